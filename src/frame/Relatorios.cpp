@@ -54,7 +54,7 @@ void TF_Relatorio_Default::Distribui()
     pagina.Box.Width = Width();
 }
 
-void ImprimeListagem(const TDBGrid& grid, const QString& titulo, const QString& subtitulo)
+void ImprimeListagem(const TDBGrid& grid, const QString& titulo, const QString& subtitulo, const QString& rodape)
 {
     auto shown = grid.VisibleColumns();
     std::erase_if(shown, [](const GridColumn* column) { return !column->Field(); });
@@ -75,6 +75,8 @@ void ImprimeListagem(const TDBGrid& grid, const QString& titulo, const QString& 
             fields.emplace_back(columns[i].Field, Printed(*shown[i], row[*shown[i]]));
     }
     Listing(titulo, ReportSourcesOf(std::move(table))["LISTAGEM"], columns,
-            {.Logo = LogotipoEmpresa(), .Subtitle = subtitulo, .Footer = Produto})
+            {.Logo = LogotipoEmpresa(),
+             .Subtitle = subtitulo,
+             .Footer = rodape.isEmpty() ? QString(Produto) : QString(Produto) + "    " + rodape})
         .Preview();
 }

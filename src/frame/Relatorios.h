@@ -29,5 +29,6 @@ private:
 };
 
 /// Previews the grid's visible columns, with its rows in the order shown and its sums; the subtitle, under the title,
-/// can say what was searched.
-void ImprimeListagem(const TDBGrid& grid, const QString& titulo, const QString& subtitulo = {});
+/// can say what was searched, and the footer text stands after the product's name.
+void ImprimeListagem(const TDBGrid& grid, const QString& titulo, const QString& subtitulo = {},
+                     const QString& rodape = {});

@@ -8,6 +8,8 @@
 
 struct RecordingDesktop : Desktop {
     QStringList abertos, impressos;
+    /// The printer that each of `impressos` was sent to; empty for the default printer.
+    QStringList impressoras;
     /// Both, in the order they came, as "open <file>" and "print <file>".
     QStringList pedidos;
     void Open(const QString& alvo) override
@@ -15,11 +17,21 @@ struct RecordingDesktop : Desktop {
         abertos << alvo;
         pedidos << "open " + alvo;
     }
-    void PrintFile(const QString& arquivo, const QString&) override
+    void PrintFile(const QString& arquivo, const QString& impressora) override
     {
         impressos << arquivo;
+        impressoras << impressora;
         pedidos << "print " + arquivo;
     }
     /// What it prints never reaches a queue.
     int QueuedJobs(const QString&) override { return 0; }
+
+    /// The files of `pedidos`, opened or printed, in the order they came.
+    QStringList Arquivos() const
+    {
+        QStringList arquivos;
+        for (const QString& pedido : pedidos)
+            arquivos << pedido.section(' ', 1);
+        return arquivos;
+    }
 };

@@ -73,9 +73,14 @@ void TF_EntryGrid::B_ExcluiClick()
         AsEditor(editor)->ExcluiRegistro(MainTable);
 }
 
+// The control being typed in is left, so that its exit rules run before the search, and then has the focus again:
+// the search, or the editor that it follows, must not leave the list with no control that keys reach.
 void TF_EntryGrid::B_LocalizaClick()
 {
+    const Watched atual = ActiveControl();
     SetActiveControl(nullptr);
+    if (atual && !ActiveControl() && atual->CanFocus())
+        atual->SetFocus();
 }
 
 void TF_EntryGrid::B_FiltroClick()

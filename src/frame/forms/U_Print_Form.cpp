@@ -1,6 +1,7 @@
 #include "frame/forms/U_Print_Form.h"
 
 #include "frame/U_TALVO.h"
+#include "platform/core/Event.h"
 #include "platform/print/Report.h"
 
 TF_Print_Form::TF_Print_Form(const QString& caption) : TF_Single_Form(caption)
@@ -22,11 +23,18 @@ void TF_Print_Form::FormShow()
     B_Imprime.SetEnabled(permitido);
 }
 
+// The field being typed in is left, so that its rules run before the print, and has the focus again after it: a
+// warning, a preview or a failure must not leave the form with no control that keys reach.
 void TF_Print_Form::BotaoClicado(const TControl& button, void (TF_Print_Form::*handler)())
 {
+    const Watched atual = ActiveControl();
     SetActiveControl(nullptr);
     if (botaoClicado)
         Abort();
+    const Finally volta{[&] {
+        if (atual && !ActiveControl() && atual->CanFocus())
+            atual->SetFocus();
+    }};
     Temporarily running{botaoClicado, &button};
     (this->*handler)();
 }

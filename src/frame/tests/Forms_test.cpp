@@ -72,6 +72,26 @@ TEST_F(Forms, ClosingAsksOnlyWhenSomethingChanged)
     EXPECT_FALSE(lista.MainTable.Editing());
 }
 
+TEST_F(Forms, TheListKeepsItsFocusAfterTheSearchAndAfterTheEditorItFollows)
+{
+    auto& lista = Open(F_Agencias);
+    int saidas = 0;
+    lista.DBGrid1.OnExit = [&] { ++saidas; };
+    user.Focus(lista.DBGrid1);
+    user.Click(lista.B_Localiza);
+    EXPECT_EQ(saidas, 1); // the grid's exit rule ran before the search
+    EXPECT_TRUE(lista.DBGrid1.Focused());
+
+    // A list that searches again once its editor is closed.
+    lista.B_Altera.OnClick = [&] {
+        lista.TF_EntryGrid5::B_AlteraClick();
+        lista.B_LocalizaClick();
+    };
+    user.ExpectModal<TF_Agencia>([&](TF_Agencia& form) { user.Click(form.B_Sair); });
+    user.Press(Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(lista.DBGrid1.Focused());
+}
+
 TEST_F(Forms, SavingRunsThePendingCheckAndNewStartsOver)
 {
     auto& form = OpenNew(F_Agencia, Open(F_Agencias).MainTable);
@@ -176,6 +196,32 @@ TEST_F(Forms, APrintDialogPreviewsOrPrintsOneJobAtATime)
     EXPECT_CONTAINS(prints.Last().Text(), "Bradesco");
     EXPECT_CONTAINS(prints.Last().Text(), "Página: 1");
     PdfReader(prints.Document()).SavePictures("relatorio");
+}
+
+TEST_F(Forms, APrintDialogsFieldHasTheFocusAgainAfterAWarningOrAPreview)
+{
+    struct TF_Periodo : TF_Print_Form {
+        TF_Periodo() { SetBody(Form{{"Observação", E_Obs}}); }
+        void B_VisualizaClick() override
+        {
+            if (E_Obs.Text().size() < 10)
+                return Warn("Observação curta.");
+            TF_Relatorio_Default report{"Bancos"};
+            Emite(report);
+        }
+        void B_ImprimeClick() override { B_VisualizaClick(); }
+        TEdit E_Obs{this};
+    } form;
+    form.Show();
+
+    user.Focus(form.E_Obs);
+    user.Expect("Observação curta.");
+    user.Press(Qt::Key_V, Qt::AltModifier);
+    EXPECT_TRUE(form.E_Obs.Focused());
+    user.Type(form.E_Obs, "Fechamento do mês");
+    user.Press(Qt::Key_V, Qt::AltModifier);
+    EXPECT_TRUE(prints.Last().Previewed);
+    EXPECT_TRUE(form.E_Obs.Focused());
 }
 
 TEST_F(Forms, AReportsTitleAndPageNumberFollowItsMargins)

@@ -386,7 +386,26 @@ PeerReply PlataformaFreteLocal::Adiciona(const XmlNode& operacao)
         cargas.push_back({numero, ++ultimoProtocoloCarga});
         carga = cargas.end() - 1;
     }
+    const auto resposta = [&](int codigo, const QString& mensagem, int protocoloPedido) {
+        return Resposta(
+            "AdicionarCarga",
+            Envelope(codigo, mensagem,
+                     QString("<a:Objeto xmlns:b=\"%1\"><b:Destinatario i:nil=\"true\"/>"
+                             "<b:ParametroIdentificacaoCliente i:nil=\"true\"/><b:RastreamentoPedido i:nil=\"true\"/>"
+                             "<b:Remetente i:nil=\"true\"/><b:protocoloIntegracaoCarga>%2</b:protocoloIntegracaoCarga>"
+                             "<b:protocoloIntegracaoPedido>%3</b:protocoloIntegracaoPedido></a:Objeto>")
+                         .arg(NsCarga)
+                         .arg(carga->protocoloCarga)
+                         .arg(protocoloPedido)));
+    };
+    // An order that the load holds already is the same order: sent again, it keeps its protocol and its documents.
+    const QString pedidoEmbarcador = integracao.Child("NumeroPedidoEmbarcador").Text().trimmed();
+    if (const auto integrado = std::ranges::find(carga->pedidosEmbarcador, pedidoEmbarcador,
+                                                 &decltype(carga->pedidosEmbarcador)::value_type::second);
+        !pedidoEmbarcador.isEmpty() && integrado != carga->pedidosEmbarcador.end())
+        return resposta(500, "O pedido " + pedidoEmbarcador + " já está integrado nesta carga.", integrado->first);
     carga->protocolosPedido.push_back(++ultimoProtocoloPedido);
+    carga->pedidosEmbarcador[carga->protocolosPedido.back()] = pedidoEmbarcador;
     carga->pesos[carga->protocolosPedido.back()] = integracao.Child("PesoBruto").Text().trimmed().toDouble();
     if (const QString placa = integracao.Child("Veiculo").Child("Placa").Text().trimmed(); !placa.isEmpty()) {
         carga->placa = placa;
@@ -401,16 +420,7 @@ PeerReply PlataformaFreteLocal::Adiciona(const XmlNode& operacao)
             carga->cpfMotorista = cpf;
     if (integracao.Child("FecharCargaAutomaticamente").Text().trimmed() == "true")
         carga->fechada = true;
-    return Resposta(
-        "AdicionarCarga",
-        Envelope(200, "Carga integrada com sucesso.",
-                 QString("<a:Objeto xmlns:b=\"%1\"><b:Destinatario i:nil=\"true\"/>"
-                         "<b:ParametroIdentificacaoCliente i:nil=\"true\"/><b:RastreamentoPedido i:nil=\"true\"/>"
-                         "<b:Remetente i:nil=\"true\"/><b:protocoloIntegracaoCarga>%2</b:protocoloIntegracaoCarga>"
-                         "<b:protocoloIntegracaoPedido>%3</b:protocoloIntegracaoPedido></a:Objeto>")
-                     .arg(NsCarga)
-                     .arg(carga->protocoloCarga)
-                     .arg(carga->protocolosPedido.back())));
+    return resposta(200, "Carga integrada com sucesso.", carga->protocolosPedido.back());
 }
 
 PeerReply PlataformaFreteLocal::Situacao(const XmlNode& operacao)

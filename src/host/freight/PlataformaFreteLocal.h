@@ -132,8 +132,9 @@ public:
         /// The carrier that the orders named to issue the documents, and the shipper that sends the goods.
         std::optional<ParteDoFrete> transportadora;
         std::optional<ParteDoFrete> remetente;
-        /// The gross weight that each order declared, by its protocol.
+        /// The gross weight that each order declared, and the shipper's number of the order, by its protocol.
         std::map<int, double> pesos;
+        std::map<int, QString> pedidosEmbarcador;
     };
 
     PlataformaFreteLocal();

@@ -126,6 +126,8 @@ void TF_Fretes_CTRC::Ativa_Desativa_Botoes()
     TF_EntryGrid2::Ativa_Desativa_Botoes();
     if (!Q_Fretes.Active() || !Q_Parametros.Active())
         return;
+    // Without a bill there is nothing to alter: the editor would open on a new one.
+    B_Altera.SetEnabled(!Q_Fretes.IsEmpty());
     // The bill under the cursor decides, however many are selected.
     const QString situacao = Q_Fretes["SITUACAO"].AsString();
     const bool pendente = situacao == "P";
@@ -413,7 +415,7 @@ bool TF_Fretes_CTRC::PassoTitulo()
     return true;
 }
 
-std::vector<Variant> TF_Fretes_CTRC::GerarNotaFretes(int marca, const std::vector<Variant>& fretes)
+std::vector<Variant> TF_Fretes_CTRC::GerarNotaFretes(int marca, const std::vector<Variant>& fretes, bool naTransacao)
 {
     const bool gerarTitulo = LeConfiguracao("GERAR_TITULO_FRETE_CTRC").AsInteger() == 1;
     // Both checks were run for the bill under the cursor in the title step.
@@ -430,18 +432,19 @@ std::vector<Variant> TF_Fretes_CTRC::GerarNotaFretes(int marca, const std::vecto
                        Msg::Warning, Answers::Ok, "Atenção");
             break;
         }
-        ExecSQL(sql::GeraNota, {
-                                   {"id_frete_ctrc", frete},
-                                   {"objeto_custo_pagar", pagar ? Numero(objeto_custo, true) : Variant(0)},
-                                   {"observacao", pagar ? observacao : QString()},
-                                   {"vencimento_pagar", pagar && gerarTitulo ? vencimento_pagar : hoje},
-                                   {"objeto_custo_receber", receber ? Numero(objeto_custo_receber, true) : Variant(0)},
-                                   {"especie_cobranca_receber", receber ? especie_cobranca_receber : QString("0")},
-                                   {"vencimento_receber", receber ? vencimento_receber : hoje},
-                                   {"observacao_receber", receber ? observacao_receber : QString()},
-                                   {"empenho_receber", receber ? empenho_receber : QString("0")},
-                                   {"empenho_pagar", pagar ? Numero(empenho_pagar, false) : Variant(0)},
-                               });
+        ExecSQL(naTransacao ? sql::GeraNotaNaImpressao : sql::GeraNota,
+                {
+                    {"id_frete_ctrc", frete},
+                    {"objeto_custo_pagar", pagar ? Numero(objeto_custo, true) : Variant(0)},
+                    {"observacao", pagar ? observacao : QString()},
+                    {"vencimento_pagar", pagar && gerarTitulo ? vencimento_pagar : hoje},
+                    {"objeto_custo_receber", receber ? Numero(objeto_custo_receber, true) : Variant(0)},
+                    {"especie_cobranca_receber", receber ? especie_cobranca_receber : QString("0")},
+                    {"vencimento_receber", receber ? vencimento_receber : hoje},
+                    {"observacao_receber", receber ? observacao_receber : QString()},
+                    {"empenho_receber", receber ? empenho_receber : QString("0")},
+                    {"empenho_pagar", pagar ? Numero(empenho_pagar, false) : Variant(0)},
+                });
         if (marca == 0)
             ExecSQL(sql::MarcaImpresso, {{"ID_FRETE_CTRC", frete}});
         feitos.push_back(frete);

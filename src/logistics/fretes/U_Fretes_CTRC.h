@@ -22,8 +22,9 @@ public:
     /// Deletes the selected pending bills.
     void ExcluirFretes();
     /// The titles of each bill, in order; with mark 0 (printing) the bill also becomes printed. The walk stops at
-    /// a missing freight supplier; the bills done before stay done, and are given back.
-    std::vector<Variant> GerarNotaFretes(int marca, const std::vector<Variant>& fretes);
+    /// a missing freight supplier; the bills done before stay done, and are given back. Each bill's titles are
+    /// committed as they are made, or, `naTransacao`, left to the caller's open transaction.
+    std::vector<Variant> GerarNotaFretes(int marca, const std::vector<Variant>& fretes, bool naTransacao = false);
     /// The text with each line break among its first characters, as many as its trimmed length, made a blank.
     static QString RemoveChar(const QString& texto);
     /// Reads the company parameters of the selected company.

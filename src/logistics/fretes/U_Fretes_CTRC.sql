@@ -198,6 +198,12 @@ begin
 commit;
 end;
 
+-- name: GeraNotaNaImpressao
+-- The same titles inside the caller's transaction, which commits them once the bill's print has left.
+begin
+  talvo_pec.pkg_frete_ctrc.gera_nota(:id_frete_ctrc, :objeto_custo_pagar, :observacao, :vencimento_pagar, :objeto_custo_receber, :especie_cobranca_receber,:vencimento_receber,:observacao_receber, :empenho_receber, :empenho_pagar);
+end;
+
 -- name: CancelaFrete
 begin
   talvo_pec.pkg_frete_ctrc.cancela_frete(:id_frete_ctrc);

@@ -5,6 +5,9 @@
 #include "frame/rotinas/Rotinas.h"
 #include "logistics/fretes/U_Fretes_CTRC.sql.h"
 
+#include <exception>
+#include <optional>
+
 using sql = U_Fretes_CTRC_sql;
 
 namespace {
@@ -58,22 +61,29 @@ void TF_Fretes_CTRC::Imprime(bool imprimir)
     std::vector<Variant> fretes = Selecionados();
     if (fretes.empty())
         Refuse("ATENÇÃO: É necessário selecionar o(s) frete(s) !", DBGrid1, Msg::Information);
+    const QString entrada = LeConfiguracao("IMPRIME_CTRC").AsString().trimmed();
+    // Sent to print on a machine that can only show the job: the titles and the printed mark are what printing the
+    // bills records, so they are made in one transaction that commits only when the job leaves its window printed or
+    // saved. Closed without either, the bills stay pending and without titles.
+    std::optional<Transaction> aguardaSaida;
     if (imprimir) {
         if (!PassoTitulo())
             return;
         RDprint1.OpcoesPreview.Preview = false;
+        RDprint1.OpcoesPreview.BotaoImprimir = Ativo;
         // Only a pending bill is printed: a printed one would get its titles again, a cancelled one would come back.
         std::vector<Variant> pendentes;
         for (const Variant& frete : fretes)
             if (Q_Fretes.Locate({{"ID_FRETE_CTRC", frete}}) && Q_Fretes["SITUACAO"].AsString() == "P")
                 pendentes.push_back(frete);
-        fretes = GerarNotaFretes(0, pendentes);
+        if (entrada.isEmpty() && RDprint1.SemImpressora())
+            aguardaSaida.emplace();
+        fretes = GerarNotaFretes(0, pendentes, aguardaSaida.has_value());
     } else {
         RDprint1.OpcoesPreview.Preview = true;
         RDprint1.OpcoesPreview.BotaoImprimir = Inativo;
     }
 
-    const QString entrada = LeConfiguracao("IMPRIME_CTRC").AsString().trimmed();
     if (!entrada.isEmpty()) {
         try {
             ChamaExportado(entrada, F_Fretes_CTRC);
@@ -86,8 +96,17 @@ void TF_Fretes_CTRC::Imprime(bool imprimir)
     }
 
     RDprint1.TitulodoRelatorio = "Emissão dos Fretes";
-    const Finally fecha([this] {
-        RDprint1.Fechar();
+    const int falhas = std::uncaught_exceptions();
+    const Finally fecha([&] {
+        if (aguardaSaida && std::uncaught_exceptions() > falhas) {
+            // A page that failed: a job that waits for its recording is not shown half made, and records nothing.
+            RDprint1.Abortar();
+        } else {
+            RDprint1.Fechar();
+            if (aguardaSaida && RDprint1.Saiu())
+                aguardaSaida->Commit();
+        }
+        aguardaSaida.reset();
         FiltrarTipo();
     });
     RDprint1.Abrir();

@@ -235,8 +235,18 @@ void TPageControl::UserPicks(TTabSheet& page)
     if (!allowed)
         return;
     SetActivePage(page);
-    if (active == &page)
-        Fire(OnChange);
+    if (active != &page)
+        return;
+    TForm* form = ParentForm();
+    const bool focusHere = Contains(form->ActiveControl());
+    const Watched<TPageControl> alive = this;
+    const Watched<TTabSheet> turned = &page;
+    Fire(OnChange);
+    // The page's change handler may lock the control that the turn gave the focus to, such as a step's button: the
+    // focus then goes to the page's first control that is still open, rather than nowhere.
+    if (alive && turned && focusHere && active == &page && !form->ActiveControl())
+        if (TControl* first = FocusKeeper::FirstIn(page))
+            first->SetFocus();
 }
 
 TTabSheet* TPageControl::NextOffered(int index) const

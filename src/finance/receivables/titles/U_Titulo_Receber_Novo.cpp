@@ -412,11 +412,12 @@ void TF_Titulo_Receber_Novo::OrdenacaoAlterada()
 
 void TF_Titulo_Receber_Novo::B_PrintClick()
 {
-    // What was listed: the company and the three status boxes, as they stand, and who printed it.
+    // What was listed: the company and the three status boxes, as they stand; who printed it stands in the footer.
     const auto marca = [](const TCheckBox& caixa) { return (caixa.Checked() ? "(X) " : "( ) ") + caixa.Caption(); };
     ImprimeListagem(grd_Listagem, "Listagem de Títulos a Receber",
                     "Empresa: " + DBLookupComboBox1.Text() + "    " + marca(cbAbertos) + "  " + marca(cbLiquidados) +
-                        "  " + marca(cbVencidos) + "    Usuário: " + Trim(UsuarioBanco()));
+                        "  " + marca(cbVencidos),
+                    "Usuário: " + Trim(UsuarioBanco()));
 }
 
 void TF_Titulo_Receber_Novo::b_exportarClick()

@@ -11,15 +11,10 @@
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
 #include "testing/Pdf.h"
 #include "testing/PrintCapture.h"
+#include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
 
 namespace {
-
-struct Mesa : Desktop {
-    QStringList abertos;
-    void Open(const QString& alvo) override { abertos << alvo; }
-    void PrintFile(const QString& arquivo, const QString&) override { abertos << arquivo; }
-};
 
 /// The certificate form of the document prints, as the console calls it: the note it stands on is recorded.
 struct CertificadosGravados : ImpressoesDocumentos {
@@ -90,7 +85,7 @@ struct Documentos : ScreenTest {
     }
 
     PrintCapture prints;
-    Mesa mesa;
+    RecordingDesktop mesa;
     Temporarily<Desktop*> troca{Desktop::Current, &mesa};
     QString log;
 };
@@ -100,8 +95,8 @@ struct Documentos : ScreenTest {
 TEST_F(Documentos, TheBoletoRunShowsTheBoletosOfTheTitlesWhoseBarsCarryTheirDigitLines)
 {
     Console({1521, 1522}, &TF_eDoc::btnDocumentos);
-    ASSERT_EQ(mesa.abertos.size(), 1) << log;
-    const PdfReader boletos = PdfReader::FromFile(mesa.abertos[0]);
+    ASSERT_EQ(mesa.pedidos.size(), 1) << log;
+    const PdfReader boletos = PdfReader::FromFile(mesa.Arquivos()[0]);
     const QStringList linhas =
         SqlRows("SELECT T.LINHA_DIGITAVEL_BOLETO FROM TALVO_FIN.TITULO_RECEBER T, TALVO_MAT.NOTA_SAIDA N "
                 "WHERE N.SEQUENCIAL_NOTA_SAIDA = T.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_ROMANEIO = 1 ORDER BY 1");
@@ -139,7 +134,7 @@ TEST_F(Documentos, AnAccountOfTheBoletoWebServiceOnlyRegistersTheTitlesThere)
               3)
         << log;
     // The service's PDF is opened; no report of the console's own follows.
-    EXPECT_EQ(mesa.abertos.size(), 1);
+    EXPECT_EQ(mesa.pedidos.size(), 1);
     EXPECT_TRUE(Previstos().isEmpty());
 }
 
@@ -152,13 +147,13 @@ TEST_F(Documentos, AWalletCustomerHasItsDuplicatePreviewedBeforeTheAuthorisation
                 "de Documentos de notas fiscais Autorizadas ou Emitidas em Contingência! ");
     Console({1521, 1522}, &TF_eDoc::btnDocumentos);
     EXPECT_EQ(Previstos(), QStringList{"Duplicata"});
-    EXPECT_TRUE(mesa.abertos.isEmpty()) << "no boleto after the refusal";
+    EXPECT_TRUE(mesa.pedidos.isEmpty()) << "no boleto after the refusal";
     EXPECT_EQ(Chave(7) + Chave(8) + Chave(9), 0);
 
     // In contingency the typed note may travel.
     Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET FORMA_EMISSAO = 4 WHERE NUMERO_DOCUMENTO = 1522");
     Console({1521, 1522}, &TF_eDoc::btnDocumentos);
-    EXPECT_EQ(mesa.abertos.size(), 1);
+    EXPECT_EQ(mesa.pedidos.size(), 1);
 }
 
 TEST_F(Documentos, TheDuplicateLayoutOfTheSettingsDecidesWhatFollows)
@@ -177,12 +172,12 @@ TEST_F(Documentos, TheDuplicateLayoutOfTheSettingsDecidesWhatFollows)
          false},
     };
     for (const Caso& caso : casos) {
-        mesa.abertos.clear();
+        mesa.pedidos.clear();
         Configura(caso.layout);
         if (caso.mensagem)
             user.Expect(caso.mensagem);
         Console({1521, 1522}, &TF_eDoc::btnDocumentos);
-        EXPECT_EQ(mesa.abertos.size(), caso.boletos ? 1 : 0) << caso.layout;
+        EXPECT_EQ(mesa.pedidos.size(), caso.boletos ? 1 : 0) << caso.layout;
         EXPECT_TRUE(Previstos().isEmpty()) << caso.layout;
     }
 }
@@ -202,7 +197,7 @@ TEST_F(Documentos, SettledTitlesAreToldAndTheVouchersAndMissingStubsFollow)
     user.Expect("Os Títulos a Receber estão baixados! Para reimprimir os boletos precisa ser feito direto no programa "
                 "de Títulos a Receber.");
     Console({1521, 1522}, &TF_eDoc::btnDocumentos);
-    EXPECT_TRUE(mesa.abertos.isEmpty());
+    EXPECT_TRUE(mesa.pedidos.isEmpty());
     EXPECT_EQ(Previstos(), (QStringList{"Canhotos Pendentes", "Vale Palete"})) << log.toStdString();
 
     const PrintDocument& pendentes = prints.Outputs[0].Document;

@@ -17,19 +17,13 @@
 #include "testing/GridTexts.h"
 #include "testing/HostTest.h"
 #include "testing/Paths.h"
+#include "testing/RecordingDesktop.h"
 
 namespace {
 
-/// What would reach the printer.
-struct Impressora : Desktop {
-    QStringList impressos;
-    void Open(const QString& target) override { impressos << target; }
-    void PrintFile(const QString& path, const QString&) override { impressos << path; }
-};
-
 class BoletosTitulos : public HostTest {
 protected:
-    Impressora impressora;
+    RecordingDesktop impressora; ///< what would be shown or reach the printer
     Temporarily<Desktop*> troca{Desktop::Current, &impressora};
 };
 
@@ -61,7 +55,7 @@ TEST_F(BoletosTitulos, TheListsBoletoButtonIssuesTheOpenTitleAndRecordsWhyTheSet
               "");
     EXPECT_EQ(SqlRows("SELECT MENSAGEM FROM TALVO_FIN.TITULO_RECEB_INCONSISTENCIA WHERE SEQUENCIAL_TITULO_RECEBER = 5"),
               QStringList{"Não é permitido gerar boleto de títulos liquidados!"});
-    EXPECT_EQ(impressora.impressos.size(), 1);
+    EXPECT_EQ(impressora.pedidos.size(), 1);
 }
 
 TEST_F(BoletosTitulos, TheTitleEditorIssuesABoletoAndSendsItToTheCustomer)
@@ -101,7 +95,7 @@ TEST_F(BoletosTitulos, TheTitleEditorIssuesABoletoAndSendsItToTheCustomer)
                       "'TALVO_VEN.ENTIDADE'"),
               QStringList{"contas@tresirmaos.example|" +
                           SelectValue("SELECT NOME_ARQUIVO FROM TALVO_FIN.TITULO_RECEBER_BOLETO").AsString()});
-    EXPECT_EQ(impressora.impressos.size(), 1);
+    EXPECT_EQ(impressora.pedidos.size(), 1);
 }
 
 TEST_F(BoletosTitulos, TheWebAgreementsBoletosAreRegisteredRemittedAndCollectedThroughTheServiceAndBooked)

@@ -155,4 +155,29 @@ TEST_F(CaminhoFrete, AnAuthorisedLoadListGoesToTheFreightPlatformAndItsTripToThe
             EXPECT_TRUE(texto.contains(esperado)) << impresso.nome << ": " << esperado.toStdString() << "\n"
                                                   << texto.toStdString();
     }
+
+    // Sent again, the load's orders are the ones the platform holds: they keep their protocols and their CT-e, and
+    // nothing is booked twice.
+    Open<TF_Faturamento>("Faturamento", [&](TF_Faturamento& tela) {
+        user.PickRow(tela.GridRomaneio, {"SEQUENCIAL_ROMANEIO", 470});
+        user.ExpectModal<TF_MultiCTe>([&](TF_MultiCTe& multiCTe) {
+            ASSERT_EQ(multiCTe.btnEnviarNFe.Caption(), "Reenvia");
+            user.Click(multiCTe.btnEnviarNFe);
+            EXPECT_EQ(multiCTe.RichProgresso.Lines().count("NFe: 1521 adicionada a carga com sucesso!"), 1);
+            user.Click(multiCTe.btnResolveNFe);
+            user.Close(multiCTe);
+        });
+        user.Click(tela.b_MultiCTe);
+        user.Close(tela);
+    });
+    ASSERT_EQ(plataforma.Cargas().size(), 1u);
+    EXPECT_EQ(plataforma.Cargas()[0].protocolosPedido.size(), 2u);
+    EXPECT_EQ(
+        SqlRows("SELECT SEQUENCIAL_PEDIDO || '/' || INTEGRADO || '/' || CTE_NUMERO || '/' || PROTOCOLO_INTEGRACAO "
+                "FROM TALVO_VEN.ITEM_MULTICTE ORDER BY 1"),
+        (QStringList{"4701/1/901/87001", "4702/1/902/87002"}));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE CODIGO_FORNECEDOR = 301 AND ESPECIE = 'CTe' "
+                     "AND NOTA_ENTRADA IN (901, 902)")
+                  .AsInteger(),
+              2);
 }

@@ -2,7 +2,6 @@
 // buttons' own letters. Every control that Tab stops at must be one that the user can see and use, with its focus
 // shown.
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
-#include "finance/receivables/boletos/tests/Abertos.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/ClassName.h"
 #include "testing/GridTexts.h"
 #include "testing/HostTest.h"
+#include "testing/RecordingDesktop.h"
 #include "testing/Teclado.h"
 
 #include <QApplication>
@@ -35,7 +35,7 @@ protected:
     CaminhoTeclado() : Teclado(user) {}
 
     /// What would reach a viewer or the printer.
-    Abertos desktop;
+    RecordingDesktop desktop;
     Temporarily<Desktop*> troca{Desktop::Current, &desktop};
 
     void Enter() { user.Press(Qt::Key_Return); }
@@ -210,7 +210,7 @@ TEST_F(CaminhoTeclado, AnOrderGoesFromTypingToSettlementWithTheKeyboardAlone)
         Alt('s');
     });
     Menu("Financeiro", "Títulos a receber");
-    EXPECT_EQ(desktop.abertos.size(), 1);
+    EXPECT_EQ(desktop.pedidos.size(), 1);
     EXPECT_EQ(
         SelectValue("SELECT VALOR_BOLETO FROM TALVO_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = :N",
                     {{"N", titulo}})

@@ -2,7 +2,6 @@
 // price released, closed, loaded and handed over, invoiced and printed, its NF-e authorised from the e-document console
 // and its DANFE shown, and the boleto of its title is issued and paid.
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
-#include "finance/receivables/boletos/tests/Abertos.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
@@ -25,6 +24,7 @@
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
 #include "sales/returns/assistente/tests/Passos.h"
 #include "testing/Pdf.h"
+#include "testing/RecordingDesktop.h"
 
 #include <QRegularExpression>
 
@@ -37,7 +37,7 @@ using Carregamento = TF_AdicionaPedidoRomaneioCarregamento;
 class CaminhoVendas : public CaminhoHost {
 protected:
     /// What would reach the printer.
-    Abertos impressora;
+    RecordingDesktop impressora;
     Temporarily<Desktop*> troca{Desktop::Current, &impressora};
 
     /// "Cancela" of the ticked notes, confirmed and justified in its dialog; `foto` names the dialog's picture.
@@ -171,15 +171,15 @@ TEST_F(CaminhoVendas, AnOrderIsReleasedLoadedInvoicedPrintedBilledAndPaidToTheCe
         << progresso.toStdString();
     // The console's boleto run issued the boleto of its title, and the preview shows the DANFE with the note's key
     // and its total.
-    ASSERT_EQ(impressora.abertos.size(), 2) << impressora.abertos.join('\n').toStdString();
-    PdfReader::FromFile(impressora.abertos[1]).SavePictures("CaminhoVendas_danfe");
-    const QString danfe = PdfReader::FromFile(impressora.abertos[1]).Text().remove(' ');
+    ASSERT_EQ(impressora.pedidos.size(), 2) << impressora.Arquivos().join('\n').toStdString();
+    PdfReader::FromFile(impressora.Arquivos()[1]).SavePictures("CaminhoVendas_danfe");
+    const QString danfe = PdfReader::FromFile(impressora.Arquivos()[1]).Text().remove(' ');
     EXPECT_TRUE(danfe.contains(
         SelectValue("SELECT CHAVE_ACESSO FROM TALVO_NFE.NOTA_FISCAL WHERE SEQUENCIAL_NOTA = :N", {{"N", nota}})
             .AsString()));
     EXPECT_TRUE(danfe.contains(total)) << danfe.toStdString();
     EXPECT_TRUE(danfe.contains(icms)) << danfe.toStdString();
-    EXPECT_TRUE(PdfReader::FromFile(impressora.abertos[0]).Text().contains(total));
+    EXPECT_TRUE(PdfReader::FromFile(impressora.Arquivos()[0]).Text().contains(total));
 
     // Twenty-eight days: one title, for the whole invoice.
     const QStringList titulos =
@@ -205,8 +205,8 @@ TEST_F(CaminhoVendas, AnOrderIsReleasedLoadedInvoicedPrintedBilledAndPaidToTheCe
     EXPECT_EQ(
         valor("SELECT VALOR_BOLETO FROM TALVO_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = :N", titulo),
         total);
-    ASSERT_EQ(impressora.abertos.size(), 3);
-    EXPECT_TRUE(PdfReader::FromFile(impressora.abertos[2]).Text().contains(total));
+    ASSERT_EQ(impressora.pedidos.size(), 3);
+    EXPECT_TRUE(PdfReader::FromFile(impressora.Arquivos()[2]).Text().contains(total));
 
     // The bank credits the boleto in full.
     Open<TF_Recebimento_Titulo>("Liquidação de títulos", [&](TF_Recebimento_Titulo& tela) {
@@ -365,8 +365,8 @@ TEST_F(CaminhoVendas, TheBranchsLoadListIsAuthorisedThroughTheDocumentServer)
         user.Click(console.btnPreview);
         Cancela(console);
     });
-    ASSERT_FALSE(impressora.abertos.isEmpty()) << depois.toStdString();
-    EXPECT_TRUE(PdfReader::FromFile(impressora.abertos.back()).Text().remove(' ').contains(chave))
+    ASSERT_FALSE(impressora.pedidos.isEmpty()) << depois.toStdString();
+    EXPECT_TRUE(PdfReader::FromFile(impressora.Arquivos().back()).Text().remove(' ').contains(chave))
         << depois.toStdString();
     EXPECT_EQ(SqlRows("SELECT F.SITUACAO FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
                       "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO = 2"),

@@ -38,6 +38,27 @@ struct Fretes : ScreenTest {
         return Scalar("SELECT SITUACAO FROM TALVO_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :ID", {{"ID", frete}})
             .AsString();
     }
+    int Titulos(const char* tabela)
+    {
+        return int(
+            Scalar(QString("SELECT COUNT(*) FROM %1 WHERE NUMERO_TITULO LIKE 'CTRC %'").arg(tabela)).AsInteger());
+    }
+    void PreencheTitulo()
+    {
+        user.ExpectModal<TF_Fretes_CTRC_Titulo>([&](TF_Fretes_CTRC_Titulo& titulo) {
+            // Proposed by the company's parameters.
+            EXPECT_EQ(titulo.Edit5.Text(), "4201");
+            EXPECT_EQ(titulo.L_EmpenhoPagar.Caption(), "Fretes");
+            EXPECT_EQ(titulo.Edit3.Text(), "1");
+            EXPECT_EQ(titulo.L_EspecieCobranca.Caption(), Scalar("SELECT DESCRICAO FROM TALVO_FIN.ESPECIE_COBRANCA "
+                                                                 "WHERE ID_ESPECIE_COBRANCA = 1"));
+            user.TypeAndLeave(titulo.Edit1, "2");
+            EXPECT_EQ(titulo.L_ObjetoCustoPagar.Caption(), "Indústria");
+            user.TypeAndLeave(titulo.Vencimento_Pagar, DateToStr(Today() + 10));
+            user.TypeAndLeave(titulo.Vencimento_Receber, DateToStr(Today() + 10));
+            user.Click(titulo.B_OK);
+        });
+    }
 };
 
 } // namespace
@@ -93,6 +114,12 @@ TEST_F(Fretes, TheButtonsFollowTheBillUnderTheCursor)
     }
     // The company does not issue CT-e: the release is not offered.
     EXPECT_FALSE(lista.B_LiberaEmissao.Visible());
+
+    // An empty list has no bill to alter.
+    user.Check(lista.CK_Pendentes, false);
+    user.Check(lista.CK_Impressos, false);
+    EXPECT_FALSE(lista.B_Altera.Enabled());
+    EXPECT_TRUE(lista.B_Novo.Enabled());
 }
 
 TEST_F(Fretes, DeletesOnlyThePendingBillsOfTheSelection)
@@ -143,27 +170,6 @@ struct Liberacao : Fretes {
         Frete(2, "P");
         NotaTransportada(1);
         NotaTransportada(2);
-    }
-    int Titulos(const char* tabela)
-    {
-        return int(
-            Scalar(QString("SELECT COUNT(*) FROM %1 WHERE NUMERO_TITULO LIKE 'CTRC %'").arg(tabela)).AsInteger());
-    }
-    void PreencheTitulo()
-    {
-        user.ExpectModal<TF_Fretes_CTRC_Titulo>([&](TF_Fretes_CTRC_Titulo& titulo) {
-            // Proposed by the company's parameters.
-            EXPECT_EQ(titulo.Edit5.Text(), "4201");
-            EXPECT_EQ(titulo.L_EmpenhoPagar.Caption(), "Fretes");
-            EXPECT_EQ(titulo.Edit3.Text(), "1");
-            EXPECT_EQ(titulo.L_EspecieCobranca.Caption(), Scalar("SELECT DESCRICAO FROM TALVO_FIN.ESPECIE_COBRANCA "
-                                                                 "WHERE ID_ESPECIE_COBRANCA = 1"));
-            user.TypeAndLeave(titulo.Edit1, "2");
-            EXPECT_EQ(titulo.L_ObjetoCustoPagar.Caption(), "Indústria");
-            user.TypeAndLeave(titulo.Vencimento_Pagar, DateToStr(Today() + 10));
-            user.TypeAndLeave(titulo.Vencimento_Receber, DateToStr(Today() + 10));
-            user.Click(titulo.B_OK);
-        });
     }
 };
 
@@ -321,6 +327,58 @@ TEST_F(Impressao, PreviewsAnyBillAndChangesNothing)
     EXPECT_FALSE(prints.Last().CanPrint);
     EXPECT_EQ(prints.Job().Pages.size(), 2u);
     EXPECT_EQ(Situacao(1), "P");
+}
+
+TEST_F(Impressao, WithoutAPrinterABillSentToPrintGetsItsTitlesOnlyWhenItsShownJobLeaves)
+{
+    prints.Installed.clear();
+    Sql("UPDATE TALVO.CONFIG_TALVO SET GERAR_TITULO_FRETE_CTRC = 1");
+    Frete(3, "P");
+    auto& lista = Open(F_Fretes_CTRC);
+    // A preview looked at first, whose print button is inactive, does not take the print's own from it.
+    user.PickRow(lista.DBGrid1, {"ID_FRETE_CTRC", 1});
+    user.Click(lista.B_Visualiza);
+
+    const struct {
+        const char* como;
+        int frete;
+        bool salva, imprime;
+        const char* situacao;
+        int titulos;
+    } casos[] = {
+        {"looked at and closed", 1, false, false, "P", 0},
+        {"saved as PDF", 1, true, false, "I", 1},
+        {"printed from its window", 3, false, true, "I", 2},
+    };
+    for (const auto& caso : casos) {
+        prints.SavesFromPreview = caso.salva;
+        prints.PrintsFromPreview = caso.imprime;
+        if (caso.imprime)
+            prints.Confirm();
+        const std::size_t antes = prints.Outputs.size();
+        user.PickRow(lista.DBGrid1, {"ID_FRETE_CTRC", caso.frete});
+        PreencheTitulo();
+        user.Click(lista.B_Print);
+        ASSERT_GT(prints.Outputs.size(), antes) << caso.como;
+        EXPECT_TRUE(prints.Outputs[antes].Previewed && prints.Outputs[antes].CanPrint && prints.Outputs[antes].CanSave)
+            << caso.como;
+        EXPECT_EQ(Situacao(caso.frete), caso.situacao) << caso.como;
+        EXPECT_EQ(Titulos("TALVO_FIN.TITULO_PAGAR"), caso.titulos) << caso.como;
+    }
+
+    // A bill whose titles cannot be made takes back those of the bills before it: nothing is shown or recorded.
+    Frete(4, "P");
+    Frete(5, "P");
+    Sql("UPDATE TALVO_PEC.FRETE_CTRC SET SEQUENCIAL_TITULO_PAGAR = 1 WHERE ID_FRETE_CTRC = 5");
+    lista.FiltrarTipo();
+    const std::size_t antes = prints.Outputs.size();
+    user.PickRows(lista.DBGrid1, {{"ID_FRETE_CTRC", 4}, {"ID_FRETE_CTRC", 5}});
+    PreencheTitulo();
+    user.ExpectError("O CTRC 5 já possui títulos gerados.");
+    user.Click(lista.B_Print);
+    EXPECT_EQ(prints.Outputs.size(), antes);
+    EXPECT_EQ(Situacao(4), "P");
+    EXPECT_EQ(Titulos("TALVO_FIN.TITULO_PAGAR"), 2);
 }
 
 TEST_F(Impressao, AConfiguredPrintThatIsNoExportIsReportedAndTheBillStaysPrinted)

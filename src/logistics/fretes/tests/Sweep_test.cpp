@@ -2,6 +2,7 @@
 
 #include "logistics/fretes/U_Fretes_CTRC.h"
 #include "logistics/fretes/U_Fretes_CTRC_Detalhe.h"
+#include "logistics/fretes/U_Fretes_CTRC_Titulo.h"
 #include "logistics/fretes/U_GerarFrete.h"
 #include "logistics/fretes/U_MultiCTe.h"
 #include "logistics/fretes/U_MultiCTeMotivoCancelamento.h"
@@ -20,6 +21,8 @@ constexpr const char* UmFrete =
 
 SWEEP(TF_Fretes_CTRC_Detalhe, (Sql("DELETE FROM TALVO_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = 9001"), Sql(UmFrete),
                                OpenEdit(F_Fretes_CTRC_Detalhe, Open(F_Fretes_CTRC).Q_Fretes)))
+SWEEP(TF_Fretes_CTRC_Titulo, (Sql("DELETE FROM TALVO_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = 9001"), Sql(UmFrete),
+                              Open(F_Fretes_CTRC_Titulo, Open(F_Fretes_CTRC))))
 
 namespace {
 

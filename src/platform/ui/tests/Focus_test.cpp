@@ -539,3 +539,22 @@ TEST(MainMenu, AMenuClosedByEscKeepsItsTitleLitUntilASecondEscGivesTheKeysBack)
     EXPECT_TRUE(first.Focused());
     EXPECT_FALSE(lit());
 }
+
+TEST(Tabs, ThePageThatLocksTheControlTheTurnFocusedGivesTheFocusToItsNextOne)
+{
+    TForm form("Abas");
+    TEdit first{&form};
+    TButton passo{&form, "Passo"};
+    TEdit pasta{&form};
+    TPageControl pages{&form};
+    TTabSheet one{&form, "Um"}, two{&form, "Dois"};
+    form.SetBody(Column{Tabs{pages, Page{one, first}, Page{two, Column{passo, pasta}}}});
+    pages.OnChange = [&] { passo.SetEnabled(!two.IsCurrent()); };
+    form.Show();
+
+    User user;
+    user.Focus(first);
+    user.Press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(pages.ActivePage(), &two);
+    EXPECT_EQ(form.ActiveControl(), &pasta);
+}

@@ -1,20 +1,18 @@
-// What the tests of office models share: a desktop that keeps what it is given, and a text document to merge.
+// What the tests of office models share: what a desktop printed, and a text document to merge.
 #pragma once
 
-#include "platform/core/Desktop.h"
 #include "platform/core/Files.h"
 #include "platform/core/Zip.h"
+#include "testing/RecordingDesktop.h"
 
-/// Opens and prints nothing: it keeps what it was given, and its printer queue is always empty.
-struct Mesa : Desktop {
-    QStringList abertos, impressos;
-    void Open(const QString& alvo) override { abertos << alvo; }
-    void PrintFile(const QString& arquivo, const QString& impressora) override
-    {
-        impressos << ExtractFileName(arquivo) + "@" + impressora;
-    }
-    int QueuedJobs(const QString&) override { return 0; }
-};
+/// What the desktop printed, each as "file name@printer".
+inline QStringList Impressos(const RecordingDesktop& mesa)
+{
+    QStringList impressos;
+    for (qsizetype i = 0; i < mesa.impressos.size(); ++i)
+        impressos << ExtractFileName(mesa.impressos[i]) + "@" + mesa.impressoras[i];
+    return impressos;
+}
 
 /// The text part of a merged copy.
 inline QString Conteudo(const QString& copia)

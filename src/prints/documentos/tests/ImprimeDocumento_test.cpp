@@ -187,7 +187,7 @@ const char* const ModeloContrato =
     "Contrato &lt;&lt;CODIGO&gt;&gt; - &lt;&lt;titulo&gt;&gt; - &lt;&lt;codigo&gt;&gt; &lt;&lt;NADA&gt;&gt;";
 
 struct DocumentoEscritorio : ImprimeDocumento {
-    Mesa mesa;
+    RecordingDesktop mesa;
     Temporarily<Desktop*> troca{Desktop::Current, &mesa};
 
     DocumentoEscritorio()
@@ -228,8 +228,8 @@ TEST_F(DocumentoEscritorio, EachMasterRowGetsItsOwnMergedCopyWhichTheSuiteConver
     });
     user.Expect("Processo Concluído!");
     user.Click(form.B_Imprime);
-    EXPECT_EQ(mesa.impressos, (QStringList{"contrato.odt0.pdf@Laser PCL", "contrato.odt0.pdf@Laser PCL",
-                                           "contrato.odt1.pdf@Laser PCL", "contrato.odt1.pdf@Laser PCL"}));
+    EXPECT_EQ(Impressos(mesa), (QStringList{"contrato.odt0.pdf@Laser PCL", "contrato.odt0.pdf@Laser PCL",
+                                            "contrato.odt1.pdf@Laser PCL", "contrato.odt1.pdf@Laser PCL"}));
     QProcess texto;
     texto.start("pdftotext", {TempFolder() + "contrato.odt1.pdf", "-"});
     ASSERT_TRUE(texto.waitForFinished());
@@ -248,7 +248,7 @@ TEST_F(DocumentoEscritorio, AModelThatIsNoOfficeDocumentIsToldAndNothingIsCalled
 
 TEST_F(ImprimeDocumento, TheSampleOfficeModelGivesACopyForEachLoadList)
 {
-    Mesa mesa;
+    RecordingDesktop mesa;
     Temporarily<Desktop*> troca{Desktop::Current, &mesa};
     F_ImprimeDocumento->Close();
     auto& semTela = F_ImprimeDocumento.Create();

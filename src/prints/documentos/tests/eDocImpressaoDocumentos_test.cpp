@@ -26,7 +26,7 @@ end
 )";
 
 struct DocumentosCTe : ScreenTest {
-    Mesa mesa;
+    RecordingDesktop mesa;
     Temporarily<Desktop*> troca{Desktop::Current, &mesa};
     ConsoleGravado console;
 
@@ -128,8 +128,8 @@ TEST_F(DocumentosCTe, EachContractAndDeclarationRunsWithItsOwnCteUnderKey17)
     dialogo.chkContrato.SetChecked(false);
     user.Expect("Processo Concluído!");
     user.Click(dialogo.B_Imprime);
-    EXPECT_EQ(mesa.impressos, (QStringList{"declaracao.odt-9510.pdf@" + CurrentPrinter(),
-                                           "declaracao.odt-9520.pdf@" + CurrentPrinter()}));
+    EXPECT_EQ(Impressos(mesa), (QStringList{"declaracao.odt-9510.pdf@" + CurrentPrinter(),
+                                            "declaracao.odt-9520.pdf@" + CurrentPrinter()}));
     EXPECT_EQ(console.chamadas, (QStringList{"carta 1", "abastecimento 1"}));
 }
 

@@ -142,7 +142,7 @@ void TF_DigitacaoPedidoParametroRelatorio::ImprimeRelatorio(Layout layout)
     ReportGroup& pedido = report.Group("NUMERO_PEDIDO");
     pedido.NewPage = RadioGroup2.ItemIndex() == 1;
     vQtdePedidos = 1;
-    ReportBand& cabecalho = pedido.Header(layout == Distribuicao ? 20 : 36);
+    ReportBand& cabecalho = pedido.Header(layout == Distribuicao ? 23 : 36);
     cabecalho.Line(0, 0.5, largura, 0.5);
     if (layout == Distribuicao) {
         cabecalho.Text({0, 2}, "Número Pedido: {NUMERO_PEDIDO}").Bold();
@@ -152,13 +152,18 @@ void TF_DigitacaoPedidoParametroRelatorio::ImprimeRelatorio(Layout layout)
                                 "{DATA_FATURAMENTO}");
     } else {
         const bool b = layout == ModeloB;
-        cabecalho
-            .Text({0, 2}, b ? "Número Pedido: {NUMERO_PEDIDO}\nRomaneio: {SEQUENCIAL_ROMANEIO}"
-                            : "Número Pedido: {NUMERO_PEDIDO}    Romaneio: {SEQUENCIAL_ROMANEIO}    Ordem de "
+        if (b) {
+            // Model B stands its four heads two by two, each on a line of its own.
+            cabecalho.Text({0, 2}, "Número Pedido: {NUMERO_PEDIDO}").Bold();
+            cabecalho.Text({0, 6}, "Romaneio: {SEQUENCIAL_ROMANEIO}").Bold();
+            cabecalho.Text({100, 2}, "Ordem Entrega: {ORDEM_CARREGAMENTO}").Bold();
+            cabecalho.Text({100, 6}, "Situação: {SITUACAO_PED}").Bold();
+        } else {
+            cabecalho
+                .Text({0, 2}, "Número Pedido: {NUMERO_PEDIDO}    Romaneio: {SEQUENCIAL_ROMANEIO}    Ordem de "
                               "Entrega: {ORDEM_CARREGAMENTO}    Situação: {SITUACAO_PED}")
-            .Bold();
-        if (b)
-            cabecalho.Text({100, 2}, "Ordem Entrega: {ORDEM_CARREGAMENTO}\nSituação: {SITUACAO_PED}").Bold();
+                .Bold();
+        }
         cabecalho.Text({0, 11}, "Empresa: {RAZAO_SOCIAL_EMPRESA}    CNPJ: {CNPJ_EMPRESA:99.999.999/9999-99;0;_}");
         cabecalho.Text({0, 15}, "Agente: {RAZAO_SOCIAL_REPRESENTANTE}");
         cabecalho.Text({0, 19}, b ? "Emissão: {DATA_EMISSAO}    Data Entrega: {DATA_ENTREGA}"

@@ -559,3 +559,29 @@ TEST_F(ParametrosCobranca, TheTestDefaultsOfTheHomologationAreSavedAsTheyAreLeft
     EXPECT_EQ(p["QT_TITULOS_HOMOLOG"].AsInteger(), 3);
     EXPECT_FALSE(lista.T_ClienteHomolog.Caption().isEmpty());
 }
+
+TEST_F(ParametrosCobranca, TheFocusIsNeverLostByClosingTheDetailOrTurningItsTabs)
+{
+    Teclado teclado(user);
+    ASSERT_EQ(Teclado::Foco(), &lista.DBLKEmpresa);
+    user.ExpectModal<Detalhe>([&](Detalhe&) {
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Press(Qt::Key_Escape);
+    });
+    teclado.Alt('n');
+    EXPECT_EQ(Teclado::Foco(), &lista.DBLKEmpresa);
+
+    // The homologation tab locks the first step's button of an agreement that is not the web service's.
+    user.ExpectModal<Detalhe>([&](Detalhe& detalhe) {
+        user.Focus(detalhe.DBRDG_TipoCobranca);
+        while (!detalhe.TBS_Homolog.IsCurrent()) {
+            user.Press(Qt::Key_Tab, Qt::ControlModifier);
+            ASSERT_NE(Teclado::Foco(), nullptr) << Teclado::Descreve(detalhe.PGC_Main.ActivePage());
+            EXPECT_TRUE(Teclado::Foco()->Usable()) << Teclado::Descreve(Teclado::Foco());
+        }
+        EXPECT_EQ(Teclado::Foco(), &detalhe.EDT_SalvarBoletosEm);
+        user.Press(Qt::Key_Escape);
+    });
+    teclado.Alt('a');
+    EXPECT_EQ(Teclado::Foco(), &lista.DBLKEmpresa);
+}

@@ -2,10 +2,10 @@
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 
-#include "finance/receivables/boletos/tests/Abertos.h"
 #include "host/boletoweb/BoletoWebLocal.h"
 #include "platform/core/Event.h"
 #include "platform/core/IniFile.h"
+#include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
 
 namespace {
@@ -132,7 +132,7 @@ TEST_F(BoletoComplementar, TheBoletoOfAnApprovedAccountIsRegisteredAndPrintedAtP
     BoletoWebLocal servico;
     for (const auto& [chave, valor] : servico.Configuracao())
         WriteSetting("BoletoWeb", chave, valor);
-    Abertos desktop;
+    RecordingDesktop desktop;
     Temporarily<Desktop*> swap{Desktop::Current, &desktop};
     Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PM' WHERE SEQUENCIAL_CONTA_CORRENTE = 2");
 
@@ -155,7 +155,7 @@ TEST_F(BoletoComplementar, TheBoletoOfAnApprovedAccountIsRegisteredAndPrintedAtP
     EXPECT_EQ(boletos.first().cedente,
               SelectValue("SELECT E.CGC FROM TALVO_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = 1").AsString());
     EXPECT_TRUE(servico.Homologacao().Requests().empty());
-    EXPECT_EQ(desktop.abertos.size(), 1) << "the boletos' PDF was printed";
+    EXPECT_EQ(desktop.pedidos.size(), 1) << "the boletos' PDF was printed";
 }
 
 // With the unified chart the account must be a childless ledger account of the title's company that is active and

@@ -1,14 +1,14 @@
 #include "finance/receivables/boletos/BoletoPefin.h"
 
-#include "finance/receivables/boletos/tests/Abertos.h"
 #include "platform/core/Event.h"
 #include "testing/Pdf.h"
+#include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
 
 namespace {
 
 struct BoletoPefin : ScreenTest {
-    Abertos desktop;
+    RecordingDesktop desktop;
     Temporarily<Desktop*> swap{Desktop::Current, &desktop};
 
     BoletoPefin()
@@ -34,7 +34,7 @@ TEST_F(BoletoPefin, StoresTheBoletoInTheItemShowsItAndRemovesTheTitleMadeForIt)
     EXPECT_EQ(Titulos(), antes);
     EXPECT_EQ(item["LINHA_DIGITAVEL"].AsString().size(), 54);
     EXPECT_EQ(PdfReader(item["BOLETO_IMPRESSO"].AsBytes()).Barcodes().size(), 1);
-    EXPECT_EQ(desktop.abertos.size(), 1);
+    EXPECT_EQ(desktop.pedidos.size(), 1);
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER_BOLETO").AsInteger(), 0);
 }
 

@@ -1,10 +1,10 @@
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 
-#include "finance/receivables/boletos/tests/Abertos.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "host/boletoweb/BoletoWebLocal.h"
 #include "platform/core/Event.h"
 #include "platform/core/IniFile.h"
+#include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
 
 namespace {
@@ -35,7 +35,7 @@ struct DetalheBoletoWeb : ScreenTest {
     }
 
     BoletoWebLocal servico;
-    Abertos desktop;
+    RecordingDesktop desktop;
     Temporarily<Desktop*> swap{Desktop::Current, &desktop};
 };
 
@@ -53,7 +53,7 @@ TEST_F(DetalheBoletoWeb, ViewRegistersTheTitleAndStoresItsPdf)
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 3")
                   .AsInteger(),
               1);
-    EXPECT_EQ(desktop.abertos.size(), 1);
+    EXPECT_EQ(desktop.pedidos.size(), 1);
     EXPECT_FALSE(form.rdgValorDocumento.Enabled());
 }
 
@@ -72,7 +72,7 @@ TEST_F(DetalheBoletoWeb, AnApprovedAccountRegistersAndFetchesItsBoletoAtProducti
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 4")
                   .AsInteger(),
               1);
-    EXPECT_EQ(desktop.abertos.size(), 1);
+    EXPECT_EQ(desktop.pedidos.size(), 1);
 }
 
 TEST_F(DetalheBoletoWeb, ThePdfRequestOfAnApprovedAccountCarriesItsApprovalAndTaxNumber)

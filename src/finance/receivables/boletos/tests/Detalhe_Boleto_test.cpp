@@ -1,14 +1,14 @@
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 
-#include "finance/receivables/boletos/tests/Abertos.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Event.h"
+#include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
 
 namespace {
 
 struct DetalheBoleto : ScreenTest {
-    Abertos desktop;
+    RecordingDesktop desktop;
     Temporarily<Desktop*> swap{Desktop::Current, &desktop};
 
     TF_Titulo_Receber_Novo_Detalhe_Boleto& Abre(int titulo)
@@ -64,7 +64,7 @@ TEST_F(DetalheBoleto, ViewProducesOnceAndThenShowsTheStoredBoleto)
     EXPECT_FALSE(form.rdgValorDocumento.Enabled());
     user.Click(form.B_Visualiza);
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER_BOLETO").AsInteger(), 1);
-    EXPECT_EQ(desktop.abertos.size(), 2);
+    EXPECT_EQ(desktop.pedidos.size(), 2);
 }
 
 TEST_F(DetalheBoleto, APrintThatFailsSaysWhyAndTheStoredBoletoStaysGenerated)
@@ -108,3 +108,12 @@ TEST_F(DetalheBoleto, RefusesABaseDateBeforeTheDueDateForTheUpdatedValue)
 }
 
 } // namespace
+
+TEST_F(DetalheBoleto, AShortJustificationIsRefusedAndKeepsTheFocusForTheRest)
+{
+    auto& form = Abre(3);
+    user.Type(form.mmJustificativa, "Boleto");
+    user.Expect("ATENÇÃO: A justificativa deverá conter ao menos dez (10) caracteres. Por favor verifique.");
+    user.Press(Qt::Key_V, Qt::AltModifier);
+    EXPECT_TRUE(form.mmJustificativa.Focused());
+}

@@ -1,12 +1,12 @@
 #include "finance/receivables/boletos/GeracaoBoleto.h"
 
 #include "finance/receivables/boletos/testing/Gravador.h"
-#include "finance/receivables/boletos/tests/Abertos.h"
 #include "frame/Consultas.h"
 #include "platform/core/Event.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "testing/Pdf.h"
+#include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
 
 #include <QDir>
@@ -386,13 +386,13 @@ TEST_F(ComponenteExterno, TitlesOfTheOutsideComponentArePrintedByItAndTheOthersS
               std::vector<Variant>{4});
 
     // Outside invoicing the other titles' boletos are still output at the end, before the silent end.
-    Abertos desktop;
+    RecordingDesktop desktop;
     Temporarily<Desktop*> swap{Desktop::Current, &desktop};
     run.Faturamento = 0;
     run.Imprimir = 0;
     EXPECT_THROW(Gera({1, 4}), EAbort);
-    ASSERT_EQ(desktop.abertos.size(), 1);
-    EXPECT_EQ(PdfReader::FromFile(desktop.abertos[0]).PageCount(), 1) << "title 4's boleto only";
+    ASSERT_EQ(desktop.pedidos.size(), 1);
+    EXPECT_EQ(PdfReader::FromFile(desktop.Arquivos()[0]).PageCount(), 1) << "title 4's boleto only";
 }
 
 } // namespace
@@ -401,11 +401,7 @@ namespace {
 
 TEST_F(GeracaoBoleto, TheFinalOutputIsOpenedForAUserWhoViewsTheDocuments)
 {
-    struct : Desktop {
-        QStringList abertos, impressos;
-        void Open(const QString& target) override { abertos << target; }
-        void PrintFile(const QString& path, const QString&) override { impressos << path; }
-    } desktop;
+    RecordingDesktop desktop;
     Temporarily<Desktop*> swap{Desktop::Current, &desktop};
     run.Faturamento = 0;
     EXPECT_TRUE(Gera({1}));
@@ -422,15 +418,15 @@ TEST_F(GeracaoBoleto, TheFinalOutputIsOpenedForAUserWhoViewsTheDocuments)
 TEST_F(GeracaoBoleto, ATitleWithAStoredBoletoIsOnlyLeftOutOfTheFinalOutput)
 {
     Gera({3});
-    Abertos desktop;
+    RecordingDesktop desktop;
     Temporarily<Desktop*> swap{Desktop::Current, &desktop};
     run.Faturamento = 0;
     run.Imprimir = 0;
     run.EnviaBoletoApenasSeNaoExistir = 1;
 
     EXPECT_TRUE(Gera({1, 3}));
-    ASSERT_EQ(desktop.abertos.size(), 1);
-    EXPECT_EQ(PdfReader::FromFile(desktop.abertos[0]).PageCount(), 1) << "only the new boleto of title 1";
+    ASSERT_EQ(desktop.pedidos.size(), 1);
+    EXPECT_EQ(PdfReader::FromFile(desktop.Arquivos()[0]).PageCount(), 1) << "only the new boleto of title 1";
 }
 
 } // namespace

@@ -2,11 +2,11 @@
 
 #include "finance/receivables/boletos/GeracaoBoleto.h"
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
-#include "finance/receivables/boletos/tests/Abertos.h"
 #include "frame/Consultas.h"
 #include "frame/U_TALVO.h"
 #include "platform/core/Event.h"
 #include "testing/Pdf.h"
+#include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
 
 #include <QRegularExpression>
@@ -16,7 +16,7 @@ namespace {
 using Values = std::vector<Variant>;
 
 struct LoteBoleto : ScreenTest {
-    Abertos desktop;
+    RecordingDesktop desktop;
     Temporarily<Desktop*> swap{Desktop::Current, &desktop};
 
     LoteBoleto()
@@ -98,7 +98,7 @@ TEST_F(LoteBoleto, GivesTheOpenTitleItsBoletoAndListsTheSettledOneAsAnInconsiste
     EXPECT_EQ(Inconsistencias(5), Values{"Não é permitido gerar boleto de títulos liquidados!"});
     EXPECT_EQ(Boletos(5), 0);
     EXPECT_EQ(lista.ImprimeVisualiza, "I");
-    EXPECT_EQ(desktop.abertos.size(), 1) << "the new boleto is printed";
+    EXPECT_EQ(desktop.pedidos.size(), 1) << "the new boleto is printed";
 
     // The list was read again: the title shows its boleto.
     ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
@@ -121,14 +121,14 @@ TEST_F(LoteBoleto, ShowsTheDialogOnceAndGivesTheLaterTitlesTheSameChoice)
     EXPECT_NE(Coluna(1, "NUMERO_TITULO_BANCO"), Coluna(3, "NUMERO_TITULO_BANCO"));
     EXPECT_EQ(SelectColumn("SELECT JUSTIFICATIVA FROM TALVO_FIN.TITULO_RECEBER_BOLETO ORDER BY 1"),
               (Values{"Boletos do fechamento do mês", "Boletos do fechamento do mês"}));
-    EXPECT_EQ(desktop.abertos.size(), 2) << "each boleto shown, as the first choice said";
+    EXPECT_EQ(desktop.pedidos.size(), 2) << "each boleto shown, as the first choice said";
 
     // Again: both have boletos now, so they are reprinted, the dialog shown for the first only.
     Marca(lista, {1, 3});
     user.Expect("Confirma a geração dos boletos dos Títulos selecionados?", Answer::Yes);
     user.ExpectModal<TF_Titulo_Receber_Novo_Detalhe_Boleto>([this](auto& dialogo) { user.Click(dialogo.B_Visualiza); });
     user.Click(lista.b_Boleto);
-    EXPECT_EQ(desktop.abertos.size(), 4);
+    EXPECT_EQ(desktop.pedidos.size(), 4);
 }
 
 TEST_F(LoteBoleto, RecordsWhyATitleGetsNoBoletoAndReplacesTheOldReasons)

@@ -6,9 +6,9 @@
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 
-#include "finance/receivables/boletos/tests/Abertos.h"
 #include "platform/core/Event.h"
 #include "testing/GridTexts.h"
+#include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 using Detalhe = TF_Titulo_Receber_Novo_Detalhe;
 
 struct TituloAbas : ScreenTest {
-    Abertos desktop;
+    RecordingDesktop desktop;
     Temporarily<Desktop*> swap{Desktop::Current, &desktop};
     Temporarily<AcoesBoleto> acoes{BoletosDosTitulos, BoletosDosTitulos};
 
@@ -206,11 +206,11 @@ TEST_F(TituloAbas, UpdateIssuesABoletoThroughTheOptionsDialogAndViewShowsIt)
     EXPECT_EQ(ColumnTexts(detalhe.grdBoleto, "DESCRICAO_ORIGEM"), QStringList{"Manual"});
     EXPECT_EQ(ColumnTexts(detalhe.grdBoleto, "JUSTIFICATIVA"), QStringList{"Boleto do pedido 4931"});
     EXPECT_EQ(ColumnTexts(detalhe.grdBoleto, "VALOR_BOLETO"), QStringList{"7.480,00"});
-    ASSERT_EQ(desktop.abertos.size(), 1) << "printed";
+    ASSERT_EQ(desktop.pedidos.size(), 1) << "printed";
 
     user.Click(detalhe.b_VisualizaBoleto);
-    ASSERT_EQ(desktop.abertos.size(), 2);
-    EXPECT_TRUE(desktop.abertos.back().endsWith(".pdf"));
+    ASSERT_EQ(desktop.pedidos.size(), 2);
+    EXPECT_TRUE(desktop.Arquivos().back().endsWith(".pdf"));
     user.Screenshot(detalhe, "TF_Titulo_Receber_Novo_Detalhe_AbaBoleto");
 }
 
@@ -276,7 +276,7 @@ TEST_F(TituloAbas, AnUnauthorisedInvoiceKeepsTheBoletoFromBeingSeen)
     Aba(detalhe, detalhe.TabBoleto);
     user.Expect("Só é possível visualizar o boleto se a Nota Fiscal 4931 estiver Autorizada! Por favor, verifique!");
     user.Click(detalhe.b_VisualizaBoleto);
-    EXPECT_TRUE(desktop.abertos.isEmpty());
+    EXPECT_TRUE(desktop.pedidos.isEmpty());
 }
 
 TEST_F(TituloAbas, SendOpensTheNotificationWithTheBoletoAndQueuesOneEmail)
@@ -341,12 +341,12 @@ TEST_F(TituloAbas, TheCreditBureauBoletoIsShownOnlyFromAClosedBatch)
     user.Expect("Atenção! Não é possivel visualizar o boleto pois a remessa 77 ainda não foi fechada. Por favor, "
                 "verifique!");
     user.Click(detalhe.b_VisualizaSerasa);
-    EXPECT_TRUE(desktop.abertos.isEmpty());
+    EXPECT_TRUE(desktop.pedidos.isEmpty());
 
     Sql("UPDATE TALVO_FIN.SERASA_PEFIN SET DATA_FECHAMENTO = TRUNC(SYSDATE), USUARIO_FECHAMENTO = 'FINANCEIRO'");
     const Variant titulos = SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER");
     user.Click(detalhe.b_VisualizaSerasa);
-    EXPECT_EQ(desktop.abertos.size(), 1);
+    EXPECT_EQ(desktop.pedidos.size(), 1);
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER"), titulos);
     EXPECT_TRUE(SelectValue("SELECT SEQUENCIAL_TITULO_GERADO FROM TALVO_FIN.SERASA_PEFIN_ITEM").IsNull());
     user.Screenshot(detalhe);

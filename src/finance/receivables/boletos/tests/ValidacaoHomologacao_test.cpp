@@ -3,18 +3,18 @@
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "finance/receivables/boletos/ValidacaoHomologacaoBoleto.h"
 
-#include "finance/receivables/boletos/tests/Abertos.h"
 #include "frame/rotinas/Rotinas.h"
 #include "platform/core/Event.h"
 #include "testing/Pdf.h"
 #include "testing/PrintCapture.h"
+#include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
 
 namespace {
 
 // Title 3 is of Banco do Brasil's account 1 and charge species 1; the bank approved that account as it is set up.
 struct ValidacaoHomologacao : ScreenTest {
-    Abertos desktop;
+    RecordingDesktop desktop;
     Temporarily<Desktop*> swap{Desktop::Current, &desktop};
     PrintCapture prints;
 

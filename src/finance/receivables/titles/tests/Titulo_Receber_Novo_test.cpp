@@ -202,6 +202,11 @@ TEST_F(TitulosReceber, PrintsTheListingOfTheTitlesShown)
     EXPECT_CONTAINS(prints.Last().Text(), "49.795,90");
     EXPECT_CONTAINS(prints.Last().Text(), "Empresa: <Todas>");
     EXPECT_CONTAINS(prints.Last().Text(), "(X) Abertos  ( ) Liquidados  ( ) Vencidos");
+    // Who printed it, beside the product and the print date at the foot of the page.
+    const PdfReader pdf(prints.Document());
+    const MmRect usuario = pdf.Find("Usuário:");
+    EXPECT_GT(usuario.Y, pdf.Paper().Height - 25);
+    EXPECT_LT(std::abs(usuario.Y - pdf.Find("Emissão:").Y), 1);
 }
 
 TEST_F(TitulosReceber, ExportsTheListedTitlesToACommaSeparatedFile)

@@ -1,5 +1,6 @@
 -- The freight bills' package: the bills of a load's invoices, the titles of a printed or released bill, and their
--- undoing and cancellation. Each routine commits.
+-- undoing and cancellation. Each routine commits, but for the titles, which the caller commits: the list's block at
+-- once, or, for a print that only a preview shows, once the print has left it.
 
 CREATE OR REPLACE PACKAGE BODY TALVO_PEC.PKG_FRETE_CTRC AS
     -- One pending bill for each invoice under key 1 of CLAUSULA_IN that is neither cancelled nor returned and has no
@@ -114,7 +115,6 @@ CREATE OR REPLACE PACKAGE BODY TALVO_PEC.PKG_FRETE_CTRC AS
         UPDATE TALVO_PEC.FRETE_CTRC
            SET SEQUENCIAL_TITULO_PAGAR = V_PAGAR, SEQUENCIAL_TITULO_RECEBER = V_RECEBER
          WHERE ID_FRETE_CTRC = P_FRETE;
-        COMMIT;
     END;
 
     -- Takes back the titles that GERA_NOTA made for the bill.

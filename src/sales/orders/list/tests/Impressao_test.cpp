@@ -113,6 +113,9 @@ TEST_F(Impressao, TheDistributionLayoutCanLeaveOutPrintedOrders)
     EXPECT_CONTAINS(texto, "Qtde. Solicitada");
     EXPECT_CONTAINS(texto, "Número Pedido: 2");
     EXPECT_FALSE(texto.contains("Número Pedido: 1"));
+    // The order's last header line stands clear of the titles of its lines.
+    const PdfReader pdf(prints.Document());
+    EXPECT_GE(pdf.Find("Produto").Y - pdf.Find("Embarque:").Bottom(), 1);
 }
 
 TEST_F(Impressao, TheDotMatrixLayoutPutsTwoOrdersOnAPage)
@@ -176,6 +179,12 @@ TEST_F(Impressao, PrintModelBIsAlwaysOneOrderAPageWithItsTaxes)
     const QString texto = prints.Last().Text();
     EXPECT_CONTAINS(texto, "Total Item");
     EXPECT_CONTAINS(texto, "Usuário: VENDAS");
+    // The four heads of the order stand two by two, one under the other, each whole.
+    const PdfReader pdf(prints.Document());
+    for (const char* cabeca : {"Número Pedido: 2", "Romaneio:", "Ordem Entrega: 0", "Situação: Aprovado"})
+        EXPECT_CONTAINS(pdf.Text(), cabeca);
+    EXPECT_NEAR(pdf.Find("Romaneio:").X, pdf.Find("Número").X, 0.5);
+    EXPECT_GT(pdf.Find("Romaneio:").Y, pdf.Find("Número").Bottom());
 }
 
 TEST_F(Impressao, AProductWithoutAnIcmsRuleIsFlaggedUnderTheOrder)

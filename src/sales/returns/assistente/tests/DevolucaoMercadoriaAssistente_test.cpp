@@ -226,6 +226,7 @@ TEST_F(Assistente, APartialReturnIsSettledByTheProposedInstructionOnTheOrdersTit
     EXPECT_TRUE(assistente.SpeedButton6.Focused());
     user.Press(Qt::Key_C, Qt::AltModifier);
     EXPECT_TRUE(assistente.SpeedButton3.Focused());
+    user.Screenshot(assistente, "TF_DevolucaoMercadoriaAssistente_concluir");
     EXPECT_FALSE(devolucao.Concluido);
     user.Press(Qt::Key_Return);
     EXPECT_TRUE(devolucao.Concluido);
