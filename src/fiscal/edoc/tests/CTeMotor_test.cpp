@@ -14,6 +14,7 @@
 #include "testing/Judges.h"
 #include "testing/Pdf.h"
 #include "testing/Peers.h"
+#include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
 #include "testing/SharedData.h"
 
@@ -170,10 +171,7 @@ TEST_F(CTeMotorTeste, TheAuthorisedCTeIsMailedExportedAndPreviewedAndTheStatusAs
         "VALUES (901, 5104, 'FA', 'fiscal@tresirmaos.example')");
     const QString pasta = TestPath("xml");
     QDir().mkpath(pasta);
-    struct : Desktop {
-        QStringList abertos;
-        void Open(const QString& alvo) override { abertos << alvo; }
-    } mesa;
+    RecordingDesktop mesa;
     const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
     TF_eDoc_Nativo& console = Console();
     user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {

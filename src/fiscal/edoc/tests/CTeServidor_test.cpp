@@ -15,6 +15,7 @@
 #include "testing/Judges.h"
 #include "testing/Pdf.h"
 #include "testing/Peers.h"
+#include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
 #include "testing/SharedData.h"
 
@@ -203,10 +204,7 @@ TEST_F(CTeServidorTeste, TwoCTeOfOneNumberAreEachSentOnce)
 
 TEST_F(CTeServidorTeste, ACTeLeftRegisteredStaysInProcessingUntilAResolve)
 {
-    struct : Desktop {
-        QStringList abertos;
-        void Open(const QString& alvo) override { abertos << alvo; }
-    } mesa;
+    RecordingDesktop mesa;
     const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
     servicos.servidor->Reter(Chave102);
     NaViagem([&](TF_eDoc& tela) {
@@ -312,10 +310,7 @@ constexpr auto Justificativa = "Frete em duplicidade & valor=1+1\n100% revisado"
 
 TEST_F(CTeServidorTeste, ACancellationGoesWithEveryValueEncodedAndKeepsTheServersEvent)
 {
-    struct : Desktop {
-        QStringList abertos;
-        void Open(const QString& alvo) override { abertos << alvo; }
-    } mesa;
+    RecordingDesktop mesa;
     const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
     NaViagem([&](TF_eDoc& tela) {
         user.Click(tela.btnEnvia);
@@ -560,10 +555,7 @@ TEST_F(CTeServidorTeste, VoidingOnTheTripTabIsTheCTeFormThatSaysTheAuthorityNoLo
 
 TEST_F(CTeServidorTeste, TheDactesOfTheAuthorisedCTeArePrintedAtTheServerAndJoinedForThePreview)
 {
-    struct : Desktop {
-        QStringList abertos;
-        void Open(const QString& alvo) override { abertos << alvo; }
-    } mesa;
+    RecordingDesktop mesa;
     const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
     NaViagem([&](TF_eDoc& tela) {
         user.Click(tela.btnEnvia);

@@ -98,6 +98,8 @@ TEST_F(CartaFrete, AFirstPrintIsLoggedAndLaterOnesAreDraftsOrCountedReprints)
     EXPECT_TRUE(carta.contains("NÃO VALE PARA RECEBIMENTO DE FRETE"));
     EXPECT_TRUE(carta.contains("QRT4E56 MS  VOLVO")) << carta.toStdString();
     EXPECT_TRUE(carta.contains("Ademir Lopes - CPF: 085.273.941-97"));
+    // The contracted party's tax number has its mask, as the driver's and the taker's have.
+    EXPECT_TRUE(carta.contains("Valdir Gomes Pacheco - 067.394.128-04")) << carta.toStdString();
     EXPECT_TRUE(carta.contains("Tolerância: 0,50% PESO"));
     EXPECT_FALSE(carta.contains("Quantidade entregue"));
     EXPECT_FALSE(carta.contains("Sem Valor"));

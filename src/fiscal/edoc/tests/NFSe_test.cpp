@@ -8,6 +8,7 @@
 #include "platform/core/Event.h"
 #include "testing/Pdf.h"
 #include "testing/Peers.h"
+#include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
 #include "testing/SharedData.h"
 
@@ -164,11 +165,7 @@ TEST_F(NFSe, CancellingTheCurrentAuthorisedNoteAsksTheServerForItsRps)
 
 TEST_F(NFSe, TheImagesOfTheAuthorisedNotesAreJoinedForThePreviewAndThePrint)
 {
-    struct : Desktop {
-        QStringList abertos, impressos;
-        void Open(const QString& alvo) override { abertos << alvo; }
-        void PrintFile(const QString& arquivo, const QString&) override { impressos << arquivo; }
-    } mesa;
+    RecordingDesktop mesa;
     const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
     IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
     user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {

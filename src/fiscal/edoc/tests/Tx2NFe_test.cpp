@@ -16,6 +16,7 @@
 #include "testing/Geometry.h"
 #include "testing/Pdf.h"
 #include "testing/Peers.h"
+#include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
 #include "testing/SharedData.h"
 #include "testing/Teclado.h"
@@ -556,10 +557,7 @@ TEST_F(EnvioServidor, ThePreviewFetchesEachDanfeFromTheServerAndOpensThemJoined)
 {
     Envia();
     ASSERT_EQ(Nota("SITUACAO"), QStringList{"A"});
-    struct : Desktop {
-        QStringList abertos;
-        void Open(const QString& alvo) override { abertos << alvo; }
-    } mesa;
+    RecordingDesktop mesa;
     const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
     GravaClausulaIn(14, 1);
     user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
@@ -658,10 +656,7 @@ struct DocumentoRecebido : EnvioServidor {
         return quantos;
     }
 
-    struct : Desktop {
-        QStringList abertos;
-        void Open(const QString& alvo) override { abertos << alvo; }
-    } mesa;
+    RecordingDesktop mesa;
     Temporarily<Desktop*> troca{Desktop::Current, &mesa};
     QString chave, log;
 };

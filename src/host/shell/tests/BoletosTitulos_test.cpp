@@ -113,9 +113,6 @@ TEST_F(BoletosTitulos, TheWebAgreementsBoletosAreRegisteredRemittedAndCollectedT
         "CODIGO_AGENTE_HOMOLOG = 201, CODIGO_MOEDA_HOMOLOG = 1, CONTA_CONTABIL_HOMOLOG = 3101, "
         "QT_TITULOS_HOMOLOG = 2, TIPO_DESCONTO_COBRANCA = 'D', TIPO_ACRESCIMO_COBRANCA = 'A', CODIGO_HISTORICO = 1, "
         "CODIGO_TIPO_BAIXA = 1 WHERE CODIGO_EMPRESA = 1");
-    Sql("INSERT INTO TALVO_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, OCORRENCIA_BOLETOWEB, "
-        "TIPO_COMPLEMENTO) SELECT 2, 'Entrada confirmada', 2, NULL FROM DUAL UNION ALL "
-        "SELECT 6, 'Liquidação', 6, 'C' FROM DUAL");
     const QString pasta = TestPath("homologacao") + "/";
     const QString remessas = pasta + "remessas/";
     ForceDirectories(remessas);

@@ -101,10 +101,7 @@ int GridView::TitleTop() const
 
 int GridView::TitleHeight() const
 {
-    qsizetype lines = 1;
-    for (const GridColumn* column : grid->VisibleColumns())
-        lines = std::max(lines, GridLayout::TitleLines(Translated(column->Caption())).size());
-    return LineHeight() + int(lines - 1) * fontMetrics().height();
+    return LineHeight() + (titleLines - 1) * fontMetrics().height();
 }
 
 int GridView::RowsTop() const
@@ -155,6 +152,11 @@ void GridView::Arrange()
     grid->CatchUp();
     if (arranged && !(grid->OpenSet() && grid->OpenSet()->ControlsDisabled()))
         return;
+
+    qsizetype lines = 1;
+    for (const GridColumn* column : grid->VisibleColumns())
+        lines = std::max(lines, GridLayout::TitleLines(Translated(column->Caption())).size());
+    titleLines = int(lines);
 
     verticalScrollBar()->setRange(0, std::max(int(grid->rows.Lines().size()) - PageLines(), 0));
     verticalScrollBar()->setPageStep(PageLines());

@@ -113,6 +113,7 @@ private:
     const GridColumn* columnToReveal = nullptr;
     const GridColumn* resizing = nullptr;
     bool arranged = false, revealCursor = false, editing = false, failed = false;
+    int titleLines = 1;
     /// A paint of the whole viewport is under way, which shows whatever arranging it scrolls into sight.
     bool paintingAll = false;
 };

@@ -159,11 +159,22 @@ void TF_AdicionaPedidoRomaneio::AtribuiParametrosPedidos()
     Define(Q_Pedidos, "FILTRAR_DATA", filtrarPorPedido ? 0 : 1);
 }
 
+// The cursor keeps its place in the list as shown: once an order has gone onto the load list, the next one is at hand.
 void TF_AdicionaPedidoRomaneio::ReabrePedidos()
 {
+    std::optional<size_t> lugar;
+    if (Q_Pedidos.Active() && !Q_Pedidos.IsEmpty()) {
+        const std::vector<GridRow> antes = DBGrid1.Rows();
+        const Variant atual = Q_Pedidos["SEQUENCIAL_PEDIDO"].Value();
+        for (size_t i = 0; i < antes.size() && !lugar; ++i)
+            if (antes[i]["SEQUENCIAL_PEDIDO"] == atual)
+                lugar = i;
+    }
     Q_Pedidos.Close();
     AtribuiParametrosPedidos();
     Q_Pedidos.Open();
+    if (const std::vector<GridRow> depois = DBGrid1.Rows(); lugar && !depois.empty())
+        Q_Pedidos.Locate({{"SEQUENCIAL_PEDIDO", depois[std::min(*lugar, depois.size() - 1)]["SEQUENCIAL_PEDIDO"]}});
 }
 
 void TF_AdicionaPedidoRomaneio::Q_PedidosBeforeOpen()

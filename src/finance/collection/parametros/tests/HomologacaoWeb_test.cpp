@@ -169,9 +169,6 @@ TEST_F(HomologacaoWeb, AFailedSynchronisationIsToldAndRecordsNothing)
 // row read-only and removes the test titles.
 TEST_F(HomologacaoWeb, AWebAgreementGoesFromTheSynchronisationThroughItsBoletosRemittanceAndReturnToTheEnd)
 {
-    Sql("INSERT INTO TALVO_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, OCORRENCIA_BOLETOWEB, "
-        "TIPO_COMPLEMENTO) SELECT 2, 'Entrada confirmada', 2, NULL FROM DUAL UNION ALL "
-        "SELECT 6, 'Liquidação', 6, 'C' FROM DUAL");
     Sql("UPDATE TALVO_FIN.PARAMETROS SET TIPO_DESCONTO_COBRANCA = 'D', TIPO_ACRESCIMO_COBRANCA = 'A', "
         "CODIGO_HISTORICO = 1, CODIGO_TIPO_BAIXA = 1 WHERE CODIGO_EMPRESA = 1");
     const QString remessas = pasta + "remessas\\";

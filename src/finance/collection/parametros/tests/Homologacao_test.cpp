@@ -8,6 +8,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Guard.h"
+#include "testing/RecordingDesktop.h"
 
 namespace {
 
@@ -183,10 +184,7 @@ TEST_F(Homologacao, TheTestTitlesNeedTheDefaultsAndAFolderAndFallTenDaysApart)
         EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE HOMOLOGACAO = 1").AsInteger(), 1);
 
         // The own engine stores a boleto for each new title, and each is written to a file of its own.
-        struct Spooler : Desktop {
-            void PrintFile(const QString& path, const QString&) override { impressos << path; }
-            QStringList impressos;
-        } spooler;
+        RecordingDesktop spooler;
         const Temporarily swap{Desktop::Current, &spooler};
         const QString pasta = TempFolder() + "homologacao_proprios\\";
         ForceDirectories(pasta);
@@ -269,10 +267,7 @@ TEST_F(Homologacao, TheRemittanceIsChosenAmongTheAccountsSentOnes)
 
 TEST_F(Homologacao, ATestTitleWithoutItsBoletoGetsOneFromTheTitleScreensWhenViewed)
 {
-    struct Shell : Desktop {
-        void Open(const QString& target) override { abertos << target; }
-        QStringList abertos;
-    } shell;
+    RecordingDesktop shell;
     const Temporarily swap{Desktop::Current, &shell};
     Sql("UPDATE TALVO_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 0");
     Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET CODIGO_CLIENTE = 101, CODIGO_BANCO = 1, ORIGEM = 'D', "

@@ -239,7 +239,7 @@ TEST_F(Instrucoes, TheCompanysHighestCodeBoundsTheInstructionsOffered)
 {
     Sql("UPDATE TALVO_FIN.PARAMETROS SET CODIGO_INSTRUCAO_COBRANCA = 11 WHERE CODIGO_EMPRESA = 1");
     auto& tela = Open(F_Instrucao_Titulo);
-    ExpectLookupAmong({1, 4, 9, 11}, 11);
+    ExpectLookupAmong({1, 4, 9, 2, 6, 11}, 11);
     user.Click(tela.b_instrucao);
     EXPECT_EQ(tela.Lb_Instrucao.Caption(), "Prorrogação de Vencimento");
 

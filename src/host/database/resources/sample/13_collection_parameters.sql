@@ -7,6 +7,12 @@ SELECT 1, 'Entrada de Título', 1, NULL, 'N' FROM DUAL UNION ALL
 SELECT 4, 'Concessão de Abatimento', 1, 'A', 'N' FROM DUAL UNION ALL
 SELECT 9, 'Protestar', 0, NULL, 'N' FROM DUAL;
 
+-- The boleto web service's answers that its return books, a registered boleto and a paid one: nothing to send.
+INSERT INTO TALVO_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, OCORRENCIA_BOLETOWEB, GERA_REMESSA,
+                                          TIPO_COMPLEMENTO)
+SELECT 2, 'Entrada confirmada', 2, 0, NULL FROM DUAL UNION ALL
+SELECT 6, 'Liquidação', 6, 0, 'C' FROM DUAL;
+
 UPDATE TALVO_FIN.ESPECIE_COBRANCA
    SET CODIGO_EMPENHO = 3101, CODIGO_INSTRUCAO_COBRANCA = 1, IMPRESSAO_VENCIMENTO_FAT = 'O',
        NAO_EMITE_BOLETO_FATURAMENTO = 0

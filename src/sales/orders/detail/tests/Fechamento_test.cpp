@@ -31,6 +31,7 @@ TEST_F(Fechamento, ClosingValidatesTheOrderAndReopeningAsksToValidateItAgain)
     // Its letter is the freight tab's too, so Alt+F only turns to that tab; F9 is the button's own key.
     user.Press(Qt::Key_F, Qt::AltModifier);
     EXPECT_TRUE(form.TabFretes.IsCurrent());
+    user.Screenshot(form, "TF_DigitacaoPedidoDetalhe_fretes_letra");
     EXPECT_EQ(Fechado(1), 1);
     EXPECT_EQ(form.B_FecharPedido.ShownHint(), "Fechar Pedido (F9)");
     user.Press(Qt::Key_F9);

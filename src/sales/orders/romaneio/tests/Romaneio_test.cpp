@@ -561,3 +561,20 @@ TEST_F(Romaneio, ATitleClickOrdersTheOfferedOrdersByThatColumn)
 }
 
 } // namespace
+
+// Enter puts the focused order on the load list, and the cursor stays in its place: the next order is the one at hand.
+TEST_F(Romaneio, OrdersGoOnTheListOneAfterTheOtherByEnter)
+{
+    auto& tela = Tela();
+    user.PickRow(tela.DBGrid1, {"SEQUENCIAL_PEDIDO", 2});
+    user.Expect("Deseja gerar um novo romaneio? ", Answer::Yes);
+    user.Press(Qt::Key_Return);
+    EXPECT_EQ(ColumnTexts(tela.DBGrid1, "NUMERO_PEDIDO"), (QStringList{"1", "4", "6"}));
+    EXPECT_EQ(tela.Q_Pedidos["SEQUENCIAL_PEDIDO"].AsInteger(), 4);
+
+    user.Press(Qt::Key_Return);
+    user.PickRow(tela.DBGrid1, {"SEQUENCIAL_PEDIDO", 6});
+    user.Press(Qt::Key_Return);
+    EXPECT_EQ(ColumnTexts(tela.DBGrid2, "NUMERO_PEDIDO"), (QStringList{"2", "4", "6"}));
+    EXPECT_EQ(tela.Q_Pedidos["SEQUENCIAL_PEDIDO"].AsInteger(), 1) << "past the last row, the cursor is on the last";
+}
