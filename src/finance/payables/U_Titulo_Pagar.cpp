@@ -92,8 +92,10 @@ QString SqlTituloPagar(const QString& projetado, const QStringList& secoes, cons
 TF_Titulo_Pagar::TF_Titulo_Pagar() : TF_EntryGrid2("Título a Pagar", sql::Q_TituloPagar)
 {
     Arrange();
-    // "&Idêntico" has the base's I.
-    B_Print.SetCaption("Imp&rime");
+    // Each letter of "Imprime" is another control's here ("&Idêntico", "E&mpresa", "&Pesquisar", "&Recibo", "&Exclui"),
+    // so the listing answers Ctrl+P.
+    B_Print.SetCaption("Imprime");
+    B_Print.SetShortCut("Ctrl+P");
     Maximized = true;
     sql_titulo_pagar = Q_TituloPagar.SQL();
     Q_TituloPagar.CachedUpdates = true;

@@ -210,3 +210,28 @@ TEST_F(Dialogs, ALookupMayPaintItsRowsForThatLookupOnly)
     });
     Pesquisar({.Sql = Titulos, .Values = {{"ULTIMO", 4}}});
 }
+
+TEST_F(Dialogs, TheDatabasesRefusalsThatAUserMeetsAreShownInPortuguese)
+{
+    const struct {
+        QString sql, shown;
+    } cases[] = {
+        {"INSERT INTO TALVO_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (1, 'Outro')",
+         "Já existe um registro com estes dados."},
+        {"UPDATE TALVO_FIN.BANCO SET NOME = RPAD('X', 61, 'X') WHERE CODIGO_BANCO = 1",
+         "Um valor informado é maior do que o campo aceita."},
+        {"SELECT TO_NUMBER('dez') FROM DUAL", "Um valor informado não é um número válido."},
+    };
+    for (const auto& [sql, shown] : cases) {
+        try {
+            Sql(sql);
+            ADD_FAILURE() << "accepted: " << sql.toStdString();
+        } catch (const EDatabaseError& error) {
+            const QString text = TraduzMensagemErro(QString::fromUtf8(error.what()));
+            EXPECT_TRUE(text.startsWith(shown)) << text.toStdString();
+        }
+    }
+    // A row that another session holds.
+    EXPECT_EQ(TraduzMensagemErro("ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired"),
+              "O registro está sendo alterado por outro usuário. Tente novamente em instantes.");
+}

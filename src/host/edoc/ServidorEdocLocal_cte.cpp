@@ -41,9 +41,11 @@ QString ServidorEdocLocal::AtendeCTe(const QString& acao, const PeerRequest& ped
 {
     const QMap<QString, QString> corpo = Parametros(pedido.Text());
     const QMap<QString, QString> consulta = Parametros(pedido.query);
+    // The CT-e status gives each service's state after its four-character code, as the MDF-e status does.
     if (acao == "status")
         return "AMBIENTE=Homologação\r\nMODOATUAL=" + modosTransporte.value("cte", "NORMAL") +
-               "\r\nSCAN=Serviço em operação\r\nNORMAL=Serviço em operação\r\n[Estatística]\r\nDocumentos=" +
+               "\r\nSCAN=107|Serviço em operação\r\nNORMAL=107|Serviço em operação\r\n[Estatística]\r\n"
+               "Documentos=" +
                QString::number(conhecimentos.size());
     if (acao == "envia")
         return EnviaCTe(corpo.value("arquivo"));

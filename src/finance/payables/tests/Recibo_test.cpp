@@ -27,7 +27,7 @@ struct Recibo : ScreenTest {
     {
         Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_RECIBO_PAGAR = :L", {{"L", layout}});
         user.PickRows(lista->DBGrid1, {{"SEQUENCIAL_TITULO_PAGAR", 61}, {"SEQUENCIAL_TITULO_PAGAR", 2}});
-        user.Click(lista->B_Recibo);
+        user.Press(Qt::Key_R, Qt::AltModifier); // "&Recibo", its letter its own
         return PdfReader(prints.Document()).Text();
     }
 };
@@ -105,7 +105,7 @@ TEST_F(Recibo, TheLayoutsOfADateWordThePaymentAsPartOrWhole)
             EXPECT_EQ(prompt.data_pagamento.Date(), Today() - 3);
             user.Click(prompt.B_OK);
         });
-        user.Click(lista->B_Recibo);
+        user.Press(Qt::Key_R, Qt::AltModifier); // "&Recibo", its letter its own
         const QString texto = PdfReader(prints.Document()).Text();
         for (const QString& esperado :
              {QString(caso.redacao), QString("a importância líquida de R$ 650,00 (seiscentos e cinquenta reais)"),

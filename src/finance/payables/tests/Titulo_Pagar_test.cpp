@@ -104,14 +104,15 @@ TEST_F(TituloPagar, SearchesByFieldOperatorAndStatus)
     }
 }
 
-TEST_F(TituloPagar, TheCaseBoxAndThePrintEachAnswerTheLetterTheyShow)
+TEST_F(TituloPagar, TheCaseBoxAnswersTheLetterItShowsAndThePrintCtrlP)
 {
     const auto letra = [](const QString& legenda) { return legenda.at(legenda.indexOf('&') + 1).toLatin1(); };
     Teclado teclado(user);
     teclado.Alt(letra(lista.RadioIdentico.Caption()));
     EXPECT_TRUE(lista.RadioIdentico.Checked());
     EXPECT_TRUE(prints.Outputs.empty());
-    teclado.Alt(letra(lista.B_Print.Caption()));
+    EXPECT_EQ(lista.B_Print.ShownHint(), "Imprimir a listagem (Ctrl+P)");
+    user.Press(Qt::Key_P, Qt::ControlModifier);
     ASSERT_EQ(prints.Outputs.size(), 1u);
     EXPECT_TRUE(prints.Last().Previewed);
 }

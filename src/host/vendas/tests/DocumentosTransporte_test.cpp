@@ -60,6 +60,11 @@ TEST_F(DocumentosDeTransporte, TheTripsCTeAreAuthorisedThroughTheDocumentServerF
             user.Click(console.btnEnvia);
             const QString log = console.RichProgresso.Text();
             EXPECT_TRUE(log.contains("CTe: 102 : Resultado: 100  Autorizado o uso do CT-e")) << log.toStdString();
+            // "Atualiza" reads the server's state of both services whole.
+            user.Click(console.btnAtualiza);
+            EXPECT_EQ(console.lblAmbiente.Caption(), "Homologação");
+            EXPECT_EQ(console.lblSefaz.Caption(), "Serviço em operação");
+            EXPECT_EQ(console.lblScan.Caption(), "Serviço em operação");
             user.Close(console);
         });
         user.Click(tela.B_Viagem);

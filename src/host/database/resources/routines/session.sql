@@ -85,6 +85,12 @@ CREATE OR REPLACE PACKAGE BODY TALVO.PKG_ERRO AS
             RETURN 'Um dos códigos informados não está cadastrado.';
         ELSIF INSTR(P_TEXTO, 'ORA-02292') > 0 THEN
             RETURN 'Este registro não pode ser excluído, pois outros dependem dele.';
+        ELSIF INSTR(P_TEXTO, 'ORA-12899') > 0 THEN
+            RETURN 'Um valor informado é maior do que o campo aceita.' || CHR(10) || CHR(10) || P_TEXTO;
+        ELSIF INSTR(P_TEXTO, 'ORA-01722') > 0 THEN
+            RETURN 'Um valor informado não é um número válido.' || CHR(10) || CHR(10) || P_TEXTO;
+        ELSIF INSTR(P_TEXTO, 'ORA-00054') > 0 THEN
+            RETURN 'O registro está sendo alterado por outro usuário. Tente novamente em instantes.';
         END IF;
         RETURN NULL;
     END;
