@@ -13,6 +13,7 @@
 #include "host/shell/SampleCompany.h"
 #include "host/shell/U_Entrada.h"
 #include "host/shell/U_Principal.h"
+#include "platform/core/Event.h"
 #include "platform/core/Files.h"
 #include "platform/core/Guard.h"
 #include "platform/core/IniFile.h"
@@ -22,6 +23,7 @@
 #include <QCommandLineParser>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QThread>
 
 #include <cstdio>
 
@@ -183,6 +185,19 @@ void Work(const Host& host)
     loop.exec();
 }
 
+/// A folder of a setting that names a Windows drive is kept under the user's data folder; the user is told where, so
+/// that a file made there is found, and may give the setting a folder of this machine.
+void TellDriveFolder(const QString& stored, const QString& here)
+{
+    const QString text = QString("A pasta \"%1\", gravada nos parâmetros, é de uma máquina Windows.\n"
+                                 "Nesta máquina ela fica em \"%2\".\n\nPara usar outra pasta, altere-a nos parâmetros.")
+                             .arg(stored, here);
+    if (QThread::currentThread() == QCoreApplication::instance()->thread())
+        Inform(text, "Pasta do Windows");
+    else
+        std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+}
+
 } // namespace
 
 int RunHost(const QStringList& arguments)
@@ -201,6 +216,8 @@ int RunHost(const QStringList& arguments)
     QGuiApplication::setQuitOnLastWindowClosed(false);
     // Until a library installs its own.
     const ErrorHandler handler(Report);
+    OnDriveFolder = TellDriveFolder;
+    const Finally untold([] { OnDriveFolder = nullptr; });
     auto sampleServices = options.isSet("oracle") ? SampleServices() : StartSampleServices();
     const bool completed = Guarded([&] {
         if (const auto host = LogIn(ChosenServer(options, sampleServices), options))

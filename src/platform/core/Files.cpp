@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -25,13 +26,34 @@ qsizetype NameStart(const QString& path)
     return std::max({path.lastIndexOf('/'), path.lastIndexOf('\\'), path.lastIndexOf(':')}) + 1;
 }
 
+/// Says a drive's folder once in a run: the folder where a file is named, the folder itself where none is. The
+/// folders below one folder of the drive's root (the months of an export, the banks of the payments) are said once.
+void TellDriveFolder(const QString& stored, const QString& here)
+{
+    static std::mutex guard;
+    static QSet<QString> told;
+    const auto folder = [](const QString& path) {
+        return ExtractFileExt(path).isEmpty() ? path : ExtractFilePath(path);
+    };
+    const QString key = stored.toLower().section('/', 0, 1, QString::SectionSkipEmpty);
+    {
+        const std::lock_guard lock(guard);
+        if (!OnDriveFolder || told.contains(key))
+            return;
+        told.insert(key);
+    }
+    OnDriveFolder(QString(folder(stored)).replace('/', '\\'), folder(here));
+}
+
 QString WithoutDrive(const QString& path)
 {
 #ifndef Q_OS_WIN
     if (path.size() >= 2 && path[0].isLetter() && path[1] == ':') {
         const QString drive = UserDataFolder() + path[0].toLower();
         QDir().mkpath(drive);
-        return drive + (path.mid(2).startsWith('/') ? "" : "/") + path.mid(2);
+        const QString here = drive + (path.mid(2).startsWith('/') ? "" : "/") + path.mid(2);
+        TellDriveFolder(path, here);
+        return here;
     }
 #endif
     return path;
@@ -92,6 +114,8 @@ void ReplaceScratchFile(const QString& path, const QByteArray& content)
 }
 
 } // namespace
+
+std::function<void(const QString& stored, const QString& here)> OnDriveFolder;
 
 QString ResolvePath(const QString& path)
 {

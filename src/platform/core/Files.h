@@ -12,6 +12,11 @@
 /// Where there are no drives, "C:" is the folder "c" in the user's data folder.
 QString ResolvePath(const QString& path);
 
+/// Told, once for each folder in a run, that a stored path names a drive that this machine has not: the folder as
+/// stored and the folder that stands for it here. The program shows it to the user, who may then correct the setting;
+/// unset, nothing is said.
+extern std::function<void(const QString& stored, const QString& here)> OnDriveFolder;
+
 /// The last component of a name that came from outside, fit to be joined to a folder. Raises when nothing usable is
 /// left ("", "." or "..").
 QString SafeFileName(const QString& name);

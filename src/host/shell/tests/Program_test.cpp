@@ -132,4 +132,14 @@ TEST(HostProgram, KeepsTheSampleCompanysBankFilesInFoldersOfThisMachine)
     EXPECT_EQ(retorno, UserDataFolder() + "COBRANCA/RETORNO");
     EXPECT_TRUE(DirectoryExists(remessa));
     EXPECT_TRUE(DirectoryExists(retorno));
+    // The exported XML of the incoming invoices too, and no stored folder names a drive any more.
+    const QString xml = pasta("SELECT CAMINHO_BASE FROM TALVO_FIS.PARAMETRO_LIVROS WHERE CODIGO_EMPRESA = 1");
+    EXPECT_EQ(xml, UserDataFolder() + "XML/Notas Entrada/");
+    EXPECT_TRUE(DirectoryExists(xml));
+    EXPECT_EQ(
+        pasta("SELECT COUNT(*) FROM (SELECT DIRETORIO_ARQUIVO_REMESSA P FROM TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+              "UNION ALL SELECT DIRETORIO_ARQUIVO_RETORNO FROM TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO UNION ALL "
+              "SELECT DIRETORIO_REMESSA FROM TALVO_FIN.PARAMETROS UNION ALL SELECT DIRETORIO_RETORNO FROM "
+              "TALVO_FIN.PARAMETROS UNION ALL SELECT CAMINHO_BASE FROM TALVO_FIS.PARAMETRO_LIVROS) WHERE P LIKE '_:%'"),
+        "0");
 }

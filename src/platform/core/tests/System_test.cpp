@@ -30,6 +30,29 @@ TEST(Files, StoredPathsAreFoundInAnyCase)
     EXPECT_FALSE(FileExists(xml));
 }
 
+TEST(Files, AStoredWindowsFolderIsToldOnceWithTheFolderThatStandsForItHere)
+{
+    std::vector<std::pair<QString, QString>> told;
+    OnDriveFolder = [&](const QString& stored, const QString& here) { told.emplace_back(stored, here); };
+    const Finally unset([] { OnDriveFolder = nullptr; });
+
+    ForceDirectories(R"(C:\Remessa Unica\Itau)");
+    WriteTextFile(R"(c:\remessa unica\Itau\novo.rem)", "1");
+    ForceDirectories(R"(c:\remessa unica\Bradesco)");
+    EXPECT_TRUE(FileExists(R"(C:\REMESSA UNICA\ITAU\NOVO.REM)"));
+    ResolvePath(TestPath("sem-drive.txt"));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].first, R"(C:\Remessa Unica\Itau)");
+    EXPECT_EQ(told[0].second, UserDataFolder() + "c/Remessa Unica/Itau");
+    EXPECT_TRUE(FileExists(told[0].second + "/novo.rem"));
+
+    // Another folder of the drive's root is told too, as the file's folder when a file is named.
+    ResolvePath(R"(C:\Retorno Unico\retorno.ret)");
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[1].first, R"(C:\Retorno Unico\)");
+    QDir(UserDataFolder() + "c/Remessa Unica").removeRecursively();
+}
+
 TEST(Files, AnInstallationElsewhereIsWhereTheProgramsFilesAreLookedFor)
 {
     const QString own = ProgramFolder();

@@ -2,6 +2,7 @@
 
 #include "platform/core/Files.h"
 #include "platform/core/IniFile.h"
+#include "platform/xml/Xml.h"
 #include "purchasing/notas/U_Nota_Entrada_Novo_importacao.sql.h"
 #include "purchasing/notas/importacao/ServidorXml.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
@@ -12,6 +13,15 @@
 using sql = U_Nota_Entrada_Novo_importacao_sql;
 
 namespace {
+
+/// What the user reads of a failed import. A file that is not XML at all is said in words; the parser's own text,
+/// which names the line and column, follows for whoever looks into the file.
+QString Motivo(const Exception& e)
+{
+    if (!dynamic_cast<const EXmlParseError*>(&e))
+        return e.Message();
+    return "O arquivo não é um XML legível: está vazio, incompleto ou danificado.\n\nDetalhe técnico: " + e.Message();
+}
 
 constexpr char Preferencias[] = "Software\\Brantova\\preferencias\\NotaEntradaImportacaoXML";
 
@@ -287,7 +297,7 @@ void TF_Dados_XML_Novo::B_ImportaClick()
             } catch (const EAbort&) {
                 throw;
             } catch (const Exception& e) {
-                Refuse(e.Message(), Msg::Error, "Erro ao Recuperar XML do Cte! ");
+                Refuse(Motivo(e), Msg::Error, "Erro ao Recuperar XML do Cte! ");
             }
         }
         TF_ImportacaoXml* tela = nullptr;
@@ -296,7 +306,7 @@ void TF_Dados_XML_Novo::B_ImportaClick()
         } catch (const EAbort&) {
             throw;
         } catch (const Exception& e) {
-            Refuse(e.Message(), Msg::Error, "Erro ao Recuperar XML do Cte! ");
+            Refuse(Motivo(e), Msg::Error, "Erro ao Recuperar XML do Cte! ");
         }
         {
             const ScopedFormBase liberada{*tela};
@@ -327,7 +337,7 @@ void TF_Dados_XML_Novo::B_ImportaClick()
     } catch (const EAbort&) {
         throw;
     } catch (const Exception& e) {
-        Refuse(e.Message(), Msg::Error, "Erro ao importar XML");
+        Refuse(Motivo(e), Msg::Error, "Erro ao importar XML");
     }
 
     const auto nota = CriaQuery(sql::Q_ConsultaNota, {{"CODIGO_EMPRESA", codEmpresa}, {"CHAVE", texto}});

@@ -281,6 +281,19 @@ TEST_F(Dados, DeveloperModeTakesAnNfeFromAFile)
         });
         user.Type(dialogo.edt_ChaveAcesso, arquivo);
         user.Click(dialogo.B_Importa);
+
+        // A file that is no readable XML is said so in Portuguese; the parser's own words follow as the detail.
+        const QString motivo =
+            "O arquivo não é um XML legível: está vazio, incompleto ou danificado.\n\nDetalhe técnico: ";
+        for (const char* conteudo : {"<nfeProc versao=\"4.00\"><NFe>", "versao=\"4.00\""}) {
+            const QString quebrada = TestPath("quebrada.xml");
+            WriteFile(quebrada, conteudo);
+            user.Expect(motivo);
+            user.Type(dialogo.edt_ChaveAcesso, quebrada);
+            user.Click(dialogo.B_Importa);
+            EXPECT_EQ(user.Dialogs().back().title, "Erro ao importar XML");
+            EXPECT_GT(user.Dialogs().back().text.size(), motivo.size()) << conteudo;
+        }
         user.Press(dialogo.edt_ChaveAcesso, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(dialogo.Caption(), "Dados XML");
     });
