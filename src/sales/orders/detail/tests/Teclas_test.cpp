@@ -59,3 +59,12 @@ TEST_F(Teclas, F3InTheAgentAndTheCustomerOpensEachLookUpOnceAndEnterTakesTheRow)
     }
     EXPECT_EQ(detalhe.txtCliente.Text(), "Brasa do Oeste");
 }
+
+// The form's "Sair" answers Esc too, but the customer field's own Esc comes first.
+TEST_F(Teclas, EscInTheCustomerGoesBackToTheAgentAndLeavesTheOrderOpen)
+{
+    auto& detalhe = NovoPedido();
+    user.Press(detalhe.DBEdit4, Qt::Key_Escape);
+    EXPECT_TRUE(detalhe.Visible());
+    EXPECT_TRUE(detalhe.DBEdit1.Focused());
+}
