@@ -123,9 +123,20 @@ void TTabSheet::ShowVisible()
         PageControl()->OfferChanged(*this);
 }
 
+// Turned to by its letter, the keys go on into the page, as with Ctrl+Tab: not left on the tab bar, which Tab never
+// stops at, nor behind on a field outside the tabs. A change handler that put the focus somewhere has the last word.
 void TTabSheet::Accelerate()
 {
+    TForm* form = ParentForm();
+    const Watched<TControl> before = form->ActiveControl();
+    const Watched<TTabSheet> alive = this;
     PageControl()->UserPicks(*this);
+    if (!alive || !IsCurrent())
+        return;
+    const TControl* now = form->ActiveControl();
+    if (!Contains(now) && (now == before.Get() || now == PageControl()))
+        if (TControl* first = FocusKeeper::FirstIn(*this))
+            first->SetFocus();
 }
 
 void TTabSheet::BringToFront()

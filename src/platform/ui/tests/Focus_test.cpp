@@ -221,7 +221,7 @@ TEST_F(Focus, AcceleratorsReachFieldsTabsAndButtons)
     Start();
     for (const Qt::Key key : {Qt::Key_B, Qt::Key_D, Qt::Key_O})
         user.Press(key, Qt::AltModifier);
-    EXPECT_EQ(form.Events(), "-A +Box +B -B -Box +Ok !Ok");
+    EXPECT_EQ(form.Events(), "-A +Box +B -B -Box +D -D +Ok !Ok") << "a tab turned to hands the focus to its page";
     EXPECT_TRUE(form.Second.IsCurrent());
 }
 
@@ -534,6 +534,64 @@ TEST(Tabs, CtrlTabTurnsOnlyToTheTabsOffered)
     EXPECT_EQ(pages.ActivePage(), &one);
     user.Press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(pages.ActivePage(), &three);
+}
+
+TEST(Tabs, ATabTurnedToByItsLetterPutsTheFocusOnItsFirstFieldAndTabGoesOnFromThere)
+{
+    TForm form("Abas");
+    TEdit head{&form, {.name = "head"}}, client{&form, {.name = "client"}}, city{&form, {.name = "city"}};
+    TEdit carrier{&form, {.name = "carrier"}}, freight{&form, {.name = "freight"}}, price{&form, {.name = "price"}};
+    TPageControl pages{&form};
+    TTabSheet general{&form, "&Geral"}, freights{&form, "&Fretes"}, prices{&form, "&Preços"};
+    TButton search{&form, "&Procurar", {.name = "search"}};
+    form.SetBody(Column{
+        head,
+        Tabs{pages, Page{general, Column{client, city}}, Page{freights, Column{carrier, freight}}, Page{prices, price}},
+        search});
+    QStringList clicked;
+    search.OnClick = [&] { clicked += "search"; };
+    form.Show();
+
+    User user;
+    const auto focused = [&] {
+        const TControl* active = form.ActiveControl();
+        EXPECT_TRUE(!active || active->FocusWidget()->hasFocus()) << "the widget drawn focused is the active one";
+        return active ? active->Name : QString("none");
+    };
+    user.Focus(city);
+    user.Press(Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(freights.IsCurrent());
+    EXPECT_EQ(focused(), "carrier") << "not the tab bar, which Tab never stops at";
+    user.Screenshot(form, "Abas_letra");
+    user.Press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "freight");
+
+    // The tab already current, from a field outside the tabs; from within its page the focus stays where it is.
+    user.Focus(head);
+    user.Press(Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(focused(), "carrier");
+    user.Focus(freight);
+    user.Press(Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(focused(), "freight");
+
+    // A letter shared with a button still takes turns, and presses nothing.
+    const auto altP = [&] {
+        user.Press(Qt::Key_P, Qt::AltModifier);
+        return focused();
+    };
+    EXPECT_EQ(altP(), "price");
+    EXPECT_TRUE(prices.IsCurrent());
+    EXPECT_EQ(altP(), "search");
+    EXPECT_EQ(altP(), "price");
+    EXPECT_TRUE(clicked.isEmpty());
+
+    // A change handler that places the focus itself has the last word.
+    pages.OnChange = [&] {
+        if (general.IsCurrent())
+            city.SetFocus();
+    };
+    user.Press(Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(focused(), "city");
 }
 
 TEST(MainMenu, AMenuClosedByEscKeepsItsTitleLitUntilASecondEscGivesTheKeysBack)
