@@ -133,8 +133,6 @@ void InputRouter::KeyDown(TForm& form, QWidget& receiver, QKeyEvent& event)
     const bool wanted = active && active->WantsKey(key);
     if (wanted && key.key == Qt::Key_Escape)
         return Deliver(form, receiver, event);
-    if (RunShortcut(form, key))
-        return;
 
     // A handler that moves the focus, or opens a window, has used the key up: once the window has closed, the key
     // must not go on to press what the handler pressed for it (a look-up button on F3, a default button on Enter).
@@ -142,9 +140,22 @@ void InputRouter::KeyDown(TForm& form, QWidget& receiver, QKeyEvent& event)
     const auto focusMoved = [&] {
         return form.ActiveControl() != active || FormList::Instance().modalsShown != modals;
     };
+    // A field's own handling of a key comes before the form's shortcut for that key, as Esc that takes the user back
+    // to another field where the form's "Sair" answers Esc.
+    const bool ownFirst = active && active.Get() != &form && active->OnKeyDown && FindShortcut(form, key);
+    if (ownFirst) {
+        active->Fire([&] { active->OnKeyDown(key); });
+        if ((key.key == 0 && event.key() != 0) || focusMoved())
+            return;
+    }
+    if (RunShortcut(form, key))
+        return;
+
     const QChar typed = CharacterOf(event);
     QChar character = typed;
     for (TControl* listener : Listeners(form)) {
+        if (ownFirst && listener == active.Get())
+            continue;
         listener->Fire([&] { listener->OnKeyDown(key); });
         if (key.key == 0 && event.key() != 0)
             return;
@@ -184,7 +195,7 @@ void InputRouter::Deliver(TForm& form, QWidget& receiver, QKeyEvent& event)
     QApplication::sendEvent(TControl::Of(&receiver) == active ? &receiver : active->FocusWidget(), &event);
 }
 
-bool InputRouter::RunShortcut(TForm& form, const KeyEvent& key)
+std::function<void()> InputRouter::FindShortcut(TForm& form, const KeyEvent& key)
 {
     std::vector<const TMenu*> menus;
     for (const TControl* control = form.ActiveControl() ? form.ActiveControl() : &form; control;
@@ -195,28 +206,32 @@ bool InputRouter::RunShortcut(TForm& form, const KeyEvent& key)
         menus.push_back(menu);
 
     for (const TMenu* menu : menus)
-        if (TMenuItem* item = menu->FindShortcut(key)) {
-            item->Click();
-            return true;
-        }
+        if (TMenuItem* item = menu->FindShortcut(key))
+            return [item] { item->Click(); };
 
     // An item that no menu holds, as a dialog's that has no menu, answers its shortcut anywhere in the form.
     const std::vector<TMenu*> holders = form.ComponentsOf<TMenu>();
     for (TMenuItem* item : form.ComponentsOf<TMenuItem>())
         if (item->Answers(key) &&
-            std::none_of(holders.begin(), holders.end(), [item](const TMenu* menu) { return menu->Holds(item); })) {
-            item->Click();
-            return true;
-        }
+            std::none_of(holders.begin(), holders.end(), [item](const TMenu* menu) { return menu->Holds(item); }))
+            return [item] { item->Click(); };
 
     // A speed button's key presses it as the mouse does: the focus stays where it is, and no exit handler runs.
     for (TSpeedButton* button : form.ControlsOf<TSpeedButton>())
-        if (button->Answers(key)) {
-            const WaitCursor wait;
-            button->Click();
-            return true;
-        }
-    return false;
+        if (button->Answers(key))
+            return [button] {
+                const WaitCursor wait;
+                button->Click();
+            };
+    return {};
+}
+
+bool InputRouter::RunShortcut(TForm& form, const KeyEvent& key)
+{
+    const std::function<void()> click = FindShortcut(form, key);
+    if (click)
+        click();
+    return static_cast<bool>(click);
 }
 
 bool InputRouter::RunFormKey(TForm& form, const KeyEvent& key)

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QKeyEvent;
 class QMouseEvent;
 
@@ -32,6 +34,7 @@ private:
     void KeyUp(TForm& form, QWidget& receiver, QKeyEvent& event);
     void Deliver(TForm& form, QWidget& receiver, QKeyEvent& event);
 
+    static std::function<void()> FindShortcut(TForm& form, const KeyEvent& key);
     static bool RunShortcut(TForm& form, const KeyEvent& key);
     static bool RunAccelerator(TForm& form, const KeyEvent& key);
     static void FocusNextMarking(TForm& form, const std::vector<TControl*>& marking);

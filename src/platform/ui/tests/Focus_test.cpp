@@ -1,5 +1,6 @@
 // The order of enter and exit handlers, which the rules of every screen rest on.
 #include "platform/data/MemoryTable.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/InputRouter.h"
 #include "platform/ui/Layout.h"
@@ -319,6 +320,36 @@ TEST_F(Focus, KeysGoToShortcutsThenTheFormThenTheControl)
     EXPECT_EQ(form.Events(), "insert !Lookup");
 }
 
+// As Esc in a field that sends the user back to another one, where the form's "Sair" answers Esc elsewhere.
+TEST_F(Focus, AFieldsOwnHandlingOfAKeyComesBeforeTheFormsShortcutForIt)
+{
+    TMenuItem leave{&form, "&Sair", "Esc"};
+    TPopupMenu menu{&form, {&leave}};
+    form.SetPopupMenu(&menu);
+    QStringList fired;
+    leave.OnClick = [&] { fired += "leave"; };
+    form.B.OnKeyDown = [&](KeyEvent& key) {
+        if (key.Is(Qt::Key_Escape)) {
+            key.Swallow();
+            form.D.SetFocus();
+        }
+    };
+    form.C.OnKeyDown = [&](KeyEvent& key) {
+        fired += "C";
+        if (key.Is(Qt::Key_F5))
+            key.Swallow();
+    };
+    Start();
+
+    user.Press(form.B, Qt::Key_Escape);
+    EXPECT_EQ(form.ActiveControl(), &form.D);
+    EXPECT_TRUE(fired.isEmpty());
+    user.Press(form.C, Qt::Key_Escape);
+    EXPECT_EQ(fired, QStringList({"C", "leave"})) << "a key that the field leaves alone goes on to the shortcut, once";
+    user.Press(form.A, Qt::Key_Escape);
+    EXPECT_EQ(fired, QStringList({"C", "leave", "leave"}));
+}
+
 TEST_F(Focus, AnItemThatNoMenuHoldsAnswersItsShortcutAnywhereInTheForm)
 {
     TMenuItem loose{&form, form.Lookup, "Ctrl+Del"}, held{&form, "&Incluir", "Ins"};
@@ -557,4 +588,53 @@ TEST(Tabs, ThePageThatLocksTheControlTheTurnFocusedGivesTheFocusToItsNextOne)
     user.Press(Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(pages.ActivePage(), &two);
     EXPECT_EQ(form.ActiveControl(), &pasta);
+}
+
+// Under a real display the window system hands the activation back some time after a modal form has gone, and Qt
+// then gives the keyboard to a widget of its own choosing; the form's control must have it again.
+struct AfterARealModalLoop : Focus {
+    void SetUp() override { runner = Application::SetModalRunner(nullptr); }
+    void TearDown() override { Application::SetModalRunner(runner); }
+
+    void RunModal(TForm& modal)
+    {
+        TTimer close{&modal, 1};
+        close.OnTimer = [&] {
+            close.SetEnabled(false);
+            modal.SetModalResult(ModalResult::Ok);
+        };
+        close.SetEnabled(true);
+        modal.ShowModal();
+    }
+
+    static void Settle()
+    {
+        for (int round = 0; round < 10; ++round)
+            QTest::qWait(30);
+    }
+
+    void ExpectKeyboardOn(TControl& control)
+    {
+        EXPECT_EQ(form.ActiveControl(), &control);
+        EXPECT_EQ(QApplication::focusWidget(), control.FocusWidget());
+    }
+
+    Application::ModalRunner runner;
+};
+
+TEST_F(AfterARealModalLoop, TheOpenersControlHasTheKeyboardAgain)
+{
+    Start();
+    form.A.SetFocus();
+    Settle();
+    TF_Foco dialog;
+    form.Lookup.OnClick = [&] { RunModal(dialog); };
+    user.Click(form.Lookup);
+    Settle();
+    ExpectKeyboardOn(form.A);
+    form.D.SetFocus();
+    Settle();
+    RunModal(dialog);
+    Settle();
+    ExpectKeyboardOn(form.D);
 }

@@ -162,6 +162,24 @@ TEST_F(Refaturamento, TheDeliveryDateIsTypedOnlyWhileItsBoxIsTicked)
     user.Click(assistente->b_Pedido);
 }
 
+TEST_F(Refaturamento, TheAgentTypedAfterTheRegionStaysAndEscInTheCustomerGoesBackToIt)
+{
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        user.TypeAndLeave(tela.DBEdit7, "2");
+        EXPECT_TRUE(tela.CheckBox1.Focused()) << "the delivery date's box stands between the region and the agent";
+        user.Press(Qt::Key_Tab);
+        EXPECT_TRUE(tela.DBEdit1.Focused());
+        user.TypeAndLeave(tela.DBEdit1, "202");
+        EXPECT_EQ(tela.MainTable["CODIGO_ENTIDADE_REPRESENTANTE"].AsInteger(), 202);
+        EXPECT_TRUE(tela.DBEdit4.Focused());
+        user.Press(tela.DBEdit4, Qt::Key_Escape);
+        EXPECT_TRUE(tela.DBEdit1.Focused()) << "Esc in the customer takes the user back to the agent";
+        EXPECT_TRUE(tela.Visible());
+        Abandona(tela);
+    });
+    user.Click(assistente->b_Pedido);
+}
+
 TEST_F(Refaturamento, AbandoningANewOrderLeavesTheReturnedOrderAsItWas)
 {
     // The returned order has a line without price: it is not the replacement order's to delete.
