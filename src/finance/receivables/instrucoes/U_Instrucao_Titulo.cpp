@@ -180,8 +180,10 @@ void TF_Instrucao_Titulo::Edit_InstrucaoExit()
     b_especie.SetEnabled(false);
     for (TEdit* edit : {&Edit_Especie, &EdtEmpresaLocal, &EdtContaCorrente})
         edit->Clear();
-    for (TLabel* rotulo : {&Lb_Especie, &Lb_EmpresaLocal, &Lb_Conta, &Lb_Banco, &Lb_Agencia})
+    for (TLabel* rotulo : {&Lb_EmpresaLocal, &Lb_Conta, &Lb_Banco, &Lb_Agencia})
         rotulo->SetCaption({});
+    // Cleared, the species says that none is chosen, as when the screen opens.
+    Lb_Especie.SetCaption("< Nenhum >");
     contaCorrenteSelecionada.limpaDados();
     pnlContaCorrente.SetVisible(false);
     if (ComboBox1.Enabled())
@@ -554,8 +556,10 @@ void TF_Instrucao_Titulo::Limpa()
     }
     for (TEdit* edit : {&Edit_Especie, &EdtEmpresaLocal, &EdtContaCorrente})
         edit->Clear();
-    for (TLabel* rotulo : {&Lb_Especie, &Lb_EmpresaLocal, &Lb_Conta, &Lb_Banco, &Lb_Agencia})
+    for (TLabel* rotulo : {&Lb_EmpresaLocal, &Lb_Conta, &Lb_Banco, &Lb_Agencia})
         rotulo->SetCaption({});
+    // Cleared, the species says that none is chosen, as when the screen opens.
+    Lb_Especie.SetCaption("< Nenhum >");
     contaCorrenteSelecionada.limpaDados();
     pnlContaCorrente.SetVisible(false);
     if (devolucao) {

@@ -13,6 +13,7 @@
 #include "testing/Test.h"
 #include "testing/User.h"
 
+#include <QDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -39,6 +40,12 @@ TEST(HostProgram, LogsInAfterRefusalsAndWorksUntilItsWindowIsClosed)
         if (auto* window = dynamic_cast<TF_Principal*>(Application::ActiveForm())) {
             leave.stop();
             shown = window->StatusBar.Text(0) + ", " + window->StatusBar.Text(1);
+            // A setting that names a Windows folder is told where it lies here, once.
+            user.Expect("A pasta \"C:\\Pasta Do Host\\Remessa\", gravada nos parâmetros, é de uma máquina Windows.\n"
+                        "Nesta máquina ela fica em \"" +
+                        UserDataFolder() + "c/Pasta Do Host/Remessa\".");
+            ForceDirectories(R"(C:\Pasta Do Host\Remessa)");
+            EXPECT_TRUE(DirectoryExists(R"(c:\pasta do host\remessa)"));
             user.Choose(window->Sair1);
         }
     });
@@ -60,6 +67,8 @@ TEST(HostProgram, LogsInAfterRefusalsAndWorksUntilItsWindowIsClosed)
 
     EXPECT_EQ(RunHost({"host", "--user", "vendas", "--company", "77"}), 0);
     EXPECT_EQ(shown, "Usuário: VENDAS, Empresa: 2");
+    EXPECT_FALSE(OnDriveFolder);
+    QDir(UserDataFolder() + "c/Pasta Do Host").removeRecursively();
     // Its standalone invoices and customers' returns print without a setting of the user's.
     EXPECT_EQ(Setting("NotasAvulsas", "Impressao"), "ex_impressao_nota_avulsa_tiller");
     EXPECT_EQ(Setting("DevolucoesClientes", "Impressao"), "ex_impressao_nota_devolucao_vespra");
