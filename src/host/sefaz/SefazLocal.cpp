@@ -28,7 +28,7 @@ const QString CodigoUF = MontarTag("cUF", "35");
 
 QString Agora(const QString& tag)
 {
-    return MontarTag(tag, FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", Now()) + "-03:00");
+    return MontarTag(tag, AutoridadeLocal::Carimbo());
 }
 
 QString Copiado(const QString& tag, const QString& pedido)
@@ -56,7 +56,8 @@ bool BemAssinado(const QString& documento)
 std::optional<Status> ValoresDosItens(const QString& infNFe)
 {
     const auto difere = [](const QString& prod, const char* quantidade, const char* unitario) {
-        const double produto = ExtrairValorTag(quantidade, prod).toDouble() * ExtrairValorTag(unitario, prod).toDouble();
+        const double produto =
+            ExtrairValorTag(quantidade, prod).toDouble() * ExtrairValorTag(unitario, prod).toDouble();
         return std::abs(produto - ExtrairValorTag("vProd", prod).toDouble()) > 0.01 + 1e-9;
     };
     for (const QString& det : ExtrairElementos("det", infNFe)) {

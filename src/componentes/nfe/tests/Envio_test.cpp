@@ -1,10 +1,15 @@
 #include "componentes/kit/KitTexto.h"
 #include "componentes/nfe/NFeException.h"
 #include "componentes/nfe/NFeUtils.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Files.h"
 #include "platform/xml/Xml.h"
 #include "testing/Peers.h"
 #include "testing/nfe/NFeTest.h"
+
+#include <QDateTime>
+
+#include <ctime>
 
 namespace {
 
@@ -251,11 +256,11 @@ TEST_F(Envio, AProductWhoseValueIsNotItsQuantityTimesItsPriceIsRefused)
           "vUnTrib_I14a=62.9000"},
          "100"},
         // Three units at 0,3333: 0,9999 is within the cent of 1,00; 0,98 is not.
-        {{"uCom_I09=UN", "qCom_I10=3.0000", "vUnCom_I10a=0.3333", "vProd_I11=1.00", "uTrib_I13=UN",
-          "qTrib_I14=3.0000", "vUnTrib_I14a=0.3333"},
+        {{"uCom_I09=UN", "qCom_I10=3.0000", "vUnCom_I10a=0.3333", "vProd_I11=1.00", "uTrib_I13=UN", "qTrib_I14=3.0000",
+          "vUnTrib_I14a=0.3333"},
          "100"},
-        {{"uCom_I09=UN", "qCom_I10=3.0000", "vUnCom_I10a=0.3333", "vProd_I11=0.98", "uTrib_I13=UN",
-          "qTrib_I14=3.0000", "vUnTrib_I14a=0.3333"},
+        {{"uCom_I09=UN", "qCom_I10=3.0000", "vUnCom_I10a=0.3333", "vProd_I11=0.98", "uTrib_I13=UN", "qTrib_I14=3.0000",
+          "vUnTrib_I14a=0.3333"},
          "629"},
         // The commercial pair agrees, the taxable one does not.
         {{"qTrib_I14=5.0000"}, "630"},
@@ -269,4 +274,27 @@ TEST_F(Envio, AProductWhoseValueIsNotItsQuantityTimesItsPriceIsRefused)
             EXPECT_EQ(XmlUnescape(ExtrairValorTagFilho("infProt", "xMotivo", resposta)),
                       caso.cStat == "629" ? comercial : tributavel);
     }
+}
+
+TEST_F(Envio, TheAuthorityStampsItsAnswersWithTheTimeOfBrasiliaWhateverTheMachinesZone)
+{
+    const QByteArray zona = qgetenv("TZ");
+    const TDateTime moment = EncodeDate(2026, 12, 30) + EncodeTime(17, 40, 0);
+    int numero = 0;
+    for (const auto& [machine, brasilia] :
+         {std::pair{"UTC", "2026-12-30T14:40:00-03:00"}, {"Asia/Tokyo", "2026-12-30T05:40:00-03:00"}}) {
+        qputenv("TZ", machine);
+        tzset();
+        Clock::Set(moment);
+        const QString resposta = Emitir(NotaTx2(++numero));
+        Clock::Release();
+        const QString recebida = ExtrairValorTagFilho("infProt", "dhRecbto", resposta);
+        EXPECT_EQ(recebida, brasilia) << machine;
+        // What the prints show, in the machine's time, is the moment it happened.
+        EXPECT_EQ(QDateTime::fromString(recebida, Qt::ISODate).toLocalTime().toString("dd/MM/yyyy HH:mm"),
+                  "30/12/2026 17:40")
+            << machine;
+    }
+    zona.isNull() ? qunsetenv("TZ") : qputenv("TZ", zona);
+    tzset();
 }
