@@ -1,6 +1,7 @@
 #include "host/edoc/ManifestosEdocLocal.h"
 
-#include <QDateTime>
+#include "host/sefaz/AutoridadeLocal.h"
+#include "platform/core/Format.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ QString Campo(const QStringList& linhas, const QString& nome)
 
 QString Agora()
 {
-    return QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm:ss");
+    return FormatDateTime("dd/mm/yyyy hh:nn:ss", AutoridadeLocal::Agora());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "host/edoc/PedidoEdoc.h"
 #include "host/edoc/TransporteEdocLocal.h"
+#include "host/sefaz/AutoridadeLocal.h"
 
 #include "componentes/nfe/KitNFe.h"
 #include "componentes/nfe/NFeUtils.h"
@@ -571,7 +572,7 @@ QString ServidorEdocLocal::Cancela(const QString& chave, const QString& justific
         return NaoEncontrada();
     if (d->situacao != "AUTORIZADA")
         return Erro("EKitManNFeException", "Somente NF-e autorizada pode ser cancelada");
-    const QString agora = QDateTime::currentDateTime().toString("yyyy-MM-ddTHH:mm:ss");
+    const QString agora = FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", AutoridadeLocal::Agora());
     const QString resposta = motor->CancelarNFeEvento(chave, d->protocolo, justificativa, agora, 1, "-03:00", "1");
     const XmlNode evento = XmlDocument::Parse(resposta).Find("retEvento").Find("infEvento");
     const QString cstat = evento.Find("cStat").Text();

@@ -4,10 +4,11 @@
 
 #include "host/edoc/PedidoEdoc.h"
 #include "host/edoc/TransporteEdocLocal.h"
+#include "host/sefaz/AutoridadeLocal.h"
+#include "platform/core/Format.h"
 
 #include "platform/print/PrintDocument.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 
 using namespace pedido_edoc;
@@ -137,17 +138,17 @@ QString ServidorEdocLocal::EnviaCTe(const QString& arquivo)
 
 void ServidorEdocLocal::JulgaCTe(Documento& d)
 {
-    const QDateTime agora = QDateTime::currentDateTime();
+    const TDateTime agora = AutoridadeLocal::Agora();
     d.situacao = "AUTORIZADA";
     d.cstat = "100";
     d.motivo = "Autorizado o uso do CT-e";
     d.protocolo = "150" + QString("%1").arg(++protocolosCTe, 12, 10, QChar('0'));
-    d.dataAutorizacao = agora.toString("dd/MM/yyyy HH:mm:ss");
+    d.dataAutorizacao = FormatDateTime("dd/mm/yyyy hh:nn:ss", agora);
     if (transporte) {
         try {
             d.xml = TransporteEdocLocal::ProcessoCTe(
                 transporte->AssinaCTe(d.tx2),
-                {d.chave, d.protocolo, agora.toString("yyyy-MM-ddTHH:mm:ss") + "-03:00", d.cstat, d.motivo});
+                {d.chave, d.protocolo, AutoridadeLocal::Carimbo(agora), d.cstat, d.motivo});
         } catch (const std::exception& falha) {
             // A text that is no CT-e is refused, as the authority refuses it.
             d.situacao = "REJEITADA";
@@ -160,7 +161,7 @@ void ServidorEdocLocal::JulgaCTe(Documento& d)
     }
     d.xml = "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><CTe><infCte Id=\"CTe" + d.chave +
             "\" versao=\"4.00\"/></CTe><protCTe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><chCTe>" + d.chave +
-            "</chCTe><dhRecbto>" + agora.toString("yyyy-MM-ddTHH:mm:ss") + "-03:00</dhRecbto><nProt>" + d.protocolo +
+            "</chCTe><dhRecbto>" + AutoridadeLocal::Carimbo(agora) + "</dhRecbto><nProt>" + d.protocolo +
             "</nProt><cStat>100</cStat><xMotivo>" + d.motivo + "</xMotivo></infProt></protCTe></cteProc>";
 }
 
@@ -190,10 +191,9 @@ QString ServidorEdocLocal::CancelaCTe(const QMap<QString, QString>& campos)
     // A test's refusal of the key is the authority's refusal of its cancellation.
     if (rejeitadas.contains(chave))
         return conta.delimitador + "220" + conta.delimitador + rejeitadas.value(chave);
-    const QDateTime agora = QDateTime::currentDateTime();
     d->situacao = "CANCELADA";
     d->protocoloCancelamento = "135" + QString("%1").arg(++protocolosCTe, 12, 10, QChar('0'));
-    d->dataCancelamento = agora.toString("dd/MM/yyyy HH:mm:ss");
+    d->dataCancelamento = FormatDateTime("dd/mm/yyyy hh:nn:ss", AutoridadeLocal::Agora());
     d->justificativa = campos.value("justificativa");
     d->fuso = campos.value("fuso");
     d->xmlCancelamento = "<procEventoCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><eventoCTe "

@@ -49,6 +49,16 @@ void AutoridadeLocal::Atender(const QString& raiz, const QString& versao, const 
     atendimentos[raiz + '|' + versao] = {esquema, std::move(servico)};
 }
 
+TDateTime AutoridadeLocal::Agora()
+{
+    return NowAt(-3 * 60);
+}
+
+QString AutoridadeLocal::Carimbo(TDateTime momento)
+{
+    return FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", momento) + "-03:00";
+}
+
 bool AutoridadeLocal::BemAssinado(const QString& documento)
 {
     return IsSignatureIntact(XmlDocument::Parse(documento));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/loopback/HttpPeer.h"
+#include "platform/core/DateTime.h"
 
 #include <optional>
 
@@ -35,6 +36,10 @@ public:
     PeerReply::Fault Defeito = PeerReply::Fault::None;
 
     static bool BemAssinado(const QString& documento);
+    /// The authorities keep the time of Brasília (UTC-3), whatever the machine's zone: the moment now there, and the
+    /// stamp of such a moment that their answers carry, "yyyy-mm-ddThh:nn:ss-03:00".
+    static TDateTime Agora();
+    static QString Carimbo(TDateTime momento = Agora());
     /// The reason to refuse an event whose detail, the element under detEvento, is not `elemento` or is not valid
     /// against that schema file of the family's folder; an empty `elemento` stands for a kind that is unknown.
     std::optional<QString> ConferirDetalheDoEvento(const QString& evento, const QString& elemento,

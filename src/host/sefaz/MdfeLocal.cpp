@@ -43,7 +43,7 @@ const QMap<QString, std::pair<QString, QString>> DetalheDoEvento{
 
 QString Agora(const QString& tag)
 {
-    return MontarTag(tag, FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", Now()) + "-03:00");
+    return MontarTag(tag, AutoridadeLocal::Carimbo());
 }
 
 QString Raiz(const QString& nome, const QString& conteudo)

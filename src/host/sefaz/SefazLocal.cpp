@@ -15,6 +15,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
+#include <optional>
+
 namespace {
 
 using Status = SefazLocal::Status;
@@ -25,7 +28,7 @@ const QString CodigoUF = MontarTag("cUF", "35");
 
 QString Agora(const QString& tag)
 {
-    return MontarTag(tag, FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", Now()) + "-03:00");
+    return MontarTag(tag, AutoridadeLocal::Carimbo());
 }
 
 QString Copiado(const QString& tag, const QString& pedido)
@@ -46,6 +49,27 @@ QString Raiz(const QString& nome, const QString& versao, const QString& conteudo
 bool BemAssinado(const QString& documento)
 {
     return AutoridadeLocal::BemAssinado(documento);
+}
+
+// The value of each product must be its quantity times its unit value, within a cent, both commercially and for
+// the tax; the authority refuses the note otherwise.
+std::optional<Status> ValoresDosItens(const QString& infNFe)
+{
+    const auto difere = [](const QString& prod, const char* quantidade, const char* unitario) {
+        const double produto =
+            ExtrairValorTag(quantidade, prod).toDouble() * ExtrairValorTag(unitario, prod).toDouble();
+        return std::abs(produto - ExtrairValorTag("vProd", prod).toDouble()) > 0.01 + 1e-9;
+    };
+    for (const QString& det : ExtrairElementos("det", infNFe)) {
+        const QString prod = ExtrairElemento("prod", det);
+        if (difere(prod, "qCom", "vUnCom"))
+            return Status{"629", "Rejeição: Valor do Produto difere do produto Valor Unitário de Comercialização e "
+                                 "Quantidade Comercial"};
+        if (difere(prod, "qTrib", "vUnTrib"))
+            return Status{"630", "Rejeição: Valor do Produto difere do produto Valor Unitário de Tributação e "
+                                 "Quantidade Tributável"};
+    }
+    return std::nullopt;
 }
 
 QString Instalavel(const QString& arquivo)
@@ -217,8 +241,10 @@ QString SefazLocal::ReceberLote(const QString& pedido)
 QString SefazLocal::Protocolar(const QString& nota)
 {
     const QString chave = ExtrairChaveNFe(nota);
+    const std::optional<Status> itens = ValoresDosItens(nota);
     const Status status = !BemAssinado(nota)                 ? AssinaturaInvalida
                           : protocoloDaChave.contains(chave) ? Status{"204", "Rejeição: Duplicidade de NF-e"}
+                          : itens                            ? *itens
                                                              : Julgar(ExtrairElemento("infNFe", nota));
     const bool registrada = StatusAutorizado(status.cStat) || StatusDenegado(status.cStat);
     const QString protocolo =

@@ -153,6 +153,11 @@ int UtcOffsetMinutes()
     return QDateTime::currentDateTime().offsetFromUtc() / 60;
 }
 
+TDateTime NowAt(int utcOffsetMinutes)
+{
+    return Now() + FromMilliseconds(qint64(utcOffsetMinutes - UtcOffsetMinutes()) * 60000);
+}
+
 void Sleep(int milliseconds)
 {
     if (stoppedAt)

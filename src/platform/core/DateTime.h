@@ -56,6 +56,9 @@ TDateTime Today();
 
 /// Minutes by which local time is ahead of UTC (-180 in Brasília).
 int UtcOffsetMinutes();
+/// The date and time now where the clocks are that many minutes ahead of UTC, whatever the machine's zone. It follows
+/// a stopped clock.
+TDateTime NowAt(int utcOffsetMinutes);
 
 /// Waits; a stopped clock is moved on instead.
 void Sleep(int milliseconds);

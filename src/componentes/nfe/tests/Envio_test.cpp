@@ -1,9 +1,15 @@
 #include "componentes/kit/KitTexto.h"
 #include "componentes/nfe/NFeException.h"
 #include "componentes/nfe/NFeUtils.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Files.h"
+#include "platform/xml/Xml.h"
 #include "testing/Peers.h"
 #include "testing/nfe/NFeTest.h"
+
+#include <QDateTime>
+
+#include <ctime>
 
 namespace {
 
@@ -225,3 +231,70 @@ TEST_F(Envio, AnUnusableCertificateOrAnUntrustedServerIsAClearError)
 }
 
 } // namespace
+
+TEST_F(Envio, AProductWhoseValueIsNotItsQuantityTimesItsPriceIsRefused)
+{
+    struct Caso {
+        QStringList item;
+        QString cStat;
+    };
+    const QString comercial =
+        "Rejeição: Valor do Produto difere do produto Valor Unitário de Comercialização e Quantidade Comercial";
+    const QString tributavel =
+        "Rejeição: Valor do Produto difere do produto Valor Unitário de Tributação e Quantidade Tributável";
+    const std::vector<Caso> casos = {
+        // 15 boxes of hamburgers at 78,00 a box, as the invoice prices them.
+        {{"uCom_I09=CX", "qCom_I10=15.0000", "vUnCom_I10a=78.0000", "vProd_I11=1170.00", "uTrib_I13=CX",
+          "qTrib_I14=15.0000", "vUnTrib_I14a=78.0000"},
+         "100"},
+        // Their weight with the price of a box.
+        {{"uCom_I09=CX", "qCom_I10=48.6000", "vUnCom_I10a=78.0000", "vProd_I11=1170.00", "uTrib_I13=CX",
+          "qTrib_I14=48.6000", "vUnTrib_I14a=78.0000"},
+         "629"},
+        // Beef by the kilogram, rounded to the cent: 161,4 × 62,90 = 10.152,06.
+        {{"qCom_I10=161.4000", "vUnCom_I10a=62.9000", "vProd_I11=10152.06", "qTrib_I14=161.4000",
+          "vUnTrib_I14a=62.9000"},
+         "100"},
+        // Three units at 0,3333: 0,9999 is within the cent of 1,00; 0,98 is not.
+        {{"uCom_I09=UN", "qCom_I10=3.0000", "vUnCom_I10a=0.3333", "vProd_I11=1.00", "uTrib_I13=UN", "qTrib_I14=3.0000",
+          "vUnTrib_I14a=0.3333"},
+         "100"},
+        {{"uCom_I09=UN", "qCom_I10=3.0000", "vUnCom_I10a=0.3333", "vProd_I11=0.98", "uTrib_I13=UN", "qTrib_I14=3.0000",
+          "vUnTrib_I14a=0.3333"},
+         "629"},
+        // The commercial pair agrees, the taxable one does not.
+        {{"qTrib_I14=5.0000"}, "630"},
+    };
+    int numero = 0;
+    for (const Caso& caso : casos) {
+        ++numero;
+        const QString resposta = Emitir(NotaTx2(numero, 1, {}, caso.item));
+        EXPECT_EQ(ExtrairValorTagFilho("infProt", "cStat", resposta), caso.cStat) << caso.item.join('|');
+        if (caso.cStat != "100")
+            EXPECT_EQ(XmlUnescape(ExtrairValorTagFilho("infProt", "xMotivo", resposta)),
+                      caso.cStat == "629" ? comercial : tributavel);
+    }
+}
+
+TEST_F(Envio, TheAuthorityStampsItsAnswersWithTheTimeOfBrasiliaWhateverTheMachinesZone)
+{
+    const QByteArray zona = qgetenv("TZ");
+    const TDateTime moment = EncodeDate(2026, 12, 30) + EncodeTime(17, 40, 0);
+    int numero = 0;
+    for (const auto& [machine, brasilia] :
+         {std::pair{"UTC", "2026-12-30T14:40:00-03:00"}, {"Asia/Tokyo", "2026-12-30T05:40:00-03:00"}}) {
+        qputenv("TZ", machine);
+        tzset();
+        Clock::Set(moment);
+        const QString resposta = Emitir(NotaTx2(++numero));
+        Clock::Release();
+        const QString recebida = ExtrairValorTagFilho("infProt", "dhRecbto", resposta);
+        EXPECT_EQ(recebida, brasilia) << machine;
+        // What the prints show, in the machine's time, is the moment it happened.
+        EXPECT_EQ(QDateTime::fromString(recebida, Qt::ISODate).toLocalTime().toString("dd/MM/yyyy HH:mm"),
+                  "30/12/2026 17:40")
+            << machine;
+    }
+    zona.isNull() ? qunsetenv("TZ") : qputenv("TZ", zona);
+    tzset();
+}

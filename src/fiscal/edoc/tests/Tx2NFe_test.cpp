@@ -9,6 +9,7 @@
 #include "platform/core/Desktop.h"
 #include "platform/core/Event.h"
 #include "platform/core/Files.h"
+#include "platform/core/Text.h"
 #include "platform/data/Query.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
@@ -958,4 +959,42 @@ TEST_F(EnvioServidor, TheEpecListOpensInTheNormalModeAndMayWriteTheNotesAgainBef
     });
     criarGerenciadorEdoc(0, 1).gerenciarRomaneio();
     EXPECT_EQ(Nota("SITUACAO, NVL2(DATA_EMISSAO, 1, 0)"), QStringList{"D|1"});
+}
+
+TEST_F(Tx2NFe, EachLineGoesByTheQuantityItsPriceIsOfSoItsValueIsQuantityTimesPrice)
+{
+    // Order 9's hamburgers, 15 boxes of 48,6 kg at 78,00 a box; a line priced by the unit, and beef sold in pieces
+    // and priced by the kilogram, are added to its note.
+    const int saida =
+        Scalar("SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 9").AsInteger();
+    Sql("INSERT INTO TALVO_MAT.ITEM_NOTA_SAIDA (SEQUENCIAL_ITEM_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, "
+        "CODIGO_SITUACAO_TRIBUTARIA, CODIGO_UNIDADE_MEDIDA, TIPO_UNIDADE_MEDIDA, QUANTIDADE, PESO_LIQUIDO, "
+        "VALOR_UNITARIO, TOTAL_ITEM) "
+        "SELECT 987001, :N, 8, '000', 'UN', 'U', 3, 0.75, 12.3333, 37 FROM DUAL UNION ALL "
+        "SELECT 987002, :N, 5, '000', 'KG', 'P', 2, 118.25, 24.8, 2932.6 FROM DUAL",
+        {{"N", saida}});
+    nota.id_nota =
+        Scalar("SELECT ID_NOTA_FISCAL FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N", {{"N", saida}})
+            .AsInteger();
+    EmProcessamento();
+    montarTx2NFe(nota, contexto);
+
+    QStringList itens;
+    QStringList item;
+    for (const QString& linha : QStringList(nota.NFe)) {
+        const QString campo = linha.section('=', 0, 0);
+        if (campo == "SALVARITEM")
+            itens << item.join('|'), item.clear();
+        else if (IsOneOf(campo, {"UCOM_I09", "QCOM_I10", "VUNCOM_I10A", "VPROD_I11", "UTRIB_I13", "QTRIB_I14",
+                                 "VUNTRIB_I14A"}))
+            item << linha.section('=', 1);
+    }
+    EXPECT_EQ(itens,
+              (QStringList{"CX|15.0000|78.0000|1170.00|CX|15.0000|78.0000", "UN|3.0000|12.3333|37.00|UN|3.0000|12.3333",
+                           "KG|118.2500|24.8000|2932.60|KG|118.2500|24.8000"}));
+    for (const QString& linha : itens) {
+        const QStringList c = linha.split('|');
+        EXPECT_NEAR(c[1].toDouble() * c[2].toDouble(), c[3].toDouble(), 0.01) << linha;
+        EXPECT_NEAR(c[5].toDouble() * c[6].toDouble(), c[3].toDouble(), 0.01) << linha;
+    }
 }

@@ -10,6 +10,8 @@
 
 #include <QProcess>
 
+#include <ctime>
+
 TEST(Dates, AreDayNumbersWithBrazilianTexts)
 {
     const TDateTime moment = EncodeDate(2024, 1, 31) + EncodeTime(7, 5, 9);
@@ -26,6 +28,24 @@ TEST(Dates, AreDayNumbersWithBrazilianTexts)
     EXPECT_EQ(StrToDateTime("31/01 7:05:09"), moment);
     for (const char* text : {"", "  /  /    ", "29/02/2023", "1/13/2024", "01/01/2024 24:00", "2024-01-31"})
         EXPECT_THROW(StrToDate(text), EConvertError) << text;
+}
+
+TEST(Dates, NowAtAnOffsetIsThatZonesTimeWhateverTheMachinesZone)
+{
+    const QByteArray zona = qgetenv("TZ");
+    const TDateTime moment = EncodeDate(2024, 1, 31) + EncodeTime(7, 5, 9);
+    Clock::Set(moment);
+    for (const auto& [machine, brasilia] : {std::pair{"UTC", "31/01/2024 04:05:09"},
+                                            {"America/Sao_Paulo", "31/01/2024 07:05:09"},
+                                            {"Asia/Tokyo", "30/01/2024 19:05:09"}}) {
+        qputenv("TZ", machine);
+        tzset();
+        EXPECT_EQ(DateTimeToStr(NowAt(-180)), brasilia) << machine;
+        EXPECT_EQ(NowAt(UtcOffsetMinutes()), moment) << machine;
+    }
+    Clock::Release();
+    zona.isNull() ? qunsetenv("TZ") : qputenv("TZ", zona);
+    tzset();
 }
 
 TEST(Text, IsCutAndCasedByCharacters)
