@@ -229,7 +229,7 @@ PeerReply ServidorEdocLocal::Responde(const PeerRequest& pedido)
         return texto(Imprime("chavenota=" + QUrl::toPercentEncoding(corpo.value("chave")) + "&url=1"));
     try {
         if (acao == "nfe/status")
-            return texto(Status());
+            return texto(Status(consumidor));
         // Each kind of document asks for the one certificate that signs them all.
         if (acao.endsWith("/modo") && Parametros(pedido.query).contains("getvencimentocertificado"))
             return texto(VencimentoCertificado());
@@ -289,19 +289,26 @@ PeerReply ServidorEdocLocal::Responde(const PeerRequest& pedido)
     return {{}, 404, "text/plain"};
 }
 
-QString ServidorEdocLocal::Status()
+QString ServidorEdocLocal::Status(bool consumidor)
 {
     if (falha == Falha::CertificadoVencido)
         return "CERTIFICADO VENCIDO EM 01/01/2020";
     QString normal;
+    QString codigo = "999";
     try {
         const QString resposta = motor->StatusDoServico();
         const XmlDocument documento = XmlDocument::Parse(resposta);
         normal = documento.Find("xMotivo").Text();
+        codigo = documento.Find("cStat").Text();
     } catch (const std::exception& erro) {
         normal = QString::fromUtf8(erro.what());
     }
-    return "AMBIENTE=Homologação\r\nMODOATUAL=" + modo + "\r\nSCAN=Serviço em operação\r\nNORMAL=" + normal +
+    // The consumer invoice's readers take each service's state after its three-digit code and a bar; the NF-e
+    // console reads the state alone.
+    const QString scan = consumidor ? "107|Serviço em operação" : "Serviço em operação";
+    if (consumidor)
+        normal = codigo.leftJustified(3, '0', true) + '|' + normal;
+    return "AMBIENTE=Homologação\r\nMODOATUAL=" + modo + "\r\nSCAN=" + scan + "\r\nNORMAL=" + normal +
            "\r\n[Estatística]\r\nDocumentos=" + QString::number(documentos.size());
 }
 

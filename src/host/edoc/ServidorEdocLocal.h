@@ -127,7 +127,8 @@ private:
     bool AutenticaImportacao(const PeerRequest& pedido, const Conta& quem) const;
     /// The reply to a request of one of the other accounts, or none when it names none of them.
     std::optional<PeerReply> AtendeOutraConta(const PeerRequest& pedido);
-    QString Status();
+    /// The services' state; the consumer invoice's answer gives each state after its code.
+    QString Status(bool consumidor);
     QString AtendeCTe(const QString& acao, const PeerRequest& pedido);
     /// The copy of a document issued offline, which the authority has not seen yet: its number, key and the
     /// contingency's notice, as the printed coupon of a contingency must carry them.

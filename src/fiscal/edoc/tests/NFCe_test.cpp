@@ -335,6 +335,15 @@ TEST_F(NFCe, TheServersModesAndTheTerminalsEmissionTypes)
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_PDV.PDV WHERE CONTINGENCIA_DATA IS NOT NULL").AsInteger(), 0);
 }
 
+TEST_F(NFCe, TheServiceStatusShowsEachStateWhole)
+{
+    const TStatusNFCe status = console->ConsultarStatusNFCe(&console->RichProgresso);
+    EXPECT_EQ(status.Ambiente, "Homologação");
+    EXPECT_EQ(status.SitScan, "Serviço em operação");
+    EXPECT_EQ(status.SitSefaz, "Serviço em Operação");
+    EXPECT_EQ(Pedidos("/nfce/status"), 1);
+}
+
 TEST(StatusNFCe, TheStatusTextsGiveTheEnvironmentAndTheMode)
 {
     const auto nfe = [](const QString& modo) {

@@ -3,6 +3,7 @@
 #include "componentes/kit/KitTexto.h"
 #include "componentes/nfe/NFeUtils.h"
 #include "fiscal/edoc/ServidorEdoc.h"
+#include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDoc.sql.h"
 
 #include "frame/Consultas.h"
@@ -98,6 +99,18 @@ TEST_F(ServidorLocal, AHeldNoteIsSettledByAResolveAndADiscardedOneIsForgotten)
     EXPECT_TRUE(servidor->Documentos().isEmpty());
     EXPECT_THROW(cliente.validaException(cliente.Get("/DivavadUDUDar/nfe/xml?ChaveNota=" + ChaveDaNota(320))),
                  Exception);
+}
+
+TEST_F(ServidorLocal, EachStatusReaderShowsTheStatesWhole)
+{
+    // The NF-e console reads the values as they stand; the consumer invoice's reader skips each state's code.
+    const QString nfe = cliente.Get("/DivavadUDUDar/nfe/status");
+    EXPECT_CONTAINS(nfe, "SCAN=Serviço em operação\r\n");
+    EXPECT_CONTAINS(nfe, "NORMAL=Serviço em Operação\r\n");
+    const TStatusNFCe nfce = TF_eDoc::ValidarStatusNFCe(cliente.Get("/DivavadUDUDar/nfce/status"));
+    EXPECT_EQ(nfce.Ambiente, "Homologação");
+    EXPECT_EQ(nfce.SitScan, "Serviço em operação");
+    EXPECT_EQ(nfce.SitSefaz, "Serviço em Operação");
 }
 
 TEST_F(ServidorLocal, RefusesAnotherCookieAndPlaysItsFaults)

@@ -749,6 +749,25 @@ TEST_F(NotasEntrada, TheButtonsBesideEachTabsListAreReachedByTab)
     }
 }
 
+// Turning back to the notes by Ctrl+Tab leaves the focus on that tab, where the next Tab goes on from.
+TEST_F(NotasEntrada, CtrlTabBackToTheNotesLeavesTheFocusOnTheirTab)
+{
+    Lista().FormShow();
+    user.Focus(Lista().grd_NotasEntrada);
+    // Without the CT-e tab, the turn goes to the documents' tab and round to the first again.
+    user.Press(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(Lista().pgPrincipal.ActivePage(), &Lista().tsImportacaoXML);
+    user.Press(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(Lista().pgPrincipal.ActivePage(), &Lista().tsNotasEntrada);
+    const auto naAba = [&] {
+        return Lista().ActiveControl() && Lista().tsNotasEntrada.Contains(Lista().ActiveControl());
+    };
+    EXPECT_TRUE(naAba()) << "nothing focused on the notes' tab";
+    // The next Tab goes on within the tab, not back to the company at the top.
+    user.Press(Qt::Key_Tab);
+    EXPECT_TRUE(naAba()) << Teclado::Descreve(Lista().ActiveControl()).toStdString();
+}
+
 TEST_F(NotasEntrada, TheLowerTabsBringTheirContentsUpToDate)
 {
     const auto visiveis = [](TDBGrid& grade) {
