@@ -20,7 +20,7 @@ public:
     TDBText dbTransportador{this, {Q_Romaneio, "NOME"}};
     TDBText dbPlaca{this, {Q_Romaneio, "PLACA_VEICULO"}};
 
-    TLog memoRetorno{this, {.chars = 90, .lines = 14}};
+    TLog memoRetorno{this, {.chars = 90}};
 
     TButton btn_Envia{this, "Envia", Icon::Send};
     TButton btnCorrige{this, "Resolve", Icon::Run};
