@@ -87,7 +87,7 @@ TEST_F(AvulsaServico, ItemsPastTheAreaGoOnUnderTheHeaderOfANewPage)
 
 TEST_F(AvulsaServico, WithoutAPrinterTheRecordIsAuthorisedOnlyWhenTheShownJobLeaves)
 {
-    const auto situacao = [this] {
+    const auto situacao = [] {
         return SelectValue("SELECT SITUACAO FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 900").AsString();
     };
     const QString antes = situacao();
