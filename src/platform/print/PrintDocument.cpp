@@ -76,7 +76,12 @@ bool PrintDocument::Preview(const QString& caption) const
     bool saiu = false;
     PrintSystem::Current().Preview({.Caption = caption,
                                     .Document = *this,
-                                    .Print = [this, &saiu] { return saiu = PrintWithDialog() || saiu; },
+                                    .Print =
+                                        [this, &saiu] {
+                                            const bool imprimiu = PrintWithDialog();
+                                            saiu = saiu || imprimiu;
+                                            return imprimiu;
+                                        },
                                     .Saved = [&saiu] { saiu = true; }});
     return saiu;
 }
