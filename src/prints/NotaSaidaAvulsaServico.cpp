@@ -7,6 +7,9 @@
 #include "prints/NotaSaidaAvulsaServico.sql.h"
 
 #include "frame/Consultas.h"
+#include "platform/data/Database.h"
+
+#include <optional>
 
 using sql = NotaSaidaAvulsaServico_sql;
 
@@ -138,23 +141,39 @@ void ImprimeNotaSaidaAvulsaServicoDellows(TDocumentoNotaServico& documento, TRDp
     rd.Abrir();
     rd.Setup();
 
+    // Sent to print on a machine with no printer for it, the job is shown instead: its invoices are marked in one
+    // transaction, which commits only when the job leaves that window printed or saved.
+    std::optional<Transaction> aguardaSaida;
+    if (!rd.OpcoesPreview.Preview && rd.SemImpressora())
+        aguardaSaida.emplace();
+    const auto fecha = [&] {
+        rd.Fechar();
+        if (aguardaSaida && rd.Saiu())
+            aguardaSaida->Commit();
+        aguardaSaida.reset();
+    };
     TQuery& notas = documento.Notas;
     try {
         notas.Close();
         notas.Open();
         notas.First();
         while (!notas.Eof()) {
+            rd.Marcar();
             NotaServico(documento, rd).Imprime();
             notas.Next();
             if (!notas.Eof())
                 rd.Novapagina();
         }
     } catch (...) {
-        if (rd.Aberto())
-            rd.Fechar();
+        // The invoices printed before the failing one still leave, and keep their mark when they do.
+        if (rd.Aberto()) {
+            rd.DescartarDesdeMarca();
+            fecha();
+        }
+        aguardaSaida.reset();
         notas.Close();
         throw;
     }
     notas.Close();
-    rd.Fechar();
+    fecha();
 }

@@ -44,10 +44,9 @@ void TF_Print_Form::B_ConfiguraClick()
     PrintDialog1.Execute();
 }
 
-void TF_Print_Form::Emite(Report& report)
+bool TF_Print_Form::Emite(Report& report)
 {
     if (Visualizando())
-        report.Preview();
-    else if (PrintDialog1.Execute())
-        report.Print(PrintDialog1);
+        return report.Preview();
+    return PrintDialog1.Execute() && report.Print(PrintDialog1);
 }

@@ -17,8 +17,10 @@ public:
     void B_ConfiguraClick();
 
     bool Visualizando() const { return botaoClicado == &B_Visualiza; }
-    /// Previews the report, or prints it after the printer dialog, as the clicked button asks.
-    void Emite(Report& report);
+    /// Previews the report, or prints it after the printer dialog, as the clicked button asks. True when the report
+    /// left: printed (from the dialog, or from the window that shows it) or saved as PDF; false when it was only shown
+    /// or the dialog was cancelled.
+    bool Emite(Report& report);
 
     void FormShow() override;
 

@@ -44,7 +44,7 @@ PrintImage PrintDocument::PageImage(int page, int dotsPerInch) const
     return PrintImage(image);
 }
 
-void PrintDocument::Print(const PrintOptions& options) const
+bool PrintDocument::Print(const PrintOptions& options) const
 {
     RequirePage(*this, std::max(1, options.FromPage));
     PrintOptions settled = options;
@@ -59,6 +59,7 @@ void PrintDocument::Print(const PrintOptions& options) const
     if (!InstalledPrinters().contains(settled.Printer))
         throw EInOutError(QString("Impressora \"%1\" não encontrada.").arg(settled.Printer));
     PrintSystem::Current().Print(*this, settled);
+    return true;
 }
 
 bool PrintDocument::PrintWithDialog(const PrintOptions& proposal) const
@@ -66,15 +67,23 @@ bool PrintDocument::PrintWithDialog(const PrintOptions& proposal) const
     PrintQuestion question{.Options = proposal, .OffersPages = true, .OffersSides = true};
     if (!AskHowToPrint(question))
         return false;
-    Print(question.Options);
-    return true;
+    return Print(question.Options);
 }
 
-void PrintDocument::Preview(const QString& caption) const
+bool PrintDocument::Preview(const QString& caption) const
 {
     RequirePage(*this, 1);
-    PrintSystem::Current().Preview(
-        {.Caption = caption, .Document = *this, .Print = [this] { return PrintWithDialog(); }});
+    bool saiu = false;
+    PrintSystem::Current().Preview({.Caption = caption,
+                                    .Document = *this,
+                                    .Print =
+                                        [this, &saiu] {
+                                            const bool imprimiu = PrintWithDialog();
+                                            saiu = saiu || imprimiu;
+                                            return imprimiu;
+                                        },
+                                    .Saved = [&saiu] { saiu = true; }});
+    return saiu;
 }
 
 PrintDocument PdfFileDocument(const QString& path, int dotsPerInch)

@@ -22,12 +22,13 @@ public:
     /// Pages count from 1.
     PrintImage PageImage(int page, int dotsPerInch = 96) const;
 
-    /// No dialog. An unknown printer, or one that refuses the job, raises an error.
-    void Print(const PrintOptions& options = {}) const;
+    /// No dialog. An unknown printer, or one that refuses the job, raises an error. On a machine without printers the
+    /// document is shown instead; true when it left, sent to a printer or printed or saved from that window.
+    bool Print(const PrintOptions& options = {}) const;
     /// The print dialog first; false when the user cancels it.
     bool PrintWithDialog(const PrintOptions& proposal = {}) const;
-    /// A modal window with zoom, paging, print and save.
-    void Preview(const QString& caption = "Visualização") const;
+    /// A modal window with zoom, paging, print and save; true when the document was printed or saved from it.
+    bool Preview(const QString& caption = "Visualização") const;
 };
 
 /// The pages of a PDF file as pictures, for a machine whose desktop has no program for PDF.

@@ -114,8 +114,9 @@ public:
 
     /// Runs the data and the events once, and gives at least one page.
     PrintDocument Prepare();
-    void Preview() { Prepare().Preview(); }
-    void Print(const PrintOptions& options = {}) { Prepare().Print(options); }
+    /// Both true when the report left: see PrintDocument.
+    bool Preview() { return Prepare().Preview(); }
+    bool Print(const PrintOptions& options = {}) { return Prepare().Print(options); }
     void SavePdf(const QString& path) { Prepare().SavePdf(path); }
 
     ReportBands PageHeaders;

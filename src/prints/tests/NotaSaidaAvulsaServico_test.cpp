@@ -84,3 +84,21 @@ TEST_F(AvulsaServico, ItemsPastTheAreaGoOnUnderTheHeaderOfANewPage)
     EXPECT_TRUE(trabalho.Pages[1].At(23, 31).isEmpty());
     EXPECT_EQ(trabalho.Pages[1].At(54, 150), "  2.380,00");
 }
+
+TEST_F(AvulsaServico, WithoutAPrinterTheRecordIsAuthorisedOnlyWhenTheShownJobLeaves)
+{
+    const auto situacao = [] {
+        return SelectValue("SELECT SITUACAO FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 900").AsString();
+    };
+    const QString antes = situacao();
+    ASSERT_NE(antes, "A");
+    prints.Installed.clear();
+    Imprime();
+    EXPECT_TRUE(prints.Last().Previewed);
+    EXPECT_EQ(situacao(), antes);
+
+    prints.SavesFromPreview = true;
+    Imprime();
+    EXPECT_TRUE(prints.Last().Saved);
+    EXPECT_EQ(situacao(), "A");
+}

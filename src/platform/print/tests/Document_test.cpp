@@ -134,6 +134,30 @@ TEST(Document, GoesToTheChosenPrinterOrGivesAClearError)
     EXPECT_FALSE(prints.Questions.front().OffersPreview);
 }
 
+TEST(Document, TellsWhetherItLeftOrWasOnlyShown)
+{
+    PrintCapture prints;
+    const PrintDocument document = Pages({"A"});
+    EXPECT_TRUE(document.Print());
+    EXPECT_FALSE(document.Preview());
+    prints.PrintsFromPreview = true;
+    prints.Cancel();
+    EXPECT_FALSE(document.Preview());
+    prints.Confirm();
+    EXPECT_TRUE(document.Preview());
+    EXPECT_FALSE(prints.Last().Previewed);
+
+    // A machine without printers shows what it was to print: it left only when saved from there.
+    prints.PrintsFromPreview = false;
+    prints.Installed.clear();
+    SetCurrentPrinter({});
+    EXPECT_FALSE(document.Print());
+    EXPECT_TRUE(prints.Last().Previewed);
+    prints.SavesFromPreview = true;
+    EXPECT_TRUE(document.Print());
+    EXPECT_TRUE(document.Preview());
+}
+
 TEST(Document, APrinterGetsTheRangeInCopiesAndFittedToItsPaper)
 {
     const auto print = [](const PrintDocument& document, const PrintOptions& options, const QString& file) {

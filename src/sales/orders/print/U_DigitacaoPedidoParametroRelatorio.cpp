@@ -251,8 +251,8 @@ void TF_DigitacaoPedidoParametroRelatorio::ImprimeRelatorio(Layout layout)
                 vQtdePedidos = 1;
         };
     }
-    Emite(report);
-    MarcaImpressos();
+    if (Emite(report))
+        MarcaImpressos();
 }
 
 void TF_DigitacaoPedidoParametroRelatorio::MarcaImpressos()

@@ -32,7 +32,8 @@ private:
 
     void ImprimeRelatorio(Layout layout);
     void ImprimeMatricial();
-    /// The orders of this print are marked as printed, which "Somente Pedidos não Impressos" reads.
+    /// The orders of this print are marked as printed, which "Somente Pedidos não Impressos" reads: only once the
+    /// report has left (printed, or saved as PDF), not when it was only looked at.
     void MarcaImpressos();
     QString ModeloImpressao() const;
 };

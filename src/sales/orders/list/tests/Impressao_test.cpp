@@ -48,7 +48,53 @@ TEST_F(Impressao, PrintsTheFocusedOrderOrTheMarkedOnes)
     EXPECT_CONTAINS(marcados, "Número Pedido: 6");
     EXPECT_FALSE(marcados.contains("Número Pedido: 1"));
     EXPECT_EQ(prints.Document().PageCount(), 2);
-    EXPECT_EQ(SelectValue("SELECT SUM(IMPRESSO) FROM TALVO_VEN.PEDIDO"), 3);
+}
+
+TEST_F(Impressao, TheOrdersAreMarkedPrintedOnlyWhenTheReportLeaves)
+{
+    user.Click(lista.B_Localiza);
+    user.ClickCell(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", 2}, "SELECIONA");
+    user.ClickCell(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", 6}, "SELECIONA");
+    const struct {
+        const char* caso;
+        bool semImpressora;
+        bool visualiza;
+        bool salva;
+        bool imprimeDaJanela;
+        bool cancela;
+        bool marca;
+    } casos[] = {
+        // The dialog keeps the printer it was given: the machine without one comes first.
+        {"no printer: shown and closed", true, false, false, false, false, false},
+        {"no printer: shown and saved", true, false, true, false, false, true},
+        {"looked at and closed", false, true, false, false, false, false},
+        {"looked at and saved", false, true, true, false, false, true},
+        {"looked at and printed from its window", false, true, false, true, false, true},
+        {"printed", false, false, false, false, false, true},
+        {"print dialog cancelled", false, false, false, false, true, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        Sql("UPDATE TALVO_VEN.PEDIDO SET IMPRESSO = 0");
+        prints.Installed = caso.semImpressora ? QStringList{} : QStringList{"Laser PCL"};
+        prints.SavesFromPreview = caso.salva;
+        prints.PrintsFromPreview = caso.imprimeDaJanela;
+        if (caso.cancela)
+            prints.Cancel();
+        else if (!caso.visualiza)
+            prints.Confirm();
+        // Printing from the window asks how to print.
+        if (caso.imprimeDaJanela)
+            prints.Confirm();
+        user.ExpectModal<TF_DigitacaoPedidoParametroRelatorio>([&](TF_DigitacaoPedidoParametroRelatorio& dialogo) {
+            user.Click(caso.visualiza ? dialogo.B_Visualiza : dialogo.B_Imprime);
+            user.Close(dialogo);
+        });
+        user.Click(lista.B_Print);
+        EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.PEDIDO WHERE IMPRESSO = 1"), caso.marca ? 2 : 0);
+        EXPECT_EQ(SelectValue("SELECT SUM(IMPRESSO) FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO IN (2, 6)"),
+                  caso.marca ? 2 : 0);
+    }
 }
 
 TEST_F(Impressao, TheCustomersTaxNumberHasTheMaskOfACompanyOrOfAPerson)
