@@ -109,8 +109,9 @@ bool AcabouFaixaNN(const Variant& banco, const Variant& conta);
 // Files
 
 /// These are false when the file does not exist. A PDF that the desktop cannot open, or that no printer can take, is
-/// shown in the system's own preview, with print and save.
-bool AbreArquivo(const QString& path);
-bool ImprimeArquivo(const QString& path);
+/// shown in the system's own preview, with print and save; saved from there under the title, when one is given in
+/// place of a scratch file's name.
+bool AbreArquivo(const QString& path, const QString& title = {});
+bool ImprimeArquivo(const QString& path, const QString& title = {});
 /// Joins them into a file of that name in the temporary folder, and gives its path; "" for no files.
 QString JuntaArquivosPDF(const QStringList& files, const QString& name);

@@ -23,7 +23,7 @@ bool IsPdf(const QString& path)
 
 } // namespace
 
-bool AbreArquivo(const QString& path)
+bool AbreArquivo(const QString& path, const QString& title)
 {
     if (!FileExists(path))
         return false;
@@ -33,12 +33,12 @@ bool AbreArquivo(const QString& path)
         // A desktop without a program for PDF still lets the document be seen, saved and printed.
         if (!IsPdf(path))
             throw;
-        PreviewPdfFile(path, ExtractFileName(path));
+        PreviewPdfFile(path, title.isEmpty() ? ExtractFileName(path) : title, title);
     }
     return true;
 }
 
-bool ImprimeArquivo(const QString& path)
+bool ImprimeArquivo(const QString& path, const QString& title)
 {
     if (!FileExists(path))
         return false;
@@ -48,7 +48,7 @@ bool ImprimeArquivo(const QString& path)
         // Without a printer the document is shown instead, from where it can be saved.
         if (!IsPdf(path) || !InstalledPrinters().isEmpty())
             throw;
-        PreviewPdfFile(path, ExtractFileName(path));
+        PreviewPdfFile(path, title.isEmpty() ? ExtractFileName(path) : title, title);
     }
     return true;
 }

@@ -121,7 +121,8 @@ void PrintCapture::Preview(const PreviewRequest& request)
                        .CanSave = request.Print || request.Saves,
                        .Document = request.Document,
                        .Job = request.Job ? *request.Job : DotMatrixJob(),
-                       .File = request.File});
+                       .File = request.File,
+                       .SavedName = ProposedPdfName(request)});
     if (SavesFromPreview && Outputs.back().CanSave) {
         Outputs.back().Saved = true;
         if (request.Saved)

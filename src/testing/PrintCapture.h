@@ -25,6 +25,7 @@ public:
         DotMatrixJob Job = {};       ///< empty for a report
         QByteArray Raw = {};         ///< bytes handed to the printer as they were, with the job's title in Caption
         QString File = {};           ///< the file that a preview shows, and saves as it is
+        QString SavedName = {};      ///< what saving the preview as PDF proposes
 
         /// Every line of text on the pages, for a quick look without a PDF.
         QString Text() const;

@@ -226,6 +226,12 @@ TEST_F(Global, APdfThatTheDesktopCannotOpenOrPrintIsShownInThePreview)
     prints.Installed.clear();
     EXPECT_TRUE(ImprimeArquivo(joined));
     EXPECT_EQ(prints.Outputs.size(), 2u);
+    EXPECT_EQ(prints.Last().SavedName, "boletos.pdf");
+    // A scratch file's fixed name gives way to the job's title, in the caption and in the name proposed for the PDF.
+    EXPECT_TRUE(ImprimeArquivo(joined, "Boletos"));
+    EXPECT_EQ(prints.Last().Caption, "Boletos");
+    EXPECT_EQ(prints.Last().SavedName, "Boletos.pdf");
+    EXPECT_EQ(prints.Last().File, ResolvePath(joined));
 
     // Anything else that cannot be opened says so.
     WriteFile(TestPath("remessa.rem"), "x");

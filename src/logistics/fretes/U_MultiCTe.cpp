@@ -175,7 +175,8 @@ void TF_MultiCTe::ImprimeDocumentos(bool imprime, Documento documento)
         const QString junto = arquivos.isEmpty() ? QString() : JuntaArquivosPDF(arquivos, "Merge.pdf");
         if (junto.isEmpty())
             Raise("Nenhum arquivo pdf foi gerado.");
-        imprime ? ImprimeArquivo(junto) : AbreArquivo(junto);
+        const QString titulo = cte ? "DACTE" : "DAMDFE";
+        imprime ? ImprimeArquivo(junto, titulo) : AbreArquivo(junto, titulo);
     } catch (const Exception& falha) {
         exibirErro(cte ? (imprime ? "Erro ao Imprimir CTe. (" : "Erro ao Visualizar CTe. (")
                        : (imprime ? "Erro ao Imprimir MDFe. (" : "Erro ao Visualizar MDFe. ("),

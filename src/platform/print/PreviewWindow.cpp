@@ -12,7 +12,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -229,11 +228,9 @@ private:
 
     void Save()
     {
-        QString name = request.Document.Title.isEmpty() ? "Documento" : request.Document.Title;
-        name.replace(QRegularExpression(R"([\\/:*?"<>|])"), "-");
         const auto path = AskFileToSave({.filter = "Arquivo PDF (*.pdf)|*.pdf",
                                          .folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                                         .name = name + ".pdf",
+                                         .name = ProposedPdfName(request),
                                          .extension = "pdf"});
         if (!path)
             return;

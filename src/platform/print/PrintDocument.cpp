@@ -108,9 +108,11 @@ PrintDocument PdfFileDocument(const QString& path, int dotsPerInch)
     return document;
 }
 
-void PreviewPdfFile(const QString& path, const QString& caption)
+void PreviewPdfFile(const QString& path, const QString& caption, const QString& title)
 {
-    const PrintDocument document = PdfFileDocument(path);
+    PrintDocument document = PdfFileDocument(path);
+    if (!title.isEmpty())
+        document.Title = title;
     PrintSystem::Current().Preview({.Caption = caption,
                                     .Document = document,
                                     .Print = [&] { return document.PrintWithDialog(); },

@@ -33,5 +33,6 @@ public:
 
 /// The pages of a PDF file as pictures, for a machine whose desktop has no program for PDF.
 PrintDocument PdfFileDocument(const QString& path, int dotsPerInch = 150);
-/// The preview window over a PDF file: it prints the pages, and saves the file as it is.
-void PreviewPdfFile(const QString& path, const QString& caption = "Visualização");
+/// The preview window over a PDF file: it prints the pages, and saves the file as it is, proposing the job's title or,
+/// without one, the file's name.
+void PreviewPdfFile(const QString& path, const QString& caption = "Visualização", const QString& title = {});

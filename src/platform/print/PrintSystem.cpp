@@ -9,6 +9,7 @@
 
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -73,6 +74,15 @@ bool PrintSystem::Ask(PrintQuestion& question)
 std::unique_ptr<PrintProgress> PrintSystem::StartProgress(const QString& title)
 {
     return NewProgressWindow(title);
+}
+
+QString ProposedPdfName(const PreviewRequest& request)
+{
+    // A job named after the text file it was printed from ("Cheque.txt") is saved as "Cheque.pdf".
+    static const QRegularExpression TextExtension(R"(\.(txt|prn)$)", QRegularExpression::CaseInsensitiveOption);
+    QString name = request.Document.Title.trimmed().remove(TextExtension).trimmed();
+    name.replace(QRegularExpression(R"([\\/:*?"<>|])"), "-");
+    return (name.isEmpty() ? "Documento" : name) + ".pdf";
 }
 
 bool PrintRawOrShow(const QByteArray& bytes, const QString& title, int linesPerForm)

@@ -21,6 +21,10 @@ struct PreviewRequest {
     std::function<void()> Saved; ///< told each time the document has been saved as PDF
 };
 
+/// The name that saving the preview as PDF proposes: the document's title, without a text file's extension, and
+/// "Documento" for a document without one.
+QString ProposedPdfName(const PreviewRequest& request);
+
 struct PrintQuestion {
     QString Caption = "Imprimir";
     PrintOptions Options;

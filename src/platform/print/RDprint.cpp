@@ -202,7 +202,11 @@ void TRDprint::Send()
 
 void TRDprint::ShowPreview()
 {
-    const PrintDocument document = job.Document();
+    PrintDocument document = job.Document();
+    // A job left with the component's own title is saved under the preview's caption, or else as any untitled one.
+    if (job.Title == TRDprint::TituloPadrao)
+        document.Title =
+            OpcoesPreview.CaptionPreview == TOpcoesPreview().CaptionPreview ? QString() : OpcoesPreview.CaptionPreview;
     PreviewRequest request{.Caption = OpcoesPreview.CaptionPreview,
                            .Document = document,
                            .Job = &job,

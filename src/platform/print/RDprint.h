@@ -34,7 +34,8 @@ public:
     QString PortaComunicacao = "LPT1"; ///< "LPTn", "COMn", a shared printer or a file
     int NumerodeCopias = 1;
     bool MostrarProgresso = true;
-    QString TitulodoRelatorio = "Gerado por RDprint";
+    static inline const QString TituloPadrao = "Gerado por RDprint";
+    QString TitulodoRelatorio = TituloPadrao;
     QString CaptionSetup = "Rdprint Setup";
     TOpcoesPreview OpcoesPreview;
 

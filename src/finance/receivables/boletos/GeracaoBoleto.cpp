@@ -346,9 +346,9 @@ bool TF_eDocImpressaoBoleto::ImprimeBoletosGerados(const QStringList& boletos)
         return true;
     }
     if (visualizar || Imprimir == 0)
-        AbreArquivo(juntado);
+        AbreArquivo(juntado, "Boletos");
     else
-        ImprimeArquivo(juntado);
+        ImprimeArquivo(juntado, "Boletos");
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/core/Files.h"
 #include "platform/print/Painting.h"
 #include "platform/print/PdfMerge.h"
+#include "platform/print/RDprint.h"
 #include "testing/Pdf.h"
 #include "testing/PrintCapture.h"
 #include "testing/Test.h"
@@ -203,6 +204,44 @@ TEST(MergePdf, ABadInputIsNamedAndLeavesNoOutput)
         EXPECT_EQ(ListFiles(TestPath(), "all*"), QStringList());
     }
     EXPECT_ERROR(MergePdf({}, TestPath("all.pdf")), "Nenhum arquivo");
+}
+
+// What saving a preview as PDF proposes names the job, not the file or component it came through.
+TEST(Preview, ProposesTheJobsTitleAsTheNameOfItsPdf)
+{
+    PrintCapture prints;
+    Pages({"Boleto"}).SavePdf(TempFolder() + "Merge.pdf");
+    PreviewPdfFile(TempFolder() + "Merge.pdf", "Boletos", "Boletos nº 7");
+    EXPECT_EQ(prints.Last().SavedName, "Boletos nº 7.pdf") << "a scratch file's name gives way to the job's title";
+    EXPECT_EQ(prints.Last().File, TempFolder() + "Merge.pdf") << "and is saved as it is";
+    Pages({"Nota"}).SavePdf(TestPath("Nota 12.pdf"));
+    PreviewPdfFile(TestPath("Nota 12.pdf"), "Nota");
+    EXPECT_EQ(prints.Last().SavedName, "Nota 12.pdf") << "a file that was given a name keeps it";
+
+    prints.Installed.clear();
+    PrintRawOrShow("Cheque\r\n", "Cheque.txt");
+    EXPECT_EQ(prints.Last().SavedName, "Cheque.pdf");
+    PrintRawOrShow("Lista\r\n", "Lista 3/4.PRN");
+    EXPECT_EQ(prints.Last().SavedName, "Lista 3-4.pdf");
+
+    const struct {
+        QString title, caption, name;
+    } jobs[] = {
+        {TRDprint::TituloPadrao, TOpcoesPreview().CaptionPreview, "Documento.pdf"},
+        {TRDprint::TituloPadrao, "Impressão de Romaneio", "Impressão de Romaneio.pdf"},
+        {"Cheques", "Impressão de Romaneio", "Cheques.pdf"},
+    };
+    for (const auto& job : jobs) {
+        TRDprint printer;
+        printer.TitulodoRelatorio = job.title;
+        printer.OpcoesPreview.Preview = true;
+        printer.OpcoesPreview.CaptionPreview = job.caption;
+        printer.Abrir();
+        printer.Imp(1, 1, "Linha");
+        printer.Fechar();
+        EXPECT_EQ(prints.Last().SavedName, job.name) << job.title.toStdString() << " / " << job.caption.toStdString();
+        EXPECT_EQ(prints.Last().Job.Title, job.title) << "the spooler still gets the job's own title";
+    }
 }
 
 } // namespace

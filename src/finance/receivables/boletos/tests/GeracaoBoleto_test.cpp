@@ -5,6 +5,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "testing/BareDesktop.h"
 #include "testing/Pdf.h"
 #include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
@@ -413,6 +414,19 @@ TEST_F(GeracaoBoleto, TheFinalOutputIsOpenedForAUserWhoViewsTheDocuments)
     ASSERT_EQ(desktop.abertos.size(), 1);
     EXPECT_EQ(PdfReader::FromFile(desktop.abertos[0]).PageCount(), 2);
     EXPECT_EQ(desktop.impressos.size(), 1);
+}
+
+TEST_F(GeracaoBoleto, TheJoinedBoletosAreShownWithoutAPdfProgramAndSavedAsBoletos)
+{
+    BareDesktop desktop;
+    Temporarily<Desktop*> swap{Desktop::Current, static_cast<Desktop*>(&desktop)};
+    run.Faturamento = 0;
+    Sql("UPDATE TALVO_RH.FUNCIONARIO SET MODO_EMISSAO_DOCUMENTO_EDOC = 'V' WHERE TRIM(USERNAME) = TRIM(USER)");
+    EXPECT_TRUE(Gera({1, 3}));
+    ASSERT_TRUE(prints.Last().Previewed);
+    EXPECT_EQ(prints.Document().PageCount(), 2);
+    EXPECT_EQ(prints.Last().Caption, "Boletos");
+    EXPECT_EQ(prints.Last().SavedName, "Boletos.pdf") << "not the scratch file's name";
 }
 
 TEST_F(GeracaoBoleto, ATitleWithAStoredBoletoIsOnlyLeftOutOfTheFinalOutput)
