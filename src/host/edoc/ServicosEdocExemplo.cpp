@@ -118,5 +118,16 @@ ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& prog
                                                              contaXml[4].AsString()},
                                     {{servicos.chaveRecebida, recebida}});
     sessao->Prepare(sql::ArmazemXmlMatriz)->Execute(porta);
+
+    // The head office's own account at the server, for the service invoices that it sends there.
+    std::vector<Binding> contaMatriz{{"PORTA", servicos.servidor->Porta()},
+                                     {"GRUPO", filial[2].AsString()},
+                                     {"SENHA", QString::fromLatin1(RandomBytes(12).toHex())}};
+    sessao->Prepare(sql::ContaMatriz)->Execute(contaMatriz);
+    const auto daMatriz = Linha(*sessao, sql::Empresa, 1);
+    if (!daMatriz[3].IsNull() && !daMatriz[4].IsNull())
+        servicos.servidor->AtenderEmpresa(ServidorEdocLocal::Conta{daMatriz[0].AsString(), daMatriz[2].AsString(),
+                                                                   daMatriz[3].AsString(), daMatriz[4].AsString(),
+                                                                   daMatriz[5].AsString()});
     return servicos;
 }

@@ -43,3 +43,11 @@ SELECT TALVO.SO_NUMERO(E.CGC) CNPJ, P.XML_GRUPO, P.XML_USUARIO, P.XML_SENHA, P.E
 UPDATE TALVO_NFE.PARAMETROS
    SET XML_HOST = '127.0.0.1', XML_PORTA = :PORTA
  WHERE CODIGO_EMPRESA = 1
+
+-- The head office sends its service invoices to the same server under an account of its own, whose password is
+-- made anew for each run.
+-- name: ContaMatriz
+UPDATE TALVO_NFE.PARAMETROS
+   SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = :PORTA, EDOC_GRUPO = NVL(EDOC_GRUPO, :GRUPO),
+       EDOC_USUARIO = NVL(EDOC_USUARIO, 'matriz'), EDOC_SENHA = :SENHA, EDOC_DELIMITADOR = NVL(EDOC_DELIMITADOR, '|')
+ WHERE CODIGO_EMPRESA = 1

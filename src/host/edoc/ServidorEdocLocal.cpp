@@ -207,12 +207,27 @@ PeerReply ServidorEdocLocal::Responde(const PeerRequest& pedido)
     }
     if (falha == Falha::Silencio)
         return {{}, 200, "text/plain", PeerReply::Fault::Silence};
-    const QString esperado = "DivavadUDUDar=cnpj=" + conta.cnpj + "&grupo=" + conta.grupo +
-                             "&usuario=" + conta.usuario + "&senha=" + conta.senha + ';';
     if (auto resposta = AtendeOutraConta(pedido))
         return *resposta;
-    if (pedido.headers.Value("Cookie") != esperado && !AutenticaImportacao(pedido, conta))
+    // A request under another company's account is answered as that company, and the owner is itself again after.
+    const auto empresa = std::find_if(empresas.cbegin(), empresas.cend(),
+                                      [&](const Conta& c) { return pedido.headers.Value("Cookie") == Cookie(c); });
+    if (empresa != empresas.cend()) {
+        struct Devolve {
+            Conta& conta;
+            Conta dono;
+            ~Devolve() { conta = dono; }
+        } devolve{conta, std::exchange(conta, *empresa)};
+        return RespondeComoDono(pedido);
+    }
+    if (pedido.headers.Value("Cookie") != Cookie(conta) && !AutenticaImportacao(pedido, conta))
         return texto(Erro("EKitManAutenticacaoException", "Usuário, senha ou grupo inválidos"));
+    return RespondeComoDono(pedido);
+}
+
+PeerReply ServidorEdocLocal::RespondeComoDono(const PeerRequest& pedido)
+{
+    const auto texto = [](const QString& resposta) { return PeerReply{resposta.toUtf8(), 200, "text/plain"}; };
     if (falha == Falha::ErroDoKit)
         return texto(NaoEncontrada());
 

@@ -91,6 +91,9 @@ public:
     /// Another company's account at the server's XML store, with the suppliers' NF-e (nfeProc, by key) found for it:
     /// the import's download of an NF-e and its DANFE answer that account with those documents alone.
     void AtenderConta(const Conta& outra, const QMap<QString, QString>& recebidas);
+    /// Another company that issues its documents through this server under an account of its own: its requests are
+    /// answered as the owner's are, with its tax number and in its own delimiter.
+    void AtenderEmpresa(const Conta& outra);
 
     /// What went to the server's printer: the key, then the printer ("" for its default one).
     struct Impressao {
@@ -118,6 +121,9 @@ private:
     /// Each reply, after which what changed is kept.
     PeerReply Atende(const PeerRequest& pedido);
     PeerReply Responde(const PeerRequest& pedido);
+    /// The reply to a request that came under the account of `conta`.
+    PeerReply RespondeComoDono(const PeerRequest& pedido);
+    static QString Cookie(const Conta& quem);
     /// Writes what the server holds to its record, when it keeps one.
     void Gravar();
     /// The row of an RPS in the server's database, where the consoles' key dialog finds it.
@@ -189,6 +195,7 @@ private:
         QMap<QString, QString> recebidas;
     };
     std::vector<OutraConta> outrasContas;
+    std::vector<Conta> empresas;
     std::unique_ptr<TKitNFe> motor;
     QString pastaPdf;
     mutable std::mutex guarda;

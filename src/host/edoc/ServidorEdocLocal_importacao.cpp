@@ -46,3 +46,15 @@ std::optional<PeerReply> ServidorEdocLocal::AtendeOutraConta(const PeerRequest& 
     }
     return texto(Url("/DivavadUDUDar/pdf/" + nome));
 }
+
+QString ServidorEdocLocal::Cookie(const Conta& quem)
+{
+    return "DivavadUDUDar=cnpj=" + quem.cnpj + "&grupo=" + quem.grupo + "&usuario=" + quem.usuario +
+           "&senha=" + quem.senha + ';';
+}
+
+void ServidorEdocLocal::AtenderEmpresa(const Conta& outra)
+{
+    const std::lock_guard trava(guarda);
+    empresas.push_back(outra);
+}

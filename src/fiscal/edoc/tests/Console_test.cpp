@@ -113,7 +113,8 @@ TEST_F(Console, TheLoadListsNotesAreTickedAndEachRowIsChangedOnce)
     Faturado();
     auto& console = dynamic_cast<TF_eDoc&>(ComCertificado(criarGerenciadorEdoc(0, 1)));
     const QStringList todas = SqlRows("SELECT ID_NOTA_FISCAL FROM TALVO_NFE.NOTA_FISCAL WHERE SITUACAO = 'D' "
-                                      "ORDER BY ID_NOTA_FISCAL");
+                                      "AND ID_NOTA_FISCAL IN (SELECT ID_NOTA_FISCAL FROM TALVO_MAT.NOTA_SAIDA "
+                                      "WHERE SEQUENCIAL_ROMANEIO IS NOT NULL) ORDER BY ID_NOTA_FISCAL");
     Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = :ID", {{"ID", todas[2]}});
     user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& tela) {
         EXPECT_TRUE(tela.TabSheetRomaneio.IsCurrent());

@@ -1,7 +1,15 @@
 // Printing a standalone service invoice from the host, through Varnok's layout.
 #include "fiscal/edoc/U_eDoc.h"
+#include "fiscal/edoc/U_eDocSetaChaveNFSe.h"
+#include "host/edoc/ServicosEdocExemplo.h"
 #include "host/notas/U_NotasServico.h"
+#include "platform/core/Desktop.h"
+#include "platform/core/Event.h"
 #include "testing/HostTest.h"
+#include "testing/Pdf.h"
+#include "testing/Peers.h"
+#include "testing/RecordingDesktop.h"
+#include "testing/SharedData.h"
 
 namespace {
 
@@ -46,4 +54,41 @@ TEST_F(NotasServico, TheChosenInvoicesNFSeOpensOnTheConsolesServiceTab)
         EXPECT_EQ(form.Q_Lista["NOTA_SAIDA"].AsInteger(), 88);
         user.Click(form.B_Sair);
     });
+}
+
+TEST_F(NotasServico, TheHeadOfficesInvoiceInTypingIsSentAndAuthorisedByTheDocumentServer)
+{
+    REQUIRE_SHARED("fiscal");
+    TrustPeers();
+    const ServicosEdocExemplo servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
+    RecordingDesktop mesa;
+    const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
+    Open<TF_NotasServico>("Notas avulsas de serviço", [&](TF_NotasServico& form) {
+        user.PickRow(form.Grid, {"NOTA_SAIDA", 188});
+        user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& console) {
+            ASSERT_EQ(console.Q_NFSe.RecordCount(), 1);
+            user.ExpectModal<TF_eDocSetaChaveNFSe>(
+                [&](TF_eDocSetaChaveNFSe& dialogo) { user.Click(dialogo.B_Cancela); });
+            // The send resolves the batch that it sent.
+            user.Click(console.btnEnvia);
+            const QString log = console.RichProgresso.Text();
+            EXPECT_FALSE(log.contains("Host não configurado")) << log.toStdString();
+            EXPECT_EQ(SelectValue("SELECT SITUACAO FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 9088").AsString(),
+                      "A")
+                << log.toStdString();
+            EXPECT_EQ(console.Q_NFSe["VALOR_TOTAL"].AsString(), "900");
+            user.Screenshot(console, "NotasServico_nfse_autorizada");
+            user.Click(console.btnSelecionarTodos);
+            user.Click(console.btnPreview);
+            user.Close(console);
+        });
+        user.Press(Qt::Key_N, Qt::AltModifier);
+        user.Click(form.B_Sair);
+    });
+    ASSERT_EQ(mesa.abertos.size(), 1);
+    EXPECT_CONTAINS(PdfReader::FromFile(mesa.abertos[0]).Text(), "RPS 188");
+    // The server took the invoice under the head office's own account.
+    const auto recebidos = servicos.servidor->Servicos();
+    ASSERT_EQ(recebidos.size(), 1);
+    EXPECT_EQ(recebidos.first().id, "9088");
 }
