@@ -6,7 +6,7 @@
 --   5  company 6, customer 107            6  company 7, customer 105, whose entry note is the customer's (TIPO_NOTA T)
 --   7  company 1, customer 104: printed already, as 1480
 -- Return 1's note carries its items less the discounts its prints list (2.190,00 - 62,90 - 31,45 = 2.095,65): the
--- picanha and the hamburger at 12 %, the traseiro under substitution at 18 %.
+-- picanha and the traseiro at 12 %, the hamburger under substitution at 18 %.
 -- The returned invoices' products are of order category 3, whose ICMS rules only these invoices use. They name no
 -- rate, which the invoicing would take for every category.
 
@@ -83,8 +83,8 @@ UPDATE TALVO_MAT.NOTA_ENTRADA
 INSERT INTO TALVO_MAT.TRIBUTACAO_ENTRADA
        (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_NATUREZA_OPERACAO, CODIGO_TIPO_IMPOSTO,
         CODIGO_TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO)
-SELECT 99401, 9401, 1202, 1, 1, 1475.65, 12, 177.08 FROM DUAL UNION ALL
-SELECT 99402, 9401, 1202, 1, 5, 620, 18, 111.60 FROM DUAL UNION ALL
+SELECT 99401, 9401, 1202, 1, 1, 1783.65, 12, 214.04 FROM DUAL UNION ALL
+SELECT 99402, 9401, 1202, 1, 5, 312, 18, 56.16 FROM DUAL UNION ALL
 SELECT 99403, 9402, 2202, 1, 1, 496, 7, 34.72 FROM DUAL UNION ALL
 SELECT 99404, 9403, 1202, 1, 1, 629, 12, 75.48 FROM DUAL UNION ALL
 SELECT 99405, 9404, 2202, 1, 1, 744, 12, 89.28 FROM DUAL UNION ALL
