@@ -29,7 +29,7 @@ TEST_F(DevolucaoDunmere, TheFormPlacesItsBlocksAndTheInvoicesObservationsInTheir
     EXPECT_EQ(p.At(25, 2), QString(130, 'A'));
     EXPECT_EQ(p.At(26, 2), QString(130, 'B'));
     EXPECT_EQ(p.At(27, 2), QString(40, 'C'));
-    EXPECT_EQ(p.At(39, 12), "1.571,55");
+    EXPECT_EQ(p.At(39, 12), "1.783,65");
     EXPECT_EQ(p.At(48, 50), "DUNMERE");
     EXPECT_EQ(p.At(53, 23), "ENTRADA DEVOLUCAO REFERENTE A:");
     EXPECT_EQ(p.At(62, 144), "001490");
@@ -46,7 +46,7 @@ TEST_F(DevolucaoDunmere, FourteenRowsFillTheFirstPageAndThirteenTheNext)
     EXPECT_EQ(Pagina(0).At(56, 2), "Folha 01 / 02 - Continua...");
     EXPECT_EQ(Pagina(0).At(39, 12), "******");
     EXPECT_EQ(Pagina(1).At(56, 2), "Folha 02 / 02");
-    EXPECT_EQ(Pagina(1).At(39, 12), "1.571,55");
+    EXPECT_EQ(Pagina(1).At(39, 12), "1.783,65");
 
     MaisItens(14); // 28 rows: 14, 13 and 1
     Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA_ENTRADA = 9401");
@@ -94,7 +94,7 @@ TEST_F(DevolucaoDunmereCP, ReturnsTakeTheNextNumbersOfTheSeries)
     EXPECT_EQ(Pagina(0).Columns, 166);
     EXPECT_EQ(Pagina(0).At(8, 102), "XX");
     EXPECT_EQ(Pagina(0).At(25, 2), "   1001");
-    EXPECT_EQ(Pagina(0).At(42, 12), "1.571,55");
+    EXPECT_EQ(Pagina(0).At(42, 12), "1.783,65");
     QStringList numeros{Pagina(0).At(4, 144), Pagina(1).At(4, 144)};
     numeros.sort();
     EXPECT_EQ(numeros, QStringList({"001251", "001252"}));

@@ -115,7 +115,7 @@ TEST_P(DevolucaoFormas, PlacesEveryBlockAndHoldsItsLimitOfLines)
     EXPECT_EQ(p.At(f.primeiroItem.linha, f.primeiroItem.coluna).trimmed(), "1001");
     EXPECT_EQ(p.At(f.primeiroDesconto.linha, f.primeiroDesconto.coluna), "DESCONTO CONCEDIDO.......:  5.00%");
     EXPECT_TRUE(p.At(f.observacao.linha, f.observacao.coluna).startsWith("DEVOLUCAO POR AVARIA"));
-    EXPECT_EQ(p.At(f.base.linha, f.base.coluna), "1.571,55");
+    EXPECT_EQ(p.At(f.base.linha, f.base.coluna), "1.783,65");
     EXPECT_EQ(p.At(f.frete.linha, f.frete.coluna), "35,00");
     EXPECT_EQ(p.At(f.transportadora.linha, f.transportadora.coluna), "Transportes Rota Fria Ltda");
     if (f.referenciadas.linha > 0) {

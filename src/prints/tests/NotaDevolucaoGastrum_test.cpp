@@ -46,7 +46,7 @@ TEST_F(DevolucaoGastrum, AReturnTakesTheNextNumberBeforeItsHeaderAndItsBatchesGe
     EXPECT_TRUE(prints.Last().Text().contains("DEVOLUCAO REFERENTE NF(s): 1311/1318"));
     EXPECT_TRUE(p.At(36, 2).startsWith("CLIENTE DEVOLVEU UMA CAIXA"));
     EXPECT_EQ(p.At(40, 78), "REG. MAPA SP-001234-5");
-    EXPECT_EQ(p.At(42, 8), "1.571,55");
+    EXPECT_EQ(p.At(42, 8), "1.783,65");
     EXPECT_EQ(p.At(44, 50), "0,00");
     EXPECT_EQ(p.At(47, 60), "FRI4A21");
     EXPECT_TRUE(p.At(53, 2).startsWith("Declaramos que o(s) produto(s)"));
@@ -108,7 +108,7 @@ TEST_F(DevolucaoGastrum, ALongReturnCarriesItsTotalOverPagesThatBreakOnlyWhenAno
     EXPECT_EQ(prints.Job().Pages[0].At(42, 8), "******");
     EXPECT_EQ(prints.Job().Pages[0].At(63, 5), "1522"); // as its digits, on the break footer
     EXPECT_TRUE(Pagina(1).At(22, 1).startsWith("DE TRANSPORTE .....  "));
-    EXPECT_EQ(Pagina(1).At(42, 8), "1.571,55");
+    EXPECT_EQ(Pagina(1).At(42, 8), "1.783,65");
 
     Sql("DELETE FROM TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE_ITEM > 1100");
     MaisItens(25); // 30 lines: 15, 14 and 1

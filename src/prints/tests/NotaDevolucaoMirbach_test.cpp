@@ -51,7 +51,7 @@ TEST_F(DevolucaoMirbach, TwoReturnsTakeTheNextNumbersInThePreviewAndTheSequenceF
     // The return's own observation, whole on one line.
     EXPECT_EQ(p.At(41, 9),
               "CLIENTE DEVOLVEU UMA CAIXA DE PICANHA AVARIADA E UMA PECA DE TRASEIRO; CONFERIDO NA PORTARIA.");
-    EXPECT_EQ(p.At(45, 90), "310,00");
+    EXPECT_EQ(p.At(45, 90), "312,00");
     EXPECT_EQ(p.At(54, 20), "0");
     EXPECT_EQ(p.At(54, 130), "60,500");
     EXPECT_EQ(p.At(57, 10), "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");

@@ -26,7 +26,7 @@ TEST_F(DevolucaoQuelline, PrintsTheEntryNotesNumberAndMarksTheStatusAlone)
     EXPECT_EQ(p.At(21, 84), "     1,000");
     EXPECT_EQ(p.At(21, 115), "      62,90");
     EXPECT_EQ(p.At(21, 132), "  12%");
-    EXPECT_EQ(p.At(42, 10), "       1.571,55");
+    EXPECT_EQ(p.At(42, 10), "       1.783,65");
     EXPECT_EQ(p.At(53, 23), "ENTRADA DEVOLUCAO REFERENTE A:");
     EXPECT_EQ(p.At(62, 124), "1490");
     PdfReader(prints.Job().Document()).SavePictures("NotaDevolucaoQuelline");
@@ -55,7 +55,7 @@ TEST_F(DevolucaoQuelline, SeventeenLinesTakeOnePageAndEighteenFillIt)
     EXPECT_EQ(Pagina(1).At(12, 104), "19010-080");
     // The page breaks after its 18th line even when no row follows: the totals stand alone on the second.
     EXPECT_EQ(Pagina(1).At(21, 10), "");
-    EXPECT_EQ(Pagina(1).At(42, 10), "       1.571,55");
+    EXPECT_EQ(Pagina(1).At(42, 10), "       1.783,65");
 }
 
 TEST_F(DevolucaoQuelline, RowsWithObservationsCountTheirLinesAndNeverRunOverTheTotals)

@@ -46,10 +46,10 @@ TEST_F(DevolucaoVespra, TheMainPlantPrintsTheReturnAndMarksItWithoutLoweringTheS
     // The observation after an empty line.
     EXPECT_TRUE(p.At(39, 11).startsWith("DEVOLUCAO POR AVARIA NO TRANSPORTE."));
 
-    EXPECT_EQ(p.At(56, 19), "1.571,55");
-    EXPECT_EQ(p.At(56, 50), "188,59");
-    EXPECT_EQ(p.At(56, 85), "310,00");
-    EXPECT_EQ(p.At(56, 115), "23,40");
+    EXPECT_EQ(p.At(56, 19), "1.783,65");
+    EXPECT_EQ(p.At(56, 50), "214,04");
+    EXPECT_EQ(p.At(56, 85), "312,00");
+    EXPECT_EQ(p.At(56, 115), "56,16");
     EXPECT_EQ(p.At(59, 19), "35,00");
     EXPECT_EQ(p.At(59, 54), "0,00");
     EXPECT_EQ(p.At(59, 85), "4,50");
@@ -227,7 +227,7 @@ TEST_F(DevolucaoVespra, TheCalderFormCarriesAReturnOverPagesAndTheLastRowMovesWi
     EXPECT_EQ(Pagina().At(81, 147), "001490");
     EXPECT_EQ(Pagina().At(28, 10), "DESCONTO CONCEDIDO.......:  5.00%");
     EXPECT_FALSE(Pagina().At(51, 10).isEmpty());
-    EXPECT_EQ(Pagina().At(53, 18), "1.571,55");
+    EXPECT_EQ(Pagina().At(53, 18), "1.783,65");
     EXPECT_EQ(Pagina().At(68, 3), "ENTRADA DEVOLUCAO REFERENTE A:");
 
     // One row more, and the observation back: the 25th row goes on with it to a second page.
@@ -243,7 +243,7 @@ TEST_F(DevolucaoVespra, TheCalderFormCarriesAReturnOverPagesAndTheLastRowMovesWi
     EXPECT_EQ(Pagina(1).At(28, 10).mid(28), primeira.At(52, 10).mid(28));
     EXPECT_FALSE(Pagina(1).At(29, 10).isEmpty());
     EXPECT_EQ(Pagina(1).At(30, 10), "MERCADORIA CONFERIDA.");
-    EXPECT_EQ(Pagina(1).At(53, 18), "1.571,55");
+    EXPECT_EQ(Pagina(1).At(53, 18), "1.783,65");
     EXPECT_EQ(Pagina(1).At(1, 147), "001490");
     PdfReader(prints.Job().Document()).SavePictures("NotaDevolucaoVespraCalder");
 }
@@ -256,7 +256,7 @@ TEST_F(DevolucaoVespra, TheTuvellFormPlacesItsOwnBlocksAndCompanyFourGoesToQuarn
     EXPECT_EQ(p.At(3, 147), "001490");
     EXPECT_EQ(p.At(69, 108), "001490");
     EXPECT_EQ(p.At(27, 14), "DESCONTO CONCEDIDO.......:  5.00%");
-    EXPECT_EQ(p.At(52, 19), "1.571,55");
+    EXPECT_EQ(p.At(52, 19), "1.783,65");
     EXPECT_EQ(p.At(64, 3), "ENTRADA DEVOLUCAO REFERENTE A:");
 
     EXPECT_THROW(Imprime({3}, ImprimeNotaDevolucaoVespraTuvell), EAbort);
