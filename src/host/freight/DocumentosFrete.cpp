@@ -170,14 +170,9 @@ PlataformaFreteLocal::Documento PlataformaFreteLocal::MDFe(int numero, int serie
             municipios += "<infCTe><chCTe>" + XmlEscape(cte) + "</chCTe></infCTe>";
         municipios += "</infMunDescarga>";
     }
-    // The states that the trip crosses to unload, between where it starts and where it ends.
     QString percurso;
-    QStringList cruzados;
-    for (const DescargaDaCarga& descarga : descargas)
-        if (descarga.uf != remetente.uf && descarga.uf != descargas.back().uf && !cruzados.contains(descarga.uf)) {
-            cruzados << descarga.uf;
-            percurso += "<infPercurso><UFPer>" + XmlEscape(descarga.uf) + "</UFPer></infPercurso>";
-        }
+    for (const QString& uf : transporte.percurso)
+        percurso += "<infPercurso><UFPer>" + XmlEscape(uf) + "</UFPer></infPercurso>";
     const QString xml =
         QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<mdfeProc xmlns=\"http://www.portalfiscal.inf.br/mdfe\" "
                 "versao=\"3.00\"><MDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><infMDFe versao=\"3.00\" "

@@ -407,6 +407,7 @@ PeerReply PlataformaFreteLocal::Adiciona(const XmlNode& operacao)
     carga->protocolosPedido.push_back(++ultimoProtocoloPedido);
     carga->pedidosEmbarcador[carga->protocolosPedido.back()] = pedidoEmbarcador;
     carga->pesos[carga->protocolosPedido.back()] = integracao.Child("PesoBruto").Text().trimmed().toDouble();
+    carga->ordensEntrega[carga->protocolosPedido.back()] = integracao.Child("OrdemEntrega").Text().trimmed().toInt();
     if (const QString placa = integracao.Child("Veiculo").Child("Placa").Text().trimmed(); !placa.isEmpty()) {
         carga->placa = placa;
         carga->ufPlaca = integracao.Child("Veiculo").Child("UF").Text().trimmed();
@@ -621,29 +622,59 @@ void PlataformaFreteLocal::EmiteDocumentos(Carga& carga, const std::vector<int>&
         ctes.emplace(carga.protocoloCarga, std::move(cte));
     }
 
-    // The load's manifest lists the CT-e of all its orders, so it waits for the last order and for all of their CT-e.
+    // The load's manifests list the CT-e of all its orders, so they wait for the last order and for all of their CT-e.
     if (!carga.fechada || mdfes.contains(carga.protocoloCarga) || !std::ranges::all_of(carga.protocolosPedido, temCTe))
         return;
-    QStringList chavesCTe;
-    Transporte transporte = DoCaminhao(carga);
-    transporte.valorCarga = transporte.pesoCarga = 0;
-    for (auto [emitido, fim] = ctes.equal_range(carga.protocoloCarga); emitido != fim; ++emitido) {
-        const Documento& cte = emitido->second;
-        // The load is loaded where its first CT-e starts.
-        if (chavesCTe.isEmpty())
-            transporte.remetente = cte.remetente;
-        chavesCTe << cte.chave;
-        transporte.valorCarga += cte.valorCarga;
-        transporte.pesoCarga += cte.pesoCarga;
-        const auto descarga = std::ranges::find(transporte.descargas, cte.cMunFim, &DescargaDaCarga::cMun);
-        if (descarga != transporte.descargas.end())
-            descarga->chavesCTe << cte.chave;
+    // The trip unloads in the order of delivery that the shipper gave. An MDF-e ends in one state, where all of its
+    // towns of unloading lie, so the load has one for each state where it unloads, in the order the trip reaches them.
+    std::vector<const Documento*> viagem;
+    for (auto [emitido, fim] = ctes.equal_range(carga.protocoloCarga); emitido != fim; ++emitido)
+        viagem.push_back(&emitido->second);
+    if (viagem.empty())
+        return;
+    std::ranges::stable_sort(viagem, {}, [&](const Documento* cte) {
+        const auto ordem = cte->protocolosPedido.empty() ? carga.ordensEntrega.end()
+                                                         : carga.ordensEntrega.find(cte->protocolosPedido.front());
+        return ordem != carga.ordensEntrega.end() ? ordem->second : 0;
+    });
+    struct Estado {
+        QString uf;
+        std::vector<DescargaDaCarga> descargas;
+        QStringList chavesCTe;
+        double valorCarga = 0;
+        double pesoCarga = 0;
+    };
+    std::vector<Estado> estados;
+    for (const Documento* cte : viagem) {
+        auto estado = std::ranges::find(estados, cte->ufFim, &Estado::uf);
+        if (estado == estados.end())
+            estado = estados.insert(estados.end(), Estado{cte->ufFim});
+        estado->chavesCTe << cte->chave;
+        estado->valorCarga += cte->valorCarga;
+        estado->pesoCarga += cte->pesoCarga;
+        const auto descarga = std::ranges::find(estado->descargas, cte->cMunFim, &DescargaDaCarga::cMun);
+        if (descarga != estado->descargas.end())
+            descarga->chavesCTe << cte->chave;
         else
-            transporte.descargas.push_back({cte.cMunFim, cte.xMunFim, cte.ufFim, {cte.chave}});
+            estado->descargas.push_back({cte->cMunFim, cte->xMunFim, cte->ufFim, {cte->chave}});
     }
-    Documento mdfe = MDFe(++ultimoNumeroMDFe, 3, chavesCTe, agora, transporte);
-    Desenha(mdfe, false);
-    mdfes.emplace(carga.protocoloCarga, std::move(mdfe));
+    // The load is loaded where the first CT-e of the trip starts.
+    const ParteDoFrete carregamento = viagem.front()->remetente;
+    QStringList passados;
+    for (const Estado& estado : estados) {
+        Transporte transporte = DoCaminhao(carga);
+        transporte.remetente = carregamento;
+        transporte.valorCarga = estado.valorCarga;
+        transporte.pesoCarga = estado.pesoCarga;
+        transporte.descargas = estado.descargas;
+        for (const QString& uf : passados)
+            if (uf != carregamento.uf && uf != estado.uf)
+                transporte.percurso << uf;
+        passados << estado.uf;
+        Documento mdfe = MDFe(++ultimoNumeroMDFe, 3, estado.chavesCTe, agora, transporte);
+        Desenha(mdfe, false);
+        mdfes.emplace(carga.protocoloCarga, std::move(mdfe));
+    }
     carga.situacao = "AgImpressaoDocumentos";
 }
 

@@ -3,8 +3,8 @@
 // the operation in the body) and answers them as the platform does: loads get protocols, and can be followed and
 // cancelled; uploaded invoices get tokens and join a load; the CT-e and MDF-e issued for a load can be fetched. As the
 // platform does, it issues an order's CT-e once that order's invoices have joined the load, naming their access keys,
-// and the load's MDF-e once every order of a closed load has its CT-e. A document operation that it does not play is
-// refused in its own reply, with code 300; a cargo one with a fault.
+// and once every order of a closed load has its CT-e, the load's MDF-e: one for each state where the trip unloads. A
+// document operation that it does not play is refused in its own reply, with code 300; a cargo one with a fault.
 #pragma once
 
 #include "host/loopback/HttpPeer.h"
@@ -75,8 +75,11 @@ struct TransporteDaCarga {
     QString cMunFim = "4204202";
     QString xMunFim = "Chapecó";
     QString ufFim = "SC";
-    /// Of an MDF-e: where its CT-e are unloaded, in the order of the trip; none lists them all at the town above.
+    /// Of an MDF-e: where its CT-e are unloaded, in the order of the trip, all in the one state where it ends; none
+    /// lists them all at the town above.
     std::vector<DescargaDaCarga> descargas;
+    /// Of an MDF-e: the states that the trip goes through before it reaches that one, other than where it starts.
+    QStringList percurso;
 };
 
 class PlataformaFreteLocal {
@@ -132,9 +135,11 @@ public:
         /// The carrier that the orders named to issue the documents, and the shipper that sends the goods.
         std::optional<ParteDoFrete> transportadora;
         std::optional<ParteDoFrete> remetente;
-        /// The gross weight that each order declared, and the shipper's number of the order, by its protocol.
+        /// The gross weight that each order declared, the shipper's number of the order and its place in the order
+        /// of delivery, by its protocol.
         std::map<int, double> pesos;
         std::map<int, QString> pedidosEmbarcador;
+        std::map<int, int> ordensEntrega;
     };
 
     PlataformaFreteLocal();
@@ -148,6 +153,7 @@ public:
     static Documento CTe(int numero, int serie, const QDateTime& emissao = EmissaoExemplo(),
                          const QStringList& chavesNFe = {ChaveNotaExemplo}, const Transporte& transporte = {});
     /// An authorised MDF-e of the sample load that lists those CT-e, valid against procMDFe_v3.00.xsd, with its DAMDFE.
+    /// It ends in the state of its unloading towns, which are all in one state.
     static Documento MDFe(int numero, int serie, const QStringList& chavesCTe,
                           const QDateTime& emissao = EmissaoExemplo(), const Transporte& transporte = {});
     static QDateTime EmissaoExemplo() { return {QDate(2026, 12, 28), QTime(10, 30)}; }

@@ -129,9 +129,28 @@ TEST_F(CaminhoFrete, AnAuthorisedLoadListGoesToTheFreightPlatformAndItsTripToThe
     const QString cte = Scalar("SELECT CTE_XML FROM TALVO_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_PEDIDO = 4701").AsString();
     EXPECT_TRUE(cte.contains("<xObs>Veículo FRI4A21</xObs>")) << cte.toStdString();
     EXPECT_EQ(plataforma::ErrosXsd(cte.toUtf8(), "cte/procCTe_v4.00.xsd"), "");
+    // An MDF-e ends in one state, where every town it unloads in lies (its code begins with the state's): the trip,
+    // which delivers first in Presidente Prudente and then in Londrina, has one for each state, in that order, and
+    // the screen keeps the last.
     const auto mdfes = plataforma.MDFes(plataforma.Cargas()[0].protocoloCarga);
-    ASSERT_EQ(mdfes.size(), 1u);
-    EXPECT_EQ(plataforma::ErrosXsd(mdfes[0].xml, "mdfe/procMDFe_v3.00.xsd"), "");
+    QStringList manifestos;
+    for (const auto& mdfe : mdfes) {
+        EXPECT_EQ(plataforma::ErrosXsd(mdfe.xml, "mdfe/procMDFe_v3.00.xsd"), "");
+        const XmlDocument xml = XmlDocument::Parse(QString::fromUtf8(mdfe.xml));
+        const QString fim = xml.Root().Find("UFFim").Text();
+        QString manifesto = xml.Root().Find("UFIni").Text() + ">" + fim;
+        for (const XmlNode& descarga : xml.Root().FindAll("infMunDescarga")) {
+            EXPECT_EQ(descarga.Child("cMunDescarga").Text().left(2), fim == "SP" ? "35" : "41") << fim.toStdString();
+            manifesto +=
+                " " + descarga.Child("xMunDescarga").Text() + " " + QString::number(descarga.Children("infCTe").size());
+        }
+        manifestos << manifesto;
+    }
+    EXPECT_EQ(manifestos, (QStringList{"SP>SP Presidente Prudente 1", "SP>PR Londrina 1"}));
+    ASSERT_EQ(mdfes.size(), 2u);
+    EXPECT_EQ(
+        Scalar("SELECT MDFE_CHAVE_ACESSO FROM TALVO_VEN.ROMANEIO_MULTICTE WHERE SEQUENCIAL_ROMANEIO = 470").AsString(),
+        mdfes.back().chave);
     const struct {
         const char* nome;
         const char* sql;
@@ -144,7 +163,7 @@ TEST_F(CaminhoFrete, AnAuthorisedLoadListGoesToTheFreightPlatformAndItsTripToThe
           "Frete peso 181,77", "00 181,77 12,00 21,81"}},
         {"CaminhoFrete_damdfe",
          "SELECT MDFE_PDF FROM TALVO_VEN.ROMANEIO_MULTICTE WHERE SEQUENCIAL_ROMANEIO = 470",
-         {"28.063,28", "1.185,250", "FRI4A21", "João Batista Arruda", "Londrina", "Presidente Prudente",
+         {"13.084,66", "279,650", "FRI4A21", "João Batista Arruda", "Londrina", "Presidente Prudente",
           "Transportes Rota Fria Ltda", "RNTRC 04718233"}},
     };
     for (const auto& impresso : impressos) {

@@ -184,6 +184,59 @@ TEST_F(MultiCTeResolve, ThePlatformIssuesEachOrdersCteForItsInvoicesAndTheLoadsM
     EXPECT_EQ(linhas.count("Iniciando importação da Nota Fiscal de Entrada."), 1);
 }
 
+TEST_F(MultiCTeResolve, ALoadUnloadedInTwoStatesHasAManifestForEachAndTheScreenKeepsTheLast)
+{
+    REQUIRE_SHARED("fiscal/schemas/mdfe/procMDFe_v3.00.xsd");
+    // Three orders, delivered in the reverse of their loading: first in Presidente Prudente, then in Marília, both in
+    // São Paulo, and last in Londrina, in Paraná.
+    Nota(9003, 5122, "A", 3);
+    const struct {
+        int nota, pedido, carregamento;
+        const char *cMun, *xMun, *uf;
+    } destinos[] = {{9001, 2, 1, "4113700", "Londrina", "PR"},
+                    {9002, 6, 3, "3541406", "Presidente Prudente", "SP"},
+                    {9003, 3, 2, "3529005", "Marília", "SP"}};
+    for (const auto& destino : destinos) {
+        const QString numero = QString::number(destino.nota - 9001 + 5120);
+        const QString chave =
+            "3526124821736500010755001" + numero.rightJustified(9, '0') + "1" + numero.rightJustified(8, '0') + "0";
+        Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET ARQUIVO_NFE = :XML WHERE ID_NOTA_FISCAL = :ID",
+            {{"XML", NotaGuardada(destino.nota - 9001 + 5120)
+                         .replace("<infNFe ", "<infNFe Id=\"NFe" + chave + "\" ")
+                         .replace("</emit>", QString("</emit><dest><CNPJ>63095412000172</CNPJ><xNome>Cliente</xNome>"
+                                                     "<enderDest><xLgr>Rua Um</xLgr><nro>1</nro><xBairro>Centro"
+                                                     "</xBairro><cMun>%1</cMun><xMun>%2</xMun><CEP>86010190</CEP>"
+                                                     "<UF>%3</UF></enderDest></dest>")
+                                                 .arg(destino.cMun, destino.xMun, destino.uf))},
+             {"ID", destino.nota}});
+        Sql("UPDATE TALVO_VEN.PEDIDO SET ORDEM_CARREGAMENTO = :ORDEM WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
+            {{"ORDEM", destino.carregamento}, {"PEDIDO", destino.pedido}});
+    }
+    auto& form = Enviada();
+
+    user.Click(form.btnResolveNFe);
+
+    // An MDF-e ends in one state, and every town where it unloads lies there (the town's code begins with the
+    // state's); the trip has one for each state, in the order it reaches them.
+    const auto mdfes = plataforma.MDFes(Protocolo());
+    QStringList manifestos;
+    for (const auto& mdfe : mdfes) {
+        EXPECT_EQ(plataforma::ErrosXsd(mdfe.xml, "mdfe/procMDFe_v3.00.xsd"), "");
+        const XmlDocument xml = XmlDocument::Parse(QString::fromUtf8(mdfe.xml));
+        const QString fim = xml.Root().Find("UFFim").Text();
+        QString manifesto = QString::number(mdfe.numero) + " " + fim + ":";
+        for (const XmlNode& descarga : xml.Root().FindAll("infMunDescarga")) {
+            EXPECT_EQ(descarga.Child("cMunDescarga").Text().left(2), fim == "SP" ? "35" : "41");
+            manifesto += " " + descarga.Child("xMunDescarga").Text();
+        }
+        manifestos << manifesto + " " + xml.Root().Find("qCTe").Text();
+    }
+    EXPECT_EQ(manifestos, (QStringList{"77 SP: Presidente Prudente Marília 2", "78 PR: Londrina 1"}))
+        << form.RichProgresso.Text().toStdString();
+    // The load list holds one manifest: the last one that the platform hands back.
+    EXPECT_EQ(Scalar("SELECT MDFE_NUMERO || '/' || MDFE_SITUACAO FROM TALVO_VEN.ROMANEIO_MULTICTE").AsString(), "78/A");
+}
+
 TEST_F(MultiCTeResolve, KeepsThePlatformsSituationsInTheirLetters)
 {
     auto& form = Enviada();
