@@ -103,6 +103,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
 
     // 1: the last item shown may have been of a closed note
     TravaNotaFechada(false);
+    mostrado.clear();
     s.ValorUnitarioAntigo = item["VALOR_UNITARIO"].AsFloat();
     s.executaVerificaSituacao = false;
     s.vCalculaQtdeEstoque = true;
@@ -366,6 +367,22 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     }
     ckbBaseICMSPauta.SetEnabled(false);
     ckbBaseICMSSTPauta.SetEnabled(false);
+    // An imported item holds the supplier's document, whose values the user cannot type over here: what the show
+    // puts right of them is not the user's change. A typed item put right as it opens asks to keep the correction.
+    mostrado = editando && Nota["IMPORTADA"].AsInteger() == 1 ? Valores(item) : QStringList{};
+}
+
+QStringList TF_Nota_Entrada_Detalhe_Item_Novo::Valores(const TDataSet& item)
+{
+    // An amount left empty and one written as zero are the same amount: leaving a field re-takes the material's
+    // defaults, which give zeros where the item was stored without them.
+    QStringList valores;
+    for (const TField* campo : item.Fields()) {
+        const FieldType tipo = campo->DataType();
+        const bool numero = tipo == FieldType::Integer || tipo == FieldType::Float || tipo == FieldType::Currency;
+        valores << (numero && campo->IsNull() ? QString::number(0) : campo->AsString());
+    }
+    return valores;
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AjustaForm()
@@ -431,11 +448,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(CloseAction& action)
         action = CloseAction::None;
         return;
     }
-    // 4: an item opened and left as it was closes without the question; the show's own recomputation writes the
-    // values that the item already holds.
+    // 4: an item opened and left as it was closes without the question; so does an imported item left as the show
+    // made it.
     if (!item.Editing() && !item.UpdatesPending())
         return;
-    if (!B_Grava.Enabled() || (item.State() == DataSetState::Edit && !TemAlteracoes()))
+    if (!B_Grava.Enabled() || (item.State() == DataSetState::Edit &&
+                               (!TemAlteracoes() || (!item.UpdatesPending() && Valores(item) == mostrado))))
         return;
     switch (MessageDlg("Dados alterados. Deseja gravar o registro?", Msg::Confirmation, Answers::YesNoCancel)) {
     case Answer::Cancel:

@@ -372,6 +372,12 @@ public:
     qint64 sequencialProdutoMaterial(const Variant& material);
 
 private:
+    /// The item's values as texts, in the order of its fields; an empty amount reads as zero.
+    static QStringList Valores(const TDataSet& item);
+    /// What the show left of an imported item being edited. The show puts right what the item was stored with (the
+    /// XML's bases, which the situations' rules work out again); that is no change of the user's.
+    QStringList mostrado;
+
     void Arrange();
     void LigaValores();
     void LigaMaterial();

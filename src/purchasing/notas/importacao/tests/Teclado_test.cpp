@@ -67,7 +67,6 @@ TEST_F(ImportadaPorTeclado, TabWalksTheEditorAndAnItemOfAnImportedNote)
             const QList<TControl*> paradas = teclado.Volta(item, "Importada_");
             EXPECT_EQ(paradas.indexOf(&item.DBEdit20), paradas.indexOf(&item.DBEdit18) + 1);
             EXPECT_EQ(item.MainTable["CODIGO_BASE_CREDITO"].AsInteger(), 1);
-            item.MainTable->Cancel();
             user.Press(Qt::Key_Escape);
         });
         user.Press(editor.Abas.view_ItensEntrada, Qt::Key_Return);
@@ -94,4 +93,37 @@ TEST_F(ImportadaPorTeclado, TheImportOpensAtTheEntryDateAndAltIImportsIt)
     user.Expect("Documento 1687 - Dados Importados com sucesso.");
     user.Press(Qt::Key_I, Qt::AltModifier);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 1687").AsInteger(), 1);
+}
+
+TEST_F(ImportadaPorTeclado, AnItemOfAnImportedNoteLeftAsItWasAsksNothingButAChangeAsks)
+{
+    const qint64 nota = Importa();
+    const QString itens = "SELECT SEQUENCIAL_ITEM_ENTRADA, QUANTIDADE_CAIXA, BASE_CALCULO_ICMS, VALOR_TOTAL "
+                          "FROM TALVO_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = " +
+                          QString::number(nota) + " ORDER BY 1";
+    const QStringList gravados = SqlRows(itens);
+    auto& lista = Open(F_Nota_Entrada_Novo);
+    user.Click(lista.btnLocaliza);
+    user.PickRow(lista.grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", nota});
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.OpenTab(editor.Abas.TabSheetItens);
+        // The note is still open, and its exempt items were stored with the XML's bases, which the show works out
+        // again: that is not the user's change.
+        ASSERT_EQ(editor.MainTable["SITUACAO"].AsString(), "A");
+        for (int vez = 0; vez < 2; ++vez) {
+            user.ExpectModal<TF_Nota_Entrada_Detalhe_Item_Novo>(
+                [&](TF_Nota_Entrada_Detalhe_Item_Novo&) { user.Press(Qt::Key_Escape); });
+            user.Press(editor.Abas.view_ItensEntrada, Qt::Key_Return);
+        }
+        // The IPI value, which an imported item may still change, is a change.
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Item_Novo>([&](TF_Nota_Entrada_Detalhe_Item_Novo& item) {
+            user.TypeAndLeave(item.DBEdit15, "12,34");
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            user.Press(Qt::Key_Escape);
+        });
+        user.Press(editor.Abas.view_ItensEntrada, Qt::Key_Return);
+        user.Close(editor);
+    });
+    user.Click(lista.B_Altera);
+    EXPECT_EQ(SqlRows(itens), gravados);
 }
