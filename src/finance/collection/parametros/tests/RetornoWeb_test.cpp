@@ -163,6 +163,7 @@ TEST_F(RetornoWeb, TheHomologationsRemittanceAndReturnGoThroughTheServiceAndAreB
         EXPECT_TRUE(detalhe.B_P4.Enabled());
         // The button is done with, and the keyboard goes on to the rows it booked.
         EXPECT_TRUE(detalhe.CXG_ProcessaRetorno.Focused());
+        user.Screenshot(detalhe, "TF_ParametrosCobrancaDetalhe_processado");
     });
 
     EXPECT_EQ(SqlRows("SELECT NUMERO_REMESSA, SITUACAO, NOME_ARQUIVO FROM TALVO_FIN.REMESSA"),

@@ -125,6 +125,7 @@ TEST_F(Distribuicao, TheHeaderStoredForTheDialogLeavesTheFocusWhereTheUserWas)
     user.Focus(detalhe.cxGridDistribuicaoRede);
     user.ExpectModal<Lojas>([&](Lojas& dialogo) { user.Click(dialogo.B_Sair); });
     user.Press(Qt::Key_T, Qt::AltModifier);
+    user.Screenshot(detalhe, "TF_DigitacaoPedidoDetalhe_destinos");
 
     EXPECT_EQ(Gravado(3, "PEDIDO_CLIENTE"), "OC-77");
     EXPECT_TRUE(detalhe.MainTable->Editing());
