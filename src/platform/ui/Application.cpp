@@ -1,5 +1,6 @@
 #include "platform/ui/Application.h"
 
+#include "platform/ui/FocusKeeper.h"
 #include "platform/ui/FormList.h"
 
 #include <QClipboard>
@@ -59,6 +60,13 @@ void FormList::Idle()
     for (const Watched<TForm>& form : std::vector<Watched<TForm>>(activated.begin(), activated.end()))
         if (form)
             Guarded([&] { form->SettleControls(); });
+
+    // A control that its own work closed, such as a button that is done for good, hands the focus on to the next
+    // control once that work is over, as on a desktop: no key would otherwise reach the form until Tab. While the
+    // work lasts the control may still come back, and then it keeps the focus.
+    for (const Watched<TForm>& form : std::vector<Watched<TForm>>(activated.begin(), activated.end()))
+        if (form && !form->busy && form->Visible() && form->focus->LeftClosed())
+            RunAction(form, [&] { form->focus->MoveOn(true); });
 }
 
 std::vector<TForm*> Application::Forms()

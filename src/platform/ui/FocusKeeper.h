@@ -21,6 +21,8 @@ public:
     void Resume();
     /// Lets go of a control that can no longer have the focus, or is about to lose its place.
     void Revalidate();
+    /// The active control was disabled or hidden and has not come back: nothing in the form has the focus.
+    bool LeftClosed() const { return !active && !entered && lost && !lost->CanFocus(); }
     void Forget(const TControl& control);
 
     void SyncWidgets() const;

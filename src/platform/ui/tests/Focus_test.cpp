@@ -203,6 +203,42 @@ TEST_F(Focus, AButtonLockedForItsWorkHasTheFocusAgainAfterIt)
     EXPECT_EQ(form.Events(), "+Box +B") << "the button was never left, so it is not entered again";
 }
 
+// A button that its work closes for good, as one that can be used once, hands the focus on as Tab would once that
+// work is over; while the work lasts it keeps its place, so that it could still come back.
+TEST_F(Focus, AControlClosedForGoodByItsWorkHandsTheFocusOnAfterIt)
+{
+    Start();
+    const std::function<void(TControl&)> closings[] = {[](TControl& c) { c.SetEnabled(false); },
+                                                       [](TControl& c) { c.SetVisible(false); },
+                                                       [&](TControl&) { form.Box.SetEnabled(false); }};
+    for (const auto& close : closings) {
+        form.Ok.SetEnabled(true);
+        form.Ok.SetVisible(true);
+        form.Box.SetEnabled(true);
+        form.Ok.SetFocus();
+        form.Events();
+        form.Ok.OnClick = [&] {
+            close(form.Ok);
+            if (!form.Ok.CanFocus())
+                EXPECT_EQ(form.ActiveControl(), nullptr);
+        };
+        user.Press(Qt::Key_Space);
+        const bool stays = form.Ok.CanFocus();
+        TControl& expected = stays ? static_cast<TControl&>(form.Ok) : form.A;
+        EXPECT_EQ(form.ActiveControl(), &expected);
+        EXPECT_TRUE(expected.FocusWidget()->hasFocus());
+        EXPECT_EQ(form.Events(), stays ? "" : "+A") << "a button that stays open is never left";
+    }
+
+    // A field closed while the user works elsewhere, as by a timer, is handed on at the next pause.
+    form.C.SetFocus();
+    form.Events();
+    form.C.SetEnabled(false);
+    Application::Idle();
+    EXPECT_TRUE(form.Ok.Focused());
+    EXPECT_EQ(form.Events(), "+Ok");
+}
+
 TEST_F(Focus, APanelGivenTheFocusHandsItToItsFirstFieldOrWhatFollows)
 {
     Start();

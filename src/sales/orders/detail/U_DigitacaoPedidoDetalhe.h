@@ -284,6 +284,10 @@ public:
     void GravaCabecalho();
     /// The same when alterarPedido() allows it; otherwise drops the header's changes.
     void GravaOuCancelaCabecalho();
+    /// The save that only stores the header for the window about to open (the stores of the network): it is not
+    /// the user's own, so the focus stays where the user was.
+    void GravaCabecalhoDePassagem();
+    bool gravandoDePassagem = false;
 
     bool sair = false, GravandoPedido = false, FechandoPedido = false, permiteFechar = true;
     /// Whether closing the screen asks about unsaved changes.

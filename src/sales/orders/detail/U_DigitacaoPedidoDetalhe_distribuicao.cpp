@@ -68,7 +68,7 @@ void TF_DigitacaoPedidoDetalhe::MontaGradeDistribuicaoRede()
 void TF_DigitacaoPedidoDetalhe::btnDestinosClick()
 {
     const Finally remonta{[this] { MontaGradeDistribuicaoRede(); }};
-    GravaCabecalho();
+    GravaCabecalhoDePassagem();
     F_DigitacaoPedidoDetalhesRedeLojas.Scoped()->ShowModal();
 }
 

@@ -57,6 +57,12 @@ void TF_DigitacaoPedidoDetalhe::GravaCabecalho()
     MainTable->Edit();
 }
 
+void TF_DigitacaoPedidoDetalhe::GravaCabecalhoDePassagem()
+{
+    const Temporarily passagem(gravandoDePassagem, true);
+    GravaCabecalho();
+}
+
 void TF_DigitacaoPedidoDetalhe::GravaOuCancelaCabecalho()
 {
     if (alterarPedido())

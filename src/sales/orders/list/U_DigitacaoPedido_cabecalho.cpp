@@ -148,7 +148,7 @@ void TF_DigitacaoPedido::MainTableAfterPost()
             LiberaCampo(detalhe->DBEdit5, detalhe->B_TabelaPreco, false);
             if (detalhe->CheckBox1.Checked())
                 ValidaPrazoEntrega();
-            else
+            else if (!detalhe->gravandoDePassagem)
                 detalhe->FocaCabecalho();
         }
     }

@@ -161,6 +161,9 @@ TEST_F(RetornoWeb, TheHomologationsRemittanceAndReturnGoThroughTheServiceAndAreB
         Processa(detalhe, "Processamento concluído!\rForam processadas 1 linhas.");
         EXPECT_FALSE(detalhe.B_ProcessarRetorno.Enabled());
         EXPECT_TRUE(detalhe.B_P4.Enabled());
+        // The button is done with, and the keyboard goes on to the rows it booked.
+        EXPECT_TRUE(detalhe.CXG_ProcessaRetorno.Focused());
+        user.Screenshot(detalhe, "TF_ParametrosCobrancaDetalhe_processado");
     });
 
     EXPECT_EQ(SqlRows("SELECT NUMERO_REMESSA, SITUACAO, NOME_ARQUIVO FROM TALVO_FIN.REMESSA"),

@@ -3,6 +3,7 @@
 #include "sales/orders/testing/PedidoTest.h"
 
 #include "testing/GridTexts.h"
+#include "testing/Teclado.h"
 
 namespace {
 
@@ -110,6 +111,25 @@ TEST_F(Distribuicao, TheStoresAreChosenFromTheTabByTheLetterOfDestinos)
     EXPECT_EQ(Colunas(5), (std::map<int, Variant>{{1, 102}}));
     EXPECT_TRUE(detalhe.cxGridDistribuicaoRede[ColunaQuantidade(1)].Visible()) << "the grid was not built again";
     EXPECT_TRUE(detalhe.cxGridDistribuicaoRede.Focused());
+}
+
+// "Destinos" stores a changed header before the dialog, only so that the dialog reads a stored order: that is not
+// the user's own save, whose focus goes back to the first header field, so the keyboard is where it was.
+TEST_F(Distribuicao, TheHeaderStoredForTheDialogLeavesTheFocusWhereTheUserWas)
+{
+    AlteraPedido(3, "DATA_ENTREGA = NULL");
+    auto& detalhe = AbrePedido(3);
+    user.OpenTab(detalhe.Tab_LocalEntrega);
+    user.TypeAndLeave(detalhe.DBEdit12, "OC-77");
+    user.OpenTab(detalhe.tabDistribuicaoRede);
+    user.Focus(detalhe.cxGridDistribuicaoRede);
+    user.ExpectModal<Lojas>([&](Lojas& dialogo) { user.Click(dialogo.B_Sair); });
+    user.Press(Qt::Key_T, Qt::AltModifier);
+    user.Screenshot(detalhe, "TF_DigitacaoPedidoDetalhe_destinos");
+
+    EXPECT_EQ(Gravado(3, "PEDIDO_CLIENTE"), "OC-77");
+    EXPECT_TRUE(detalhe.MainTable->Editing());
+    EXPECT_TRUE(detalhe.cxGridDistribuicaoRede.Focused()) << Teclado::Descreve(detalhe.ActiveControl()).toStdString();
 }
 
 TEST_F(Distribuicao, UntickingEveryStoreDropsTheSplit)
