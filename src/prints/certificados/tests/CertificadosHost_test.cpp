@@ -134,6 +134,9 @@ TEST_F(CertificadosHost, EachEditionOfTheCertificateAndTheGuideComesToThePreview
                 }
                 const PrintCapture::Output& saida = prints.Outputs.back();
                 EXPECT_TRUE(saida.Previewed) << nome.toStdString();
+                EXPECT_EQ(saida.SavedName, coluna == std::string("IMPRIME_GUIA_TRANSITO") ? "Guia de trânsito.pdf"
+                                                                                          : "Certificado sanitário.pdf")
+                    << nome.toStdString();
                 const PdfReader pdf(saida.Document);
                 pdf.SavePictures("CertificadosHost_" + nome);
                 EXPECT_TRUE(pdf.Text().contains("PICANHA RESFRIADA", Qt::CaseInsensitive)) << nome.toStdString();
