@@ -90,6 +90,7 @@ TEST_F(CertificadosHost, TheConsoleShowsTheNotesDanfeCertificateAndGuide)
         pdfs += pdf.Text();
     }
     EXPECT_TRUE(pdfs.contains("DANFE")) << pdfs.toStdString();
+    EXPECT_TRUE(pdfs.contains("Rodovia do Jatoba 3800")) << "the carrier's address: " << pdfs.toStdString();
     for (size_t i = prints.Outputs.size() - 2; i < prints.Outputs.size(); ++i) {
         const PrintCapture::Output& saida = prints.Outputs[i];
         EXPECT_TRUE(saida.Previewed);
