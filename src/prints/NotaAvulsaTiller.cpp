@@ -204,9 +204,10 @@ Bloco Cabecalho(const Forma& f)
     Bloco b = {{f.marca.linha, f.marca.coluna, Texto("XX"), normal_}};
     for (Campo& campo : Numero(f, f.numero, normal_))
         b.push_back(campo);
+    // Code, dash and description are cut together to 25 characters: the form has no room for more before the code.
     Valor natureza = f.naturezaComCodigo ? Valor([](const Impressao& i) {
-        return i.N("CODIGO_NATUREZA_OPERACAO").AsString().left(25) + "-" +
-               i.N("DESCRICAO_NATUREZA_OPERACAO").AsString();
+        return (i.N("CODIGO_NATUREZA_OPERACAO").AsString() + "-" + i.N("DESCRICAO_NATUREZA_OPERACAO").AsString())
+            .left(25);
     })
                                          : Nota("DESCRICAO_NATUREZA_OPERACAO", Primeiros(28));
     Bloco cabecalho = {

@@ -138,6 +138,9 @@ void ImprimeNotaSaidaAvulsaServicoDellows(TDocumentoNotaServico& documento, TRDp
     rd.TamanhoQteLPP = Oito;
     rd.FonteTamanhoPadrao = S20cpp;
     rd.UsaGerenciadorImpr = true;
+    // The host's component keeps its own name for the job, if it gave one; otherwise the job is named for what it is.
+    if (rd.TitulodoRelatorio == TRDprint::TituloPadrao)
+        rd.TitulodoRelatorio = "Notas de serviço";
     rd.Abrir();
     rd.Setup();
 

@@ -192,6 +192,8 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::B_VisualizaClick()
     RDprint1.TamanhoQteColunas = pagina->colunas.value_or(RDprint1.TamanhoQteColunas);
     RDprint1.TamanhoQteLPP = pagina->lpp.value_or(RDprint1.TamanhoQteLPP);
     RDprint1.FonteTamanhoPadrao = pagina->fonte.value_or(RDprint1.FonteTamanhoPadrao);
+    // Names the job, and the file that its preview proposes, for the document it is.
+    RDprint1.TitulodoRelatorio = ehGuia ? "Guia de trânsito" : "Certificado sanitário";
 
     RDprint1.Abrir();
     if (ehGuia)

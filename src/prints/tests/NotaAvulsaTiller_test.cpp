@@ -39,7 +39,8 @@ TEST_F(NotaAvulsa, TillerPlacesEveryBlockOfItsForm)
     const DotMatrixPage& p = Pagina();
     EXPECT_EQ(p.At(3, 60), "XX");
     EXPECT_EQ(p.FontAt(3, 60), TFonte(normal));
-    EXPECT_EQ(p.At(8, 2), "5101-VENDA DE PRODUCAO DO ESTABELECIMENTO");
+    // Code and nature are cut together, not the code alone.
+    EXPECT_EQ(p.At(8, 2), "5101-VENDA DE PRODUCAO DO");
     EXPECT_EQ(p.At(8, 30), "5101");
     EXPECT_EQ(p.At(11, 62), "37.450.928/0001-88");
     EXPECT_EQ(p.At(15, 57), "SP");

@@ -298,6 +298,7 @@ TEST_P(UmDeCada, ComesToThePreviewWithoutAPrinterAndReadsBackFromItsPdf)
         const PrintCapture::Output& saida = prints.Outputs[i];
         EXPECT_TRUE(saida.Previewed) << "output " << i << " went to a printer that is not there";
         EXPECT_TRUE(saida.Raw.isEmpty()) << "output " << i << " went to the printer as bytes: " << saida.Caption;
+        EXPECT_NE(saida.SavedName, "Documento.pdf") << "output " << i << " proposes no name of its own to save it";
         // A PDF that the preview shows is saved as it is; any other document as the preview draws it.
         if (saida.File.isEmpty() && saida.Document.Pages.empty())
             continue;

@@ -90,6 +90,7 @@ TEST_F(CertificadosHost, TheConsoleShowsTheNotesDanfeCertificateAndGuide)
         pdfs += pdf.Text();
     }
     EXPECT_TRUE(pdfs.contains("DANFE")) << pdfs.toStdString();
+    EXPECT_TRUE(pdfs.contains("Rodovia do Jatoba 3800")) << "the carrier's address: " << pdfs.toStdString();
     for (size_t i = prints.Outputs.size() - 2; i < prints.Outputs.size(); ++i) {
         const PrintCapture::Output& saida = prints.Outputs[i];
         EXPECT_TRUE(saida.Previewed);
@@ -134,6 +135,9 @@ TEST_F(CertificadosHost, EachEditionOfTheCertificateAndTheGuideComesToThePreview
                 }
                 const PrintCapture::Output& saida = prints.Outputs.back();
                 EXPECT_TRUE(saida.Previewed) << nome.toStdString();
+                EXPECT_EQ(saida.SavedName, coluna == std::string("IMPRIME_GUIA_TRANSITO") ? "Guia de trânsito.pdf"
+                                                                                          : "Certificado sanitário.pdf")
+                    << nome.toStdString();
                 const PdfReader pdf(saida.Document);
                 pdf.SavePictures("CertificadosHost_" + nome);
                 EXPECT_TRUE(pdf.Text().contains("PICANHA RESFRIADA", Qt::CaseInsensitive)) << nome.toStdString();

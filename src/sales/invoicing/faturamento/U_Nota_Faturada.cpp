@@ -48,6 +48,8 @@ TF_Nota_Faturada::TF_Nota_Faturada() : TF_Single_Form5("Notas Faturadas")
     Arrange();
     DBGrid1.SetMultiSelect(true);
     RDprint.OnCancel = {this, &TF_Nota_Faturada::RDprintCancel};
+    // Names the job, and the file that its preview proposes, for what the editions print on it.
+    RDPrintDup.TitulodoRelatorio = "Duplicata";
     b_imprime_nota.OnClick = {this, &TF_Nota_Faturada::b_imprime_notaClick};
     b_Exportacao_Frete.OnClick = {this, &TF_Nota_Faturada::b_Exportacao_FreteClick};
     b_imprime_duplicata.OnClick = {this, &TF_Nota_Faturada::b_imprime_duplicataClick};
