@@ -40,6 +40,7 @@ void TF_DetailGrid::Abre(TQuery& query, bool TRestricoes::*restriction, void (TF
     static_cast<TRestricoes&>(*this) = RestricoesUsuario();
     SaveObjectsNow = this->*restriction;
     MainTable = query;
+    novoEntregue.reset();
 
     // The form may free itself as it closes, and a handler may free the query's form.
     Finally cancel{[edited = Watched(&query)] {
@@ -130,6 +131,7 @@ void TF_DetailGrid::B_NovoClick()
     LargaFoco();
     Novo();
     OnShow();
+    GuardaNovo();
 }
 
 void TF_DetailGrid::B_GravaClick()
@@ -178,6 +180,31 @@ void TF_DetailGrid::FormActivate()
         }
 }
 
+void TF_DetailGrid::FormShown()
+{
+    GuardaNovo();
+}
+
+namespace {
+
+std::vector<QString> Valores(const TDataSet& row)
+{
+    std::vector<QString> values;
+    for (const TField* field : row.Fields())
+        values.push_back(field->AsString());
+    return values;
+}
+
+} // namespace
+
+void TF_DetailGrid::GuardaNovo()
+{
+    if (MainTable && MainTable->Inserting())
+        novoEntregue = Valores(*MainTable);
+    else
+        novoEntregue.reset();
+}
+
 bool TF_DetailGrid::TemAlteracoes()
 {
     try {
@@ -191,7 +218,10 @@ bool TF_DetailGrid::TemAlteracoes()
 
 bool TF_DetailGrid::RegistroMudou() const
 {
-    return RegistroAlterado(*MainTable);
+    const TDataSet& row = *MainTable;
+    if (novoEntregue && row.Inserting() && row.Fields().size() == novoEntregue->size())
+        return Valores(row) != *novoEntregue;
+    return RegistroAlterado(row);
 }
 
 void TF_DetailGrid::FormClose(CloseAction& action)

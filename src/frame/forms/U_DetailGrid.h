@@ -48,6 +48,8 @@ public:
     /// Focuses FirstTabField, or else the first field.
     void FormShow() override;
     void FormActivate() override;
+    /// A new row is handed to the user as the opener's and the form's handlers left it.
+    void FormShown() override;
     /// Asks whether to save what has changed. An override calls it first, and returns if `action` has become None.
     void FormClose(CloseAction& action) override;
 
@@ -72,16 +74,20 @@ protected:
     /// Whether the row holds what is not saved: pending updates, or a field whose value differs from the one read
     /// (a field set again to the value it held is no change). What the focused control holds is taken first.
     bool TemAlteracoes();
-    /// Whether a field of the row differs from the value read. A screen that shows a field in letters of its own, set
-    /// when the row is shown, counts that as no change.
+    /// Whether a field of the row differs from the value read, or, in a new row, from the value it held when it was
+    /// handed to the user: the defaults that insertion and showing set are no change of the user's. A screen that shows
+    /// a field in letters of its own, set when the row is shown, counts that as no change.
     virtual bool RegistroMudou() const;
 
 private:
     void Abre(TQuery& query, bool TRestricoes::*restriction, void (TF_DetailGrid::*start)());
     void Desabilita(auto& control);
     void LargaFoco();
+    void GuardaNovo();
 
     std::vector<std::function<void()>> restauracoes;
+    /// The new row's values, as text, when it was handed to the user; empty for a row being altered.
+    std::optional<std::vector<QString>> novoEntregue;
 };
 
 /// The older editor, whose every save runs the pending exit check.

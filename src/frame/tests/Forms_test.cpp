@@ -108,6 +108,75 @@ TEST_F(Forms, SavingRunsThePendingCheckAndNewStartsOver)
     EXPECT_EQ(form.Banco.Descricao.Caption(), "");
 }
 
+namespace {
+
+/// An older editor whose showing gives a new agency a default bank, over the list's row that has a default key.
+struct TF_AgenciaAntiga : TF_DetailGrid2 {
+    TF_AgenciaAntiga() : TF_DetailGrid2("Agência") { SetBody(Form{{"Nome", E_Nome}, {"Banco", E_Banco}}); }
+
+    void FormShow() override
+    {
+        TF_DetailGrid2::FormShow();
+        if (MainTable->Inserting())
+            MainTable["CODIGO_BANCO"] = 237;
+    }
+
+    TDBEdit E_Nome{this, "NOME"};
+    TDBEdit E_Banco{this, "CODIGO_BANCO"};
+};
+
+FormVar<TF_AgenciaAntiga> F_AgenciaAntiga;
+
+} // namespace
+
+TEST_F(Forms, ANewRowAsksOnlyForWhatTheUserChanged)
+{
+    auto& lista = Open(F_Agencias);
+    auto& editor = F_AgenciaAntiga.Create();
+    const int rows = lista.MainTable.RecordCount();
+    struct Case {
+        const char* what;
+        std::function<void(TF_AgenciaAntiga&)> change;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"nothing typed", [](TF_AgenciaAntiga&) {}, false},
+        {"a name typed and erased",
+         [&](TF_AgenciaAntiga& form) {
+             user.TypeAndLeave(form.E_Nome, "Centro");
+             user.TypeAndLeave(form.E_Nome, "");
+         },
+         false},
+        {"a name typed", [&](TF_AgenciaAntiga& form) { user.Type(form.E_Nome, "Centro"); }, true},
+        {"the default bank changed", [&](TF_AgenciaAntiga& form) { user.Type(form.E_Banco, "341"); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        user.ExpectModal<TF_AgenciaAntiga>([&](TF_AgenciaAntiga& form) {
+            EXPECT_EQ(form.E_Banco.Text(), "237");
+            c.change(form);
+            if (c.asks)
+                user.Expect(SaveQuestion, Answer::No);
+            user.Press(Qt::Key_Escape);
+        });
+        editor.NovoRegistro(lista.MainTable);
+        user.Verify();
+        EXPECT_FALSE(lista.MainTable.Editing());
+        EXPECT_EQ(lista.MainTable.RecordCount(), rows);
+    }
+
+    // "Novo" saves the row and hands over another, which is as untouched as the first.
+    user.ExpectModal<TF_AgenciaAntiga>([&](TF_AgenciaAntiga& form) {
+        user.Type(form.E_Nome, "Centro");
+        user.Click(form.B_Novo);
+        EXPECT_EQ(form.E_Banco.Text(), "237");
+        user.Press(Qt::Key_Escape);
+    });
+    editor.NovoRegistro(lista.MainTable);
+    EXPECT_EQ(StoredName(lista.lastKey - 1), "Centro");
+    EXPECT_EQ(StoredName(lista.lastKey), Null);
+}
+
 TEST_F(Forms, ADeletionThatFailsBringsTheRowBack)
 {
     auto& lista = Open(F_Agencias);

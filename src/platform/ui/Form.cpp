@@ -232,6 +232,8 @@ void TForm::Open()
     window.raise();
     window.activateWindow();
     Activate();
+    if (Visible())
+        UserAction([this] { FormShown(); });
 }
 
 void TForm::FitWindow()

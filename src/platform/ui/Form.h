@@ -81,6 +81,8 @@ public:
     virtual void FormKeyDown(KeyEvent&) {}
     virtual void FormKeyUp(KeyEvent&) {}
     virtual void FormKeyPress(QChar& /*key*/) {}
+    /// Runs once a showing has ended, after the show and activate handlers, before the user can act.
+    virtual void FormShown() {}
 
     /// OnActivate runs after each showing, and when the user comes over from another modeless form.
     Event<> OnShow, OnActivate;

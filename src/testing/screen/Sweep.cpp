@@ -223,6 +223,9 @@ public:
                 Reopen();
             if (TCustomButton* button = OfferedButton(i)) {
                 SCOPED_TRACE(qUtf8Printable(QString("button %1: %2 %3").arg(i).arg(button->Caption(), button->Hint())));
+                // Turning to its page may be what disables it, as a page shows what the row allows.
+                if (!ShowPagesOf(*button) || !OfferedButton(i))
+                    continue;
                 dialogs = 0;
                 user.Click(*button);
             }
@@ -230,6 +233,21 @@ public:
     }
 
 private:
+    bool ShowPagesOf(const TControl& control)
+    {
+        std::vector<TTabSheet*> pages;
+        for (TControl* parent = control.Parent(); parent; parent = parent->Parent())
+            if (auto* page = dynamic_cast<TTabSheet*>(parent))
+                pages.insert(pages.begin(), page);
+        for (TTabSheet* page : pages) {
+            if (!page->IsCurrent())
+                user.OpenTab(*page);
+            if (!page->IsCurrent() || !form || !form->Visible())
+                return false;
+        }
+        return true;
+    }
+
     TCustomButton* OfferedButton(std::size_t index) const
     {
         const auto buttons = form->ControlsOf<TCustomButton>();

@@ -123,6 +123,11 @@ void TF_ParametrosCobrancaDetalhe::FormShow()
     ValidaCamposEssenciais = false;
 }
 
+bool TF_ParametrosCobrancaDetalhe::RegistroMudou() const
+{
+    return TF_DetailGrid5::RegistroMudou() || (MainTable->Inserting() && SequencialCC != 0);
+}
+
 void TF_ParametrosCobrancaDetalhe::B_GravaClick()
 {
     if (MainTable["DIAS_PROTESTO"].AsInteger() < 0 || MainTable["DIAS_DEVOLUCAO"].AsInteger() < 0)

@@ -390,6 +390,10 @@ public:
     QString DiretorioRetorno;
     QString ArquivoImportado;
 
+protected:
+    /// The account chosen for a new row is the user's change, though the row takes it only when it is saved.
+    bool RegistroMudou() const override;
+
 private:
     void Arrange();
     /// The list whose current row this edits.

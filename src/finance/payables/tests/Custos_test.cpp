@@ -107,7 +107,7 @@ TEST_F(Custos, TheDialogRefusesAnAccountOrObjectTheUserMayNotBookTo)
         user.Expect("Cadastre um empenho válido!");
         user.Click(custo.B_Grava);
         EXPECT_TRUE(custo.DBEdit2.Focused());
-        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        // Nothing was typed, so there is nothing to ask about.
         user.Close(custo);
     });
     user.Click(detalhe.b_adiciona);

@@ -484,7 +484,6 @@ TEST_F(Modalidade, EachBanksControlsGoByTheNamesOfItsOwnPage)
             EXPECT_EQ(tela.FindComponent(caso.nome), caso.controle(tela.Pagina(caso.banco, caso.leiaute))) << caso.nome;
         user.Close(tela);
     });
-    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
     user.Click(detalhe.SpeedButton1);
 }
 

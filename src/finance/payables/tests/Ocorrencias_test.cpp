@@ -180,7 +180,6 @@ TEST_F(Ocorrencias, TheOccurrenceAndAttachmentGridsAnswerTheirMenusKeys)
     user.Press(Qt::Key_Return, Qt::AltModifier);
     user.ExpectModal<TF_Titulo_Pagar_Detalhe_Anexos>([&](TF_Titulo_Pagar_Detalhe_Anexos& anexo) {
         EXPECT_TRUE(anexo.MainTable->Inserting());
-        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
         user.Close(anexo);
     });
     user.Press(Qt::Key_Insert);

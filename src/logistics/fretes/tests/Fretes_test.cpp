@@ -609,7 +609,6 @@ TEST_F(Editor, ANewBillIsNumberedAsTheCompanysEnvironmentSays)
             EXPECT_EQ(editor.R_TipoPreco.Value(), "3");
             EXPECT_EQ(editor.R_TipoViagem.Value(), "I");
             EXPECT_TRUE(editor.TabCTRC.IsCurrent());
-            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
             user.Close(editor);
         });
         user.Click(lista.B_Novo);

@@ -142,8 +142,18 @@ QSize GridView::minimumSizeHint() const
 
 QSize GridView::sizeHint() const
 {
-    const int shown = grid ? int(grid->VisibleColumns().size()) : 0;
-    return {Look::CharsWidth(std::clamp(14 * shown, 50, 130)),
+    // A column is given 14 characters, or the wider width that it states with the room around its text, and then the
+    // grid the room of its row marker and scroll bar: a grid of a few wide columns opens without scrolling sideways.
+    int shown = 0, wider = 0;
+    if (grid)
+        for (const GridColumn* column : grid->VisibleColumns()) {
+            wider += std::max(column->Definition().width - 14, 0);
+            ++shown;
+        }
+    int width = Look::CharsWidth(14 * shown + wider);
+    if (wider)
+        width += shown * (2 * GridLayout::Padding + 2) + Look::CharsWidth(4);
+    return {std::clamp(width, Look::CharsWidth(50), Look::CharsWidth(130)),
             minimumSizeHint().height() + std::max(8 - leastLines, 0) * LineHeight()};
 }
 

@@ -87,7 +87,6 @@ TEST_F(LayoutNotaFiscal, WithoutADescriptionTheEditorDoesNotOpen)
         user.Expect("É necessário preencher o campo Descrição! Por favor, verifique!");
         user.Click(detalhe.B_AbrirArquivo);
         EXPECT_TRUE(detalhe.Visible());
-        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
         user.Close(detalhe);
     });
     user.Click(lista.B_Novo);

@@ -69,7 +69,7 @@ TEST_F(Distribuicao, AddProposesTheBalanceAndRefusesOnceAllIsDistributed)
         user.Click(editor.Distribuicao.b_ExcluiCusto);
         user.ExpectModal<TF_Nota_Entrada_Detalhe_Custo_Novo>([&](TF_Nota_Entrada_Detalhe_Custo_Novo& linha) {
             EXPECT_EQ(linha.MainTable["VALOR"].AsCurrency(), Currency(48250));
-            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            // The proposed balance is the dialog's, not the user's: closing it asks nothing.
             user.Close(linha);
         });
         user.Click(editor.Distribuicao.b_AdicionaCusto);

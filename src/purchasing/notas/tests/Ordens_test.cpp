@@ -100,7 +100,7 @@ TEST_F(Ordens, AnOrderNotToBeReceivedIsRefusedAndAnEmptyOneIsNotSaved)
             user.Expect("Ordem de Compra inválida!");
             user.Click(dialogo.B_Grava);
             EXPECT_TRUE(dialogo.Visible());
-            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            // The refused number was not kept, so there is nothing to ask about.
             user.Close(dialogo);
         });
         user.Click(editor.Direito.b_add_ordem);

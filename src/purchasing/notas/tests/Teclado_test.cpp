@@ -39,7 +39,6 @@ TEST_F(EditorPorTeclado, InsInTheEmptyOrderGridOfNote1801OpensTheOrderDialog)
         user.Focus(editor.Ordens.grdOrdemCompra);
         user.ExpectModal<TF_Nota_Entrada_Detalhe_Ordem_Novo>([&](TF_Nota_Entrada_Detalhe_Ordem_Novo& dialogo) {
             EXPECT_TRUE(dialogo.DBEdit1.Focused());
-            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
             user.Press(Qt::Key_Escape);
         });
         user.Press(Qt::Key_Insert);

@@ -564,10 +564,7 @@ TEST_F(ParametrosCobranca, TheFocusIsNeverLostByClosingTheDetailOrTurningItsTabs
 {
     Teclado teclado(user);
     ASSERT_EQ(Teclado::Foco(), &lista.DBLKEmpresa);
-    user.ExpectModal<Detalhe>([&](Detalhe&) {
-        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
-        user.Press(Qt::Key_Escape);
-    });
+    user.ExpectModal<Detalhe>([&](Detalhe&) { user.Press(Qt::Key_Escape); });
     teclado.Alt('n');
     EXPECT_EQ(Teclado::Foco(), &lista.DBLKEmpresa);
 

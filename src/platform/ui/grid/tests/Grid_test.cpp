@@ -651,3 +651,27 @@ TEST_F(GridTest, AnEmptyListShowsThatItHasTheFocus)
     user.Focus(grid);
     EXPECT_TRUE(framed());
 }
+
+TEST(GridSize, AFormOfAFewWideColumnsOpensWithoutScrollingSideways)
+{
+    struct TF_Layouts : TForm {
+        TF_Layouts() : TForm("Layouts")
+        {
+            Layouts.Open();
+            Layouts.AppendRecord({{"CODIGO", 50}, {"DESCRICAO", "NOTA FATURA"}});
+            Grid.SetColumns({{"CODIGO", "Código", Col::Width{14}}, {"DESCRICAO", "Descrição", Col::Width{50}}});
+            SetBody(Grid);
+        }
+
+        TMemoryTable Layouts{this, {{"CODIGO", Integer}, {"DESCRICAO", String, 60}}};
+        TDBGrid Grid{this, Layouts};
+    };
+    User user;
+    TF_Layouts form;
+    form.Show();
+    QCoreApplication::processEvents();
+    auto* view = qobject_cast<QAbstractScrollArea*>(form.Grid.Widget());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+}

@@ -88,10 +88,7 @@ TEST_F(ItemPedido, TheCriteriaAndReservationsAreOpenedByTheKeyboard)
     user.OpenTab(item.TabSheet2);
     Teclado teclado(user);
     teclado.TabAte(item.B_Adiciona);
-    user.ExpectModal<Criterio>([&](Criterio& criterio) {
-        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
-        user.Close(criterio);
-    });
+    user.ExpectModal<Criterio>([&](Criterio& criterio) { user.Close(criterio); });
     user.Press(Qt::Key_Space);
     teclado.TabAte(item.btnReservaPallet);
     user.ExpectModal<Pallets>([&](Pallets& dialogo) { user.Close(dialogo); });

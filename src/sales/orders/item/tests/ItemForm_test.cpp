@@ -170,10 +170,7 @@ TEST_F(ItemPedido, TheExportLinksAreEditedByTheKeyboard)
     teclado.TabAte(item.btnexcluiItemExp);
     teclado.TabAte(item.btnincluiNEEXP);
     user.ExpectModal<TF_DigitacaoPedidoDetalheProdutoExportacao>(
-        [&](TF_DigitacaoPedidoDetalheProdutoExportacao& dialogo) {
-            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
-            user.Close(dialogo);
-        });
+        [&](TF_DigitacaoPedidoDetalheProdutoExportacao& dialogo) { user.Close(dialogo); });
     user.Press(Qt::Key_Space);
 }
 

@@ -157,7 +157,8 @@ TEST_F(Refaturamento, TheDeliveryDateIsTypedOnlyWhileItsBoxIsTicked)
         EXPECT_TRUE(tela.AdrockDBDateTimeEdit1.ReadOnly());
         EXPECT_TRUE(tela.DBEdit1.Focused()) << "a new order goes on with its agent";
 
-        Abandona(tela);
+        // The date was typed and cleared again: nothing is left to ask about.
+        user.Click(tela.B_Sair);
     });
     user.Click(assistente->b_Pedido);
 }
@@ -316,7 +317,7 @@ TEST_F(Refaturamento, TheUserRightsAreThoseOfTheUserNamedAndNoOther)
         tela.Q_VerificaPermissao.Reopen({{"USUARIO", "AD_IN"}});
         EXPECT_EQ(tela.Q_VerificaPermissao.RecordCount(), 1);
         EXPECT_EQ(tela.Q_VerificaPermissao["VISUALIZAR_PEDIDOS"].Value(), 0);
-        Abandona(tela);
+        user.Click(tela.B_Sair);
     });
     user.Click(assistente->b_Pedido);
 }
