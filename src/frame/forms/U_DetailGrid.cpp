@@ -97,6 +97,8 @@ void TF_DetailGrid::Grava()
         throw;
     }
     query.CommitUpdates();
+    // The opener's list shows the saved row with what its statement derives from it, as a new search would.
+    query.RefreshRecord();
 }
 
 void TF_DetailGrid::Cancela()

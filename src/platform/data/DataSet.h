@@ -159,6 +159,11 @@ protected:
     Row StoredRow(int row) const;
     /// Puts a row back as it was, or takes it away. ShowRows() must follow.
     void RestoreRow(int row, const Row& values);
+    /// The stored row that the cursor is on, or -1.
+    int CurrentRowNumber() const { return CurrentRow(); }
+    /// Gives the current row the value of each of `fresh`'s fields that it has a column of the same name for; the
+    /// calculated fields follow. Nothing is marked as changed, and the controls show it.
+    void TakeRow(const TDataSet& fresh);
     /// Filters and orders the rows anew, staying on the current one where it is still shown.
     void ShowRows();
     /// Leaves edit or insert state without storing, and without events.

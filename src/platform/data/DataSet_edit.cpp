@@ -250,6 +250,20 @@ void TDataSet::RestoreRow(int row, const Row& values)
     std::ranges::copy(values, Cells(row));
 }
 
+void TDataSet::TakeRow(const TDataSet& fresh)
+{
+    const int row = CurrentRow();
+    if (row < 0 || Editing())
+        return;
+    Variant* values = Cells(row);
+    for (const TField* field : fields)
+        if (!field->calculated && field->column >= 0)
+            if (const TField* other = fresh.FindField(field->FieldName()); other && other->column >= 0)
+                values[field->column] = other->Value();
+    Calculate(values);
+    ShowRows();
+}
+
 void TDataSet::RemoveAllRows()
 {
     cells.clear();
