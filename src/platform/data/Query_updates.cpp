@@ -148,30 +148,8 @@ bool TQuery::RefreshRecord()
     const QStringList keys = RowKey();
     if (keys.isEmpty())
         return false;
-
-    // The statement is read whole, with the parameters that gave the rows, and only the row of this key kept. It
-    // ends on a line of its own, as its last line may be a comment.
-    QStringList conditions;
-    NamedValues keyValues;
-    for (const QString& key : keys) {
-        const Variant value = (*this)[key].Value();
-        if (value.IsNull())
-            return false;
-        const QString name = QString("ROW_KEY_%1").arg(conditions.size() + 1);
-        conditions << "ROW_REFRESH." + key + " = :" + name;
-        keyValues.push_back({name, value});
-    }
+    // The statement runs again as it stands, with the parameters that gave the rows: any statement can be read so,
+    // where wrapping it in another might not be valid.
     TakeParamsFromMaster();
-    TQuery fresh("SELECT * FROM (\n" + text + "\n) ROW_REFRESH WHERE " + conditions.join(" AND "), Database());
-    for (const Binding& param : params) {
-        fresh.Param(param.name) = param.value;
-        if (param.type != FieldType::Unknown)
-            fresh.SetParamType(param.name, param.type);
-    }
-    fresh.SetParams(keyValues);
-    fresh.Open();
-    if (fresh.RecordCount() != 1)
-        return false;
-    TakeRow(fresh);
-    return true;
+    return TakeRow(Prepared().Query(params), keys);
 }

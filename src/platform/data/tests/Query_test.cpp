@@ -184,7 +184,8 @@ TEST_F(Query, ARefreshedRowShowsWhatItsStatementDerivesFromIt)
 {
     ExecSQL("CREATE TABLE PEDIDO (ID INTEGER PRIMARY KEY, CLIENTE VARCHAR(20))");
     ExecSQL("INSERT INTO PEDIDO VALUES (10, 'Bar do Zé'), (11, 'Churrascaria')");
-    TQuery list{"SELECT I.*, P.CLIENTE, UPPER(I.NOME) LETREIRO FROM ITEM I, PEDIDO P\n"
+    // A name given twice is valid in a statement, though not in one that reads another as a table.
+    TQuery list{"SELECT I.*, P.CLIENTE, P.ID PEDIDO, UPPER(I.NOME) LETREIRO FROM ITEM I, PEDIDO P\n"
                 " WHERE P.ID = I.PEDIDO AND I.PESO > :PESO -- the heavy ones"};
     list.CachedUpdates = true;
     list.UpdateObject = UpdateTable("ITEM", {"ID"}, {"PEDIDO", "NOME", "PESO"});
@@ -211,6 +212,7 @@ TEST_F(Query, ARefreshedRowShowsWhatItsStatementDerivesFromIt)
     EXPECT_EQ(list["CLIENTE"].AsString() + " " + list["LETREIRO"].AsString() + " " + list["ETIQUETA"].AsString(),
               "Churrascaria CUPIM Churrascaria/Cupim");
     EXPECT_EQ(list["CLIENTE"].OldValue(), "Churrascaria");
+    EXPECT_EQ(list["PEDIDO_1"].Value(), 11);
     EXPECT_EQ(list.RecordCount(), 3);
 
     // The statement does not yield a light one: it stays as it was typed.
