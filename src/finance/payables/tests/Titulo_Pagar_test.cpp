@@ -68,6 +68,18 @@ TEST_F(TituloPagar, ANewTitleIsStoredWithItsDefaultsAndListedAsOpen)
 TEST_F(TituloPagar, ASavedTitleShowsInTheListWhatASearchWouldShow)
 {
     user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {
+        // The editor opens on the origin, and Tab goes from it down the header to the document's first date.
+        Teclado teclado{user};
+        EXPECT_EQ(Teclado::Foco(), &detalhe.RG_Origem);
+        QList<TControl*> paradas;
+        while (paradas.size() < 12 && paradas.lastIndexOf(&detalhe.DBDateEdit2) < 0)
+            paradas << teclado.Passo();
+        QStringList nomes;
+        for (const TControl* parada : paradas)
+            if (const auto* campo = dynamic_cast<const TDBEdit*>(parada))
+                nomes << campo->DataField();
+        EXPECT_EQ(nomes, (QStringList{"CODIGO_EMPRESA", "CODIGO_EMPRESA_LOCAL", "CODIGO_ESPECIE", "NUMERO_TITULO",
+                                      "CODIGO_FORNECEDOR"}));
         user.TypeAndLeave(detalhe.DBEdit1, "NF-9101");
         user.TypeAndLeave(detalhe.DBEdit2, "402");
         user.TypeAndLeave(detalhe.DBDateEdit2, DateToStr(Today() + 3));
