@@ -9,6 +9,8 @@ GridCell CellOf(const TDBGrid& grid, const RowOf& row, const QString& field);
 
 /// From top to bottom.
 QStringList ColumnTexts(const TDBGrid& grid, const QString& field);
+/// Each visible column of one row as "FIELD=text", from left to right.
+QStringList RowTexts(const TDBGrid& grid, const RowOf& row);
 /// The detail rows unfolded, from top to bottom.
 QStringList DetailTexts(const TDBGrid& grid, const QString& field);
 /// The titles of the visible columns, from left to right.

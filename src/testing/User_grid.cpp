@@ -141,6 +141,14 @@ QStringList ColumnTexts(const TDBGrid& grid, const QString& field)
     return texts;
 }
 
+QStringList RowTexts(const TDBGrid& grid, const RowOf& row)
+{
+    QStringList texts;
+    for (const GridColumn* column : grid.VisibleColumns())
+        texts += column->FieldName() + "=" + CellOf(grid, row, column->FieldName()).text;
+    return texts;
+}
+
 QStringList DetailTexts(const TDBGrid& grid, const QString& field)
 {
     QStringList texts;

@@ -290,6 +290,9 @@ void TF_Titulo_Pagar::B_AlteraClick()
     }
     if (F_Titulo_Pagar_Detalhe && Q_TituloPagar.Active())
         F_Titulo_Pagar_Detalhe->Q_Total.Reopen({{"CHAVE", Q_TituloPagar["SEQUENCIAL_TITULO_PAGAR"].Value()}});
+    // The changed title shows what the database makes of it, such as its charges in the updated value.
+    if (Q_TituloPagar.Active())
+        Q_TituloPagar.RefreshRecord();
 }
 
 void TF_Titulo_Pagar::B_ExcluiClick()

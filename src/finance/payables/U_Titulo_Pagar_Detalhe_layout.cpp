@@ -8,8 +8,10 @@ void TF_Titulo_Pagar_Detalhe::Arrange()
     AddButtons({b_parcela});
     PopupMenu1.Add({&Adiciona1, &Modifica1, &Exclui1});
 
+    // The origin comes first: the editor opens on it, it decides which fields may be typed, and Tab goes from it
+    // through the header to the document's fields.
     SetBody(Column{
-        Panel{Panel1,
+        Panel{Panel1, RG_Origem,
               Form{
                   {"Chave", Row{T_Chave, Label32, Stretch}},
                   {"Empresa", Row{DBEdit20, b_Empresa, T_Empresa}},
@@ -17,8 +19,7 @@ void TF_Titulo_Pagar_Detalhe::Arrange()
                   {"Espécie", Row{DBEdit15, B_Especie, T_Especie, "Número", DBEdit1, Stretch}},
                   {"Fornecedor", Row{DBEdit2, b_Fornecedor, T_Fornecedor}},
                   {"", Row{Label18, DBEdit18, B_Contrato, lblDocumento, dbdtDocumento, b_Matricula, Stretch}},
-              },
-              RG_Origem},
+              }},
         Tabs{
             PageControl1,
             Page{

@@ -85,6 +85,11 @@ void TF_DetailGrid::Altera()
 void TF_DetailGrid::Grava()
 {
     TQuery& query = MainTable;
+    // A row that the database did not hold yet has read nothing of what the statement derives from it.
+    const bool novo =
+        query.Active() &&
+        (query.Inserting() ||
+         (!query.IsEmpty() && std::ranges::all_of(query.Fields(), [](TField* f) { return f->OldValue().IsNull(); })));
     try {
         EmTransacao(
             [&] {
@@ -98,6 +103,10 @@ void TF_DetailGrid::Grava()
         throw;
     }
     query.CommitUpdates();
+    // The opener's list shows the new row with what its statement derives from it (names, situations, balances), as a
+    // new search would, where it would otherwise show those columns blank.
+    if (novo)
+        query.RefreshRecord();
 }
 
 void TF_DetailGrid::Cancela()

@@ -159,6 +159,12 @@ protected:
     Row StoredRow(int row) const;
     /// Puts a row back as it was, or takes it away. ShowRows() must follow.
     void RestoreRow(int row, const Row& values);
+    /// The stored row that the cursor is on, or -1.
+    int CurrentRowNumber() const { return CurrentRow(); }
+    /// Finds, among the rows of a new reading of the same statement, the one whose `keys` hold the current row's
+    /// values, and gives the current row its values; the calculated fields follow. Nothing is marked as changed, and
+    /// the controls show it. False, with nothing changed, when no such row is there.
+    bool TakeRow(const ResultSet& fresh, const QStringList& keys);
     /// Filters and orders the rows anew, staying on the current one where it is still shown.
     void ShowRows();
     /// Leaves edit or insert state without storing, and without events.

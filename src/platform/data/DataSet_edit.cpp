@@ -250,6 +250,33 @@ void TDataSet::RestoreRow(int row, const Row& values)
     std::ranges::copy(values, Cells(row));
 }
 
+bool TDataSet::TakeRow(const ResultSet& fresh, const QStringList& keys)
+{
+    const int row = CurrentRow();
+    const size_t width = fresh.columns.size();
+    // The same statement gives the same columns; a driver may tell their types from the values that it read.
+    const auto calculated = std::ranges::count_if(fields, [](const TField* field) { return field->calculated; });
+    if (row < 0 || Editing() || keys.isEmpty() || fields.size() != width + calculated)
+        return false;
+    std::vector<int> keyColumns;
+    for (const QString& key : keys) {
+        const TField* field = FindField(key);
+        if (!field || field->calculated || field->column < 0 || Cells(row)[field->column].IsNull())
+            return false;
+        keyColumns.push_back(field->column);
+    }
+    for (qsizetype start = 0; start + qsizetype(width) <= fresh.cells.size(); start += width) {
+        const Variant* values = fresh.cells.constData() + start;
+        if (!std::ranges::all_of(keyColumns, [&](int column) { return values[column] == Cells(row)[column]; }))
+            continue;
+        std::copy(values, values + width, Cells(row));
+        Calculate(Cells(row));
+        ShowRows();
+        return true;
+    }
+    return false;
+}
+
 void TDataSet::RemoveAllRows()
 {
     cells.clear();

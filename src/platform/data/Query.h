@@ -64,6 +64,12 @@ public:
     void CommitUpdates();
     /// Cancels the edit, and puts the rows back as they were last committed.
     void CancelUpdates();
+    /// Reads the current row again through the query's own statement, found by the fields whose old values the delete
+    /// statement (or else the modify statement) finds it by, so that what the database and the statement derive, such
+    /// as a name, a situation or a balance, shows as a new search would show it. Returns false, and changes nothing,
+    /// while the row is being edited or has changes to write, when there is no such key, or when the statement no
+    /// longer yields the row.
+    bool RefreshRecord();
 
 protected:
     ResultSet Fetch() override;
@@ -85,6 +91,7 @@ private:
     void Write(const Row& before, const Row& after);
     Binding RowBinding(const QString& name, const Row& before, const Row& after);
     void TransactionEnded(bool committed);
+    QStringList RowKey() const;
     void SettleUnlessInTransaction();
 
     Watched<TDatabase> database;

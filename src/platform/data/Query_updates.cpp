@@ -126,3 +126,30 @@ void TQuery::CancelUpdates()
     cache.reset();
     ShowRows();
 }
+
+QStringList TQuery::RowKey() const
+{
+    for (const QString* sql : {&UpdateObject.DeleteSQL, &UpdateObject.ModifySQL}) {
+        QStringList keys;
+        for (const QString& name : ParameterNames(*sql))
+            if (name.startsWith("OLD_", Qt::CaseInsensitive) && FindField(name.mid(4)) &&
+                !keys.contains(name.mid(4), Qt::CaseInsensitive))
+                keys << name.mid(4);
+        if (!keys.isEmpty())
+            return keys;
+    }
+    return {};
+}
+
+bool TQuery::RefreshRecord()
+{
+    if (!Active() || IsEmpty() || Editing() || (cache && cache->Find(CurrentRowNumber())))
+        return false;
+    const QStringList keys = RowKey();
+    if (keys.isEmpty())
+        return false;
+    // The statement runs again as it stands, with the parameters that gave the rows: any statement can be read so,
+    // where wrapping it in another might not be valid.
+    TakeParamsFromMaster();
+    return TakeRow(Prepared().Query(params), keys);
+}

@@ -65,6 +65,48 @@ TEST_F(TituloPagar, ANewTitleIsStoredWithItsDefaultsAndListedAsOpen)
     EXPECT_EQ(CellOf(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 61}, "VALOR").color, Color::Red); // ten days late
 }
 
+TEST_F(TituloPagar, ASavedTitleShowsInTheListWhatASearchWouldShow)
+{
+    user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {
+        // The editor opens on the origin, and Tab goes from it down the header to the document's first date.
+        Teclado teclado{user};
+        EXPECT_EQ(Teclado::Foco(), &detalhe.RG_Origem);
+        QList<TControl*> paradas;
+        while (paradas.size() < 12 && paradas.lastIndexOf(&detalhe.DBDateEdit2) < 0)
+            paradas << teclado.Passo();
+        QStringList nomes;
+        for (const TControl* parada : paradas)
+            if (const auto* campo = dynamic_cast<const TDBEdit*>(parada))
+                nomes << campo->DataField();
+        EXPECT_EQ(nomes, (QStringList{"CODIGO_EMPRESA", "CODIGO_EMPRESA_LOCAL", "CODIGO_ESPECIE", "NUMERO_TITULO",
+                                      "CODIGO_FORNECEDOR"}));
+        user.TypeAndLeave(detalhe.DBEdit1, "NF-9101");
+        user.TypeAndLeave(detalhe.DBEdit2, "402");
+        user.TypeAndLeave(detalhe.DBDateEdit2, DateToStr(Today() + 3));
+        user.Type(detalhe.DBEdit7, "800,00");
+        user.Click(detalhe.B_Grava);
+    });
+    user.Click(lista.B_Novo);
+    const Variant chave = Coluna("NF-9101", "SEQUENCIAL_TITULO_PAGAR").toInt();
+    const QStringList salva = RowTexts(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", chave});
+    for (const char* derivada : {"CIFRA=R$", "SITUACAO=Pendente", "CODIGO_BANCO_PAGAMENTO=0"})
+        EXPECT_TRUE(salva.contains(derivada)) << derivada << " in " << salva.join(" | ").toStdString();
+    user.Click(lista.B_Pesquisa);
+    EXPECT_EQ(RowTexts(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", chave}), salva);
+
+    // A change shows at once what the database makes of it: the interest in the updated value.
+    user.PickRow(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", chave});
+    user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {
+        user.TypeAndLeave(detalhe.DBEdit12, "25,00");
+        user.Click(detalhe.B_Grava);
+    });
+    user.Click(lista.B_Altera);
+    const QStringList alterada = RowTexts(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", chave});
+    EXPECT_TRUE(alterada.contains("VALOR_ATUALIZADO=825,00")) << alterada.join(" | ").toStdString();
+    user.Click(lista.B_Pesquisa);
+    EXPECT_EQ(RowTexts(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", chave}), alterada);
+}
+
 TEST_F(TituloPagar, SearchesByFieldOperatorAndStatus)
 {
     Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET DATA_BAIXA = TRUNC(SYSDATE) - 1 WHERE SEQUENCIAL_TITULO_PAGAR = 7");

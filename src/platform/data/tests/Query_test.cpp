@@ -180,4 +180,55 @@ TEST_F(Query, ClosesWithItsDatabaseAndWorksOnTheNextSession)
     EXPECT_EQ(items.Reopen().RecordCount(), 2);
 }
 
+TEST_F(Query, ARefreshedRowShowsWhatItsStatementDerivesFromIt)
+{
+    ExecSQL("CREATE TABLE PEDIDO (ID INTEGER PRIMARY KEY, CLIENTE VARCHAR(20))");
+    ExecSQL("INSERT INTO PEDIDO VALUES (10, 'Bar do Zé'), (11, 'Churrascaria')");
+    // A name given twice is valid in a statement, though not in one that reads another as a table.
+    TQuery list{"SELECT I.*, P.CLIENTE, P.ID PEDIDO, UPPER(I.NOME) LETREIRO FROM ITEM I, PEDIDO P\n"
+                " WHERE P.ID = I.PEDIDO AND I.PESO > :PESO -- the heavy ones"};
+    list.CachedUpdates = true;
+    list.UpdateObject = UpdateTable("ITEM", {"ID"}, {"PEDIDO", "NOME", "PESO"});
+    list.AddCalculatedField("ETIQUETA", FieldType::String);
+    list.OnCalcFields = [](TDataSet& row) {
+        row["ETIQUETA"] = row["CLIENTE"].AsString() + "/" + row["NOME"].AsString();
+    };
+    list.Reopen({{"PESO", 10}});
+    const auto add = [&](int id, int pedido, const char* nome, double peso) {
+        list.Append();
+        list["ID"] = id;
+        list["PEDIDO"] = pedido;
+        list["NOME"] = nome;
+        list["PESO"] = peso;
+        list.Post();
+    };
+
+    add(4, 11, "Cupim", 30);
+    EXPECT_FALSE(list.RefreshRecord()); // not yet written
+    EXPECT_TRUE(list["CLIENTE"].IsNull());
+    list.ApplyUpdates();
+    list.CommitUpdates();
+    ASSERT_TRUE(list.RefreshRecord());
+    EXPECT_EQ(list["CLIENTE"].AsString() + " " + list["LETREIRO"].AsString() + " " + list["ETIQUETA"].AsString(),
+              "Churrascaria CUPIM Churrascaria/Cupim");
+    EXPECT_EQ(list["CLIENTE"].OldValue(), "Churrascaria");
+    EXPECT_EQ(list["PEDIDO_1"].Value(), 11);
+    EXPECT_EQ(list.RecordCount(), 3);
+
+    // The statement does not yield a light one: it stays as it was typed.
+    add(5, 10, "Acém", 5);
+    list.ApplyUpdates();
+    list.CommitUpdates();
+    EXPECT_FALSE(list.RefreshRecord());
+    EXPECT_EQ(list["NOME"].AsString(), "Acém");
+    EXPECT_TRUE(list["CLIENTE"].IsNull());
+
+    list.Edit();
+    EXPECT_FALSE(list.RefreshRecord());
+    list.Cancel();
+    TQuery readOnly{"SELECT * FROM ITEM"};
+    readOnly.Open();
+    EXPECT_FALSE(readOnly.RefreshRecord()); // nothing says which column is the key
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 
+#include "testing/GridTexts.h"
 #include "testing/Pdf.h"
 #include "testing/Screen.h"
 
@@ -70,6 +71,17 @@ TEST_F(TituloDetalhe, ANewTitleIsKeyedByHandPendingAndWithoutABankNumber)
               Scalar("SELECT SEQUENCIAL_ESPECIE_TITULO FROM TALVO_FIN.ESPECIE_TITULO WHERE CODIGO_ESPECIE = "
                      "(SELECT MAX(CODIGO_ESPECIE) FROM TALVO_FIN.ESPECIE_TITULO)")
                   .AsString());
+}
+
+TEST_F(TituloDetalhe, ASavedTitleShowsInTheListWhatASearchWouldShow)
+{
+    auto& detalhe = NovoTitulo("5100-02", "640,00");
+    user.Click(detalhe.B_Grava);
+    const Variant chave = Coluna("5100-02", "SEQUENCIAL_TITULO_RECEBER").toInt();
+    const QStringList salva = RowTexts(lista.grd_TituloReceber, {"CHAVE", chave});
+    EXPECT_TRUE(salva.contains("CIFRA=R$")) << salva.join(" | ").toStdString();
+    user.Click(lista.B_Pesquisa);
+    EXPECT_EQ(RowTexts(lista.grd_TituloReceber, {"CHAVE", chave}), salva);
 }
 
 TEST_F(TituloDetalhe, ATitleIsSplitIntoParcelsThatAddUpToTheCentAndFallDueThirtyDaysApart)
