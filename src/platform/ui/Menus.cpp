@@ -5,6 +5,7 @@
 #include "platform/ui/Look.h"
 #include "platform/ui/Translation.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QMenuBar>
 
@@ -49,7 +50,7 @@ bool TMenu::Holds(const TMenuItem* item) const
 }
 
 // Qt's menus are made afresh whenever they open, so the items need not tell anybody when they change.
-void TMenu::Fill(QMenu& menu) const
+void TMenu::Fill(QMenu& menu, bool afterClosing) const
 {
     for (const Watched<TMenuItem>& item : items) {
         if (!item) {
@@ -65,12 +66,16 @@ void TMenu::Fill(QMenu& menu) const
         action->setChecked(item->Checked());
         if (!item->items.empty()) {
             action->setMenu(new QMenu(&menu));
-            item->Fill(*action->menu());
+            item->Fill(*action->menu(), afterClosing);
         }
-        QObject::connect(action, &QAction::triggered, [item] {
+        const auto trigger = [item] {
             if (item)
                 item->Trigger();
-        });
+        };
+        if (afterClosing)
+            QObject::connect(action, &QAction::triggered, qApp, trigger, Qt::QueuedConnection);
+        else
+            QObject::connect(action, &QAction::triggered, trigger);
     }
 }
 
@@ -144,7 +149,8 @@ void TPopupMenu::PopupAt(int x, int y)
     OnPopup();
     auto* menu = new QMenu(form->Widget());
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    Fill(*menu);
+    // A menu that closes for good must not be inside the modal windows that its items open.
+    Fill(*menu, true);
     menu->popup({x, y});
 }
 

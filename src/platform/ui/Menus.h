@@ -26,7 +26,8 @@ public:
 protected:
     TMenu(TForm* form, const std::vector<TMenuItem*>& items);
 
-    void Fill(QMenu& menu) const;
+    /// With `afterClosing`, a chosen item acts once the menu has finished with the key or click that chose it.
+    void Fill(QMenu& menu, bool afterClosing = false) const;
 
     Watched<TControl> form;
 

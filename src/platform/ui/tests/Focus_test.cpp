@@ -8,6 +8,7 @@
 #include "testing/User.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenuBar>
 #include <QTest>
 #include <QWidget>
@@ -420,6 +421,35 @@ TEST_F(Focus, AnItemMayStandForAButtonUnderItsOwnCaption)
     form.Lookup.SetEnabled(false);
     user.Press(form.B, Qt::Key_Insert);
     EXPECT_EQ(form.Events(), "-A +Box +B !Lookup") << "a locked button is not pressed by its item";
+}
+
+// The menu key opens a field's menu; the item chosen there opens a window that is closed again, as a person adds a line
+// to an order and thinks better of it, and the form goes on working.
+TEST_F(Focus, AnItemChosenFromAFieldsMenuByTheKeyboardMayOpenAWindow)
+{
+    TMenuItem item{&form, "Adiciona"};
+    TPopupMenu menu{&form, {&item}};
+    form.B.SetPopupMenu(&menu);
+    item.StandFor(form.Lookup);
+    form.Lookup.OnClick = [&] {
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu is still open under the window";
+        TForm().ShowModal();
+        form.log += "done";
+    };
+    Start();
+
+    for (int vez = 0; vez < 3; ++vez) {
+        user.Focus(form.B);
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, {}, form.B.Widget()->mapToGlobal(QPoint{}));
+        QApplication::sendEvent(form.B.Widget(), &key);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+        user.ExpectModal<TForm>([&](TForm&) { user.Press(Qt::Key_Escape); });
+        user.Press(Qt::Key_Down);
+        user.Press(Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.log.contains("done"); }));
+        EXPECT_TRUE(form.B.Focused());
+        form.Events();
+    }
 }
 
 TEST_F(Focus, ASpeedButtonsKeyPressesItFromAnywhereInItsFormWhileItCanBeUsed)

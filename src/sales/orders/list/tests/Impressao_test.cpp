@@ -50,6 +50,18 @@ TEST_F(Impressao, PrintsTheFocusedOrderOrTheMarkedOnes)
     EXPECT_EQ(prints.Document().PageCount(), 2);
 }
 
+// An order still being typed prints as the list shows it, not as approved.
+TEST_F(Impressao, EachOrderPrintsTheSituationThatTheListShows)
+{
+    user.Click(lista.B_Localiza);
+    for (const auto& [pedido, situacao] : {std::pair{1, "Incompleto"}, {2, "Aprovado"}}) {
+        user.PickRow(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", pedido});
+        ASSERT_EQ(lista.MainTable["SITUACAO_PED"].AsString(), situacao);
+        Imprime();
+        EXPECT_CONTAINS(prints.Last().Text(), QString("Situação: ") + situacao);
+    }
+}
+
 TEST_F(Impressao, TheOrdersAreMarkedPrintedOnlyWhenTheReportLeaves)
 {
     user.Click(lista.B_Localiza);
