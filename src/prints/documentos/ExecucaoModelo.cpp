@@ -8,6 +8,9 @@
 #include "prints/documentos/ModeloEscritorio.h"
 #include "prints/documentos/U_ImprimeDocumento.sql.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
+
 using sql = U_ImprimeDocumento_sql;
 
 namespace {
@@ -97,15 +100,40 @@ QStringList MesclaCopias(const QString& arquivo, const QString& extensao, int mo
     return copias;
 }
 
+namespace {
+
+/// What a copy is shown and saved as: the model's name, and which copy it is when there are several. A copy's file is
+/// the model's with the copy's number, or the note's key, before its extension ("contrato.odt1.odt",
+/// "declaracao.odt-9510.odt").
+QString NomeDaCopia(const QStringList& copias, qsizetype indice)
+{
+    static const QRegularExpression Marca(R"(\.[^.]+-?\d+$)");
+    QString nome = QFileInfo(copias[indice]).completeBaseName();
+    const QRegularExpressionMatch marca = Marca.match(nome);
+    if (!marca.hasMatch())
+        return nome; // the model itself, which no master query copied
+    nome.truncate(marca.capturedStart());
+    return copias.size() > 1 ? nome + " " + QString::number(indice + 1) : nome;
+}
+
+void MostraCopia(const QString& pdf, const QStringList& copias, qsizetype indice)
+{
+    const QString nome = NomeDaCopia(copias, indice);
+    PreviewPdfFile(pdf, nome, nome);
+}
+
+} // namespace
+
 bool ImprimeCopias(const QStringList& copias, const QString& impressora, int vias)
 {
     bool tudo = true;
-    for (const QString& copia : copias) {
+    for (qsizetype indice = 0; indice < copias.size(); ++indice) {
+        const QString& copia = copias[indice];
         try {
             const QString pdf = ConverteParaPdf(copia);
             // Without any printer the copy is shown, from where it can be saved.
             if (InstalledPrinters().isEmpty()) {
-                PreviewPdfFile(pdf, ExtractFileName(copia));
+                MostraCopia(pdf, copias, indice);
                 continue;
             }
             for (int via = 0; via < vias; ++via)
@@ -131,13 +159,14 @@ QString ArquivoModelo(const QString& pasta, const QString& nome)
 bool AbreCopias(const QStringList& copias)
 {
     bool tudo = true;
-    for (const QString& copia : copias) {
+    for (qsizetype indice = 0; indice < copias.size(); ++indice) {
+        const QString& copia = copias[indice];
         try {
             Desktop::Current->Open(copia);
         } catch (const EInOutError& erro) {
             // A desktop without a program for the copy still lets it be seen, and saved, as the suite prints it.
             try {
-                PreviewPdfFile(ConverteParaPdf(copia), ExtractFileName(copia));
+                MostraCopia(ConverteParaPdf(copia), copias, indice);
             } catch (const EInOutError&) {
                 MessageDlg(erro.what(), Msg::Warning, Answers::Ok, AdvertenciaModelo);
                 tudo = false;

@@ -32,7 +32,8 @@ class UmDeCada;
 struct Tipo {
     const char* nome;
     std::function<void(UmDeCada&)> imprime;
-    QStringList textos; ///< what the saved PDF must read
+    QStringList textos;        ///< what the saved PDF must read
+    QString nomeProposto = {}; ///< what the first preview proposes to save it as, where it is worth checking
 };
 
 class UmDeCada : public NotasFaturadasHost<HostTest>, public testing::WithParamInterface<Tipo> {
@@ -308,6 +309,8 @@ TEST_P(UmDeCada, ComesToThePreviewWithoutAPrinterAndReadsBackFromItsPdf)
     }
     for (const QString& texto : GetParam().textos)
         EXPECT_TRUE(lido.contains(texto)) << texto.toStdString() << " not in:\n" << lido.toStdString();
+    if (!GetParam().nomeProposto.isEmpty())
+        EXPECT_EQ(prints.Outputs[0].SavedName, GetParam().nomeProposto);
 }
 
 const Tipo Tipos[] = {
@@ -322,8 +325,15 @@ const Tipo Tipos[] = {
      [](UmDeCada& t) { t.ModeloDocumento(10, false, "501\n502"); },
      {"Romaneio 501", "Romaneio 502"}},
     // Office models: neither the desktop nor a printer takes the merged copy, so the suite's PDF of it is shown.
-    {"ModeloEscritorio", [](UmDeCada& t) { t.ModeloDocumento(20, true, "501"); }, {"romaneio 501"}},
-    {"ModeloEscritorioImpresso", [](UmDeCada& t) { t.ModeloDocumento(20, false, "502"); }, {"romaneio 502"}},
+    // A merged copy is offered under its model's name, not its scratch file's ("declaracao_carregamento.odt0.odt").
+    {"ModeloEscritorio",
+     [](UmDeCada& t) { t.ModeloDocumento(20, true, "501"); },
+     {"romaneio 501"},
+     "declaracao_carregamento.pdf"},
+    {"ModeloEscritorioImpresso",
+     [](UmDeCada& t) { t.ModeloDocumento(20, false, "502"); },
+     {"romaneio 502"},
+     "declaracao_carregamento.pdf"},
     {"LayoutNotaFiscal", &UmDeCada::LayoutNotaFiscal, {"Total da nota:"}},
     {"BoletoPdf", &UmDeCada::BoletoPdf, {"7.480,00", "CASA DE CARNES TRÊS IRMÃOS LTDA"}},
     {"NotaPromissoria", &UmDeCada::NotaPromissoria, {"8.350,50"}},
