@@ -119,12 +119,15 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Gera(bool visualiza)
     if (ImpressaoBoletoPelaTelaTituloReceber)
         NovoBoletoGerado = false;
     if (!edtDataBase.ReadOnly()) {
+        // The user is taken to what is missing, so that what is typed next goes there.
         if (DataVazia(edtDataBase.Date())) {
             Warn(semDataBase);
+            edtDataBase.SetFocus();
             return;
         }
         if (mmJustificativa.Text().size() < 10) {
             Warn("ATENÇÃO: A justificativa deverá conter ao menos dez (10) caracteres. Por favor verifique.");
+            mmJustificativa.SetFocus();
             return;
         }
     }

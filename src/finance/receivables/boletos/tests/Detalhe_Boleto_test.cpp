@@ -117,3 +117,16 @@ TEST_F(DetalheBoleto, AShortJustificationIsRefusedAndKeepsTheFocusForTheRest)
     user.Press(Qt::Key_V, Qt::AltModifier);
     EXPECT_TRUE(form.mmJustificativa.Focused());
 }
+
+// From the base date, where the dialog opens, a missing justification takes the user to it, and what is typed next
+// is the justification, not a new base date.
+TEST_F(DetalheBoleto, AMissingJustificationTakesTheFocusFromTheBaseDate)
+{
+    auto& form = Abre(3);
+    const double dataBase = form.edtDataBase.Date().Days();
+    form.edtDataBase.SetFocus();
+    user.Expect("ATENÇÃO: A justificativa deverá conter ao menos dez (10) caracteres. Por favor verifique.");
+    user.Press(Qt::Key_V, Qt::AltModifier);
+    EXPECT_TRUE(form.mmJustificativa.Focused());
+    EXPECT_EQ(form.edtDataBase.Date().Days(), dataBase);
+}
