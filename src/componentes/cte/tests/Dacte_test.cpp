@@ -135,6 +135,24 @@ TEST_F(Dacte, TheKindsOfCTeAndServiceAreWrittenInWordsAndAnAbsentPartyLeavesItsB
     }
 }
 
+TEST_F(Dacte, ALongPartyNameStaysOnItsLineAndLeavesTheRegistrationsInTheBox)
+{
+    // The longest name the CT-e allows, as a note issued in homologation carries it.
+    const QString nome = "NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL";
+    const QRegularExpression registro("CNPJ/CPF 11\\.444\\.777/0001-61\\s+IE 110042490114");
+    for (const char* impressao : {"tpImp_14=1", "tpImp_14=2"}) {
+        QString tx2 = teste::Tx2(1, {}, Grupos).replace("tpImp_14=1", impressao);
+        tx2.replace("FRIGORIFICO BOA CARNE LTDA", nome).replace("MERCADO BOM CORTE LTDA", nome);
+        QString xml = cte.GerarXMLporTX2(tx2);
+        const PdfReader pdf = Exportado(cte.AssinarCT(xml));
+        pdf.SavePictures(QString("dacte-nome-longo-") + impressao[9]);
+        const QString folha = pdf.Text(1);
+        // Sender and recipient each show the whole name on one line, and their registrations under it.
+        EXPECT_EQ(folha.count(registro), 2) << impressao << "\n" << folha.toStdString();
+        EXPECT_GE(folha.count(nome), 2) << impressao;
+    }
+}
+
 TEST_F(Dacte, ACancelledCTePrintsWithTheStampAndAnotherCTesCancellationIsRefused)
 {
     const QString xml = Autorizado(1);
