@@ -59,8 +59,17 @@ OperacoesMDFe::OperacoesMDFe(TF_eDoc& console) : console(console), nativo(dynami
 
 void OperacoesMDFe::prepararAbaMDFe()
 {
-    if (!nativo)
+    if (!nativo) {
+        // The server's state shows as the tab opens; a server that does not answer leaves the reason in the log.
+        try {
+            atualizarStatusMDFe();
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& erro) {
+            console.exibirLog(Texto(erro), Color::Red);
+        }
         return;
+    }
     mdfe::TKitMDFe& kit = nativo->kitMDFe;
     console.comboModo.SetItemIndex(0);
     try {

@@ -19,7 +19,8 @@ public:
     /// The local console's manifests go through its engine, the other's through the document server.
     explicit OperacoesMDFe(TF_eDoc& console);
 
-    /// The local console's tab opens on "Normal", with the engine's status, environment and contingency box.
+    /// The tab as it opens: the local console on "Normal", with the engine's status, environment and contingency box;
+    /// the document server console with the server's status.
     void prepararAbaMDFe();
     /// The engine's contingency service in `lblScan`; the engine keeps the user's mode.
     void statusContingenciaMDFe();

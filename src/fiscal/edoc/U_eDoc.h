@@ -627,8 +627,8 @@ protected:
 
     /// After the modes of the tab turned to: the document server's status of CT-e and MDF-e.
     virtual void modosDaAba(AbaEdoc aba);
-    /// As the console opens on a CT-e or trip tab; the document server's status waits for "Atualiza".
-    virtual void abrindoAbaCTe() {}
+    /// As the console opens on a CT-e or trip tab: the service's state, as when the tab is chosen.
+    virtual void abrindoAbaCTe();
     /// As the console opens on notes; the document server's status is read when the console is shown.
     virtual void verificarStatusNFe() {}
     /// "Inutiliza" on the CT-e tabs: the authority voids no CT-e numbers any more, which the form says.

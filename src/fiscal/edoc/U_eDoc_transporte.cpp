@@ -4,6 +4,7 @@
 #include "fiscal/edoc/CTeMotor.h"
 #include "fiscal/edoc/CTeServidor.h"
 #include "fiscal/edoc/OperacoesMDFe.h"
+#include "fiscal/edoc/U_eDoc_estrada.h"
 
 #include "fiscal/edoc/U_eDoc_transporte.sql.h"
 
@@ -301,6 +302,18 @@ void TF_eDoc::modosDaAba(AbaEdoc aba)
         CTe().consultarStatusCTe();
     else if (aba == AbaEdoc::MDFe)
         OperacoesMDFe(*this).atualizarStatusMDFe();
+}
+
+void TF_eDoc::abrindoAbaCTe()
+{
+    // A server that does not answer leaves the console open, with the reason in the log.
+    try {
+        CTe().consultarStatusCTe();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        exibirLog(Texto(erro), Color::Red);
+    }
 }
 
 void TF_eDoc_Nativo::abrindoAbaCTe()

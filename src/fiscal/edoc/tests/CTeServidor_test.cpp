@@ -272,6 +272,17 @@ TEST_F(CTeServidorTeste, AfterAFailureTheTripGridTicksTheSelectionAgainByItsIds)
     });
 }
 
+TEST_F(CTeServidorTeste, TheConsoleOpensWithTheServersEnvironmentAndTheStateOfBothServices)
+{
+    NaViagem([&](TF_eDoc& tela) {
+        EXPECT_EQ(tela.lblAmbiente.Caption(), "Homologação");
+        EXPECT_EQ(tela.lblSefaz.Caption(), "Serviço em operação");
+        EXPECT_EQ(tela.lblScan.Caption(), "Serviço em operação");
+        EXPECT_FALSE(tela.pnlStatusComunicacaoManager.Visible());
+        user.Screenshot(tela, "TF_eDoc_Viagem_Status");
+    });
+}
+
 TEST_F(CTeServidorTeste, TheStatusSetsTheModeAndAModeChangeReachesTheServer)
 {
     NaViagem([&](TF_eDoc& tela) {

@@ -360,6 +360,9 @@ TEST_F(MDFeServidor, TheObservationsOfAManifestInTypingAreItsComplementaryInform
 TEST_F(MDFeServidor, InContingencyTheSendWantsItsReasonTheResolveIsRefusedAndTheStatusSaysSo)
 {
     NaAba([&](TF_eDoc& tela) {
+        // The tab opens with the server's state.
+        EXPECT_EQ(tela.lblSefaz.Caption(), "Serviço em Operação");
+        EXPECT_EQ(tela.lblAmbiente.Caption(), "Homologação");
         user.Expect("Deseja realmente mudar o Modo de Transmissão?", Answer::Yes);
         user.Expect("Modo de Emissão alterado com sucesso para Contingência \rInforme o Motivo da Contingência.");
         user.Pick(tela.comboModo, "Contingência");
