@@ -28,9 +28,9 @@ public:
     TSpeedButton b_editar_pedido{this, "&Editar Pedido", Icon::Edit, {.hint = "Abre o pedido selecionado"}};
     TSpeedButton b_edoc{this, "e-&Doc", Icon::Send, {.hint = "Gerencia os documentos eletrônicos dos romaneios"}};
     TSpeedButton b_mdfe{
-        this, "MDF-e", Icon::Send, {.hint = "Gerencia os manifestos (MDF-e) dos romaneios", .shortcut = "F8"}};
+        this, "&MDF-e", Icon::Send, {.hint = "Gerencia os manifestos (MDF-e) dos romaneios", .shortcut = "F8"}};
     TMenuItem MDFe1{this, b_mdfe, "F8"};
-    TSpeedButton b_MultiCTe{this, "&Multi CTe", Icon::Send, {.hint = "Envia o romaneio para a plataforma de fretes"}};
+    TSpeedButton b_MultiCTe{this, "Multi &CTe", Icon::Send, {.hint = "Envia o romaneio para a plataforma de fretes"}};
     TSpeedButton b_Monitoramento{
         this, "Moni&toramento", Icon::Send, {.hint = "Envia o romaneio ao sistema de monitoramento de viagens"}};
 

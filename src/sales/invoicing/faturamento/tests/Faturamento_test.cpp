@@ -195,6 +195,24 @@ TEST_F(Faturamento, MultiCTeOpensTheFreightPlatformScreenOfTheCurrentList)
     EXPECT_FALSE(F_MultiCTe);
 }
 
+TEST_F(Faturamento, EachButtonHasALetterOfItsOwnAndTheManifestsAreReachedByTheirs)
+{
+    auto& tela = Open(F_Faturamento);
+    QString letras;
+    for (const TControl* botao : std::initializer_list<const TControl*>{
+             &tela.b_faturar, &tela.b_notas, &tela.b_edoc, &tela.b_mdfe, &tela.b_MultiCTe, &tela.b_Monitoramento,
+             &tela.b_editar_pedido, &tela.B_Sair}) {
+        const qsizetype marca = botao->Caption().indexOf('&');
+        ASSERT_GE(marca, 0) << botao->Caption().toStdString();
+        const QChar letra = botao->Caption().at(marca + 1).toLower();
+        EXPECT_FALSE(letras.contains(letra)) << botao->Caption().toStdString();
+        letras += letra;
+    }
+    // The sample's list has no manifest yet.
+    user.Expect("Para continuar todos os romaneios selecionados devem estar com situação diferente de \"Sem MDFe\".");
+    user.Press(Qt::Key_M, Qt::AltModifier);
+}
+
 TEST_F(Faturamento, EditarPedidoOpensTheCurrentOrder)
 {
     auto& tela = Open(F_Faturamento);
