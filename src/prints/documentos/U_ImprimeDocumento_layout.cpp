@@ -4,5 +4,8 @@
 
 void TF_ImprimeDocumento::Arrange()
 {
-    SetBody(Column{Form{{"Documento", Row{edtDocumento, btnDocumento, lblDocumento, Stretch}}}, gbParametros});
+    // Wide enough for a model's description; the parameters' group takes the foot of the window and grows with the
+    // model's parameters.
+    SetSize(90, 7);
+    SetBody(Column{Form{{"Documento", Row{edtDocumento, btnDocumento, lblDocumento, Stretch}}}, Grow{gbParametros}});
 }

@@ -5,6 +5,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Zip.h"
 #include "prints/documentos/tests/Escritorio.h"
+#include "testing/Geometry.h"
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
 
@@ -73,7 +74,7 @@ TEST_F(ImprimeDocumento, BuildsTheVisibleParametersAndPreviewsEachMasterRowWithI
 
     Controle<TMemo>("CODIGOS").SetText("C\r\nA\r\nB");
     user.TypeAndLeave(Controle<TEdit>("QUANTIDADE"), "4");
-    user.Screenshot(form);
+    user.Screenshot(form, "TF_ImprimeDocumento_Parametros");
     user.Click(form.B_Visualiza);
 
     ASSERT_EQ(prints.Outputs.size(), 1u);
@@ -85,6 +86,23 @@ TEST_F(ImprimeDocumento, BuildsTheVisibleParametersAndPreviewsEachMasterRowWithI
     EXPECT_TRUE(texto.contains("C-item"));
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO.CLAUSULA_IN WHERE CHAVE = 3").AsInteger(), 3);
     EXPECT_EQ(form.Consulta("Linhas"), nullptr); // taken off at the end of the run
+}
+
+TEST_F(ImprimeDocumento, OpensAtItsSizeWithTheParametersAtItsFootAndGrowsToShowThem)
+{
+    const QRect janela = PlaceOnForm(form);
+    // As designed: 140 pixels high, the parameters' group at the foot, waiting for a model.
+    EXPECT_GE(janela.height(), 140);
+    EXPECT_GE(PlaceOnForm(form.gbParametros).bottom(), janela.height() - 12);
+    user.Screenshot(form);
+
+    user.TypeAndLeave(form.edtDocumento, "1");
+    EXPECT_TRUE(ShowsWholeCaption(form.lblDocumento));
+    for (const char* nome : {"TITULO", "QUANTIDADE", "CODIGOS", "EMISSAO"}) {
+        const QRect lugar = PlaceOnForm(*form.Parametro(nome));
+        EXPECT_TRUE(PlaceOnForm(form).contains(lugar)) << nome;
+        EXPECT_TRUE(PlaceOnForm(form.gbParametros).contains(lugar)) << nome;
+    }
 }
 
 TEST_F(ImprimeDocumento, AnEmptyListIsToldAndNeitherPreviewsNorPrintsABlankPage)
