@@ -13,7 +13,6 @@
 #include "platform/print/PrintDocument.h"
 #include "platform/xml/Xml.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
@@ -318,11 +317,18 @@ QString ServidorEdocLocal::Status(bool consumidor)
     } catch (const std::exception& erro) {
         normal = QString::fromUtf8(erro.what());
     }
-    // The consumer invoice's readers take each service's state after its three-digit code and a bar; the NF-e
-    // console reads the state alone.
-    const QString scan = consumidor ? "107|Serviço em operação" : "Serviço em operação";
-    if (consumidor)
+    // The consumer invoice's readers take each service's state after its three-digit code and a bar. An NF-e state
+    // opens with the moment the server asked the service, in 13 characters and a blank ("30/12 14:05 - "): the
+    // console shows it with the state, and the status record of the emission modes skips it.
+    QString scan = "Serviço em operação";
+    if (consumidor) {
+        scan = "107|" + scan;
         normal = codigo.leftJustified(3, '0', true) + '|' + normal;
+    } else {
+        const QString consultado = FormatDateTime("dd/mm hh:nn - ", AutoridadeLocal::Agora());
+        scan = consultado + scan;
+        normal = consultado + normal;
+    }
     return "AMBIENTE=Homologação\r\nMODOATUAL=" + modo + "\r\nSCAN=" + scan + "\r\nNORMAL=" + normal +
            "\r\n[Estatística]\r\nDocumentos=" + QString::number(documentos.size());
 }
@@ -738,7 +744,7 @@ QString ServidorEdocLocal::ResolveServico(const QStringList& linhas)
     servico.situacao = "AUTORIZADA";
     servico.motivo = "NFS-e autorizada";
     servico.protocolo = "NFSE" + QString::number(++protocolosServico);
-    servico.dataAutorizacao = QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm:ss");
+    servico.dataAutorizacao = FormatDateTime("dd/mm/yyyy hh:nn:ss", AutoridadeLocal::Agora());
     return "OK";
 }
 

@@ -9,6 +9,8 @@
 #include "testing/Screen.h"
 #include "testing/SharedData.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 /// Company 2 through the document server of this machine, which reaches the authority of this machine.
@@ -33,7 +35,19 @@ TEST_F(ConsoleServidor, TheStatusIsAskedAgainOnlyAfterItsIntervalAndTheModeFollo
     ASSERT_EQ(dynamic_cast<TF_eDoc_Nativo*>(&console), nullptr);
     user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
         user.Click(tela.btnAtualiza);
-        EXPECT_EQ(tela.lblSefaz.Caption(), "Serviço em Operação");
+        // The console shows each state whole, after the moment that the server asked the service; the status record
+        // that the point of sale reads from the same reply holds the states alone.
+        EXPECT_TRUE(QRegularExpression("^\\d\\d/\\d\\d \\d\\d:\\d\\d - Serviço em Operação$")
+                        .match(tela.lblSefaz.Caption())
+                        .hasMatch())
+            << tela.lblSefaz.Caption();
+        EXPECT_TRUE(tela.lblScan.Caption().endsWith(" - Serviço em operação")) << tela.lblScan.Caption();
+        const TStatusNFCe status = tela.ConsultarStatusNFe(&tela.RichProgresso);
+        EXPECT_EQ(status.SitSefaz, "Serviço em Operação");
+        EXPECT_EQ(status.SitScan, "Serviço em operação");
+        EXPECT_EQ(status.Ambiente, "Homologação");
+        EXPECT_EQ(TF_eDoc::ValidarStatusNFeParametros(tela.ConsultarStatusNFeParametros()).SitSefaz,
+                  "Serviço em Operação");
         EXPECT_EQ(tela.lblAmbiente.Caption(), "Homologação");
         EXPECT_EQ(tela.comboModo.Text(), "Normal");
         EXPECT_EQ(tela.Label22.Caption(), "Situação SCAN");

@@ -348,9 +348,13 @@ TEST(StatusNFCe, TheStatusTextsGiveTheEnvironmentAndTheMode)
 {
     const auto nfe = [](const QString& modo) {
         return TF_eDoc::ValidarStatusNFeParametros("AMBIENTE=Homologação\r\nMODOATUAL=" + modo +
-                                                   "\r\nSCAN=Serviço em operação\r\nNORMAL=Serviço em operação\r\n"
-                                                   "[Estatística]");
+                                                   "\r\nSCAN=30/12 14:05 - Serviço parado\r\nNORMAL=30/12 14:05 - "
+                                                   "Serviço em operação\r\n[Estatística]");
     };
+    // The moment that opens each state is not part of it.
+    EXPECT_EQ(nfe("Normal").SitScan, "Serviço parado");
+    EXPECT_EQ(nfe("Normal").SitSefaz, "Serviço em operação");
+    EXPECT_EQ(nfe("Normal").Modo, 0);
     EXPECT_EQ(nfe("EPEC").Modo, 4);
     EXPECT_EQ(nfe("SVCAN").Modo, 4);
     EXPECT_EQ(nfe("SVCRS").Modo, 5);

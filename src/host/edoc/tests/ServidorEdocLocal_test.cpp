@@ -16,6 +16,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -101,12 +102,25 @@ TEST_F(ServidorLocal, AHeldNoteIsSettledByAResolveAndADiscardedOneIsForgotten)
                  Exception);
 }
 
-TEST_F(ServidorLocal, EachStatusReaderShowsTheStatesWhole)
+TEST_F(ServidorLocal, EachStatusReaderGetsTheStatesOfTheServices)
 {
-    // The NF-e console reads the values as they stand; the consumer invoice's reader skips each state's code.
+    // An NF-e state opens with the day and time, in Brasília, that the server asked the service: the console shows
+    // the value whole, and the emission modes' status record skips those 13 characters. The consumer invoice's reader
+    // skips each state's code and bar instead.
     const QString nfe = cliente.Get("/DivavadUDUDar/nfe/status");
-    EXPECT_CONTAINS(nfe, "SCAN=Serviço em operação\r\n");
-    EXPECT_CONTAINS(nfe, "NORMAL=Serviço em Operação\r\n");
+    const QString consultado = QString("(\\d\\d/\\d\\d \\d\\d:\\d\\d) - ");
+    const QRegularExpression estados("SCAN=" + consultado + "Serviço em operação\r\nNORMAL=" + consultado +
+                                     "Serviço em Operação\r\n\\[Estatística\\]");
+    const QRegularExpressionMatch lido = estados.match(nfe);
+    ASSERT_TRUE(lido.hasMatch()) << nfe.toStdString();
+    const QDateTime brasilia = QDateTime::currentDateTimeUtc().addSecs(-3 * 3600);
+    EXPECT_EQ(lido.captured(1).left(5), brasilia.toString("dd/MM"));
+    const TStatusNFCe parametros = TF_eDoc::ValidarStatusNFeParametros(nfe);
+    EXPECT_EQ(parametros.Ambiente, "Homologação");
+    EXPECT_EQ(parametros.Modo, 0);
+    EXPECT_EQ(parametros.SitScan, "Serviço em operação");
+    EXPECT_EQ(parametros.SitSefaz, "Serviço em Operação");
+
     const TStatusNFCe nfce = TF_eDoc::ValidarStatusNFCe(cliente.Get("/DivavadUDUDar/nfce/status"));
     EXPECT_EQ(nfce.Ambiente, "Homologação");
     EXPECT_EQ(nfce.SitScan, "Serviço em operação");
@@ -116,7 +130,7 @@ TEST_F(ServidorLocal, EachStatusReaderShowsTheStatesWhole)
 TEST_F(ServidorLocal, RefusesAnotherCookieAndPlaysItsFaults)
 {
     const QString status = cliente.Get("/DivavadUDUDar/nfe/status");
-    EXPECT_TRUE(status.contains("NORMAL=Serviço em Operação")) << status.toStdString();
+    EXPECT_TRUE(status.contains(" - Serviço em Operação\r\n[Estatística]")) << status.toStdString();
     EXPECT_EQ(cliente.numeracaoAutomaticaAtiva("NFE"), "0");
     cliente.Get("/DivavadUDUDar/nfe/modo?Modo=SVCAN");
     EXPECT_EQ(servidor->Modo(), "SVCAN");
