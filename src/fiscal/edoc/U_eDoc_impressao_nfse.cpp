@@ -22,6 +22,12 @@ bool Imprimivel(const TDataSet& nota)
     return nota["SITUACAO"].AsString() == "A" || nota["FORMA_EMISSAO"].AsInteger() != 1;
 }
 
+/// What the joined file is shown and saved as: the invoice, or the service invoices when there are more.
+QString TituloNFSe(const QStringList& numeros)
+{
+    return numeros.size() == 1 ? "NFS-e " + numeros.first() : QString("NFS-e");
+}
+
 } // namespace
 
 QString TF_eDoc::enderecoNFSe(const TDataSet& nota)
@@ -50,7 +56,7 @@ void TF_eDoc::imprimirNFSe()
     if (selecao.IsEmpty())
         Refuse("Nenhum Documento Selecionado para ser Impresso!");
     const bool emPdf = selecao["IMPRIME_DOCUMENTO_PDF"].AsInteger() != 0;
-    QStringList naoImpressos, imagens;
+    QStringList naoImpressos, imagens, numeros;
     bool impresso = false;
     for (TDataSet& nota : selecao) {
         if (!Imprimivel(nota)) {
@@ -62,6 +68,7 @@ void TF_eDoc::imprimirNFSe()
         }
         if (emPdf) {
             imagens << baixarNFSe(nota);
+            numeros << nota["NUMERO_DOCUMENTO"].AsString();
             continue;
         }
         servidor.validaException(servidor.Get(enderecoNFSe(nota) +
@@ -70,7 +77,7 @@ void TF_eDoc::imprimirNFSe()
         impresso = true;
     }
     if (!imagens.isEmpty()) {
-        ImprimeArquivo(JuntaArquivosPDF(imagens, NomeArquivoJunto("Danfe")));
+        ImprimeArquivo(JuntaArquivosPDF(imagens, NomeArquivoJunto("Danfe")), TituloNFSe(numeros));
         impresso = true;
     }
     MensagemImpressao(naoImpressos, impresso);
@@ -79,7 +86,7 @@ void TF_eDoc::imprimirNFSe()
 void TF_eDoc::previewNFSe()
 {
     LimpaClausulaIn(5);
-    QStringList imagens;
+    QStringList imagens, numeros;
     bool conferencia = false;
     {
         habilitarBotoes(false, false);
@@ -96,11 +103,12 @@ void TF_eDoc::previewNFSe()
                 }
                 exibirLog("Realizando download da NFS-e " + nota["NUMERO_DOCUMENTO"].AsString() + " ...");
                 imagens << baixarNFSe(nota);
+                numeros << nota["NUMERO_DOCUMENTO"].AsString();
                 Application::ProcessMessages();
             }
             if (!imagens.isEmpty()) {
                 exibirLog("Donwload realizado com sucesso, abrindo arquivo ...");
-                AbreArquivo(JuntaArquivosPDF(imagens, NomeArquivoJunto("Danfe")));
+                AbreArquivo(JuntaArquivosPDF(imagens, NomeArquivoJunto("Danfe")), TituloNFSe(numeros));
             }
         } catch (const EAbort&) {
             throw;

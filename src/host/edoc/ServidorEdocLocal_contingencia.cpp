@@ -1,6 +1,9 @@
 // The server's prints that its engine does not render: a coupon issued offline, which the authority has not seen,
-// and the image of a service invoice.
+// and the image of a service invoice, drawn from its RPS.
 #include "host/edoc/ServidorEdocLocal.h"
+
+#include "componentes/nfe/KitNFe.h"
+#include "host/edoc/ImagemNFSe.h"
 
 #include "platform/print/PrintDocument.h"
 
@@ -33,11 +36,10 @@ QString ServidorEdocLocal::ImprimeServico(const QMap<QString, QString>& consulta
         }
         // Only the file's name comes from the request, so that no number writes outside the folder.
         const QString nome = QFileInfo("nfse-" + serie + "-" + numero + ".pdf").fileName();
-        PrintDocument imagem;
-        imagem.Title = "NFS-e " + servico.numero;
-        imagem.AddPage().Text({10, 10, 190, 10}, "NFS-e " + servico.numero + " RPS " + numero + " Série " + serie +
-                                                     " " + servico.protocolo);
-        imagem.SavePdf(pastaPdf + nome);
+        ImagemNFSe({servico.tx2.split("\r\n"), servico.numero, servico.serie, servico.protocolo,
+                    servico.dataAutorizacao, conta.cnpj, consulta.value("nomecidade"),
+                    motor->Ambiente == akHomologacao})
+            .SavePdf(pastaPdf + nome);
         return Url("/DivavadUDUDar/pdf/" + nome);
     }
     return Erro("EKitManNFSeHandleNotFoundException", "RPS não encontrado no servidor");

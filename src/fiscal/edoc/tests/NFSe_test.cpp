@@ -174,6 +174,8 @@ TEST_F(NFSe, TheImagesOfTheAuthorisedNotesAreJoinedForThePreviewAndThePrint)
         user.Click(tela.btnSelecionarTodos);
         user.Click(tela.btnPreview);
         EXPECT_CONTAINS(tela.RichProgresso.Text(), "Realizando download da NFS-e 88 ...");
+        for (const GridRow& linha : tela.GridNFSe.Rows())
+            EXPECT_EQ(linha["SEL"].AsInteger(), 1) << "the preview keeps the ticks";
         user.Expect("Documentos impressos na impressora padrão!");
         user.Click(tela.btnImprime);
         user.Close(tela);
@@ -182,7 +184,8 @@ TEST_F(NFSe, TheImagesOfTheAuthorisedNotesAreJoinedForThePreviewAndThePrint)
     ASSERT_EQ(mesa.abertos.size(), 1);
     const PdfReader pdf = PdfReader::FromFile(mesa.abertos[0]);
     EXPECT_EQ(pdf.PageCount(), 2);
-    EXPECT_CONTAINS(pdf.Text(), "RPS 88");
+    EXPECT_CONTAINS(pdf.Text(), "RPS nº 88, série U");
+    EXPECT_CONTAINS(pdf.Text(2), "RPS nº 89, série U");
     // The company prints its documents as PDF: the same two images, joined.
     ASSERT_EQ(mesa.impressos.size(), 1);
     EXPECT_EQ(PdfReader::FromFile(mesa.impressos[0]).PageCount(), 2);
@@ -207,6 +210,8 @@ UPDATE TALVO_MAT.ITEM_NOTA_SERVICO
         user.Click(tela.btnPreview);
         ASSERT_EQ(prints.Outputs.size(), 1u) << tela.RichProgresso.Text().toStdString();
         EXPECT_TRUE(prints.Last().Previewed);
+        for (const GridRow& linha : tela.GridNFSe.Rows())
+            EXPECT_EQ(linha["SEL"].AsInteger(), 1) << "the preview keeps the ticks";
         const PdfReader pdf(prints.Last().Document);
         pdf.SavePictures("conferencia-nfse");
         ASSERT_EQ(pdf.PageCount(), 2);

@@ -1,10 +1,12 @@
 // Printing a standalone service invoice from the host, through Varnok's layout.
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDocSetaChaveNFSe.h"
+#include "frame/Consultas.h"
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "host/notas/U_NotasServico.h"
 #include "platform/core/Desktop.h"
 #include "platform/core/Event.h"
+#include "testing/BareDesktop.h"
 #include "testing/HostTest.h"
 #include "testing/Pdf.h"
 #include "testing/Peers.h"
@@ -56,12 +58,13 @@ TEST_F(NotasServico, TheChosenInvoicesNFSeOpensOnTheConsolesServiceTab)
     });
 }
 
-TEST_F(NotasServico, TheHeadOfficesInvoiceInTypingIsSentAndAuthorisedByTheDocumentServer)
+TEST_F(NotasServico, TheHeadOfficesInvoiceInTypingIsSentAuthorisedAndPreviewedAsItsNFSe)
 {
     REQUIRE_SHARED("fiscal");
     TrustPeers();
     const ServicosEdocExemplo servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
-    RecordingDesktop mesa;
+    // A workstation without a program for PDF: the system's own preview shows the document.
+    BareDesktop mesa;
     const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
     Open<TF_NotasServico>("Notas avulsas de serviço", [&](TF_NotasServico& form) {
         user.PickRow(form.Grid, {"NOTA_SAIDA", 188});
@@ -80,15 +83,35 @@ TEST_F(NotasServico, TheHeadOfficesInvoiceInTypingIsSentAndAuthorisedByTheDocume
             user.Screenshot(console, "NotasServico_nfse_autorizada");
             user.Click(console.btnSelecionarTodos);
             user.Click(console.btnPreview);
+            // The tick stays, as after an NF-e preview, so that the invoice can be printed or mailed next.
+            EXPECT_EQ(console.GridNFSe.Rows().at(0)["SEL"].AsInteger(), 1);
             user.Close(console);
         });
         user.Press(Qt::Key_N, Qt::AltModifier);
         user.Click(form.B_Sair);
     });
-    ASSERT_EQ(mesa.abertos.size(), 1);
-    EXPECT_CONTAINS(PdfReader::FromFile(mesa.abertos[0]).Text(), "RPS 188");
-    // The server took the invoice under the head office's own account.
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_TRUE(prints.Last().Previewed);
+    EXPECT_EQ(prints.Last().SavedName, "NFS-e 188.pdf");
+    const PdfReader pdf = PdfReader::FromFile(prints.Last().File);
+    pdf.SavePictures("nfse-188");
+    ASSERT_EQ(pdf.PageCount(), 1);
+    // The invoice's own data, as the sample holds it: the head office serves customer 104, 15 × 60,00 at 5 % ISS.
+    const auto empresa = CriaQuery("SELECT RAZAO_SOCIAL, CIDADE FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
+    const QString tomador =
+        SelectValue("SELECT RAZAO_SOCIAL FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 104").AsString();
+    const QString texto = pdf.Text().simplified();
+    for (const QString& esperado :
+         {QString("NOTA FISCAL DE SERVIÇOS ELETRÔNICA - NFS-e"),
+          "PREFEITURA MUNICIPAL DE " + empresa["CIDADE"].AsString().toUpper(), empresa["RAZAO_SOCIAL"].AsString(),
+          QString("48.217.365/0001-07"), tomador, QString("37.450.928/0001-88"), QString("RPS nº 188, série U"),
+          QString("LOCACAO DE CAMARA FRIA 15 60,00 900,00"), QString("900,00 900,00 5,00% 45,00 Não 900,00"),
+          QString("LOCACAO AVULSA DE CAMARA FRIA."), QString("SEM VALOR FISCAL")})
+        EXPECT_CONTAINS(texto, esperado);
+    // The number under which the server authorised it, and its verification code, are those it keeps.
     const auto recebidos = servicos.servidor->Servicos();
     ASSERT_EQ(recebidos.size(), 1);
     EXPECT_EQ(recebidos.first().id, "9088");
+    EXPECT_CONTAINS(texto, recebidos.first().protocolo);
+    EXPECT_CONTAINS(texto, recebidos.first().dataAutorizacao);
 }
