@@ -289,11 +289,7 @@ bool User::Reach(TControl& control)
     }
     Settle();
 
-    std::vector<TTabSheet*> pages;
-    for (TControl* parent = control.Parent(); parent; parent = parent->Parent())
-        if (auto* page = dynamic_cast<TTabSheet*>(parent))
-            pages.insert(pages.begin(), page);
-    for (TTabSheet* page : pages) {
+    for (TTabSheet* page : PagesOf(control)) {
         if (!page->IsCurrent())
             OpenTab(*page);
         if (!page->IsCurrent())
@@ -439,6 +435,15 @@ void User::Pick(TChoiceControl& control, int item)
     }
     QWidget& button = *control.Widget()->findChildren<QAbstractButton*>().at(item);
     ClickAt(button, ClickPoint(button));
+}
+
+std::vector<TTabSheet*> User::PagesOf(const TControl& control)
+{
+    std::vector<TTabSheet*> pages;
+    for (TControl* parent = control.Parent(); parent; parent = parent->Parent())
+        if (auto* page = dynamic_cast<TTabSheet*>(parent))
+            pages.insert(pages.begin(), page);
+    return pages;
 }
 
 void User::OpenTab(TTabSheet& page)

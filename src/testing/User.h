@@ -55,6 +55,8 @@ public:
     void Pick(TControl& control, const QString& caption);
     void Pick(TChoiceControl& control, int item);
     void OpenTab(TTabSheet& page);
+    /// The tab pages that `control` lies on, the outermost first.
+    static std::vector<TTabSheet*> PagesOf(const TControl& control);
     void Choose(TMenuItem& item);
 
     /// In the active form's active control, or in the one given.

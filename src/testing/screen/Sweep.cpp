@@ -235,11 +235,7 @@ public:
 private:
     bool ShowPagesOf(const TControl& control)
     {
-        std::vector<TTabSheet*> pages;
-        for (TControl* parent = control.Parent(); parent; parent = parent->Parent())
-            if (auto* page = dynamic_cast<TTabSheet*>(parent))
-                pages.insert(pages.begin(), page);
-        for (TTabSheet* page : pages) {
+        for (TTabSheet* page : User::PagesOf(control)) {
             if (!page->IsCurrent())
                 user.OpenTab(*page);
             if (!page->IsCurrent() || !form || !form->Visible())
