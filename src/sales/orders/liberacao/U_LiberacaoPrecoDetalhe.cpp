@@ -98,6 +98,8 @@ void TF_LiberacaoPrecoDetalhe::FormShow()
 
     if (DBEdit3.CanFocus())
         DBEdit3.SetFocus();
+    else if (!vLiberacaoTelaPedido.empty() && DBEdit4.CanFocus())
+        DBEdit4.SetFocus(); // from an order line, the released price is what is left to type
     AtualizaAcordoComercial();
 }
 

@@ -48,6 +48,7 @@ TEST_F(LiberacaoPedido, WithoutAReleaseANewOneIsFilledFromTheLine)
         EXPECT_EQ(tela.MainTable["CODIGO_PRODUTO"].AsString(), "1001");
         EXPECT_EQ(tela.MainTable["PRECO_LIBERADO"].AsFloat(), 62.9);
         EXPECT_EQ(tela.MainTable["SEQUENCIAL_ITEM_PEDIDO"].Value(), 1);
+        EXPECT_TRUE(tela.DBEdit4.Focused()) << "the released price, the first field open to the user";
         user.Screenshot(tela);
         tela.MainTable->Cancel();
         user.Click(tela.B_Sair);
