@@ -3,8 +3,10 @@
 #include "platform/ui/Look.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QPalette>
+#include <QScrollBar>
 #include <QWidget>
 
 QRect PlaceOnForm(const TControl& control)
@@ -29,4 +31,10 @@ bool ShowsLocked(const TControl& field)
     const QWidget& widget = *field.Widget();
     return !widget.isEnabled() ||
            widget.palette().color(QPalette::Active, QPalette::Base) == Look::ColorOf(Color::Locked);
+}
+
+bool ShowsWholeWidth(const TControl& control)
+{
+    auto* view = qobject_cast<QAbstractScrollArea*>(control.Widget());
+    return view && view->horizontalScrollBar()->maximum() == 0;
 }

@@ -13,3 +13,6 @@ bool ShowsWholeCaption(const TControl& control);
 
 /// Whether a field is drawn as one that takes no typing: disabled, or on the locked background.
 bool ShowsLocked(const TControl& field);
+
+/// Whether a scrolling control, such as a grid, shows all of its width without scrolling sideways.
+bool ShowsWholeWidth(const TControl& control);

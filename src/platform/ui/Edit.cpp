@@ -256,7 +256,8 @@ void TCustomEdit::FocusChanged(bool focused)
 {
     editing = focused;
     Redisplay();
-    if (focused)
+    // An empty mask keeps its blanks in sight, as "__/__/____": selected, they would read as spaces.
+    if (focused && !(IsEmpty() && !mask.isEmpty()))
         SelectAll();
     else
         Line()->setCursorPosition(0);

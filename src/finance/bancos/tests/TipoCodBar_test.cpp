@@ -2,6 +2,7 @@
 #include "finance/bancos/U_Banco_Detalhe.h"
 #include "finance/bancos/U_TipoCodBar.h"
 
+#include "testing/Geometry.h"
 #include "testing/Screen.h"
 
 namespace {
@@ -183,4 +184,15 @@ TEST_F(TipoCodBar, DeletingATypeFirstDeletesItsPiecesWhenTheUserAgrees)
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.TIPO_CODBAR WHERE CODIGO_BANCO = 341"), 0);
     user.Expect("Não foi encontrado nenhum \"Tipo de CodBar\" para ser excluído!");
     user.Click(detalhe->B_ExcluiTipo);
+}
+
+TEST_F(TipoCodBar, ANewTypesGridOpensWideEnoughForItsColumns)
+{
+    Edita(341);
+    user.ExpectModal<TF_TipoCodBar>([&](TF_TipoCodBar& tipo) {
+        user.Screenshot(tipo);
+        EXPECT_TRUE(ShowsWholeWidth(tipo.DBG_Config_Boleto));
+        user.Click(tipo.B_Sair);
+    });
+    user.Click(detalhe->B_AdicionaTipo);
 }

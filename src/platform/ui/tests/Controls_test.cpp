@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
 
@@ -420,4 +421,22 @@ TEST(Locks, ALockedContainerStaysLockedWhateverIsSwitchedOnInItLater)
     EXPECT_TRUE(form.C_Libera.Usable());
     EXPECT_TRUE(form.B_Calcula.Usable());
     EXPECT_TRUE(form.B_Pesquisa.Usable());
+}
+
+// Selected, the blanks of an empty mask would read as spaces, "  /  /    ", unlike every other empty date.
+TEST_F(Controls, AFocusedEmptyMaskShowsItsBlanksAndAFilledOneIsSelected)
+{
+    const auto selected = [](TCustomEdit& edit) {
+        auto* line = qobject_cast<QLineEdit*>(edit.Widget());
+        return (line ? line : edit.Widget()->findChild<QLineEdit*>())->selectedText();
+    };
+    user.Focus(form.E_Inicio);
+    EXPECT_EQ(form.E_Inicio.DisplayText(), "__/__/____");
+    EXPECT_EQ(selected(form.E_Inicio), "");
+    user.Type(form.E_Inicio, "02012025");
+    user.Focus(form.E_Cep);
+    EXPECT_EQ(selected(form.E_Cep), "79002-000");
+    user.Focus(form.E_Inicio);
+    EXPECT_EQ(selected(form.E_Inicio), "02/01/2025");
+    EXPECT_EQ(form.E_Inicio.Date(), EncodeDate(2025, 1, 2));
 }
