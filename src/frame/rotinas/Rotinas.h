@@ -42,6 +42,8 @@ QString NomeArquivoValido(const QString& text);
 /// "99.999.999/9999-99" and "999.999.999-99". A text without a digit raises EConvertError.
 QString FormataCNPJ(const QString& text);
 QString FormataCPF(const QString& text);
+/// A company's number of 14 digits or a person's of 11 with its mask; anything else as it stands.
+QString FormataCpfCnpj(const QString& text);
 /// The digits as a number of at least 15 digits; all zeros when there is none.
 QString FormataCpfCnpj15(const QString& text);
 /// The same with at least 8 digits.

@@ -236,6 +236,12 @@ QString FormataCPF(const QString& text)
     return Punctuated(text, "999.999.999-99");
 }
 
+QString FormataCpfCnpj(const QString& text)
+{
+    const QString digitos = SomenteNumeros(text);
+    return digitos.size() == 14 ? FormataCNPJ(digitos) : digitos.size() == 11 ? FormataCPF(digitos) : text;
+}
+
 QString FormataCpfCnpj15(const QString& text)
 {
     return AsNumber(text, 15);

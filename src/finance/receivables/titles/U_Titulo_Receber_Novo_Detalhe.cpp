@@ -69,7 +69,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
 
     pnlCorrespondente.SetVisible(!titulo["SEQ_CONTA_CORRESPONDENTE"].IsNull());
     const Variant cgc = BuscaCampo("TALVO_FIN.CLIENTE", "CGC", "CODIGO_CLIENTE", titulo["CODIGO_CLIENTE"].Value());
-    L_CGC.SetCaption(cgc.AsString());
+    L_CGC.SetCaption(FormataCpfCnpj(cgc.AsString()));
     AbreListas();
     AbreInformacoes();
     PageControl1.SetActivePage(TabDocumento);

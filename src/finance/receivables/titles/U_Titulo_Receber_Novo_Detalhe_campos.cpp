@@ -160,7 +160,8 @@ void TF_Titulo_Receber_Novo_Detalhe::ClienteSaiu()
         return;
     ExigeEntidadeAtiva("TALVO_FIN.CLIENTE", "CODIGO_CLIENTE", Cliente,
                        "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
-    L_CGC.SetCaption(BuscaCampo("TALVO_FIN.CLIENTE", "CGC", "CODIGO_CLIENTE", Cliente.Codigo()).AsString());
+    L_CGC.SetCaption(
+        FormataCpfCnpj(BuscaCampo("TALVO_FIN.CLIENTE", "CGC", "CODIGO_CLIENTE", Cliente.Codigo()).AsString()));
     if (MainTable["CODIGO_CEDENTE"].AsFloat() == 0) {
         MainTable["CODIGO_CEDENTE"] = MainTable["CODIGO_CLIENTE"].Value();
         MainTable["RAZAO_SOCIAL_CEDENTE"] = MainTable["RAZAO_SOCIAL_CLIENTE"].Value();

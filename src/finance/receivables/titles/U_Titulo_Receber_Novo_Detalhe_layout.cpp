@@ -13,7 +13,7 @@ void TF_Titulo_Receber_Novo_Detalhe::Arrange()
             {"Local", Local},
             {"Empresa", Empresa},
             {"Espécie", Row{Especie, "Número", E_Numero, Stretch}},
-            {"Cliente", Row{Cliente, L_CGC}},
+            {"Cliente", Row{Cliente, "CPF/CNPJ", L_CGC}},
             {"Emitente", Emitente},
             {"Cedente", Cedente},
             {"Agente", Agente},

@@ -84,6 +84,31 @@ TEST_F(TituloDetalhe, ASavedTitleShowsInTheListWhatASearchWouldShow)
     EXPECT_EQ(RowTexts(lista.grd_TituloReceber, {"CHAVE", chave}), salva);
 }
 
+TEST_F(TituloDetalhe, TheHeaderShowsTheCustomersMaskedNumberAndTabsDownItsRows)
+{
+    auto& detalhe = OpenNew(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    user.TypeAndLeave(detalhe.Cliente.Edit, "104");
+    EXPECT_EQ(detalhe.L_CGC.Caption(),
+              FormataCNPJ(BuscaCampo("TALVO_FIN.CLIENTE", "CGC", "CODIGO_CLIENTE", 104).AsString()));
+    EXPECT_TRUE(QRegularExpression(R"(^\d\d\.\d{3}\.\d{3}/\d{4}-\d\d$)").match(detalhe.L_CGC.Caption()).hasMatch());
+
+    // Tab walks the header's fields as they stand, top to bottom, whatever lies between them.
+    const std::pair<const char*, const TControl*> campos[]{{"Cliente", &detalhe.Cliente.Edit},
+                                                           {"Cedente", &detalhe.Cedente.Edit},
+                                                           {"Agente", &detalhe.Agente.Edit},
+                                                           {"Empenho", &detalhe.Empenho.Edit},
+                                                           {"Banco", &detalhe.Banco.Edit}};
+    user.Press(detalhe.Especie.Edit, Qt::Key_Tab);
+    QStringList vistos;
+    for (int tecla = 0; tecla < 40 && vistos.size() < int(std::size(campos)); ++tecla) {
+        for (auto [nome, campo] : campos)
+            if (campo->Focused() && (vistos.isEmpty() || vistos.back() != nome))
+                vistos << nome;
+        user.Press(Qt::Key_Tab);
+    }
+    EXPECT_EQ(vistos, (QStringList{"Cliente", "Cedente", "Agente", "Empenho", "Banco"}));
+}
+
 TEST_F(TituloDetalhe, ATitleIsSplitIntoParcelsThatAddUpToTheCentAndFallDueThirtyDaysApart)
 {
     // Due on a Monday, so that it and the parcels 30 and 60 days after it (a Wednesday and a Friday) fall on working

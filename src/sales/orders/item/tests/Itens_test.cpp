@@ -58,6 +58,8 @@ TEST_F(ItemPedido, DeletingALineTakesItsExportLinksAndStoresAndLowersTheTotal)
     // 120 kg of hindquarter at 24,80.
     EXPECT_EQ(pedido.MainTable["VALOR_TOTAL"].AsFloat(), total - 2976);
     EXPECT_EQ(pedido.Q_Item_Pedido.RecordCount(), 1);
+    // The order list, reading the order again, sums what is left of its lines.
+    EXPECT_EQ(ListaCom(1).MainTable["VALOR_TOTAL"].AsFloat(), total - 2976);
 }
 
 TEST_F(ItemPedido, ClickingDeleteOnAnOrderWithoutLinesDoesNothing)
