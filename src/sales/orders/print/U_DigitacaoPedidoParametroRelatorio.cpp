@@ -14,13 +14,6 @@ constexpr char Quantidade[] = "#,0.000;(#,0.000)";
 constexpr char Valor[] = "#,0.00;(#,0.00)";
 constexpr char Divergencia[] = "* Divergência: Favor Verificar ! Produto com problemas cadastrais (Ex: Grupo de ICMS)";
 
-/// The customer's tax number with its mask: a company's of 14 digits, a person's of 11; anything else as stored.
-QString DocumentoCliente(const QString& documento)
-{
-    const QString digitos = SomenteNumeros(documento);
-    return digitos.size() == 14 ? FormataCNPJ(digitos) : digitos.size() == 11 ? FormataCPF(digitos) : documento;
-}
-
 /// A column of the lines of a banded layout: width in millimetres, and whether its summary sums it.
 struct ColunaItem {
     const char* titulo;
@@ -170,7 +163,7 @@ void TF_DigitacaoPedidoParametroRelatorio::ImprimeRelatorio(Layout layout)
                                   : "Data Emissão: {DATA_EMISSAO}    Data Entrega: {DATA_ENTREGA}");
         cabecalho.Label({0, 23, largura, 0}, [this] {
             return "Cliente: " + Q_Pedidos["NOME_CLIENTE"].AsString() +
-                   "    CNPJ: " + DocumentoCliente(Q_Pedidos["CGC_CLIENTE"].AsString());
+                   "    CNPJ: " + FormataCpfCnpj(Q_Pedidos["CGC_CLIENTE"].AsString());
         });
         cabecalho.Text({0, 27}, "Endereço: {ENDERECO_CLIENTE}    Cidade: {CLIENTE_CIDADE}    UF: {CLIENTE_UF}    "
                                 "CEP: {CLIENTE_CEP}");
