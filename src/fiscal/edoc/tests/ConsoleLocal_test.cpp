@@ -5,9 +5,11 @@
 #include "host/boletoweb/BoletoWebLocal.h"
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "logistics/integracao/tests/Console.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Desktop.h"
 #include "platform/core/Event.h"
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
@@ -248,7 +250,8 @@ TEST_F(ConsoleLocal, ANoteFoundCancelledIsCancelledInTheDatabaseWithItsOwnDateAn
     EXPECT_EQ(
         Notas("NVL(F.JUSTIFICATIVA_CANCELAMENTO, '-') || '|' || NVL(TO_CHAR(F.DATA_CANCELAMENTO, 'yyyymmdd'), '-')")
             .value(0),
-        "Erro na Digitação da Nota Fiscal|" + QDate::currentDate().toString("yyyyMMdd"));
+        // The date is the authority's, which keeps the time of Brasília whatever the machine's zone.
+        "Erro na Digitação da Nota Fiscal|" + FormatDateTime("yyyymmdd", NowAt(-3 * 60)));
     EXPECT_EQ(
         Scalar("SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :ID", {{"ID", ids[0]}}).AsString(),
         "C");
