@@ -1,6 +1,7 @@
 #include "host/shell/Program.h"
 
 #include "host/averbacao/AverbacaoLocal.h"
+#include "host/banco/BancoLocal.h"
 #include "host/boletoweb/BoletoWebLocal.h"
 #include "host/database/EmbeddedDatabase.h"
 #include "host/edoc/MdeLocal.h"
@@ -22,7 +23,9 @@
 
 #include <QCommandLineParser>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <cstdio>
@@ -77,6 +80,8 @@ struct SampleServices {
     std::unique_ptr<LeitorCarnesLocal> leitorCarnes = std::make_unique<LeitorCarnesLocal>();
     /// The cargo insurer that endorses the branch's CT-e.
     std::unique_ptr<AverbacaoLocal> averbacao = std::make_unique<AverbacaoLocal>();
+    /// The banks that answer the payment files left in the sample company's bank folders.
+    std::unique_ptr<BancoLocal> bancos;
 };
 
 void Configure(const char* section, const std::vector<std::pair<QString, QString>>& settings)
@@ -121,6 +126,7 @@ Server ChosenServer(const QCommandLineParser& options, SampleServices& services)
     PointAtTripMonitoring(file, services.monitoramento->UrlTrafegus(), services.monitoramento->UrlSivira());
     services.leitorCarnes->ApontaEmpresaExemplo(file);
     services.averbacao->ApontaEmpresaExemplo(file);
+    services.bancos = std::make_unique<BancoLocal>(file);
     PrintSampleDocuments();
     return {"empresa de exemplo",
             "Empresa de exemplo: entre como ADMIN, GERENTE, VENDAS ou FINANCEIRO.\nA senha é o nome em minúsculas.",
@@ -200,6 +206,16 @@ void TellDriveFolder(const QString& stored, const QString& here)
 
 } // namespace
 
+QString UsageText(const QString& program)
+{
+    QCommandLineParser options;
+    DeclareOptions(options);
+    QString text = options.helpText();
+    // The parser names the running program, which under ./run is the host.
+    text.replace(QRegularExpression("^Usage: \\S+"), "Usage: " + program);
+    return text;
+}
+
 int RunHost(const QStringList& arguments)
 {
     QCommandLineParser options;
@@ -209,7 +225,7 @@ int RunHost(const QStringList& arguments)
         return WrongUsage;
     }
     if (options.isSet("help")) {
-        std::fputs(qUtf8Printable(options.helpText()), stdout);
+        std::fputs(qUtf8Printable(UsageText(QFileInfo(arguments.value(0)).fileName())), stdout);
         return EXIT_SUCCESS;
     }
 

@@ -5,3 +5,5 @@
 
 /// Returns the exit status.
 int RunHost(const QStringList& arguments);
+/// What --help prints, for the program of that name; ./run prints the same before anything is built.
+QString UsageText(const QString& program);

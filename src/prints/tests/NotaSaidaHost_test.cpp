@@ -33,7 +33,7 @@ TEST_F(Faturamento, InvoiceAListAndPrintTwoOfItsInvoices)
     EXPECT_EQ(prints.Outputs[0].Job.Pages.at(0).At(4, 128), "001521");
     EXPECT_EQ(prints.Outputs[1].Job.Pages.at(0).At(4, 128), "001522");
     EXPECT_EQ(Rows("SELECT SEQUENCIAL_PEDIDO, NOTA_SAIDA, SITUACAO FROM TALVO_MAT.NOTA_SAIDA "
-                   "WHERE SEQUENCIAL_ROMANEIO IS NOT NULL ORDER BY 1"),
+                   "WHERE SEQUENCIAL_ROMANEIO IN (1, 2) ORDER BY 1"),
               (QStringList{"7|1521|I", "8|1522|I", "9||F"}));
     EXPECT_EQ(Rows("SELECT T.NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_NOTA_SAIDA IS NOT NULL "
                    "ORDER BY 1"),

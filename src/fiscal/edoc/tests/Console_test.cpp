@@ -50,7 +50,7 @@ TEST_F(Console, InvoicingMakesNotesInTypingAndSendingNumbersThem)
     Faturado();
     EXPECT_EQ(SqlRows("SELECT N.SEQUENCIAL_PEDIDO, F.SITUACAO, F.FORMA_EMISSAO, F.CODIGO_EMPRESA, "
                       "NVL(TO_CHAR(F.NUMERO_DOCUMENTO), '-') FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
-                      "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO IS NOT NULL ORDER BY 1"),
+                      "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO IN (1, 2) ORDER BY 1"),
               (QStringList{"7|D|1|1|-", "8|D|1|1|-", "9|D|1|1|-"}));
 
     Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE SEQUENCIAL_NOTA = "
@@ -58,7 +58,7 @@ TEST_F(Console, InvoicingMakesNotesInTypingAndSendingNumbersThem)
     const QStringList nota = SqlRows("SELECT F.NUMERO_DOCUMENTO, F.SERIE, F.CHAVE_ACESSO, N.NOTA_SAIDA, "
                                      "TO_CHAR(F.DATA_EMISSAO, 'YYYY-MM-DD') FROM TALVO_NFE.NOTA_FISCAL F, "
                                      "TALVO_MAT.NOTA_SAIDA N WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL "
-                                     "AND F.SITUACAO = 'P' AND N.SEQUENCIAL_ROMANEIO IS NOT NULL")
+                                     "AND F.SITUACAO = 'P' AND N.SEQUENCIAL_ROMANEIO IN (1, 2)")
                                  .at(0)
                                  .split('|');
     EXPECT_EQ(nota[0], "1521");
@@ -114,7 +114,7 @@ TEST_F(Console, TheLoadListsNotesAreTickedAndEachRowIsChangedOnce)
     auto& console = dynamic_cast<TF_eDoc&>(ComCertificado(criarGerenciadorEdoc(0, 1)));
     const QStringList todas = SqlRows("SELECT ID_NOTA_FISCAL FROM TALVO_NFE.NOTA_FISCAL WHERE SITUACAO = 'D' "
                                       "AND ID_NOTA_FISCAL IN (SELECT ID_NOTA_FISCAL FROM TALVO_MAT.NOTA_SAIDA "
-                                      "WHERE SEQUENCIAL_ROMANEIO IS NOT NULL) ORDER BY ID_NOTA_FISCAL");
+                                      "WHERE SEQUENCIAL_ROMANEIO IN (1, 2)) ORDER BY ID_NOTA_FISCAL");
     Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = :ID", {{"ID", todas[2]}});
     user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& tela) {
         EXPECT_TRUE(tela.TabSheetRomaneio.IsCurrent());

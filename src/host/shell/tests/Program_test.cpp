@@ -14,6 +14,7 @@
 #include "testing/User.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTimer>
 
 #include <algorithm>
@@ -79,6 +80,19 @@ TEST(HostProgram, RefusesOptionsThatMakeNoSense)
 {
     for (const QString line : {"host --nada", "host sobra", "host --company x", "host --reset --oracle ERP"})
         EXPECT_EQ(RunHost(line.split(' ')), 2) << line;
+}
+
+// A newcomer's first question comes before anything is built: ./run answers it with the host's own list of options.
+TEST(HostProgram, TheRunScriptListsTheHostsOptionsWithoutBuilding)
+{
+    QProcess run;
+    QProcessEnvironment bare;
+    bare.insert("PATH", "/usr/bin:/bin");
+    run.setProcessEnvironment(bare);
+    run.start("bash", {SourcePath("../run"), "--help"});
+    ASSERT_TRUE(run.waitForFinished(10000));
+    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(run.readAllStandardOutput()), UsageText("./run"));
 }
 
 TEST(HostProgram, TheSampleCompanyHasAnAdministratorOnlyWithItsPasswordSet)

@@ -22,6 +22,13 @@ protected:
     void SetUp() override
     {
         REQUIRE_SHARED("fiscal");
+        IniciaServicos();
+    }
+
+    /// The services and the engines' installation, for a road that sends nothing to the authority and so needs none
+    /// of its schemas.
+    void IniciaServicos()
+    {
         TrustPeers();
         ForceDirectories(TestPath("programa"));
         CopyFile(QCoreApplication::applicationDirPath() + "/varnok.ini", TestPath("programa/varnok.ini"));

@@ -7,7 +7,9 @@
 #include "prints/tests/NotasFaturadasHost.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
 #include "testing/BareDesktop.h"
+#include "testing/GridTexts.h"
 #include "testing/Pdf.h"
+#include "testing/Teclado.h"
 
 #include <tuple>
 
@@ -145,4 +147,48 @@ TEST_F(CertificadosHost, EachEditionOfTheCertificateAndTheGuideComesToThePreview
         }
     });
     EXPECT_FALSE(progresso.isEmpty());
+}
+
+namespace {
+
+class CertificadosExemplo : public CaminhoHost {
+protected:
+    void SetUp() override { IniciaServicos(); }
+
+    BareDesktop mesa;
+    Temporarily<Desktop*> troca{Desktop::Current, &mesa};
+};
+
+} // namespace
+
+// On the sample company as it stands, with no printer: "Faturamento" lists load list 946 of the certificate notes, the
+// console opened on it ticks standalone NF-e 4461, and "Certificados" previews its certificate and its guide, each
+// saved as PDF from the preview.
+TEST_F(CertificadosExemplo, TheSampleLoadListOfCertificateNotesPrintsTheirCertificateAndGuide)
+{
+    prints.Installed.clear();
+    prints.SavesFromPreview = true;
+    Console(946, [&](TF_eDoc_Nativo& console) {
+        EXPECT_EQ(ColumnTexts(console.GridRomaneio, "NUMERO_DOCUMENTO"), (QStringList{"4461", "4462"}));
+        user.ClickCell(console.GridRomaneio, {"NUMERO_DOCUMENTO", 4461}, "SEL");
+        user.ExpectModal<Form>([&](Form& form) {
+            for (const char* tipo : {"Certificado Sanitário", "Guia Trânsito"}) {
+                user.Pick(form.rgTipoDocumento, tipo);
+                Teclado(user).Alt('V');
+            }
+            user.Press(Qt::Key_Escape);
+        });
+        user.Click(console.btnCertificados);
+    });
+
+    ASSERT_EQ(prints.Outputs.size(), 2u);
+    for (const auto& [saida, nome] : {std::pair{prints.Outputs[0], "Certificado sanitário.pdf"},
+                                      std::pair{prints.Outputs[1], "Guia de trânsito.pdf"}}) {
+        EXPECT_TRUE(saida.Previewed);
+        EXPECT_TRUE(saida.Saved) << nome;
+        EXPECT_EQ(saida.SavedName, nome);
+        const PdfReader pdf(saida.Document);
+        pdf.SavePictures(QString("CertificadosExemplo_") + nome);
+        EXPECT_TRUE(pdf.Text().contains("CUPIM RESFRIADO")) << pdf.Text().toStdString();
+    }
 }

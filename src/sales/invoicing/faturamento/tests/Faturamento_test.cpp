@@ -37,7 +37,7 @@ TEST_F(Faturamento, InvoicesTheListAndThoseUnderItWithTheirTitles)
 
     // Order 7: 161,4 kg at 62,90 and 118,25 kg at 24,80 = 10.152,06 + 2.932,60, paid in 14 and 28 days.
     EXPECT_EQ(Rows("SELECT SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, SITUACAO, TOTAL_PRODUTOS, VALOR_TOTAL "
-                   "FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO IS NOT NULL ORDER BY 1"),
+                   "FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO IN (1, 2) ORDER BY 1"),
               (QStringList{"7|1|F|13084,66|13084,66", "8|1|F|14978,62|14978,62", "9|2|F|1170|1170"}));
     EXPECT_EQ(Titulos(),
               (QStringList{"7|7-01|6542,33|14", "7|7-02|6542,33|28", "8|8-01|14978,62|28", "9|9-01|1170|28"}));
@@ -47,7 +47,7 @@ TEST_F(Faturamento, InvoicesTheListAndThoseUnderItWithTheirTitles)
         novos.removeOne(pedido);
     EXPECT_EQ(novos, (QStringList{"7", "8", "9"}));
     EXPECT_EQ(Rows("SELECT SEQUENCIAL_ROMANEIO, FATURADO FROM TALVO_VEN.ROMANEIO ORDER BY 1"),
-              (QStringList{"1|1", "2|1", "470|0"}));
+              (QStringList{"1|1", "2|1", "470|0", "946|1"}));
 }
 
 TEST_F(Faturamento, EachLineBearsTheIcmsRuleOfItsGroupForTheRegionOfTheCustomersState)
@@ -55,13 +55,13 @@ TEST_F(Faturamento, EachLineBearsTheIcmsRuleOfItsGroupForTheRegionOfTheCustomers
     const auto itens = [this] {
         return Rows("SELECT N.SEQUENCIAL_PEDIDO, I.CODIGO_SITUACAO_TRIBUTARIA, I.ALIQUOTA_ICMS, I.BASE_ICMS, "
                     "I.VALOR_ICMS FROM TALVO_MAT.NOTA_SAIDA N, TALVO_MAT.ITEM_NOTA_SAIDA I "
-                    "WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_ROMANEIO IS NOT NULL "
+                    "WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_ROMANEIO IN (1, 2) "
                     "ORDER BY I.SEQUENCIAL_ITEM_NOTA_SAIDA");
     };
     const auto notas = [this] {
         return Rows("SELECT N.SEQUENCIAL_PEDIDO, N.BASE_ICMS, N.IMPOSTO_ICMS, N.VALOR_TOTAL, T.ALIQUOTA, "
                     "T.BASE_CALCULO, T.IMPOSTO_DEBITADO FROM TALVO_MAT.NOTA_SAIDA N, TALVO_MAT.TRIBUTACAO_NOTA_SAIDA T "
-                    "WHERE T.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_ROMANEIO IS NOT NULL "
+                    "WHERE T.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_ROMANEIO IN (1, 2) "
                     "ORDER BY 1");
     };
     FaturaRomaneio(1);
@@ -127,15 +127,15 @@ TEST_F(Faturamento, IsAllOrNothingAndNeverTwice)
     // The list under it cannot be invoiced: neither is the first.
     Sql("UPDATE TALVO_VEN.ROMANEIO SET FATURADO = 1 WHERE SEQUENCIAL_ROMANEIO = 2");
     EXPECT_ERROR(FaturaRomaneio(1), "Romaneio já faturado!");
-    EXPECT_EQ(
-        SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO IS NOT NULL").AsInteger(), 0);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO IN (1, 2)").AsInteger(),
+              0);
     EXPECT_EQ(SelectValue("SELECT FATURADO FROM TALVO_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1").AsInteger(), 0);
 
     Sql("UPDATE TALVO_VEN.ROMANEIO SET FATURADO = 0");
     FaturaRomaneio(1);
     EXPECT_ERROR(FaturaRomaneio(1), "Romaneio já faturado!");
-    EXPECT_EQ(
-        SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO IS NOT NULL").AsInteger(), 3);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO IN (1, 2)").AsInteger(),
+              3);
 }
 
 TEST_F(Faturamento, TheScreenInvoicesTheCurrentListAndShowsItsOrders)

@@ -1,0 +1,144 @@
+// The banks of this machine answer the sample company's payment files, and each bank's reader in Felmar takes the
+// answer: the road of a payable from its payment file to its write-off, as a user walks it.
+#include "host/banco/BancoLocal.h"
+
+#include "host/retorno/tests/Banco.h"
+#include "testing/GridTexts.h"
+#include "testing/Teclado.h"
+
+#include <QTest>
+
+namespace {
+
+class BancoLocalTest : public PagamentoHostTest {
+protected:
+    BancoLocalTest()
+    {
+        // Each account keeps its files in a folder of its own, as the sample company does on this machine.
+        Sql("UPDATE TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+            "SET DIRETORIO_ARQUIVO_REMESSA = :P || SEQUENCIAL_CONTA_CORRENTE || '/', "
+            "DIRETORIO_ARQUIVO_RETORNO = :P || SEQUENCIAL_CONTA_CORRENTE || '/Retorno/'",
+            {{"P", TestPath("Pagamentos") + "/"}});
+        for (const QString& pasta :
+             SqlRows("SELECT DIRETORIO_ARQUIVO_REMESSA FROM TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO"))
+            ForceDirectories(pasta);
+    }
+
+    QString Pasta(int conta) const { return TestPath("Pagamentos") + "/" + QString::number(conta) + "/"; }
+    /// The company's files of the day are numbered in turn, whichever their bank.
+    QString Proximo()
+    {
+        return "PG" + FormatDateTime("ddmm", Today()) + QString::number(enviados++).rightJustified(2, '0');
+    }
+    /// The answer of that kind to the file of that name of that account.
+    QString Resposta(int conta, const QString& arquivo, const char* sufixo) const
+    {
+        return Pasta(conta) + "Retorno/" + arquivo + sufixo;
+    }
+
+    /// Sends the payment of that number to the bank of its account, and gives the file's name.
+    QString Envia(int numero, int conta)
+    {
+        const QString arquivo = Proximo();
+        Open<TF_EnvioPagamentos>("Enviar pagamentos", [&](TF_EnvioPagamentos& form) {
+            user.PickRow(form.Grid, {"NUMERO_PAGAMENTO", numero});
+            user.Expect("Arquivo " + Pasta(conta) + arquivo + ".REM gerado !");
+            user.Click(form.B_Enviar);
+            user.Click(form.B_Sair);
+        });
+        return arquivo;
+    }
+
+    int enviados = 0;
+};
+
+} // namespace
+
+// Every sample bank whose return a reader of Felmar reads: its answer in which all was paid, and the one in which the
+// first payment was refused, each as its reader lists it on the host's return screen.
+TEST_F(BancoLocalTest, EachBanksAnswerIsTakenByItsOwnReader)
+{
+    struct Caso {
+        int pagamento;
+        int conta;
+        const char* banco;
+        QStringList pagos;
+        QString arquivo = {};
+    };
+    Caso casos[] = {
+        // PAGFOR: a credit, a boleto and a transfer between the company's accounts.
+        {31, 2, "Bradesco", {"OK", "OK", "OK"}},
+        // CNAB240: a credit and a boleto of another bank.
+        {32, 1, "Banco do Brasil", {"OK", "OK"}},
+        // A late credit and a federal tax.
+        {33, 6, "Banco Real", {"OK", "OK"}},
+        {34, 7, "HSBC Bank Brasil", {"OK"}},
+        // A credit, a federal tax and a boleto of its own. The reader takes the day of every tax from where the INSS
+        // form has it, which a DARF fills with its amounts: the DARF is listed with no situation, and not booked.
+        {41, 3, "Itaú", {"OK", "", "OK"}},
+    };
+    for (Caso& caso : casos)
+        caso.arquivo = Envia(caso.pagamento, caso.conta);
+    const BancoLocal bancos(DatabaseFile());
+
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.banco);
+        for (const char* sufixo : {BancoLocal::Pago, BancoLocal::Recusa}) {
+            const bool recusa = sufixo == std::string(BancoLocal::Recusa);
+            QStringList esperadas = caso.pagos;
+            if (recusa)
+                esperadas.first() = "REJEITADO";
+            LeRetorno(caso.banco, Resposta(caso.conta, caso.arquivo, sufixo), [&](TF_RetornoPagamentos& form) {
+                EXPECT_EQ(ColumnTexts(form.G_Retorno, "SITUACAO"), esperadas)
+                    << ColumnTexts(form.G_Retorno, "NUMERO_TITULO").join(' ').toStdString();
+                if (recusa)
+                    EXPECT_EQ(ColumnTexts(form.G_Retorno, "IR1").value(0), "AG");
+                EXPECT_TRUE(form.b_processa.Enabled());
+            });
+        }
+    }
+}
+
+// The payables at Banco do Brasil by the keyboard: the payment sent, the bank's answer in the account's return folder
+// the moment the file is there, its first payment refused, and what was paid written off.
+TEST_F(BancoLocalTest, APaymentFileGetsItsAnswerAndIsWrittenOffByTheKeyboard)
+{
+    const BancoLocal bancos(DatabaseFile());
+    Teclado teclado(user);
+    const QString arquivo = Proximo();
+    const QString recusa = Resposta(1, arquivo, BancoLocal::Recusa);
+    Open<TF_EnvioPagamentos>("Enviar pagamentos", [&](TF_EnvioPagamentos& form) {
+        user.Focus(form.Grid);
+        user.Press(Qt::Key_Home);
+        while (form.Q_Pagamento["NUMERO_PAGAMENTO"].AsInteger() != 32 && !form.Q_Pagamento.Eof())
+            user.Press(Qt::Key_Down);
+        user.Expect("Arquivo " + Pasta(1) + arquivo + ".REM gerado !");
+        teclado.Alt('E');
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FileExists(recusa); })) << "the bank answers";
+        user.Press(Qt::Key_Escape);
+    });
+
+    Open<TF_RetornoPagamentos>("Retorno de pagamentos", [&](TF_RetornoPagamentos& form) {
+        user.Pick(form.C_Banco, "Banco do Brasil");
+        teclado.TabAte(form.Edit2);
+        // F3 opens the account's return folder, where both answers are.
+        user.ExpectFile(recusa);
+        user.Press(Qt::Key_F3);
+        teclado.Alt('L');
+        user.Screenshot(form, "TF_RetornoPagamentos_banco");
+        // The credit to Campo Sereno refused; the carrier's boleto at Itaú paid today.
+        EXPECT_EQ(ColumnTexts(form.G_Retorno, "NUMERO_TITULO"), (QStringList{"3", "4"}));
+        EXPECT_EQ(ColumnTexts(form.G_Retorno, "SITUACAO"), (QStringList{"REJEITADO", "OK"}));
+        EXPECT_EQ(ColumnTexts(form.G_Retorno, "DATA_PAGAMENTO"), (QStringList{"", DateToStr(Today())}));
+        user.Expect("Retorno processado: 1 pagamento(s) baixado(s) e 1 rejeitado(s).");
+        teclado.Alt('P');
+        user.Press(Qt::Key_Escape);
+    });
+
+    EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_TITULO_PAGAR, RETORNO FROM TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO "
+                      "WHERE SEQUENCIAL_PAGAMENTO = 2 ORDER BY 1"),
+              (QStringList{"3|R", "4|O"}));
+    EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_TITULO_PAGAR, TO_CHAR(DATA_BAIXA, 'DD/MM/YYYY') FROM TALVO_FIN.TITULO_PAGAR "
+                      "WHERE SEQUENCIAL_TITULO_PAGAR IN (3, 4) ORDER BY 1"),
+              (QStringList{"3|", "4|" + DateToStr(Today())}));
+}
