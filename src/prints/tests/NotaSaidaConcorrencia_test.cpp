@@ -123,17 +123,19 @@ TEST_F(Concorrencia, TwoProcessesNeverTakeOneNumberTwiceNorSkipOne)
             pedido + ", " + pedido + ", 5, 'P', 100, 24.8, 101.5)");
     }
     FaturaRomaneio(1);
+    // The invoiced notes; the sample's certificate notes of list 946 were numbered long ago.
+    const QString faturadas =
+        "FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO IS NOT NULL AND SEQUENCIAL_ROMANEIO <> 946 ";
     std::vector<qint64> notas;
-    for (const Variant& nota : SelectColumn("SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA "
-                                            "WHERE SEQUENCIAL_ROMANEIO IS NOT NULL ORDER BY SEQUENCIAL_NOTA_SAIDA"))
+    for (const Variant& nota :
+         SelectColumn("SELECT SEQUENCIAL_NOTA_SAIDA " + faturadas + "ORDER BY SEQUENCIAL_NOTA_SAIDA"))
         notas.push_back(nota.AsInteger());
     ASSERT_EQ(notas.size(), 13u);
 
     Espera(ImprimeEmOutroProcesso(DatabaseFile(), notas, 0), ImprimeEmOutroProcesso(DatabaseFile(), notas, 1));
 
     QStringList numeros;
-    for (const Variant& numero : SelectColumn(
-             "SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO IS NOT NULL ORDER BY NOTA_SAIDA"))
+    for (const Variant& numero : SelectColumn("SELECT NOTA_SAIDA " + faturadas + "ORDER BY NOTA_SAIDA"))
         numeros << numero.AsString();
     QStringList esperados;
     for (int n = 1521; n <= 1533; ++n)
