@@ -119,9 +119,11 @@ TEST_F(Robustez, AReturnOfOneLineForEachPaymentWithoutItsTrailerIsRefused)
         cortado.last().truncate(layout->largura / 2);
         for (const QStringList& arquivo : {semTrailer, cortado, semTrailer.mid(0, 1), QStringList{}}) {
             SCOPED_TRACE(arquivo.size());
-            EXPECT_ERROR(Le(leitor, arquivo), QString("Arquivo de retorno incompleto: falta o registro trailer (a "
-                                                      "linha %1 não é um trailer).")
-                                                  .arg(arquivo.size()));
+            EXPECT_ERROR(Le(leitor, arquivo),
+                         arquivo.isEmpty() ? QString("Arquivo de retorno vazio: falta o registro trailer.")
+                                           : QString("Arquivo de retorno incompleto: falta o registro trailer (a "
+                                                     "linha %1 não é um trailer).")
+                                                 .arg(arquivo.size()));
             EXPECT_TRUE(form.Q_Retorno.IsEmpty());
         }
         Le(leitor, layout->linhas);
