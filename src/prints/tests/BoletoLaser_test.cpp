@@ -117,7 +117,8 @@ TEST_F(BoletoLaser, MethodBPrintsTheProtestLineAndTheObservationWordsTheRebate)
     const auto titulos = Titulos(7);
     const QString primeiro = titulos[0].AsString(), segundo = titulos[1].AsString();
     Sql("UPDATE TALVO.CONFIG_TALVO SET CALCULO_FATURAMENTO = 'METODO_B'");
-    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET CODIGO_EMPRESA_LOCAL = 1, VALOR = 300 WHERE SEQUENCIAL_TITULO_RECEBER = " +
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET CODIGO_EMPRESA_LOCAL = 1, VALOR = 300, NUMERO_TITULO = '7/01' "
+        "WHERE SEQUENCIAL_TITULO_RECEBER = " +
         primeiro);
     Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET CODIGO_EMPRESA_LOCAL = 1, VALOR = 300.01 "
         "WHERE SEQUENCIAL_TITULO_RECEBER = " +
@@ -145,6 +146,8 @@ TEST_F(BoletoLaser, MethodBPrintsTheProtestLineAndTheObservationWordsTheRebate)
     for (const char* ausente : {"Conceder", "<valor abatimento>", "dia.0,00"})
         EXPECT_FALSE(acima.contains(ausente)) << ausente;
     EXPECT_CONTAINS(acima, "C.N.P.J./CEDENTE - ");
+    // The document number is printed as the title has it.
+    EXPECT_CONTAINS(ate300, " 7/01 ");
 }
 
 TEST_F(BoletoLaser, RefusesBankZeroAndAnEmptySelectionAndSaysWhenTheBankHasNoTitles)
