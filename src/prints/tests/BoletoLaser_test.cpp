@@ -150,6 +150,21 @@ TEST_F(BoletoLaser, MethodBPrintsTheProtestLineAndTheObservationWordsTheRebate)
     EXPECT_CONTAINS(ate300, " 7/01 ");
 }
 
+// Each title reads the beneficiary of its own company, whichever company the first title of the selection has.
+TEST_F(BoletoLaser, EachTitleNamesTheBeneficiaryOfItsOwnCompany)
+{
+    const auto titulos = Titulos(7);
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET NOME_CEDENTE = NULL");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET CODIGO_EMPRESA_LOCAL = 2 WHERE SEQUENCIAL_TITULO_RECEBER = " +
+        titulos[1].AsString());
+    Laser("1");
+    ASSERT_EQ(prints.Outputs.size(), 2u);
+    int filial = 0;
+    for (const PrintCapture::Output& saida : prints.Outputs)
+        filial += PdfReader(saida.Document).Text().contains("FRIGORÍFICO VALE DO JATOBÁ LTDA - FILIAL MS") ? 1 : 0;
+    EXPECT_EQ(filial, 1);
+}
+
 TEST_F(BoletoLaser, RefusesBankZeroAndAnEmptySelectionAndSaysWhenTheBankHasNoTitles)
 {
     Laser("0", [&](TF_Nota_Faturada_Detalhe_Impressao&) {
