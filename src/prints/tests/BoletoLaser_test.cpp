@@ -128,6 +128,7 @@ TEST_F(BoletoLaser, MethodBPrintsTheProtestLineAndTheObservationWordsTheRebate)
     Sql("INSERT INTO TALVO_FIN.INSTRUCAO_TITULO (SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO_COBRANCA, COMPLEMENTO) "
         "VALUES (" +
         primeiro + ", 4, '1234.5')");
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET DESCONTO_ABATIMENTO_BOLETO = 1");
     Laser("1");
 
     ASSERT_EQ(prints.Outputs.size(), 2u);
@@ -146,6 +147,8 @@ TEST_F(BoletoLaser, MethodBPrintsTheProtestLineAndTheObservationWordsTheRebate)
     for (const char* ausente : {"Conceder", "<valor abatimento>", "dia.0,00"})
         EXPECT_FALSE(acima.contains(ausente)) << ausente;
     EXPECT_CONTAINS(acima, "C.N.P.J./CEDENTE - ");
+    // The rebate stands in its own field too, though the observation words it.
+    EXPECT_CONTAINS(ate300, "(-) Desconto/Abatimento 1.234,50");
     // The document number is printed as the title has it.
     EXPECT_CONTAINS(ate300, " 7/01 ");
 }
