@@ -19,11 +19,13 @@ int IndiceAte(int indice, int ultimo)
     return indice;
 }
 
+// Columns are counted in characters: a file that an editor saved as UTF-8 reads as UTF-8, any other as the bank
+// writes it. A byte-order mark names its own encoding.
 QStringList LinhasDoArquivo(const QString& caminho)
 {
     const QByteArray bytes = ReadFile(caminho);
     const auto marcada = QStringConverter::encodingForData(bytes);
-    return SplitLines(marcada ? QString(QStringDecoder(*marcada)(bytes)) : Decode(bytes));
+    return SplitLines(marcada ? QString(QStringDecoder(*marcada)(bytes)) : Decode(bytes, Encoding::Detect));
 }
 
 QString BancoDoRetorno(const TBolCobranca& cobranca, const QString& cabecalho)

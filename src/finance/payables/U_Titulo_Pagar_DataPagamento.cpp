@@ -148,6 +148,7 @@ public:
         Source = ReportSourceOf(recibos.Q_Recibo);
         AddSource("Empresa", recibos.Q_Empresa_Report);
         AddSource("Firma", recibos.Q_Firma);
+        const PrintImage logo = LogotipoEmpresa();
         const double w = Width();
         const int limite = duasVias ? 4 : 1000;
         Group("CODIGO_FORNECEDOR");
@@ -157,41 +158,50 @@ public:
         for (int via = 0; via < vias; ++via) {
             const double y = via * (Via + 4);
             detalhe.Frame({0, y, w, Via});
+            detalhe.Image({3, y + 3, 30, 14}, logo);
             detalhe.Label({w / 2 - 30, y + 4, 60, 0}, "  Recibo").Size(16).Bold().Center();
             detalhe.Label({w - 60, y + 3, 28, 0}, "Valor Recebido");
             detalhe.Label({w - 60, y + 9, 8, 0}, "R$").Bold();
             detalhe.Label({w - 50, y + 9, 46, 0}, [this] { return FormatFloat("0.00", this->recibos.v_valor_titulo); })
                 .Bold()
                 .Right();
-            detalhe.Text({4, y + 20, w - 8, 0}, "Empresa: {Empresa.RAZAO_SOCIAL}").Bold();
-            detalhe.Text({4, y + 25, w - 8, 0}, "CNPJ: {Empresa.CGC_FORMATADO}");
-            detalhe.Text({4, y + 32, w - 8, 0},
+            detalhe.Text({36, y + 18, w - 40, 0}, "Empresa: {Empresa.RAZAO_SOCIAL}").Bold();
+            detalhe.Text({36, y + 22.5, w - 40, 0}, "Filial: {Empresa.FILIAL}");
+            detalhe.Text({36, y + 27, w - 40, 0}, "Endereço: {Empresa.ENDERECO}");
+            detalhe.Text({36, y + 31.5, 80, 0}, "Inscrição Estadual: {Empresa.INSCRICAO_ESTADUAL_FORMATADO}");
+            detalhe.Text({w / 2 + 20, y + 31.5, w / 2 - 24, 0}, "CNPJ: {Empresa.CGC_FORMATADO}");
+            detalhe.Text({36, y + 36, w - 40, 0}, "Fone/Fax: {Empresa.FAX}");
+            detalhe.Text({4, y + 42, w - 8, 0},
                          "DECLARO, para os devidos fins de direito, ter recebido da firma {Firma.RAZAO_SOCIAL}");
-            detalhe.Label({4, y + 38, w - 8, 0}, [this] {
+            detalhe.Label({4, y + 47, w - 8, 0}, [this] {
                 const double valor = this->recibos.v_valor_titulo;
                 return "a importância líquida de R$ " + FormatFloat("0.00", valor) + " " + PorExtenso(valor);
             });
-            detalhe.Label({4, y + 44, w - 8, 0}, [this] { return redacao; });
-            detalhe.Text({4, y + 50, w - 8, 0}, "Título(s): {NUMERO_TITULO}").Squeeze();
-            detalhe.Label({4, y + 56, w - 8, 0}, "Através das formas de pagamento:").Bold();
-            detalhe.Label({4, y + 61, w - 8, 20}, [this] { return formas.join("\n"); }).Wrap();
-            detalhe.Label({4, y + 82, w - 8, 0}, "Observações:").Bold();
-            detalhe.Label({4, y + 87, w / 2 - 6, 12}, [this] { return titulos.join("\n"); }).Wrap();
-            detalhe.Label({w / 2, y + 87, w / 2 - 4, 12}, [this] { return observacoes.join("\n"); }).Wrap();
-            detalhe.Label({4, y + 100, w - 8, 0}, "Por ser verdade, firmo o presente recibo, dando ampla, geral e "
+            detalhe.Label({4, y + 52, w - 8, 0}, [this] { return redacao; });
+            detalhe.Text({4, y + 57, w - 8, 0}, "Título(s): {NUMERO_TITULO}").Squeeze();
+            detalhe.Text({4, y + 62, w - 8, 0}, "Emissão(ões): {EMISSAO}").Squeeze();
+            detalhe.Label({4, y + 68, w - 8, 0}, "Através das formas de pagamento:").Bold();
+            detalhe.Label({4, y + 73, w - 8, 18}, [this] { return formas.join("\n"); }).Wrap();
+            detalhe.Label({4, y + 92, w - 8, 0}, "Observações:").Bold();
+            detalhe.Label({4, y + 97, w / 2 - 6, 12}, [this] { return titulos.join("\n"); }).Wrap();
+            detalhe.Label({w / 2, y + 97, w / 2 - 4, 12}, [this] { return observacoes.join("\n"); }).Wrap();
+            detalhe.Label({4, y + 110, w - 8, 0}, "Por ser verdade, firmo o presente recibo, dando ampla, geral e "
                                                   "irrevogável quitação, nada mais tendo a receber. ");
-            detalhe.Text({4, y + 106, w / 2, 0}, "{Firma.CIDADE}, {ATUAL_EMISSAO}");
-            detalhe.Line(w / 2 + 10, y + 112, w - 6, y + 112);
-            detalhe.Label({w / 2 + 10, y + 113, w / 2 - 16, 0}, "Assinatura").Center();
-            detalhe.Text({4, y + 118, w / 2, 0}, "Nome: {RAZAO_SOCIAL_FORNECEDOR}");
-            detalhe.Text({w / 2, y + 118, w / 2 - 4, 0}, "CPF/CNPJ: {CGC}");
+            detalhe.Text({4, y + 115, w / 2, 0}, "{Firma.CIDADE}, {ATUAL_EMISSAO}");
+            detalhe.Line(w / 2 + 10, y + 121, w - 6, y + 121);
+            detalhe.Label({w / 2 + 10, y + 122, w / 2 - 16, 0}, "Assinatura").Center();
+            detalhe.Text({4, y + 127, w / 2, 0}, "Nome: {RAZAO_SOCIAL_FORNECEDOR}");
+            detalhe.Text({w / 2, y + 127, w / 2 - 4, 0}, "CPF/CNPJ: {CGC}");
+            detalhe.Text({4, y + 132, w / 2 - 6, 0}, "Endereço: {ENDERECO_FORNECEDOR}");
+            detalhe.Text({w / 2, y + 132, w / 2 - 36, 0}, "Cidade: {CIDADE_FORNECEDOR}");
             if (duasVias)
-                detalhe.Label({w - 30, y + Via - 6, 26, 0}, via == 0 ? "1ª Via" : "2ª Via").Bold().Right();
+                detalhe.Label({w - 30, y + 132, 26, 0}, via == 0 ? "1ª Via" : "2ª Via").Bold().Right();
         }
     }
 
 private:
-    static constexpr double Via = 128;
+    /// Two copies fill an A4 page.
+    static constexpr double Via = 137;
 
     void Apura(int limite)
     {

@@ -105,7 +105,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCodigosBarra(PaginaBanco& pagina)
     };
     pagina.TipoLayout.OnClick = [this, &pagina] {
         pagina.lblCodigoBoleto.SetCaption(pagina.TipoLayout.Text());
-        MontaGradeCamposBoleto();
+        // The PAGFOR page refreshes its payee bank's name and bar-code type too; that ends by rebuilding the grid.
+        const bool pagfor = pagina.banco.banco == 237 && !*pagina.banco.leiaute;
+        if (pagfor && Editando() && !MainTable["CODIGO_BANCO_FORNECEDOR"].AsString().isEmpty())
+            SaiBancoFornecedor(pagina, pagina.ContaLIQ);
+        else
+            MontaGradeCamposBoleto();
     };
     pagina.TipoCodBar.OnExit = [this, &pagina] { SaiTipoCodBar(pagina); };
     pagina.psqTipoCodBar.OnClick = [this, &pagina] { PesquisaTipoCodBar(pagina); };

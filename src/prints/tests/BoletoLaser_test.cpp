@@ -4,6 +4,8 @@
 #include "sales/invoicing/faturamento/U_MensagemNossoNumero.h"
 #include "testing/Pdf.h"
 
+#include <map>
+
 namespace {
 
 /// The sample company prints its boletos on a laser printer; the invoices' NF-e are authorised.
@@ -106,6 +108,64 @@ TEST_F(BoletoLaser, AGuarantorOfOneTitleIsNotPrintedOnTheNext)
     // The guarantor stands with the company's tax number, on the first title only.
     EXPECT_TRUE(PdfReader(prints.Outputs[0].Document).Text().contains("Avalista FOMENTO SUL CNPJ: 48.217.365/0001-07"));
     EXPECT_FALSE(PdfReader(prints.Outputs[1].Document).Text().contains("FOMENTO SUL"));
+}
+
+// Under "METODO_B" the company's own titles carry their protest line, 20 days up to 300 and 5 above, and the
+// observation words the rebate of a title that has one and drops the marker of one that has none.
+TEST_F(BoletoLaser, MethodBPrintsTheProtestLineAndTheObservationWordsTheRebate)
+{
+    const auto titulos = Titulos(7);
+    const QString primeiro = titulos[0].AsString(), segundo = titulos[1].AsString();
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CALCULO_FATURAMENTO = 'METODO_B'");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET CODIGO_EMPRESA_LOCAL = 1, VALOR = 300, NUMERO_TITULO = '7/01' "
+        "WHERE SEQUENCIAL_TITULO_RECEBER = " +
+        primeiro);
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET CODIGO_EMPRESA_LOCAL = 1, VALOR = 300.01 "
+        "WHERE SEQUENCIAL_TITULO_RECEBER = " +
+        segundo);
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET UTILIZA_OBSERVACAO_BOLETO = 0");
+    Sql("UPDATE TALVO_FIN.BANCO SET OBSERVACAO_BOLETO = 'Pagar em dia.<valor abatimento>' WHERE CODIGO_BANCO = 1");
+    Sql("INSERT INTO TALVO_FIN.INSTRUCAO_TITULO (SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO_COBRANCA, COMPLEMENTO) "
+        "VALUES (" +
+        primeiro + ", 4, '1234.5')");
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET DESCONTO_ABATIMENTO_BOLETO = 1");
+    Laser("1");
+
+    ASSERT_EQ(prints.Outputs.size(), 2u);
+    std::map<QString, QString> textos; // by the value in the bar code
+    for (const PrintCapture::Output& saida : prints.Outputs) {
+        PdfReader pdf(saida.Document);
+        textos[pdf.Barcodes().value(0).mid(9, 10)] = pdf.Text().simplified();
+        if (textos.size() == 1)
+            pdf.SavePictures("boleto-laser-metodo-b");
+    }
+    const QString ate300 = textos[Valor(300)], acima = textos[Valor(300.01)];
+    EXPECT_CONTAINS(ate300, "PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO");
+    EXPECT_CONTAINS(acima, "PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO");
+    EXPECT_CONTAINS(ate300, "Pagar em dia. Conceder Abatimento de R$1.234,50 sobre o Valor do Título");
+    EXPECT_CONTAINS(acima, "Pagar em dia.");
+    for (const char* ausente : {"Conceder", "<valor abatimento>", "dia.0,00"})
+        EXPECT_FALSE(acima.contains(ausente)) << ausente;
+    EXPECT_CONTAINS(acima, "C.N.P.J./CEDENTE - ");
+    // The rebate stands in its own field too, though the observation words it.
+    EXPECT_CONTAINS(ate300, "(-) Desconto/Abatimento 1.234,50");
+    // The document number is printed as the title has it.
+    EXPECT_CONTAINS(ate300, " 7/01 ");
+}
+
+// Each title reads the beneficiary of its own company, whichever company the first title of the selection has.
+TEST_F(BoletoLaser, EachTitleNamesTheBeneficiaryOfItsOwnCompany)
+{
+    const auto titulos = Titulos(7);
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET NOME_CEDENTE = NULL");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET CODIGO_EMPRESA_LOCAL = 2 WHERE SEQUENCIAL_TITULO_RECEBER = " +
+        titulos[1].AsString());
+    Laser("1");
+    ASSERT_EQ(prints.Outputs.size(), 2u);
+    int filial = 0;
+    for (const PrintCapture::Output& saida : prints.Outputs)
+        filial += PdfReader(saida.Document).Text().contains("FRIGORÍFICO VALE DO JATOBÁ LTDA - FILIAL MS") ? 1 : 0;
+    EXPECT_EQ(filial, 1);
 }
 
 TEST_F(BoletoLaser, RefusesBankZeroAndAnEmptySelectionAndSaysWhenTheBankHasNoTitles)

@@ -3,6 +3,7 @@
 #include "finance/boleto/bancos/Bancos.h"
 #include "finance/boleto/tests/Exemplo.h"
 #include "finance/cnab/Record.h"
+#include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
 #include "platform/core/Text.h"
 #include "testing/Test.h"
@@ -228,6 +229,66 @@ TEST_F(Cobranca, ReadsAReturnOf240ColumnsWithoutMixingItsTitles)
     EXPECT_EQ(Titulo(0).ValorMoraJuros, Currency(1.5));
     EXPECT_EQ(Titulo(0).DataCredito, EncodeDate(2025, 3, 5));
     EXPECT_EQ(Titulo(1).ValorMoraJuros, Currency(0));
+}
+
+// An editor that saves the return as UTF-8 spends two bytes on each accented letter; the columns still count
+// characters, so the names, and the codes and amounts after them, read as in the file that the bank wrote.
+TEST_F(Cobranca, AReturnSavedAsUtf8ReadsAsTheBanksFile)
+{
+    const QString sacado = "AÇOUGUE SÃO JOÃO";
+    // A header without accents is read alike either way: only the payer's letters would shift the columns.
+    const QString cedente = "FRIGORIFICO SAO BENTO";
+    const auto header400 = [&](const QString& banco) {
+        return Linha(
+            400,
+            {{1, "02RETORNO01COBRANCA"}, {47, cedente}, {77, banco}, {95, "040325"}, {109, "   12"}, {390, "00013"}},
+            ' ');
+    };
+    const auto detalhe400 = [&](const Colunas& banco) {
+        Colunas colunas{{1, "102"}, {153, "0000000123450"}, {176, "0000000000210"}, {325, sacado.leftJustified(30)}};
+        colunas.insert(colunas.end(), banco.begin(), banco.end());
+        return Linha(400, colunas);
+    };
+    struct Caso {
+        const char* leiaute;
+        QStringList linhas;
+        QString nossoNumero;
+    };
+    const Caso casos[] = {
+        {"341", {header400("341"), detalhe400({{63, "02468013"}, {109, "06"}, {296, "050325"}}), "9"}, "02468013"},
+        {"104 CNAB400",
+         {header400("104"), detalhe400({{63, "0002468013"}, {80, "021"}, {294, "050325"}}), "9"},
+         "0002468013"},
+        {"104 CNAB240",
+         {Linha(240, {{1, "104"}, {53, "01234"}, {73, cedente.leftJustified(30)}, {143, "2"}}),
+          Linha(240, {{9, "T01"}, {184, "0000001404032025"}}),
+          Linha(240, {{14, "T 06"},
+                      {47, "0002468013"},
+                      {74, "01032025000000000123450"},
+                      {149, sacado.leftJustified(40)},
+                      {199, "000000000000210"},
+                      {214, "0000000000"}}),
+          Linha(240, {{14, "U"}, {146, "05032025"}}), Linha(240, {{8, "5"}}), Linha(240, {{8, "9"}})},
+         "0002468013"},
+    };
+    for (const auto& [leiaute, linhas, nossoNumero] : casos) {
+        SCOPED_TRACE(leiaute);
+        QStringList relatorios;
+        for (const Encoding encoding : {Encoding::Windows1252, Encoding::Utf8}) {
+            WriteTextFile(cobranca.NomeArquivo, JoinLines(linhas), encoding);
+            ASSERT_TRUE(cobranca.LerRetorno());
+            ASSERT_EQ(cobranca.Titulos.Count(), 1);
+            EXPECT_EQ(Trim(Titulo(0).Sacado.Nome), sacado);
+            EXPECT_EQ(Titulo(0).Cedente.Nome, cedente);
+            EXPECT_EQ(Titulo(0).NossoNumero, nossoNumero);
+            EXPECT_EQ(Titulo(0).TipoOcorrencia, toRetornoLiquidado);
+            EXPECT_EQ(Titulo(0).ValorDocumento, Currency(1234.5));
+            EXPECT_EQ(Titulo(0).ValorDespesaCobranca, Currency(2.1));
+            EXPECT_EQ(Titulo(0).DataCredito, EncodeDate(2025, 3, 5));
+            relatorios << cobranca.Relatorio().Text();
+        }
+        EXPECT_EQ(relatorios[0], relatorios[1]);
+    }
 }
 
 TEST_F(Cobranca, AShortEmptyOrForeignReturnReadsNothing)

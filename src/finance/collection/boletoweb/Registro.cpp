@@ -82,9 +82,16 @@ const Json& Primeiro(const Json& lista)
     return lista[0];
 }
 
+/// The service's id of a boleto: a text that is not blank. Anything else (empty, null, a number, an object) is no id,
+/// for no return could ever be matched to it.
+QString IdIntegracao(const Json& valor)
+{
+    return valor.Value().Type() == Variant::Kind::String ? Trim(valor.AsString()) : QString();
+}
+
 /// What one title came to.
 struct Desfecho {
-    QString resultado = "Sucesso";
+    QString resultado;
     QString mensagem;
 };
 
@@ -104,8 +111,7 @@ public:
         try {
             const RespostaBoletoWeb resposta = EnviaBoletoWeb(http, "POST", servicos.IncluiServicoBoleto(), corpo);
             retorno = resposta.texto;
-            if (resposta.status == 200)
-                desfecho = Le(LeResposta(retorno));
+            desfecho = resposta.status == 200 ? Le(LeResposta(retorno)) : NaoRegistrado(resposta.status, retorno);
         } catch (const EHttpError& erro) {
             retorno = CorpoDoErro(erro);
             Recusado(erro.response.status, retorno);
@@ -143,20 +149,35 @@ private:
     {
         const Json& dados = resposta.Require("_dados");
         if (dados.Require("_sucesso").Text() != "[]") {
-            Vincula(Primeiro(dados["_sucesso"]).Require("idintegracao").AsString());
+            const QString id = IdIntegracao(Primeiro(dados["_sucesso"]).Require("idintegracao"));
+            if (id.isEmpty())
+                return NaoRegistrado(200, resposta.Text());
+            Vincula(id);
             const QString linha = "Boleto com título nosso número " + NossoNumero() + " foi incluído.";
             sucessos << linha;
             return {"Sucesso", linha};
         }
         const Json& falha = Primeiro(dados.Require("_falha"));
         // A boleto that the service already holds comes back as a failure that carries its id.
-        if (const QString id = falha["_dados"]["idintegracao"].AsString(); !id.isEmpty()) {
+        if (const QString id = IdIntegracao(falha["_dados"]["idintegracao"]); !id.isEmpty()) {
             Vincula(id);
             return {"Erro", Detalhes(falha)};
         }
         const QString detalhes = Detalhes(falha);
         erros << "Ocorreu um erro:" + detalhes;
         return {"Erro", detalhes};
+    }
+
+    /// A reply that names no id leaves the title as it was, whatever its status says.
+    Desfecho NaoRegistrado(int status, const QString& corpo)
+    {
+        const QString resposta = Trim(corpo).isEmpty() ? QString("resposta %1 sem conteúdo").arg(status)
+                                                       : QString("resposta %1: %2").arg(status).arg(corpo);
+        const QString linha = "Boleto com título nosso número " + NossoNumero() +
+                              " não foi incluído. O BoletoWeb não informou a identificação do boleto (" + resposta +
+                              ").";
+        erros << linha;
+        return {"Erro", linha};
     }
 
     static QString Detalhes(const Json& falha)

@@ -59,6 +59,7 @@ public:
     TQuery Q_Criterio{this, sql::Q_Criterio};
 
     // Header
+    TPanel PNL_Cabecalho{this};
     TLabel LBL_Empresa{this, "", {.bold = true}};
     TEdit EDT_ContaCorrente{this, {.chars = 12}};
     TSpeedButton B_ContaCorrente{this, Icon::Search, {.hint = "Pesquisa contas correntes"}};

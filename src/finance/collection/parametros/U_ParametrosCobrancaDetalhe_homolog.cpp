@@ -171,6 +171,7 @@ void TF_ParametrosCobrancaDetalhe::AlternaPassoHomologacao(int n)
     }
     if (n != 5)
         AtualizaBotaoPasso(n);
+    PNL_Cabecalho.SetFocus();
 }
 
 void TF_ParametrosCobrancaDetalhe::HabilitaPassoHomologacao(int n, bool on)

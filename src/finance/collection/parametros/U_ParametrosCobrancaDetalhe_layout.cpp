@@ -6,15 +6,17 @@ void TF_ParametrosCobrancaDetalhe::Arrange()
 {
     SetSize(120, 36);
     SetBody(Column{
-        Row{
-            Form{
-                {"Empresa", LBL_Empresa},
-                {"Conta Corrente *", Row{EDT_ContaCorrente, B_ContaCorrente, "Dígito", LBL_Digito, LBL_NomeConta}},
-                {"Banco", LBL_Banco, "Agência", LBL_Agencia},
-                {"Tipo *", Row{DBCMB_TipoConta, Stretch}},
-            },
-            Group{GBX_Situacao, T_Situacao, Form{{"Data", T_DataHomolog}, {"Usuário", T_UsuarioHomolog}}},
-        },
+        Panel{
+            PNL_Cabecalho,
+            Row{
+                Form{
+                    {"Empresa", LBL_Empresa},
+                    {"Conta Corrente *", Row{EDT_ContaCorrente, B_ContaCorrente, "Dígito", LBL_Digito, LBL_NomeConta}},
+                    {"Banco", LBL_Banco, "Agência", LBL_Agencia},
+                    {"Tipo *", Row{DBCMB_TipoConta, Stretch}},
+                },
+                Group{GBX_Situacao, T_Situacao, Form{{"Data", T_DataHomolog}, {"Usuário", T_UsuarioHomolog}}},
+            }},
         Tabs{
             PGC_Main,
             Page{TBS_Convenio,

@@ -82,6 +82,34 @@ TEST_F(CodigoBarra, AnItauBoletosTypedLineIsCutIntoTheColumnsOfItsBanksType)
     EXPECT_EQ(Pecas(), "341|9|8|1234|1000|1091234567800123456789000|501");
 }
 
+// The PAGFOR page's layout brings its payee bank's name and bar-code type up to date, as leaving the bank's edit does:
+// a bank that reached the row some other way then shows its name and cuts by its default type.
+TEST_F(CodigoBarra, BradescoPagforsLayoutRefreshesThePayeeBankAndItsType)
+{
+    Sql("UPDATE TALVO_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 500' WHERE CODIGO_BANCO = 237");
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        PaginaBanco& pagfor = Nova(tela, "237", "Título de Terceiro (Boleto Bancário)");
+        ASSERT_EQ(tela.FindComponent("rg_Linha_Barra"), &pagfor.TipoLayout);
+        // Without a payee bank there is only the grid to rebuild.
+        tela.MainTable["CODIGO_BANCO_FORNECEDOR"].Clear();
+        user.Pick(pagfor.TipoLayout, "Linha Digitável");
+        EXPECT_EQ(pagfor.lblCodigoBoleto.Caption(), "Linha Digitável");
+        EXPECT_TRUE(tela.MainTable["ID_TIPO_CODBAR"].IsNull());
+
+        tela.MainTable["CODIGO_BANCO_FORNECEDOR"] = 341;
+        user.Pick(pagfor.TipoLayout, "Código de Barra");
+        EXPECT_EQ(pagfor.lblCodigoBoleto.Caption(), "Código de Barra");
+        EXPECT_EQ(pagfor.ContaLIQ.lblNome.Caption(), "Itaú");
+        EXPECT_EQ(tela.MainTable["ID_TIPO_CODBAR"].AsInteger(), 501);
+        EXPECT_EQ(pagfor.lblTipoCodBar.Caption(), "Padrão");
+        EXPECT_FALSE(ColumnTexts(pagfor.GradeBoleto, "DESCRICAO_CAMPO").isEmpty());
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton1);
+}
+
 TEST_F(CodigoBarra, TheBarCodeIsCutOnEnterAndAWrongDigitKeepsTheUserInTheEdit)
 {
     auto& detalhe = Altera();

@@ -1,6 +1,7 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_DataPagamento.h"
 
+#include "platform/print/PrintImage.h"
 #include "testing/Pdf.h"
 #include "testing/PrintCapture.h"
 #include "testing/Screen.h"
@@ -85,6 +86,7 @@ TEST_F(Recibo, TheLayoutsOfADateWordThePaymentAsPartOrWhole)
         "VALUES (811, 1, 1, 'DEB', TRUNC(SYSDATE) - 3, '5601', 650)");
     Sql("UPDATE TALVO_FIN.PAGAMENTO_TITULO SET SEQUENCIAL_MOVIMENTO_BANCARIO = 811, CODIGO_TIPO_BAIXA = 1 "
         "WHERE SEQUENCIAL_PAGAMENTO_TITULO = 901");
+    Sql("UPDATE TALVO_FIS.EMPRESA SET LOGOTIPO = :L", {{"L", PrintImage::FromBars({300}, 140).Png()}});
     struct Caso {
         const char* layout;
         bool quitado;
@@ -107,12 +109,20 @@ TEST_F(Recibo, TheLayoutsOfADateWordThePaymentAsPartOrWhole)
         });
         user.Press(Qt::Key_R, Qt::AltModifier); // "&Recibo", its letter its own
         const QString texto = PdfReader(prints.Document()).Text();
+        // The paying company as the other layouts show it, and the payee with its address.
         for (const QString& esperado :
              {QString(caso.redacao), QString("a importância líquida de R$ 650,00 (seiscentos e cinquenta reais)"),
-              QString("Crédito em Banco Nº 5601 do Banco 1 - Banco do Brasil"), QString("Nome: Benedito Faria Toledo")})
+              QString("Crédito em Banco Nº 5601 do Banco 1 - Banco do Brasil"), QString("Nome: Benedito Faria Toledo"),
+              QString("Filial: Rodovia do Jatobá, 4500"), QString("Endereço: Presidente Prudente-19053205"),
+              QString("Inscrição Estadual: 562.000.374.110"), QString("Fone/Fax: 1839005001"),
+              QString("Emissão(ões): "), QString("Endereço: Rua dos Cafezais, 330"), QString("Cidade: Marília")})
             EXPECT_TRUE(texto.contains(esperado)) << caso.layout << ": " << esperado.toStdString() << "\n"
                                                   << texto.toStdString();
         EXPECT_EQ(texto.count("Assinatura"), caso.vias) << caso.layout;
+        EXPECT_EQ(texto.count("Fone/Fax: "), caso.vias) << caso.layout;
+        // The company's logo stands at the top left of each copy.
+        EXPECT_TRUE(PdfReader(prints.Document()).Picture(1, 96).IsDark(92, 62)) << caso.layout;
+        PdfReader(prints.Document()).SavePictures(QString("recibo_pagar_%1").arg(caso.layout).toLower());
     }
 }
 

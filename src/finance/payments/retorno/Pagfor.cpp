@@ -7,6 +7,7 @@
 void ProcessarRetornoBradesco(F_Processar_Retorno_Var& F_Processar_Retorno)
 {
     LeituraRetorno leitura(F_Processar_Retorno, 500, EntreCabecalhoETrailer);
+    leitura.ExigeTrailer();
     const LinhaRetorno cabecalho{leitura.Linha(0)};
     if (cabecalho.Bruto(106, 106) == "0")
         leitura.RecusaRemessa();

@@ -121,6 +121,15 @@ LeituraRetorno::LeituraRetorno(F_Processar_Retorno_Var& form, int largura, EDeta
     }
 }
 
+void LeituraRetorno::ExigeTrailer() const
+{
+    if (linhas.isEmpty())
+        Raise("Arquivo de retorno vazio: falta o registro trailer.");
+    if (!linhas.last().startsWith('9'))
+        Raise(
+            QString("Arquivo de retorno incompleto: falta o registro trailer (a linha %1 não é um trailer).").arg(L()));
+}
+
 void LeituraRetorno::Confirma(int agendamento, const QString& legenda)
 {
     Form().ConfirmacaoAgendamento = agendamento;

@@ -65,6 +65,10 @@ public:
     /// The line, or "" past the end, as reading at the end of a file gives.
     QString Linha(int index) const { return index < linhas.size() ? linhas[index] : QString(); }
 
+    /// A file of one line for each payment ends with its trailer, a record of type 9. Without it the file was cut off
+    /// and its last payment would pass for the trailer, so it is refused before any row is listed.
+    void ExigeTrailer() const;
+
     void Confirma(int agendamento, const QString& legenda);
     /// A remittance given back as a return: the user is told, and the run ends silently.
     [[noreturn]] void RecusaRemessa() const;

@@ -27,6 +27,7 @@ QString DataSeculo(const QString& texto)
 void ProcessarRetornoSafra(F_Processar_Retorno_Var& F_Processar_Retorno)
 {
     LeituraRetorno leitura(F_Processar_Retorno, 400, EntreCabecalhoETrailer);
+    leitura.ExigeTrailer();
     if (Cut(leitura.Linha(0), 2, 2) == "1")
         leitura.RecusaRemessa();
 

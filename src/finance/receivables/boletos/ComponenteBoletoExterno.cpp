@@ -123,7 +123,8 @@ void TF_eDocImpressaoBoleto::PreencheDocumentoCobreBemX(const TDataSet& row)
     doc.ValorOutrosAcrescimos = 0;
     doc.PadroesBoleto.Demonstrativo.clear();
 
-    const Observacao obs = LeObservacao(row, Banco_Correspondente.IsNull() ? Codigo_Banco : Banco_Correspondente, 0);
+    const Observacao obs = LeObservacao(row, Banco_Correspondente.IsNull() ? Codigo_Banco : Banco_Correspondente,
+                                        row["SEQ_CONTA_CORRENTE_DEFAULT"].Value(), 0, RegrasBoleto::Geracao);
     doc.PadroesBoleto.InstrucoesCaixa = obs.texto;
     doc.ValorDesconto = Q_Parametros["DESCONTO_ABATIMENTO_BOLETO"].AsInteger() == 1 && ObservacaoValorAbatimento == 0
                             ? row["DESCONTO_ABATIMENTO"].AsFloat()

@@ -50,8 +50,10 @@ void PreencheEndereco(TBolEndereco& endereco, const TDataSet& dados)
 
 } // namespace
 
-void TF_eDocImpressaoBoleto::PreencheBoleto(const TDataSet& row, int OpcaoValor, bool direta)
+void TF_eDocImpressaoBoleto::PreencheBoleto(const TDataSet& row, int OpcaoValor, RegrasBoleto regras)
 {
+    const bool direta = regras != RegrasBoleto::Geracao;
+    const bool laser = regras == RegrasBoleto::Laser;
     ObjetoBoleto = {};
     ObservacaoValorAbatimento = 0;
     ObservacaoDiasProtesto = 0;
@@ -111,7 +113,8 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(const TDataSet& row, int OpcaoValor,
     conta.BoletoResponsabilidade =
         row["BOLETO_RESPONSABILIDADE"].IsNull() ? QString("B") : row["BOLETO_RESPONSABILIDADE"].AsString();
     b.AceiteDocumento = row["ACEITE_COBRANCA"].AsString() == "S" ? adSim : adNao;
-    if (banco == 246 || banco == 643)
+    // The direct and the laser print take the company's code with the bank as the agreement, for every bank.
+    if (!direta && (banco == 246 || banco == 643))
         b.Cedente.CodigoConvenio = row["CODIGO_CONVENIO_PAGAMENTO"].AsString();
     if (banco == 453) {
         const QString identificacao = row["IDENTIFICACAO_EMPRESA_COBRANCA"].AsString();
@@ -149,7 +152,8 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(const TDataSet& row, int OpcaoValor,
     Q_AgenciaBoleto.Close();
 
     b.DataDocumento = row["DATA_EMISSAO"].AsDateTime();
-    b.NumeroDocumento = NomeArquivoValido(row["NUMERO_TITULO"].AsString());
+    // The run names the stored file after it; the laser print prints it as the title has it.
+    b.NumeroDocumento = laser ? row["NUMERO_TITULO"].AsString() : NomeArquivoValido(row["NUMERO_TITULO"].AsString());
     b.DataProcessamento = Now();
     b.NossoNumero = NumeroBoletoTitulo;
 
@@ -191,7 +195,7 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(const TDataSet& row, int OpcaoValor,
                                : row["MORA_DIARIA"].AsCurrency();
     }
 
-    ObservacaoBanco(row, OpcaoValor);
+    ObservacaoBanco(row, OpcaoValor, regras);
     const bool observacao = !observacaoTitulo.isEmpty();
     if (direta)
         V_ObservacaoBoleto.clear();
@@ -201,7 +205,7 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(const TDataSet& row, int OpcaoValor,
         b.EspecieDocumento = edDuplicataMercantil;
     else if (especie == "DMI")
         b.EspecieDocumento = edDuplicataMercantialIndicacao;
-    LinhasMetodo(row, OpcaoValor, observacao, direta);
+    LinhasMetodo(row, OpcaoValor, observacao, regras);
     if (OpcaoValor == 2 && !direta) {
         b.Instrucoes << "ESTE BOLETO DESTINA-SE A PAGAMENTO EXCLUSIVO ATÉ A DATA EXPRESSA NO CAMPO VENCIMENTO.";
         b.Instrucoes << "VALOR COBRADO ATUALIZADO COM JUROS, MULTA E DEDUÇÕES DEVIDOS.";
@@ -218,7 +222,8 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(const TDataSet& row, int OpcaoValor,
     }
     PreencheEndereco(b.Sacado.Endereco, row);
 
-    if (Q_Parametros["DESCONTO_ABATIMENTO_BOLETO"].AsInteger() == 1 && ObservacaoValorAbatimento == 0)
+    // The laser print states the rebate in its own field even when the observation names it too.
+    if (Q_Parametros["DESCONTO_ABATIMENTO_BOLETO"].AsInteger() == 1 && (laser || ObservacaoValorAbatimento == 0))
         b.DescontoAbatimento = row["DESCONTO_ABATIMENTO"].AsCurrency();
     if (!Banco_Correspondente.IsNull() || row["IMPRIME_SACADOR_AVALISTA"].AsInteger() == 1) {
         b.SacadoAvalista.Nome = row["SACADOR_AVALISTA"].AsString();
@@ -231,7 +236,7 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(const TDataSet& row, int OpcaoValor,
             Q_ParametrosFinanceiro["IMPRIME_COMPROVANTE_ENTREGA"].AsInteger() == 1 ? aSim : aNao;
 }
 
-void TF_eDocImpressaoBoleto::ObservacaoBanco(const TDataSet& row, int OpcaoValor)
+void TF_eDocImpressaoBoleto::ObservacaoBanco(const TDataSet& row, int OpcaoValor, RegrasBoleto regras)
 {
     TBolTitulo& b = ObjetoBoleto;
     b.GeraObsevacaoPadraoVariaveis = 0;
@@ -239,29 +244,38 @@ void TF_eDocImpressaoBoleto::ObservacaoBanco(const TDataSet& row, int OpcaoValor
     V_ObservacaoBoleto.clear();
     observacaoTitulo.clear();
     const QString correspondente = b.Cedente.ContaBancaria.BancoCorrespondente;
-    const Observacao obs =
-        LeObservacao(row, correspondente.isEmpty() ? Codigo_Banco : Variant(correspondente.toLongLong()), OpcaoValor);
+    // The laser print reads the title's own bank, bank 320 for a title it corresponds to, with the account whose
+    // range of our numbers the title uses.
+    const bool laser = regras == RegrasBoleto::Laser;
+    const Variant banco = laser                      ? (correspondente == "320" ? Variant(320) : Codigo_Banco)
+                          : correspondente.isEmpty() ? Codigo_Banco
+                                                     : Variant(correspondente.toLongLong());
+    const Variant conta = laser ? sequencial_conta : row["SEQ_CONTA_CORRENTE_DEFAULT"].Value();
+    const Observacao obs = LeObservacao(row, banco, conta, OpcaoValor, regras);
     if (!obs.existe)
         return;
     V_ObservacaoBoleto = obs.gravada;
     if (correspondente != "320")
         b.Instrucoes << "  ";
-    b.GeraObsevacaoPadraoVariaveis = obs.padrao ? 1 : 0;
+    if (!laser)
+        b.GeraObsevacaoPadraoVariaveis = obs.padrao ? 1 : 0;
     observacaoTitulo = obs.texto;
     b.Instrucoes << obs.texto;
 }
 
 TF_eDocImpressaoBoleto::Observacao TF_eDocImpressaoBoleto::LeObservacao(const TDataSet& row, const Variant& banco,
-                                                                        int OpcaoValor)
+                                                                        const Variant& conta, int OpcaoValor,
+                                                                        RegrasBoleto regras)
 {
     ObservacaoValorAbatimento = 0;
     ObservacaoDiasProtesto = 0;
-    auto lida = CriaQuery(sql::Q_Observacao_Banco,
-                          {{"BANCO", banco}, {"SEQUENCIAL_CONTA_CORRENTE", row["SEQ_CONTA_CORRENTE_DEFAULT"].Value()}});
+    auto lida = CriaQuery(sql::Q_Observacao_Banco, {{"BANCO", banco}, {"SEQUENCIAL_CONTA_CORRENTE", conta}});
     if (lida.IsEmpty() || lida["OBSERVACAO_BOLETO"].IsNull())
         return {};
     Observacao obs{true, lida["OBSERVACAO_BOLETO"].AsString(), lida["GERAR_OBS_PADRAO_VARIAVEIS"].AsInteger() == 1};
-    const bool padrao = obs.padrao;
+    const bool laser = regras == RegrasBoleto::Laser;
+    // The laser print always words the rebate, as the accounts that generate their standard texts do.
+    const bool padrao = obs.padrao || laser;
 
     auto numero = [&](const char* campo) { return FormatFloat("####0.00", row[campo].AsFloat()); };
     const double abatimento = row["DESCONTO_ABATIMENTO"].AsFloat();
@@ -297,8 +311,12 @@ TF_eDocImpressaoBoleto::Observacao TF_eDocImpressaoBoleto::LeObservacao(const TD
         {"<percentual desconto>", numero("DESCONTO")},
         {"<data desconto>", Data(row["DATA_DESCONTO"])},
         {"<data protesto>", row["DATA_PROTESTO"].AsString()}};
+    // The laser print fills the first five markers, the fine in its shortest form, and leaves the others as written.
+    const std::vector<Troca> trocasLaser{trocas[0], trocas[1],
+                                         trocas[2], trocas[3],
+                                         trocas[4], {"<valor_multa>", FloatToStr(row["VALOR_MULTA"].AsFloat())}};
     obs.texto = obs.gravada;
-    for (const Troca& troca : trocas) {
+    for (const Troca& troca : laser ? trocasLaser : trocas) {
         if (troca.sinal)
             *troca.sinal = obs.texto.contains(troca.marca) ? 1 : 0;
         obs.texto.replace(troca.marca, troca.valor);
@@ -306,14 +324,17 @@ TF_eDocImpressaoBoleto::Observacao TF_eDocImpressaoBoleto::LeObservacao(const TD
     return obs;
 }
 
-void TF_eDocImpressaoBoleto::LinhasMetodo(const TDataSet& row, int OpcaoValor, bool observacao, bool direta)
+void TF_eDocImpressaoBoleto::LinhasMetodo(const TDataSet& row, int OpcaoValor, bool observacao, RegrasBoleto regras)
 {
+    const bool direta = regras != RegrasBoleto::Geracao;
+    // The direct print has no protest line; the run and the laser print state it by the title's value.
+    const bool protesto = regras != RegrasBoleto::Direta;
     TBolTitulo& b = ObjetoBoleto;
     const qint64 banco = row["CODIGO_BANCO"].AsInteger();
     const QString multa = "Apos o vencimento cobrar " + Numero(row["MULTA"]) + "%";
     if (Metodo_Faturamento == "METODO_B" && row["EMPRESA_LOCAL"].AsInteger() == 1) {
         b.Instrucoes << "  ";
-        if (!direta) {
+        if (protesto) {
             b.Instrucoes << (row["VALOR"].AsFloat() > 300 ? "PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO"
                                                           : "PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO");
             b.Instrucoes << "  ";

@@ -223,6 +223,9 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(const OpcoesImpressaoDireta& 
         }
         if (!permitida)
             continue;
+        // The laser print reads the parameters and the beneficiary of each title's own company.
+        if (opcoes.regras == RegrasBoleto::Laser)
+            AbreParametros(row);
         NumeraTitulo(row, &opcoes);
         if (row["UTILIZA_COBREBEMX"].AsInteger() == 1) {
             // Printed by the component; the titles after it are still printed, and the print then ends silently.
@@ -230,7 +233,7 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(const OpcoesImpressaoDireta& 
             impressoPorComponente = true;
             continue;
         }
-        PreencheBoleto(row, 0, true);
+        PreencheBoleto(row, 0, opcoes.regras);
         if (Imprimir == 0)
             ObjetoBoleto.Visualizar();
         else

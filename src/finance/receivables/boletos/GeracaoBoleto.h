@@ -17,6 +17,10 @@ class TDataSet;
 
 enum TOperacaoBoleto { opVisualizar, opEnviar, opReenviar };
 
+/// Whose rules turn a row of the selection into the boleto: the run's, the direct print's, or those of the laser print
+/// of the invoice print screen.
+enum class RegrasBoleto { Geracao, Direta, Laser };
+
 /// What a print screen of its own changes in the direct print: its selection, its checks and its warnings.
 struct OpcoesImpressaoDireta {
     /// Appended to the selection, as its filter on the titles T; empty takes the invoices of key list 9.
@@ -34,6 +38,8 @@ struct OpcoesImpressaoDireta {
     bool terminaEmSilencio = true;
     /// The payer's tax number in 15 digits whatever the person, and the company's as the guarantor's.
     bool documentosDaEmpresa = false;
+    /// The rules of the boleto; the laser print's add the protest line and fill the observation by their own table.
+    RegrasBoleto regras = RegrasBoleto::Direta;
 };
 
 class TF_eDocImpressaoBoleto {
@@ -139,9 +145,9 @@ private:
     void PreencheDocumentoCobreBemX(const TDataSet& row);
     /// The settings of the title against those that the bank approved; a divergence fails the title.
     void ValidaHomologacao(const TDataSet& row);
-    /// The rules by which a row becomes the boleto. The direct print fills a few things otherwise.
-    void PreencheBoleto(const TDataSet& row, int OpcaoValor, bool direta = false);
-    void ObservacaoBanco(const TDataSet& row, int OpcaoValor);
+    /// The rules by which a row becomes the boleto. The direct and the laser print fill a few things otherwise.
+    void PreencheBoleto(const TDataSet& row, int OpcaoValor, RegrasBoleto regras = RegrasBoleto::Geracao);
+    void ObservacaoBanco(const TDataSet& row, int OpcaoValor, RegrasBoleto regras);
     struct Observacao {
         bool existe = false;
         /// As stored, and with its placeholders filled in.
@@ -150,8 +156,9 @@ private:
         QString texto;
     };
     /// The observation of the bank and the title's account; sets the rebate and protest flags.
-    Observacao LeObservacao(const TDataSet& row, const Variant& banco, int OpcaoValor);
-    void LinhasMetodo(const TDataSet& row, int OpcaoValor, bool observacao, bool direta);
+    Observacao LeObservacao(const TDataSet& row, const Variant& banco, const Variant& conta, int OpcaoValor,
+                            RegrasBoleto regras);
+    void LinhasMetodo(const TDataSet& row, int OpcaoValor, bool observacao, RegrasBoleto regras);
 };
 
 /// The eight stored instruction lines: the sentences of the bank's observation, each cut at 70 characters, or,

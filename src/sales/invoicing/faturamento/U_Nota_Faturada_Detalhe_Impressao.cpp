@@ -265,6 +265,7 @@ void TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick()
         .permite = PermiteImprimirBoletoNota,
         .terminaEmSilencio = false,
         .documentosDaEmpresa = true,
+        .regras = RegrasBoleto::Laser,
     });
     Q_Nota.Close();
     Q_Nota.Open();

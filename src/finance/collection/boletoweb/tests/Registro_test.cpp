@@ -109,6 +109,60 @@ TEST_F(Registro, EachRefusalReachesTheUserAndLeavesTheTitleAsItWas)
         EXPECT_FALSE(dialogo.text.contains(servico.Token()));
 }
 
+// Only a text that is not blank is the service's id: any other answer leaves the title unregistered, says so, and keeps
+// the reply's words in the title's history.
+TEST_F(Registro, AReplyWithoutAnIdLeavesTheTitleUnregistered)
+{
+    const auto sucesso = [](const char* id) {
+        return PeerReply{QByteArray(R"({"_dados":{"_sucesso":[{"idintegracao":)") + id + "}],\"_falha\":[]}}"};
+    };
+    struct Caso {
+        PeerReply resposta;
+        QString historico; ///< the words of the reply that the history keeps
+    };
+    const QString semId = "não foi incluído. O BoletoWeb não informou a identificação do boleto (resposta ";
+    const Caso casos[] = {
+        {sucesso(R"("")"), semId + R"(200: {"_dados":{"_sucesso":[{"idintegracao":""}])"},
+        {sucesso(R"("   ")"), R"("idintegracao":"   ")"},
+        {sucesso("null"), R"("idintegracao":null)"},
+        {sucesso("true"), R"("idintegracao":true)"},
+        {sucesso("123"), R"("idintegracao":123)"},
+        {sucesso(R"({"id":"X9"})"), R"("idintegracao":{"id":"X9"})"},
+        {sucesso(R"("X9","idintegracao":"")"), R"("idintegracao":"")"},
+        {{R"({"_dados":{"_sucesso":[],"_falha":[{"_dados":{"idintegracao":{}},"_erro":{"erros":{"x":"recusado"}}}]}})"},
+         R"("x":"recusado")"},
+        {{"", 201}, semId + "201 sem conteúdo)."},
+        {{"", 204}, semId + "204 sem conteúdo)."},
+        {{R"({"_mensagem":"Aceito para processamento"})", 202}, R"(202: {"_mensagem":"Aceito para processamento"}).)"},
+    };
+    const QString tipoRemessa = "SELECT TIPO_REMESSA FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3";
+    const Variant tipoAntes = SelectValue(tipoRemessa);
+    for (const auto& [resposta, historico] : casos) {
+        SCOPED_TRACE(historico.toStdString());
+        servico.Homologacao().On("POST", "/api/v1/boletos/lote", [&](const PeerRequest& pedido) {
+            return Json::Parse(pedido.Text())[0]["TituloNossoNumero"].AsString() == "00000003" ? resposta
+                                                                                               : sucesso(R"("outro")");
+        });
+        Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET ID_INTEGRACAO_BOLETOWEB = NULL");
+        Sql("DELETE FROM TALVO_FIN.HISTORICO_BOLETOWEB");
+        Reabre();
+        EXPECT_ERROR(IncluiBoletos(titulos, observacao),
+                     historico.startsWith("\"x\"") ? QString("Ocorreu um erro:") + historico
+                                                   : "Boleto com título nosso número 00000003 não foi incluído.");
+
+        EXPECT_EQ(IdDoTitulo(3), Null);
+        EXPECT_EQ(SelectValue(tipoRemessa), tipoAntes);
+        ASSERT_EQ(Historico(3).size(), 1);
+        EXPECT_TRUE(Historico(3)[0].startsWith("Erro|"));
+        EXPECT_CONTAINS(Historico(3)[0], historico);
+        EXPECT_EQ(IdDoTitulo(4), Variant("outro"));
+        EXPECT_EQ(SqlRows("SELECT H.RESULTADO FROM TALVO_FIN.HISTORICO_BOLETOWEB H, TALVO_FIN.TITULO_RECEBER T "
+                          "WHERE H.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER "
+                          "AND T.ID_INTEGRACAO_BOLETOWEB IS NULL AND H.RESULTADO = 'Sucesso'"),
+                  QStringList());
+    }
+}
+
 TEST_F(Registro, ALogShowsTheRefusedTitlesInRedAndTheOthersInGreen)
 {
     servico.Homologacao().On("POST", "/api/v1/boletos/lote", [](const PeerRequest& pedido) {

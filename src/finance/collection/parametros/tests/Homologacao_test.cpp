@@ -95,6 +95,10 @@ TEST_F(Homologacao, UndoingAStepKeepsTheLaterOnesButDisablesTheirButtons)
     Detalhe([&](::Detalhe& detalhe) {
         EXPECT_TRUE(detalhe.B_P3.Enabled());
         user.Click(detalhe.B_P2);
+        // The step hands the focus to the header, which passes it to the first field that takes it: the folder of
+        // the step just reopened.
+        EXPECT_TRUE(detalhe.EDT_SalvarBoletosEm.Focused());
+        EXPECT_EQ(detalhe.PGC_Main.ActivePage(), &detalhe.TBS_Homolog);
         EXPECT_EQ(Coluna("PASSO2"), 0);
         EXPECT_EQ(Coluna("PASSO5"), 1);
         EXPECT_FALSE(detalhe.B_P3.Enabled());

@@ -107,6 +107,30 @@ const std::vector<std::pair<Leitor, const Layout*>> LeitoresELayouts{
 const QStringList Vistas{"ID",  "SITUACAO",       "FORNECEDOR",      "NUMERO_PAGAMENTO", "VALOR_PAGAMENTO",
                          "IR1", "DATA_PAGAMENTO", "DATA_VENCIMENTO", "AGENDAMENTO"};
 
+// A return cut off before its trailer would take its last payment, whole or cut short, for the trailer and list the
+// others as if the file were complete.
+TEST_F(Robustez, AReturnOfOneLineForEachPaymentWithoutItsTrailerIsRefused)
+{
+    const std::pair<Leitor, const Layout*> casos[] = {{ProcessarRetornoBradesco, &Pagfor},
+                                                      {ProcessarRetornoSafra, &Safra}};
+    for (const auto& [leitor, layout] : casos) {
+        const QStringList semTrailer = layout->linhas.mid(0, layout->linhas.size() - 1);
+        QStringList cortado = semTrailer + QStringList{semTrailer.last()};
+        cortado.last().truncate(layout->largura / 2);
+        for (const QStringList& arquivo : {semTrailer, cortado, semTrailer.mid(0, 1), QStringList{}}) {
+            SCOPED_TRACE(arquivo.size());
+            EXPECT_ERROR(Le(leitor, arquivo),
+                         arquivo.isEmpty() ? QString("Arquivo de retorno vazio: falta o registro trailer.")
+                                           : QString("Arquivo de retorno incompleto: falta o registro trailer (a "
+                                                     "linha %1 não é um trailer).")
+                                                 .arg(arquivo.size()));
+            EXPECT_TRUE(form.Q_Retorno.IsEmpty());
+        }
+        Le(leitor, layout->linhas);
+        EXPECT_EQ(form.Q_Retorno.RecordCount(), 1);
+    }
+}
+
 } // namespace
 
 TEST_F(Robustez, AnEmptyCutOffOrForeignFileNeverCrashesAReader)

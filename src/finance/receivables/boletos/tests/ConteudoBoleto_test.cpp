@@ -120,6 +120,24 @@ TEST_F(ConteudoBoleto, TheBanksObservationTellsTheApprovalCheckWhatItSaidAndTheA
     EXPECT_TRUE(run.V_DadosAgenciaBoleto.startsWith(run.ObjetoBoleto.Cedente.ContaBancaria.CodigoAgencia + "|"));
 }
 
+// Banks 246 and 643 give the run the account's payment agreement; the direct print takes the company's code with the
+// bank, as for every bank.
+TEST_F(ConteudoBoleto, OnlyTheRunTakesThePaymentAgreementOfBanks246And643)
+{
+    Sql("INSERT INTO TALVO_FIN.BANCO (CODIGO_BANCO, NOME, LOCAL_PAGAMENTO) VALUES (246, 'ABC do Brasil', 'Qualquer banco')");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET CODIGO_BANCO = 246 WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET CODIGO_EMPRESA_BANCO = '4455', CODIGO_CONVENIO_PAGAMENTO = '9988' "
+        "WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    EXPECT_EQ(Preenche().Cedente.CodigoConvenio, "9988");
+
+    Sql("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA) VALUES (700, 4931)");
+    Sql("INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "
+        "VALUES (3, 700)");
+    DefineClausulaIn(9, {700});
+    run.B_ImpressaoLaserClick();
+    EXPECT_EQ(run.ObjetoBoleto.Cedente.CodigoConvenio, "4455");
+}
+
 TEST_F(ConteudoBoleto, BillingMethodBWritesTheProtestTheBeneficiarysTaxNumberAndTheInvoice)
 {
     Sql("UPDATE TALVO_FIN.BANCO SET OBSERVACAO_BOLETO = NULL");
