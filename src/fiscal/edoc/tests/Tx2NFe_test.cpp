@@ -500,7 +500,8 @@ TEST_F(EnvioServidor, ResolveFinishesANoteHeldInProcessingAndSendsBackOneTheServ
 
     // The load list's other note is in processing too, under a key that the server never received.
     Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P', FORMA_EMISSAO = 6, "
-        "CHAVE_ACESSO = SUBSTR(CHAVE_ACESSO, 1, 35) || '99999999' || SUBSTR(CHAVE_ACESSO, 44, 1) WHERE SITUACAO = 'A'");
+        "CHAVE_ACESSO = SUBSTR(CHAVE_ACESSO, 1, 35) || '99999999' || SUBSTR(CHAVE_ACESSO, 44, 1) WHERE SITUACAO = 'A' "
+        "AND SEQUENCIAL_NOTA IN (SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 1)");
     const QString outra =
         Scalar("SELECT ID_NOTA_FISCAL FROM TALVO_NFE.NOTA_FISCAL WHERE CHAVE_ACESSO LIKE '%99999999_'").AsString();
     const size_t antes = servidor->Requisicoes().size();
