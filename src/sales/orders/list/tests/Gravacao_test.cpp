@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                "Este agente não é permitido para a região do cliente!"},
         Recusa{"DELETE FROM TALVO_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = 104",
                "Esse Cliente não é deste Representante!"},
-        Recusa{"INSERT INTO TALVO_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO_CLIENTE, CODIGO_CLIENTE, DATA, "
+        Recusa{"INSERT INTO TALVO_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, DATA, "
                "TIPO) VALUES (1, 104, SYSDATE, 'B')",
                "Não é possível realizar esta operação com um Cliente Bloqueado!"},
         Recusa{"INSERT INTO TALVO_VEN.OCORRENCIA_TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DATA, SITUACAO) "
