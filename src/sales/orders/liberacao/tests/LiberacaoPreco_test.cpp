@@ -303,3 +303,17 @@ TEST_F(LiberacaoPreco, DefaultProductsAreAddedOnceAndRemoved)
     EXPECT_EQ(ColumnTexts(padrao.DBGrid1, "CODIGO_PRODUTO"), (QStringList{"2001", "4001"}));
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.LIBERACAO_PRECO WHERE SEQUENCIAL_PRODUTO = 1"), 1);
 }
+
+TEST_F(LiberacaoPreco, TheMostSpecificAgreementIsShown)
+{
+    // A rule for everyone and one for the customer: the customer's wins, the empty keys counting as the least.
+    Sql("INSERT INTO TALVO_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, DESCONTO_INSTRUCAO) VALUES (1, 3)");
+    Sql("INSERT INTO TALVO_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_CLIENTE, DESCONTO_INSTRUCAO, "
+        "DESCONTO_INSTRUCAO_ACRESCIDO) VALUES (2, 104, 5, 1)");
+    auto& detalhe = Digita("60");
+
+    EXPECT_TRUE(detalhe.gbAcordoComercial.Visible());
+    EXPECT_EQ(detalhe.dblblDescontoFixo.Caption(), "5,00");
+    EXPECT_TRUE(detalhe.chkDescontoAcrescido.Checked());
+    EXPECT_EQ(detalhe.lblVlrValorTabela.Caption(), "59,7600"); // 62,90 less 5 %, to the cent
+}
