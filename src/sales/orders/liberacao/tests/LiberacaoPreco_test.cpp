@@ -288,6 +288,27 @@ TEST_F(LiberacaoPreco, TheWorksheetDeletesTheReleasesOfAProductThatIsNoDefault)
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.LIBERACAO_PRECO WHERE SEQUENCIAL_PRODUTO = 2"), 0);
 }
 
+TEST_F(LiberacaoPreco, TheWorksheetLooksAProductUpByF3AndTheNetworkLocksTheQuantity)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET LIBERAR_PRECO_ACORDO_QTDE_NEG = 1");
+    Sql("UPDATE TALVO_VEN.TABELA_PRECO SET VARIACAO_UNIDADE_VENDIDA = 1 WHERE NUMERO_TABELA = '100'");
+    auto& planilha = Open(F_LiberacaoPrecoProduto);
+    user.TypeAndLeave(planilha.NumEdit2, "104");
+    user.Press(Qt::Key_F9);
+    GridColumn& quantidade = planilha.DTVProduto["PESO_MINIMO_LIBERACAO"];
+    EXPECT_FALSE(quantidade.ReadOnly());
+    user.Click(planilha.CheckBox1);
+    EXPECT_TRUE(quantidade.ReadOnly());
+    user.Click(planilha.CheckBox1);
+    EXPECT_FALSE(quantidade.ReadOnly());
+
+    user.Click(planilha.B_Adiciona);
+    ExpectLookup("1002");
+    user.Press(Qt::Key_F3);
+    EXPECT_EQ(planilha.Q_Produtos["CODIGO_PRODUTO"].Value(), "1002");
+    EXPECT_FALSE(planilha.Q_Produtos["DESCRICAO"].IsNull());
+}
+
 TEST_F(LiberacaoPreco, DefaultProductsAreAddedOnceAndRemoved)
 {
     auto& padrao = Open(F_LiberacaoPrecoProdutoPadrao);
