@@ -54,6 +54,12 @@ bool GridView::event(QEvent* event)
 
 bool GridView::Key(QKeyEvent& event)
 {
+    // F3 asks for the cell's look-up, as it does in an edit beside a look-up button, also halfway through typing.
+    if (GridColumn* column = grid->FocusedColumn();
+        column && column->Has(Col::Button) && event.key() == Qt::Key_F3 && event.modifiers() == Qt::NoModifier) {
+        grid->ClickButton(*column);
+        return true;
+    }
     if (editing && !LeavesCell(event.key()))
         return editor->event(&event);
     if (MovementKey(event) || CommandKey(event))

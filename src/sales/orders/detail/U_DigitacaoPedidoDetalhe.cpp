@@ -97,7 +97,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow()
     vUtilizaReplicacaoDados = LeConfiguracao("UTILIZA_REPLICACAO_DADOS").Or(0).AsInteger();
     vUtilizaLimiteCreditoRpl = Parametro("UTILIZA_LIMITE_CREDITO_RPL").AsInteger();
     vcodClienteAntigo = MainTable["CODIGO_ENTIDADE_CLIENTE"].Value();
-    pnlOrdem.SetVisible(Lista.vGerarRomaneioPedido != 1);
+    pnlOrdem.SetVisible(Lista.vGerarRomaneioPedido == 0);
 
     Agente_OK = Cliente_OK = Categoria_OK = TabelaPreco_OK = CondicaoPagamento_OK = EspeciePagamento_OK = Secao_OK =
         false;

@@ -53,7 +53,8 @@ SELECT SEQUENCIAL_TABELA_PRECO, DESCRICAO, TIPO_PRECO, NVL(VARIACAO_UNIDADE_VEND
 
 -- name: qryAcordoComercial
 SELECT desconto_fixo, desconto_acrescido
-  FROM (SELECT d.desconto_instrucao desconto_fixo, d.desconto_instrucao_acrescido desconto_acrescido,
+  FROM (SELECT a.* FROM (
+        SELECT d.desconto_instrucao desconto_fixo, d.desconto_instrucao_acrescido desconto_acrescido,
                d.codigo_empresa, d.codigo_cliente, d.codigo_representante, d.sequencial_especie_cobranca,
                d.sequencial_condicao_pagamento
           FROM talvo_ven.condicao_desconto d
@@ -75,7 +76,9 @@ SELECT desconto_fixo, desconto_acrescido
                         WHERE matriz.codigo_cliente = d.codigo_cliente
                           AND filial.cgc_matriz = matriz.cgc
                           AND filial.codigo_cliente = nvl(:p_codigo_cliente,0))
-         ORDER BY 3 DESC, 4 DESC, 5 DESC, 6 DESC, 7 DESC)
+        ) a
+         ORDER BY NVL(a.codigo_empresa, 0) DESC, NVL(a.codigo_cliente, 0) DESC, NVL(a.codigo_representante, 0) DESC,
+                  NVL(a.sequencial_especie_cobranca, 0) DESC, NVL(a.sequencial_condicao_pagamento, 0) DESC)
  WHERE rownum = 1
 
 -- name: PesquisaRepresentantes

@@ -243,17 +243,22 @@ void TF_LiberacaoPrecoProduto::NumEdit4Exit()
     b_execute.Click();
 }
 
+bool TF_LiberacaoPrecoProduto::QuantidadeNegociada()
+{
+    return Q_Parametros["LIBERAR_PRECO_ACORDO_QTDE_NEG"].AsInteger() == 1;
+}
+
 void TF_LiberacaoPrecoProduto::CheckBox1Click()
 {
-    ExibeQuantidade();
+    // A release for the network is stored without quantity, whatever the table.
+    DTVProduto["PESO_MINIMO_LIBERACAO"].SetReadOnly(CheckBox1.Checked() || !QuantidadeNegociada());
 }
 
 void TF_LiberacaoPrecoProduto::ExibeQuantidade()
 {
-    const bool negociada = Q_Parametros["LIBERAR_PRECO_ACORDO_QTDE_NEG"].AsInteger() == 1;
-    const bool fechada = (CheckBox1.Checked() || !negociada) && v_variacao_unidade_vendida == 0;
+    const bool negociada = QuantidadeNegociada();
     GridColumn& quantidade = DTVProduto["PESO_MINIMO_LIBERACAO"];
-    quantidade.SetReadOnly(fechada);
+    quantidade.SetReadOnly((CheckBox1.Checked() || !negociada) && v_variacao_unidade_vendida == 0);
     if (v_variacao_unidade_vendida == 1) {
         quantidade.SetCaption("Qtde Prevista");
         quantidade.SetFormat(",0");

@@ -64,6 +64,8 @@ private:
     void NumEdit1Exit();
     void NumEdit3Exit();
     void NumEdit4Exit();
+    /// The expected quantity may be negotiated for each release.
+    bool QuantidadeNegociada();
     void CheckBox1Click();
     void Q_ProdutosAfterOpen();
     void Q_ProdutosBeforePost();

@@ -108,8 +108,8 @@ SELECT /*PRG# 0231*/ X.*,
            /*REGIAO(F)*/
            /*POR_SELECAO(I)*/
            AND (:FILTRAR_DATA = 0 OR PEDIDO.DATA_EMISSAO BETWEEN :DATA AND :DATA_FINAL)
-           AND (:VISUALIZA_PEDIDOS_USUARIO = 0 OR PEDIDO.USUARIO_DIGITACAO = USER)
            /*POR_SELECAO(F)*/
+           /*ROMANEIO(I)*/ AND (:VISUALIZA_PEDIDOS_USUARIO = 0 OR PEDIDO.USUARIO_DIGITACAO = USER) /*ROMANEIO(F)*/
            /*POR_EMISSAO(I)*/ AND PEDIDO.DATA_EMISSAO BETWEEN :DATA AND :DATA_FINAL /*POR_EMISSAO(F)*/
            /*FILTRO_DATA(I)*/
            AND PEDIDO.DATA_ENTREGA BETWEEN :DATA_INICIAL_FILTRO AND :DATA_FINAL_FILTRO
@@ -123,13 +123,14 @@ SELECT /*PRG# 0231*/ X.*,
  ORDER BY X.SEQUENCIAL_PEDIDO, X.DATA_EMISSAO, X.VALOR_TOTAL, X.CODIGO_CLIENTE, X.FANTASIA, X.LOCAL_ENTREGA
 
 -- The orders of the current load list, in loading order: those without a position (0) come last in the first screen
--- (:ORDEM_SEM_POSICAO 9999) and first in the loading-order screen (0). QDTE_EXPEDIDO counts the batches of the whole
--- list, or of each order in the loading-order screen.
+-- (as 9999) and first in the loading-order screen. QDTE_EXPEDIDO counts the batches of the whole list, or of each
+-- order in the loading-order screen.
 -- name: Q_Pedido_Romaneio
 SELECT /*PRG# 0231*/ *
   FROM (SELECT V.*,
                TALVO_VEN.CALCULA_PESO_ITENS_PEDIDO(V.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO,
-               ROW_NUMBER() OVER (ORDER BY DECODE(V.ORDEM_CARREGAMENTO, 0, :ORDEM_SEM_POSICAO, V.ORDEM_CARREGAMENTO),
+               ROW_NUMBER() OVER (ORDER BY /*ROMANEIO(I)*/ DECODE(V.ORDEM_CARREGAMENTO, 0, 9999, /*ROMANEIO(F)*/
+                                           V.ORDEM_CARREGAMENTO /*ROMANEIO(I)*/ ) /*ROMANEIO(F)*/,
                                            V.NUMERO_PEDIDO, V.DATA_EMISSAO, V.VALOR_TOTAL, V.CODIGO_CLIENTE,
                                            /*CARREGAMENTO(I)*/ V.FANTASIA, /*CARREGAMENTO(F)*/ V.LOCAL_ENTREGA) POSICAO,
                SUM(V.ITEM_EXPEDIDO) OVER (/*CARREGAMENTO(I)*/ PARTITION BY V.SEQUENCIAL_PEDIDO /*CARREGAMENTO(F)*/)
@@ -216,7 +217,8 @@ SELECT /*PRG# 0231*/ *
                    AND PEDIDO.SEQUENCIAL_ROMANEIO = :ROMANEIO) V)
 /* Clausula WHERE */
 /* Clausula ORDER BY */
- ORDER BY DECODE(ORDEM_CARREGAMENTO, 0, :ORDEM_SEM_POSICAO, ORDEM_CARREGAMENTO), NUMERO_PEDIDO, DATA_EMISSAO,
+ ORDER BY /*ROMANEIO(I)*/ DECODE(ORDEM_CARREGAMENTO, 0, 9999, /*ROMANEIO(F)*/ ORDEM_CARREGAMENTO
+          /*ROMANEIO(I)*/ ) /*ROMANEIO(F)*/, NUMERO_PEDIDO, DATA_EMISSAO,
           VALOR_TOTAL, CODIGO_CLIENTE, /*CARREGAMENTO(I)*/ FANTASIA, /*CARREGAMENTO(F)*/ LOCAL_ENTREGA
 
 -- name: Q_OrdemCarregamento

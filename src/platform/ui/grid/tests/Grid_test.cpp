@@ -450,6 +450,21 @@ TEST_F(GridTest, ALookUpButtonReplacesWhatWasBeingTyped)
     EXPECT_EQ(CellOf(grid, 0, "CLIENTE").text, "Escolhido");
 }
 
+TEST_F(GridTest, F3AsksForTheCellsLookUp)
+{
+    grid["CLIENTE"].OnButtonClick = [&] { table["CLIENTE"] = "Escolhido"; };
+    user.ClickCell(grid, 1, "CLIENTE");
+    user.Type("Meio");
+    user.Press(Qt::Key_F3);
+    EXPECT_EQ(CellOf(grid, 1, "CLIENTE").text, "Escolhido");
+
+    // A cell without a look-up leaves the key alone.
+    table["CLIENTE"] = "Outro";
+    user.Press(Qt::Key_Right);
+    user.Press(Qt::Key_F3);
+    EXPECT_EQ(CellOf(grid, 1, "CLIENTE").text, "Outro");
+}
+
 TEST_F(GridTest, AMarkIsPostedAtOnceUnlessTheGridOrTheRowIsLocked)
 {
     grid.OnCanEdit = [&](GridColumn&, bool& allowed) { allowed = table["SITUACAO"].AsString() == "A"; };

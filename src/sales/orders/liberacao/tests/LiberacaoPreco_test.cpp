@@ -288,6 +288,27 @@ TEST_F(LiberacaoPreco, TheWorksheetDeletesTheReleasesOfAProductThatIsNoDefault)
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.LIBERACAO_PRECO WHERE SEQUENCIAL_PRODUTO = 2"), 0);
 }
 
+TEST_F(LiberacaoPreco, TheWorksheetLooksAProductUpByF3AndTheNetworkLocksTheQuantity)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET LIBERAR_PRECO_ACORDO_QTDE_NEG = 1");
+    Sql("UPDATE TALVO_VEN.TABELA_PRECO SET VARIACAO_UNIDADE_VENDIDA = 1 WHERE NUMERO_TABELA = '100'");
+    auto& planilha = Open(F_LiberacaoPrecoProduto);
+    user.TypeAndLeave(planilha.NumEdit2, "104");
+    user.Press(Qt::Key_F9);
+    GridColumn& quantidade = planilha.DTVProduto["PESO_MINIMO_LIBERACAO"];
+    EXPECT_FALSE(quantidade.ReadOnly());
+    user.Click(planilha.CheckBox1);
+    EXPECT_TRUE(quantidade.ReadOnly());
+    user.Click(planilha.CheckBox1);
+    EXPECT_FALSE(quantidade.ReadOnly());
+
+    user.Click(planilha.B_Adiciona);
+    ExpectLookup("1002");
+    user.Press(Qt::Key_F3);
+    EXPECT_EQ(planilha.Q_Produtos["CODIGO_PRODUTO"].Value(), "1002");
+    EXPECT_FALSE(planilha.Q_Produtos["DESCRICAO"].IsNull());
+}
+
 TEST_F(LiberacaoPreco, DefaultProductsAreAddedOnceAndRemoved)
 {
     auto& padrao = Open(F_LiberacaoPrecoProdutoPadrao);
@@ -302,4 +323,18 @@ TEST_F(LiberacaoPreco, DefaultProductsAreAddedOnceAndRemoved)
     user.Click(padrao.B_Exclui);
     EXPECT_EQ(ColumnTexts(padrao.DBGrid1, "CODIGO_PRODUTO"), (QStringList{"2001", "4001"}));
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.LIBERACAO_PRECO WHERE SEQUENCIAL_PRODUTO = 1"), 1);
+}
+
+TEST_F(LiberacaoPreco, TheMostSpecificAgreementIsShown)
+{
+    // A rule for everyone and one for the customer: the customer's wins, the empty keys counting as the least.
+    Sql("INSERT INTO TALVO_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, DESCONTO_INSTRUCAO) VALUES (1, 3)");
+    Sql("INSERT INTO TALVO_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_CLIENTE, DESCONTO_INSTRUCAO, "
+        "DESCONTO_INSTRUCAO_ACRESCIDO) VALUES (2, 104, 5, 1)");
+    auto& detalhe = Digita("60");
+
+    EXPECT_TRUE(detalhe.gbAcordoComercial.Visible());
+    EXPECT_EQ(detalhe.dblblDescontoFixo.Caption(), "5,00");
+    EXPECT_TRUE(detalhe.chkDescontoAcrescido.Checked());
+    EXPECT_EQ(detalhe.lblVlrValorTabela.Caption(), "59,7600"); // 62,90 less 5 %, to the cent
 }

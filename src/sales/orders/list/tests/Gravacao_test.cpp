@@ -1,4 +1,5 @@
 #include "sales/invoicing/U_SEFAZ.h"
+#include "sales/invoicing/testing/SefazTest.h"
 #include "sales/orders/list/U_DigitacaoPedido.h"
 
 #include "testing/Paths.h"
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                "Este agente não é permitido para a região do cliente!"},
         Recusa{"DELETE FROM TALVO_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = 104",
                "Esse Cliente não é deste Representante!"},
-        Recusa{"INSERT INTO TALVO_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO_CLIENTE, CODIGO_CLIENTE, DATA, "
+        Recusa{"INSERT INTO TALVO_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, DATA, "
                "TIPO) VALUES (1, 104, SYSDATE, 'B')",
                "Não é possível realizar esta operação com um Cliente Bloqueado!"},
         Recusa{"INSERT INTO TALVO_VEN.OCORRENCIA_TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DATA, SITUACAO) "
@@ -145,4 +146,39 @@ TEST_F(Gravacao, ANaturalPersonNeedsNoTaxRegistrationCheck)
     F_SEFAZ->ArquivoConfiguracao = TestPath("ausente/nfeConfig.ini");
     EXPECT_EQ(lista.ConsultaSituacaoCadastral(104, 1), "H");
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = 104"), 1);
+}
+
+namespace {
+
+struct GravacaoSefaz : SefazTest {
+    void Prepara() override
+    {
+        lista = &F_DigitacaoPedido.Create();
+        F_SEFAZ->ArquivoConfiguracao = configuracao;
+        Sql("UPDATE TALVO_FIN.CLIENTE SET TIPO_PESSOA = 'J' WHERE CODIGO_CLIENTE = 104");
+    }
+
+    TF_DigitacaoPedido* lista = nullptr;
+};
+
+} // namespace
+
+TEST_F(GravacaoSefaz, ACustomerNotEnabledInTheRegisterIsBlockedOnEveryCheck)
+{
+    EXPECT_EQ(lista->ConsultaSituacaoCadastral(104, 1), "H");
+    Inabilita();
+    EXPECT_EQ(lista->ConsultaSituacaoCadastral(104, 1), "B");
+    EXPECT_EQ(lista->ConsultaSituacaoCadastral(104, 1), "B");
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = 104 "
+                          "AND TIPO_CONSULTA = 'Z' AND HISTORICO = 'Consulta Automática Sefaz'"),
+              3);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.HISTORICO_BLOQUEIO_CLIENTE WHERE CODIGO_CLIENTE = 104 "
+                          "AND TIPO = 'B' AND TIPO_MOTIVO = 7 AND MOTIVO = 'NEGATIVADO - INATIVO NA SEFAZ'"),
+              2);
+
+    // The save checks read the customer's latest block.
+    lista->AbrePedido(EmpresaAtual(), 2, Today());
+    lista->MainTable.Edit();
+    user.Expect("Não é possível realizar esta operação com um Cliente Bloqueado!");
+    EXPECT_THROW(lista->MainTable.Post(), EAbort);
 }

@@ -251,6 +251,19 @@ TEST_F(Romaneio, AnOrderRefusedByTheJoinChecksGetsNoPosition)
     EXPECT_EQ(Pedido(4, "SEQUENCIAL_ROMANEIO"), 40);
 }
 
+TEST_F(Romaneio, AnOrderWithoutPositionComesLastOnAListAndFirstInLoadingOrder)
+{
+    Lista40({{2, 0}, {6, 1}});
+    TF_AdicionaPedidoRomaneio& semOrdem = Tela();
+    TF_AdicionaPedidoRomaneio& carregamento = Tela(F_AdicionaPedidoRomaneioCarregamento);
+    for (auto [tela, esperado] : {std::pair{&semOrdem, Values{6, 2}}, std::pair{&carregamento, Values{2, 6}}}) {
+        ExpectLookup(40);
+        user.Click(tela->b_Romaneio);
+        EXPECT_EQ(ValoresDe(tela->Q_Pedido_Romaneio, "SEQUENCIAL_PEDIDO"), esperado);
+        EXPECT_EQ(ValoresDe(tela->Q_Pedido_Romaneio, "POSICAO"), (Values{1, 2}));
+    }
+}
+
 TEST_F(Romaneio, AListTakenOverByTheRoutePlannerChangesOnlyWithTheRight)
 {
     Lista40({{2, 1}});
@@ -435,6 +448,21 @@ TEST_F(Romaneio, SwitchingTheDeliveryDateFilterOffListsAllOrdersAgain)
     user.Check(tela.CHK_FiltroData, false);
     EXPECT_FALSE(tela.B_Filtrar.Enabled());
     EXPECT_EQ(ColumnTexts(tela.DBGrid1, "NUMERO_PEDIDO"), (QStringList{"1", "2", "4", "6"}));
+}
+
+TEST_F(Romaneio, AUserWhoSeesOnlyHisOwnOrdersSeesNoOtherUnderTheDeliveryDateFilter)
+{
+    Sql("UPDATE TALVO_RH.FUNCIONARIO SET VISUALIZA_PEDIDOS_USUARIO = 1 WHERE USERNAME = USER");
+    Sql("UPDATE TALVO_VEN.PEDIDO SET DATA_ENTREGA = TRUNC(SYSDATE), "
+        "USUARIO_DIGITACAO = DECODE(SEQUENCIAL_PEDIDO, 4, 'OUTRO', USER)");
+    lista.BuscaPermissaoUsuario();
+    auto& tela = Tela();
+    EXPECT_TRUE(tela.chkMeusPedidos.Checked());
+    EXPECT_EQ(ColumnTexts(tela.DBGrid1, "NUMERO_PEDIDO"), (QStringList{"1", "2", "6"}));
+
+    user.Check(tela.CHK_FiltroData);
+    user.Click(tela.B_Filtrar);
+    EXPECT_EQ(ColumnTexts(tela.DBGrid1, "NUMERO_PEDIDO"), (QStringList{"1", "2", "6"}));
 }
 
 TEST_F(Romaneio, TitlesSortAndCustomersAreNamedAsChosen)

@@ -295,7 +295,7 @@ TEST_F(Refaturamento, ARefusedSaveMakesNoLoadList)
     const Variant pedido = NovoPedido([&](Tela& tela) {
         user.TypeInCell(tela.DBGrid1, {"CODIGO_PRODUTO", "4001"}, "VALOR_UNITARIO", "80");
 
-        Sql("INSERT INTO TALVO_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO_CLIENTE, CODIGO_CLIENTE, DATA, "
+        Sql("INSERT INTO TALVO_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, DATA, "
             "TIPO) VALUES (99, 104, SYSDATE, 'B')");
         user.Expect("Não é possível realizar esta operação com um Cliente Bloqueado!");
         user.Click(tela.B_Grava);
