@@ -263,9 +263,10 @@ QString TF_Dados_XML_Novo::LeNFe(const QString& chave)
     xml.remove('|');
     if (!xml.toUpper().contains("EXCEPTION"))
         return xml;
+    // Told once, in its warning: the import stops there.
     if (xml.toUpper().contains("EKITMANNFEHANDLENOTFOUNDEXCEPTION")) {
         Warn(NotaNaoEncontrada());
-        Raise(NotaNaoEncontrada());
+        Abort();
     }
     Raise(MensagemDoServidor(xml, servidor->delimitador));
 }

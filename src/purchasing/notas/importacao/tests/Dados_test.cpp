@@ -120,11 +120,14 @@ TEST_F(Dados, WhatTheServerDoesNotHoldOrIsNoKeyIsRefused)
         }
         EXPECT_EQ(Downloads(), 0);
 
+        // A key that the server does not hold is told once, in its warning.
         user.Expect("Nota Fiscal não encontrada! \nPor favor, verifique estes passos:\n\n1) Integridade do XML");
-        user.Expect("5) Tente novamente.");
+        const size_t antes = user.Dialogs().size();
         user.Type(dialogo.edt_ChaveAcesso, "35251226541839000120550010000099991000099990");
         user.Click(dialogo.B_Importa);
-        EXPECT_EQ(user.Dialogs().back().title, "Erro ao importar XML");
+        ASSERT_EQ(user.Dialogs().size(), antes + 1);
+        EXPECT_EQ(user.Dialogs().back().kind, Msg::Warning);
+        EXPECT_TRUE(user.Dialogs().back().text.endsWith("5) Tente novamente."));
 
         user.Expect("É necessário informar uma chave de acesso! Por favor Verifique!");
         user.Type(dialogo.edt_ChaveAcesso, "  ");
