@@ -473,11 +473,14 @@ TEST_F(MultiCTeImportacao, WhatTheImportScreenRefusesIsWrittenForEachCteWithoutA
 TEST_F(MultiCTeImportacao, ADeniedOrAHomologationCteIsNotBookedAndItsReasonIsWrittenForIt)
 {
     auto& form = Enviada();
+    // The second, of layout 2.00, goes through the older screen.
     for (int posicao : {0, 1}) {
         PlataformaFreteLocal::Documento cte = PlataformaFreteLocal::CTe(901 + posicao, 1);
         if (posicao == 0)
             cte.xml.replace("<cStat>100</cStat>", "<cStat>110</cStat>")
                 .replace("Autorizado o uso do CT-e", "Uso Denegado");
+        else
+            cte.xml.replace("versao=\"4.00\"", "versao=\"2.00\"");
         cte.protocolosPedido = {ProtocoloPedido(posicao)};
         plataforma.EmiteCTe(Protocolo(), cte);
     }
