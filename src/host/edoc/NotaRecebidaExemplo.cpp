@@ -12,22 +12,26 @@
 namespace {
 
 constexpr auto Fornecedor = "44068371000180";
-constexpr auto CodigoNumerico = "18421842";
 
 } // namespace
 
-QString NotaRecebidaExemplo(const QString& cnpjDestinatario, TDateTime agora)
+namespace {
+
+/// Note `numero` of the packaging supplier, issued at `emissao` and due `vencimento`.
+QString Nota(const QString& cnpjDestinatario, TDateTime emissao, TDateTime vencimento, const QString& numero)
 {
-    const TDateTime emissao = std::max(agora - 1.0 / 24, agora.DateOnly() + EncodeTime(0, 1));
+    const QString codigoNumerico = numero + numero;
     const QString dhEmi = FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", emissao) + "-03:00";
-    const QString chave = MontarChaveNFe(dhEmi, "35", Fornecedor, "55", "1", "1842", "1", CodigoNumerico);
+    const QString chave = MontarChaveNFe(dhEmi, "35", Fornecedor, "55", "1", numero, "1", codigoNumerico);
     QString texto = host_edoc_resources().Get("nfe-embalagens.xml").Text().trimmed();
     texto.replace("{CHAVE}", chave)
-        .replace("{CNF}", CodigoNumerico)
+        .replace("{CNF}", codigoNumerico)
         .replace("{CDV}", chave.right(1))
         .replace("{DHEMI}", dhEmi)
         .replace("{DESTINATARIO}", cnpjDestinatario)
-        .replace("{VENCIMENTO}", FormatDateTime("yyyy-mm-dd", emissao.DateOnly() + 28));
+        .replace("{VENCIMENTO}", FormatDateTime("yyyy-mm-dd", vencimento))
+        .replace("<nNF>1842</nNF>", "<nNF>" + numero + "</nNF>")
+        .replace("<nFat>1842</nFat>", "<nFat>" + numero + "</nFat>");
 
     const XmlDocument nota = XmlDocument::Parse(texto);
     // The supplier's certificate lives only for this signature.
@@ -37,9 +41,22 @@ QString NotaRecebidaExemplo(const QString& cnpjDestinatario, TDateTime agora)
     const QString recebimento = FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", emissao + EncodeTime(0, 2)) + "-03:00";
     const QString protocolo =
         "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic><chNFe>" + chave +
-        "</chNFe><dhRecbto>" + recebimento + "</dhRecbto><nProt>135" + FormatDateTime("yy", emissao) +
-        "0018421842</nProt><digVal>" + nota.Find("DigestValue").Text() +
+        "</chNFe><dhRecbto>" + recebimento + "</dhRecbto><nProt>135" + FormatDateTime("yy", emissao) + "00" +
+        codigoNumerico + "</nProt><digVal>" + nota.Find("DigestValue").Text() +
         "</digVal><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>";
     return "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" + nota.Root().Xml() + protocolo +
            "</nfeProc>";
+}
+
+} // namespace
+
+QString NotaRecebidaExemplo(const QString& cnpjDestinatario, TDateTime agora)
+{
+    const TDateTime emissao = std::max(agora - 1.0 / 24, agora.DateOnly() + EncodeTime(0, 1));
+    return Nota(cnpjDestinatario, emissao, emissao.DateOnly() + 28, "1842");
+}
+
+QString NotaGuardadaExemplo(const QString& cnpjDestinatario, TDateTime agora)
+{
+    return Nota(cnpjDestinatario, EncodeDate(2026, 12, 1) + EncodeTime(10, 0), agora.DateOnly() + 28, "1843");
 }

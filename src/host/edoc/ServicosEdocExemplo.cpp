@@ -104,6 +104,11 @@ ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& prog
     const QString recebida = NotaRecebidaExemplo(matriz[0].AsString());
     servicos.sefaz->Destinar(recebida);
     servicos.chaveRecebida = XmlDocument::Parse(recebida).Find("chNFe").Text();
+    // The XML store also keeps a note of the supplier's that no list shows, whose key the README names for
+    // "Dados XML".
+    const QString guardada = NotaGuardadaExemplo(matriz[0].AsString());
+    servicos.chaveGuardada = XmlDocument::Parse(guardada).Find("chNFe").Text();
+    servicos.sefaz->Conhecer(servicos.chaveGuardada, false);
     // What the authorities saw in earlier runs comes after what they are given at each start, so that the numbers of
     // the documents that their distributions hand out stay the same.
     servicos.sefaz->Guardar(PastaDasAutoridades() + "nfe.txt");
@@ -116,7 +121,7 @@ ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& prog
     servicos.servidor->AtenderConta(ServidorEdocLocal::Conta{contaXml[0].AsString(), contaXml[1].AsString(),
                                                              contaXml[2].AsString(), contaXml[3].AsString(),
                                                              contaXml[4].AsString()},
-                                    {{servicos.chaveRecebida, recebida}});
+                                    {{servicos.chaveRecebida, recebida}, {servicos.chaveGuardada, guardada}});
     sessao->Prepare(sql::ArmazemXmlMatriz)->Execute(porta);
 
     // The head office's own account at the server, for the service invoices that it sends there.

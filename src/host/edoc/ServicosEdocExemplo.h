@@ -20,6 +20,8 @@ struct ServicosEdocExemplo {
     QMap<int, QString> configuracoes;
     /// The key of the packaging supplier's NF-e to company 1.
     QString chaveRecebida;
+    /// The key of its NF-e 1843, which only the head office's XML store holds.
+    QString chaveGuardada;
     /// What the user must be told of the start: a record that could not be read, and was put aside.
     QStringList avisos;
 };

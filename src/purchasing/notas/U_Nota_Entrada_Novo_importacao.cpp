@@ -310,6 +310,9 @@ void TF_Nota_Entrada_Novo::GeraEntradaPorChave(qint64 empresa, const QString& ch
             tela.CarregaXML(xml);
             tela.ExecutaWS("NFE");
         }
+        // A document that the company may not book goes no further than its log line.
+        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->CodigoEmpresa = empresa;
+        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->VerificaDocumento();
     } catch (const EAbort&) {
         throw;
     } catch (const Exception& e) {

@@ -4,6 +4,7 @@
 #include "frame/rotinas/Rotinas.h"
 #include "platform/core/Encoding.h"
 #include "purchasing/notas/divergencias/U_Consulta_Divergencia_Detalhe_Novo.h"
+#include "purchasing/notas/importacao/U_Dados_XML_Novo.h"
 #include "testing/BareDesktop.h"
 #include "testing/Judges.h"
 #include "testing/Pdf.h"
@@ -152,4 +153,26 @@ TEST_F(AmostraCompras, TheReceivedNfeIsListedAsItsSummaryManifestedDownloadedWho
                           {{"N", Recebida}})
                   .AsInteger(),
               0);
+}
+
+TEST_F(AmostraCompras, TheKeyThatTheReadmeNamesBringsTheSuppliersNoteThroughDadosXml)
+{
+    static constexpr char ChaveDoReadme[] = "35261244068371000180550010000018431184318437";
+    EXPECT_EQ(servicos.chaveGuardada, ChaveDoReadme);
+    Open<TF_Nota_Entrada_Novo>("Notas de entrada", [&](TF_Nota_Entrada_Novo& lista) {
+        user.ExpectModal<TF_Dados_XML_Novo>([&](TF_Dados_XML_Novo& dialogo) {
+            user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(
+                [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
+                    EXPECT_EQ(tela.L_Documento.Caption(), "1843");
+                    EXPECT_EQ(tela.L_Remetente.Caption(), "Embalagens Guapuruvu Ltda");
+                    EXPECT_EQ(tela.CNPJDestinatario, "48217365000107");
+                    user.Close(tela);
+                });
+            user.Type(dialogo.edt_ChaveAcesso, ChaveDoReadme);
+            user.Click(dialogo.B_Importa);
+            user.Close(dialogo);
+        });
+        user.Choose(lista.DadosXML1);
+        user.Close(lista);
+    });
 }

@@ -470,6 +470,34 @@ TEST_F(MultiCTeImportacao, WhatTheImportScreenRefusesIsWrittenForEachCteWithoutA
     user.Screenshot(form, "TF_MultiCTe_importacao_recusada");
 }
 
+TEST_F(MultiCTeImportacao, ADeniedOrAHomologationCteIsNotBookedAndItsReasonIsWrittenForIt)
+{
+    auto& form = Enviada();
+    // The second, of layout 2.00, goes through the older screen.
+    for (int posicao : {0, 1}) {
+        PlataformaFreteLocal::Documento cte = PlataformaFreteLocal::CTe(901 + posicao, 1);
+        if (posicao == 0)
+            cte.xml.replace("<cStat>100</cStat>", "<cStat>110</cStat>")
+                .replace("Autorizado o uso do CT-e", "Uso Denegado");
+        else
+            cte.xml.replace("versao=\"4.00\"", "versao=\"2.00\"");
+        cte.protocolosPedido = {ProtocoloPedido(posicao)};
+        plataforma.EmiteCTe(Protocolo(), cte);
+    }
+    // The platform's CT-e are of homologation, which a company in production does not book.
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1 WHERE CODIGO_EMPRESA = 1");
+
+    user.Click(form.btnResolveNFe);
+
+    EXPECT_EQ(SqlRows("SELECT CTE_LOG_ERROS FROM TALVO_VEN.ITEM_MULTICTE ORDER BY CTE_NUMERO"),
+              (QStringList{"CT-e com uso denegado pela SEFAZ: 110 - Uso Denegado.",
+                           "CT-e emitido em ambiente de homologação, sem valor fiscal, e a empresa trabalha em "
+                           "produção."}))
+        << form.RichProgresso.Text().toStdString();
+    EXPECT_EQ(form.RichProgresso.Lines().count("Houveram inconsistências na importação da Nota Fiscal de Entrada."), 2);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE ESPECIE = 'CTe'").AsInteger(), 0);
+}
+
 TEST_F(MultiCTeImportacao, ACteOfLayout200IsBookedThroughTheOlderScreen)
 {
     auto& form = Enviada();

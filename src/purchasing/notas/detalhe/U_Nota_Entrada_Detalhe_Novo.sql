@@ -392,3 +392,9 @@ SELECT /*PRG #1754*/ CODIGO, DESCRICAO FROM TALVO_FIS.V_GRUPO_TENSAO ORDER BY CO
 -- A freight note's cost follows the goods notes it pays.
 -- name: GeraCustoNotaFrete
 BEGIN talvo_mat.pkg_nota_entrada_custo.Gera_Custo_Nota_Frete(:sequencial_nota); COMMIT; END;
+
+-- The connection type and voltage group that a utility bill of the company takes when it states none.
+-- name: EnergiaPadrao
+SELECT CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO
+  FROM TALVO_MAT.PARAMETRO_MATERIAIS
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA

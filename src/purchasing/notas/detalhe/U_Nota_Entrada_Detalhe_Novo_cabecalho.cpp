@@ -71,9 +71,11 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit5Exit()
     nota["UF_EMPRESA"] = empresa["UF"].Value();
     nota["CODIGO_PAIS"] = empresa["CODIGO_PAIS"].Value();
     ExibeConsultaChaveAcesso();
+    // Another company's key is checked again, as if it had just been typed.
     if (!Trim(nota["CHAVE_ACESSO_NFE"].AsString()).isEmpty()) {
         Sessao.v_ChaveAcessoNfe.clear();
         Sessao.ErroChaveAcessoSefaz = "N";
+        DBEdit_ChaveAcessoNFeExit();
     }
 }
 
@@ -139,7 +141,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormClose(CloseAction& action)
     // A user who chose to stay keeps the note's items on screen.
     if (action == CloseAction::None)
         return;
-    Q_Item_Entrada.Close();
+    for (TQuery* consulta : {&Q_Item_Entrada, &Q_DivergenciaRecepcaoFisica, &Q_DivergenciaRecepcaoFisicaDet})
+        consulta->Close();
     RecarregaCabecalho();
     TimerSefaz.SetEnabled(false);
 }

@@ -86,17 +86,18 @@ void TF_Nota_Entrada_Detalhe_Novo::buscaFornecedor(bool peloCnpj)
                                .ResultField = 1,
                                .DefaultField = 2,
                                .DefaultOperator = 3});
-        if (escolhido.IsNull())
-            return;
     }
-    const auto fornecedor = CriaQuery(sql::FornecedorDaNota, {{"CODIGO", escolhido}, {"CGC", ""}});
-    nota["CODIGO_FORNECEDOR"] = escolhido;
-    nota["CODIGO_CLIENTE_FORNECEDOR"] = escolhido;
-    nota["RAZAO_SOCIAL_FORNECEDOR"] = fornecedor["RAZAO_SOCIAL"].Value();
-    nota["NOME_CLIENTE_FORNECEDOR"] = fornecedor["RAZAO_SOCIAL"].Value();
-    nota["UF_CLIENTE_FORNECEDOR"] = fornecedor["UF"].Value();
-    nota["CGC_FORNECEDOR"] = fornecedor["CGC"].Value();
-    nota["ID_ENTIDADE_FORNECEDOR"] = fornecedor["ID_ENTIDADE"].Value();
+    // A cancelled choice keeps the CNPJ typed, with no supplier under it.
+    if (!escolhido.IsNull()) {
+        const auto fornecedor = CriaQuery(sql::FornecedorDaNota, {{"CODIGO", escolhido}, {"CGC", ""}});
+        nota["CODIGO_FORNECEDOR"] = escolhido;
+        nota["CODIGO_CLIENTE_FORNECEDOR"] = escolhido;
+        nota["RAZAO_SOCIAL_FORNECEDOR"] = fornecedor["RAZAO_SOCIAL"].Value();
+        nota["NOME_CLIENTE_FORNECEDOR"] = fornecedor["RAZAO_SOCIAL"].Value();
+        nota["UF_CLIENTE_FORNECEDOR"] = fornecedor["UF"].Value();
+        nota["ID_ENTIDADE_FORNECEDOR"] = fornecedor["ID_ENTIDADE"].Value();
+    }
+    nota["CGC_FORNECEDOR"] = cgc;
     const auto pais = CriaQuery(sql::PropriedadesDoFornecedor, {{"CODIGO_FORNECEDOR", escolhido}});
     if (!pais["ID_PROPRIEDADE_RURAL"].IsNull())
         habilitaPropriedadeRural(true);
@@ -281,6 +282,12 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit()
     }
     ExibeChaveAcesso();
     ExibeConsultaChaveAcesso();
+    // A model that offers the key's check checks the key typed so far as a new one.
+    if (Cabecalho.PnConsultaChaveAcesso.Visible()) {
+        Sessao.v_ChaveAcessoNfe.clear();
+        Sessao.ErroChaveAcessoSefaz = "N";
+        DBEdit_ChaveAcessoNFeExit();
+    }
     if (codigo != "55")
         Sessao.ErroChaveAcessoSefaz = "N";
 }

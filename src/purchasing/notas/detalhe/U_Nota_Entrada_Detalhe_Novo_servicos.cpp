@@ -15,11 +15,21 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfiguraAbaEnergia()
     // Electricity, telecommunication and gas bills carry the connection type and the voltage group.
     const bool energia = IsOneOf(MainTable["CODIGO_MODELO_DOCUMENTO"].AsString(), {"06", "28", "29", "66"});
     Transporte.tbsEnergia.SetTabVisible(energia);
-    if (energia || !MainTable->Editing())
+    if (!MainTable->Editing())
         return;
-    for (const char* campo : {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"})
-        if (!MainTable[campo].IsNull() && MainTable[campo].AsInteger() != 0)
-            MainTable[campo] = 0;
+    static const char* const campos[] = {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"};
+    if (!energia) {
+        for (const char* campo : campos)
+            if (!MainTable[campo].IsNull() && MainTable[campo].AsInteger() != 0)
+                MainTable[campo] = 0;
+        return;
+    }
+    // What the bill leaves empty takes the company's default, where it has one.
+    const auto padrao = CriaQuery(sql::EnergiaPadrao, {{"CODIGO_EMPRESA", MainTable["CODIGO_EMPRESA"]}});
+    for (const char* campo : campos)
+        if ((MainTable[campo].IsNull() || MainTable[campo].AsInteger() == 0) && !padrao.IsEmpty() &&
+            !padrao[campo].IsNull() && padrao[campo].AsInteger() > 0)
+            MainTable[campo] = padrao[campo].Value();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::exibePageControlInferior()

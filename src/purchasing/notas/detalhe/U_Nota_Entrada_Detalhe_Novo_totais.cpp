@@ -44,7 +44,8 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaTotais()
         if (!MainTable->Editing())
             return;
         Sessao.new_despesas_acessorias = Valor(MainTable["DESPESAS_ACESSORIAS"]);
-        Valor_Total();
+        if (Valor(MainTable["TOTAL_PRODUTOS"]) > 0)
+            Valor_Total();
         RecalculaImpostoItens();
     };
     Totais.DBEdit8.OnExit = [this] {

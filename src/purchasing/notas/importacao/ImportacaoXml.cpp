@@ -313,6 +313,7 @@ void ImportacaoXml::HabilitaDesabilitaImpostoEntradaAutomatico(const Variant& da
 
 bool ImportacaoXml::CarregaDadosNotaFiscal()
 {
+    VerificaDocumento();
     NumeroTitulo = 1;
     const bool recente = Perfil.layout == PerfilImportacao::Layout::NFe400;
     if (recente)

@@ -168,8 +168,14 @@ public:
     /// Decides whether the entry-tax rules apply to a note entered on that date.
     void HabilitaDesabilitaImpostoEntradaAutomatico(const Variant& dataEntrada);
 
+    /// Refuses, raising the reason, a document that the company may not book: one without the authority's protocol of
+    /// its own key, whose key fails its check digit, that the protocol does not authorise, or, while the company issues
+    /// in production, one of homologation or addressed to another. Loading runs it first; the roads that check before
+    /// they show the screen run it too.
+    void VerificaDocumento() const;
+
     /// Resets the tables and reads everything but the item lines from the bound document. False when the issuer is
-    /// not registered, which the user has been told.
+    /// not registered, which the user has been told. Raises the reason for a document that `VerificaDocumento` refuses.
     virtual bool CarregaDadosNotaFiscal();
 
     /// The total of the advance titles among the titles.

@@ -24,7 +24,6 @@ ServidorXmlImportacao::ServidorXmlImportacao(const Variant& empresa)
     grupo = parametros["XML_GRUPO"].AsString();
     usuario = parametros["XML_USUARIO"].AsString();
     cnpj = parametros["CNPJ"].AsString();
-    identificacao_ambiente_nfe = parametros["IDENTIFICACAO_AMBIENTE_NFE"].AsString();
     http.Headers.clear();
     http.Headers.Set("encode", "true");
     http.Headers.Set("cnpj", cnpj);

@@ -13,8 +13,6 @@ public:
     /// "http://host:port", or the host as written when it names its scheme.
     QString ServerURL;
     QString delimitador, grupo, cnpj, usuario;
-    /// The company's NF-e environment; "1" makes the import check the recipient.
-    QString identificacao_ambiente_nfe;
     HttpClient http;
 
     /// The answer's text to a path under the server's address.

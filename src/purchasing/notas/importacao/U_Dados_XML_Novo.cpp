@@ -263,9 +263,10 @@ QString TF_Dados_XML_Novo::LeNFe(const QString& chave)
     xml.remove('|');
     if (!xml.toUpper().contains("EXCEPTION"))
         return xml;
+    // Told once, in its warning: the import stops there.
     if (xml.toUpper().contains("EKITMANNFEHANDLENOTFOUNDEXCEPTION")) {
         Warn(NotaNaoEncontrada());
-        Raise(NotaNaoEncontrada());
+        Abort();
     }
     Raise(MensagemDoServidor(xml, servidor->delimitador));
 }
@@ -310,6 +311,7 @@ void TF_Dados_XML_Novo::B_ImportaClick()
         }
         {
             const ScopedFormBase liberada{*tela};
+            VerificaDocumento(*tela);
             Mostra(*tela, "CTE", {});
         }
         // The file of a folder goes to the backup once its note is saved, by whichever screen saved it.
@@ -346,14 +348,26 @@ void TF_Dados_XML_Novo::B_ImportaClick()
                    nota["NOTA_ENTRADA"].AsString() + "\nData de Entrada: " + nota["DATA_ENTRADA"].AsString(),
                Msg::Error);
     CNPJDestinatario = tela->CNPJDestinatario;
-    if (servidor->identificacao_ambiente_nfe == "1" &&
-        CNPJDestinatario != BuscaCampo("TALVO_FIS.EMPRESA", "CGC", "CODIGO_EMPRESA", codEmpresa).AsString())
-        Refuse("CNPJ do Destinatário da Nota não confere com a Empresa selecionada.", Msg::Error, "Erro");
+    VerificaDocumento(*tela);
     const auto fornecedor = CriaQuery(sql::FornecedorDoEmitente, {{"CGC", tela->CNPJEmitente}});
     if (fornecedor.IsEmpty())
         Refuse("Fornecedor não cadastrado", Msg::Information, "Importação XML");
     tela->codigo_fornecedor = fornecedor["CODIGO_FORNECEDOR"].AsFloat();
     Mostra(*tela, "NFE", texto);
+}
+
+void TF_Dados_XML_Novo::VerificaDocumento(TF_ImportacaoXml& tela)
+{
+    // The recipient's check, with the rest of what makes a document one the company may book; the screen goes with
+    // the refusal.
+    tela.CodigoEmpresa = codEmpresa.AsFloat();
+    try {
+        tela.VerificaDocumento();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        Refuse(e.Message(), Msg::Error, "Erro");
+    }
 }
 
 void TF_Dados_XML_Novo::Mostra(TF_ImportacaoXml& tela, const QString& especie, const QString& chave)

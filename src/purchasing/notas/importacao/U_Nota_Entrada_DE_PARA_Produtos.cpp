@@ -42,7 +42,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::FormShow()
 {
     // No entry-tax rules here: the show event is the loading.
     TF_DetailGrid5::FormShow();
-    CarregaDadosNotaFiscal();
+    CarregaAoMostrar();
     btnVisualizaRegrasImpostos.SetVisible(false);
     lbPreenchimento.SetVisible(false);
     if (edt_DataEmi.Enabled())

@@ -77,10 +77,23 @@ void TF_ImportacaoXml::FormShow()
 {
     TF_DetailGrid5::FormShow();
     HabilitaDesabilitaImpostoEntradaAutomatico();
-    CarregaDadosNotaFiscal();
+    CarregaAoMostrar();
     pnlDocRefNaoEncontrado.SetVisible(false);
     pnlDocRefNaoEncontradoSaida.SetVisible(false);
     vCategoriaServico = 0;
+}
+
+void TF_ImportacaoXml::CarregaAoMostrar()
+{
+    try {
+        CarregaDadosNotaFiscal();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception&) {
+        // A document that may not be booked leaves nothing to map: the screen goes, and its reason is shown.
+        Close();
+        throw;
+    }
 }
 
 void TF_ImportacaoXml::FormClose(CloseAction& action)

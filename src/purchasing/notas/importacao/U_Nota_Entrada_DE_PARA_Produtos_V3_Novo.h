@@ -30,6 +30,8 @@ public:
     virtual void edt_CategoriaEntradaExit();
 
 protected:
+    /// The show event's loading: a document that loading refuses closes the screen, and its reason goes on.
+    void CarregaAoMostrar();
     /// The category's description beside the code typed; the code.
     double MostraCategoria();
     /// The older screens build the lines by the first category accepted: false for a later one; a category that does

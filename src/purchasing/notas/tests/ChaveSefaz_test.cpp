@@ -145,6 +145,22 @@ TEST_F(ChaveSefaz, ATypedKeyIsSynchronisedAndFoundAuthorisedAndTheCheckButtonSyn
               "DivavadUDUDar=cnpj=" + cnpj + "&grupo=VALE&usuario=compras&senha=xml-vale;");
 }
 
+TEST_F(ChaveSefaz, LeavingTheModelOrTheCompanyChecksTheTypedKeyAgain)
+{
+    const QString chave = ChaveDoFornecedor(4102);
+    sefaz->Distribuidos << NotaProcessada(chave);
+    NovaNota([&](Editor& editor) {
+        user.TypeAndLeave(editor.Cabecalho.DBEdit_ChaveAcessoNFe, chave);
+        const auto consultas = Condicoes().size();
+        ASSERT_GT(consultas, 0);
+        user.TypeAndLeave(editor.Cabecalho.DBEdtModeloDocumento, "55");
+        EXPECT_EQ(Condicoes().size(), consultas + 1);
+        user.TypeAndLeave(editor.Cabecalho.DBEdit5, "1");
+        EXPECT_EQ(Condicoes().size(), consultas + 2);
+        EXPECT_EQ(editor.Sessao.v_ChaveAcessoNfe, chave);
+    });
+}
+
 TEST_F(ChaveSefaz, ACancelledKeyIsShownAndTheNoteCannotBeSaved)
 {
     const QString chave = ChaveDoFornecedor(4102);

@@ -458,6 +458,11 @@ TEST_F(NotasEntrada, TheTotalIsWorkedFromItsParts)
             user.TypeAndLeave(editor.Totais.DBEdit29, FormatFloat("0.00", caso.servico));
             EXPECT_NEAR(nota["VALOR_TOTAL"].AsFloat(), caso.total, 0.001);
         }
+        // Without products the accessory expenses leave the total as it stands.
+        user.TypeAndLeave(editor.Totais.DBEdit7, FormatFloat("0.00", 0));
+        const double total = nota["VALOR_TOTAL"].AsFloat();
+        user.TypeAndLeave(editor.Totais.DBEdit9, FormatFloat("0.00", 7));
+        EXPECT_NEAR(nota["VALOR_TOTAL"].AsFloat(), total, 0.001);
         user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
         user.Close(editor);
     });
@@ -830,25 +835,60 @@ TEST_F(NotasEntrada, LeavingTheAccessKeyRemembersATypedKeyAndClearsTheAuthoritys
     });
 }
 
-TEST_F(NotasEntrada, AnEnergyBillChoosesItsVoltageGroupAndConnectionTypeFromTheirLists)
+TEST_F(NotasEntrada, AnEnergyBillTakesTheCompanysDefaultsAndChoosesItsVoltageGroupAndConnectionTypeFromTheirLists)
 {
     Sql("INSERT INTO TALVO_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO) "
         "VALUES (60, '06', 'Nota Fiscal/Conta de Energia Elétrica')");
     Sql("INSERT INTO TALVO_FIS.TIPO_LIGACAO (CODIGO, DESCRICAO) SELECT 1, 'Monofásico' FROM DUAL UNION ALL "
         "SELECT 2, 'Bifásico' FROM DUAL");
     Sql("INSERT INTO TALVO_FIS.GRUPO_TENSAO (CODIGO, DESCRICAO) VALUES (4, 'A4 - Média tensão')");
-    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET ID_MODELO_DOCUMENTO_EFD = 60 WHERE SEQUENCIAL_NOTA_ENTRADA = 103");
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET ID_MODELO_DOCUMENTO_EFD = 60, CODIGO_TIPO_LIGACAO = 1, "
+        "CODIGO_GRUPO_TENSAO = NULL WHERE SEQUENCIAL_NOTA_ENTRADA = 103");
+    Sql("UPDATE TALVO_MAT.PARAMETRO_MATERIAIS SET CODIGO_TIPO_LIGACAO = 2, CODIGO_GRUPO_TENSAO = 4 "
+        "WHERE CODIGO_EMPRESA = 1");
     Lista();
     Localiza();
     Altera(103, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        // The connection type that the bill states stays; the voltage group that it lacks is the company's.
+        user.TypeAndLeave(editor.Cabecalho.DBEdtModeloDocumento, "06");
         ASSERT_TRUE(editor.Transporte.tbsEnergia.TabVisible());
+        EXPECT_EQ(editor.MainTable["CODIGO_TIPO_LIGACAO"].AsInteger(), 1);
+        EXPECT_EQ(editor.MainTable["CODIGO_GRUPO_TENSAO"].AsInteger(), 4);
         user.Pick(editor.Transporte.edtTipoLigacao, "Bifásico");
         user.Pick(editor.Transporte.edtGrupoTensao, "A4 - Média tensão");
         EXPECT_EQ(editor.MainTable["CODIGO_TIPO_LIGACAO"].AsInteger(), 2);
         EXPECT_EQ(editor.MainTable["CODIGO_GRUPO_TENSAO"].AsInteger(), 4);
+        // A model of no utility takes neither.
+        user.TypeAndLeave(editor.Cabecalho.DBEdtModeloDocumento, "55");
+        EXPECT_FALSE(editor.Transporte.tbsEnergia.TabVisible());
+        EXPECT_EQ(editor.MainTable["CODIGO_TIPO_LIGACAO"].AsInteger(), 0);
+        EXPECT_EQ(editor.MainTable["CODIGO_GRUPO_TENSAO"].AsInteger(), 0);
         user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
         user.Close(editor);
     });
+}
+
+TEST_F(NotasEntrada, ACancelledChoiceAmongOneCnpjsSuppliersKeepsTheCnpjWithNoSupplier)
+{
+    Sql("INSERT INTO TALVO_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE) "
+        "SELECT 4019, RAZAO_SOCIAL || ' (filial)', CGC, UF, ID_ENTIDADE FROM TALVO_MAT.FORNECEDOR "
+        "WHERE CODIGO_FORNECEDOR = 401");
+    const QString cnpj = BuscaCampo("TALVO_MAT.FORNECEDOR", "CGC", "CODIGO_FORNECEDOR", 401).AsString();
+    Lista();
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.TypeAndLeave(editor.Cabecalho.DBEdit28, "1");
+        ExpectLookup(Variant());
+        user.TypeAndLeave(editor.Cabecalho.DBEdtCNPJPessoa, cnpj);
+        TQuery& nota = *editor.MainTable;
+        EXPECT_EQ(nota["CGC_FORNECEDOR"].AsString(), cnpj);
+        EXPECT_TRUE(nota["CODIGO_FORNECEDOR"].IsNull());
+        EXPECT_TRUE(nota["RAZAO_SOCIAL_FORNECEDOR"].IsNull());
+        // The supplier's country and property are read for none: the plate takes no Brazilian mask.
+        EXPECT_EQ(nota.Field("PLACA_VEICULO").EditMask, "");
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+    user.Click(Lista().B_Novo);
 }
 
 TEST_F(NotasEntrada, AnImportedNoteWithItsValidatedKeyFitsTheScreen)

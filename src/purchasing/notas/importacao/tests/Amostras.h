@@ -5,6 +5,24 @@
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "testing/Paths.h"
 
+#include <QRegularExpression>
+
+/// A document written for a test, as the authority hands it back: with the protocol that authorises its own key, in
+/// homologation unless `ambiente` says otherwise.
+inline QString Autorizada(const QString& xml, const QString& cStat = "100", const QString& ambiente = "2")
+{
+    const bool cte = xml.contains("<cteProc");
+    const QString chave =
+        QRegularExpression(cte ? "Id=\"CTe([0-9]{44})\"" : "Id=\"NFe([0-9]{44})\"").match(xml).captured(1);
+    const QString versao = QRegularExpression("versao=\"([0-9.]+)\"").match(xml).captured(1);
+    const QString prot = cte ? "CTe" : "NFe";
+    const QString protocolo = "<prot" + prot + " versao=\"" + versao + "\"><infProt><tpAmb>" + ambiente +
+                              "</tpAmb><ch" + prot + ">" + chave + "</ch" + prot + "><cStat>" + cStat +
+                              "</cStat><xMotivo>Autorizado o uso</xMotivo></infProt></prot" + prot + ">";
+    QString texto = xml;
+    return texto.replace(cte ? "</cteProc>" : "</nfeProc>", protocolo + (cte ? "</cteProc>" : "</nfeProc>"));
+}
+
 inline TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& TelaDaAmostra(const QString& amostra)
 {
     auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create();

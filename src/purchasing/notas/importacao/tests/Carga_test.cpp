@@ -1,4 +1,5 @@
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchasing/notas/importacao/tests/Amostras.h"
 
 #include "platform/core/Files.h"
 #include "testing/GridTexts.h"
@@ -14,16 +15,14 @@ QString Amostra(const QString& nome)
 }
 
 /// A CT-e 4.00 of the carrier Rota Fria, with the notes it carries and its invoice.
-QString CTe(const QString& infDoc, const QString& cobr,
-            const QString& id = "CTe35251226541839000120570010000077811000077812")
+QString CTe(const QString& infDoc, const QString& cobr)
 {
-    return "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><CTe><infCte versao=\"4.00\" Id=\"" +
-           id +
-           "\"><ide><CFOP>5353</CFOP><serie>1</serie><nCT>7781</nCT><dhEmi>2025-12-20T10:00:00-03:00</dhEmi>"
-           "<cMunIni>3541406</cMunIni><UFIni>SP</UFIni><cMunFim>3550308</cMunFim><UFFim>SP</UFFim></ide>"
-           "<emit><CNPJ>26541839000120</CNPJ></emit><dest><CNPJ>48217365000107</CNPJ></dest>"
-           "<vPrest><vTPrest>1480.00</vTPrest></vPrest><infCTeNorm><infDoc>" +
-           infDoc + "</infDoc>" + cobr + "</infCTeNorm></infCte></CTe></cteProc>";
+    return Autorizada(
+        "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><CTe><infCte versao=\"4.00\" Id=\"CTe35251226541839000120570010000077811000077812\"><ide><CFOP>5353</CFOP><serie>1</serie><nCT>7781</nCT><dhEmi>2025-12-20T10:00:00-03:00</dhEmi>"
+        "<cMunIni>3541406</cMunIni><UFIni>SP</UFIni><cMunFim>3550308</cMunFim><UFFim>SP</UFFim></ide>"
+        "<emit><CNPJ>26541839000120</CNPJ></emit><dest><CNPJ>48217365000107</CNPJ></dest>"
+        "<vPrest><vTPrest>1480.00</vTPrest></vPrest><infCTeNorm><infDoc>" +
+        infDoc + "</infDoc>" + cobr + "</infCTeNorm></infCte></CTe></cteProc>");
 }
 
 struct Carga : ScreenTest {
@@ -185,14 +184,6 @@ TEST_F(Carga, ACteNamesItsNotesAndBillsItsInvoice)
     EXPECT_EQ(tela.RxMemoryDocRelacionados["Nota"].AsInteger(), 4410);
     EXPECT_EQ(tela.RxMemoryDocRelacionados["sequencial_nota"].AsInteger(), 9100);
     user.Screenshot(tela);
-}
-
-TEST_F(Carga, AKeyOfAnotherLengthIsKeptWhole)
-{
-    auto& tela = Tela(CTe("", "", "CTe3525"), "CTE");
-    tela.Show();
-    EXPECT_EQ(tela.ChaveAcessoNFe, "CTe3525");
-    EXPECT_TRUE(tela.RxMTitulos.IsEmpty());
 }
 
 TEST_F(Carga, TheDivergenceReportListsTodaysAnswersForTheCompany)

@@ -15,6 +15,8 @@
 #include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 constexpr char Chave1687[] = "26180875335849000115550010000016871192213331";
@@ -67,11 +69,12 @@ struct Dados : ScreenTest {
 /// A CT-e 4.00 of the carrier Rota Fria, with that key.
 QString CTe(const QString& chave)
 {
-    return "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><CTe><infCte versao=\"4.00\" "
-           "Id=\"CTe" +
-           chave +
-           "\"><ide><CFOP>5353</CFOP><nCT>7795</nCT><dhEmi>2025-12-03T10:00:00-03:00</dhEmi></ide><emit><CNPJ>"
-           "26541839000120</CNPJ></emit><vPrest><vTPrest>310.00</vTPrest></vPrest></infCte></CTe></cteProc>";
+    return Autorizada(
+        "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><CTe><infCte versao=\"4.00\" "
+        "Id=\"CTe" +
+        chave +
+        "\"><ide><CFOP>5353</CFOP><nCT>7795</nCT><dhEmi>2025-12-03T10:00:00-03:00</dhEmi></ide><emit><CNPJ>"
+        "26541839000120</CNPJ></emit><vPrest><vTPrest>310.00</vTPrest></vPrest></infCte></CTe></cteProc>");
 }
 
 } // namespace
@@ -117,11 +120,14 @@ TEST_F(Dados, WhatTheServerDoesNotHoldOrIsNoKeyIsRefused)
         }
         EXPECT_EQ(Downloads(), 0);
 
+        // A key that the server does not hold is told once, in its warning.
         user.Expect("Nota Fiscal não encontrada! \nPor favor, verifique estes passos:\n\n1) Integridade do XML");
-        user.Expect("5) Tente novamente.");
+        const size_t antes = user.Dialogs().size();
         user.Type(dialogo.edt_ChaveAcesso, "35251226541839000120550010000099991000099990");
         user.Click(dialogo.B_Importa);
-        EXPECT_EQ(user.Dialogs().back().title, "Erro ao importar XML");
+        ASSERT_EQ(user.Dialogs().size(), antes + 1);
+        EXPECT_EQ(user.Dialogs().back().kind, Msg::Warning);
+        EXPECT_TRUE(user.Dialogs().back().text.endsWith("5) Tente novamente."));
 
         user.Expect("É necessário informar uma chave de acesso! Por favor Verifique!");
         user.Type(dialogo.edt_ChaveAcesso, "  ");
@@ -160,6 +166,40 @@ TEST_F(Dados, TheRecipientIsCheckedOnlyInTheProductionEnvironment)
     });
 }
 
+TEST_F(Dados, ADocumentThatTheCompanyMayNotBookIsRefusedInOneBoxAndItsScreenGoes)
+{
+    // The supplier's next note, whose use the authority denied.
+    const QString chave = "26180875335849000115550010000016881192213339";
+    servidor->Destinar(chave, Amostra("nfe-3-items.xml")
+                                  .replace(Chave1687, chave)
+                                  .replace("<cStat>100</cStat>", "<cStat>110</cStat>")
+                                  .replace("Autorizado o uso da NF-e", "Uso Denegado"));
+    const QString arquivo = TestPath("cte-7793.xml");
+    WriteTextFile(
+        arquivo, CTe("35251226541839000120570010000077931000077937").remove(QRegularExpression("<protCTe.*</protCTe>")),
+        Encoding::Utf8);
+    Abre([&](TF_Dados_XML_Novo& dialogo) {
+        user.Expect("NF-e com uso denegado pela SEFAZ: 110 - Uso Denegado.");
+        user.Type(dialogo.edt_ChaveAcesso, chave);
+        user.Click(dialogo.B_Importa);
+        EXPECT_EQ(user.Dialogs().back().title, "Erro");
+        EXPECT_FALSE(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
+
+        // A carrier's CT-e read from its file, without the authority's protocol.
+        user.Pick(dialogo.RGPTIPO, "CTe");
+        user.Expect("O XML do CT-e 35251226541839000120570010000077931000077937 não traz o protocolo de autorização "
+                    "da SEFAZ.");
+        user.Type(dialogo.edt_ChaveAcesso, arquivo);
+        user.Click(dialogo.B_Importa);
+        EXPECT_EQ(user.Dialogs().back().title, "Erro");
+        EXPECT_FALSE(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
+    });
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE IN (:A, :B)",
+                          {{"A", chave}, {"B", "35251226541839000120570010000077931000077937"}})
+                  .AsInteger(),
+              0);
+}
+
 TEST_F(Dados, TheListRefusesToOpenTheDialogWithoutItsServer)
 {
     Sql("UPDATE TALVO_NFE.PARAMETROS SET XML_GRUPO = NULL WHERE CODIGO_EMPRESA = 1");
@@ -182,12 +222,12 @@ TEST_F(Dados, TheVersionIsTheLayoutsAndTheLaterTestWins)
     for (const auto& caso : casos)
         EXPECT_EQ(dialogo.retornaVersao(caso.xml), caso.versao) << caso.xml.toStdString();
     dialogo.RGPTIPO.SetItemIndex(1);
-    EXPECT_EQ(dialogo.retornaVersao(CTe("35251226541839000120570010000077951000077950")), "4.00");
+    EXPECT_EQ(dialogo.retornaVersao(CTe("35251226541839000120570010000077951000077958")), "4.00");
 }
 
 TEST_F(Dados, ACteFoundInAFolderByItsKeyMovesToTheBackupOnlyWhenItIsAnotherFolder)
 {
-    const QString chave = "35251226541839000120570010000077951000077950";
+    const QString chave = "35251226541839000120570010000077951000077958";
     const QString pasta = TestPath("cte") + "/", backup = TestPath("cte/lidos") + "/";
     ForceDirectories(pasta);
     WriteTextFile(pasta + "a-" + chave + ".xml", CTe(chave).replace("310.00", "999.00"), Encoding::Utf8);
@@ -333,13 +373,14 @@ TEST_F(Dados, TheDanfeOfTheKeyComesFromTheServerAndOpensOnTheDesktop)
 TEST_F(Dados, ACteOfLayout200FromAFileGoesToTheOlderScreen)
 {
     const QString arquivo = TestPath("cte-7793");
-    WriteTextFile(arquivo + ".xml",
-                  "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\"><CTe><infCte versao=\"2.00\" "
-                  "Id=\"CTe35251226541839000120570010000077931000077935\"><ide><CFOP>5353</CFOP><nCT>7793</nCT>"
-                  "<dhEmi>2025-12-22T09:00:00</dhEmi></ide><emit><CNPJ>26541839000120</CNPJ></emit><vPrest>"
-                  "<vTPrest>112.50</vTPrest><Comp><xNome>Frete peso</xNome><vComp>100.00</vComp></Comp><Comp>"
-                  "<xNome>Pedágio</xNome><vComp>12.50</vComp></Comp></vPrest></infCte></CTe></cteProc>",
-                  Encoding::Utf8);
+    WriteTextFile(
+        arquivo + ".xml",
+        Autorizada("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\"><CTe><infCte versao=\"2.00\" "
+                   "Id=\"CTe35251226541839000120570010000077931000077937\"><ide><CFOP>5353</CFOP><nCT>7793</nCT>"
+                   "<dhEmi>2025-12-22T09:00:00</dhEmi></ide><emit><CNPJ>26541839000120</CNPJ></emit><vPrest>"
+                   "<vTPrest>112.50</vTPrest><Comp><xNome>Frete peso</xNome><vComp>100.00</vComp></Comp><Comp>"
+                   "<xNome>Pedágio</xNome><vComp>12.50</vComp></Comp></vPrest></infCte></CTe></cteProc>"),
+        Encoding::Utf8);
     Abre([&](TF_Dados_XML_Novo& dialogo) {
         user.Pick(dialogo.RGPTIPO, "CTe");
         user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>([&](TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& tela) {

@@ -96,7 +96,7 @@ TEST_F(Gravacao, TheSuppliersNextDocumentComesWithTheCodesThatTheSaveLearned)
 
     // Its NF-e 1688, as the distribution hands it out: the same items, under the same codes.
     QString proxima = xml;
-    proxima.replace("26180875335849000115550010000016871192213331", "26180875335849000115550010000016881192213338")
+    proxima.replace("26180875335849000115550010000016871192213331", "26180875335849000115550010000016881192213339")
         .replace("<nNF>1687</nNF>", "<nNF>1688</nNF>");
     auto& outra = Carregada(proxima);
     user.TypeAndLeave(outra.edt_CategoriaEntrada, "1");

@@ -1,6 +1,7 @@
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchasing/notas/importacao/tests/Amostras.h"
 
 #include "testing/Screen.h"
 
@@ -11,16 +12,17 @@ const QString Chave7793 = "35251226541839000120570010000077931000077937";
 /// A CT-e of the carrier Rota Fria for one of the company's load lists, of layout 4.00 or 3.00.
 QString CTe(const QString& versao)
 {
-    return "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"" + versao + "\"><CTe><infCte versao=\"" +
-           versao + "\" Id=\"CTe" + Chave7793 +
-           "\"><ide><CFOP>5353</CFOP><serie>1</serie><nCT>7793</nCT><dhEmi>2025-12-22T09:00:00-03:00</dhEmi><cMunIni>3541406</cMunIni><UFIni>SP</UFIni>"
-           "<cMunFim>3550308</cMunFim><UFFim>SP</UFFim></ide>"
-           "<emit><CNPJ>26541839000120</CNPJ></emit><dest><CNPJ>48217365000107</CNPJ></dest>"
-           "<vPrest><vTPrest>1480.00</vTPrest><Comp><xNome>Frete peso</xNome><vComp>1300.00</vComp></Comp>"
-           "<Comp><xNome>Pedágio</xNome><vComp>180.00</vComp></Comp></vPrest><imp><ICMS><ICMS00><CST>00</CST>"
-           "<vBC>1480.00</vBC><pICMS>12.00</pICMS><vICMS>177.60</vICMS></ICMS00></ICMS></imp>"
-           "<infCTeNorm><cobr><fat><nFat>7793</nFat><vOrig>1480.00</vOrig></fat></cobr></infCTeNorm></infCte></CTe>"
-           "</cteProc>";
+    return Autorizada(
+        "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"" + versao + "\"><CTe><infCte versao=\"" +
+        versao + "\" Id=\"CTe" + Chave7793 +
+        "\"><ide><CFOP>5353</CFOP><serie>1</serie><nCT>7793</nCT><dhEmi>2025-12-22T09:00:00-03:00</dhEmi><cMunIni>3541406</cMunIni><UFIni>SP</UFIni>"
+        "<cMunFim>3550308</cMunFim><UFFim>SP</UFFim></ide>"
+        "<emit><CNPJ>26541839000120</CNPJ></emit><dest><CNPJ>48217365000107</CNPJ></dest>"
+        "<vPrest><vTPrest>1480.00</vTPrest><Comp><xNome>Frete peso</xNome><vComp>1300.00</vComp></Comp>"
+        "<Comp><xNome>Pedágio</xNome><vComp>180.00</vComp></Comp></vPrest><imp><ICMS><ICMS00><CST>00</CST>"
+        "<vBC>1480.00</vBC><pICMS>12.00</pICMS><vICMS>177.60</vICMS></ICMS00></ICMS></imp>"
+        "<infCTeNorm><cobr><fat><nFat>7793</nFat><vOrig>1480.00</vOrig></fat></cobr></infCTeNorm></infCte></CTe>"
+        "</cteProc>");
 }
 
 struct MultiCte : ScreenTest {

@@ -1,4 +1,5 @@
 // One small document imported through each of the three generations of the import screen, and every column that the
+#include "purchasing/notas/importacao/tests/Amostras.h"
 // saves wrote compared: the notes may differ only where the screens' own rules make them differ.
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
@@ -40,35 +41,37 @@ QString NFe(const QString& versao, int numero)
             .arg(qtde)
             .arg(valor, frete, desconto, baseIcms, icms, ipi);
     };
-    return QString("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"%1\"><NFe><infNFe versao=\"%1\" "
-                   "Id=\"NFe%2\"><ide><cUF>26</cUF><natOp>VENDA</natOp><mod>55</mod><serie>1</serie><nNF>%3</nNF>")
-               .arg(versao, Chave("2625127533584900011555001", numero))
-               .arg(numero) +
-           emissao + "</ide><emit><CNPJ>75335849000115</CNPJ></emit><dest><CNPJ>48217365000107</CNPJ></dest>" +
-           item(1, 1, "10.00", "15.00", "95.00", "11.40", "5.00") +
-           item(2, 2, "20.00", "30.00", "190.00", "22.80", "10.00") +
-           "<total><ICMSTot><vBC>285.00</vBC><vICMS>34.20</vICMS><vST>0.00</vST><vProd>300.00</vProd>"
-           "<vFrete>30.00</vFrete><vDesc>45.00</vDesc><vIPI>15.00</vIPI><vOutro>0.00</vOutro><vNF>300.00</vNF>"
-           "</ICMSTot></total><transp><modFrete>1</modFrete></transp><cobr><dup><nDup>001</nDup>"
-           "<dVenc>2026-01-20</dVenc><vDup>300.00</vDup></dup></cobr><infAdic><infCpl>" +
-           // As long as a real NF-e is: its XML is kept whatever its length.
-           QString("Material estéril de uso hospitalar, lote 2025-12. ").repeated(60) +
-           "</infCpl></infAdic></infNFe></NFe></nfeProc>";
+    return Autorizada(
+        QString("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"%1\"><NFe><infNFe versao=\"%1\" "
+                "Id=\"NFe%2\"><ide><cUF>26</cUF><natOp>VENDA</natOp><mod>55</mod><serie>1</serie><nNF>%3</nNF>")
+            .arg(versao, Chave("2625127533584900011555001", numero))
+            .arg(numero) +
+        emissao + "</ide><emit><CNPJ>75335849000115</CNPJ></emit><dest><CNPJ>48217365000107</CNPJ></dest>" +
+        item(1, 1, "10.00", "15.00", "95.00", "11.40", "5.00") +
+        item(2, 2, "20.00", "30.00", "190.00", "22.80", "10.00") +
+        "<total><ICMSTot><vBC>285.00</vBC><vICMS>34.20</vICMS><vST>0.00</vST><vProd>300.00</vProd>"
+        "<vFrete>30.00</vFrete><vDesc>45.00</vDesc><vIPI>15.00</vIPI><vOutro>0.00</vOutro><vNF>300.00</vNF>"
+        "</ICMSTot></total><transp><modFrete>1</modFrete></transp><cobr><dup><nDup>001</nDup>"
+        "<dVenc>2026-01-20</dVenc><vDup>300.00</vDup></dup></cobr><infAdic><infCpl>" +
+        // As long as a real NF-e is: its XML is kept whatever its length.
+        QString("Material estéril de uso hospitalar, lote 2025-12. ").repeated(60) +
+        "</infCpl></infAdic></infNFe></NFe></nfeProc>");
 }
 
 /// The carrier's CT-e of one component, as each CT-e layout writes it.
 QString CTe(const QString& versao, int numero)
 {
-    return QString("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"%1\"><CTe><infCte versao=\"%1\" "
-                   "Id=\"CTe%2\"><ide><CFOP>5353</CFOP><serie>1</serie><nCT>%3</nCT>"
-                   "<dhEmi>2025-12-22T09:00:00</dhEmi><cMunIni>3541406</cMunIni><cMunFim>3550308</cMunFim></ide>"
-                   "<emit><CNPJ>26541839000120</CNPJ></emit><vPrest><vTPrest>112.50</vTPrest><Comp>"
-                   "<xNome>Frete peso</xNome><vComp>112.50</vComp></Comp></vPrest><imp><ICMS><ICMS00><CST>00</CST>"
-                   "<vBC>112.50</vBC><pICMS>12.00</pICMS><vICMS>13.50</vICMS></ICMS00></ICMS></imp><infCTeNorm>"
-                   "<cobr><fat><nFat>%3</nFat><vOrig>112.50</vOrig></fat></cobr></infCTeNorm></infCte></CTe>"
-                   "</cteProc>")
-        .arg(versao, Chave("3525122654183900012057001", numero))
-        .arg(numero);
+    return Autorizada(
+        QString("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"%1\"><CTe><infCte versao=\"%1\" "
+                "Id=\"CTe%2\"><ide><CFOP>5353</CFOP><serie>1</serie><nCT>%3</nCT>"
+                "<dhEmi>2025-12-22T09:00:00</dhEmi><cMunIni>3541406</cMunIni><cMunFim>3550308</cMunFim></ide>"
+                "<emit><CNPJ>26541839000120</CNPJ></emit><vPrest><vTPrest>112.50</vTPrest><Comp>"
+                "<xNome>Frete peso</xNome><vComp>112.50</vComp></Comp></vPrest><imp><ICMS><ICMS00><CST>00</CST>"
+                "<vBC>112.50</vBC><pICMS>12.00</pICMS><vICMS>13.50</vICMS></ICMS00></ICMS></imp><infCTeNorm>"
+                "<cobr><fat><nFat>%3</nFat><vOrig>112.50</vOrig></fat></cobr></infCTeNorm></infCte></CTe>"
+                "</cteProc>")
+            .arg(versao, Chave("3525122654183900012057001", numero))
+            .arg(numero));
 }
 
 /// The sample's session, whose next commit of a transaction fails, as when the connection drops.

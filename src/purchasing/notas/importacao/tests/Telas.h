@@ -49,14 +49,14 @@ inline TForm& ImportacaoDoCTe7792(User& user)
     tela.CodigoEmpresa = 1;
     tela.UfEmpresa = "SP";
     tela.nEspecie = "CTE";
-    tela.CarregaXML(
+    tela.CarregaXML(Autorizada(
         "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\"><CTe><infCte versao=\"2.00\" "
         "Id=\"CTe35251226541839000120570010000077921000077921\"><ide><CFOP>5353</CFOP><serie>1</serie>"
         "<nCT>7792</nCT><dhEmi>2025-12-22T09:00:00</dhEmi></ide><emit><CNPJ>26541839000120</CNPJ></emit>"
         "<vPrest><vTPrest>112.50</vTPrest><Comp><xNome>Frete peso</xNome><vComp>100.00</vComp></Comp>"
         "<Comp><xNome>Pedágio</xNome><vComp>12.50</vComp></Comp></vPrest><infCTeNorm><infDoc><infNF><mod>01</mod>"
         "<serie>1</serie><nDoc>501</nDoc><dEmi>2025-12-20</dEmi><vNF>800.00</vNF></infNF></infDoc><cobr><fat>"
-        "<nFat>7792</nFat><vOrig>112.50</vOrig></fat></cobr></infCTeNorm></infCte></CTe></cteProc>");
+        "<nFat>7792</nFat><vOrig>112.50</vOrig></fat></cobr></infCTeNorm></infCte></CTe></cteProc>"));
     tela.ExecutaWS("CTE");
     tela.Show();
     user.TypeAndLeave(tela.edt_Data, "23/12/2025");
@@ -71,13 +71,13 @@ inline TForm& ImportacaoDoCTe58(User& user)
     auto& tela = F_Nota_Entrada_DE_PARA_Produtos.Create();
     tela.CodigoEmpresa = 1;
     tela.nEspecie = "CTE";
-    tela.CarregaXML(
+    tela.CarregaXML(Autorizada(
         "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"1.04\"><CTe><infCte versao=\"1.04\" "
         "Id=\"CTe35121226541839000120570010000000581000000583\"><ide><CFOP>5353</CFOP><serie>1</serie><nCT>58</nCT>"
         "<dhEmi>2025-12-22T09:00:00</dhEmi></ide><emit><CNPJ>26541839000120</CNPJ></emit><vPrest>"
         "<vTPrest>112.50</vTPrest><Comp><xNome>Frete peso</xNome><vComp>112.50</vComp></Comp></vPrest>"
         "<infCTeNorm><cobr><fat><nFat>58</nFat><vOrig>112.50</vOrig></fat></cobr></infCTeNorm></infCte></CTe>"
-        "</cteProc>");
+        "</cteProc>"));
     tela.ExecutaWS("CTE");
     tela.Show();
     user.TypeAndLeave(tela.edt_Data, "23/12/2025");

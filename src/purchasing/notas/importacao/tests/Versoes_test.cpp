@@ -2,6 +2,7 @@
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/importacao/U_Dados_XML_Novo.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchasing/notas/importacao/tests/Amostras.h"
 
 #include "frame/rotinas/Rotinas.h"
 #include "platform/core/Files.h"
@@ -13,15 +14,16 @@ namespace {
 /// A CT-e 2.00 of the carrier Rota Fria: its price in components, the notes it carries, and its invoice.
 QString CTe200(const QString& componentes, const QString& documentos = {}, const QString& cobranca = {})
 {
-    return "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\"><CTe><infCte versao=\"2.00\" "
-           "Id=\"CTe35251226541839000120570010000077921000077921\"><ide><CFOP>5353</CFOP><serie>1</serie>"
-           "<nCT>7792</nCT><dhEmi>2025-12-22T09:00:00</dhEmi><cMunIni>3541406</cMunIni><UFIni>SP</UFIni>"
-           "<cMunFim>3550308</cMunFim><UFFim>SP</UFFim></ide><emit><CNPJ>26541839000120</CNPJ></emit>"
-           "<dest><CNPJ>48217365000107</CNPJ></dest><vPrest><vTPrest>112.50</vTPrest>" +
-           componentes +
-           "</vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>112.50</vBC><pICMS>12.00</pICMS>"
-           "<vICMS>13.50</vICMS></ICMS00></ICMS></imp><infCTeNorm><infDoc>" +
-           documentos + "</infDoc>" + cobranca + "</infCTeNorm></infCte></CTe></cteProc>";
+    return Autorizada(
+        "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\"><CTe><infCte versao=\"2.00\" "
+        "Id=\"CTe35251226541839000120570010000077921000077921\"><ide><CFOP>5353</CFOP><serie>1</serie>"
+        "<nCT>7792</nCT><dhEmi>2025-12-22T09:00:00</dhEmi><cMunIni>3541406</cMunIni><UFIni>SP</UFIni>"
+        "<cMunFim>3550308</cMunFim><UFFim>SP</UFFim></ide><emit><CNPJ>26541839000120</CNPJ></emit>"
+        "<dest><CNPJ>48217365000107</CNPJ></dest><vPrest><vTPrest>112.50</vTPrest>" +
+        componentes +
+        "</vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>112.50</vBC><pICMS>12.00</pICMS>"
+        "<vICMS>13.50</vICMS></ICMS00></ICMS></imp><infCTeNorm><infDoc>" +
+        documentos + "</infDoc>" + cobranca + "</infCTeNorm></infCte></CTe></cteProc>");
 }
 
 const QString DoisComponentes = "<Comp><xNome>Frete peso</xNome><vComp>100.00</vComp></Comp>"
@@ -217,18 +219,19 @@ QString Item310(int n, const QString& codigo, const QString& pedido, const QStri
 QString NFe310()
 {
     const QString isento = "<ICMS40><orig>1</orig><CST>40</CST></ICMS40>";
-    return "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"3.10\"><NFe><infNFe versao=\"3.10\" "
-           "Id=\"NFe26151275335849000115550010000017021000017028\"><ide><cUF>26</cUF><natOp>VENDA</natOp>"
-           "<mod>55</mod><serie>1</serie><nNF>1702</nNF><dhEmi>2025-12-20T10:00:00-03:00</dhEmi></ide>"
-           "<emit><CNPJ>75335849000115</CNPJ></emit><dest><CNPJ>48217365000107</CNPJ></dest>" +
-           Item310(1, "880945", "OC-77",
-                   "<ICMS20><orig>1</orig><CST>20</CST><modBC>3</modBC><pRedBC>20.00</pRedBC>"
-                   "<vBC>80.00</vBC><pICMS>12.00</pICMS><vICMS>9.60</vICMS></ICMS20>") +
-           Item310(2, "880930", "OC-77", isento) + Item310(3, "880200", "", isento) +
-           "<total><ICMSTot><vBC>80.00</vBC><vICMS>9.60</vICMS><vST>0.00</vST><vProd>300.00</vProd>"
-           "<vFrete>0.00</vFrete><vDesc>0.00</vDesc><vIPI>15.00</vIPI><vOutro>0.00</vOutro><vNF>315.00</vNF>"
-           "</ICMSTot></total><transp><modFrete>1</modFrete></transp><cobr><dup><nDup>001</nDup>"
-           "<dVenc>2026-01-20</dVenc><vDup>315.00</vDup></dup></cobr></infNFe></NFe></nfeProc>";
+    return Autorizada(
+        "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"3.10\"><NFe><infNFe versao=\"3.10\" "
+        "Id=\"NFe26151275335849000115550010000017021000017028\"><ide><cUF>26</cUF><natOp>VENDA</natOp>"
+        "<mod>55</mod><serie>1</serie><nNF>1702</nNF><dhEmi>2025-12-20T10:00:00-03:00</dhEmi></ide>"
+        "<emit><CNPJ>75335849000115</CNPJ></emit><dest><CNPJ>48217365000107</CNPJ></dest>" +
+        Item310(1, "880945", "OC-77",
+                "<ICMS20><orig>1</orig><CST>20</CST><modBC>3</modBC><pRedBC>20.00</pRedBC>"
+                "<vBC>80.00</vBC><pICMS>12.00</pICMS><vICMS>9.60</vICMS></ICMS20>") +
+        Item310(2, "880930", "OC-77", isento) + Item310(3, "880200", "", isento) +
+        "<total><ICMSTot><vBC>80.00</vBC><vICMS>9.60</vICMS><vST>0.00</vST><vProd>300.00</vProd>"
+        "<vFrete>0.00</vFrete><vDesc>0.00</vDesc><vIPI>15.00</vIPI><vOutro>0.00</vOutro><vNF>315.00</vNF>"
+        "</ICMSTot></total><transp><modFrete>1</modFrete></transp><cobr><dup><nDup>001</nDup>"
+        "<dVenc>2026-01-20</dVenc><vDup>315.00</vDup></dup></cobr></infNFe></NFe></nfeProc>");
 }
 
 } // namespace
@@ -336,15 +339,16 @@ namespace {
 /// A CT-e 1.04 of the carrier Rota Fria, priced in two components.
 QString CTe104()
 {
-    return "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"1.04\"><CTe><infCte versao=\"1.04\" "
-           "Id=\"CTe35121226541839000120570010000000581000000583\"><ide><CFOP>5353</CFOP><serie>1</serie>"
-           "<nCT>58</nCT><dhEmi>2025-12-22T09:00:00</dhEmi><cMunIni>3541406</cMunIni><cMunFim>3550308</cMunFim>"
-           "</ide><emit><CNPJ>26541839000120</CNPJ></emit><dest><CNPJ>48217365000107</CNPJ></dest><vPrest>"
-           "<vTPrest>112.50</vTPrest>" +
-           DoisComponentes +
-           "</vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>112.50</vBC><pICMS>12.00</pICMS><vICMS>13.50</vICMS>"
-           "</ICMS00></ICMS></imp><infCTeNorm><cobr><fat><nFat>58</nFat><vOrig>112.50</vOrig></fat></cobr>"
-           "</infCTeNorm></infCte></CTe></cteProc>";
+    return Autorizada(
+        "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"1.04\"><CTe><infCte versao=\"1.04\" "
+        "Id=\"CTe35121226541839000120570010000000581000000583\"><ide><CFOP>5353</CFOP><serie>1</serie>"
+        "<nCT>58</nCT><dhEmi>2025-12-22T09:00:00</dhEmi><cMunIni>3541406</cMunIni><cMunFim>3550308</cMunFim>"
+        "</ide><emit><CNPJ>26541839000120</CNPJ></emit><dest><CNPJ>48217365000107</CNPJ></dest><vPrest>"
+        "<vTPrest>112.50</vTPrest>" +
+        DoisComponentes +
+        "</vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>112.50</vBC><pICMS>12.00</pICMS><vICMS>13.50</vICMS>"
+        "</ICMS00></ICMS></imp><infCTeNorm><cobr><fat><nFat>58</nFat><vOrig>112.50</vOrig></fat></cobr>"
+        "</infCTeNorm></infCte></CTe></cteProc>");
 }
 
 /// The CT-e 1.04 shown in the NF-e 2.00 / CT-e 1.04 screen, with today's entry date.
@@ -470,18 +474,19 @@ QString CTeSimples(const QString& versao, int numero)
     const QString n = QString::number(numero);
     const QString base = "3525122654183900012057001000000" + n + "100000" + n;
     const QString chave = base + QString::number(DigitoModulo(base, 11));
-    return QString("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"%1\"><CTe><infCte versao=\"%1\" "
-                   "Id=\"CTe" +
-                   chave +
-                   "\"><ide><CFOP>5353</CFOP><serie>1</serie>"
-                   "<nCT>%2</nCT><dhEmi>2025-12-22T09:00:00</dhEmi><cMunIni>3541406</cMunIni>"
-                   "<cMunFim>3550308</cMunFim></ide><emit><CNPJ>26541839000120</CNPJ></emit><vPrest>"
-                   "<vTPrest>112.50</vTPrest><Comp><xNome>Frete peso</xNome><vComp>112.50</vComp></Comp></vPrest>"
-                   "<imp><ICMS><ICMS00><CST>00</CST><vBC>112.50</vBC><pICMS>12.00</pICMS><vICMS>13.50</vICMS>"
-                   "</ICMS00></ICMS></imp><infCTeNorm><cobr><fat><nFat>%2</nFat><vOrig>112.50</vOrig></fat></cobr>"
-                   "</infCTeNorm></infCte></CTe></cteProc>")
-        .arg(versao)
-        .arg(numero);
+    return Autorizada(
+        QString("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"%1\"><CTe><infCte versao=\"%1\" "
+                "Id=\"CTe" +
+                chave +
+                "\"><ide><CFOP>5353</CFOP><serie>1</serie>"
+                "<nCT>%2</nCT><dhEmi>2025-12-22T09:00:00</dhEmi><cMunIni>3541406</cMunIni>"
+                "<cMunFim>3550308</cMunFim></ide><emit><CNPJ>26541839000120</CNPJ></emit><vPrest>"
+                "<vTPrest>112.50</vTPrest><Comp><xNome>Frete peso</xNome><vComp>112.50</vComp></Comp></vPrest>"
+                "<imp><ICMS><ICMS00><CST>00</CST><vBC>112.50</vBC><pICMS>12.00</pICMS><vICMS>13.50</vICMS>"
+                "</ICMS00></ICMS></imp><infCTeNorm><cobr><fat><nFat>%2</nFat><vOrig>112.50</vOrig></fat></cobr>"
+                "</infCTeNorm></infCte></CTe></cteProc>")
+            .arg(versao)
+            .arg(numero));
 }
 
 } // namespace
