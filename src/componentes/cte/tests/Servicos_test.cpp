@@ -289,6 +289,21 @@ TEST_F(Servicos, ACTeSignedWithItsQrCodeIsAcceptedByTheSchemaAndTheAuthority)
     EXPECT_CONTAINS(cte.EnviarCTSincrono(assinado), "<cStat>100</cStat>");
 }
 
+TEST_F(Servicos, ABatchOfTwoCTeOfLayout400GivesTheSecondAloneSigned)
+{
+    const QString outra = "35241211222333000181570010000000781123456781";
+    QString lote = "<enviCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><idLote>0</idLote><CTe>" +
+                   InfCte() + "</CTe><CTe>" + InfCte(outra) + "</CTe></enviCTe>";
+    const QString assinado = cte.AssinarCT(lote);
+    EXPECT_TRUE(assinado.startsWith("<CTe xmlns")) << assinado.left(300).toStdString();
+    EXPECT_EQ(assinado.count("</Signature>"), 1);
+    EXPECT_CONTAINS(assinado, "Id=\"CTe" + outra + "\"");
+    EXPECT_FALSE(assinado.contains("CTe" + Chave));
+    const QString arquivo = TestPath("cte") + "/segundo.xml";
+    TKitGovUtils::SaveToFileUtf8(assinado, arquivo);
+    EXPECT_TRUE(SignatureAccepts(arquivo, "infCte"));
+}
+
 TEST_F(Servicos, AnIndentedBatchOfTheOldLayoutHasEachCTeSignedInItsPlace)
 {
     cte.SetVersaoManual(vm300);
