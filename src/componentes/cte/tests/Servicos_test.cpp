@@ -13,6 +13,7 @@
 #include "testing/Paths.h"
 #include "testing/Peers.h"
 #include "testing/SharedData.h"
+#include "testing/Tx2.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -547,6 +548,18 @@ TEST_F(Servicos, ACTeConvertedBackIntoItsDataSetsIsWrittenTheSame)
     EXPECT_ERROR(cte.GerarXMLporTX2("nada"), "Conteúdo inválido ou Arquivo TX2 não foi encontrado no caminho \"nada\"");
     EXPECT_ERROR(cte.ConverteXmlparaDataSet("nada.xml"),
                  "Erro ao converter o XML para Dataset: \"Arquivo não encontrado: \"nada.xml\"");
+}
+
+TEST_F(Servicos, AFieldWithACharacterThatXmlForbidsIsRefusedWithItsNameAndLine)
+{
+    // In the document, in the road modal's group and in a group of its own; a tab is no reason to refuse.
+    for (const QString campo : {"xNome_97", "rntrc_305", "xTexto_90"})
+        for (const QChar caractere : {QChar(0x01), QChar(0x0B), QChar(0x1F), QChar(0xFFFF)}) {
+            const auto [tx2, linha] = ComCaractere(Tx2Rodoviario(), campo, caractere);
+            EXPECT_ERROR(cte.GerarXMLporTX2(tx2),
+                         QString("Caractere inválido no campo %1 (linha %2)").arg(campo).arg(linha));
+        }
+    EXPECT_NO_THROW(cte.GerarXMLporTX2(QString(Tx2Rodoviario()).replace("JOAO DA SILVA", "JOAO\tDA SILVA")));
 }
 
 TEST_F(Servicos, TheOldLayoutSendsABatchForAReceiptThatFilesEachAuthorisedCTe)
