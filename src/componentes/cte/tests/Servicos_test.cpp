@@ -562,6 +562,20 @@ TEST_F(Servicos, AFieldWithACharacterThatXmlForbidsIsRefusedWithItsNameAndLine)
     EXPECT_NO_THROW(cte.GerarXMLporTX2(QString(Tx2Rodoviario()).replace("JOAO DA SILVA", "JOAO\tDA SILVA")));
 }
 
+TEST_F(Servicos, ASignedCTeWhoseQrCodeStandsBetweenLineBreaksIsLoadedWithIt)
+{
+    QString lote = cte.GerarXMLporTX2(Tx2Rodoviario());
+    const QString assinado = cte.AssinarCT(lote);
+    const QString qrCode = ExtrairValorTag("qrCodCTe", assinado).remove("<![CDATA[").remove("]]>");
+    ASSERT_TRUE(qrCode.contains("chCTe=" + Chave)) << assinado.toStdString();
+    // Other programs write the section on a line of its own.
+    const QString apartado = QString(assinado)
+                                 .replace("<qrCodCTe><![CDATA[", "<qrCodCTe>\n<![CDATA[")
+                                 .replace("]]></qrCodCTe>", "]]>\n</qrCodCTe>");
+    ASSERT_NE(apartado, assinado);
+    EXPECT_EQ(cte.ConverteXmlparaDataSet(apartado)->Campo("qrCodCTe_1500").AsString(), qrCode);
+}
+
 TEST_F(Servicos, TheOldLayoutSendsABatchForAReceiptThatFilesEachAuthorisedCTe)
 {
     const QString outra = "35241211222333000181570010000000781123456781";
