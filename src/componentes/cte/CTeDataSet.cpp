@@ -5,6 +5,7 @@
 #include "componentes/cte/KitCustomCTe.h"
 #include "componentes/kit/KitArquivos.h"
 #include "componentes/kit/KitGovUtils.h"
+#include "componentes/kit/KitTexto.h"
 #include "componentes/kit/KitXPath.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
@@ -564,6 +565,9 @@ void TKitCTeDataSet::ProcessarTx2(const QString& aTx2Content)
         }
         const qsizetype igual = linha.indexOf('=');
         const QString nome = linha.left(igual).trimmed();
+        const QString valor = linha.mid(igual + 1).trimmed();
+        if (const QString recusa = CaractereInvalidoTx2(nome, valor, numero + 1); !recusa.isEmpty())
+            Erro(recusa);
         try {
             TField* field = nullptr;
             for (TKitXSDDatasetCTe* xsd : xsdDsList) {
@@ -575,7 +579,7 @@ void TKitCTeDataSet::ProcessarTx2(const QString& aTx2Content)
             }
             if (!field)
                 throw Exception(nome);
-            Campo(nome) = linha.mid(igual + 1).trimmed();
+            Campo(nome) = valor;
         } catch (const EAbort&) {
             throw;
         } catch (const std::exception&) {

@@ -467,10 +467,13 @@ QString TKitCTe::AssinarCT(QString& aXML)
             const QString cte = fim < 0 ? QString() : aXML.mid(inicio, fim + 9 - inicio);
             if (cte.isEmpty())
                 continue;
+            // From 4.00 on the result is the CT-e last signed, which holds none of the others.
+            const bool emLote = VersaoManual() < vm400;
             const qsizetype lugar = resultado.indexOf(cte);
-            if (lugar < 0)
+            if (lugar < 0 && emLote)
                 throw EKitCTeException("CT-e não encontrado no lote: " + PrimeiroId(cte), DiretorioLogErro());
-            resultado.remove(lugar, cte.size());
+            if (lugar >= 0)
+                resultado.remove(lugar, cte.size());
             QString documento = Preencher(modelo, {Escape(cte), {}});
             ValidarContingencia(documento);
             InserirQrCode(documento);
@@ -481,7 +484,7 @@ QString TKitCTe::AssinarCT(QString& aXML)
             } catch (const Exception& erro) {
                 throw EKitCTeSignatureException(erro.Message(), DiretorioLogErro());
             }
-            if (VersaoManual() >= vm400) {
+            if (!emLote) {
                 resultado = documento;
                 continue;
             }

@@ -219,9 +219,12 @@ void TKitCustomCTe::Validando(const QString& xml, Validar validar)
     } catch (const EAbort&) {
         throw;
     } catch (const Exception& erro) {
+        // The validator lists every reason, one a line, and ErrosValidador keeps them all; the message names the first.
+        QString motivo = erro.Message();
+        if (const qsizetype quebra = motivo.indexOf("\r\n"); quebra >= 0)
+            motivo.truncate(quebra);
         throw EKitCTeSchemaValidationException(
-            Preencher("O arquivo contém 1 ou mais erros no de validação de esquema %s", {erro.Message()}),
-            DiretorioLogErro());
+            Preencher("O arquivo contém 1 ou mais erros no de validação de esquema %s", {motivo}), DiretorioLogErro());
     }
     ValidarChavesNFeDoCTe(xml, DiretorioLogErro());
 }

@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 /// Where an element lies in a text.
@@ -146,6 +148,18 @@ QString TratarCaracteresEspeciaisXml(const QString& texto)
 QString ReplaceAmpersandToEntity(const QString& xml)
 {
     return xml.contains('&') ? Escapar(xml, false) : xml;
+}
+
+QString CaractereInvalidoTx2(const QString& campo, const QString& valor, qsizetype linha)
+{
+    const auto foraDoXml = [](QChar caractere) {
+        const char16_t codigo = caractere.unicode();
+        return (codigo < 0x20 && codigo != '\t' && codigo != '\n' && codigo != '\r') || codigo == 0xFFFE ||
+               codigo == 0xFFFF;
+    };
+    if (std::ranges::none_of(valor, foraDoXml))
+        return {};
+    return QString("Caractere inválido no campo %1 (linha %2)").arg(campo).arg(linha);
 }
 
 QString RemoveHeaderXml(const QString& xml)

@@ -265,11 +265,12 @@ QString TKitMDFe::InclusaoDFe(const QString& aChaveMDFe, const QString& aNumProt
         for (const auto& [valor, mensagem] : exigidos)
             if (valor->isEmpty())
                 throw EKitMDFeEventosException(mensagem);
+        // The lists are counted before anything is built, so that a short one is refused first; the count belongs to
+        // the building of the XML, and fails as it does.
         if (chaves.size() != codigos.size() || codigos.size() != nomes.size())
-            throw EKitMDFeInclusaoDFeEventoException(
-                "Lista de Municipios e Chaves devem conter a mesma quantidade de registros");
+            InclusaoDocumentos.falhar(QString(InclusaoDocumentos.problema) +
+                                      "Lista de Municipios e Chaves devem conter a mesma quantidade de registros");
     };
-    // The lists are counted before anything is built, so that a short one is refused first.
     QString documentos;
     if (chaves.size() == codigos.size() && codigos.size() == nomes.size())
         for (qsizetype i = 0; i < chaves.size(); ++i)

@@ -312,7 +312,10 @@ QString TKitMDFeDatasetX::LoadFromTx2(const QString& aTx2)
         const QString nome = linha.left(igual).trimmed();
         if (foraDoLeiaute.contains(nome.toLower()))
             continue;
-        Campo(nome) = linha.mid(igual + 1).trimmed();
+        const QString valor = linha.mid(igual + 1).trimmed();
+        if (const QString recusa = CaractereInvalidoTx2(nome, valor, numero + 1); !recusa.isEmpty())
+            throw EKitMDFeDataSetException(recusa);
+        Campo(nome) = valor;
     }
     return LoteMdfe();
 }

@@ -4,6 +4,7 @@
 #include "platform/xml/Xml.h"
 #include "services/wire/Text.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -123,23 +124,59 @@ Value ReadAnyType(const XmlNode& node)
     return text;
 }
 
-bool ReadInto(const XmlNode& node, const Type& type, Value& into, bool nilValuesUnset);
+/// What one reply is read with. An encoded reply may write a value once, as an element of the body that carries an id,
+/// and refer to it by href="#id" from where it stands. Values that share references multiply, so a reply may make no
+/// more values than a few for each of its elements, and references are followed only so deep.
+class Reading {
+public:
+    Reading(const XmlNode& body, bool references, bool nilValuesUnset) : nilValuesUnset(nilValuesUnset)
+    {
+        if (!references)
+            return;
+        following = true;
+        for (const XmlNode& candidate : body.Children())
+            if (const QString id = candidate.Attribute("id"); !id.isEmpty() && !ids.contains(id))
+                ids.insert(id, candidate);
+        elements = body.Document().Evaluate("count(//*)").toLongLong();
+        left = elements * ValuesPerElement;
+    }
 
-/// An encoded reply may write a value once, as an element of the body that carries an id, and refer to it by
-/// href="#id" from where it stands.
-XmlNode Referenced(const XmlNode& node)
-{
-    const QString href = node.Attribute("href");
-    if (!href.startsWith('#'))
-        return node;
-    const QString id = href.mid(1);
-    for (const XmlNode& candidate : node.Document().Root().Child("Body").Children())
-        if (candidate.Attribute("id") == id)
-            return candidate;
-    throw EConversion(QString("A resposta não tem elemento de id '%1'.").arg(id));
-}
+    /// The element that makes the value read at `node`: the one it refers to, or itself. Counts the value.
+    XmlNode Follow(const XmlNode& node)
+    {
+        if (!following)
+            return node;
+        if (--left < 0)
+            throw EConversion(QString("A resposta tem referências repetidas demais: seus %1 elementos fariam mais de "
+                                      "%2 valores.")
+                                  .arg(elements)
+                                  .arg(elements * ValuesPerElement));
+        const QString href = node.Attribute("href");
+        if (!href.startsWith('#'))
+            return node;
+        const auto found = ids.constFind(href.mid(1));
+        if (found == ids.cend())
+            throw EConversion(QString("A resposta não tem elemento de id '%1'.").arg(href.mid(1)));
+        return *found;
+    }
 
-std::unique_ptr<Object> ReadContract(const XmlNode& node, const Type& contract, bool nilValuesUnset)
+    const bool nilValuesUnset;
+    /// How many references are being followed: a chain of them, or a loop, may go deeper than any nesting that the XML
+    /// layer lets through.
+    int depth = 0;
+
+private:
+    static constexpr qint64 ValuesPerElement = 8;
+
+    bool following = false;
+    QHash<QString, XmlNode> ids;
+    qint64 elements = 0;
+    qint64 left = 0;
+};
+
+bool ReadInto(const XmlNode& node, const Type& type, Value& into, Reading& reading);
+
+std::unique_ptr<Object> ReadContract(const XmlNode& node, const Type& contract, Reading& reading)
 {
     auto object = std::make_unique<Object>(contract);
     auto& slots = object->Slots();
@@ -152,29 +189,27 @@ std::unique_ptr<Object> ReadContract(const XmlNode& node, const Type& contract, 
         Object::Slot& slot = slots[*at];
         if (element.Has(Repeated) && element.type->IsList()) {
             Value item;
-            ReadInto(child, *element.type->item, item, nilValuesUnset);
+            ReadInto(child, *element.type->item, item, reading);
             slot.value.AsList().push_back(std::move(item));
             slot.specified = true;
         } else if (!taken[*at]) {
             taken[*at] = true;
-            if (nilValuesUnset && element.Has(Nillable) && IsValue(*element.type) && IsNil(child))
+            if (reading.nilValuesUnset && element.Has(Nillable) && IsValue(*element.type) && IsNil(child))
                 continue;
-            slot.specified = ReadInto(child, *element.type, slot.value, nilValuesUnset);
+            slot.specified = ReadInto(child, *element.type, slot.value, reading);
         }
     }
     return object;
 }
 
 /// False when nothing is stored: a nil contract, decimal or date-time stays absent.
-bool ReadInto(const XmlNode& reference, const Type& type, Value& into, bool nilValuesUnset)
+bool ReadInto(const XmlNode& reference, const Type& type, Value& into, Reading& reading)
 {
-    // References may loop back; a reply is nested no deeper than the XML layer allows.
-    static thread_local int depth = 0;
-    if (depth > 256)
+    if (reading.depth > 256)
         throw EConversion("As referências da resposta se aninham fundo demais.");
-    ++depth;
-    Finally unwind{[] { --depth; }};
-    const XmlNode node = Referenced(reference);
+    ++reading.depth;
+    Finally unwind{[&] { --reading.depth; }};
+    const XmlNode node = reading.Follow(reference);
     if (IsNil(node)) {
         if (type.IsContract() || type.kind == Kind::Decimal || type.kind == Kind::DateTime)
             return false;
@@ -186,12 +221,12 @@ bool ReadInto(const XmlNode& reference, const Type& type, Value& into, bool nilV
         return true;
     }
     if (type.IsContract()) {
-        into = ReadContract(node, type, nilValuesUnset);
+        into = ReadContract(node, type, reading);
     } else if (type.IsList()) {
         List items;
         for (const XmlNode& child : node.Children()) {
             Value item;
-            ReadInto(child, *type.item, item, nilValuesUnset);
+            ReadInto(child, *type.item, item, reading);
             items.push_back(std::move(item));
         }
         into = std::move(items);
@@ -283,8 +318,10 @@ Value ReadScalar(const Type& type, const QString& text)
 
 Value ReadElement(const Type& type, const QByteArray& xml, bool nilValuesUnset)
 {
+    const XmlNode root = XmlDocument::Load(xml).Root();
+    Reading reading(root, false, nilValuesUnset);
     Value value;
-    ReadInto(XmlDocument::Load(xml).Root().Children().at(0), type, value, nilValuesUnset);
+    ReadInto(root.Children().at(0), type, value, reading);
     return value;
 }
 
@@ -315,8 +352,10 @@ Value ReadReply(const Operation& operation, const QByteArray& reply)
             break;
         }
     Value value;
-    if (result)
-        ReadInto(result, *operation.result, value, operation.nilValuesUnset);
+    if (result) {
+        Reading reading(body, operation.references, operation.nilValuesUnset);
+        ReadInto(result, *operation.result, value, reading);
+    }
     return value;
 }
 

@@ -256,6 +256,7 @@ void Registry::Register(const ServiceDef& def)
         operation.resultName = op.resultName ? QString(op.resultName) : operation.name + "Result";
         operation.action = QString(def.soapAction).replace("%operationName%", operation.name);
         operation.nilValuesUnset = def.nilValuesUnset;
+        operation.references = def.style == Style::RpcEncoded;
         service.operationAt.insert(operation.name, int(service.operations.size()) - 1);
     }
 }

@@ -99,6 +99,9 @@ struct Operation {
     QString action;
     /// Its service's ServiceDef::nilValuesUnset.
     bool nilValuesUnset = false;
+    /// Whether its reply may write a value once, as an element of the body with an id, and refer to it by href="#id":
+    /// only SOAP encoding does.
+    bool references = false;
 };
 
 struct Service {

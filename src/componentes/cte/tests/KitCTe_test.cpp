@@ -352,9 +352,18 @@ TEST(KitCTe, ValidatesOnlyWhenAskedAndNamesACommandWithoutASchema)
                            "</tpAmb><cUF>35</cUF><xServ>STATUS</xServ></consStatServCTe>";
     cte.ValidarEsquemaComando(pedido, "STATUS");
     EXPECT_TRUE(cte.ErrosValidador.isEmpty());
-    EXPECT_ERROR(cte.ValidarEsquemaComando(QString(pedido).replace("<cUF>35</cUF>", ""), "STATUS"),
-                 "O arquivo contém 1 ou mais erros no de validação de esquema");
-    EXPECT_FALSE(cte.ErrosValidador.isEmpty());
+    // Of two faults the message names the first; the validator's errors hold both.
+    try {
+        cte.ValidarEsquemaComando(QString(pedido).replace("<tpAmb>2", "<tpAmb>9").replace("<cUF>35</cUF>", ""),
+                                  "STATUS");
+        ADD_FAILURE() << "aceito";
+    } catch (const EKitCTeSchemaValidationException& erro) {
+        ASSERT_EQ(cte.ErrosValidador.size(), 2) << cte.ErrosValidador.join('\n');
+        EXPECT_EQ(erro.Message(), "O arquivo contém 1 ou mais erros no de validação de esquema Falha na validação do "
+                                  "esquema XML: " +
+                                      cte.ErrosValidador[0]);
+        EXPECT_CONTAINS(cte.ErrosValidador[0], "tpAmb");
+    }
     EXPECT_ERROR(cte.ValidarXML(pedido, "http://www.portalfiscal.inf.br/cte", esquemas + "nada.xsd"),
                  "Arquivo de esquema: " + esquemas + "nada.xsd não encontrado.");
     EXPECT_ERROR(cte.ValidarXML(pedido, {}, esquemas + "4.00/consStatServCTe_v4.00.xsd"),

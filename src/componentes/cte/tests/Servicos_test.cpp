@@ -13,6 +13,7 @@
 #include "testing/Paths.h"
 #include "testing/Peers.h"
 #include "testing/SharedData.h"
+#include "testing/Tx2.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -289,6 +290,21 @@ TEST_F(Servicos, ACTeSignedWithItsQrCodeIsAcceptedByTheSchemaAndTheAuthority)
     EXPECT_CONTAINS(cte.EnviarCTSincrono(assinado), "<cStat>100</cStat>");
 }
 
+TEST_F(Servicos, ABatchOfTwoCTeOfLayout400GivesTheSecondAloneSigned)
+{
+    const QString outra = "35241211222333000181570010000000781123456781";
+    QString lote = "<enviCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><idLote>0</idLote><CTe>" +
+                   InfCte() + "</CTe><CTe>" + InfCte(outra) + "</CTe></enviCTe>";
+    const QString assinado = cte.AssinarCT(lote);
+    EXPECT_TRUE(assinado.startsWith("<CTe xmlns")) << assinado.left(300).toStdString();
+    EXPECT_EQ(assinado.count("</Signature>"), 1);
+    EXPECT_CONTAINS(assinado, "Id=\"CTe" + outra + "\"");
+    EXPECT_FALSE(assinado.contains("CTe" + Chave));
+    const QString arquivo = TestPath("cte") + "/segundo.xml";
+    TKitGovUtils::SaveToFileUtf8(assinado, arquivo);
+    EXPECT_TRUE(SignatureAccepts(arquivo, "infCte"));
+}
+
 TEST_F(Servicos, AnIndentedBatchOfTheOldLayoutHasEachCTeSignedInItsPlace)
 {
     cte.SetVersaoManual(vm300);
@@ -532,6 +548,32 @@ TEST_F(Servicos, ACTeConvertedBackIntoItsDataSetsIsWrittenTheSame)
     EXPECT_ERROR(cte.GerarXMLporTX2("nada"), "Conteúdo inválido ou Arquivo TX2 não foi encontrado no caminho \"nada\"");
     EXPECT_ERROR(cte.ConverteXmlparaDataSet("nada.xml"),
                  "Erro ao converter o XML para Dataset: \"Arquivo não encontrado: \"nada.xml\"");
+}
+
+TEST_F(Servicos, AFieldWithACharacterThatXmlForbidsIsRefusedWithItsNameAndLine)
+{
+    // In the document, in the road modal's group and in a group of its own; a tab is no reason to refuse.
+    for (const QString campo : {"xNome_97", "rntrc_305", "xTexto_90"})
+        for (const QChar caractere : {QChar(0x01), QChar(0x0B), QChar(0x1F), QChar(0xFFFF)}) {
+            const auto [tx2, linha] = ComCaractere(Tx2Rodoviario(), campo, caractere);
+            EXPECT_ERROR(cte.GerarXMLporTX2(tx2),
+                         QString("Caractere inválido no campo %1 (linha %2)").arg(campo).arg(linha));
+        }
+    EXPECT_NO_THROW(cte.GerarXMLporTX2(QString(Tx2Rodoviario()).replace("JOAO DA SILVA", "JOAO\tDA SILVA")));
+}
+
+TEST_F(Servicos, ASignedCTeWhoseQrCodeStandsBetweenLineBreaksIsLoadedWithIt)
+{
+    QString lote = cte.GerarXMLporTX2(Tx2Rodoviario());
+    const QString assinado = cte.AssinarCT(lote);
+    const QString qrCode = ExtrairValorTag("qrCodCTe", assinado).remove("<![CDATA[").remove("]]>");
+    ASSERT_TRUE(qrCode.contains("chCTe=" + Chave)) << assinado.toStdString();
+    // Other programs write the section on a line of its own.
+    const QString apartado = QString(assinado)
+                                 .replace("<qrCodCTe><![CDATA[", "<qrCodCTe>\n<![CDATA[")
+                                 .replace("]]></qrCodCTe>", "]]>\n</qrCodCTe>");
+    ASSERT_NE(apartado, assinado);
+    EXPECT_EQ(cte.ConverteXmlparaDataSet(apartado)->Campo("qrCodCTe_1500").AsString(), qrCode);
 }
 
 TEST_F(Servicos, TheOldLayoutSendsABatchForAReceiptThatFilesEachAuthorisedCTe)

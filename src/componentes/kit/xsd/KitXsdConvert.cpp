@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 #include <optional>
 
 namespace {
@@ -576,9 +578,17 @@ void TKitConvertXMLToDataSet::ReadNode(const XmlNode& node, const QString& path)
         dsAtual = previous;
         return;
     }
-    if (nodes.size() == 1 && nodes.front().Kind() != XmlKind::Element) {
-        const bool cdata = document.Engine().CData && nodes.front().Kind() == XmlKind::CData;
-        SetValue(path, cdata ? "<![CDATA[" + node.Text() + "]]>" : node.Text());
+    const auto isElement = [](const XmlNode& child) { return child.Kind() == XmlKind::Element; };
+    const auto isCData = [](const XmlNode& child) { return child.Kind() == XmlKind::CData; };
+    if (!nodes.empty() && std::ranges::none_of(nodes, isElement)) {
+        // A leaf's value is its text and CDATA sections joined; the line breaks that set a section apart are no part
+        // of it.
+        const bool hasCData = std::ranges::any_of(nodes, isCData);
+        QString value;
+        for (const XmlNode& child : nodes)
+            if (isCData(child) || (child.Kind() == XmlKind::Text && !(hasCData && child.Text().trimmed().isEmpty())))
+                value += child.Text();
+        SetValue(path, hasCData && document.Engine().CData ? "<![CDATA[" + value + "]]>" : value);
     } else {
         for (const XmlNode& child : nodes)
             if (child.Kind() == XmlKind::Element)

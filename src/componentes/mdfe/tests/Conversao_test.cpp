@@ -6,6 +6,7 @@
 #include "componentes/mdfe/tests/ComponenteMDFe.h"
 #include "platform/core/Files.h"
 #include "platform/core/Text.h"
+#include "testing/Tx2.h"
 
 #include <QRegularExpression>
 
@@ -70,6 +71,23 @@ TEST_F(Conversao, EachFaultOfTheTextIsRaisedAsTheClassOfItsKind)
     // The aircraft's data beside the road's.
     falha(Tx2({"incluirAereo", "nac=PT-ABC", "salvarAereo"}), "Favor preencher com dados somente um modal",
           EKitMDFeDataSetMultiplosModaisException(""));
+}
+
+TEST_F(Conversao, AFieldWithACharacterThatXmlForbidsIsRefusedWithItsNameAndLine)
+{
+    // In the manifest and in its road modal; tab stays a character of the text.
+    for (const QString campo : {"xNome_28", "RNTRC_rodo_2", "placa_rodo_6"})
+        for (const QChar caractere : {QChar(0x01), QChar(0x0B), QChar(0x1F), QChar(0xFFFE)}) {
+            const auto [tx2, linha] = ComCaractere(Tx2(), campo, caractere);
+            try {
+                mdfe.ConverterTx2ParaXml(tx2);
+                ADD_FAILURE() << "sem falha: " << campo;
+            } catch (const EKitMDFeDataSetException& erro) {
+                EXPECT_EQ(erro.Message(), QString("Caractere inválido no campo %1 (linha %2)").arg(campo).arg(linha));
+            }
+        }
+    EXPECT_CONTAINS(mdfe.ConverterTx2ParaXml(QString(Tx2()).replace("RODOVIA DO BOI", "RODOVIA\tDO BOI")),
+                    "<xLgr>RODOVIA\tDO BOI</xLgr>");
 }
 
 TEST_F(Conversao, ALeadingHeaderIsPassedOverAndAFileIsReadAsTheText)

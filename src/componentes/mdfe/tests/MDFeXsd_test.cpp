@@ -95,6 +95,22 @@ TEST(MDFeXsd, AnAuthorisedMdfeReadIntoItsDataSetsIsWrittenBackValid)
     EXPECT_TRUE(SignatureAccepts(arquivo, "infMDFe"));
 }
 
+TEST(MDFeXsd, AQrCodeSetApartByLineBreaksIsReadAsItsSection)
+{
+    REQUIRE_SHARED("fiscal/schemas/mdfe/procMDFe_v3.00.xsd");
+    TrustPeers();
+    // Other programs write the section on a line of its own.
+    const QString apartado = Autorizado()
+                                 .replace("<qrCodMDFe><![CDATA[", "<qrCodMDFe>\r\n  <![CDATA[")
+                                 .replace("]]></qrCodMDFe>", "]]>\r\n</qrCodMDFe>");
+    TKitXSDMDFeDataset proc;
+    proc.SetXsdFile(SharedPath("fiscal/schemas/mdfe/procMDFe_v3.00.xsd"));
+    proc.XSDElementName = "mdfeProc";
+    proc.LoadFromXMLContent(apartado);
+    EXPECT_CONTAINS(proc.AsXML(), "<qrCodMDFe><![CDATA[https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode?chMDFe=" + Chave +
+                                      "&tpAmb=2]]></qrCodMDFe>");
+}
+
 TEST(MDFeXsd, SizesFieldsFromTheSchemaWhenAskedAndKeysRecordsByXsddsId)
 {
     REQUIRE_SHARED("fiscal/schemas/mdfe/procMDFe_v3.00.xsd");

@@ -262,12 +262,15 @@ TEST_F(Servicos, RefusesADocumentInclusionWithListsOfDifferentSizesBeforeAnythin
 {
     const auto pedidos = sefaz.Peer().Requests().size();
     const QStringList logs = ListFiles(mdfe.DiretorioLog(), "*");
-    EXPECT_ERROR(mdfe.InclusaoDFe(ChaveDoManifesto(), "941000000000001", "2024-12-11T10:00:00", "1", "4106902",
-                                  "CURITIBA", "3550308;3509502", "SAO PAULO",
-                                  "35240511222333000181550010000000021876543212;"
-                                  "35240511222333000181550010000000031876543219",
-                                  ""),
-                 "Lista de Municipios e Chaves devem conter a mesma quantidade de registros");
+    // The count is part of building the event's XML, whose every failure says so.
+    EXPECT_ERROR_AS(mdfe.InclusaoDFe(ChaveDoManifesto(), "941000000000001", "2024-12-11T10:00:00", "1", "4106902",
+                                     "CURITIBA", "3550308;3509502", "SAO PAULO",
+                                     "35240511222333000181550010000000021876543212;"
+                                     "35240511222333000181550010000000031876543219",
+                                     ""),
+                    EKitMDFeInclusaoDFeEventoException,
+                    "Houve um problema durante a geração do XML de InclusaoDFe do MDF-e. Lista de Municipios e Chaves "
+                    "devem conter a mesma quantidade de registros");
     EXPECT_EQ(sefaz.Peer().Requests().size(), pedidos);
     EXPECT_EQ(ListFiles(mdfe.DiretorioLog(), "*"), logs);
 }

@@ -19,15 +19,6 @@ void ExigirLeiaute400(const QString& versao)
         Unavailable("conversão do leiaute " + versao + " da NF-e");
 }
 
-/// What XML 1.0 does not allow in a text: the control characters but tab, line feed and carriage return, and the two
-/// non-characters.
-bool ForaDoXml(QChar caractere)
-{
-    const char16_t codigo = caractere.unicode();
-    return (codigo < 0x20 && codigo != '\t' && codigo != '\n' && codigo != '\r') || codigo == 0xFFFE ||
-           codigo == 0xFFFF;
-}
-
 class LeitorTx2 {
 public:
     /// `numero` counts from 1.
@@ -47,9 +38,8 @@ public:
         else if (igual < 0)
             Raise(Preencher("Campo %s não encontrado", {linha}));
         else if (leiaute.CampoChamado(nome) >= 0 || !IndiceDoNome(Instrucoes, nome)) {
-            // Copied into the XML, such a character would be refused only at signing, by a parser that names no field.
-            if (std::ranges::any_of(valor, ForaDoXml))
-                Raise(QString("Caractere inválido no campo %1 (linha %2)").arg(Trim(linha.left(igual))).arg(numero));
+            if (const QString recusa = CaractereInvalidoTx2(Trim(linha.left(igual)), valor, numero); !recusa.isEmpty())
+                Raise(recusa);
             Atribuir(NumeroDoCampo(Trim(linha.left(igual))), valor);
         }
     }

@@ -6,6 +6,8 @@
 #include "testing/Peers.h"
 #include "testing/Test.h"
 
+#include <QElapsedTimer>
+
 #include <cmath>
 
 namespace wire {
@@ -327,9 +329,47 @@ TEST(WireEncoded, WritesArraysOfScalarsAndReadsValuesThatTheReplyWritesOnceAndRe
     EXPECT_EQ(pessoas.AsList()[1].AsObject()->String("Nome"), "Ana");
 
     EXPECT_ERROR(read("<R><return><item href='#9'/></return></R>"), "A resposta não tem elemento de id '9'.");
-    // A reference to itself ends in an error, not in a loop.
+    // A reference to itself ends in an error, not in a loop; so does a chain of references longer than any nesting.
     EXPECT_ERROR(read("<R><return href='#1'/></R><L id='1'><P><Filhos href='#1'/></P></L>"),
-                 "As referências da resposta se aninham fundo demais.");
+                 "A resposta tem referências repetidas demais: seus 7 elementos fariam mais de 56 valores.");
+    QString cadeia = "<R><return href='#0'/></R>";
+    for (int i = 0; i < 300; ++i)
+        cadeia += QString("<L id='%1'><P><Filhos href='#%2'/></P></L>").arg(i).arg(i + 1);
+    EXPECT_ERROR(read(cadeia + "<L id='300'/>"), "As referências da resposta se aninham fundo demais.");
+
+    // A literal reply writes every value where it stands: an href there is no reference.
+    const Value literal =
+        Read("Listar", "<R><ListarResult><P href='#1'/></ListarResult></R><P id='1'><Nome>Ana</Nome></P>");
+    ASSERT_EQ(literal.AsList().size(), 1u);
+    EXPECT_EQ(literal.AsList()[0].AsObject()->String("Nome"), "");
+}
+
+TEST(WireEncoded, AReplyOfSharedReferencesIsRefusedAndOneOfManyReferencesIsReadAtOnce)
+{
+    const Service& rpc = Registered("ITesteRpc");
+    const auto read = [&](const QString& body) { return ReadReply(rpc.OperationNamed("pessoas"), Reply(body)); };
+    QElapsedTimer relogio;
+
+    // Each level refers twice to the next: read whole, 18 levels would make half a million values.
+    QString niveis = "<R><return href='#0'/></R>";
+    for (int i = 0; i < 18; ++i)
+        niveis += QString("<L id='%1'><P><Filhos href='#%2'/></P><P><Filhos href='#%2'/></P></L>").arg(i).arg(i + 1);
+    niveis += "<L id='18'/>";
+    ASSERT_LT(niveis.size(), 1500);
+    relogio.start();
+    EXPECT_ERROR(read(niveis), "A resposta tem referências repetidas demais");
+    EXPECT_LT(relogio.elapsed(), 250);
+
+    QString itens, pessoas;
+    for (int i = 0; i < 20000; ++i) {
+        itens += QString("<item href='#%1'/>").arg(i);
+        pessoas += QString("<P id='%1'><Nome>Pessoa %1</Nome></P>").arg(i);
+    }
+    relogio.start();
+    const Value lidas = read("<R><return>" + itens + "</return></R>" + pessoas);
+    EXPECT_LT(relogio.elapsed(), 1000);
+    ASSERT_EQ(lidas.AsList().size(), 20000u);
+    EXPECT_EQ(lidas.AsList()[19999].AsObject()->String("Nome"), "Pessoa 19999");
 }
 
 class WireClient : public testing::Test {
