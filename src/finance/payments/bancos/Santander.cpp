@@ -88,6 +88,12 @@ QString Nome(const Variant& valor, int tamanho)
     return RemoveCaracteresEspeciais(Texto(valor, tamanho));
 }
 
+/// Filled and cleaned, in the case it is written in.
+QString Limpo(const Variant& valor, int tamanho)
+{
+    return RemoveCaracteresEspeciais(Blank(valor.AsString(), tamanho));
+}
+
 Source<Linha> Primeiros(const char* campo, int quantos)
 {
     return [=](const Linha& l) { return Variant(l[campo].left(quantos)); };
@@ -221,7 +227,7 @@ const Registro SegmentoI = Detalhe("I", {
                                             {15, 17, "000"},
                                             {18, 32, Blank},
                                             {33, 72, Nome, Par("RAZAO_SOCIAL_EMPRESA")},
-                                            {73, 112, Nome, "OCT identificada"},
+                                            {73, 112, Limpo, "OCT identificada"},
                                             {113, 127, C, ValorLiquido},
                                             {128, 135, Data8, Pagamento},
                                             {136, 155, Texto, Chave},
