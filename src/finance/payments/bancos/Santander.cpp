@@ -69,13 +69,6 @@ Currency Liquido(const Linha& l)
     return l.item["VALOR_BRUTO"].AsCurrency() - a.acrescimos + a.deducoes;
 }
 
-/// The agreement: the bank's code, the agency and the company's identification at the bank.
-QString Convenio(const Linha& l)
-{
-    return l.A()["CODIGO_BANCO"].AsString().left(3) + l.A()["CODIGO_AGENCIA"].AsString().left(5) +
-           Zeros(l.A()["IDENTIFICACAO_EMPRESA"], 12);
-}
-
 /// Cents written with a mask of 14 zeros, then filled to the width.
 QString C14(const Variant& valor, int tamanho)
 {
@@ -106,6 +99,8 @@ const Source<Linha> Bruto = [](const Linha& l) { return l.item["VALOR_BRUTO"].Va
 const Source<Linha> ValorLiquido = [](const Linha& l) { return Liquido(l); };
 const Source<Linha> Chave = [](const Linha& l) { return l["SEQUENCIAL_ITEM_PAGAMENTO"].trimmed(); };
 const Source<Linha> Identificacao = Par("IDENTIFICACAO_EMPRESA");
+/// The agreement, as the host builds it from the bank, the agency and the company's identification at the bank.
+const Source<Linha> Convenio = Par("CODIGO_CONVENIO_SANTANDER");
 
 const Registro HeaderArquivo{
     {1, 3, "033"},
