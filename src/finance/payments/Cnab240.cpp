@@ -8,7 +8,8 @@ void EscreveLotes(Remessa& r, const Arquivo240& arquivo)
     TQuery& pagamento = r.Pagamento();
     TQuery& lotes = r.Envio().Q_Lote;
     TQuery& itens = r.Arquivo();
-    senha.ValorTotalPagar = pagamento["VALOR_TOTAL"].AsCurrency();
+    // The items of the whole payment are still open: what they add up to, before the batches take their share.
+    senha.ValorTotalPagar = itens.IsEmpty() ? Currency(0) : itens["VALOR_TOTAL"].AsCurrency();
     senha.SomaValoresPagamento = 0;
     senha.QtdeRegistros = 0;
     senha.QtdeRegistrosControle = 0;

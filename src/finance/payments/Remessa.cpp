@@ -145,7 +145,8 @@ void GeraRemessa(TEnvio& envio, TSenha& senha, const Leiaute& leiaute)
     numero.SetParams({{"DATA", pagamento["DATA_PAGAMENTO"].Value()}});
     numero.Open();
     const QString pasta = remessa.Parametro()["DIRETORIO_ARQUIVO_REMESSA"].AsString();
-    if (pasta.isEmpty()) {
+    // A folder of blanks is none either.
+    if (pasta.trimmed().isEmpty()) {
         ShowError("É necessário parametrizar o diretório do arquivo de remessa!");
         Abort();
     }

@@ -402,11 +402,8 @@ bool Pix(const Linha& l)
     return Em(ModalidadeLote(l), {"45", "47"});
 }
 
-/// The payee's tax number, the ISPB of its bank and the type of its account.
-QString InformacaoPix(const Linha& l)
-{
-    return Corta(SomenteNumeros(DocumentoFavorecido(l)), 14) + l["CODIGO_ISPB"] + l["TIPO_CONTA"];
-}
+/// The payee's tax number, the ISPB of its bank and the type of its account, as the host's item query builds it.
+const Source<Linha> InformacaoPix = Item("INFORMACAO_PIX");
 
 const Registro HeaderArquivoBradesco = DeBradesco(HeaderArquivo, {
                                                                      {103, 132, Blank, "BANCO BRADESCO"},
@@ -446,7 +443,7 @@ const Registro SegmentoABradesco = DeBradesco(
          [](const Linha& l) { return Pix(l) ? QString() : l["DIGITO_CONTA_CORRENTE"].trimmed().mid(0, 1); }},
         {43, 43, Blank,
          [](const Linha& l) { return Pix(l) ? QString() : l["DIGITO_CONTA_CORRENTE"].trimmed().mid(1, 1); }},
-        {178, 217, Blank, [](const Linha& l) { return Pix(l) ? InformacaoPix(l) : QString(); }},
+        {178, 217, Blank, [](const Linha& l) { return Pix(l) ? l["INFORMACAO_PIX"] : QString(); }},
         {218, 219, Blank,
          [](const Linha& l) { return ModalidadeLote(l) == "03" ? Zeros(l["FINALIDADE_DOC"], 2) : ""; }},
         {220, 224, Blank,

@@ -69,13 +69,6 @@ Currency Liquido(const Linha& l)
     return l.item["VALOR_BRUTO"].AsCurrency() - a.acrescimos + a.deducoes;
 }
 
-/// The agreement: the bank's code, the agency and the company's identification at the bank.
-QString Convenio(const Linha& l)
-{
-    return l.A()["CODIGO_BANCO"].AsString().left(3) + l.A()["CODIGO_AGENCIA"].AsString().left(5) +
-           Zeros(l.A()["IDENTIFICACAO_EMPRESA"], 12);
-}
-
 /// Cents written with a mask of 14 zeros, then filled to the width.
 QString C14(const Variant& valor, int tamanho)
 {
@@ -86,6 +79,12 @@ QString C14(const Variant& valor, int tamanho)
 QString Nome(const Variant& valor, int tamanho)
 {
     return RemoveCaracteresEspeciais(Texto(valor, tamanho));
+}
+
+/// Filled and cleaned, in the case it is written in.
+QString Limpo(const Variant& valor, int tamanho)
+{
+    return RemoveCaracteresEspeciais(Blank(valor.AsString(), tamanho));
 }
 
 Source<Linha> Primeiros(const char* campo, int quantos)
@@ -100,6 +99,8 @@ const Source<Linha> Bruto = [](const Linha& l) { return l.item["VALOR_BRUTO"].Va
 const Source<Linha> ValorLiquido = [](const Linha& l) { return Liquido(l); };
 const Source<Linha> Chave = [](const Linha& l) { return l["SEQUENCIAL_ITEM_PAGAMENTO"].trimmed(); };
 const Source<Linha> Identificacao = Par("IDENTIFICACAO_EMPRESA");
+/// The agreement, as the host builds it from the bank, the agency and the company's identification at the bank.
+const Source<Linha> Convenio = Par("CODIGO_CONVENIO_SANTANDER");
 
 const Registro HeaderArquivo{
     {1, 3, "033"},
@@ -221,7 +222,7 @@ const Registro SegmentoI = Detalhe("I", {
                                             {15, 17, "000"},
                                             {18, 32, Blank},
                                             {33, 72, Nome, Par("RAZAO_SOCIAL_EMPRESA")},
-                                            {73, 112, Nome, "OCT identificada"},
+                                            {73, 112, Limpo, "OCT identificada"},
                                             {113, 127, C, ValorLiquido},
                                             {128, 135, Data8, Pagamento},
                                             {136, 155, Texto, Chave},

@@ -62,21 +62,14 @@ struct Execucao {
     TF_Processar_Retorno& Form() const { return leitura.Form(); }
 };
 
-/// Where only zeros say that nothing was paid, a blank date is no valid date either.
-bool SemPagamento(const QString& data)
-{
-    return data == "00000000";
-}
-
 void Situacao(Colunas& colunas, bool ok, const QString& pagamento, const Variant& agendamento = {})
 {
-    if (ok && pagamento.isEmpty())
-        throw EConvertError("A data de pagamento do registro está em branco.");
+    const Variant data = ok ? DataPagamento(pagamento) : Variant();
     colunas.emplace_back("SITUACAO", ok ? "OK" : "REJEITADO");
     if (!agendamento.IsNull())
         colunas.emplace_back("AGENDAMENTO", agendamento);
     if (ok)
-        colunas.emplace_back("DATA_PAGAMENTO", DataRetorno(pagamento));
+        colunas.emplace_back("DATA_PAGAMENTO", data);
 }
 
 void ConfirmaPagamentos(Execucao& run)

@@ -62,7 +62,7 @@ void ProcessarRetornoBradesco(F_Processar_Retorno_Var& F_Processar_Retorno)
             colunas.emplace_back(QString("IR%1").arg(i + 1), codigos.last());
         }
 
-        if (const QString pagamento = linha.Texto(266, 273); !SemData(pagamento)) {
+        if (const QString pagamento = linha.Texto(266, 273); !SemPagamento(pagamento)) {
             const auto tem = [&](const char* codigo) { return codigos.contains(codigo); };
             bool ok;
             if (agendamento != 1 || tem("HF")) {
@@ -73,7 +73,7 @@ void ProcessarRetornoBradesco(F_Processar_Retorno_Var& F_Processar_Retorno)
             }
             colunas.emplace_back("SITUACAO", ok ? "OK" : "REJEITADO");
             if (ok)
-                colunas.emplace_back("DATA_PAGAMENTO", DataRetorno(pagamento, Ordem::AnoMesDia));
+                colunas.emplace_back("DATA_PAGAMENTO", DataPagamento(pagamento, Ordem::AnoMesDia));
         }
         leitura.Insere(*item, colunas);
     });

@@ -68,6 +68,18 @@ Variant DataRetorno(const QString& texto, Ordem ordem)
     return EncodeDate(a, m, d);
 }
 
+bool SemPagamento(const QString& texto)
+{
+    return !texto.isEmpty() && QString(texto).remove('0').isEmpty();
+}
+
+Variant DataPagamento(const QString& texto, Ordem ordem)
+{
+    if (texto.trimmed().isEmpty())
+        throw EConvertError("A data de pagamento do registro está em branco.");
+    return DataRetorno(texto, ordem);
+}
+
 Variant DataOuNada(const QString& texto, Ordem ordem)
 {
     try {

@@ -38,6 +38,10 @@ Variant DataRetorno(const QString& texto, Ordem ordem = Ordem::DiaMesAno);
 Variant DataOuNada(const QString& texto, Ordem ordem = Ordem::DiaMesAno);
 /// Whether the text is a date that is none: blank, or zeros.
 bool SemData(const QString& texto);
+/// Whether a payment date says that nothing was paid. Only zeros do: a blank one is a date that does not read.
+bool SemPagamento(const QString& texto);
+/// The date of a payment that the bank made; raises EConvertError when the text is blank or no valid date.
+Variant DataPagamento(const QString& texto, Ordem ordem = Ordem::DiaMesAno);
 
 /// "BANCO/AGENCIA-DIGITO/CONTA-DIGITO", each part as the table keeps it.
 QString ContaExibida(const Colunas& colunas);

@@ -98,11 +98,11 @@ void ProcessarRetornoSafra(F_Processar_Retorno_Var& F_Processar_Retorno)
         for (int i = 0; i < 5; ++i)
             colunas.emplace_back(QString("IR%1").arg(i + 1), codigos[i]);
 
-        if (!SemData(pagamento)) {
+        if (!SemPagamento(pagamento)) {
             const bool ok = codigos.contains("00");
             colunas.emplace_back("SITUACAO", ok ? "OK" : "REJEITADO");
             if (ok)
-                colunas.emplace_back("DATA_PAGAMENTO", DataRetorno(DataSeculo(pagamento)));
+                colunas.emplace_back("DATA_PAGAMENTO", DataPagamento(DataSeculo(pagamento)));
         }
         leitura.Insere(*item, colunas);
     });

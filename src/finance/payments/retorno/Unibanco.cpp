@@ -106,7 +106,7 @@ void ProcessarRetornoUnibanco(F_Processar_Retorno_Var& F_Processar_Retorno)
                 ordem = Ordem::AnoMesDia;
         }
         colunas.insert(colunas.end(), {{"PROCESSAR", processar}, {"DATA_VENCIMENTO", DataOuNada(vencimento, ordem)}});
-        if (!SemData(pagamento)) {
+        if (!SemPagamento(pagamento)) {
             if (!primeiroCodigo.isEmpty())
                 colunas.emplace_back("SITUACAO", "REJEITADO");
             else if (processar == 1)

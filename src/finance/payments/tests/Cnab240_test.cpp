@@ -225,13 +225,22 @@ TEST_F(BradescoCnab240, WritesTheBanksOwnHeadersAndSegments)
 TEST_F(BradescoCnab240, APixTransferGoesOutAsFourRecords)
 {
     Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '45', TIPO_CHAVE = '03', "
-        "CHAVE_PIX = 'financeiro@guapuruvu.com.br' WHERE ID_TITULO_PAGAR_MODALIDADE = 1");
+        "CHAVE_PIX = 'financeiro@guapuruvu.com.br', CODIGO_BARRA_BOLETO = NULL, CODIGO_BANCO_FORNECEDOR = 341, "
+        "RAZAO_SOCIAL_FAVORECIDO = 'Guapuruvu Alimentos', CNPJ_CPF_FAVORECIDO = '11.222.333/0001-81', "
+        "TIPO_CONTA = '2' WHERE ID_TITULO_PAGAR_MODALIDADE = 1");
+    Sql("UPDATE TALVO_FIN.BANCO SET CODIGO_ISPB = '60701190' WHERE CODIGO_BANCO = 341");
     const QStringList linhas = Gera();
     const auto pix = std::ranges::find_if(linhas, [](const QString& l) { return l.mid(11, 2) == "45"; });
     ASSERT_NE(pix, linhas.end());
     const QString a = *(pix + 1), b = *(pix + 2), j = *(pix + 3), j52 = *(pix + 4);
     EXPECT_EQ(Colunas(a, 14, 43), "A000009" + QString(23, ' '));
+    // The payee's tax number, its bank's ISPB and the type of its account.
+    const QString informacao = "11222333000181"
+                               "60701190"
+                               "2";
+    EXPECT_EQ(Colunas(a, 178, 217), informacao.leftJustified(40));
     EXPECT_EQ(Colunas(b, 14, 17), "B03 ");
+    EXPECT_EQ(Colunas(b, 63, 127), informacao.leftJustified(65));
     EXPECT_EQ(Colunas(b, 128, 154), QString("financeiro@guapuruvu.com.br"));
     EXPECT_EQ(Colunas(j, 14, 61), "J000" + QString(44, '0'));
     EXPECT_EQ(Colunas(j52, 14, 19), "J 0152");
@@ -328,4 +337,21 @@ TEST_F(Santander, AVehicleTaxOfModality25KeepsItsColumns)
                                     " "
                                     "001234567890");
     EXPECT_EQ(Colunas(linhas[3], 14, 14), "B");
+}
+
+// The agreement that the host builds is longer than the nine columns of segment I, so the check refuses the file;
+// it stays in the folder, unrecorded, as it was written.
+TEST_F(Santander, AnIdentifiedTransferNamesItselfAsTheBankWritesIt)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '35' WHERE ID_TITULO_PAGAR_MODALIDADE = 3");
+    PreparaEnvio(envio, senha);
+    user.Expect("Arquivo com erro na linha 3 (Tamanho inválido).\nTente gerá-lo novamente!");
+    GeraPagamentoEletronicoSantander(F_Enviar_Pagamento_Banco, senha);
+
+    const QStringList linhas = Decode(ReadFile(ChangeFileExt(caminho, ".TXT"))).split("\r\n");
+    ASSERT_GE(linhas.size(), 4);
+    EXPECT_EQ(Colunas(linhas[2], 14, 14), "I");
+    EXPECT_EQ(Colunas(linhas[2], 73, 112), QString("OCT identificada").leftJustified(40));
+    EXPECT_EQ(Colunas(linhas[2], 136, 155), QString("3").leftJustified(20));
+    EXPECT_EQ(Situacao(), "A");
 }

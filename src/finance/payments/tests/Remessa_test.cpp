@@ -230,6 +230,12 @@ TEST_F(Envio, AMissingFolderChangesNothing)
     user.Expect("É necessário parametrizar o diretório do arquivo de remessa!");
     EXPECT_THROW(GeraPagamentoEletronicoBradesco(F_Enviar_Pagamento_Banco, senha), EAbort);
     EXPECT_EQ(Situacao(1), "A|");
+
+    Sql("UPDATE TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = '   '");
+    Prepara(2);
+    user.Expect("É necessário parametrizar o diretório do arquivo de remessa!");
+    EXPECT_THROW(GeraPagamentoEletronicoBrasil(F_Enviar_Pagamento_Banco, senha), EAbort);
+    EXPECT_EQ(Situacao(2), "A|");
 }
 
 TEST_F(Envio, AnErrorHalfwayLeavesNoFileAndNoUpdate)

@@ -89,6 +89,21 @@ TEST_F(Pagfor, ReadsEachKindOfPaymentLine)
     EXPECT_TRUE(form.b_processa.Enabled());
 }
 
+// Only zeros say that nothing was paid: a blank date on an accepted payment stops the run, since the payment would
+// otherwise be booked without the day it was made.
+TEST_F(Pagfor, ABlankPaymentDateIsNoDateOfNoPayment)
+{
+    const QString branco(8, ' ');
+    Le(ProcessarRetornoBradesco, {Cabecalho("2"), Pagamento("D000000000000101", "AG", "05", branco), Trailer});
+    EXPECT_EQ(Linhas({"SITUACAO", "DATA_PAGAMENTO"}), QStringList{"REJEITADO|"});
+
+    form.b_processa.SetEnabled(false);
+    EXPECT_THROW(
+        Le(ProcessarRetornoBradesco, {Cabecalho("2"), Pagamento("D000000000000101", "BW", "05", branco), Trailer}),
+        EConvertError);
+    EXPECT_FALSE(form.b_processa.Enabled());
+}
+
 namespace {
 
 struct Unibanco : RetornoTest {
@@ -152,6 +167,15 @@ TEST_F(Unibanco, ReadsEachRecordTypeAndTheTaxDatesYearFirst)
                   "4|REJEITADO|/-/-|123,45|15/03/2024||1|409|BD",
                   "5||1/0001/4321-9/Granja Recanto|9,8|||0|409|",
               }));
+}
+
+TEST_F(Unibanco, ABlankPaymentDateStillTellsARejection)
+{
+    Le(ProcessarRetornoUnibanco,
+       {Cabecalho, Tipo2("0", {{66, "0000000012345"}, {79, "101"}, {253, "150324"}, {384, "BD"}}),
+        Registro(500, {{1, "9"}})});
+
+    EXPECT_EQ(Linhas({"SITUACAO", "DATA_PAGAMENTO", "IR1"}), QStringList{"REJEITADO||BD"});
 }
 
 TEST_F(Unibanco, AnAcceptedTaxIsPaidOnItsDateReadYearFirst)
@@ -228,4 +252,13 @@ TEST_F(Safra, ReadsEachKindOfPaymentLine)
                   "00",
               }));
     EXPECT_TRUE(form.b_processa.Enabled());
+}
+
+TEST_F(Safra, ABlankPaymentDateOnAnAcceptedPaymentStopsTheRun)
+{
+    Le(ProcessarRetornoSafra,
+       {Cabecalho, Pagamento("D", "101", "L", "12", {{166, "AB1"}, {169, "CD2EF3GH4"}}), Trailer});
+    EXPECT_EQ(Linhas({"SITUACAO", "DATA_PAGAMENTO"}), QStringList{"REJEITADO|"});
+
+    EXPECT_THROW(Le(ProcessarRetornoSafra, {Cabecalho, Pagamento("D", "101", "L", "00"), Trailer}), EConvertError);
 }
