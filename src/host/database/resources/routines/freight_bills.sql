@@ -15,7 +15,17 @@ CREATE OR REPLACE PACKAGE BODY TALVO_PEC.PKG_FRETE_CTRC AS
         V_VALOR NUMBER;
         V_NUMERO NUMBER;
         V_ROMANEIO TALVO_VEN.ROMANEIO%ROWTYPE;
+        V_SEM_NUMERO NUMBER;
     BEGIN
+        -- An invoice gets its number when its NF-e is issued; a bill of an invoice without one would name none.
+        SELECT MIN(N.SEQUENCIAL_PEDIDO) INTO V_SEM_NUMERO
+          FROM TALVO_MAT.NOTA_SAIDA N, TALVO.CLAUSULA_IN C
+         WHERE C.CHAVE = 1 AND N.SEQUENCIAL_NOTA_SAIDA = C.NUMERO AND NVL(N.SITUACAO, ' ') NOT IN ('C', 'R')
+           AND NVL(N.NOTA_SAIDA, 0) = 0;
+        IF V_SEM_NUMERO IS NOT NULL THEN
+            RAISE_APPLICATION_ERROR(-20001, 'A nota fiscal do pedido ' || V_SEM_NUMERO || ' ainda não tem número. '
+                                    || 'Emita a NF-e das notas do romaneio antes de gerar o frete.');
+        END IF;
         SELECT NVL(SUM(I.PESO_LIQUIDO), 0) INTO V_PESO_TOTAL
           FROM TALVO_MAT.NOTA_SAIDA N, TALVO.CLAUSULA_IN C, TALVO_MAT.ITEM_NOTA_SAIDA I
          WHERE C.CHAVE = 1 AND N.SEQUENCIAL_NOTA_SAIDA = C.NUMERO AND NVL(N.SITUACAO, ' ') NOT IN ('C', 'R')
@@ -152,14 +162,12 @@ BEGIN
 END;
 /
 
--- The next CT-e number of a company: one above the highest number of its freight bills.
+-- The next CT-e number of a company, drawn from a sequence: two freight bills being typed at once never get the same
+-- one, and a number drawn by a bill that was never saved is not given again. One sequence serves every company.
 CREATE OR REPLACE FUNCTION TALVO_MAT.GERAR_NUMERO_CTE(P_EMPRESA NUMBER) RETURN NUMBER IS
     V_NUMERO NUMBER;
 BEGIN
-    SELECT NVL(MAX(F.NUMERO_CTRC), 0) + 1
-      INTO V_NUMERO
-      FROM TALVO_PEC.FRETE_CTRC F
-     WHERE F.CODIGO_EMPRESA = P_EMPRESA;
+    V_NUMERO := TALVO_MAT.SQ_NUMERO_CTE.NEXTVAL;
     RETURN V_NUMERO;
 END;
 /
