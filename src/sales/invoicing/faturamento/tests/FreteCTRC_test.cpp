@@ -15,6 +15,8 @@ struct FreteCTRC : ScreenTest {
     {
         PreparaRomaneio(*this);
         FaturaRomaneio(1);
+        // As the issue of their NF-e numbers them.
+        Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = 1514 + SEQUENCIAL_PEDIDO WHERE SEQUENCIAL_ROMANEIO = 1");
     }
     TF_Nota_Faturada& Notas()
     {
@@ -119,4 +121,24 @@ TEST_F(FreteCTRC, InAutomaticModeTheOrdersGiveTheWeightTheValueAndTheCarrier)
                       "FROM TALVO_PEC.FRETE_CTRC F, TALVO_MAT.NOTA_SAIDA N "
                       "WHERE N.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA_SAIDA ORDER BY 1"),
               (QStringList{"7|2|1|82,58", "8|2|1|267,42"}));
+}
+
+TEST_F(FreteCTRC, AnInvoiceWhoseNFeIsNotIssuedYetGetsNoBill)
+{
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = NULL WHERE SEQUENCIAL_PEDIDO = 8");
+    auto& notas = Notas();
+    user.PickRows(notas.DBGrid1, {{"SEQUENCIAL_PEDIDO", 7}, {"SEQUENCIAL_PEDIDO", 8}});
+    user.ExpectModal<TF_GerarFrete>([&](TF_GerarFrete& gerar) {
+        user.TypeAndLeave(gerar.E_PrecoFrete, "1");
+        user.TypeAndLeave(gerar.E_Natureza, "1");
+        user.TypeAndLeave(gerar.E_Transportadora, "301");
+        user.ExpectError("A nota fiscal do pedido 8 ainda não tem número. Emita a NF-e das notas do romaneio antes de "
+                         "gerar o frete.");
+        user.Click(gerar.B_GerarFrete);
+        EXPECT_EQ(gerar.E_Transportadora.Text(), "301");
+        user.Close(gerar);
+    });
+    user.Click(notas.b_Exportacao_Frete);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_PEC.FRETE_CTRC").AsInteger(), 0);
+    EXPECT_EQ(notas.b_Exportacao_Frete.Caption(), "Gerar CTRC");
 }

@@ -1,0 +1,126 @@
+// The road from an invoiced load list to its cargo manifest's print, in the host, by its menu and the real library,
+// on a machine without a printer: the freight bills of the list's invoices generated from the invoiced notes (once
+// their NF-e have numbered them), completed in the editor, printed, gathered in a manifest with their invoices, and
+// the manifest's conference listing previewed and saved as PDF.
+#include "logistics/fretes/U_Fretes_CTRC.h"
+#include "logistics/fretes/U_Fretes_CTRC_Detalhe.h"
+#include "logistics/fretes/U_GerarFrete.h"
+#include "logistics/fretes/U_ManifestoCarga.h"
+#include "sales/invoicing/faturamento/U_Faturamento.h"
+#include "sales/invoicing/faturamento/U_Nota_Faturada.h"
+
+#include "host/vendas/tests/CaminhoHost.h"
+#include "testing/Pdf.h"
+#include "testing/Teclado.h"
+
+namespace {
+
+class CaminhoManifesto : public CaminhoHost, protected Teclado {
+protected:
+    CaminhoManifesto() : Teclado(user) { prints.Installed.clear(); }
+
+    /// "Gerar Frete" for both invoices of the load list, at the Londrina table, for the list's carrier.
+    void GeraFrete(const std::function<void(TF_GerarFrete&)>& depois)
+    {
+        Open<TF_Faturamento>("Faturamento", [&](TF_Faturamento& tela) {
+            user.PickRow(tela.GridRomaneio, {"SEQUENCIAL_ROMANEIO", 470});
+            user.ExpectModal<TF_Nota_Faturada>([&](TF_Nota_Faturada& notas) {
+                user.PickRows(notas.DBGrid1, {{"SEQUENCIAL_PEDIDO", 4701}, {"SEQUENCIAL_PEDIDO", 4702}});
+                user.ExpectModal<TF_GerarFrete>([&](TF_GerarFrete& gerar) {
+                    TabAte(gerar.E_PrecoFrete);
+                    user.Type("3");
+                    TabAte(gerar.E_Natureza);
+                    user.Type("1");
+                    TabAte(gerar.E_Transportadora);
+                    user.Type("301");
+                    user.Press(Qt::Key_Tab);
+                    EXPECT_EQ(gerar.L_PrecoFrete.Caption(), "LONDRINA");
+                    depois(gerar);
+                });
+                user.Press(notas.DBGrid1, Qt::Key_F6);
+                user.Close(notas);
+            });
+            Alt('N');
+            user.Close(tela);
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(CaminhoManifesto, TheLoadListsFreightBillsGoToAManifestWhoseListingIsSavedAsPdf)
+{
+    Fatura(470);
+    // Before their NF-e the invoices have no number, which the bills and the manifest would name.
+    GeraFrete([&](TF_GerarFrete& gerar) {
+        ExpectErrorForm("Emita a NF-e das notas do romaneio antes de gerar o frete.");
+        Alt('G');
+        user.Close(gerar);
+    });
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_PEC.FRETE_CTRC").AsInteger(), 0);
+
+    Console(470, [&](TF_eDoc_Nativo& console) { user.Click(console.btnEnvia); });
+    const QStringList numeros = SqlRows("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 470 "
+                                        "ORDER BY SEQUENCIAL_PEDIDO");
+    ASSERT_EQ(numeros.size(), 2);
+
+    GeraFrete([&](TF_GerarFrete&) {
+        user.ExpectModal<TF_Fretes_CTRC>([&](TF_Fretes_CTRC& lista) {
+            ASSERT_EQ(lista.Q_Fretes.RecordCount(), 2);
+            // The generated bills lack their CFOP, which their save asks for.
+            for (const char* cfop : {"6353", "5353"}) {
+                user.ExpectModal<TF_Fretes_CTRC_Detalhe>([&](TF_Fretes_CTRC_Detalhe& editor) {
+                    TabAte(editor.Cfop.Edit);
+                    user.Type(cfop);
+                    user.Press(Qt::Key_Tab);
+                    Alt('G');
+                });
+                Alt('A');
+                // The next step is in the list.
+                EXPECT_TRUE(lista.DBGrid1.Focused());
+                user.Press(Qt::Key_Down);
+            }
+            user.Screenshot(lista, "CaminhoManifesto_lista");
+
+            // Printed on the form, which for want of a printer is shown, and saved.
+            prints.SavesFromPreview = true;
+            user.PickRows(lista.DBGrid1, {{"NOTA_SAIDA", numeros[0].toInt()}, {"NOTA_SAIDA", numeros[1].toInt()}});
+            user.Click(lista.B_Print);
+            EXPECT_TRUE(prints.Last().Saved);
+            EXPECT_EQ(prints.Job().Pages.size(), 2u);
+            user.Check(lista.CK_Impressos);
+
+            user.PickRow(lista.DBGrid1, {"NOTA_SAIDA", numeros[0].toInt()});
+            user.ExpectModal<TF_ManifestoCargaDetalhe>([&](TF_ManifestoCargaDetalhe& detalhe) {
+                EXPECT_EQ(detalhe.DBEdit1.Text(), "1");
+                TabAte(detalhe.DBMemo1);
+                user.Type("conferir lacre");
+                user.Press(Qt::Key_F8);
+                EXPECT_EQ(ValoresDe(detalhe.Q_ManifestoCargaItem, "NOTA_SAIDA"), (std::vector<Variant>{numeros[0]}));
+                user.Screenshot(detalhe, "CaminhoManifesto_manifesto");
+                Alt('G');
+            });
+            Alt('M');
+
+            user.Click(lista.B_ImprimeManifesto);
+            ASSERT_TRUE(prints.Last().Previewed);
+            // Saved through the captured job while the preview of this listing offers no PDF of its own.
+            const PdfReader pdf(prints.Job().Document());
+            pdf.SavePictures("CaminhoManifesto_listagem");
+            const QString texto = pdf.Text();
+            for (const QString& esperado :
+                 {QString("PLACA:"), QString("FRI4A21"), numeros[0], QString("CONFERIR LACRE")})
+                EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString() << "\n" << texto.toStdString();
+            user.Close(lista);
+        });
+        Alt('G');
+    });
+
+    EXPECT_EQ(
+        SqlRows(
+            "SELECT F.SITUACAO, F.CODIGO_NATUREZA_OPERACAO, M.NUMERO_MANIFESTO, M.SITUACAO, COUNT(I.ID_ITEM_MANIFESTO_CARGA) "
+            "FROM TALVO_PEC.FRETE_CTRC F, TALVO_PEC.MANIFESTO_CARGA M, TALVO_PEC.ITEM_MANIFESTO_CARGA I "
+            "WHERE M.ID_FRETE_CTRC = F.ID_FRETE_CTRC AND I.ID_MANIFESTO_CARGA = M.ID_MANIFESTO_CARGA "
+            "GROUP BY F.SITUACAO, F.CODIGO_NATUREZA_OPERACAO, M.NUMERO_MANIFESTO, M.SITUACAO"),
+        QStringList{"I|6353|1|I|1"});
+}
