@@ -1,7 +1,7 @@
 // The road from an invoiced load list to its cargo manifest's print, in the host, by its menu and the real library,
 // on a machine without a printer: the freight bills of the list's invoices generated from the invoiced notes (once
 // their NF-e have numbered them), completed in the editor, printed, gathered in a manifest with their invoices, and
-// the manifest's conference listing previewed and saved as PDF.
+// the manifest's conference listing previewed and saved as PDF; by the keyboard, from the host's button on.
 #include "logistics/fretes/U_Fretes_CTRC.h"
 #include "logistics/fretes/U_Fretes_CTRC_Detalhe.h"
 #include "logistics/fretes/U_GerarFrete.h"
@@ -19,13 +19,26 @@ class CaminhoManifesto : public CaminhoHost, protected Teclado {
 protected:
     CaminhoManifesto() : Teclado(user) { prints.Installed.clear(); }
 
+    /// Moves by the arrows to the first row of the grid with that value.
+    void LinhaAte(TDBGrid& grade, const QString& campo, const Variant& valor)
+    {
+        user.Press(Qt::Key_Home);
+        for (int linha = 0; !((*grade.DataSet())[campo].Value() == valor); ++linha) {
+            ASSERT_LE(linha, grade.DataSet()->RecordCount()) << "no row holds " << valor.AsString().toStdString();
+            user.Press(Qt::Key_Down);
+        }
+    }
+
     /// "Gerar Frete" for both invoices of the load list, at the Londrina table, for the list's carrier.
     void GeraFrete(const std::function<void(TF_GerarFrete&)>& depois)
     {
         Open<TF_Faturamento>("Faturamento", [&](TF_Faturamento& tela) {
-            user.PickRow(tela.GridRomaneio, {"SEQUENCIAL_ROMANEIO", 470});
+            TabAte(tela.GridRomaneio);
+            LinhaAte(tela.GridRomaneio, "SEQUENCIAL_ROMANEIO", 470);
             user.ExpectModal<TF_Nota_Faturada>([&](TF_Nota_Faturada& notas) {
-                user.PickRows(notas.DBGrid1, {{"SEQUENCIAL_PEDIDO", 4701}, {"SEQUENCIAL_PEDIDO", 4702}});
+                TabAte(notas.DBGrid1);
+                user.Press(Qt::Key_A, Qt::ControlModifier);
+                ASSERT_EQ(notas.DBGrid1.SelectedCount(), 2);
                 user.ExpectModal<TF_GerarFrete>([&](TF_GerarFrete& gerar) {
                     TabAte(gerar.E_PrecoFrete);
                     user.Type("3");
@@ -37,7 +50,7 @@ protected:
                     EXPECT_EQ(gerar.L_PrecoFrete.Caption(), "LONDRINA");
                     depois(gerar);
                 });
-                user.Press(notas.DBGrid1, Qt::Key_F6);
+                user.Press(Qt::Key_F6);
                 user.Close(notas);
             });
             Alt('N');
@@ -84,13 +97,18 @@ TEST_F(CaminhoManifesto, TheLoadListsFreightBillsGoToAManifestWhoseListingIsSave
 
             // Printed on the form, which for want of a printer is shown, and saved.
             prints.SavesFromPreview = true;
-            user.PickRows(lista.DBGrid1, {{"NOTA_SAIDA", numeros[0].toInt()}, {"NOTA_SAIDA", numeros[1].toInt()}});
-            user.Click(lista.B_Print);
+            user.Press(Qt::Key_A, Qt::ControlModifier);
+            Alt('I');
             EXPECT_TRUE(prints.Last().Saved);
             EXPECT_EQ(prints.Job().Pages.size(), 2u);
-            user.Check(lista.CK_Impressos);
+            TabAte(lista.CK_Impressos);
+            user.Press(Qt::Key_Space);
+            ASSERT_EQ(lista.Q_Fretes.RecordCount(), 2);
 
-            user.PickRow(lista.DBGrid1, {"NOTA_SAIDA", numeros[0].toInt()});
+            TabAte(lista.DBGrid1);
+            // Moved to by the arrows, the bill is the one selected.
+            LinhaAte(lista.DBGrid1, "NOTA_SAIDA", numeros[0].toInt());
+            ASSERT_EQ(lista.DBGrid1.SelectedCount(), 1);
             user.ExpectModal<TF_ManifestoCargaDetalhe>([&](TF_ManifestoCargaDetalhe& detalhe) {
                 EXPECT_EQ(detalhe.DBEdit1.Text(), "1");
                 TabAte(detalhe.DBMemo1);
@@ -102,7 +120,8 @@ TEST_F(CaminhoManifesto, TheLoadListsFreightBillsGoToAManifestWhoseListingIsSave
             });
             Alt('M');
 
-            user.Click(lista.B_ImprimeManifesto);
+            // The bill is printed: the letter that it shares with "Imprime" is the listing's alone.
+            Alt('I');
             ASSERT_TRUE(prints.Last().Previewed);
             // Saved through the captured job while the preview of this listing offers no PDF of its own.
             const PdfReader pdf(prints.Job().Document());
