@@ -30,6 +30,9 @@ struct FreteCTRC : ScreenTest {
 
 TEST_F(FreteCTRC, GeneratesOnePendingBillForEachSelectedInvoiceAtThePriceTablesRate)
 {
+    // The branch numbers its bills with the head office's, as neither numbers its own.
+    Sql("INSERT INTO TALVO_PEC.FRETE_CTRC (ID_FRETE_CTRC, CODIGO_EMPRESA, NUMERO_CTRC, SERIE, SITUACAO) "
+        "VALUES (900, 2, 40, 'U', 'P')");
     auto& notas = Notas();
     EXPECT_EQ(notas.b_Exportacao_Frete.Caption(), "Gerar CTRC");
     EXPECT_EQ(notas.b_Exportacao_Frete.ShownHint(), "Conhecimentos de frete das notas (F6)");
@@ -74,11 +77,13 @@ TEST_F(FreteCTRC, GeneratesOnePendingBillForEachSelectedInvoiceAtThePriceTablesR
     });
     user.Click(notas.b_Exportacao_Frete);
 
-    // 1.000 kg shared by the invoices' weights, at 180,00 the tonne.
-    EXPECT_EQ(SqlRows("SELECT N.SEQUENCIAL_PEDIDO, F.SITUACAO, F.ID_NATUREZA_CARGA, F.TRANSPORTADORA, F.QUEMPAGA, "
-                      "F.ID_ENTIDADE_REMETENTE, F.PESO_FRETE, F.VALOR_TOTAL FROM TALVO_PEC.FRETE_CTRC F, "
-                      "TALVO_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA_SAIDA ORDER BY 1"),
-              (QStringList{"7|P|1|301|0|5001|235,942|42,47", "8|P|1|301|0|5001|764,058|137,53"}));
+    // 1.000 kg shared by the invoices' weights, at 180,00 the tonne; numbered after the branch's bill, in the series
+    // that the editor gives.
+    EXPECT_EQ(SqlRows("SELECT N.SEQUENCIAL_PEDIDO, F.NUMERO_CTRC, F.SERIE, F.SITUACAO, F.ID_NATUREZA_CARGA, "
+                      "F.TRANSPORTADORA, F.QUEMPAGA, F.ID_ENTIDADE_REMETENTE, F.PESO_FRETE, F.VALOR_TOTAL "
+                      "FROM TALVO_PEC.FRETE_CTRC F, TALVO_MAT.NOTA_SAIDA N "
+                      "WHERE N.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA_SAIDA ORDER BY 1"),
+              (QStringList{"7|41|U|P|1|301|0|5001|235,942|42,47", "8|42|U|P|1|301|0|5001|764,058|137,53"}));
     EXPECT_EQ(notas.b_Exportacao_Frete.Caption(), "CTRC");
 
     // Now the options lead to the load's bills, of every situation, from the first one's date.
