@@ -17,7 +17,7 @@ namespace {
 
 class CaminhoManifesto : public CaminhoHost, protected Teclado {
 protected:
-    CaminhoManifesto() : Teclado(user) { prints.Installed.clear(); }
+    CaminhoManifesto() : Teclado(user) {}
 
     /// Moves by the arrows to the first row of the grid with that value.
     void LinhaAte(TDBGrid& grade, const QString& campo, const Variant& valor)
@@ -76,6 +76,9 @@ TEST_F(CaminhoManifesto, TheLoadListsFreightBillsGoToAManifestWhoseListingIsSave
     const QStringList numeros = SqlRows("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 470 "
                                         "ORDER BY SEQUENCIAL_PEDIDO");
     ASSERT_EQ(numeros.size(), 2);
+
+    // From here on, a machine without a printer.
+    prints.Installed.clear();
 
     GeraFrete([&](TF_GerarFrete&) {
         user.ExpectModal<TF_Fretes_CTRC>([&](TF_Fretes_CTRC& lista) {
