@@ -353,12 +353,13 @@ void TF_Fretes_CTRC::B_ExcluiClick()
 {
     if (DBGrid1.SelectedCount() == 0)
         Refuse(SemSelecao, DBGrid1, Msg::Information);
+    PendentesSelecionados();
     if (MessageDlg("Deseja excluir registro?", Msg::Confirmation, Answers::YesNo) != Answer::Yes)
         return;
     ExcluirFretes();
 }
 
-void TF_Fretes_CTRC::ExcluirFretes()
+std::vector<Variant> TF_Fretes_CTRC::PendentesSelecionados()
 {
     // Only a pending bill goes: a printed or cancelled one has its titles, which would be left without their bill.
     std::vector<Variant> pendentes;
@@ -369,6 +370,12 @@ void TF_Fretes_CTRC::ExcluirFretes()
     if (pendentes.empty())
         Refuse("Nenhum frete pendente selecionado: somente fretes pendentes podem ser excluídos.", DBGrid1,
                Msg::Information);
+    return pendentes;
+}
+
+void TF_Fretes_CTRC::ExcluirFretes()
+{
+    const std::vector<Variant> pendentes = PendentesSelecionados();
     TDatabase& banco = Q_Fretes.Database();
     try {
         if (!banco.InTransaction())

@@ -104,6 +104,8 @@ private:
     bool precisaTitulo = false;
     /// The keys of the selected bills, in the order of selection.
     std::vector<Variant> Selecionados();
+    /// Those of them that are pending; refused, with the focus on the grid, when there is none.
+    std::vector<Variant> PendentesSelecionados();
 };
 
 inline FormVar<TF_Fretes_CTRC> F_Fretes_CTRC;

@@ -144,18 +144,18 @@ TEST_F(Fretes, ExcludingWithNothingToDeleteSaysSoAndAsksNothing)
     Frete(2, "I");
     auto& lista = Open(F_Fretes_CTRC);
     user.Check(lista.CK_Impressos);
+    // The pending bill under the cursor, taken out of the selection.
     user.PickRow(lista.DBGrid1, {"ID_FRETE_CTRC", 1});
-    lista.DBGrid1.SelectCurrentRow(false);
+    user.Press(lista.DBGrid1, Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_EQ(lista.DBGrid1.SelectedCount(), 0);
     user.Expect("ATENÇÃO: É necessário selecionar o(s) frete(s) !");
     user.Click(lista.B_Exclui);
 
-    // Only a printed bill is selected, while the pending one is under the cursor.
+    // Only the printed bill is selected, while the pending one is under the cursor.
     user.PickRow(lista.DBGrid1, {"ID_FRETE_CTRC", 2});
-    user.PickRows(lista.DBGrid1, {{"ID_FRETE_CTRC", 2}});
-    lista.DBGrid1.SelectCurrentRow(true);
-    lista.Q_Fretes.Locate({{"ID_FRETE_CTRC", 1}});
+    user.Press(lista.DBGrid1, Qt::Key_Up, Qt::ControlModifier);
+    ASSERT_EQ(lista.Q_Fretes["ID_FRETE_CTRC"].AsInteger(), 1);
     ASSERT_TRUE(lista.B_Exclui.Enabled());
-    user.Expect("Deseja excluir registro?", Answer::Yes);
     user.Expect("Nenhum frete pendente selecionado: somente fretes pendentes podem ser excluídos.");
     user.Click(lista.B_Exclui);
     EXPECT_EQ(SqlRows("SELECT ID_FRETE_CTRC FROM TALVO_PEC.FRETE_CTRC ORDER BY 1"), (QStringList{"1", "2"}));
