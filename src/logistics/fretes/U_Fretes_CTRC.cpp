@@ -188,12 +188,24 @@ void TF_Fretes_CTRC::B_AlteraClick()
 
 void TF_Fretes_CTRC::AbreEditor(bool novo)
 {
-    auto editor = F_Fretes_CTRC_Detalhe.Scoped();
-    if (novo)
-        editor->NovoRegistro(Q_Fretes);
-    else
-        editor->AlteraRegistro(Q_Fretes);
+    Variant frete;
+    {
+        auto editor = F_Fretes_CTRC_Detalhe.Scoped();
+        if (novo)
+            editor->NovoRegistro(Q_Fretes);
+        else
+            editor->AlteraRegistro(Q_Fretes);
+        frete = Q_Fretes["ID_FRETE_CTRC"].Value();
+    }
     FiltrarTipo();
+    // The next step is in the list, on the bill just saved; the button that opened the editor may have been
+    // disabled by the refresh, which would leave the focus on whichever came next.
+    if (!frete.IsNull())
+        Q_Fretes.Locate({{"ID_FRETE_CTRC", frete}});
+    if (Q_Fretes.IsEmpty())
+        B_Novo.SetFocus();
+    else
+        DBGrid1.SetFocus();
 }
 
 void TF_Fretes_CTRC::B_PrintClick()
@@ -229,6 +241,20 @@ void TF_Fretes_CTRC::RecusaCampo(const QString& texto, int pagina, const QString
     Abort();
 }
 
+bool TF_Fretes_CTRC::NumeroCadastrado()
+{
+    // The editor shows the next number when it opens, so two editors open at once show the same one: the first to
+    // save keeps it.
+    const TDataSet& p = Q_Parametros;
+    const bool cteProducao = p["UTILIZA_CTE"].AsInteger() == 1 && p["IDENTIFICACAO_AMBIENTE_CTE"].AsInteger() == 1;
+    const bool compartilhada = !cteProducao && p["CONTROLA_CTRC_EMPRESA"].AsInteger() != 1;
+    return Existe(sql::NumeroCadastrado, {{"NUMERO_CTRC", Q_Fretes["NUMERO_CTRC"].Value()},
+                                          {"SERIE", Q_Fretes["SERIE"].Value()},
+                                          {"ID_FRETE_CTRC", Q_Fretes["ID_FRETE_CTRC"].Value()},
+                                          {"EMPRESA", Empresa()},
+                                          {"COMPARTILHADA", compartilhada ? 1 : 0}});
+}
+
 void TF_Fretes_CTRC::Q_FretesBeforePost()
 {
     TDataSet& f = Q_Fretes;
@@ -239,6 +265,10 @@ void TF_Fretes_CTRC::Q_FretesBeforePost()
         f["DATA_RETORNO"] = f["DATA_EMISSAO"].Value();
     if (vazio("NUMERO_CTRC"))
         RecusaCampo("É necessário Informar o número CTRC!", 0, "NUMERO_CTRC");
+    if (NumeroCadastrado())
+        RecusaCampo(QString("CTRC/CT-e número %1 série %2 já cadastrado!")
+                        .arg(f["NUMERO_CTRC"].AsString(), f["SERIE"].AsString()),
+                    0, "NUMERO_CTRC", Msg::Error);
     if (vazio("DATA_EMISSAO"))
         RecusaCampo("É necessário Informar a data de Emissão!", 0, "DATA_EMISSAO");
 
@@ -321,12 +351,15 @@ void TF_Fretes_CTRC::Q_FretesBeforePost()
 
 void TF_Fretes_CTRC::B_ExcluiClick()
 {
+    if (DBGrid1.SelectedCount() == 0)
+        Refuse(SemSelecao, DBGrid1, Msg::Information);
+    PendentesSelecionados();
     if (MessageDlg("Deseja excluir registro?", Msg::Confirmation, Answers::YesNo) != Answer::Yes)
         return;
     ExcluirFretes();
 }
 
-void TF_Fretes_CTRC::ExcluirFretes()
+std::vector<Variant> TF_Fretes_CTRC::PendentesSelecionados()
 {
     // Only a pending bill goes: a printed or cancelled one has its titles, which would be left without their bill.
     std::vector<Variant> pendentes;
@@ -334,6 +367,15 @@ void TF_Fretes_CTRC::ExcluirFretes()
         if (Q_Fretes["SITUACAO"].AsString() == "P")
             pendentes.push_back(Q_Fretes["ID_FRETE_CTRC"].Value());
     });
+    if (pendentes.empty())
+        Refuse("Nenhum frete pendente selecionado: somente fretes pendentes podem ser excluídos.", DBGrid1,
+               Msg::Information);
+    return pendentes;
+}
+
+void TF_Fretes_CTRC::ExcluirFretes()
+{
+    const std::vector<Variant> pendentes = PendentesSelecionados();
     TDatabase& banco = Q_Fretes.Database();
     try {
         if (!banco.InTransaction())

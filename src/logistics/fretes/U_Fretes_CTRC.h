@@ -86,6 +86,8 @@ private:
     void Arrange();
     /// The save rules of a bill: some values completed, the missing or unknown ones refused on their page and field.
     void Q_FretesBeforePost();
+    /// Whether another bill of the same numbering already carries the bill's number and series.
+    bool NumeroCadastrado();
     [[noreturn]] void RecusaCampo(const QString& texto, int pagina, const QString& campo, Msg tipo = Msg::Information);
     /// The selected bills on the form, or in the preview; printing first makes the pending ones' titles and marks
     /// them printed.
@@ -102,6 +104,8 @@ private:
     bool precisaTitulo = false;
     /// The keys of the selected bills, in the order of selection.
     std::vector<Variant> Selecionados();
+    /// Those of them that are pending; refused, with the focus on the grid, when there is none.
+    std::vector<Variant> PendentesSelecionados();
 };
 
 inline FormVar<TF_Fretes_CTRC> F_Fretes_CTRC;

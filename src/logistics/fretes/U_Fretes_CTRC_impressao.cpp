@@ -281,8 +281,11 @@ void TF_Fretes_CTRC::B_ImprimeManifestoClick()
         RDprint.ImpF(45, 150, "DE", letra);
         RDprint.ImpF(45, 153, ano, letra);
     };
-    if (itens.IsEmpty())
+    if (itens.IsEmpty()) {
+        // The bill's manifests are marked all the same, but a job without a page shows nothing.
+        MessageDlg("Nenhuma Nota Fiscal encontrada nos manifestos do frete!", Msg::Information);
         return;
+    }
     int linha = 9;
     bool novaPagina = true;
     for (TDataSet& item : itens) {

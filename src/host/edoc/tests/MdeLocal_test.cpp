@@ -96,7 +96,7 @@ TEST_F(Manifesto, TheDistributionJobKeepsWhatEachCompanyReceivedOnceWithItsXml)
            "50241257913026000148550010000012051271828183</chNFe><CNPJ>57913026000148</CNPJ><xNome>Agropecuária</xNome>"
            "<dhEmi>2024-11-30T10:00:00-03:00</dhEmi><vNF>176.50</vNF><cSitNFe>3</cSitNFe></resNFe>";
     const auto recebidas = [&](int empresa) {
-        return banco.SqlRows("SELECT R.CHAVE, R.NNF, R.SERIE, R.CNPJ_EMITENTE, R.NOME_EMITENTE, R.VALORTOTAL, "
+        return banco.SqlRows("SELECT R.CHAVE, R.NNF, R.SERIE, R.CNPJ_EMITENTE, R.NOME_EMITENTE, R.VALOR_TOTAL, "
                              "TO_CHAR(R.DHEMI, 'DD/MM/YYYY HH24:MI'), R.SITUACAO_NFE, R.XML_DOWNLOAD FROM "
                              "TALVO_FIS.MDE_CONSULTARETORNO R WHERE R.CODIGO_EMPRESA = " +
                              QString::number(empresa) + " AND R.ID_MDECONSULTARETORNO >= 900000 ORDER BY R.NSU");

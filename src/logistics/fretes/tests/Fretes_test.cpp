@@ -138,6 +138,29 @@ TEST_F(Fretes, DeletesOnlyThePendingBillsOfTheSelection)
     EXPECT_EQ(Listados(lista), (Values{2}));
 }
 
+TEST_F(Fretes, ExcludingWithNothingToDeleteSaysSoAndAsksNothing)
+{
+    Frete(1, "P");
+    Frete(2, "I");
+    auto& lista = Open(F_Fretes_CTRC);
+    user.Check(lista.CK_Impressos);
+    // The pending bill under the cursor, taken out of the selection.
+    user.PickRow(lista.DBGrid1, {"ID_FRETE_CTRC", 1});
+    user.Press(lista.DBGrid1, Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_EQ(lista.DBGrid1.SelectedCount(), 0);
+    user.Expect("ATENÇÃO: É necessário selecionar o(s) frete(s) !");
+    user.Click(lista.B_Exclui);
+
+    // Only the printed bill is selected, while the pending one is under the cursor.
+    user.PickRow(lista.DBGrid1, {"ID_FRETE_CTRC", 2});
+    user.Press(lista.DBGrid1, Qt::Key_Up, Qt::ControlModifier);
+    ASSERT_EQ(lista.Q_Fretes["ID_FRETE_CTRC"].AsInteger(), 1);
+    ASSERT_TRUE(lista.B_Exclui.Enabled());
+    user.Expect("Nenhum frete pendente selecionado: somente fretes pendentes podem ser excluídos.");
+    user.Click(lista.B_Exclui);
+    EXPECT_EQ(SqlRows("SELECT ID_FRETE_CTRC FROM TALVO_PEC.FRETE_CTRC ORDER BY 1"), (QStringList{"1", "2"}));
+}
+
 TEST_F(Fretes, CancelsPrintedBillsAndTakesThemBackToPending)
 {
     Frete(1, "I");
@@ -472,6 +495,19 @@ TEST_F(Manifesto, TheConferenceListingShowsTheItemsAndMarksTheManifestsNotCancel
               (QStringList{"1|I", "2|C"}));
 }
 
+TEST_F(Manifesto, AListingWithoutInvoicesSaysSoAndStillMarksTheManifestsPrinted)
+{
+    Sql("INSERT INTO TALVO_PEC.MANIFESTO_CARGA (ID_MANIFESTO_CARGA, NUMERO_MANIFESTO, SITUACAO, ID_FRETE_CTRC, "
+        "CODIGO_EMPRESA) VALUES (1, 41, 'G', 1, 1)");
+    auto& lista = Open(F_Fretes_CTRC);
+    user.Check(lista.CK_Impressos);
+    user.PickRow(lista.DBGrid1, {"ID_FRETE_CTRC", 1});
+    user.Expect("Nenhuma Nota Fiscal encontrada nos manifestos do frete!");
+    user.Click(lista.B_ImprimeManifesto);
+    EXPECT_TRUE(prints.Outputs.empty());
+    EXPECT_EQ(SqlRows("SELECT SITUACAO FROM TALVO_PEC.MANIFESTO_CARGA"), QStringList{"I"});
+}
+
 struct Regras : Fretes {
     Regras()
     {
@@ -504,6 +540,7 @@ struct Regras : Fretes {
 
 TEST_F(Regras, RefuseAMissingOrUnknownValueOnItsPageAndField)
 {
+    Frete(2, "C", 5);
     auto& lista = Lista();
     const struct {
         QString campo;
@@ -516,6 +553,7 @@ TEST_F(Regras, RefuseAMissingOrUnknownValueOnItsPageAndField)
         {"ID_NATUREZA_CARGA", 0, "O campo Natureza Carga não foi informado!", 2},
         {"ID_CIDADE_ENTREGA", Null, "O campo Local de Entrega não foi informado!", 1},
         {"NUMERO_CTRC", Null, "É necessário Informar o número CTRC!", 0},
+        {"NUMERO_CTRC", 2, "CTRC/CT-e número 2 série 1 já cadastrado!", 0},
     };
     for (const auto& caso : casos) {
         user.Expect(caso.mensagem);
@@ -523,6 +561,40 @@ TEST_F(Regras, RefuseAMissingOrUnknownValueOnItsPageAndField)
         EXPECT_EQ(mostrado, std::pair(caso.pagina, caso.campo)) << caso.mensagem.toStdString();
     }
     EXPECT_EQ(Scalar("SELECT ALTERADO FROM TALVO_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = 1").AsInteger(), 0);
+}
+
+// A number is another bill's within the numbering that gave it: the company's own, or the one that every company
+// shares that numbers none of its own, unless it issues CT-e in production, where the number is the company's.
+TEST_F(Regras, ANumberAndSeriesTakenWithinTheBillsNumberingAreRefused)
+{
+    Frete(12, "P", 30, 2);
+    Sql("UPDATE TALVO_PEC.FRETE_CTRC SET NUMERO_CTRC = 40 WHERE ID_FRETE_CTRC = 12");
+    const struct {
+        int controla, cte;
+        QString serie;
+        bool recusa;
+    } casos[] = {
+        {0, 0, "1", true},
+        {0, 0, "2", false},
+        {1, 0, "1", false},
+        {0, 1, "1", false},
+    };
+    auto& lista = Lista();
+    for (const auto& caso : casos) {
+        Sql(QString("UPDATE TALVO_VEN.PARAMETROS SET CONTROLA_CTRC_EMPRESA = %1, UTILIZA_CTE = %2, "
+                    "IDENTIFICACAO_AMBIENTE_CTE = 1 WHERE CODIGO_EMPRESA = 1")
+                .arg(caso.controla)
+                .arg(caso.cte));
+        lista.LeParametros();
+        std::vector<std::pair<QString, Variant>> valores{{"NUMERO_CTRC", 40}, {"SERIE", caso.serie}};
+        if (caso.cte)
+            valores.insert(
+                valores.end(),
+                {{"TOTAL_FATURA", 100}, {"QUEMPAGA", 0}, {"SITUACAO_TRIBUTACAO_ICMS", "000"}, {"CODIGO_VEICULO", 71}});
+        if (caso.recusa)
+            user.Expect("CTRC/CT-e número 40 série 1 já cadastrado!");
+        EXPECT_EQ(Grava(lista, valores), !caso.recusa) << caso.controla << caso.cte << caso.serie.toStdString();
+    }
 }
 
 TEST_F(Regras, ATripOfAnotherPlateIsSavedOnlyWhenTheUserSaysSo)
@@ -595,7 +667,8 @@ TEST_F(Editor, ANewBillIsNumberedAsTheCompanysEnvironmentSays)
         {0, 1, 0, "1", "U"},  // production without CT-e: no row
         {0, 2, 1, "8", "U"},  // tests, the company's own numbers
         {0, 2, 0, "13", "U"}, // tests, the numbers of every company that does not number its own
-        {1, 1, 0, "8", "7"},  // production with CT-e: the CT-e number and series
+        {1, 1, 0, "1", "7"},  // production with CT-e: the CT-e number, drawn, and series
+        {1, 1, 0, "2", "7"},  // drawn again, the next one, whatever the bills hold
     };
     auto& lista = Open(F_Fretes_CTRC);
     for (const auto& caso : casos) {
@@ -778,4 +851,39 @@ TEST_F(Editor, TheInvoiceButtonsAndTheSpecialConditionsAnswerTheirKeys)
         user.Close(editor);
     });
     user.Click(lista.B_Altera);
+}
+
+// Both show the next number when they open; the one saved second is told, and takes another.
+TEST_F(Editor, OfTwoEditorsOpenAtOnceOnlyTheFirstSavesTheNumberBothShowed)
+{
+    Frete(7, "P");
+    Parametros(0, 2, 0);
+    auto& lista = Open(F_Fretes_CTRC);
+    user.ExpectModal<TF_Fretes_CTRC_Detalhe>([&](TF_Fretes_CTRC_Detalhe& editor) {
+        ASSERT_EQ(editor.E_Numero.Text(), "8");
+        // The other workstation's editor, opened at the same time, saves first.
+        Sql("INSERT INTO TALVO_PEC.FRETE_CTRC (ID_FRETE_CTRC, CODIGO_EMPRESA, NUMERO_CTRC, SERIE, SITUACAO) "
+            "VALUES (900, 2, 8, 'U', 'P')");
+        user.TypeAndLeave(editor.Remetente.Edit, "5001");
+        user.TypeAndLeave(editor.Destinatario.Edit, "5104");
+        user.TypeAndLeave(editor.Cfop.Edit, "5353");
+        user.OpenTab(editor.TabAdicionais);
+        user.TypeAndLeave(editor.CidadeColeta.Edit, "1");
+        user.TypeAndLeave(editor.CidadeEntrega.Edit, "2");
+        user.OpenTab(editor.TabNotas);
+        user.TypeAndLeave(editor.NaturezaCarga.Edit, "1");
+        user.Expect("CTRC/CT-e número 8 série U já cadastrado!");
+        user.Click(editor.B_Grava);
+        EXPECT_TRUE(editor.TabCTRC.IsCurrent());
+        EXPECT_TRUE(editor.E_Numero.Focused());
+        user.Type(editor.E_Numero, "9");
+        user.Click(editor.B_Grava);
+    });
+    user.Click(lista.B_Novo);
+    EXPECT_EQ(SqlRows("SELECT NUMERO_CTRC, SERIE, CODIGO_EMPRESA FROM TALVO_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC <> 7 "
+                      "ORDER BY NUMERO_CTRC"),
+              (QStringList{"8|U|2", "9|U|1"}));
+    // The next step is in the list: the saved bill under the cursor.
+    EXPECT_TRUE(lista.DBGrid1.Focused());
+    EXPECT_EQ(lista.Q_Fretes["NUMERO_CTRC"].AsInteger(), 9);
 }

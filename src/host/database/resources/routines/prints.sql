@@ -1,8 +1,9 @@
 -- What the outgoing-invoice prints ask of the database besides their queries.
 
--- The product rows of outgoing invoices, as the classification lists of the prints read them.
+-- The product rows of outgoing invoices, as the classification lists of the prints and the freight generation read
+-- them.
 CREATE OR REPLACE VIEW TALVO_VEN.ITEM_SAIDA_PRODUTO AS
 SELECT I.SEQUENCIAL_ITEM_NOTA_SAIDA ID_ITEM_SAIDA_PRODUTO, I.SEQUENCIAL_NOTA_SAIDA, I.SEQUENCIAL_ITEM_PEDIDO,
-       I.SEQUENCIAL_PRODUTO, I.QUANTIDADE, I.PESO_LIQUIDO, I.VALOR_UNITARIO, I.TOTAL_ITEM, I.BASE_ICMS BASE_CALCULO,
-       I.DESCONTO, I.ALIQUOTA_IPI, I.VALOR_IPI, I.CODIGO_UNIDADE_MEDIDA
+       I.SEQUENCIAL_PRODUTO, I.QUANTIDADE, I.PESO_LIQUIDO, I.PESO_LIQUIDO PESO, I.VALOR_UNITARIO, I.TOTAL_ITEM,
+       I.BASE_ICMS BASE_CALCULO, I.DESCONTO, I.ALIQUOTA_IPI, I.VALOR_IPI, I.CODIGO_UNIDADE_MEDIDA
   FROM TALVO_MAT.ITEM_NOTA_SAIDA I;

@@ -15,6 +15,8 @@ struct FreteCTRC : ScreenTest {
     {
         PreparaRomaneio(*this);
         FaturaRomaneio(1);
+        // As the issue of their NF-e numbers them.
+        Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = 1514 + SEQUENCIAL_PEDIDO WHERE SEQUENCIAL_ROMANEIO = 1");
     }
     TF_Nota_Faturada& Notas()
     {
@@ -28,6 +30,9 @@ struct FreteCTRC : ScreenTest {
 
 TEST_F(FreteCTRC, GeneratesOnePendingBillForEachSelectedInvoiceAtThePriceTablesRate)
 {
+    // The branch numbers its bills with the head office's, as neither numbers its own.
+    Sql("INSERT INTO TALVO_PEC.FRETE_CTRC (ID_FRETE_CTRC, CODIGO_EMPRESA, NUMERO_CTRC, SERIE, SITUACAO) "
+        "VALUES (900, 2, 40, 'U', 'P')");
     auto& notas = Notas();
     EXPECT_EQ(notas.b_Exportacao_Frete.Caption(), "Gerar CTRC");
     EXPECT_EQ(notas.b_Exportacao_Frete.ShownHint(), "Conhecimentos de frete das notas (F6)");
@@ -72,11 +77,13 @@ TEST_F(FreteCTRC, GeneratesOnePendingBillForEachSelectedInvoiceAtThePriceTablesR
     });
     user.Click(notas.b_Exportacao_Frete);
 
-    // 1.000 kg shared by the invoices' weights, at 180,00 the tonne.
-    EXPECT_EQ(SqlRows("SELECT N.SEQUENCIAL_PEDIDO, F.SITUACAO, F.ID_NATUREZA_CARGA, F.TRANSPORTADORA, F.QUEMPAGA, "
-                      "F.ID_ENTIDADE_REMETENTE, F.PESO_FRETE, F.VALOR_TOTAL FROM TALVO_PEC.FRETE_CTRC F, "
-                      "TALVO_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA_SAIDA ORDER BY 1"),
-              (QStringList{"7|P|1|301|0|5001|235,942|42,47", "8|P|1|301|0|5001|764,058|137,53"}));
+    // 1.000 kg shared by the invoices' weights, at 180,00 the tonne; numbered after the branch's bill, in the series
+    // that the editor gives.
+    EXPECT_EQ(SqlRows("SELECT N.SEQUENCIAL_PEDIDO, F.NUMERO_CTRC, F.SERIE, F.SITUACAO, F.ID_NATUREZA_CARGA, "
+                      "F.TRANSPORTADORA, F.QUEMPAGA, F.ID_ENTIDADE_REMETENTE, F.PESO_FRETE, F.VALOR_TOTAL "
+                      "FROM TALVO_PEC.FRETE_CTRC F, TALVO_MAT.NOTA_SAIDA N "
+                      "WHERE N.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA_SAIDA ORDER BY 1"),
+              (QStringList{"7|41|U|P|1|301|0|5001|235,942|42,47", "8|42|U|P|1|301|0|5001|764,058|137,53"}));
     EXPECT_EQ(notas.b_Exportacao_Frete.Caption(), "CTRC");
 
     // Now the options lead to the load's bills, of every situation, from the first one's date.
@@ -119,4 +126,24 @@ TEST_F(FreteCTRC, InAutomaticModeTheOrdersGiveTheWeightTheValueAndTheCarrier)
                       "FROM TALVO_PEC.FRETE_CTRC F, TALVO_MAT.NOTA_SAIDA N "
                       "WHERE N.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA_SAIDA ORDER BY 1"),
               (QStringList{"7|2|1|82,58", "8|2|1|267,42"}));
+}
+
+TEST_F(FreteCTRC, AnInvoiceWhoseNFeIsNotIssuedYetGetsNoBill)
+{
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = NULL WHERE SEQUENCIAL_PEDIDO = 8");
+    auto& notas = Notas();
+    user.PickRows(notas.DBGrid1, {{"SEQUENCIAL_PEDIDO", 7}, {"SEQUENCIAL_PEDIDO", 8}});
+    user.ExpectModal<TF_GerarFrete>([&](TF_GerarFrete& gerar) {
+        user.TypeAndLeave(gerar.E_PrecoFrete, "1");
+        user.TypeAndLeave(gerar.E_Natureza, "1");
+        user.TypeAndLeave(gerar.E_Transportadora, "301");
+        user.ExpectError("A nota fiscal do pedido 8 ainda não tem número. Emita a NF-e das notas do romaneio antes de "
+                         "gerar o frete.");
+        user.Click(gerar.B_GerarFrete);
+        EXPECT_EQ(gerar.E_Transportadora.Text(), "301");
+        user.Close(gerar);
+    });
+    user.Click(notas.b_Exportacao_Frete);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_PEC.FRETE_CTRC").AsInteger(), 0);
+    EXPECT_EQ(notas.b_Exportacao_Frete.Caption(), "Gerar CTRC");
 }
