@@ -100,6 +100,18 @@ end)");
     EXPECT_GE(nota.Y, ultima.Bottom() - 0.2);
     EXPECT_NEAR(pdf.Find("10,00").Y, produto.Y, 0.1);
     EXPECT_GE(pdf.Find("1-2").Y, nota.Bottom() - 0.2) << "the next item starts below the note";
+
+    // A note of one line below a description of one line lies past the band as drawn: the band grows for it.
+    Report curto;
+    curto.AddSource({"Dados", {Note(1, 2, 0)}});
+    LoadReportModel(curto, R"(report "Itens" source=Dados size=8
+sub Itens
+  detail 3.4
+    text 0 0.4 30 0 "{xProd}" grow
+    text 0 + 30 0 "nota {xProd}" grow size=6
+end)");
+    const PdfReader itens(curto.Prepare());
+    EXPECT_GE(itens.Find("1-2").Y, itens.Find("nota").Bottom() - 0.2) << "the next item starts below the note";
 }
 
 TEST(ReportModel, MistakesAreRefusedWithTheirLine)
