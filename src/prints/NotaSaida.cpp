@@ -151,6 +151,7 @@ QString NotasAvulsasComInscricao(const QString& endereco)
 {
     QString notas = NotaSaida_sql::NotasAvulsas;
     return notas.replace("/*ENDERECO*/", endereco)
+        .replace("TALVO_PEC.PROPRIEDADE_RURAL PROPRIEDADE_RURAL", "TALVO_AGR.PROPRIEDADE_RURAL PROPRIEDADE_RURAL")
         .replace("PROPRIEDADE_RURAL.INSCRICAO_PRODUTOR", "PROPRIEDADE_RURAL.INSCRICAO_ESTADUAL");
 }
 

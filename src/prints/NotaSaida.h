@@ -107,8 +107,8 @@ Bloco TransportadoraAnulada(const PosicoesTransportadora& p);
 /// number where the invoice names a property (else the customer's street and district), or with the property's
 /// description and district in place of the customer's.
 QString NotasAvulsas(bool enderecoDaPropriedade);
-/// The same with the layout's own address columns (a fragment that gives ENDERECO_CLIENTE and BAIRRO_CLIENTE) and the
-/// rural property's state registration in place of its producer registration.
+/// The same with the layout's own address columns (a fragment that gives ENDERECO_CLIENTE and BAIRRO_CLIENTE), read
+/// from the agribusiness register of rural properties, whose state registration stands in place of the producer's.
 QString NotasAvulsasComInscricao(const QString& endereco);
 /// The carrier's two lines of the Lowmoor form (name, freight, plate, tax number; address, city, state, registration),
 /// the same for its invoiced and its standalone invoices, followed by the edition's own volume line.

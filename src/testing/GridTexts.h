@@ -16,3 +16,5 @@ QStringList DetailTexts(const TDBGrid& grid, const QString& field);
 /// The titles of the visible columns, from left to right.
 QStringList TitleTexts(const TDBGrid& grid);
 QString FooterText(const TDBGrid& grid, const QString& field);
+/// The blank room left and right of a column's title as it is drawn, in pixels, for judging its alignment.
+std::pair<int, int> TitleMargins(const TDBGrid& grid, const QString& field);

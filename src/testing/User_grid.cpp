@@ -3,6 +3,8 @@
 #include "testing/GridTexts.h"
 #include "testing/Test.h"
 
+#include <QImage>
+
 namespace {
 
 int RecNoOf(const TDBGrid& grid, const RowOf& row)
@@ -174,4 +176,29 @@ QString FooterText(const TDBGrid& grid, const QString& field)
 {
     const GridColumn& column = VisibleColumn(grid, field);
     return column.HasTotal() ? column.FooterText(column.Total()) : QString();
+}
+
+std::pair<int, int> TitleMargins(const TDBGrid& grid, const QString& field)
+{
+    QWidget& surface = SurfaceOf(grid);
+    // Finding the title scrolls it into sight, so the grid is drawn after.
+    const QRect title = ViewOf(grid).TitleRect(VisibleColumn(grid, field));
+    surface.repaint();
+    const QImage picture = surface.grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    // Within the title's borders, as far as the grid shows it, the columns that hold ink of the text: far darker
+    // than the heading's fill.
+    const QRect cell = title.intersected(surface.rect()).adjusted(2, 2, -2, -2);
+    int first = -1, last = -1;
+    for (int x = cell.left(); x <= cell.right(); ++x)
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            if (qGray(picture.pixel(int(x * ratio), int(y * ratio))) < 128) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    if (first < 0)
+        Raise("The title of " + field + " shows no text");
+    return {first - cell.left(), cell.right() - last};
 }

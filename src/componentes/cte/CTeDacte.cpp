@@ -303,6 +303,7 @@ void TKitCTeDacte::CarregarDados()
             QString("Erro durante o tratamento de quebra de linha: %1 - %2").arg(typeid(erro).name(), erro.Message()),
             DiretorioLogErro);
     }
+    JuntarObservacoes();
     Publicar(ModeloRelatorio());
 }
 
@@ -581,6 +582,22 @@ void TKitCTeDacte::QuebrarLinhas()
                 for (const int linha : TKitRelatorioXsd::LinhasDe(*obs, d))
                     quebrar(*obs, linha, campo);
         quebrar(docs, d, "xObs_87");
+    }
+}
+
+void TKitCTeDacte::JuntarObservacoes()
+{
+    TKitReportDataSet& docs = relatorio->Documentos();
+    docs.AddField("Observacoes", 4000);
+    TKitReportDataSet* obs = relatorio->PorNome("ObsCont");
+    for (int d = 0; d < docs.RecordCount(); ++d) {
+        QStringList linhas;
+        if (const QString livre = docs.HasField("xObs_87") ? docs.Value(d, "xObs_87") : QString(); !livre.isEmpty())
+            linhas << livre;
+        if (obs && obs->HasField("xCampo_89") && obs->HasField("xTexto_90"))
+            for (const int linha : TKitRelatorioXsd::LinhasDe(*obs, d))
+                linhas << obs->Value(linha, "xCampo_89") + ": " + obs->Value(linha, "xTexto_90");
+        docs.SetValue(d, "Observacoes", linhas.join("\r\n"));
     }
 }
 

@@ -64,6 +64,9 @@ private:
     void CarregarDados() override;
     void RenovarDados() override { SetVersaoManual(versaoManual); }
     void QuebrarLinhas();
+    /// Each CT-e's `Observacoes`: its observation, then a line "xCampo: xTexto" for each of the taxpayer's
+    /// observations (the vehicle's plate, the drivers), all printed in the one observations box.
+    void JuntarObservacoes();
     /// The name of the document data set: "cteSimpProc" or "cteProc".
     QString NomeDocumento() const { return simplificado ? "cteSimpProc" : "cteProc"; }
     [[noreturn]] void FalharRelatorio(const QString& mensagem) const;

@@ -7,6 +7,8 @@
 
 #include <zlib.h>
 
+#include <set>
+
 namespace {
 
 constexpr quint32 LocalHeader = 0x04034b50;
@@ -80,33 +82,55 @@ std::vector<ZipEntry> ReadZip(const QByteArray& archive)
     if (end < 0)
         Damaged();
     const int count = in.U16(end + 10);
-    qsizetype at = in.U32(end + 16);
+    if (count > LargestEntryCount)
+        throw EConvertError(QString("Arquivo compactado com mais de %1 entradas.").arg(LargestEntryCount));
 
-    std::vector<ZipEntry> entries;
+    // The whole directory is read and weighed before anything is expanded, so that an archive that would grow past
+    // the platform's limit in total, or names one entry's bytes twice, costs nothing.
+    struct Record {
+        QString name;
+        quint16 method;
+        quint32 crc;
+        qsizetype packed, size, local;
+    };
+    std::vector<Record> records;
+    std::set<qsizetype> locals;
+    qsizetype total = 0;
+    qsizetype at = in.U32(end + 16);
     for (int i = 0; i < count; ++i) {
         if (in.U32(at) != CentralHeader)
             Damaged();
-        const quint16 method = in.U16(at + 10);
-        const quint32 crc = in.U32(at + 16);
-        const qsizetype packed = in.U32(at + 20);
-        const qsizetype size = in.U32(at + 24);
         const int nameLength = in.U16(at + 28);
-        const int extraLength = in.U16(at + 30);
-        const int commentLength = in.U16(at + 32);
-        const qsizetype local = in.U32(at + 42);
-        ZipEntry entry{QString::fromUtf8(in.Bytes(at + 46, nameLength)), {}};
-        at += 46 + nameLength + extraLength + commentLength;
+        const Record record{QString::fromUtf8(in.Bytes(at + 46, nameLength)),
+                            in.U16(at + 10),
+                            in.U32(at + 16),
+                            in.U32(at + 20),
+                            in.U32(at + 24),
+                            in.U32(at + 42)};
+        at += 46 + nameLength + in.U16(at + 30) + in.U16(at + 32);
+        if (!locals.insert(record.local).second)
+            throw EConvertError("Arquivo compactado inválido: duas entradas apontam para o mesmo conteúdo.");
+        total += record.size;
+        if (total > LargestContent)
+            throw EConvertError(
+                QString("Arquivo compactado grande demais: o conteúdo passaria de %1 MB.").arg(LargestContent >> 20));
+        records.push_back(record);
+    }
 
-        if (in.U32(local) != LocalHeader)
+    std::vector<ZipEntry> entries;
+    for (const Record& record : records) {
+        if (in.U32(record.local) != LocalHeader)
             Damaged();
-        const QByteArray data = in.Bytes(local + 30 + in.U16(local + 26) + in.U16(local + 28), packed);
-        if (method == Stored)
+        const QByteArray data =
+            in.Bytes(record.local + 30 + in.U16(record.local + 26) + in.U16(record.local + 28), record.packed);
+        ZipEntry entry{record.name, {}};
+        if (record.method == Stored)
             entry.Data = data;
-        else if (method == Deflated)
-            entry.Data = Inflate(data, std::min<qsizetype>(size, LargestContent));
+        else if (record.method == Deflated)
+            entry.Data = Inflate(data, record.size);
         else
             Damaged();
-        if (entry.Data.size() != size || Crc(entry.Data) != crc)
+        if (entry.Data.size() != record.size || Crc(entry.Data) != record.crc)
             Damaged();
         entries.push_back(std::move(entry));
     }

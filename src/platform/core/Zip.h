@@ -11,8 +11,12 @@ struct ZipEntry {
     QByteArray Data;
 };
 
-/// The entries in the archive's order. Stored and deflated entries are read; anything else, or a damaged archive,
-/// raises EConvertError.
+/// More entries than any office document holds.
+inline constexpr int LargestEntryCount = 5000;
+
+/// The entries in the archive's order. Stored and deflated entries are read; anything else, a damaged archive, one
+/// of more than LargestEntryCount entries, of two records of one entry, or whose entries would expand past
+/// LargestContent in total, raises EConvertError.
 std::vector<ZipEntry> ReadZip(const QByteArray& archive);
 
 /// Deflated entries in the order given, except one named "mimetype", which goes first and stored, as OpenDocument

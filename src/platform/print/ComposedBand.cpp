@@ -59,7 +59,11 @@ FilledItem Fill(const ReportItem& item, const ReportScope& scope)
 // Moves items down under the texts that grew, and gives how much the band grows.
 double MakeRoom(std::vector<FilledItem>& items, double bandHeight)
 {
-    if (std::ranges::none_of(items, [](const FilledItem& filled) { return filled.growth > 0; }))
+    // A growing text that already reaches past the band with its first line (one put below another) makes the band
+    // grow as well as one that takes more lines.
+    if (std::ranges::none_of(items, [&](const FilledItem& filled) {
+            return filled.growth > 0 || (filled.item->Grows && filled.box.Bottom() > bandHeight + Tolerance);
+        }))
         return 0;
 
     std::vector<FilledItem*> downwards;

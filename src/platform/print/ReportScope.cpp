@@ -164,7 +164,7 @@ QString ReportScope::Fill(const QString& pattern) const
 
 Variant ReportScope::Evaluate(const QString& pattern) const
 {
-    static const QRegularExpression plain(R"(^\{([^{}:]+)\}$)");
+    static const QRegularExpression plain(R"(^\{([^{}:']+)\}$)");
     const QRegularExpressionMatch match = plain.match(pattern);
     return match.hasMatch() ? Read(match.captured(1)).value : Variant(Fill(pattern));
 }
@@ -191,6 +191,14 @@ bool ReportScope::HasTotals(const QString& pattern)
 
 QString ReportScope::Placeholder(const QString& text) const
 {
+    // A label in quotes before the value shows only with it: "{'Fone '+fone}".
+    if (text.startsWith('\'')) {
+        const qsizetype close = text.indexOf("'+", 1);
+        if (close < 0)
+            Raise(QString("O rótulo de \"{%1}\" no relatório \"%2\" deve terminar em '+.").arg(text, report.Name));
+        const QString value = Placeholder(text.sliced(close + 2));
+        return value.isEmpty() ? QString() : text.sliced(1, close - 1) + value;
+    }
     const qsizetype colon = text.indexOf(':');
     const Reading reading = Read(text.left(colon));
     if (colon >= 0)

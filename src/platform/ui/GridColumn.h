@@ -35,6 +35,8 @@ enum Flag : unsigned {
     Center = 1 << 13,
     Right = 1 << 14,
     UpperCase = 1 << 15,
+    /// The title stands centred over the column, whatever the alignment of its cells.
+    CenteredTitle = 1 << 16,
 };
 
 /// In characters. Without it a column is as wide as its content.

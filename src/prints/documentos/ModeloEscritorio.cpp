@@ -13,6 +13,14 @@ namespace {
 const QString Abre = "&lt;&lt;";
 const QString Fecha = "&gt;&gt;";
 
+/// XML admits no control character but tab and the line ends, nor the two non-characters at the end of the plane: a
+/// vertical tab pasted from a spreadsheet would leave the document unreadable, so such a character is left out.
+bool PermitidoEmXml(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= 0x20 ? u != 0xFFFE && u != 0xFFFF : u == '\t' || u == '\n' || u == '\r';
+}
+
 QString EscapaXml(const QString& texto)
 {
     QString escapado;
@@ -26,7 +34,7 @@ QString EscapaXml(const QString& texto)
             escapado += "&gt;";
         else if (c == '"')
             escapado += "&quot;";
-        else
+        else if (PermitidoEmXml(c))
             escapado += c;
     }
     return escapado;

@@ -22,14 +22,14 @@ TF_LayoutNotaFiscalDetalhe::~TF_LayoutNotaFiscalDetalhe() = default;
 void TF_LayoutNotaFiscalDetalhe::B_AbrirArquivoClick()
 {
     ExecutaOnExit();
-    // The description is asked for before the row is saved: a layout has one.
-    if (Trim(DBEditDescricao.Text()).isEmpty()) {
-        MessageDlg("É necessário preencher o campo Descrição! Por favor, verifique!", Msg::Error);
-        Abort();
-    }
+    // The row is saved first, and stays saved when the description that names its model is missing.
     if (MainTable->Inserting() || MainTable->Editing()) {
         Grava();
         MainTable->Edit();
+    }
+    if (Trim(MainTable["DESCRICAO"].AsString()).isEmpty()) {
+        MessageDlg("É necessário preencher o campo Descrição! Por favor, verifique!", Msg::Error);
+        Abort();
     }
     DesignReport();
 }

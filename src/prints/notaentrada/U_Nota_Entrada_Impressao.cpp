@@ -45,10 +45,9 @@ void TF_Nota_Entrada_Impressao::FormShow()
     DBEdit2Exit();
     for (TControl* cliente : std::initializer_list<TControl*>{&Label2, &DBEdit1, &b_Cliente, &DBText1})
         cliente->SetVisible(!MetodoC());
-    const bool propriedade = MetodoA() || MetodoC();
     for (TControl* controle :
          std::initializer_list<TControl*>{&Label1, &Edit_Propriedade, &b_propriedade, &Lb_Propriedade})
-        controle->SetVisible(propriedade);
+        controle->SetVisible(PedePropriedade());
     if (MetodoA()) {
         Edit_Propriedade.Clear();
         Edit_Propriedade.SetText(nota["ID_PROPRIEDADE_RURAL"].AsString());
@@ -134,11 +133,12 @@ void TF_Nota_Entrada_Impressao::B_OKClick()
     }
     if (nota["CGC_CLIENTE"].AsString().isEmpty())
         nota["CGC_CLIENTE"] = SelectValue(sql::CgcCliente, {{"cgc", nota["CGC_FORNECEDOR"].Value()}}).AsString();
+    // A method that asks for no property leaves the invoice's own: the user could neither see nor change it.
     const QString propriedade = Trim(Edit_Propriedade.Text());
     if (!propriedade.isEmpty()) {
         tela.PropriedadeRuralImpressao = StrToFloat(propriedade);
         nota["ID_PROPRIEDADE_RURAL"] = tela.PropriedadeRuralImpressao;
-    } else {
+    } else if (PedePropriedade()) {
         nota["ID_PROPRIEDADE_RURAL"].Clear();
     }
     if (nota.Editing()) {

@@ -33,6 +33,7 @@ private:
     void Edit_PropriedadeExit();
     bool MetodoA() const { return modo == "METODO_A"; }
     bool MetodoC() const { return modo == "METODO_C"; }
+    bool PedePropriedade() const { return MetodoA() || MetodoC(); }
 
     TF_Nota_Entrada_Novo& tela;
     /// How the company invoices, which chooses what the dialog asks.

@@ -2,6 +2,7 @@
 
 #include "finance/receivables/boletos/testing/Gravador.h"
 #include "sales/invoicing/faturamento/U_MensagemNossoNumero.h"
+#include "testing/GridTexts.h"
 #include "testing/Pdf.h"
 
 #include <map>
@@ -56,6 +57,22 @@ TEST_F(BoletoLaser, GivesEachTitleItsOurNumberAndPrintsItsBoletoWhoseBarsCarryIt
     }
     // The laser print leaves the titles' state as it was.
     EXPECT_EQ(Titulo(titulos[0].AsInteger(), "SITUACAO").AsString(), "A");
+}
+
+TEST_F(BoletoLaser, TheInvoicesTitlesStandCentredOverTheirColumnsWhateverTheCells)
+{
+    auto& notas = Notas();
+    user.ExpectModal<TF_Nota_Faturada_Detalhe_Impressao>([&](TF_Nota_Faturada_Detalhe_Impressao& tela) {
+        ASSERT_FALSE(tela.Q_Nota.IsEmpty());
+        for (const QString& coluna :
+             {"CODIGO_BANCO", "NOTA_SAIDA", "DATA_EMISSAO", "VALOR_TOTAL", "CGC", "RAZAO_SOCIAL", "SITUACAO"}) {
+            const auto [esquerda, direita] = TitleMargins(tela.DBGrid1, coluna);
+            EXPECT_LE(std::abs(esquerda - direita), 2) << coluna.toStdString() << ": " << esquerda << " | " << direita;
+        }
+        user.Screenshot(tela);
+        user.Click(tela.b_Sair);
+    });
+    user.Click(notas.b_imprime_boleto);
 }
 
 TEST_F(BoletoLaser, AnEndedRangeWarnsAndTheTitleStillPrints)

@@ -123,6 +123,21 @@ TEST_F(AvulsaGastrum, AFormNotControlledPrintsTheStoredNumberAndOnlyMarksTheInvo
     PdfReader(prints.Job().Document()).SavePictures("NotaAvulsaGastrumTransporte");
 }
 
+TEST_F(AvulsaGastrum, ADeliveryToARuralPropertyPrintsTheAgribusinessPropertysNameAddressAndRegistration)
+{
+    // 911 goes to property 1 of the agribusiness register; the cattle register's property of that code is another.
+    ImprimeGastrum({911});
+    const DotMatrixPage& p = Pagina();
+    EXPECT_EQ(p.At(12, 2), "SITIO SAO JOSE-ESTRADA MUNICIPAL PRUDENTE-REGENTE KM 8");
+    EXPECT_EQ(p.At(12, 48), "");
+    EXPECT_EQ(p.At(12, 73), "19099899");
+    EXPECT_EQ(p.At(14, 2), "Presidente Prudente");
+    EXPECT_EQ(p.At(14, 59), "SP");
+    EXPECT_EQ(p.At(14, 63), "562.477.310.119");
+    EXPECT_FALSE(p.Contains("FAZENDA SANTA ROSA"));
+    PdfReader(prints.Job().Document()).SavePictures("NotaAvulsaGastrumPropriedade");
+}
+
 TEST_F(AvulsaGastrum, FormsOfEachKindOfPaging)
 {
     struct Caso {

@@ -10,13 +10,6 @@
 #include "testing/Screen.h"
 
 struct NotaDevolucao : ScreenTest {
-    /// The ICMS rates of the returned invoices' rules, which the sample leaves to the invoicing.
-    NotaDevolucao()
-    {
-        Sql("UPDATE TALVO_VEN.ITEM_GRUPO_ICMS SET ALIQUOTA = DECODE(SEQUENCIAL_GRUPO_ICMS, 2, 18, 12) "
-            "WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 3");
-    }
-
     /// Marks the returns and prints them on the layout with `atual` as the screen's current return, confirming the
     /// set-up or print dialog when `confirma`.
     void Imprime(std::vector<Variant> devolucoes, nota_saida::LayoutAvulsa layout, Variant atual = {},

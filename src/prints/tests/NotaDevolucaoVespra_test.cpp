@@ -39,6 +39,7 @@ TEST_F(DevolucaoVespra, TheMainPlantPrintsTheReturnAndMarksItWithoutLoweringTheS
     EXPECT_EQ(p.At(34, 1), "   2001");
     EXPECT_EQ(p.At(35, 1), "   4001");
     EXPECT_EQ(p.At(35, 135), "    312,00"); // by the box: quantity times unit value
+    EXPECT_EQ(p.At(35, 148), "18,0");       // the hamburger's own rule
     EXPECT_EQ(p.At(36, 11), "DESCONTO CONCEDIDO.......:  5.00%");
     EXPECT_EQ(p.At(36, 135), "     62,90");
     EXPECT_EQ(p.At(37, 11), "DESCONTO PROMOCIONAL.....:  2.50%");

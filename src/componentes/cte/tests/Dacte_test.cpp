@@ -97,6 +97,34 @@ TEST_F(Dacte, TheExportedDacteShowsTheCTeItsPartiesValuesCargoDocumentsAndRoadDa
     EXPECT_EQ(pdf.Barcodes(1), (QStringList{Chave, qrCode}));
 }
 
+TEST_F(Dacte, TheTaxpayersObservationsStandInTheBoxAndAnIssuerShowsOnlyTheContactsItHas)
+{
+    // The issuer has a phone and no postal code; the plate and the driver travel as the taxpayer's observations.
+    const QString grupos =
+        Grupos + "incluirObsCont\r\nxCampo_89=MOTORISTA\r\nxTexto_90=JOAO DA SILVA\r\nsalvarObsCont\r\n";
+    for (const char* tpImp : {"tpImp_14=1", "tpImp_14=2"}) {
+        SCOPED_TRACE(tpImp);
+        const QString tx2 = teste::Tx2(1, "xObs_87=ENTREGAR PELA MANHA\r\nfone_110=1733221100\r\n", grupos);
+        QString xml = cte.GerarXMLporTX2(QString(tx2).replace("tpImp_14=1", tpImp));
+        const PdfReader pdf = Exportado(cte.AssinarCT(xml));
+        pdf.SavePictures(QString("dacte-observacoes-") + tpImp[9]);
+        const QString folha = pdf.Text(1);
+        EXPECT_CONTAINS(folha, "Fone (17) 3322-1100");
+        EXPECT_FALSE(folha.contains(QRegularExpression("CEP\\s*(Fone|$)", QRegularExpression::MultilineOption)))
+            << folha.toStdString();
+
+        // The box is 19 mm tall from its heading: the free text, then a line for each observation.
+        EXPECT_CONTAINS(folha, "ENTREGAR PELA MANHA\nPLACA: ABC1D23\nMOTORISTA: JOAO DA SILVA");
+        const MmRect caixa = pdf.Find("OBSERVAÇÕES"), livre = pdf.Find("ENTREGAR");
+        const MmRect placa = pdf.Find("PLACA:"), motorista = pdf.Find("MOTORISTA:");
+        EXPECT_GT(placa.Y, livre.Y);
+        EXPECT_GT(motorista.Y, placa.Y);
+        EXPECT_NEAR(placa.X, livre.X, 0.5);
+        EXPECT_LT(motorista.Bottom(), caixa.Y + 19) << "inside the box";
+        EXPECT_LT(motorista.Bottom(), pdf.Find("RNTRC").Y);
+    }
+}
+
 TEST_F(Dacte, ACTeToBePrintedInLandscapeTakesTheLandscapeModel)
 {
     QString xml = cte.GerarXMLporTX2(teste::Tx2(2, {}, Grupos).replace("tpImp_14=1", "tpImp_14=2"));

@@ -514,6 +514,15 @@ TEST_F(Danfe, ItemNotesStandBelowTheirDescriptionAndDocumentsAndProtocolTimeAreF
         EXPECT_GE(pdf.Find("880930").Y, vacuo.Bottom() - 0.2) << "the next item below the note";
         EXPECT_GE(pdf.Find("UNIDADES").Y, pdf.Find("CIMENTO").Bottom() - 0.2);
     }
+
+    // Descriptions of one line each: the row grows by the note's lines, of one line as of two.
+    xml.replace("ESPAÇADOR TEMPORARIO DE ACRILICO PARA QUADRIL COM GENTAMICINA", "ESPACADOR")
+        .replace("CIMENTO ACRÍLICO G 40G - APLICAÇÃO MANUAL COM GENTAMICINA", "CIMENTO");
+    const PdfReader pdf = PdfReader::FromFile(Exportar(xml));
+    pdf.SavePictures("danfe-obs-itens-curtos");
+    EXPECT_GE(pdf.Find("880930").Y, pdf.Find("VACUO").Bottom() - 0.2) << "below the first item's two lines of note";
+    EXPECT_GE(pdf.Find("880200").Y, pdf.Find("INTEIRA").Bottom() - 0.2) << "below the second item's line of note";
+    EXPECT_GE(pdf.Find("CIMENTO").Y, pdf.Find("INTEIRA").Bottom() - 0.2);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "testing/Test.h"
 
 #include <QProcess>
+#include <QtEndian>
 
 #include <ctime>
 
@@ -149,4 +150,35 @@ TEST(Zip, KeepsEntriesThatTheArchiversOfTheSystemRead)
     QByteArray corrompido = archive;
     corrompido[130] = static_cast<char>(corrompido[130] ^ 0x55); // within the deflated content
     EXPECT_THROW(ReadZip(corrompido), EConvertError);
+}
+
+TEST(Zip, RefusesAnArchiveThatWouldExpandPastTheLimitBeforeExpandingIt)
+{
+    // Each record's sizes sit at 20 (packed) and 24 (expanded) after the start of its central record.
+    const auto central = [](const QByteArray& archive, int record) {
+        qsizetype at = archive.indexOf("PK\x01\x02");
+        for (int i = 0; i < record; ++i)
+            at = archive.indexOf("PK\x01\x02", at + 4);
+        return at;
+    };
+    const QByteArray dois = WriteZip({{"a.xml", "<a/>"}, {"b.xml", "<b/>"}});
+
+    // Two entries that claim 200 MB each: refused for the total, where expanding them would find them damaged.
+    QByteArray grande = dois;
+    for (int record : {0, 1})
+        qToLittleEndian<quint32>(200u << 20, grande.data() + central(grande, record) + 24);
+    EXPECT_ERROR_AS(ReadZip(grande), EConvertError, "passaria de 256 MB");
+
+    // A second record of the first entry, as a model that asks 800 MB of 199 KB repeats one large entry.
+    QByteArray repetido = dois;
+    const qsizetype segundo = central(repetido, 1);
+    qToLittleEndian<quint32>(0, repetido.data() + segundo + 42);
+    EXPECT_ERROR_AS(ReadZip(repetido), EConvertError, "duas entradas apontam para o mesmo conteúdo");
+
+    std::vector<ZipEntry> muitas;
+    for (int i = 0; i <= LargestEntryCount; ++i)
+        muitas.push_back({QString("p%1.xml").arg(i), ""});
+    EXPECT_ERROR_AS(ReadZip(WriteZip(muitas)), EConvertError, "mais de 5000 entradas");
+    muitas.pop_back();
+    EXPECT_EQ(ReadZip(WriteZip(muitas)).size(), 5000u);
 }

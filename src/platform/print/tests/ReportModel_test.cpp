@@ -85,21 +85,28 @@ summary 10 at-bottom
 
 TEST(ReportModel, WhatIsPutBelowAOneLineTextStandsUnderAllItsLines)
 {
-    Report report;
-    report.AddSource({"Dados", {Note(1, 2, 0)}});
-    LoadReportModel(report, R"(report "Itens" source=Dados size=8
-sub Itens
-  detail 4
+    // Two items, each printed by the detail band given.
+    const auto itens = [](const QString& detalhe) {
+        Report report;
+        report.AddSource({"Dados", {Note(1, 2, 0)}});
+        LoadReportModel(report, "report \"Itens\" source=Dados size=8\nsub Itens\n" + detalhe + "\nend");
+        return PdfReader(report.Prepare());
+    };
+    const PdfReader pdf = itens(R"(  detail 4
     text 0 0.5 30 0 "{xProd} de um texto comprido que desce" grow
     text 0 + 30 0 "nota {xProd}" grow size=6
-    text 40 0.5 20 0 "{vProd}"
-end)");
-    const PdfReader pdf(report.Prepare());
+    text 40 0.5 20 0 "{vProd}")");
     const MmRect produto = pdf.Find("1-1"), ultima = pdf.Find("desce"), nota = pdf.Find("nota");
     EXPECT_GT(ultima.Y, produto.Y) << "the description wraps";
     EXPECT_GE(nota.Y, ultima.Bottom() - 0.2);
     EXPECT_NEAR(pdf.Find("10,00").Y, produto.Y, 0.1);
     EXPECT_GE(pdf.Find("1-2").Y, nota.Bottom() - 0.2) << "the next item starts below the note";
+
+    // A note of one line below a description of one line lies past the band as drawn: the band grows for it.
+    const PdfReader curtos = itens(R"(  detail 3.4
+    text 0 0.4 30 0 "{xProd}" grow
+    text 0 + 30 0 "nota {xProd}" grow size=6)");
+    EXPECT_GE(curtos.Find("1-2").Y, curtos.Find("nota").Bottom() - 0.2) << "the next item starts below the note";
 }
 
 TEST(ReportModel, MistakesAreRefusedWithTheirLine)

@@ -200,3 +200,8 @@ Qt::Alignment GridLayout::AlignmentOf(const GridColumn& column)
         return Qt::AlignHCenter;
     return column.IsNumeric() ? Qt::AlignRight : Qt::AlignLeft;
 }
+
+Qt::Alignment GridLayout::TitleAlignmentOf(const GridColumn& column)
+{
+    return column.Has(Col::CenteredTitle) ? Qt::AlignHCenter : AlignmentOf(column);
+}

@@ -47,6 +47,7 @@ public:
     int DistanceTo(const Place& place) const;
 
     static Qt::Alignment AlignmentOf(const GridColumn& column);
+    static Qt::Alignment TitleAlignmentOf(const GridColumn& column);
     /// A title's lines: a line break in a caption (CR, LF or both) starts a new one.
     static QStringList TitleLines(const QString& caption);
     /// Where a band's caption, `needed` wide, is drawn: centred on the part of the band that shows (`shown`), or,

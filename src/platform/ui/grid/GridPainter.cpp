@@ -200,7 +200,8 @@ void GridPainter::Titles(const GridState& owner, const GridLayout& columns, int 
             if (&owner == &grid)
                 TitleMarks(column, rect);
             const bool filtered = owner.rows.filters.contains(&column);
-            TitleText(rect, Translated(column.Caption()), GridLayout::AlignmentOf(column), filtered ? Accent : Ink);
+            TitleText(rect, Translated(column.Caption()), GridLayout::TitleAlignmentOf(column),
+                      filtered ? Accent : Ink);
         },
         height);
 }

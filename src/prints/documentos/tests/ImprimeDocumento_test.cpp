@@ -264,6 +264,34 @@ TEST_F(DocumentoEscritorio, AModelThatIsNoOfficeDocumentIsToldAndNothingIsCalled
     EXPECT_TRUE(mesa.abertos.isEmpty());
 }
 
+TEST_F(DocumentoEscritorio, AModelThatWouldExpandPastTheLimitIsRefusedAndAControlCharacterLeavesTheCopyReadable)
+{
+    // Three parts of 90 MB of blanks: some 300 KB stored, more than the 256 MB that the platform takes in.
+    const QByteArray branco(90 << 20, ' ');
+    Sql("UPDATE TALVO.MODELO_DOCUMENTO SET MODELO = :M WHERE ID_MODELO_DOCUMENTO = 2",
+        {{"M", WriteZip({{"content.xml", branco}, {"styles.xml", branco}, {"settings.xml", branco}})}});
+    user.TypeAndLeave(form.edtDocumento, "2");
+    user.Expect("Arquivo compactado grande demais: o conteúdo passaria de 256 MB.");
+    user.Click(form.B_Visualiza);
+    EXPECT_TRUE(mesa.abertos.isEmpty());
+
+    // A title pasted from a spreadsheet, with a vertical tab and a form feed in it.
+    Sql("UPDATE TALVO.MODELO_DOCUMENTO SET MODELO = :M WHERE ID_MODELO_DOCUMENTO = 2", {{"M", Odt(ModeloContrato)}});
+    Sql("UPDATE TALVO.MODELO_DOCUMENTO_QUERY SET COMANDO_SQL = 'SELECT ''C3'' CODIGO, ''Linha'' || CHR(11) || ''dois'' || "
+        "CHR(12) || CHR(9) || ''fim'' TITULO FROM DUAL' WHERE ID_MODELO_DOCUMENTO_QUERY = 4");
+    user.Expect("Processo Concluído!");
+    user.Click(form.B_Visualiza);
+    ASSERT_EQ(mesa.abertos.size(), 1);
+    const QString texto = Conteudo(mesa.abertos[0]);
+    EXPECT_TRUE(texto.contains("Contrato C3 - Linhadois\tfim - C3")) << texto.toStdString();
+    QProcess leitor;
+    leitor.start("xmllint", {"--noout", "-"});
+    leitor.write(texto.toUtf8());
+    leitor.closeWriteChannel();
+    ASSERT_TRUE(leitor.waitForFinished());
+    EXPECT_EQ(leitor.exitCode(), 0) << leitor.readAllStandardError().toStdString();
+}
+
 TEST_F(ImprimeDocumento, TheSampleOfficeModelGivesACopyForEachLoadList)
 {
     RecordingDesktop mesa;

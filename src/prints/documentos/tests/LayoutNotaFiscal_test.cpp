@@ -81,8 +81,9 @@ TEST_F(LayoutNotaFiscal, ANewLayoutIsSavedAndItsModelWrittenIntoItsOwnRow)
     EXPECT_EQ(LayoutDe(novo), Modelo);
 }
 
-TEST_F(LayoutNotaFiscal, WithoutADescriptionTheEditorDoesNotOpen)
+TEST_F(LayoutNotaFiscal, WithoutADescriptionTheEditorDoesNotOpenButTheNewRowIsSaved)
 {
+    const int novo = SelectValue("SELECT TALVO_FIS.SQ_LAYOUT_NOTA_FISCAL.NEXTVAL FROM DUAL").AsInteger() + 1;
     user.ExpectModal<TF_LayoutNotaFiscalDetalhe>([&](TF_LayoutNotaFiscalDetalhe& detalhe) {
         user.Expect("É necessário preencher o campo Descrição! Por favor, verifique!");
         user.Click(detalhe.B_AbrirArquivo);
@@ -90,6 +91,11 @@ TEST_F(LayoutNotaFiscal, WithoutADescriptionTheEditorDoesNotOpen)
         user.Close(detalhe);
     });
     user.Click(lista.B_Novo);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIS.LAYOUT_NOTA_FISCAL WHERE ID_LAYOUT_NOTA_FISCAL = :ID AND "
+                          "DESCRICAO IS NULL AND LAYOUT IS NULL",
+                          {{"ID", novo}})
+                  .AsInteger(),
+              1);
 }
 
 TEST_F(LayoutNotaFiscal, APaperFormIsKeptForTheCurrentPrinterAndReplacedByName)

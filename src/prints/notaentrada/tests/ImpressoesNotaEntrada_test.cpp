@@ -152,15 +152,19 @@ TEST_F(ImpressoesNotaEntrada, ThePrintDialogKeepsWhatTheBillingMethodAsksAndSave
     EXPECT_EQ(Gravado("CODIGO_CLIENTE"), cliente);
     EXPECT_EQ(Gravado("ID_PROPRIEDADE_RURAL").AsInteger(), 2);
 
-    // Any other method asks for no property, and the invoice keeps none.
-    Sql("UPDATE TALVO.CONFIG_TALVO SET CALCULO_FATURAMENTO = NULL");
-    user.ExpectModal<TF_Nota_Entrada_Impressao>([&](TF_Nota_Entrada_Impressao& dialogo) {
-        EXPECT_FALSE(dialogo.Edit_Propriedade.Visible());
-        user.Expect("Não foi possível executar a impressão da nota!");
-        user.Click(dialogo.B_OK);
-    });
-    b_imprime_notaClick(lista);
-    EXPECT_TRUE(Gravado("ID_PROPRIEDADE_RURAL").IsNull());
+    // Any other method asks for no property, and the invoice keeps the one it has: the dialog hides it.
+    for (const char* metodo : {"METODO_B", ""}) {
+        SCOPED_TRACE(metodo);
+        Sql("UPDATE TALVO.CONFIG_TALVO SET CALCULO_FATURAMENTO = :M", {{"M", metodo}});
+        user.ExpectModal<TF_Nota_Entrada_Impressao>([&](TF_Nota_Entrada_Impressao& dialogo) {
+            EXPECT_FALSE(dialogo.Edit_Propriedade.Visible());
+            user.Expect("Não foi possível executar a impressão da nota!");
+            user.Click(dialogo.B_OK);
+        });
+        b_imprime_notaClick(lista);
+        EXPECT_EQ(lista.PropriedadeRuralImpressao, 0);
+        EXPECT_EQ(Gravado("ID_PROPRIEDADE_RURAL").AsInteger(), 2);
+    }
 }
 
 TEST_F(ImpressoesNotaEntrada, TheReceiptListsTheOrdersTheirBuyersAndAuthorisersAndWhoReceived)

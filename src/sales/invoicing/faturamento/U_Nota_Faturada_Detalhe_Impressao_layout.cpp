@@ -13,12 +13,12 @@ void TF_Nota_Faturada_Detalhe_Impressao::Arrange()
         Row{Stretch, b_imprime, B_ImpressaoLaser, b_Sair},
     });
     DBGrid1.SetColumns({
-        {"CODIGO_BANCO", "Banco"},
-        {"NOTA_SAIDA", "Nota Fiscal"},
-        {"DATA_EMISSAO", "Data Emissão"},
-        {"VALOR_TOTAL", "Valor Total"},
-        {"CGC", "CNPJ"},
-        {"RAZAO_SOCIAL", "Razão Social", Col::Width{40}},
-        {"SITUACAO", "Situação Título", Col::Center},
+        {"CODIGO_BANCO", "Banco", Col::CenteredTitle},
+        {"NOTA_SAIDA", "Nota Fiscal", Col::CenteredTitle},
+        {"DATA_EMISSAO", "Data Emissão", Col::CenteredTitle},
+        {"VALOR_TOTAL", "Valor Total", Col::CenteredTitle},
+        {"CGC", "CNPJ", Col::CenteredTitle},
+        {"RAZAO_SOCIAL", "Razão Social", Col::Width{40}, Col::CenteredTitle},
+        {"SITUACAO", "Situação Título", Col::Center, Col::CenteredTitle},
     });
 }

@@ -49,6 +49,7 @@ INSERT INTO TALVO_FIN.CEP (CEP, LOGRADOURO, BAIRRO, CODIGO_CIDADE)
 SELECT '19053205', 'Rodovia do Jatobá', 'Distrito Industrial', 1 FROM DUAL UNION ALL
 SELECT '19010080', 'Rua das Paineiras', 'Centro', 1 FROM DUAL UNION ALL
 SELECT '19023450', 'Avenida dos Tropeiros', 'Vila Formosa', 1 FROM DUAL UNION ALL
+SELECT '19099899', 'Estrada Municipal Prudente-Regente', 'Zona Rural', 1 FROM DUAL UNION ALL
 SELECT '03102002', 'Rua do Entreposto', 'Mooca', 2 FROM DUAL UNION ALL
 SELECT '04711030', 'Avenida das Figueiras', 'Santo Amaro', 2 FROM DUAL UNION ALL
 SELECT '13015904', 'Avenida dos Ipês', 'Centro', 3 FROM DUAL UNION ALL

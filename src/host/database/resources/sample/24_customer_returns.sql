@@ -7,8 +7,8 @@
 --   7  company 1, customer 104: printed already, as 1480
 -- Return 1's note carries its items less the discounts its prints list (2.190,00 - 62,90 - 31,45 = 2.095,65): the
 -- picanha and the traseiro at 12 %, the hamburger under substitution at 18 %.
--- The returned invoices' products are of order category 3, whose ICMS rules only these invoices use. They name no
--- rate, which the invoicing would take for every category.
+-- The returned invoices' products are of order category 3, whose ICMS rules only these invoices use: beef at 12 %, the
+-- hamburger (group 2) at 18 %, the rates that the return prints show on each item.
 
 INSERT INTO TALVO_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, NOME, OPERACAO, TIPO_NATUREZA)
 SELECT 1202, 'DEVOLUCAO DE VENDA DE PRODUCAO DO ESTABELECIMENTO', 'DEVOLUCAO DE VENDA', 'E', 'DE' FROM DUAL UNION ALL
@@ -17,11 +17,11 @@ SELECT 2202, 'DEVOLUCAO DE VENDA DE PRODUCAO DO ESTABELECIMENTO', 'DEVOLUCAO DE 
 
 INSERT INTO TALVO_VEN.ITEM_GRUPO_ICMS
        (SEQUENCIAL_GRUPO_ICMS, DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, ALIQUOTA, CODIGO_SITUACAO_TRIBUTARIA, OBSERVACAO)
-SELECT 1, 1, 3, NULL, '000', NULL FROM DUAL UNION ALL
-SELECT 1, 2, 3, NULL, '000', NULL FROM DUAL UNION ALL
-SELECT 1, 3, 3, NULL, '000', NULL FROM DUAL UNION ALL
-SELECT 2, 1, 3, NULL, '020', NULL FROM DUAL UNION ALL
-SELECT 2, 2, 3, NULL, '020', NULL FROM DUAL;
+SELECT 1, 1, 3, 12, '000', NULL FROM DUAL UNION ALL
+SELECT 1, 2, 3, 12, '000', NULL FROM DUAL UNION ALL
+SELECT 1, 3, 3, 12, '000', NULL FROM DUAL UNION ALL
+SELECT 2, 1, 3, 18, '020', NULL FROM DUAL UNION ALL
+SELECT 2, 2, 3, 18, '020', NULL FROM DUAL;
 
 INSERT INTO TALVO_MAT.NOTA_SAIDA
        (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, ORIGEM, ESPECIE, SERIE, SITUACAO, CODIGO_EMPRESA, CODIGO_CLIENTE,

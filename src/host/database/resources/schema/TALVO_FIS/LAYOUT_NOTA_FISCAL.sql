@@ -2,7 +2,7 @@
 -- LAYOUT holds a report model (docs/report-models.md) that reads the sources RBpp_NotaFiscal and RBpp_ItemNota.
 CREATE TABLE TALVO_FIS.LAYOUT_NOTA_FISCAL (
     ID_LAYOUT_NOTA_FISCAL NUMBER(10) PRIMARY KEY,
-    DESCRICAO VARCHAR2(100) NOT NULL,
+    DESCRICAO VARCHAR2(100),
     LAYOUT CLOB
 );
 
