@@ -180,6 +180,10 @@ public:
     QString GerarXMLCancelamentoComprovanteEntregaDestinatario(const QString& idEvento, const QString& logEvento,
                                                                const QString& logRetEvento,
                                                                const QString& salvarComo = {});
+    QString GerarXMLEPECDestinatario(const QString& idEvento, const QString& logEvento, const QString& logRetEvento,
+                                     const QString& salvarComo = {});
+    QString GerarXMLInsucessoEntregaDestinatario(const QString& idEvento, const QString& logEvento,
+                                                 const QString& logRetEvento, const QString& salvarComo = {});
     QString GerarXMLCancelamentoInsucessoEntregaDestinatario(const QString& idEvento, const QString& logEvento,
                                                              const QString& logRetEvento,
                                                              const QString& salvarComo = {});
@@ -194,7 +198,12 @@ public:
     QString GerarIdCCe(const QString& chave, int sequencia) const;
     /// Mails a letter, given by its file or by its name in the recipient folder without "-cce.xml".
     void EnviarCCeDestinatario(const QString& cce);
+    /// The events unsigned, as they are built from their arguments.
+    QString MontarXmlCCe(const QString& chave, const QString& textoCorrecao, const QString& dataHora,
+                         const QString& orgao, int sequencia, const QString& fuso);
+    QString MontarEPEC(const QString& idLote, const QString& xmlEnvio, const QString& dataHora, const QString& fuso);
     virtual void ImprimirCCe(const QString& xmlCCe, const QString& impressora);
+    virtual void VisualizarCCe(const QString& xmlCCe);
     virtual void ExportarCCe(const QString& xmlCCe, const QString& salvarComo);
     virtual void EditarModeloCCe(const QString& xmlCCe);
     void ImprimirEPEC(const QString& loteNotas, const QString& protEPEC, const QString& dataHoraEPEC,

@@ -331,6 +331,19 @@ QString TKitNFe::GerarXMLCancelamentoComprovanteEntregaDestinatario(const QStrin
                                                                                   salvarComo);
 }
 
+QString TKitNFe::GerarXMLEPECDestinatario(const QString& idEvento, const QString& logEvento,
+                                          const QString& logRetEvento, const QString& salvarComo)
+{
+    return TKitGovUtils::RemoveBOM(
+        ConfigurarEventos().GerarXMLEPECDestinatario(idEvento, logEvento, logRetEvento, salvarComo));
+}
+
+QString TKitNFe::GerarXMLInsucessoEntregaDestinatario(const QString& idEvento, const QString& logEvento,
+                                                      const QString& logRetEvento, const QString& salvarComo)
+{
+    return ConfigurarEventos().GerarXMLDestinatarioInsucessoEntrega(idEvento, logEvento, logRetEvento, salvarComo);
+}
+
 QString TKitNFe::GerarXMLCancelamentoInsucessoEntregaDestinatario(const QString& idEvento, const QString& logEvento,
                                                                   const QString& logRetEvento,
                                                                   const QString& salvarComo)
@@ -371,19 +384,36 @@ void TKitNFe::EnviarCCeDestinatario(const QString& cce)
     eventos.EnviarCCeDestinatario(FileExists(cce) ? cce : ExpandirPasta(DiretorioXmlDestinatario()) + cce + "-cce.xml");
 }
 
+QString TKitNFe::MontarXmlCCe(const QString& chave, const QString& textoCorrecao, const QString& dataHora,
+                              const QString& orgao, int sequencia, const QString& fuso)
+{
+    return ConfigurarEventos().MontarXmlCCe(chave, textoCorrecao, dataHora, orgao, sequencia, fuso);
+}
+
+QString TKitNFe::MontarEPEC(const QString& idLote, const QString& xmlEnvio, const QString& dataHora,
+                            const QString& fuso)
+{
+    return ConfigurarEventos().MontarXmlEPEC(idLote, xmlEnvio, dataHora, fuso);
+}
+
+void TKitNFe::VisualizarCCe(const QString& xmlCCe)
+{
+    ConfigurarEventos().VisualizarCCe(ObterXmlOuCaminho(xmlCCe));
+}
+
 void TKitNFe::ImprimirCCe(const QString& xmlCCe, const QString& impressora)
 {
-    ConfigurarEventos().ImprimirCCe(xmlCCe, impressora);
+    ConfigurarEventos().ImprimirCCe(ObterXmlOuCaminho(xmlCCe), impressora);
 }
 
 void TKitNFe::ExportarCCe(const QString& xmlCCe, const QString& salvarComo)
 {
-    ConfigurarEventos().ExportarCCe(xmlCCe, salvarComo);
+    ConfigurarEventos().ExportarCCe(ObterXmlOuCaminho(xmlCCe), salvarComo);
 }
 
 void TKitNFe::EditarModeloCCe(const QString& xmlCCe)
 {
-    ConfigurarEventos().EditarModeloCCe(xmlCCe);
+    ConfigurarEventos().EditarModeloCCe(ObterXmlOuCaminho(xmlCCe));
 }
 
 void TKitNFe::ImprimirEPEC(const QString& loteNotas, const QString& protEPEC, const QString& dataHoraEPEC,

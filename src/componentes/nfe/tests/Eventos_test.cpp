@@ -5,6 +5,7 @@
 #include "platform/core/Format.h"
 #include "platform/xml/Xml.h"
 #include "testing/Pdf.h"
+#include "testing/PrintCapture.h"
 #include "testing/nfe/NFeTest.h"
 
 namespace {
@@ -119,6 +120,10 @@ TEST_F(Eventos, EveryKindIsRegisteredAndLeavesItsLogsAndRecipientDocument)
     EXPECT_TRUE(sefaz.Peer().Requests()[2].path.startsWith("/AN/"));
     EXPECT_FALSE(ReadTextFile(Log("mandest-env")).contains("xJust")) << "only type 4 gives its reason";
     EXPECT_TRUE(XmllintAceita(Log("rec"), "retEnvEvento_v1.00.xsd"));
+    EXPECT_EQ(nfe.GerarXMLInsucessoEntregaDestinatario(TKitEventos::GerarIdEvento("110192", chave, 1), Log("ient-env"),
+                                                       Log("ient-ret"), TestPath("ient.xml")),
+              TKitGovUtils::LoadFromFile(TestPath("ient.xml")));
+    EXPECT_TRUE(XmllintAceita(TestPath("ient.xml"), "procEventoNFe_v1.00.xsd"));
     nfe.EnviarCCe(chave, "Corrige outra vez o endereço", Agora, "35", "1", 2, "");
     EXPECT_TRUE(sefaz.Peer().Requests().back().path.startsWith("/SP/")) << "the mode is handed over again";
 }
@@ -138,8 +143,7 @@ TEST_F(Eventos, TheEPECOfABatchIsSignedSentAndFiled)
         NotaTx2(7, 1,
                 {"CNPJ_E02=", "CPF_E03=52998224725", "IE_E17=ISENTO", "indIEDest_E16a=9", "tpEmis_B22=4",
                  "dhCont_B28=2024-05-02T10:00:00-03:00", "xJust_B29=Sem comunicacao com a autorizadora"}));
-    TKitNFeEventos eventos = Componente();
-    const QString lote = eventos.MontarXmlEPEC("5", nota, Agora, "-03:00");
+    const QString lote = nfe.MontarEPEC("5", nota, Agora, "-03:00");
     EXPECT_CONTAINS(lote, "<dest><UF>SP</UF><CPF>52998224725</CPF><vNF>");
 
     nfe.ValidarEsquemaAntesEnvio = true;
@@ -148,6 +152,10 @@ TEST_F(Eventos, TheEPECOfABatchIsSignedSentAndFiled)
     EXPECT_CONTAINS(resposta, "<cStat>136</cStat>");
     EXPECT_TRUE(XmllintAceita(Log("epec-env"), "envEPEC_v1.00.xsd"));
     EXPECT_TRUE(XmllintAceita(Destinatario("-epec.xml"), "procEventoNFe_v1.00.xsd"));
+    const QString id = TKitEventos::GerarIdEvento("110140", Chave(), 1);
+    EXPECT_EQ(nfe.GerarXMLEPECDestinatario(id, Log("epec-env"), Log("epec-ret"), TestPath("epec-dest.xml")),
+              TKitGovUtils::LoadFromFile(TestPath("epec-dest.xml")));
+    EXPECT_TRUE(XmllintAceita(TestPath("epec-dest.xml"), "procEventoNFe_v1.00.xsd"));
     const QString protocolo = ExtrairValorTag("nProt", resposta);
     nfe.ExportarEPEC(nota, protocolo, ExtrairValorTag("dhRegEvento", resposta), {}, 1, TestPath("epec.pdf"));
     const PdfReader pdf = PdfReader::FromFile(TestPath("epec.pdf"));
@@ -159,8 +167,8 @@ TEST_F(Eventos, TheEPECOfABatchIsSignedSentAndFiled)
     EXPECT_EQ(pdf.Barcodes(1).value(0), ChaveDaNota(7));
     EXPECT_ERROR(nfe.ImprimirEPEC(nota, "", Agora, {}, {}), "Número de Protocolo do EPEC não foi informado");
 
-    EXPECT_ERROR(eventos.MontarXmlEPEC("A", nota, Agora, "-03:00"), "idLote deve conter apenas números.");
-    EXPECT_ERROR(eventos.MontarXmlEPEC("5", nota, Agora, ""), "Fuso Horario do evento inválido");
+    EXPECT_ERROR(nfe.MontarEPEC("A", nota, Agora, "-03:00"), "idLote deve conter apenas números.");
+    EXPECT_ERROR(nfe.MontarEPEC("5", nota, Agora, ""), "Fuso Horario do evento inválido");
 }
 
 TEST_F(Eventos, FreeTextsOfDeliveryAndPaymentAreEscapedOnce)
@@ -300,14 +308,13 @@ TEST_F(Eventos, RefusesBadArgumentsBeforeAnythingIsSent)
 
 TEST_F(Eventos, WritesTheLetterInTheLayoutsForms)
 {
-    TKitNFeEventos eventos = Componente();
-    const QString carta = eventos.MontarXmlCCe(Chave(), "Troca – do item\r\nsegundo & <ultimo>", "02/05/2024 10:11:12",
-                                               "35", 12, "+03:00");
+    const QString carta =
+        nfe.MontarXmlCCe(Chave(), "Troca – do item\r\nsegundo & <ultimo>", "02/05/2024 10:11:12", "35", 12, "+03:00");
     EXPECT_EQ(ExtrairAtributo("infEvento", "Id", carta), "ID110110" + Chave() + "12");
     EXPECT_CONTAINS(carta, "<dhEvento>2024-05-02T10:11:12+03:00</dhEvento>");
     EXPECT_CONTAINS(carta, "<nSeqEvento>12</nSeqEvento>");
     EXPECT_CONTAINS(carta, "<xCorrecao>Troca &#8208; do item segundo &amp; &lt;ultimo&gt;</xCorrecao>");
-    EXPECT_CONTAINS(eventos.MontarXmlCCe(Chave(), "Texto de correção válido", "", "35", 1, ""),
+    EXPECT_CONTAINS(nfe.MontarXmlCCe(Chave(), "Texto de correção válido", "", "35", 1, ""),
                     "<dhEvento>" + FormatDateTime("yyyy-mm-dd", Now()));
 }
 
@@ -331,6 +338,13 @@ TEST_F(Eventos, ARegisteredLetterIsExportedWithItsCorrection)
     EXPECT_TRUE(pdf.Text().contains("Corrige o endereco do destinatario"));
     EXPECT_EQ(pdf.Barcodes(1), QStringList{Chave()});
     EXPECT_FALSE(nfe.Danfe().Params().contains("FormatoExportacao=2"));
+
+    // The letter as text, as it was read from a file that opens with a byte-order mark.
+    PrintCapture prints;
+    nfe.VisualizarCCe(QChar(QChar::ByteOrderMark) + TKitGovUtils::LoadFromFile(Destinatario("-cce.xml")));
+    EXPECT_TRUE(prints.Last().Previewed);
+    EXPECT_CONTAINS(prints.Last().Text(), "Corrige o endereco do destinatario");
+    EXPECT_TRUE(nfe.Danfe().XML().startsWith('<'));
 }
 
 TEST_F(Eventos, ALetterThatWasNotRegisteredIsNeitherFiledNorPrinted)
