@@ -530,3 +530,16 @@ TEST_F(TituloDetalhe, AForeignCurrencyShowsTodaysRate)
     user.TypeAndLeave(detalhe.Moeda.Edit, "1");
     EXPECT_FALSE(detalhe.pnlCotacaoDia.Visible());
 }
+
+TEST_F(TituloDetalhe, ANewTitlesValueShowsConvertedAtTodaysRate)
+{
+    auto& detalhe = OpenNew(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    user.TypeAndLeave(detalhe.Moeda.Edit, "2");
+    user.TypeAndLeave(detalhe.E_Valor, "1.000,00");
+
+    // 1.000,00 at 5,43210 a unit, before the database has derived anything.
+    EXPECT_EQ(detalhe.T_Original.Text(), "5.432,10");
+    EXPECT_EQ(detalhe.T_Atualizado.Text(), "5.432,10");
+    EXPECT_EQ(detalhe.T_OriginalDolar.Text(), "1.000,00");
+    EXPECT_TRUE(detalhe.pnlResumoEstrangeiro.Visible());
+}
