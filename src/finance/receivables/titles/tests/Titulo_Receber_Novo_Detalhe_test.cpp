@@ -473,6 +473,27 @@ TEST_F(TituloDetalhe, AnInvoicingTitleBroughtInFromTheFormerSystemMayHaveItsNumb
         detalhe.Close();
     }
 }
+TEST_F(TituloDetalhe, AnInvoicingTitleShowsTheDocumentItComesFrom)
+{
+    Sql("INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB, SEQUENCIAL_TITULO_RECEBER, "
+        "SEQUENCIAL_NOTA_SAIDA) SELECT 1, 3, MIN(SEQUENCIAL_NOTA_SAIDA) FROM TALVO_MAT.NOTA_SAIDA");
+    const QString nota = Scalar("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = "
+                                "(SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM TALVO_MAT.NOTA_SAIDA)")
+                             .AsString();
+    for (const char* origem : {"F", "D"}) {
+        Sql(QString("UPDATE TALVO_FIN.TITULO_RECEBER SET ORIGEM = '%1' WHERE SEQUENCIAL_TITULO_RECEBER = 3")
+                .arg(origem));
+        user.Click(lista.B_Pesquisa);
+        ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
+        auto& detalhe = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+        EXPECT_EQ(detalhe.pnlDocumentoOrigem.Visible(), QString(origem) == "F") << origem;
+        EXPECT_EQ(detalhe.T_DocumentoOrigem.Text(), nota);
+        if (QString(origem) == "F")
+            user.Screenshot(detalhe);
+        detalhe.Close();
+    }
+}
+
 TEST_F(TituloDetalhe, TheCostObjectIsAskedForOnlyWhereTheTitlesCompanyWantsIt)
 {
     Sql("UPDATE TALVO_FIN.PARAMETROS SET OBRIGATORIO_OBJETO_CUSTO = 0");
