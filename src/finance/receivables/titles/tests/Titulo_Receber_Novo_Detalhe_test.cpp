@@ -3,6 +3,7 @@
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
+#include "finance/receivables/titles/testing/TituloNovo.h"
 
 #include "testing/GridTexts.h"
 #include "testing/Pdf.h"
@@ -22,11 +23,7 @@ struct TituloDetalhe : ScreenTest {
     Detalhe& NovoTitulo(const QString& numero, const QString& valor, int dias = 10)
     {
         auto& detalhe = OpenNew(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
-        user.TypeAndLeave(detalhe.E_Numero, numero);
-        user.TypeAndLeave(detalhe.Cliente.Edit, "104");
-        user.TypeAndLeave(detalhe.Empenho.Edit, "3101");
-        user.TypeAndLeave(detalhe.E_VencimentoOriginal, DateToStr(Today() + dias));
-        user.TypeAndLeave(detalhe.E_Valor, valor);
+        PreencheTituloNovo(user, detalhe, numero, valor, dias);
         return detalhe;
     }
     /// Asks for `quantidade` parcels of the title being edited, confirms, and expects `fim` from the screen.

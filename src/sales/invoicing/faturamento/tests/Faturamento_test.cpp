@@ -1,5 +1,6 @@
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/receivables/titles/testing/TituloNovo.h"
 #include "fiscal/edoc/U_eDoc.h"
 #include "logistics/fretes/U_MultiCTe.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
@@ -149,11 +150,7 @@ TEST_F(Faturamento, ATitleSavedWhileTheBrowserIsOpenBelongsToItsCurrentInvoice)
 
     auto& titulos = Open(F_Titulo_Receber_Novo);
     auto& detalhe = OpenNew(F_Titulo_Receber_Novo_Detalhe, titulos.MainTable);
-    user.TypeAndLeave(detalhe.E_Numero, "8-02");
-    user.TypeAndLeave(detalhe.Cliente.Edit, "104");
-    user.TypeAndLeave(detalhe.Empenho.Edit, "3101");
-    user.TypeAndLeave(detalhe.E_VencimentoOriginal, DateToStr(Today() + 40));
-    user.TypeAndLeave(detalhe.E_Valor, "150,00");
+    PreencheTituloNovo(user, detalhe, "8-02", "150,00", 40);
     user.Click(detalhe.B_Grava);
 
     const QString ligacao = "SELECT R.SEQUENCIAL_PEDIDO, R.SEQUENCIAL_NOTA_SAIDA FROM TALVO_FIN.TITULO_RECEBER T, "
