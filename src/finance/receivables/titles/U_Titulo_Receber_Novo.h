@@ -104,6 +104,10 @@ private:
 
 inline FormVar<TF_Titulo_Receber_Novo> F_Titulo_Receber_Novo;
 
+/// The invoices of the invoiced-notes browser while it is open, set and cleared by the browser: a title saved meanwhile
+/// is linked to its current invoice and order, and a new one keeps its local company's dependants for the browser.
+inline TDataSet* NotasDoNavegador = nullptr;
+
 /// Why a title's budget code is refused under the unified chart.
 extern const QString ContaContabilInvalida;
 

@@ -72,6 +72,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     L_CGC.SetCaption(FormataCpfCnpj(cgc.AsString()));
     AbreListas();
     AbreInformacoes();
+    pnlDocumentoOrigem.SetVisible(titulo["ORIGEM"].AsString() == "F");
     PageControl1.SetActivePage(TabDocumento);
     Empresa.OnExit(); // the company's parameters, and whether it asks for a cost object
 
@@ -356,6 +357,7 @@ void TF_Titulo_Receber_Novo_Detalhe::OrigemMudou()
 {
     MostraAprovacao();
     const QString origem = R_Origem.Value();
+    pnlDocumentoOrigem.SetVisible(origem == "F");
     Cliente.SetEnabled(true);
     Empenho.SetEnabled(true);
     Banco.SetEnabled(true);

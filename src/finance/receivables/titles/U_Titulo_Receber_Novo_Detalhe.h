@@ -120,6 +120,9 @@ public:
     TDBText T_NotaSaida{this, {Q_Documento, "NUMERO_DOCUMENTO"}};
     TDBText T_EspecieNota{this, {Q_Documento, "ESPECIE"}};
     TDBText T_SerieNota{this, {Q_Documento, "SERIE"}};
+    /// The document that an invoicing title comes from, beside its origin.
+    TPanel pnlDocumentoOrigem{this, {.visible = false}};
+    TDBText T_DocumentoOrigem{this, {Q_Documento, "NUMERO_DOCUMENTO"}};
     TPanel pnlNotaEntrada{this, {.visible = false}};
     TDBText T_NotaEntrada{this, "NOTA_ENTRADA"};
     TDBDateEdit E_DataBaixaPerda{this, "DATA_BAIXA_PERDA", {.readOnly = true}};

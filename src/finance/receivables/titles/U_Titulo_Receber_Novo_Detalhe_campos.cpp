@@ -306,9 +306,28 @@ void TF_Titulo_Receber_Novo_Detalhe::ContaSaiu()
 
 void TF_Titulo_Receber_Novo_Detalhe::ValorSaiu()
 {
+    const double valor = MainTable["VALOR"].AsFloat();
+    // A new title shows its converted and updated values before the database has derived them.
+    if (MainTable->State() == DataSetState::Insert) {
+        const double taxa = SelectValue(sql::TaxaDoIndice, {{"INDICE", MainTable["CODIGO_INDICE"].Value()},
+                                                            {"DATA", DataHoraServidor().DateOnly()}})
+                                .AsFloat();
+        if (MainTable["CODIGO_INDICE"].AsInteger() != 1) {
+            MainTable["VALOR_ABERTO"] = valor * taxa;
+            MainTable["VALOR_TOTAL_CONVERTIDO"] = valor;
+        }
+        MainTable["VALOR_CONVERTIDO"] = valor * taxa;
+        MainTable["VALOR_ATUALIZADO"] = valor * taxa;
+        MainTable["VALOR_CAMBIO"] = taxa;
+        MainTable["COTACAO_HOJE"] = taxa;
+    }
+    const bool estrangeira = MoedaEstrangeira();
+    for (TControl* painel : std::initializer_list<TControl*>{&pnlCotacaoDia, &pnlResumoEstrangeiro, &T_CotacaoHoje})
+        painel->SetVisible(estrangeira);
+    if (estrangeira)
+        L_MoedaTitulo.SetCaption(MainTable["CIFRA"].AsString());
     if (!MainTable->Editing() || R_Origem.Value() != "D")
         return;
-    const double valor = MainTable["VALOR"].AsFloat();
     // The two settings apply the percentage in opposite cases.
     if (mora != 0) {
         MainTable["MORA_DIARIA"] = MetodoC("CALCULO_MORA") ? mora : valor * mora / 100;

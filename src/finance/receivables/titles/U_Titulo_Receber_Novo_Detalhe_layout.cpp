@@ -25,7 +25,7 @@ void TF_Titulo_Receber_Novo_Detalhe::Arrange()
         },
         Panel{pnlCorrespondente, Row{"Banco Correspondente", T_BancoCorrespondente, "Conta Correspondente",
                                      T_ContaCorrespondente, T_NomeContaCorrespondente, Stretch}},
-        R_Origem,
+        Row{R_Origem, Panel{pnlDocumentoOrigem, Row{"Documento Origem", T_DocumentoOrigem}}, Stretch},
         Tabs{
             PageControl1,
             Page{TabDocumento,

@@ -85,8 +85,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterInsert()
         DBLookupComboBox1.KeyValue().AsInteger() != 0 ? DBLookupComboBox1.KeyValue() : Variant(EmpresaAtual());
     q["CODIGO_EMPRESA"] = empresa;
     q["CODIGO_EMPRESA_LOCAL"] = empresa;
-    // The invoiced-notes browser is never open here, so the local company's dependants are filled.
-    if (F_Titulo_Receber_Novo_Detalhe)
+    if (F_Titulo_Receber_Novo_Detalhe && !NotasDoNavegador)
         F_Titulo_Receber_Novo_Detalhe->LocalSaiu();
     q["ORIGEM"] = "D";
     q["MANUAL"] = 1;
@@ -205,6 +204,11 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterPost()
         return;
     TQuery& q = Q_Titulo_Receber;
     id_adiantamento_fornecedor = 0;
+    // Within the save's own transaction, so that the link stands or falls with the title.
+    if (const TDataSet* notas = NotasDoNavegador; notas && notas->Active() && !notas->IsEmpty())
+        ExecSQL(sql::LigaNotaDoNavegador, {{"TITULO", q["SEQUENCIAL_TITULO_RECEBER"].Value()},
+                                           {"PEDIDO", (*notas)["SEQUENCIAL_PEDIDO"].Value()},
+                                           {"NOTA", (*notas)["SEQUENCIAL_NOTA_SAIDA"].Value()}});
     TF_Titulo_Receber_Novo_Detalhe* editor = F_Titulo_Receber_Novo_Detalhe.Get();
     if (editor && LeConfiguracao("UTILIZA_REPLICACAO_DADOS").AsInteger() == 1 && !q["CODIGO_EMPRESA"].IsNull())
         editor->Empresa.SetEnabled(false);

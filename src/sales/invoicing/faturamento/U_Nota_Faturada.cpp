@@ -1,5 +1,6 @@
 #include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 
+#include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "frame/Library.h"
 #include "logistics/fretes/U_GerarFrete.h"
 #include "sales/invoicing/faturamento/U_Nota_Faturada.sql.h"
@@ -56,8 +57,16 @@ TF_Nota_Faturada::TF_Nota_Faturada() : TF_Single_Form5("Notas Faturadas")
     b_imprime_boleto.OnClick = {this, &TF_Nota_Faturada::b_imprime_boletoClick};
 }
 
+TF_Nota_Faturada::~TF_Nota_Faturada()
+{
+    if (NotasDoNavegador == &Q_Nota_Fiscal)
+        NotasDoNavegador = nullptr;
+}
+
 void TF_Nota_Faturada::FormShow()
 {
+    // A receivable title saved while the browser is open belongs to its current invoice.
+    NotasDoNavegador = &Q_Nota_Fiscal;
     auto parametros = CriaQuery(sql::ParametrosNFe, {{"EMPRESA", EmpresaAtual()}});
     utiliza_nfe = parametros["UTILIZA_NFE"].AsInteger();
     tipo_ambiente = parametros["IDENTIFICACAO_AMBIENTE_NFE"].AsInteger();

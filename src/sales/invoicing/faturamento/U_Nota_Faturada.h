@@ -10,6 +10,7 @@
 class TF_Nota_Faturada : public TF_Single_Form5 {
 public:
     TF_Nota_Faturada();
+    ~TF_Nota_Faturada() override;
 
     void FormShow() override;
     /// Lists the invoices of that load list, keeping the current one where it still is.

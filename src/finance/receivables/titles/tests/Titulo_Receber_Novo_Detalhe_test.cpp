@@ -3,6 +3,7 @@
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
+#include "finance/receivables/titles/testing/TituloNovo.h"
 
 #include "testing/GridTexts.h"
 #include "testing/Pdf.h"
@@ -22,11 +23,7 @@ struct TituloDetalhe : ScreenTest {
     Detalhe& NovoTitulo(const QString& numero, const QString& valor, int dias = 10)
     {
         auto& detalhe = OpenNew(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
-        user.TypeAndLeave(detalhe.E_Numero, numero);
-        user.TypeAndLeave(detalhe.Cliente.Edit, "104");
-        user.TypeAndLeave(detalhe.Empenho.Edit, "3101");
-        user.TypeAndLeave(detalhe.E_VencimentoOriginal, DateToStr(Today() + dias));
-        user.TypeAndLeave(detalhe.E_Valor, valor);
+        PreencheTituloNovo(user, detalhe, numero, valor, dias);
         return detalhe;
     }
     /// Asks for `quantidade` parcels of the title being edited, confirms, and expects `fim` from the screen.
@@ -473,6 +470,27 @@ TEST_F(TituloDetalhe, AnInvoicingTitleBroughtInFromTheFormerSystemMayHaveItsNumb
         detalhe.Close();
     }
 }
+TEST_F(TituloDetalhe, AnInvoicingTitleShowsTheDocumentItComesFrom)
+{
+    Sql("INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB, SEQUENCIAL_TITULO_RECEBER, "
+        "SEQUENCIAL_NOTA_SAIDA) SELECT 1, 3, MIN(SEQUENCIAL_NOTA_SAIDA) FROM TALVO_MAT.NOTA_SAIDA");
+    const QString nota = Scalar("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = "
+                                "(SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM TALVO_MAT.NOTA_SAIDA)")
+                             .AsString();
+    for (const char* origem : {"F", "D"}) {
+        Sql(QString("UPDATE TALVO_FIN.TITULO_RECEBER SET ORIGEM = '%1' WHERE SEQUENCIAL_TITULO_RECEBER = 3")
+                .arg(origem));
+        user.Click(lista.B_Pesquisa);
+        ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
+        auto& detalhe = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+        EXPECT_EQ(detalhe.pnlDocumentoOrigem.Visible(), QString(origem) == "F") << origem;
+        EXPECT_EQ(detalhe.T_DocumentoOrigem.Text(), nota);
+        if (QString(origem) == "F")
+            user.Screenshot(detalhe);
+        detalhe.Close();
+    }
+}
+
 TEST_F(TituloDetalhe, TheCostObjectIsAskedForOnlyWhereTheTitlesCompanyWantsIt)
 {
     Sql("UPDATE TALVO_FIN.PARAMETROS SET OBRIGATORIO_OBJETO_CUSTO = 0");
@@ -529,4 +547,17 @@ TEST_F(TituloDetalhe, AForeignCurrencyShowsTodaysRate)
 
     user.TypeAndLeave(detalhe.Moeda.Edit, "1");
     EXPECT_FALSE(detalhe.pnlCotacaoDia.Visible());
+}
+
+TEST_F(TituloDetalhe, ANewTitlesValueShowsConvertedAtTodaysRate)
+{
+    auto& detalhe = OpenNew(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    user.TypeAndLeave(detalhe.Moeda.Edit, "2");
+    user.TypeAndLeave(detalhe.E_Valor, "1.000,00");
+
+    // 1.000,00 at 5,43210 a unit, before the database has derived anything.
+    EXPECT_EQ(detalhe.T_Original.Text(), "5.432,10");
+    EXPECT_EQ(detalhe.T_Atualizado.Text(), "5.432,10");
+    EXPECT_EQ(detalhe.T_OriginalDolar.Text(), "1.000,00");
+    EXPECT_TRUE(detalhe.pnlResumoEstrangeiro.Visible());
 }

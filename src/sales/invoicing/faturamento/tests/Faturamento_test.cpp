@@ -1,4 +1,6 @@
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/receivables/titles/testing/TituloNovo.h"
 #include "fiscal/edoc/U_eDoc.h"
 #include "logistics/fretes/U_MultiCTe.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
@@ -136,6 +138,32 @@ TEST_F(Faturamento, IsAllOrNothingAndNeverTwice)
     EXPECT_ERROR(FaturaRomaneio(1), "Romaneio já faturado!");
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO IN (1, 2)").AsInteger(),
               3);
+}
+
+TEST_F(Faturamento, ATitleSavedWhileTheBrowserIsOpenBelongsToItsCurrentInvoice)
+{
+    FaturaRomaneio(1);
+    auto& notas = Open(F_Nota_Faturada);
+    notas.AbreRomaneio(1);
+    notas.Q_Nota_Fiscal.Locate({{"SEQUENCIAL_PEDIDO", 8}});
+    const Variant nota = notas.Q_Nota_Fiscal["SEQUENCIAL_NOTA_SAIDA"].Value();
+
+    auto& titulos = Open(F_Titulo_Receber_Novo);
+    auto& detalhe = OpenNew(F_Titulo_Receber_Novo_Detalhe, titulos.MainTable);
+    PreencheTituloNovo(user, detalhe, "8-02", "150,00", 40);
+    user.Click(detalhe.B_Grava);
+
+    const QString ligacao = "SELECT R.SEQUENCIAL_PEDIDO, R.SEQUENCIAL_NOTA_SAIDA FROM TALVO_FIN.TITULO_RECEBER T, "
+                            "TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R WHERE T.NUMERO_TITULO = '8-02' "
+                            "AND R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER";
+    EXPECT_EQ(Rows(ligacao), QStringList{"8|" + nota.AsString()});
+    // Saved again, it keeps the one link.
+    auto& denovo = OpenEdit(F_Titulo_Receber_Novo_Detalhe, titulos.MainTable);
+    user.TypeAndLeave(denovo.M_Observacao, "Segunda parcela do pedido");
+    user.Click(denovo.B_Grava);
+    ASSERT_EQ(Scalar("SELECT OBSERVACAO FROM TALVO_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = '8-02'").AsString(),
+              "Segunda parcela do pedido");
+    EXPECT_EQ(Rows(ligacao), QStringList{"8|" + nota.AsString()});
 }
 
 TEST_F(Faturamento, TheScreenInvoicesTheCurrentListAndShowsItsOrders)

@@ -2,6 +2,7 @@
 #include "finance/receivables/instrucoes/U_Instrucao_Titulo.h"
 #include "finance/receivables/instrucoes/U_Instrucao_Titulo_Detalhe.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/receivables/titles/testing/TituloNovo.h"
 #include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente.h"
 #include "sales/returns/reasons/U_MotivoDevolucao.h"
 
@@ -264,11 +265,7 @@ TEST_F(AssistenteRetornoBonificacao, TheReturnIsSettledWithANewReceivableTitleAn
 
     user.ExpectModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& titulo) {
         EXPECT_TRUE(titulo.b_parcela.Enabled());
-        user.TypeAndLeave(titulo.E_Numero, "5300-01");
-        user.TypeAndLeave(titulo.Cliente.Edit, "104");
-        user.TypeAndLeave(titulo.Empenho.Edit, "3101");
-        user.TypeAndLeave(titulo.E_VencimentoOriginal, DateToStr(Today() + 10));
-        user.TypeAndLeave(titulo.E_Valor, "250,00");
+        PreencheTituloNovo(user, titulo, "5300-01", "250,00");
         user.Click(titulo.B_Grava);
     });
     user.Click(assistente.SpeedButton20);
