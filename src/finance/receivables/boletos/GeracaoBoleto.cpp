@@ -8,6 +8,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDir>
@@ -331,7 +332,7 @@ bool TF_eDocImpressaoBoleto::GravaBoletoGerado(const QString& caminho, const QSt
                         {"ORIGEM", origem},
                         {"VALOR", valor},
                         {"JUSTIFICATIVA", justificativa},
-                        {"MENSAGEM", mensagem.join("\n").left(4000)}};
+                        {"MENSAGEM", JoinLines(mensagem).left(4000)}};
     for (int i = 0; i < 8; ++i)
         valores.push_back({QString("L%1").arg(i + 1), linhas.value(i)});
     ExecSQL(sql::GravaBoleto, valores);

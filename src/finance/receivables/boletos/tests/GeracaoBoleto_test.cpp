@@ -519,7 +519,10 @@ TEST_F(GeracaoBoleto, StoresTheSentencesOfTheBanksObservationAsInstructionLines)
     EXPECT_EQ(boleto["LINHA_INSTRUCAO_1"].AsString(), "Após o vencimento cobrar multa de 2,00%.");
     EXPECT_EQ(boleto["LINHA_INSTRUCAO_2"].AsString(), "Cliente 105.");
     EXPECT_EQ(boleto["LINHA_INSTRUCAO_3"].AsString(), "");
-    EXPECT_CONTAINS(boleto["MENSAGEM_COMPLETA"].AsString(), "Cliente 105. Sem ponto final");
+    // Each printed instruction line, each with its line break.
+    const QString mensagem = boleto["MENSAGEM_COMPLETA"].AsString();
+    EXPECT_CONTAINS(mensagem, "Cliente 105. Sem ponto final\r\n");
+    EXPECT_TRUE(mensagem.endsWith("\r\n"));
 
     EXPECT_EQ(LinhasInstrucao("", {"  ", QString(80, 'x')}),
               (QStringList{"  ", QString(70, 'x'), "", "", "", "", "", ""}));
