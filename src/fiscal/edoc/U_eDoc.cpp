@@ -14,6 +14,7 @@
 #include "fiscal/edoc/ReenvioNFe.h"
 #include "logistics/integracao/CheckoutConexao.h"
 
+#include "finance/receivables/boletos/GeracaoBoleto.h"
 #include "fiscal/edoc/BoletosAposEnvio.sql.h"
 #include "fiscal/edoc/CTeMotor.h"
 #include "fiscal/edoc/CTeServidor.h"
@@ -268,6 +269,14 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     TimerStandBy.OnTimer = [this] { TrataIndicadoresContingencia(formaEmissaoAtual()); };
     // Every reply of the server may say that the certificate expired.
     servidor.AoResponder = [this](const QString& retorno) { verificaCertificadoVencido(retorno); };
+    // The boleto run selects by the invoices that the document server's console shows.
+    ConsoleServidor = [] {
+        const TF_eDoc* console = F_eDoc.Get();
+        if (!console)
+            return EstadoConsoleServidor();
+        return EstadoConsoleServidor{true, console->Visible(), console->TabSheetNFe.IsCurrent(),
+                                     console->TabSheetNFSe.IsCurrent()};
+    };
 }
 
 TF_eDoc::~TF_eDoc() = default;

@@ -131,7 +131,7 @@ private:
         if (secao.Tipo == FichaCompensacao) {
             Texto({225, 16, 481}, secao.txtLinhaDigitavel, {16, Center});
         } else if (secao.Tipo == FichaRegistro) {
-            Texto({224, 11, 481}, "Ficha de Registro", {16, Right});
+            Texto({224, 13, 481}, "Ficha de Registro", {16, Right});
         } else if (semRegistro) {
             Texto({225, 14, 285}, "CNR - COBRANÇA NÃO REGISTRADA", {16, Right});
             Texto({406, 14, 296}, "Recibo do Sacado", {16, Right});

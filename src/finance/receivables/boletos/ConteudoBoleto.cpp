@@ -83,8 +83,6 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(const TDataSet& row, int OpcaoValor,
         b.Cedente.EnderecoCedente = row["ENDERECO_CEDENTE"].AsString();
     b.Cedente.IdentificacaoEmpresa = row["IDENTIFICACAO_EMPRESA_COBRANCA"].AsString();
     b.Cedente.CodigoEmpresaBanco = row["CODIGO_EMPRESA_BANCO"].AsString();
-    b.Cedente.NumeroCPFCGC = row["CNPJ"].AsString();
-    b.Cedente.TipoInscricao = tiPessoaJuridica;
 
     const QString cedente = row["CODIGO_CEDENTE"].AsString();
     b.Cedente.CodigoCedente = Digitos(cedente, 9);

@@ -8,6 +8,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDir>
@@ -21,6 +22,11 @@ namespace {
 const QString semBoletos = "Não há boletos a serem impressos!";
 const QString naoAutorizado =
     "Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de Saída não autorizada!";
+
+EstadoConsoleServidor Console()
+{
+    return ConsoleServidor ? ConsoleServidor() : EstadoConsoleServidor();
+}
 
 } // namespace
 
@@ -52,11 +58,10 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto()
     Calculo_Multa = LeConfiguracao("calculo_multa").AsString();
 }
 
-QString TF_eDocImpressaoBoleto::Selecao(bool porNota, const QString& ordem, const QString& filtro) const
+QString TF_eDocImpressaoBoleto::Selecao(bool avulsa, bool porNota, const QString& ordem, const QString& filtro) const
 {
-    // The standalone-invoice variant is taken while the console of the electronic documents shows its invoices, and
-    // that console is never open here.
-    QString texto = HabilitaTrechoSQL(sql_boleto_laser, {"CRITERIO-00", "CRITERIO-01"}, false);
+    QString texto =
+        HabilitaTrechoSQL(avulsa ? sql_boleto_avulso : sql_boleto_laser, {"CRITERIO-00", "CRITERIO-01"}, false);
     if (!filtro.isEmpty())
         return texto + filtro + ordem;
     return HabilitaTrechoSQL(texto, {porNota ? "CRITERIO-01" : "CRITERIO-00"}, true) + ordem;
@@ -118,8 +123,11 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     VDivergenciaHomologacao = false;
 
     const bool porNota = Origem == "A";
-    auto selecao = CriaQuery(Selecao(porNota, porNota ? " ORDER BY t.nota_saida, t.sequencial_titulo_receber "
-                                                      : " ORDER BY t.sequencial_titulo_receber "),
+    const EstadoConsoleServidor console = Console();
+    const bool avulsa = console.mostrando && (console.paginaNFe || console.paginaNFSe);
+    auto selecao = CriaQuery(Selecao(avulsa, porNota,
+                                     porNota ? " ORDER BY t.nota_saida, t.sequencial_titulo_receber "
+                                             : " ORDER BY t.sequencial_titulo_receber "),
                              {{"DATA_BASE", DataBase}, {"OPCAO_VALOR", OpcaoValor}});
     VerificaPrimeira(selecao);
     AbreParametros(selecao);
@@ -206,7 +214,9 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(const OpcoesImpressaoDireta& 
     NamedValues parametros = opcoes.parametros;
     parametros.push_back({"DATA_BASE", opcoes.dataBase.IsEmpty() ? DataHoraServidor() : opcoes.dataBase});
     parametros.push_back({"OPCAO_VALOR", 0});
-    auto selecao = CriaQuery(Selecao(true, " ORDER BY t.nota_saida ", opcoes.filtro), parametros);
+    // The print screens with a selection of their own read no console.
+    const bool avulsa = opcoes.filtro.isEmpty() && Console().existe && Console().paginaNFe;
+    auto selecao = CriaQuery(Selecao(avulsa, true, " ORDER BY t.nota_saida ", opcoes.filtro), parametros);
     if (selecao.IsEmpty())
         Falha(opcoes.semBoletos);
     documentosDaEmpresa = opcoes.documentosDaEmpresa;
@@ -256,8 +266,11 @@ void TF_eDocImpressaoBoleto::ValidaHomologacao(const TDataSet& row)
 
 bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel)
 {
-    // The console of the electronic documents is not open here, so the selection is always by invoice.
-    return GerarBoleto("A", Operacao == opVisualizar ? "I" : "N", 0, Today(), "", false, Enviar, SomenteLinhaDigitavel);
+    // The NFS-e page of the document server's console views the titles of key list 10; anything else goes by invoice.
+    const EstadoConsoleServidor console = Console();
+    const bool porTitulo = Operacao == opVisualizar && console.mostrando && console.paginaNFSe;
+    return GerarBoleto(porTitulo ? "M" : "A", Operacao == opVisualizar ? "I" : "N", 0, Today(), "", false, Enviar,
+                       SomenteLinhaDigitavel);
 }
 
 QString TF_eDocImpressaoBoleto::GeraNossoNumero(const Variant& titulo)
@@ -319,7 +332,7 @@ bool TF_eDocImpressaoBoleto::GravaBoletoGerado(const QString& caminho, const QSt
                         {"ORIGEM", origem},
                         {"VALOR", valor},
                         {"JUSTIFICATIVA", justificativa},
-                        {"MENSAGEM", mensagem.join("\n").left(4000)}};
+                        {"MENSAGEM", JoinLines(mensagem).left(4000)}};
     for (int i = 0; i < 8; ++i)
         valores.push_back({QString("L%1").arg(i + 1), linhas.value(i)});
     ExecSQL(sql::GravaBoleto, valores);

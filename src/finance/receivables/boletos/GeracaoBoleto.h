@@ -42,6 +42,17 @@ struct OpcoesImpressaoDireta {
     RegrasBoleto regras = RegrasBoleto::Direta;
 };
 
+/// The document server's console, as the boleto run reads it.
+struct EstadoConsoleServidor {
+    bool existe = false;
+    bool mostrando = false;
+    /// Which of its invoice pages is the current one.
+    bool paginaNFe = false, paginaNFSe = false;
+};
+/// Set by that console: a run started while it shows its NF-e or NFS-e invoices selects them as standalone invoices,
+/// and viewing from its NFS-e page selects the titles of key list 10. Empty where there is no such console.
+inline std::function<EstadoConsoleServidor()> ConsoleServidor;
+
 class TF_eDocImpressaoBoleto {
 public:
     /// Reads the billing, interest and fine methods of the installation.
@@ -129,8 +140,8 @@ private:
     bool documentosDaEmpresa = false;
 
     [[noreturn]] void Falha(const QString& texto) const;
-    /// The selection's statement, by invoice or by title, in that order.
-    QString Selecao(bool porNota, const QString& ordem, const QString& filtro = {}) const;
+    /// The selection's statement, by invoice or by title, in that order; `avulsa` takes the standalone-invoice variant.
+    QString Selecao(bool avulsa, bool porNota, const QString& ordem, const QString& filtro = {}) const;
     /// A selection without rows, or whose first title has no bank or account, is refused.
     void VerificaPrimeira(const TDataSet& selecao) const;
     /// The company's parameters for the whole run, from the first row.

@@ -5,6 +5,7 @@
 #include "finance/receivables/boletos/LoteBoleto.h"
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.sql.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+#include "frame/Controles.h"
 
 using sql = U_Titulo_Receber_Novo_Detalhe_Boleto_sql;
 
@@ -55,7 +56,8 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::LiberaDataBase(bool habilitar)
         edtDataBase.SetDate(DataHoraServidor().DateOnly());
     else
         edtDataBase.SetText("");
-    edtDataBase.SetReadOnly(!habilitar);
+    // Read-only, grey and out of the tab order while locked.
+    HabilitaCampo(edtDataBase, habilitar);
     rdgValorDocumento.SetItemIndex(0);
     rdgValorDocumento.SetEnabled(habilitar);
 }

@@ -2,6 +2,8 @@
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/VerificacoesConsole.h"
 
+#include "finance/receivables/boletos/GeracaoBoleto.h"
+
 #include "testing/Screen.h"
 
 namespace {
@@ -19,6 +21,19 @@ TEST(ufValida, TakesEveryStateInAnyCaseAndNoPairReadAcrossTwoCodes)
     EXPECT_TRUE(ufValida(""));
     EXPECT_FALSE(ufValida("PM"));
     EXPECT_FALSE(ufValida("XX"));
+}
+
+TEST_F(Verificacoes, TheBoletoRunReadsWhichInvoicePageTheConsoleHasInFront)
+{
+    auto& console = Open(F_eDoc);
+    console.PageControl1.SetActivePage(console.TabSheetNFSe);
+    EstadoConsoleServidor estado = ConsoleServidor();
+    EXPECT_TRUE(estado.existe && estado.mostrando && estado.paginaNFSe && !estado.paginaNFe);
+    console.PageControl1.SetActivePage(console.TabSheetNFe);
+    estado = ConsoleServidor();
+    EXPECT_TRUE(estado.paginaNFe && !estado.paginaNFSe);
+    F_eDoc.Free();
+    EXPECT_FALSE(ConsoleServidor().existe);
 }
 
 TEST_F(Verificacoes, APausedServiceIsLoggedInRedAndAnyOtherReplyPasses)

@@ -2,6 +2,7 @@
 #include "finance/receivables/boletos/GeracaoBoleto.h"
 
 #include "frame/Consultas.h"
+#include "frame/rotinas/Rotinas.h"
 #include "testing/Screen.h"
 
 namespace {
@@ -32,6 +33,18 @@ TEST_F(ConteudoBoleto, PaymentPlaceWithoutTheBanksTextIsItausOwnOrThePayersCity)
     Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET CODIGO_BANCO = 341, SEQUENCIAL_CONTA_CORRENTE = 3, "
         "NUMERO_TITULO_BANCO = '.' WHERE SEQUENCIAL_TITULO_RECEBER = 3");
     EXPECT_EQ(Preenche().LocalPagamento, "APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ");
+}
+
+// The beneficiary's tax number is printed only where the correspondent bank 320 asks for it.
+TEST_F(ConteudoBoleto, TheBeneficiaryHasATaxNumberOnlyForTheCorrespondentBank320)
+{
+    const auto cnpj = [&] { return Preenche().Cedente.NumeroCPFCGC; };
+    EXPECT_EQ(cnpj(), "");
+    EXPECT_EQ(run.ObjetoBoleto.Cedente.TipoInscricao, tiPessoaFisica);
+
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET BANCO_CORRESPONDENTE = 320 WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    EXPECT_EQ(cnpj(),
+              FormataCpfCnpj15(SelectValue("SELECT CGC FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString()));
 }
 
 TEST_F(ConteudoBoleto, BanksThatIssueOnAnothersRulesKeepTheirPortfolioAndCodeLengths)

@@ -463,6 +463,49 @@ TEST_F(GeracaoBoleto, AfterInvoicingProducesTheBoletosOfTheInvoicesTitles)
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER_BOLETO").AsInteger(), 1);
 }
 
+/// The document server's console, on the screen with one of its pages current.
+struct ConsoleNaPagina {
+    explicit ConsoleNaPagina(EstadoConsoleServidor estado)
+    {
+        ConsoleServidor = [estado] { return estado; };
+    }
+    ~ConsoleNaPagina() { ConsoleServidor = nullptr; }
+};
+
+TEST_F(GeracaoBoleto, TheConsolesNfsePageViewsTheTitlesOfTheKeyListAndItsInvoicePagesTakeOnlyInvoicedTitles)
+{
+    Sql("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA) VALUES (700, 4931)");
+    Sql("INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "
+        "VALUES (3, 700)");
+    const auto guardados = [&] {
+        return SelectColumn("SELECT SEQUENCIAL_TITULO_RECEBER || ORIGEM FROM TALVO_FIN.TITULO_RECEBER_BOLETO "
+                            "ORDER BY 1");
+    };
+    {
+        // Title 1 belongs to no invoice: the standalone-invoice selection leaves it out.
+        ConsoleNaPagina nfse({.existe = true, .mostrando = true, .paginaNFSe = true});
+        ClausulaIn titulos{10, {1, 3}};
+        EXPECT_TRUE(run.GerenciarGeracaoBoleto(opVisualizar, false, false));
+        EXPECT_EQ(guardados(), std::vector<Variant>{"3M"});
+    }
+    {
+        // Hidden, the console counts for nothing: viewing goes by invoice, and sending always does.
+        ConsoleNaPagina escondido({.existe = true, .mostrando = false, .paginaNFSe = true});
+        ClausulaIn notas{9, {700}};
+        EXPECT_TRUE(run.GerenciarGeracaoBoleto(opVisualizar, false, false));
+        EXPECT_EQ(guardados(), std::vector<Variant>{"3M"}) << "the stored boleto is reused";
+    }
+    {
+        ConsoleNaPagina nfe({.existe = true, .mostrando = true, .paginaNFe = true});
+        user.Expect("Não há boletos a serem impressos!");
+        EXPECT_THROW(Gera({1, 2}), EAbort) << "titles of no invoice";
+        EXPECT_TRUE(Gera({1, 3}));
+        EXPECT_EQ(guardados(), (std::vector<Variant>{"3M", "3M"}));
+    }
+    EXPECT_TRUE(Gera({1, 3}));
+    EXPECT_EQ(guardados(), (std::vector<Variant>{"1M", "3M", "3M", "3M"}));
+}
+
 } // namespace
 
 namespace {
@@ -476,7 +519,10 @@ TEST_F(GeracaoBoleto, StoresTheSentencesOfTheBanksObservationAsInstructionLines)
     EXPECT_EQ(boleto["LINHA_INSTRUCAO_1"].AsString(), "Após o vencimento cobrar multa de 2,00%.");
     EXPECT_EQ(boleto["LINHA_INSTRUCAO_2"].AsString(), "Cliente 105.");
     EXPECT_EQ(boleto["LINHA_INSTRUCAO_3"].AsString(), "");
-    EXPECT_CONTAINS(boleto["MENSAGEM_COMPLETA"].AsString(), "Cliente 105. Sem ponto final");
+    // Each printed instruction line, each with its line break.
+    const QString mensagem = boleto["MENSAGEM_COMPLETA"].AsString();
+    EXPECT_CONTAINS(mensagem, "Cliente 105. Sem ponto final\r\n");
+    EXPECT_TRUE(mensagem.endsWith("\r\n"));
 
     EXPECT_EQ(LinhasInstrucao("", {"  ", QString(80, 'x')}),
               (QStringList{"  ", QString(70, 'x'), "", "", "", "", "", ""}));
