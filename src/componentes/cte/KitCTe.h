@@ -298,7 +298,8 @@ private:
     void AjustarModelosVersaoCCe(TVersaoManualCTe versao, const QString& xml);
     bool DentroDosTemplates(const QString& nome) const;
     void DefinirModeloDacte(const QString& arquivo, const QString& xml);
-    template <class Acao>
+    /// A correction letter's print; its failures are raised as `Erro`, but for one of the XML's version.
+    template <class Erro, class Acao>
     void OperacaoCCe(const QString& xml, const QString& arquivoRtm, const QStringList& extras, Acao acao);
 
     /// The file that was loaded or saved last.
