@@ -73,8 +73,9 @@ public:
     QString LoadTemplate(const QString& nome) const override;
     /// Downloads both server lists again when one is four hours old; a failure leaves them as they were.
     void UpdateIniServidores();
-    /// The authority's reply document, which the services' post already takes out of its envelope.
-    QString DesenveloparSoap(const QString& resposta) const { return resposta; }
+    /// The reply document that a SOAP envelope carries, for each service's result; any other text as it is. The
+    /// services' post already takes their replies out of the envelope.
+    QString DesenveloparSoap(const QString& resposta) const;
 
     /// The authority's reply, `retConsStatServCTe` (`retConsStatServCte` before 4.00).
     QString StatusDoServico();
