@@ -49,6 +49,23 @@ QString SemDeclaracao(const QString& xml)
     return QString(xml).remove(declaracao);
 }
 
+/// Runs a print; its failures are raised as `Erro`, but for those of the versions and of the services missing here, and
+/// for the classes of `Proprias`, which reach the caller as they are.
+template <class Erro, class... Proprias, class Acao>
+void Imprimindo(const QString& pastaLogErro, Acao&& acao)
+{
+    try {
+        acao();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& erro) {
+        if (dynamic_cast<const EUnavailable*>(&erro) || dynamic_cast<const EKitCTeVersaoManualException*>(&erro) ||
+            (dynamic_cast<const Proprias*>(&erro) || ...))
+            throw;
+        throw Erro(erro.Message(), pastaLogErro);
+    }
+}
+
 } // namespace
 
 // Settings
@@ -296,7 +313,7 @@ void TKitCTe::DefinirModeloDacte(const QString& arquivo, const QString& xml)
 template <class Acao>
 void TKitCTe::OperacaoDacte(const QString& xml, const QString& arquivoRtm, const QStringList& extras, Acao acao)
 {
-    try {
+    Imprimindo<EKitCTeException, EKitCTeReportException>(DiretorioLogErro(), [&] {
         PreencherPrintSettings(extras);
         AjustarPrintSettingsDACTE(xml);
         if (!arquivoRtm.isEmpty() && FileExists(arquivoRtm))
@@ -305,17 +322,7 @@ void TKitCTe::OperacaoDacte(const QString& xml, const QString& arquivoRtm, const
         d.SetParams(PrintSettings.join("\r\n"));
         d.SetXML(SemBom(xml));
         acao(d);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const EUnavailable&) {
-        throw;
-    } catch (const EKitCTeVersaoManualException&) {
-        throw;
-    } catch (const EKitCTeReportException&) {
-        throw;
-    } catch (const Exception& erro) {
-        throw EKitCTeException(erro.Message(), DiretorioLogErro());
-    }
+    });
 }
 
 void TKitCTe::ImprimirDACTE(const QString& XML, const QString& ArquivoRtm, const QString& Impressora)
@@ -395,7 +402,7 @@ void TKitCTe::ImprimirDacteXmlDiretorio(const QString& aDiretorioXml, const QStr
 template <class Erro, class Acao>
 void TKitCTe::OperacaoCCe(const QString& xml, const QString& arquivoRtm, const QStringList& extras, Acao acao)
 {
-    try {
+    Imprimindo<Erro>(DiretorioLogErro(), [&] {
         PreencherPrintSettings(extras);
         AjustarPrintSettingsCCe(xml);
         if (!arquivoRtm.isEmpty() && FileExists(arquivoRtm))
@@ -404,15 +411,7 @@ void TKitCTe::OperacaoCCe(const QString& xml, const QString& arquivoRtm, const Q
         e.Params = PrintSettings.join("\r\n");
         e.XMLCCe = SemBom(xml);
         acao(e);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const EUnavailable&) {
-        throw;
-    } catch (const EKitCTeVersaoManualException&) {
-        throw;
-    } catch (const Exception& erro) {
-        throw Erro(erro.Message(), DiretorioLogErro());
-    }
+    });
 }
 
 void TKitCTe::ImprimirCCe(const QString& aXmlCCe, const QString& ArquivoRtm, const QString& aImpressora)
