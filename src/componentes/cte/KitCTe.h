@@ -73,8 +73,9 @@ public:
     QString LoadTemplate(const QString& nome) const override;
     /// Downloads both server lists again when one is four hours old; a failure leaves them as they were.
     void UpdateIniServidores();
-    /// The authority's reply document, which the services' post already takes out of its envelope.
-    QString DesenveloparSoap(const QString& resposta) const { return resposta; }
+    /// The reply document that a SOAP envelope carries, for each service's result; any other text as it is. The
+    /// services' post already takes their replies out of the envelope.
+    QString DesenveloparSoap(const QString& resposta) const;
 
     /// The authority's reply, `retConsStatServCTe` (`retConsStatServCte` before 4.00).
     QString StatusDoServico();
@@ -298,7 +299,8 @@ private:
     void AjustarModelosVersaoCCe(TVersaoManualCTe versao, const QString& xml);
     bool DentroDosTemplates(const QString& nome) const;
     void DefinirModeloDacte(const QString& arquivo, const QString& xml);
-    template <class Acao>
+    /// A correction letter's print; its failures are raised as `Erro`, but for one of the XML's version.
+    template <class Erro, class Acao>
     void OperacaoCCe(const QString& xml, const QString& arquivoRtm, const QStringList& extras, Acao acao);
 
     /// The file that was loaded or saved last.

@@ -49,6 +49,23 @@ QString SemDeclaracao(const QString& xml)
     return QString(xml).remove(declaracao);
 }
 
+/// Runs a print; its failures are raised as `Erro`, but for those of the versions and of the services missing here, and
+/// for the classes of `Proprias`, which reach the caller as they are.
+template <class Erro, class... Proprias, class Acao>
+void Imprimindo(const QString& pastaLogErro, Acao&& acao)
+{
+    try {
+        acao();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& erro) {
+        if (dynamic_cast<const EUnavailable*>(&erro) || dynamic_cast<const EKitCTeVersaoManualException*>(&erro) ||
+            (dynamic_cast<const Proprias*>(&erro) || ...))
+            throw;
+        throw Erro(erro.Message(), pastaLogErro);
+    }
+}
+
 } // namespace
 
 // Settings
@@ -296,7 +313,7 @@ void TKitCTe::DefinirModeloDacte(const QString& arquivo, const QString& xml)
 template <class Acao>
 void TKitCTe::OperacaoDacte(const QString& xml, const QString& arquivoRtm, const QStringList& extras, Acao acao)
 {
-    try {
+    Imprimindo<EKitCTeException, EKitCTeReportException>(DiretorioLogErro(), [&] {
         PreencherPrintSettings(extras);
         AjustarPrintSettingsDACTE(xml);
         if (!arquivoRtm.isEmpty() && FileExists(arquivoRtm))
@@ -305,17 +322,7 @@ void TKitCTe::OperacaoDacte(const QString& xml, const QString& arquivoRtm, const
         d.SetParams(PrintSettings.join("\r\n"));
         d.SetXML(SemBom(xml));
         acao(d);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const EUnavailable&) {
-        throw;
-    } catch (const EKitCTeVersaoManualException&) {
-        throw;
-    } catch (const EKitCTeReportException&) {
-        throw;
-    } catch (const Exception& erro) {
-        throw EKitCTeException(erro.Message(), DiretorioLogErro());
-    }
+    });
 }
 
 void TKitCTe::ImprimirDACTE(const QString& XML, const QString& ArquivoRtm, const QString& Impressora)
@@ -361,6 +368,7 @@ void TKitCTe::ImprimirDacteXmlDiretorio(const QString& aDiretorioXml, const QStr
     QStringList arquivos;
     FalhandoComo<EKitCTeException>("Não foi possível percorrer os arquivos das pastas ", DiretorioLogErro(),
                                    [&] { ListarArquivos(aDiretorioXml, "*.xml", true, DiretorioLogErro(), arquivos); });
+    QStringList problemas;
     for (const QString& arquivo : arquivos) {
         try {
             if (!FileExists(arquivo))
@@ -383,43 +391,43 @@ void TKitCTe::ImprimirDacteXmlDiretorio(const QString& aDiretorioXml, const QStr
         } catch (const EAbort&) {
             throw;
         } catch (const Exception& erro) {
-            // The file's problem is logged, and the others are still printed.
-            EKitCTeException(QString("Arquivo %1 com problema(s): %2").arg(arquivo, erro.Message()),
-                             DiretorioLogErro());
+            // A faulty file does not stop the others; the caller learns of each once the folder is done.
+            problemas << QString("Arquivo %1 com problema(s): %2").arg(arquivo, erro.Message());
         }
     }
+    if (!problemas.isEmpty())
+        throw EKitCTeException(problemas.join("\r\n"), DiretorioLogErro());
 }
 
-template <class Acao>
+template <class Erro, class Acao>
 void TKitCTe::OperacaoCCe(const QString& xml, const QString& arquivoRtm, const QStringList& extras, Acao acao)
 {
-    PreencherPrintSettings(extras);
-    AjustarPrintSettingsCCe(xml);
-    if (!arquivoRtm.isEmpty() && FileExists(arquivoRtm))
-        DefinirPrintSetting(TipoCCe, arquivoRtm);
-    TKitCTeEventos& e = GetEventos();
-    e.Params = PrintSettings.join("\r\n");
-    e.XMLCCe = SemBom(xml);
-    acao(e);
+    Imprimindo<Erro>(DiretorioLogErro(), [&] {
+        PreencherPrintSettings(extras);
+        AjustarPrintSettingsCCe(xml);
+        if (!arquivoRtm.isEmpty() && FileExists(arquivoRtm))
+            DefinirPrintSetting(TipoCCe, arquivoRtm);
+        TKitCTeEventos& e = GetEventos();
+        e.Params = PrintSettings.join("\r\n");
+        e.XMLCCe = SemBom(xml);
+        acao(e);
+    });
 }
 
 void TKitCTe::ImprimirCCe(const QString& aXmlCCe, const QString& ArquivoRtm, const QString& aImpressora)
 {
-    FalhandoComo<EKitCTeCCeException>({}, DiretorioLogErro(), [&] {
-        OperacaoCCe(aXmlCCe, ArquivoRtm, {"Impressora=" + aImpressora}, [](TKitCTeEventos& e) { e.ImprimirCCe(); });
-    });
+    OperacaoCCe<EKitCTeCCeException>(aXmlCCe, ArquivoRtm, {"Impressora=" + aImpressora},
+                                     [](TKitCTeEventos& e) { e.ImprimirCCe(); });
 }
 
 void TKitCTe::VisualizarCCe(const QString& aXmlCCe, const QString& ArquivoRtm)
 {
-    FalhandoComo<EKitCTeCCeException>({}, DiretorioLogErro(), [&] {
-        OperacaoCCe(aXmlCCe, ArquivoRtm, {}, [](TKitCTeEventos& e) { e.VisualizarCCe(); });
-    });
+    OperacaoCCe<EKitCTeCCeException>(aXmlCCe, ArquivoRtm, {}, [](TKitCTeEventos& e) { e.VisualizarCCe(); });
 }
 
 void TKitCTe::EditarModeloCCe(const QString& aXmlCCe, const QString& ArquivoRtm)
 {
-    OperacaoCCe(aXmlCCe, ArquivoRtm, {}, [](TKitCTeEventos& e) { e.EditarModeloCCe(); });
+    OperacaoCCe<EKitCTeCCeException>(aXmlCCe, ArquivoRtm, {}, [](TKitCTeEventos& e) { e.EditarModeloCCe(); });
 }
 
 void TKitCTe::ExportarCCe(const QString& aXmlCCe, const QString& ArquivoRtm, const QString& FileName,
@@ -427,11 +435,9 @@ void TKitCTe::ExportarCCe(const QString& aXmlCCe, const QString& ArquivoRtm, con
 {
     if (aFormataExportacao != 1)
         FormatoExportacao = aFormataExportacao;
-    FalhandoComo<EKitCTeException>({}, DiretorioLogErro(), [&] {
-        OperacaoCCe(aXmlCCe, ArquivoRtm,
-                    {"SalvarComo=" + FileName, "FormatoExportacao=" + QString::number(aFormataExportacao)},
-                    [](TKitCTeEventos& e) { e.ExportarCCe(); });
-    });
+    OperacaoCCe<EKitCTeException>(
+        aXmlCCe, ArquivoRtm, {"SalvarComo=" + FileName, "FormatoExportacao=" + QString::number(aFormataExportacao)},
+        [](TKitCTeEventos& e) { e.ExportarCCe(); });
 }
 
 void TKitCTe::EnviarCCeTomador(const QString& aCCe)

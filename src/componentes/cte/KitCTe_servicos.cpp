@@ -43,6 +43,54 @@ bool SemAcentos(const QString& texto)
 
 } // namespace
 
+QString TKitCTe::DesenveloparSoap(const QString& resposta) const
+{
+    // Below the envelope's body: each service's result element and the document in it.
+    static const std::vector<QStringList> Caminhos{
+        {"cteRetRecepcaoResult", "retConsReciCTe"},
+        {"cteInutilizacaoCTResult", "retInutCTe"},
+        {"cteRecepcaoLoteResult", "retEnviCte"},
+        {"cteStatusServicoCTResult", "retConsStatServCte"},
+        {"cteStatusServicoCTResult", "retConsStatServCTe"},
+        {"cteConsultaCTResult", "retConsSitCTe"},
+        {"cteDistDFeInteresse", "distDFeInt"},
+        {"cteRecepcaoResult", "retCTe"},
+        {"cteRecepcaoSincResult", "retCTe"},
+        {"cteDistDFeInteresseResponse", "cteDistDFeInteresseResult", "retDistDFeInt"},
+        {"cteRecepcaoResult", "retCTeSimp"},
+    };
+    const auto filho = [](const XmlNode& pai, const QString& nome) {
+        for (XmlNode no = pai.FirstNode(); no; no = no.NextNode())
+            if (no.Kind() == XmlKind::Element && no.LocalName() == nome)
+                return no;
+        return XmlNode();
+    };
+    try {
+        const XmlDocument documento = XmlDocument::Parse(resposta);
+        const XmlNode envelope = documento.Root();
+        if (envelope.LocalName() != "Envelope")
+            return resposta;
+        const XmlNode corpo = filho(envelope, "Body");
+        if (!corpo || corpo.NamespaceUri() != envelope.NamespaceUri())
+            return resposta;
+        for (const QStringList& caminho : Caminhos) {
+            XmlNode no = corpo;
+            for (const QString& passo : caminho)
+                if (no)
+                    no = filho(no, passo);
+            if (no)
+                return no.Xml();
+        }
+        return resposta;
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& erro) {
+        throw EKitCTeException(
+            Preencher("Não foi possível desenvelopar o XML. Erro: %s  XML: %s", {erro.Message(), resposta}),
+            DiretorioLogErro());
+    }
+}
+
 QString TKitCTe::LoadTemplate(const QString& nome) const
 {
     return FalhandoComo<EKitCTeException>({}, DiretorioLogErro(), [&] {

@@ -123,9 +123,9 @@ QString TKitMDFe::Registrar(const Evento& evento, const QString& chave, const QS
         recusar("A chave da MDF-e deve conter apenas números.");
     if (sequencia.isEmpty())
         recusar("A sequencia do evento não pode ser vazio.");
+    CheckCertificate();
     if (evento.conferirDepois)
         conferir();
-    CheckCertificate();
 
     QString assinado;
     try {

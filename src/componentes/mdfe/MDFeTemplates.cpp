@@ -89,6 +89,7 @@ const QList<std::pair<QString, QString>> Tabela{
      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><mdfeProc versao=\"%s\"" + Ns + ">%s%s</mdfeProc>"},
     {"estruturaenvio.txt", "<enviMDFe" + Ns + " versao=\"%s\"><idLote>0</idLote><MDFe" + Ns + ">%s</MDFe></enviMDFe>"},
     {"estruturaenvioevento.txt", "<eventoMDFe" + Ns + " versao=\"%s\">%s</eventoMDFe>"},
+    // The file carries the version of the events that it holds, so that it validates against their schema.
     {"eventoxml_dest.xml",
      "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><procEventoMDFe versao=\"%s\"" + Ns + ">%s%s</procEventoMDFe>"},
     {"evento_cancelar.xml", Evento("<evCancMDFe><descEvento>Cancelamento</descEvento><nProt>%s</nProt>"

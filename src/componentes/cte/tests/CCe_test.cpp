@@ -64,6 +64,11 @@ TEST_F(CartaDeCorrecao, ALetterWrittenInTx2IsSentFiledAndPrintedWithItsCorrectio
     EXPECT_TRUE(mensagem.data.contains(("filename=\"" + Chave + "-cce.pdf\"").toUtf8()));
     EXPECT_ERROR_AS(cte.EnviarCCeTomador(TestPath("nenhuma")), EKitCTeCCeException,
                     "Erro ao enviar CCe ao Tomador: Arquivo: [");
+
+    // The designer, like the print, names a letter's failure as its own.
+    cte.DacteSettings.ModeloRetrato = "inexistente.rtm";
+    EXPECT_ERROR_AS(cte.EditarModeloCCe(TKitGovUtils::LoadFromFile(cce), {}), EKitCTeCCeException,
+                    "Arquivo de modelo Retrato não encontrado");
 }
 
 TEST_F(CartaDeCorrecao, AnUnknownCommandOrFieldIsRefusedAndAnUnregisteredLetterIsNotPrinted)

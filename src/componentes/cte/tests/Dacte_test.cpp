@@ -294,7 +294,7 @@ TEST_F(Dacte, AnXmlOfAnotherVersionIsRefusedWhenItsModelsAreTheUsersOwn)
     EXPECT_THROW(cte.EditarModeloDACTE(xml, {}), EUnavailable);
 }
 
-TEST_F(Dacte, AFolderOfXmlIsExportedFileByFileAndAFaultyFileDoesNotStopTheOthers)
+TEST_F(Dacte, AFolderOfXmlIsExportedFileByFileAndAFaultyFileDoesNotStopTheOthersButIsReported)
 {
     const QString xml = Autorizado(1);
     ForceDirectories(TestPath("xmls/sub"));
@@ -303,7 +303,9 @@ TEST_F(Dacte, AFolderOfXmlIsExportedFileByFileAndAFaultyFileDoesNotStopTheOthers
     ForceDirectories(TestPath("pdfs"));
     EXPECT_ERROR(cte.ImprimirDacteXmlDiretorio(TestPath("xmls"), {}, TestPath("faltando"), {}),
                  "Diretório inválido ou inexistente.");
-    cte.ImprimirDacteXmlDiretorio(TestPath("xmls"), {}, TestPath("pdfs"), {});
+    // b.xml comes first, as a folder's own files do; a.xml is exported all the same.
+    EXPECT_ERROR_AS(cte.ImprimirDacteXmlDiretorio(TestPath("xmls"), {}, TestPath("pdfs"), {}), EKitCTeException,
+                    "b.xml com problema(s): XML para impressão do Dacte está vazio");
     EXPECT_TRUE(FileExists(TestPath("pdfs/a.pdf")));
     EXPECT_FALSE(FileExists(TestPath("pdfs/b.pdf")));
     EXPECT_CONTAINS(TKitGovUtils::LoadFromFile(cte.DiretorioLogErro() + "cte_exception.log"),

@@ -9,6 +9,7 @@
 #include "host/sefaz/CteLocal.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Files.h"
+#include "platform/xml/Xml.h"
 #include "platform/xml/XmlSignature.h"
 #include "testing/Paths.h"
 #include "testing/Peers.h"
@@ -723,6 +724,30 @@ TEST(KitCTeLote, ChecksSizeStatesAndTheObsoleteCancellation)
     QStringList erros;
     EXPECT_FALSE(cte.ValidarArquivoXmlDestinatario("<CTe/>", &erros));
     EXPECT_EQ(erros.value(0), "O conhecimento de transporte não possui assinatura");
+}
+
+TEST(KitCTeLote, AReplyIsTakenOutOfItsSoapEnvelopeAndAnyOtherTextStaysAsItIs)
+{
+    TKitCTe cte;
+    const QString distribuicao =
+        "<env:Envelope xmlns:env=\"http://www.w3.org/2003/05/soap-envelope\"><env:Body>"
+        "<cteDistDFeInteresseResponse xmlns=\"http://www.portalfiscal.inf.br/cte/wsdl/CTeDistribuicaoDFe\">"
+        "<cteDistDFeInteresseResult><retDistDFeInt xmlns=\"http://www.portalfiscal.inf.br/cte\">"
+        "<cStat>138</cStat></retDistDFeInt></cteDistDFeInteresseResult></cteDistDFeInteresseResponse>"
+        "</env:Body></env:Envelope>";
+    const XmlDocument retorno = XmlDocument::Parse(cte.DesenveloparSoap(distribuicao));
+    EXPECT_EQ(retorno.Root().LocalName(), "retDistDFeInt");
+    EXPECT_EQ(retorno.Root().Text(), "138");
+    const QString status = "<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>"
+                           "<cteStatusServicoCTResult><retConsStatServCTe versao=\"4.00\"><cStat>107</cStat>"
+                           "</retConsStatServCTe></cteStatusServicoCTResult></soap:Body></soap:Envelope>";
+    EXPECT_EQ(XmlDocument::Parse(cte.DesenveloparSoap(status)).Root().LocalName(), "retConsStatServCTe");
+    // A body with no service's result, or no envelope at all, is the reply itself.
+    const QString outro = "<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>"
+                          "<Fault/></soap:Body></soap:Envelope>";
+    EXPECT_EQ(cte.DesenveloparSoap(outro), outro);
+    EXPECT_EQ(cte.DesenveloparSoap("<retCTe><cStat>100</cStat></retCTe>"), "<retCTe><cStat>100</cStat></retCTe>");
+    EXPECT_ERROR_AS(cte.DesenveloparSoap("<retCTe>"), EKitCTeException, "Não foi possível desenvelopar o XML. Erro: ");
 }
 
 } // namespace
