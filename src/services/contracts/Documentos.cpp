@@ -325,6 +325,9 @@ const wire::ContractDef Contratos[] = {
     {"Embarcador.CTe.TokenCte", C25},
 };
 
+// The byte sequence of the file uploads, in the message namespace: one element whose text is the bytes in base64.
+const wire::SimpleTypeDef StreamBody[] = {{"Message.StreamBody", "base64Binary"}};
+
 const wire::WrapperDef Retornos[] = {
     {wire::WrapperDef::Page, "ZUR.WebService.PaginacaoOfNotaFiscal6G1AQy_Sx", "Embarcador.NFe.NotaFiscal"},
     {wire::WrapperDef::Envelope, "ZUR.WebService.RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU",
@@ -369,5 +372,5 @@ const wire::WrapperDef Retornos[] = {
 
 wire::TypeTable TiposDocumentos()
 {
-    return {Enumeracoes, Contratos, Retornos};
+    return {Enumeracoes, Contratos, Retornos, StreamBody};
 }

@@ -81,7 +81,7 @@ constexpr wire::ParamDef P24[] = {{"chaveNFe", "string"}};
 constexpr wire::ParamDef P25[] = {{"inicio", "int"}, {"limite", "int"}};
 constexpr wire::ParamDef P26[] = {{"protocoloCTe", "int"}};
 constexpr wire::ParamDef P27[] = {{"chavesCTe", "list of string"}};
-constexpr wire::ParamDef P28[] = {{"arquivo", "base64Binary"}};
+constexpr wire::ParamDef P28[] = {{"arquivo", "Message.StreamBody"}};
 constexpr wire::ParamDef P29[] = {
     {"protocoloCTe", "int"},   {"dataEventoDesacordo", "string"},   {"valorCTeSustituicao", "decimal"},
     {"cnpjTomador", "string"}, {"observacaoCTeAnulacao", "string"}, {"observacaoCTeSustituicao", "string"}};

@@ -14,7 +14,7 @@ constexpr wire::ParamDef PorPeriodo[] = {{"dataInicial", "string"},
                                          {"limite", "int"}};
 constexpr wire::ParamDef PorProtocolo[] = {{"protocoloMDFe", "int"}, {"tipoDocumentoRetorno", Documento}};
 constexpr wire::ParamDef PorChaveCTe[] = {{"chaveCTe", "string"}};
-constexpr wire::ParamDef Arquivo[] = {{"arquivo", "base64Binary"}};
+constexpr wire::ParamDef Arquivo[] = {{"arquivo", "Message.StreamBody"}};
 constexpr wire::ParamDef Emissao[] = {{"mdfeManual", "WebService.MDFe.MDFeManual"}};
 constexpr wire::ParamDef Aquaviario[] = {{"mdfeAquaviario", "WebService.MDFe.MDFeAquaviario"}};
 constexpr wire::ParamDef PorManual[] = {{"protocoloIntegracaoMDFeManual", "int"},

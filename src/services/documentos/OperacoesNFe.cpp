@@ -8,7 +8,7 @@ constexpr wire::ParamDef P0[] = {{"protocoloCarga", "int"},
                                  {"chaveCTe", "string"},
                                  {"inicio", "int"},
                                  {"limite", "int"}};
-constexpr wire::ParamDef P1[] = {{"imagem", "base64Binary"}};
+constexpr wire::ParamDef P1[] = {{"imagem", "Message.StreamBody"}};
 constexpr wire::ParamDef P2[] = {{"usuario", "int"}, {"tokenImagem", "string"}};
 constexpr wire::ParamDef P3[] = {{"latitude", "string"},    {"longitude", "string"},
                                  {"usuario", "int"},        {"canhoto", "int"},
@@ -17,7 +17,7 @@ constexpr wire::ParamDef P3[] = {{"latitude", "string"},    {"longitude", "strin
                                  {"serieNota", "int"},      {"cnpjCpfEmissor", "string"}};
 constexpr wire::ParamDef P4[] = {{"inicio", "int"}, {"limite", "int"}, {"codigoTipoOperacao", "string"}};
 constexpr wire::ParamDef P5[] = {{"protocolo", "WebService.Carga.Protocolos"}};
-constexpr wire::ParamDef P6[] = {{"arquivo", "base64Binary"}};
+constexpr wire::ParamDef P6[] = {{"arquivo", "Message.StreamBody"}};
 constexpr wire::ParamDef P7[] = {{"protocolo", "WebService.Carga.Protocolos"},
                                  {"TokensXMLNotasFiscais", "list of Embarcador.NFe.TokenNF"}};
 constexpr wire::ParamDef P8[] = {{"protocolo", "WebService.Carga.Protocolos"},
@@ -39,7 +39,7 @@ constexpr wire::ParamDef P19[] = {{"notasFiscais", "list of Embarcador.NFe.NotaF
 constexpr wire::ParamDef P20[] = {{"notasFiscais", "list of Embarcador.NFe.NotaFiscal"}};
 constexpr wire::ParamDef P21[] = {{"protocolo", "WebService.Carga.Protocolos"},
                                   {"notasFiscais", "list of Embarcador.NFe.NotaFiscal"}};
-constexpr wire::ParamDef P22[] = {{"imagem", "base64Binary"}};
+constexpr wire::ParamDef P22[] = {{"imagem", "Message.StreamBody"}};
 constexpr wire::ParamDef P23[] = {{"canhotoIntegracao", "Embarcador.NFe.Canhoto"}};
 constexpr wire::ParamDef P24[] = {{"usuario", "int"}, {"ocorrencia", "int"}, {"tokenImagem", "string"}};
 constexpr wire::ParamDef P25[] = {{"inicio", "int"}, {"limite", "int"}};
@@ -55,7 +55,7 @@ constexpr wire::ParamDef P30[] = {{"numeroOS", "string"},
 constexpr wire::ParamDef P31[] = {{"numerosCarga", "list of string"},  {"dataCriacaoCargaInicial", "string"},
                                   {"dataCriacaoCargaFinal", "string"}, {"codigoIntegracaoFilial", "string"},
                                   {"destinatario", "string"},          {"codigoTipoOperacao", "string"}};
-constexpr wire::ParamDef P32[] = {{"arquivo", "base64Binary"}};
+constexpr wire::ParamDef P32[] = {{"arquivo", "Message.StreamBody"}};
 constexpr wire::ParamDef P33[] = {{"protocolo", "WebService.Carga.Protocolos"},
                                   {"listaNotasFiscaisChaves", "list of Embarcador.NFe.NotaFiscalChave"}};
 

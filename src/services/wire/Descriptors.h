@@ -4,7 +4,8 @@
 //
 // A type is named in the tables by its key: a namespace key, a point and its XML name ("Embarcador.Pessoas.Pessoa"),
 // the XML Schema name of a scalar ("string", "int", "long", "short", "byte", "boolean", "double", "decimal",
-// "dateTime", "base64Binary", "anyType"), or "list of " and the item's type ("list of Embarcador.Pedido.Produto").
+// "dateTime", "base64Binary", "anyType"), the key of a simple type that a table registers ("Message.StreamBody"), or
+// "list of " and the item's type ("list of Embarcador.Pedido.Produto").
 #pragma once
 
 #include <span>
@@ -53,11 +54,19 @@ struct EnumerationDef {
     std::span<const char* const> names;
 };
 
+/// A simple type of the service's own, named by its key, that travels as one of the XML Schema scalars: the stream body
+/// of the file uploads ("Message.StreamBody") is bytes, in base64.
+struct SimpleTypeDef {
+    const char* key;
+    const char* scalar;
+};
+
 /// A group of types that register together. Types may name each other in any order, across groups as well.
 struct TypeTable {
     std::span<const EnumerationDef> enumerations;
     std::span<const ContractDef> contracts;
     std::span<const WrapperDef> wrappers = {};
+    std::span<const SimpleTypeDef> simpleTypes = {};
 };
 
 struct ParamDef {

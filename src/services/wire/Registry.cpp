@@ -153,6 +153,10 @@ const Type& Registry::Resolve(const QString& name)
 
 void Registry::Register(const TypeTable& table)
 {
+    for (const SimpleTypeDef& def : table.simpleTypes)
+        if (!Find(def.key))
+            Add(Get(def.scalar).kind, def.key, XmlName(def.key), NamespaceOf(def.key));
+
     for (const EnumerationDef& def : table.enumerations) {
         if (Find(def.key))
             continue;

@@ -294,6 +294,18 @@ TEST(TabelasDocumentos, EveryTypeResolvesAndEveryContractTravelsWhole)
     EXPECT_EQ(registry.FindService("INFe")->operations.size(), 34u);
     EXPECT_EQ(registry.FindService("ICTe")->operations.size(), 42u);
     EXPECT_EQ(registry.FindService("IMDFe")->operations.size(), 11u);
+    // The file uploads of the three services take one type, the stream body of the message namespace.
+    const std::pair<const char*, const char*> envios[] = {
+        {"INFe", "EnviarArquivoXMLNFe"},          {"INFe", "EnviarStreamImagemCanhoto"},
+        {"INFe", "EnviarStreamImagemOcorrencia"}, {"INFe", "EnviarXMLNotaFiscal"},
+        {"ICTe", "EnviarArquivoXMLCTe"},          {"IMDFe", "EnviarArquivoXMLMDFe"}};
+    for (const auto& [servico, operacao] : envios) {
+        const wire::Type& corpo = *registry.FindService(servico)->OperationNamed(operacao).params.at(0).type;
+        EXPECT_EQ(&corpo, &registry.Get("Message.StreamBody")) << operacao;
+        EXPECT_EQ(corpo.name, "StreamBody");
+        EXPECT_EQ(corpo.ns, "http://schemas.microsoft.com/Message");
+        EXPECT_EQ(corpo.kind, wire::Kind::Base64);
+    }
     // The NF-e service's third interface: its actions name no interface.
     const wire::Service& invoiceCare = *registry.FindService("InvoiceCareServicesSoap");
     EXPECT_EQ(invoiceCare.OperationNamed("ObterListagemNFe").action, "http://tempuri.org/ObterListagemNFe");
