@@ -7,8 +7,8 @@ void TF_LayoutNotaFiscal::Arrange()
 {
     SetBody(cxGrid1);
     cxGrid1.SetColumns({
-        {"ID_LAYOUT_NOTA_FISCAL", "Código", Col::Width{14}},
-        {"DESCRICAO", "Descrição", Col::Width{50}},
+        {"ID_LAYOUT_NOTA_FISCAL", "Código", Col::Width{14}, Col::CenteredTitle},
+        {"DESCRICAO", "Descrição", Col::Width{50}, Col::CenteredTitle},
     });
 }
 

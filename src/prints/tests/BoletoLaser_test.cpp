@@ -219,4 +219,27 @@ TEST_F(BoletoLaser, ATitleOfAnAccountThatUsesTheOutsideComponentReachesItAsItsOn
     EXPECT_TRUE(prints.Outputs.empty());
 }
 
+// The laser print's own rules: the observation's markers by its table, and the rebate though the observation names it.
+TEST_F(BoletoLaser, TheOutsideComponentsDocumentTakesTheRebateAndTheObservationByTheLaserPrintsRules)
+{
+    Gravador gravador;
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET UTILIZA_COBREBEMX = 1 WHERE SEQUENCIAL_CONTA_CORRENTE = 2");
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET CAMINHO_IMAGENS_COBREBEMX = 'C:\\Cobranca\\Imagens' WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET DESCONTO_ABATIMENTO_BOLETO = 1 WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE TALVO_FIN.BANCO SET OBSERVACAO_BOLETO = 'NF <numero nota>.<valor abatimento>' WHERE CODIGO_BANCO = 237");
+    const qint64 titulo = Titulos(8)[0].AsInteger();
+    Sql("INSERT INTO TALVO_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, "
+        "CODIGO_INSTRUCAO_COBRANCA, COMPLEMENTO) VALUES (9001, " +
+        QString::number(titulo) + ", 4, '12.5')");
+    const QString nota =
+        SelectValue("SELECT MIN(NOTA_SAIDA) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 8").AsString();
+    Laser("237");
+    ASSERT_EQ(gravador.impressos.size(), 1u);
+    ASSERT_EQ(gravador.impressos[0].DocumentosCobranca.size(), 1u);
+    const TDocumentoCobrancaExterno& documento = gravador.impressos[0].DocumentosCobranca[0];
+    EXPECT_DOUBLE_EQ(documento.ValorDesconto, 12.5);
+    EXPECT_EQ(documento.PadroesBoleto.InstrucoesCaixa,
+              "NF " + nota + ". Conceder Abatimento de R$12,50 sobre o Valor do Título");
+}
+
 } // namespace

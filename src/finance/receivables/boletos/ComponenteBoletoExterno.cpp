@@ -19,13 +19,13 @@ QString Data(TDateTime data)
 
 } // namespace
 
-void TF_eDocImpressaoBoleto::ImprimeBoletoCobreBemX(const TDataSet& row)
+void TF_eDocImpressaoBoleto::ImprimeBoletoCobreBemX(const TDataSet& row, RegrasBoleto regras)
 {
     if (!CriaComponenteBoletoExterno)
         Raise("O componente de boletos CobreBemX.ContaCorrente não está instalado nesta estação.");
     CobreBemX = CriaComponenteBoletoExterno();
     ConfiguraCobreBemX(row);
-    PreencheDocumentoCobreBemX(row);
+    PreencheDocumentoCobreBemX(row, regras);
     CobreBemX->ImprimeBoletosSemPreview();
 }
 
@@ -57,7 +57,7 @@ void TF_eDocImpressaoBoleto::ConfiguraCobreBemX(const TDataSet& row)
     // No e-mail goes out through the component (each document switches it off), but it wants its defaults.
     auto& email = conta.PadroesBoleto.PadroesBoletoEmail;
     email.SMTP.Servidor = Setting("ComponenteBoleto", "ServidorSMTP", "localhost");
-    email.SMTP.Porta = 25;
+    email.SMTP.Porta = Setting("ComponenteBoleto", "PortaSMTP", "25").toInt();
     email.SMTP.Usuario = Setting("ComponenteBoleto", "UsuarioSMTP");
     email.SMTP.Senha = Setting("ComponenteBoleto", "SenhaSMTP");
     email.URLImagensCodigoBarras = Setting("ComponenteBoleto", "URLImagensCodigoBarras");
@@ -77,8 +77,9 @@ void TF_eDocImpressaoBoleto::ConfiguraCobreBemX(const TDataSet& row)
     impresso.MargemSuperior = 3;
 }
 
-void TF_eDocImpressaoBoleto::PreencheDocumentoCobreBemX(const TDataSet& row)
+void TF_eDocImpressaoBoleto::PreencheDocumentoCobreBemX(const TDataSet& row, RegrasBoleto regras)
 {
+    const bool laser = regras == RegrasBoleto::Laser;
     ComponenteBoletoExterno& conta = *CobreBemX;
     conta.DocumentosCobranca.clear();
 
@@ -93,7 +94,8 @@ void TF_eDocImpressaoBoleto::PreencheDocumentoCobreBemX(const TDataSet& row)
     }
 
     TDocumentoCobrancaExterno& doc = conta.DocumentosCobranca.emplace_back();
-    doc.NumeroDocumento = NomeArquivoValido(row["NUMERO_DOCUMENTO"].AsString());
+    doc.NumeroDocumento =
+        laser ? row["NUMERO_DOCUMENTO"].AsString() : NomeArquivoValido(row["NUMERO_DOCUMENTO"].AsString());
     doc.NomeSacado = row["NOME_CLIENTE"].AsString();
     if (row["TIPO_INSCRICAO"].AsString() == "F")
         doc.CPFSacado = row["CNPJ_CLIENTE"].AsString();
@@ -124,11 +126,13 @@ void TF_eDocImpressaoBoleto::PreencheDocumentoCobreBemX(const TDataSet& row)
     doc.PadroesBoleto.Demonstrativo.clear();
 
     const Observacao obs = LeObservacao(row, Banco_Correspondente.IsNull() ? Codigo_Banco : Banco_Correspondente,
-                                        row["SEQ_CONTA_CORRENTE_DEFAULT"].Value(), 0, RegrasBoleto::Geracao);
+                                        laser ? sequencial_conta : row["SEQ_CONTA_CORRENTE_DEFAULT"].Value(), 0,
+                                        laser ? RegrasBoleto::Laser : RegrasBoleto::Geracao);
     doc.PadroesBoleto.InstrucoesCaixa = obs.texto;
-    doc.ValorDesconto = Q_Parametros["DESCONTO_ABATIMENTO_BOLETO"].AsInteger() == 1 && ObservacaoValorAbatimento == 0
-                            ? row["DESCONTO_ABATIMENTO"].AsFloat()
-                            : 0;
+    doc.ValorDesconto =
+        Q_Parametros["DESCONTO_ABATIMENTO_BOLETO"].AsInteger() == 1 && (laser || ObservacaoValorAbatimento == 0)
+            ? row["DESCONTO_ABATIMENTO"].AsFloat()
+            : 0;
 
     doc.EnderecosEmailSacado.push_back({doc.NomeSacado, QString()});
     doc.ControleProcessamentoDocumento = {0, 0, 0};

@@ -239,7 +239,7 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(const OpcoesImpressaoDireta& 
         NumeraTitulo(row, &opcoes);
         if (row["UTILIZA_COBREBEMX"].AsInteger() == 1) {
             // Printed by the component; the titles after it are still printed, and the print then ends silently.
-            ImprimeBoletoCobreBemX(row);
+            ImprimeBoletoCobreBemX(row, opcoes.regras);
             impressoPorComponente = true;
             continue;
         }

@@ -149,11 +149,13 @@ private:
     /// The title's keys, its agencies, its our number and the warning about the number range.
     void NumeraTitulo(const TDataSet& row, const OpcoesImpressaoDireta* opcoes = nullptr);
     /// Creates the outside component, configures it for the title's account, gives it the title and prints it.
-    void ImprimeBoletoCobreBemX(const TDataSet& row);
+    void ImprimeBoletoCobreBemX(const TDataSet& row, RegrasBoleto regras = RegrasBoleto::Geracao);
     /// The account, the image folder and the e-mail defaults.
     void ConfiguraCobreBemX(const TDataSet& row);
-    /// The title as the component's one document.
-    void PreencheDocumentoCobreBemX(const TDataSet& row);
+    /// The title as the component's one document. The laser print gives it the document number as the title has it,
+    /// the observation of the account whose numbers the title uses, by its own table, and the rebate whatever the
+    /// observation says.
+    void PreencheDocumentoCobreBemX(const TDataSet& row, RegrasBoleto regras);
     /// The settings of the title against those that the bank approved; a divergence fails the title.
     void ValidaHomologacao(const TDataSet& row);
     /// The rules by which a row becomes the boleto. The direct and the laser print fill a few things otherwise.

@@ -2,6 +2,7 @@
 #include "prints/documentos/U_LayoutNotaFiscalDetalhe.h"
 
 #include "platform/print/Printer.h"
+#include "testing/GridTexts.h"
 #include "testing/Screen.h"
 
 #include <QScopeGuard>
@@ -79,6 +80,15 @@ TEST_F(LayoutNotaFiscal, ANewLayoutIsSavedAndItsModelWrittenIntoItsOwnRow)
     user.PickRow(lista.cxGrid1, {"ID_LAYOUT_NOTA_FISCAL", novo});
     user.Click(lista.B_Altera);
     EXPECT_EQ(LayoutDe(novo), Modelo);
+}
+
+TEST_F(LayoutNotaFiscal, TheListsTitlesStandCentredOverTheirColumns)
+{
+    for (const QString& coluna : {"ID_LAYOUT_NOTA_FISCAL", "DESCRICAO"}) {
+        const auto [esquerda, direita] = TitleMargins(lista.cxGrid1, coluna);
+        EXPECT_LE(std::abs(esquerda - direita), 2) << coluna.toStdString() << ": " << esquerda << " | " << direita;
+    }
+    user.Screenshot(lista);
 }
 
 TEST_F(LayoutNotaFiscal, WithoutADescriptionTheEditorDoesNotOpenButTheNewRowIsSaved)
