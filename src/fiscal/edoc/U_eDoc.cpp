@@ -812,6 +812,11 @@ void TF_eDoc::enviarFacade()
         return;
     }
     estrada->Enviar(selecionarNFe());
+    avisarRomaneio();
+}
+
+void TF_eDoc::avisarRomaneio()
+{
     if (!TabSheetRomaneio.IsCurrent())
         return;
     EnviarEmailTransportadora(*this, selecionarNFe());
@@ -951,6 +956,7 @@ void TF_eDoc::reenviarEmailFacade()
         return;
     }
     reenviarEmailNFeFacade(*this);
+    avisarRomaneio();
 }
 
 void TF_eDoc::exportarXmlFacade()
