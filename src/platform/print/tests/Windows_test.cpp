@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -88,6 +89,13 @@ TEST(PreviewWindow, PagesZoomsPrintsAndSaves)
         EXPECT_EQ(action("save")->toolTip(),
                   "Salvar PDF (" + QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText) + ")");
 
+        // Tab reaches the print button, and its focus is seen.
+        QWidget* printButton = window.findChild<QToolBar*>()->widgetForAction(action("print"));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        for (int tab = 0; tab < 30 && window.focusWidget() && window.focusWidget() != printButton; ++tab)
+            QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(window.focusWidget(), printButton);
+        window.grab().save(BuildPath("screens/PreviewWindow.png"));
         // Without a printer the button says so, and prints nothing.
         action("print")->trigger();
         EXPECT_EQ(printed, 0);
