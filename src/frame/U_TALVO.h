@@ -108,10 +108,11 @@ bool AcabouFaixaNN(const Variant& banco, const Variant& conta);
 
 // Files
 
-/// These are false when the file does not exist. A PDF that the desktop cannot open, or that no printer can take, is
-/// shown in the system's own preview, with print and save; saved from there under the title, when one is given in
-/// place of a scratch file's name.
+/// A PDF that the desktop cannot open, or that no printer can take, is shown in the system's own preview, with print
+/// and save; saved from there under the title, when one is given in place of a scratch file's name.
+/// False when the file does not exist.
 bool AbreArquivo(const QString& path, const QString& title = {});
+/// True when the file went to the printer; false when it does not exist, or was only shown for want of a printer.
 bool ImprimeArquivo(const QString& path, const QString& title = {});
 /// Joins them into a file of that name in the temporary folder, and gives its path; "" for no files.
 QString JuntaArquivosPDF(const QStringList& files, const QString& name);

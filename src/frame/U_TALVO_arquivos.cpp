@@ -42,14 +42,13 @@ bool ImprimeArquivo(const QString& path, const QString& title)
 {
     if (!FileExists(path))
         return false;
-    try {
-        Desktop::Current->PrintFile(ResolvePath(path));
-    } catch (const EInOutError&) {
-        // Without a printer the document is shown instead, from where it can be saved.
-        if (!IsPdf(path) || !InstalledPrinters().isEmpty())
-            throw;
+    // Without a printer the document is shown instead, from where it can be saved; with one, a refusal is its own.
+    if (IsPdf(path) && InstalledPrinters().isEmpty()) {
         PreviewPdfFile(path, title.isEmpty() ? ExtractFileName(path) : title, title);
+        return false;
     }
+    Desktop::Current->PrintFile(ResolvePath(path));
+    PrintTally::CountPrinted();
     return true;
 }
 

@@ -119,6 +119,7 @@ void PrintCapture::Preview(const PreviewRequest& request)
                        .Caption = request.Caption,
                        .CanPrint = static_cast<bool>(request.Print),
                        .CanSave = request.Print || request.Saves,
+                       .NotPrinted = request.NotPrinted,
                        .Document = request.Document,
                        .Job = request.Job ? *request.Job : DotMatrixJob(),
                        .File = request.File,
@@ -129,7 +130,7 @@ void PrintCapture::Preview(const PreviewRequest& request)
             request.Saved();
     }
     if (PrintsFromPreview && request.Print)
-        request.Print();
+        PrintFromPreview(request);
 }
 
 bool PrintCapture::Ask(PrintQuestion& question)

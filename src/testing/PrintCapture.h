@@ -20,6 +20,7 @@ public:
         QString Caption = {};        ///< of the preview
         bool CanPrint = false;       ///< from the preview
         bool CanSave = false;        ///< as PDF, from the preview
+        QString NotPrinted = {};     ///< the hint that says why it cannot be printed from the preview
         bool Saved = false;          ///< as PDF, from the preview, by `SavesFromPreview`
         PrintDocument Document = {}; ///< empty for a dot-matrix job sent to a printer: use Job.Document()
         DotMatrixJob Job = {};       ///< empty for a report

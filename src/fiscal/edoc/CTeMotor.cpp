@@ -11,6 +11,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/data/Query.h"
+#include "platform/print/PrintSystem.h"
 
 #include <QFileInfo>
 #include <QMap>
@@ -255,9 +256,11 @@ void CTeMotor::enviarEmailCTe(const TDataSet& cte, bool logar)
     }
 }
 
-void CTeMotor::imprimirDacte(const TDataSet& cte)
+bool CTeMotor::imprimirDacte(const TDataSet& cte)
 {
+    const PrintTally folhas;
     nativo.kitCTe.ImprimirDACTE(cte["ARQUIVO_CTE"].AsString(), {}, {});
+    return folhas.Printed() > 0;
 }
 
 void CTeMotor::dactePdf(const TDataSet& cte, const QString& arquivo)

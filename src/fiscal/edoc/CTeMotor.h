@@ -15,7 +15,7 @@ public:
     void consultarStatusCTe() override;
     void alterarModoCTe(const QString& descricao) override;
     /// The engine's DACTE of the stored XML, on the default printer or as a PDF.
-    void imprimirDacte(const TDataSet& cte) override;
+    bool imprimirDacte(const TDataSet& cte) override;
     void dactePdf(const TDataSet& cte, const QString& arquivo) override;
     /// The XML and the DACTE of each CT-e to each invoicing address of its taker, through the engine's mail.
     void gerenciaReenvioEmailsCte(TQuery& selecao, bool aposAutorizacao = false) override;

@@ -30,8 +30,8 @@ public:
     virtual void ReenviarEmail(TQuery& selecao) = 0;
     /// "Exporta XML" of the ticked authorised or cancelled CT-e, into a folder that the user chooses.
     virtual void ExportarXml(TQuery& selecao) = 0;
-    /// The CT-e's DACTE (a row of `Q_CTeSelecionado`) on the printer.
-    virtual void imprimirDacte(const TDataSet& cte) = 0;
+    /// The CT-e's DACTE (a row of `Q_CTeSelecionado`) on the printer; false when it was only shown, for want of one.
+    virtual bool imprimirDacte(const TDataSet& cte) = 0;
     /// The CT-e's DACTE as a PDF file.
     virtual void dactePdf(const TDataSet& cte, const QString& arquivo) = 0;
 };
@@ -48,7 +48,7 @@ public:
     void ReenviarEmail(TQuery& selecao) override;
     void ExportarXml(TQuery& selecao) override;
     /// The server's print, on its default printer: the CT-e print names none.
-    void imprimirDacte(const TDataSet& cte) override;
+    bool imprimirDacte(const TDataSet& cte) override;
     void dactePdf(const TDataSet& cte, const QString& arquivo) override;
 
     /// Refuses, and ends the run, unless every CT-e is authorised or cancelled; the refused ones' numbers go between

@@ -127,11 +127,12 @@ void CTeServidor::exportarXmlCTe(const QString& chave, const QString& pasta, con
     });
 }
 
-void CTeServidor::imprimirDacte(const TDataSet& cte)
+bool CTeServidor::imprimirDacte(const TDataSet& cte)
 {
     console.servidor.validaException(console.servidor.Get(CTeNoServidor.Caminho("imprime?ChaveNota=") +
                                                           cte["CHAVE_ACESSO"].AsString() +
                                                           "&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1"));
+    return true;
 }
 
 void CTeServidor::dactePdf(const TDataSet& cte, const QString& arquivo)

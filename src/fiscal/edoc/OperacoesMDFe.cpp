@@ -12,6 +12,7 @@
 #include "frame/U_DataModule_Library.h"
 #include "frame/rotinas/Rotinas.h"
 #include "platform/core/Files.h"
+#include "platform/print/PrintSystem.h"
 
 #include "platform/net/Http.h"
 #include <QScopeGuard>
@@ -886,20 +887,23 @@ void OperacoesMDFe::imprimirMDFe()
         Refuse("Nenhum Documento Selecionado para ser Impresso!");
     QStringList naoImpressos;
     bool impresso = false;
+    // The engine's DAMDFE goes to this machine's printer, or is only shown where it has none.
+    const PrintTally folhas;
     for (TDataSet& mdfe : selecao) {
         if (!Imprimivel(mdfe)) {
             naoImpressos << mdfe["NUMERO_MDFE"].AsString();
             continue;
         }
-        if (nativo)
+        if (nativo) {
             nativo->kitMDFe.ImprimirMDFe(mdfe["ARQUIVO_MDFE"].AsString(), {}, {});
-        else
-            console.servidor.validaException(console.servidor.Get(
-                MDFeNoServidor.Caminho("imprime?ChaveNota=") + mdfe["CHAVE_ACESSO"].AsString() + "&Impressora=" +
-                CodificaURL(console.ImpressoraEdocSelecionada()) + "&ModoImpressao=Impressora&quantidade=1&Url=0"));
+            continue;
+        }
+        console.servidor.validaException(console.servidor.Get(
+            MDFeNoServidor.Caminho("imprime?ChaveNota=") + mdfe["CHAVE_ACESSO"].AsString() + "&Impressora=" +
+            CodificaURL(console.ImpressoraEdocSelecionada()) + "&ModoImpressao=Impressora&quantidade=1&Url=0"));
         impresso = true;
     }
-    MensagemImpressao(naoImpressos, impresso);
+    MensagemImpressao(naoImpressos, impresso || folhas.Printed() > 0, folhas.Shown() > 0);
 }
 
 void OperacoesMDFe::previewMDFe()

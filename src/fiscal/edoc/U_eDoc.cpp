@@ -821,6 +821,11 @@ void TF_eDoc::enviarFacade()
         return;
     }
     estrada->Enviar(selecionarNFe());
+    avisarRomaneio();
+}
+
+void TF_eDoc::avisarRomaneio()
+{
     if (!TabSheetRomaneio.IsCurrent())
         return;
     EnviarEmailTransportadora(*this, selecionarNFe());
@@ -960,6 +965,7 @@ void TF_eDoc::reenviarEmailFacade()
         return;
     }
     reenviarEmailNFeFacade(*this);
+    avisarRomaneio();
 }
 
 void TF_eDoc::exportarXmlFacade()

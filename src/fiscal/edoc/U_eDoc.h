@@ -65,7 +65,8 @@ bool possuiGuiaRecolhimentoDaNota(const Variant& id_nota_fiscal, const Variant& 
 /// The notes under key 1 are incoming and outgoing ones together.
 bool selecaoMisturaEntradaESaida();
 /// The closing message of a print: what could not be printed, and whether anything was.
-void MensagemImpressao(const QStringList& naoImpressos, bool impresso);
+/// `mostrado`: documents were shown in place of a printer that this machine lacks, which is no print.
+void MensagemImpressao(const QStringList& naoImpressos, bool impresso, bool mostrado = false);
 
 /// What the cancellation dialog answered. It holds for every console of the library; a cancellation found by a query
 /// uses what is there, and the note's own justification when there is none.
@@ -95,8 +96,9 @@ public:
     virtual void Resolver(TQuery& selecao) = 0;
     /// The DANFE of a printable note of the selection, as a PDF at that path.
     virtual void Danfe(TDataSet& nota, const QString& arquivo) = 0;
-    /// The DANFE of a printable note on the default printer, or on the server's printer of the user's choice.
-    virtual void ImprimirDanfe(TDataSet& nota) = 0;
+    /// The DANFE of a printable note on the default printer, or on the server's printer of the user's choice. False
+    /// when it was only shown, for want of a printer.
+    virtual bool ImprimirDanfe(TDataSet& nota) = 0;
     /// Tells the printing side whether the DANFEs of the selection show the taxable unit.
     virtual void configurarUnidadeTributada() {}
 };
@@ -190,6 +192,8 @@ public:
     // The toolbar's dispatchers, by the tab shown
 
     void enviarFacade();
+    /// After a send or a resend of the load-list tab: the carriers' e-mail of their notes, and the expedition file.
+    void avisarRomaneio();
     void resolverFacade();
     /// "Resolve" of the NF-e tabs, also for the notes that the EPEC dialog lists.
     void resolverNFeFacade(TQuery& notas);

@@ -7,6 +7,7 @@
 #include "fiscal/edoc/U_eDoc.sql.h"
 
 #include "platform/core/Files.h"
+#include "platform/print/PrintSystem.h"
 #include "platform/ui/Application.h"
 
 #include <QScopeGuard>
@@ -38,8 +39,11 @@ const QStringList TitulosCancelado{"Documento", " ", "Cancelado"};
 } // namespace
 
 /// The closing message of a print: what could not be printed, and whether anything was.
-void MensagemImpressao(const QStringList& naoImpressos, bool impresso)
+void MensagemImpressao(const QStringList& naoImpressos, bool impresso, bool mostrado)
 {
+    // What was only shown was seen; nothing was printed, and there is nothing left to say.
+    if (!impresso && mostrado && naoImpressos.isEmpty())
+        return;
     const QString naoSerao = "Os Documentos " + naoImpressos.join(", ") +
                              " não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!";
     if (!impresso)
@@ -84,6 +88,7 @@ void TF_eDoc::imprimirNFe()
     const bool emPdf = selecao["IMPRIME_DOCUMENTO_PDF"].AsInteger() != 0;
     QStringList naoImpressos, danfes;
     bool impresso = false;
+    const PrintTally folhas;
     for (TDataSet& nota : selecao) {
         if (Imprimivel(nota) && emPdf) {
             const QString arquivo = ArquivoDanfe(nota);
@@ -96,27 +101,22 @@ void TF_eDoc::imprimirNFe()
             }
             danfes << arquivo;
         } else if (Imprimivel(nota)) {
-            estrada->ImprimirDanfe(nota);
-            impresso = true;
-        } else if (emPdf) {
+            impresso = estrada->ImprimirDanfe(nota) || impresso;
+        } else if (emPdf || CanceladaComTarja(nota)) {
+            // Its conference copy, below, is what gets printed of it.
             GravaClausulaIn(5, nota["ID_NOTA_FISCAL"]);
-        } else if (CanceladaComTarja(nota)) {
-            GravaClausulaIn(5, nota["ID_NOTA_FISCAL"]);
-            impresso = true;
         } else {
             naoImpressos << nota["NUMERO_DOCUMENTO"].AsString();
         }
     }
-    if (!danfes.isEmpty()) {
-        ImprimeArquivo(JuntaArquivosPDF(danfes, NomeArquivoJunto("Danfe")));
-        impresso = true;
-    }
+    if (!danfes.isEmpty())
+        impresso = ImprimeArquivo(JuntaArquivosPDF(danfes, NomeArquivoJunto("Danfe"))) || impresso;
     // On the printer every cancelled note put aside gets its marked copy, wherever it stands in the selection; the
     // PDF print marks the conference copies when the last note is such a one.
     selecao.Last();
     if (emPdf ? CanceladaComTarja(selecao) : SelectValue(sql::NotasParaConferencia).AsInteger() > 0)
         imprimirConferenciaNFe(TitulosCancelado, false);
-    MensagemImpressao(naoImpressos, impresso);
+    MensagemImpressao(naoImpressos, impresso || folhas.Printed() > 0, folhas.Shown() > 0);
 }
 
 void TF_eDoc::previewFacade()

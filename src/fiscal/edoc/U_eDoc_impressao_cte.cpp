@@ -7,6 +7,7 @@
 #include "fiscal/edoc/DacteConferencia.sql.h"
 #include "frame/U_TALVO.h"
 #include "platform/core/Files.h"
+#include "platform/print/PrintSystem.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -32,16 +33,16 @@ void TF_eDoc::imprimirCTe()
         Refuse(NenhumSelecionado);
     QStringList naoImpressos;
     bool impresso = false;
+    const PrintTally folhas;
     for (TDataSet& cte : selecao) {
         // One issued in contingency has its DACTE too.
         if (!AutorizadoOuCancelado(cte) && cte["FORMA_EMISSAO"].AsInteger() == 1) {
             naoImpressos << cte["NUMERO_DOCUMENTO"].AsString();
             continue;
         }
-        CTe().imprimirDacte(cte);
-        impresso = true;
+        impresso = CTe().imprimirDacte(cte) || impresso;
     }
-    MensagemImpressao(naoImpressos, impresso);
+    MensagemImpressao(naoImpressos, impresso, folhas.Shown() > 0);
 }
 
 void TF_eDoc::previewCTe()

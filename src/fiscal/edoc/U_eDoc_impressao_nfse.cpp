@@ -76,11 +76,13 @@ void TF_eDoc::imprimirNFSe()
                                               "&ModoImpressao=Impressora&quantidade=1&Url=0"));
         impresso = true;
     }
+    bool mostrado = false;
     if (!imagens.isEmpty()) {
-        ImprimeArquivo(JuntaArquivosPDF(imagens, NomeArquivoJunto("Danfe")), TituloNFSe(numeros));
-        impresso = true;
+        const bool noPapel = ImprimeArquivo(JuntaArquivosPDF(imagens, NomeArquivoJunto("Danfe")), TituloNFSe(numeros));
+        impresso = noPapel || impresso;
+        mostrado = !noPapel;
     }
-    MensagemImpressao(naoImpressos, impresso);
+    MensagemImpressao(naoImpressos, impresso, mostrado);
 }
 
 void TF_eDoc::previewNFSe()

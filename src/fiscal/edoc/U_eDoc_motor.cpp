@@ -6,6 +6,7 @@
 #include "fiscal/edoc/U_eDoc.sql.h"
 
 #include "platform/core/Files.h"
+#include "platform/print/PrintSystem.h"
 
 using sql = U_eDoc_sql;
 
@@ -80,15 +81,26 @@ public:
         kit.ModoOperacao = d == "SVC-AN" ? moSVCAN : d == "SVC-RS" ? moSVCRS : d == "EPEC" ? moEPEC : moNormal;
     }
 
-    void Danfe(TDataSet& nota, const QString& arquivo) override
+    /// The company's report model, or the engine's portrait one when the company names none.
+    const QString& ModeloDanfe()
     {
         if (nativo.Caminho_RTM.isEmpty())
             nativo.Caminho_RTM = kit.DiretorioTemplates() + "Danfe/retrato.rtm";
-        kit.ExportarDanfe("1", nota["ARQUIVO_NFE"].AsString(), nativo.Caminho_RTM, 1, arquivo, false);
+        return nativo.Caminho_RTM;
     }
 
-    /// The engine's DANFE on the default printer, with the model of its settings.
-    void ImprimirDanfe(TDataSet& nota) override { kit.ImprimirDanfe("1", nota["ARQUIVO_NFE"].AsString(), {}, {}); }
+    void Danfe(TDataSet& nota, const QString& arquivo) override
+    {
+        kit.ExportarDanfe("1", nota["ARQUIVO_NFE"].AsString(), ModeloDanfe(), 1, arquivo, false);
+    }
+
+    /// The engine's DANFE on the default printer.
+    bool ImprimirDanfe(TDataSet& nota) override
+    {
+        const PrintTally folhas;
+        kit.ImprimirDanfe("1", nota["ARQUIVO_NFE"].AsString(), ModeloDanfe(), {});
+        return folhas.Printed() > 0;
+    }
 
     /// A note authorised or cancelled mailed again, with every step in the log.
     void reenviarEmailNFe(const TDataSet& nota)
@@ -122,7 +134,7 @@ public:
                 gravarReciboNFe(id, recebido.recibo);
             entrada.XML.SetText(notas["ARQUIVO_NFE"].AsString());
             TRetornoManager resultado = interpretarRetornoNFe(id, entrada, console.formaEmissaoAtual().descricao);
-            processarRetornoNFe(resultado, false);
+            processarRetornoNFe(resultado, true);
             exibirRetorno(resultado, "NFe");
         }
     }
@@ -339,10 +351,8 @@ private:
             const QString base = TempFolder() + SafeFileName(nome);
             const QString pdf = base + ".pdf";
             const QString arquivoXml = base + ".xml";
-            if (nativo.Caminho_RTM.isEmpty())
-                nativo.Caminho_RTM = kit.DiretorioTemplates() + "Danfe/retrato.rtm";
             WriteTextFile(arquivoXml, xml.Text(), Encoding::Utf8);
-            kit.ExportarDanfe("1", xml.Text(), nativo.Caminho_RTM, 1, pdf, false);
+            kit.ExportarDanfe("1", xml.Text(), ModeloDanfe(), 1, pdf, false);
             const QString assunto = "NOTA FISCAL ELETRÔNICA : " + numero;
             const QString mensagem = "Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica";
             for (TDataSet& endereco : enderecos) {

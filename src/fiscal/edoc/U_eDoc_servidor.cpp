@@ -69,12 +69,13 @@ public:
     }
 
     /// On the server's printer that the user chose, else on the server's default one.
-    void ImprimirDanfe(TDataSet& nota) override
+    bool ImprimirDanfe(TDataSet& nota) override
     {
         servidor().validaException(servidor().Get(QString(Raiz) +
                                                   "nfe/imprime?ChaveNota=" + nota["CHAVE_ACESSO"].AsString() +
                                                   "&Impressora=" + CodificaURL(console.ImpressoraEdocSelecionada()) +
                                                   "&ModoImpressao=Impressora" + "&quantidade=1" + "&Url=0"));
+        return true;
     }
 
     /// Whether the DANFE shows the taxable unit: where a selected note has an item whose units differ.

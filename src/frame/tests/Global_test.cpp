@@ -223,12 +223,13 @@ TEST_F(Global, APdfThatTheDesktopCannotOpenOrPrintIsShownInThePreview)
 
     // With printers, a refusal is the printer's to tell; without, the document is shown.
     EXPECT_ERROR(ImprimeArquivo(joined), "Sem impressora");
+    // Shown is not printed.
     prints.Installed.clear();
-    EXPECT_TRUE(ImprimeArquivo(joined));
+    EXPECT_FALSE(ImprimeArquivo(joined));
     EXPECT_EQ(prints.Outputs.size(), 2u);
     EXPECT_EQ(prints.Last().SavedName, "boletos.pdf");
     // A scratch file's fixed name gives way to the job's title, in the caption and in the name proposed for the PDF.
-    EXPECT_TRUE(ImprimeArquivo(joined, "Boletos"));
+    EXPECT_FALSE(ImprimeArquivo(joined, "Boletos"));
     EXPECT_EQ(prints.Last().Caption, "Boletos");
     EXPECT_EQ(prints.Last().SavedName, "Boletos.pdf");
     EXPECT_EQ(prints.Last().File, ResolvePath(joined));

@@ -11,17 +11,23 @@ using sql = ServicosEdocExemplo_sql;
 
 namespace {
 
+/// The published fiscal data, where FISCAL_DATA_DIR names it, as the tests find it, or beside the project.
+QString DadosFiscais()
+{
+    return qEnvironmentVariable("FISCAL_DATA_DIR", PROJECT_DIR "/../shared/fiscal") + "/";
+}
+
 QString PastaDosEsquemas(const QString& pastaPrograma, const QString& documento = "nfe",
                          const QString& instalada = "vm60")
 {
-    const QString compartilhada = PROJECT_DIR "/../shared/fiscal/schemas/" + documento;
+    const QString compartilhada = DadosFiscais() + "schemas/" + documento;
     return DirectoryExists(compartilhada) ? compartilhada : pastaPrograma + "Esquemas/" + instalada;
 }
 
 /// Three suppliers' notes that the authority hands out to whoever asks its distribution service.
 QStringList NotasDistribuidas(const QString& pastaPrograma)
 {
-    const QString compartilhada = PROJECT_DIR "/../shared/fiscal/samples/";
+    const QString compartilhada = DadosFiscais() + "samples/";
     const QString pasta = DirectoryExists(compartilhada) ? compartilhada : pastaPrograma + "Amostras/";
     QStringList notas;
     for (const char* nome : {"nfe-3-items.xml", "nfe-21-items.xml", "nfe-41-items.xml"})

@@ -11,7 +11,7 @@ public:
     /// The banks whose return files a library reads.
     TQuery Q_Bancos{this};
     TLookupCombo C_Banco{this, {Q_Bancos, "CODIGO_BANCO", "NOME"}, {.chars = 30}};
-    TSpeedButton B_Arquivo{this, Icon::Open, {.hint = "Escolhe o arquivo de retorno (F3)"}};
+    TButton B_Arquivo{this, "", Icon::Open, {.hint = "Escolhe o arquivo de retorno (F3)"}};
     TButton B_Ler{this, "&Ler Arquivo", Icon::Import};
     TDataSource DS_Retorno{this, &Q_Retorno};
     TDBGrid G_Retorno{this, DS_Retorno};

@@ -121,15 +121,19 @@ private:
 
     void AddOutput()
     {
-        // What must not be printed must not leave as a file either.
+        // What must not be printed must not leave as a file either, and the hint says why.
         QAction* print = AddAction(
-            "print", Icon::Print, "&Imprimir", QKeySequence::Print, [this] { request.Print(); }, true);
+            "print", Icon::Print, "&Imprimir", QKeySequence::Print, [this] { PrintFromPreview(request); }, true);
         print->setEnabled(static_cast<bool>(request.Print));
-        print->setVisible(request.PrintVisible);
         QAction* save = AddAction(
             "save", Icon::Pdf, "&Salvar PDF", QKeySequence::Save, [this] { Save(); }, true);
         save->setEnabled(request.Print || request.Saves);
-        save->setVisible(request.PrintVisible || request.Saves);
+        if (!request.Print && !request.NotPrinted.isEmpty()) {
+            for (QAction* action : {print, save})
+                action->setToolTip(Translated(request.NotPrinted));
+            // A disabled button shows no hint of its own; the tool bar's space beside it does.
+            tools.setToolTip(Translated(request.NotPrinted));
+        }
         tools.addSeparator();
     }
 

@@ -59,6 +59,7 @@ bool PrintDocument::Print(const PrintOptions& options) const
     if (!InstalledPrinters().contains(settled.Printer))
         throw EInOutError(QString("Impressora \"%1\" não encontrada.").arg(settled.Printer));
     PrintSystem::Current().Print(*this, settled);
+    PrintTally::CountPrinted();
     return true;
 }
 
@@ -74,6 +75,7 @@ bool PrintDocument::Preview(const QString& caption) const
 {
     RequirePage(*this, 1);
     bool saiu = false;
+    PrintTally::CountShown();
     PrintSystem::Current().Preview({.Caption = caption,
                                     .Document = *this,
                                     .Print =
@@ -113,6 +115,7 @@ void PreviewPdfFile(const QString& path, const QString& caption, const QString& 
     PrintDocument document = PdfFileDocument(path);
     if (!title.isEmpty())
         document.Title = title;
+    PrintTally::CountShown();
     PrintSystem::Current().Preview({.Caption = caption,
                                     .Document = document,
                                     .Print = [&] { return document.PrintWithDialog(); },

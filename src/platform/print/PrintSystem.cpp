@@ -6,6 +6,7 @@
 #include "platform/print/PreviewWindow.h"
 #include "platform/print/PrintDialogs.h"
 #include "platform/print/PrintDocument.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -15,8 +16,40 @@ namespace {
 
 PrintSystem* installed = nullptr;
 QString chosenPrinter;
+PrintTally* tally = nullptr;
 
 } // namespace
+
+PrintTally::PrintTally() : outer(std::exchange(tally, this)) {}
+
+PrintTally::~PrintTally()
+{
+    tally = outer;
+}
+
+// Each tally that is open counts the job, so that a step inside another is told of it as well as the outer one.
+void PrintTally::CountPrinted()
+{
+    for (PrintTally* open = tally; open; open = open->outer)
+        ++open->printed;
+}
+
+void PrintTally::CountShown()
+{
+    for (PrintTally* open = tally; open; open = open->outer)
+        ++open->shown;
+}
+
+bool PrintFromPreview(const PreviewRequest& request)
+{
+    if (!request.Print)
+        return false;
+    if (InstalledPrinters().isEmpty()) {
+        Inform("Não há impressora instalada neste computador. Salve o documento em PDF para imprimi-lo.");
+        return false;
+    }
+    return request.Print();
+}
 
 PrintSystem& PrintSystem::Current()
 {
@@ -88,18 +121,24 @@ QString ProposedPdfName(const PreviewRequest& request)
 bool PrintRawOrShow(const QByteArray& bytes, const QString& title, int linesPerForm)
 {
     PrintSystem& system = PrintSystem::Current();
-    if (!system.Printers().isEmpty()) {
+    const auto print = [&] {
         system.PrintRaw(bytes, system.DefaultPrinter(), title);
+        PrintTally::CountPrinted();
         return true;
-    }
+    };
+    if (!system.Printers().isEmpty())
+        return print();
     const DotMatrixJob job = DotMatrixJob::FromPrinterText(bytes, title, linesPerForm);
     const PrintDocument document = job.Document();
-    bool saved = false;
-    system.Preview(
-        {.Caption = title, .Document = document, .Job = &job, .PrintVisible = false, .Saves = true, .Saved = [&saved] {
-             saved = true;
-         }});
-    return saved;
+    bool left = false;
+    PrintTally::CountShown();
+    system.Preview({.Caption = title,
+                    .Document = document,
+                    .Job = &job,
+                    .Print = [&] { return left = print(); },
+                    .Saves = true,
+                    .Saved = [&left] { left = true; }});
+    return left;
 }
 
 bool AskHowToPrint(PrintQuestion& question)

@@ -13,12 +13,39 @@ struct PreviewRequest {
     QString Caption;
     const PrintDocument& Document;
     const DotMatrixJob* Job = nullptr; ///< what the document shows, when it is a dot-matrix job
-    std::function<bool()> Print;       ///< the print button, which is disabled without it; true when it printed
-    bool PrintVisible = true;
-    /// It may be saved as PDF without a print button: what a machine without a printer shows in the printer's place.
+    /// The print button, which is disabled without it; true when it printed.
+    std::function<bool()> Print;
+    /// Why a document without a print button is not printed from here: the hint of that button.
+    QString NotPrinted;
+    /// It may be saved as PDF without a print button.
     bool Saves = false;
     QString File;                ///< the file that the document shows, which is saved as it is
     std::function<void()> Saved; ///< told each time the document has been saved as PDF
+};
+
+/// The preview's print button: the request's print, or on a machine without printers the word that there is none, in
+/// place of a second preview over the first.
+bool PrintFromPreview(const PreviewRequest& request);
+
+/// Counts, while it lives, the jobs that went to a printer and those that a machine without one showed in its place,
+/// so that a step can say truly whether it printed.
+class PrintTally {
+public:
+    PrintTally();
+    ~PrintTally();
+    PrintTally(const PrintTally&) = delete;
+    PrintTally& operator=(const PrintTally&) = delete;
+
+    int Printed() const { return printed; }
+    int Shown() const { return shown; }
+
+    /// For the print layer: told of each job.
+    static void CountPrinted();
+    static void CountShown();
+
+private:
+    PrintTally* outer;
+    int printed = 0, shown = 0;
 };
 
 /// The name that saving the preview as PDF proposes: the document's title, without a text file's extension, and

@@ -188,15 +188,18 @@ void TRDprint::Send()
         if (Trim(PortaComunicacao).isEmpty())
             throw EInOutError("A porta da impressora não foi informada.");
         PrintSystem::Current().PrintText(chosen, options, Trim(PortaComunicacao));
+        PrintTally::CountPrinted();
         saiu = true;
         return;
     }
 
     options.Printer = CurrentPrinter();
-    if (NeedsGraphics(options.Printer))
+    if (NeedsGraphics(options.Printer)) {
         chosen.Document().Print(options);
-    else
+    } else {
         PrintSystem::Current().PrintText(chosen, options, {});
+        PrintTally::CountPrinted();
+    }
     saiu = true;
 }
 
@@ -207,17 +210,23 @@ void TRDprint::ShowPreview()
     if (job.Title == TRDprint::TituloPadrao)
         document.Title =
             OpcoesPreview.CaptionPreview == TOpcoesPreview().CaptionPreview ? QString() : OpcoesPreview.CaptionPreview;
+    // The pack's hidden print button would leave a job that is only ever previewed with no road to paper or to a
+    // file: it can be printed and saved, as from an active one. An inactive one stands for a print that records what
+    // it prints, which is printed from its own screen, and so is not saved either.
     PreviewRequest request{.Caption = OpcoesPreview.CaptionPreview,
                            .Document = document,
                            .Job = &job,
-                           .PrintVisible = OpcoesPreview.BotaoImprimir != Invisivel,
+                           .NotPrinted =
+                               "Esta é só a visualização: a impressão, que fica registrada, é feita pelo botão "
+                               "de imprimir da tela.",
                            .Saved = [this] { saiu = true; }};
-    if (OpcoesPreview.BotaoImprimir == Ativo)
+    if (OpcoesPreview.BotaoImprimir != Inativo)
         request.Print = [this] {
             if (!Ask(false))
                 return false;
             Send();
             return true;
         };
+    PrintTally::CountShown();
     PrintSystem::Current().Preview(request);
 }

@@ -15,7 +15,7 @@ enum TEstadoBotao { Ativo, Inativo, Invisivel };
 struct TOpcoesPreview {
     bool Preview = false;
     TEstadoBotao BotaoImprimir = Ativo;
-    QString CaptionPreview = "Rdprint Preview";
+    QString CaptionPreview = "Visualização da impressão";
 };
 
 class TRDprint : public TComponent {
@@ -36,7 +36,7 @@ public:
     bool MostrarProgresso = true;
     static inline const QString TituloPadrao = "Gerado por RDprint";
     QString TitulodoRelatorio = TituloPadrao;
-    QString CaptionSetup = "Rdprint Setup";
+    QString CaptionSetup = "Configurar impressão";
     TOpcoesPreview OpcoesPreview;
 
     /// The user cancelled in the progress window, which `Novapagina` and `Fechar` look at. The job will not print.

@@ -8,22 +8,46 @@
 
 #include <QBoxLayout>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
 
 class LineWidget : public Sized<QLineEdit> {
+public:
+    /// The focus has just come. When a click brought it, the click selects the whole value, as Tab does: a caret
+    /// left before a number would make what is typed a part of it ("300" before "0" reads 3.000).
+    void FocusCame(bool selectsWhole)
+    {
+        focusCame = selectsWhole;
+        if (selectsWhole)
+            QTimer::singleShot(0, this, [this] { focusCame = false; });
+    }
+
 protected:
-    // A click in an empty mask must not leave the caret in the middle of it.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        selectOnRelease = std::exchange(focusCame, false) && event->button() == Qt::LeftButton;
+        QLineEdit::mousePressEvent(event);
+    }
+
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         QLineEdit::mouseReleaseEvent(event);
+        // What the user dragged over stays selected.
+        if (std::exchange(selectOnRelease, false) && !hasSelectedText())
+            return selectAll();
+        // A click in an empty mask must not leave the caret in the middle of it.
         const QString typed = text();
         if (!inputMask().isEmpty() &&
             std::none_of(typed.begin(), typed.end(), [](QChar c) { return c.isLetterOrNumber(); }))
             setCursorPosition(0);
     }
+
+private:
+    bool focusCame = false, selectOnRelease = false;
 };
 
 constexpr int SpinButtonWidth = 15;
@@ -261,6 +285,7 @@ void TCustomEdit::FocusChanged(bool focused)
         SelectAll();
     else
         Line()->setCursorPosition(0);
+    static_cast<LineWidget*>(Line())->FocusCame(focused && IsNumeric() && mask.isEmpty());
 }
 
 bool TCustomEdit::HandleKey(const KeyEvent& key)

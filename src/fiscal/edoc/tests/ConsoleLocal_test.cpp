@@ -398,6 +398,19 @@ TEST_F(ConsoleLocal, TheCarrierIsToldWhichNotesTravelOnTheLoadList)
     EXPECT_FALSE(mensagem[4].contains("CONTINUE..."));
     EXPECT_TRUE(log.contains("E-mail do Romaneio (1) enviado para Transportadora (301).")) << log;
     EXPECT_TRUE(log.contains("Envio de email para Transportadora finalizado.")) << log;
+
+    // "Reenvia Email" of the load list tells the carrier again.
+    log.clear();
+    Console([&](TF_eDoc_Nativo& tela) {
+        user.Click(tela.btnSelecionarTodos);
+        user.Expect("Deseja reenviar o email da nota Fiscal eletrônica?", Answer::No);
+        if (tela.Q_Parametros["ENVIAR_EMAIL_BOLETO"].AsInteger() == 1)
+            user.Expect("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?", Answer::No);
+        user.Click(tela.btnReenviaEmail);
+    });
+    EXPECT_EQ(SqlRows("SELECT DESTINATARIO FROM TALVO.NOTIFICACAO WHERE ID_PROCESSO_NOTIFICACAO = 3"),
+              enderecos + enderecos);
+    EXPECT_TRUE(log.contains("E-mail do Romaneio (1) enviado para Transportadora (301).")) << log;
 }
 TEST_F(ConsoleLocal, TheTitlesOfTheAuthorisedNotesGetTheirBoletosFromTheBoletoRun)
 {
@@ -792,6 +805,46 @@ TEST_F(ConsoleLocal, ThePdfPrintJoinsTheDanfesAndShowsAFailingOne)
     imprime();
     EXPECT_EQ(mesa.impressos.size(), 1) << log;
     EXPECT_TRUE(log.contains("Falha ao obter a DANFE da NFe!")) << log;
+}
+
+// On a machine without a printer the DANFEs are shown in its place: shown is not printed, and nothing says they were.
+TEST_F(ConsoleLocal, WithoutAPrinterTheDanfesAreShownAndNotCalledPrinted)
+{
+    Envia();
+    ASSERT_EQ(Notas("F.SITUACAO"), (QStringList{"A", "A"})) << log;
+    mesa.impressos.clear();
+    PrintCapture prints;
+    prints.Installed.clear();
+    QString modelos;
+    const auto imprime = [&] {
+        Console([&](TF_eDoc_Nativo& tela) {
+            modelos = tela.kitNFe.DiretorioTemplates();
+            user.Click(tela.btnSelecionarTodos);
+            user.Click(tela.btnImprime);
+        });
+    };
+    // As PDF: the joined file is shown, and can be saved from there.
+    imprime();
+    EXPECT_TRUE(mesa.impressos.isEmpty());
+    ASSERT_EQ(prints.Outputs.size(), 1u) << log;
+    EXPECT_TRUE(prints.Last().Previewed && prints.Last().CanSave);
+    EXPECT_EQ(prints.Document().PageCount(), 2);
+
+    // On the printer: the engine's DANFE of each note, drawn on the company's own report model.
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET IMPRIME_DOCUMENTO_PDF = 0");
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET ARQUIVO_RTM = :M", {{"M", modelos + "Danfe/Paisagem.rtm"}});
+    imprime();
+    ASSERT_EQ(prints.Outputs.size(), 3u) << log;
+    EXPECT_TRUE(prints.Last().Previewed);
+    const PaperSize folha = prints.Document().Pages.at(0).Paper();
+    EXPECT_GT(folha.Width, folha.Height) << "the landscape model";
+
+    // A real print still says so.
+    prints.Installed = {"Laser PCL"};
+    user.Expect("Documentos impressos na impressora padrão!");
+    imprime();
+    ASSERT_EQ(prints.Outputs.size(), 5u) << log;
+    EXPECT_FALSE(prints.Last().Previewed);
 }
 
 TEST_F(ConsoleLocal, ASendShowsThePalletVoucherOfTheFirstNoteWhoseOrderLeftPallets)

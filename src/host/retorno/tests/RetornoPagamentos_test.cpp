@@ -1,6 +1,7 @@
 #include "host/retorno/tests/Banco.h"
 
 #include "testing/GridTexts.h"
+#include "testing/Teclado.h"
 
 namespace {
 
@@ -84,6 +85,13 @@ TEST_F(RetornoPagamentos, TheFileDialogStartsInTheAccountsReturnFolder)
         user.ExpectFile(pasta + "PG150325.RET");
         user.Press(form.Edit2, Qt::Key_F3);
         EXPECT_EQ(form.Edit2.Text(), pasta + "PG150325.RET");
+        // And Tab, which stops at the button, showing its focus.
+        Teclado teclado(user);
+        teclado.TabAte(form.B_Arquivo);
+        user.Screenshot(form, "TF_RetornoPagamentos_botao_arquivo");
+        user.ExpectFile(pasta + "PG150326.RET");
+        user.Press(Qt::Key_Space);
+        EXPECT_EQ(form.Edit2.Text(), pasta + "PG150326.RET");
         user.Close(form);
     });
     ASSERT_FALSE(user.Dialogs().empty());

@@ -347,7 +347,9 @@ TEST_F(Impressao, PreviewsAnyBillAndChangesNothing)
     user.PickRows(lista.DBGrid1, {{"ID_FRETE_CTRC", 1}, {"ID_FRETE_CTRC", 2}});
     user.Click(lista.B_Visualiza);
     EXPECT_TRUE(prints.Last().Previewed);
-    EXPECT_FALSE(prints.Last().CanPrint);
+    // Printing a bill records it: that is "Imprime"'s, and the preview's hint says so.
+    EXPECT_FALSE(prints.Last().CanPrint || prints.Last().CanSave);
+    EXPECT_CONTAINS(prints.Last().NotPrinted, "impressão, que fica registrada");
     EXPECT_EQ(prints.Job().Pages.size(), 2u);
     EXPECT_EQ(Situacao(1), "P");
 }
@@ -371,13 +373,14 @@ TEST_F(Impressao, WithoutAPrinterABillSentToPrintGetsItsTitlesOnlyWhenItsShownJo
     } casos[] = {
         {"looked at and closed", 1, false, false, "P", 0},
         {"saved as PDF", 1, true, false, "I", 1},
-        {"printed from its window", 3, false, true, "I", 2},
+        // Its print button can only say that there is no printer.
+        {"print pressed in its window", 3, false, true, "P", 1},
     };
     for (const auto& caso : casos) {
         prints.SavesFromPreview = caso.salva;
         prints.PrintsFromPreview = caso.imprime;
         if (caso.imprime)
-            prints.Confirm();
+            user.Expect("Não há impressora instalada neste computador. Salve o documento em PDF para imprimi-lo.");
         const std::size_t antes = prints.Outputs.size();
         user.PickRow(lista.DBGrid1, {"ID_FRETE_CTRC", caso.frete});
         PreencheTitulo();
@@ -401,7 +404,7 @@ TEST_F(Impressao, WithoutAPrinterABillSentToPrintGetsItsTitlesOnlyWhenItsShownJo
     user.Click(lista.B_Print);
     EXPECT_EQ(prints.Outputs.size(), antes);
     EXPECT_EQ(Situacao(4), "P");
-    EXPECT_EQ(Titulos("TALVO_FIN.TITULO_PAGAR"), 2);
+    EXPECT_EQ(Titulos("TALVO_FIN.TITULO_PAGAR"), 1);
 }
 
 TEST_F(Impressao, AConfiguredPrintThatIsNoExportIsReportedAndTheBillStaysPrinted)
@@ -463,8 +466,10 @@ TEST_F(Manifesto, TheConferenceListingShowsTheItemsAndMarksTheManifestsNotCancel
     user.PickRow(lista.DBGrid1, {"ID_FRETE_CTRC", 1});
     user.Click(lista.B_ImprimeManifesto);
 
+    // Only ever previewed, it is printed or saved from there.
     EXPECT_TRUE(prints.Last().Previewed);
-    EXPECT_FALSE(prints.Last().CanPrint);
+    EXPECT_TRUE(prints.Last().CanPrint && prints.Last().CanSave);
+    prints.Job().Document().SavePdf(BuildPath("prints/Fretes_manifesto.pdf"));
     const DotMatrixPage& page = prints.Job().Pages.at(0);
     EXPECT_EQ(page.Lines, 51);
     EXPECT_EQ(page.Columns, 170);

@@ -1,6 +1,7 @@
 #include "platform/core/Desktop.h"
 #include "platform/core/Files.h"
 #include "platform/print/RDprint.h"
+#include "platform/ui/Dialogs.h"
 #include "testing/Pdf.h"
 #include "testing/PrintCapture.h"
 #include "testing/Test.h"
@@ -287,7 +288,9 @@ TEST(DotMatrix, SetupChoosesPrinterCopiesAndPages)
     EXPECT_EQ(prints.Last().Options.Copies, 2);
 }
 
-TEST(DotMatrix, PreviewPrintsOnlyThroughAnActiveButton)
+// A hidden print button would leave a job that is only previewed with no way out; an inactive one stands for a print
+// that records what it prints, which is made elsewhere, and the hint says so.
+TEST(DotMatrix, PreviewPrintsAndSavesUnlessItsButtonIsInactive)
 {
     for (TEstadoBotao button : {Ativo, Inativo, Invisivel}) {
         PrintCapture prints;
@@ -302,8 +305,43 @@ TEST(DotMatrix, PreviewPrintsOnlyThroughAnActiveButton)
 
         EXPECT_TRUE(printer.OpcoesPreview.Preview);
         EXPECT_TRUE(prints.Outputs.at(0).Previewed);
-        EXPECT_EQ(prints.Outputs.size(), button == Ativo ? 2u : 1u);
+        EXPECT_EQ(prints.Outputs.at(0).CanSave, button != Inativo);
+        EXPECT_EQ(prints.Outputs.size(), button == Inativo ? 1u : 2u);
+        if (button == Inativo)
+            EXPECT_CONTAINS(prints.Outputs.at(0).NotPrinted, "só a visualização");
     }
+}
+
+// The preview's print button on a machine without a printer says that there is none, rather than show the job again in
+// a second window; and what was only shown is told apart from what was printed.
+TEST(DotMatrix, WithoutAPrinterThePreviewsPrintSaysThereIsNone)
+{
+    PrintCapture prints;
+    prints.Installed.clear();
+    prints.PrintsFromPreview = true;
+    QStringList said;
+    const DialogResponder replaced = SetDialogResponder([&](const DialogRequest& request) {
+        said << request.text;
+        return DialogReply{Answer::Ok};
+    });
+    const PrintTally tally;
+    TRDprint printer;
+    printer.Abrir();
+    PrintPages(printer, 1);
+    printer.Fechar();
+    EXPECT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_EQ(said,
+              QStringList{"Não há impressora instalada neste computador. Salve o documento em PDF para imprimi-lo."});
+    EXPECT_EQ(tally.Printed(), 0);
+    EXPECT_EQ(tally.Shown(), 1);
+
+    prints.Installed = {"Laser PCL"};
+    printer.Abrir();
+    PrintPages(printer, 1);
+    printer.Fechar();
+    EXPECT_FALSE(prints.Last().Previewed);
+    EXPECT_EQ(tally.Printed(), 1);
+    EXPECT_EQ(tally.Shown(), 1);
 }
 
 TEST(DotMatrix, WithoutAPrinterTheJobIsShownAndCanBeSaved)
@@ -370,7 +408,15 @@ TEST(DotMatrix, AJobLeavesOnlyWhenPrintedOrSaved)
     EXPECT_TRUE(prints.Last().Saved);
     prints.SavesFromPreview = false;
 
+    // Without a printer the preview's print button only says so.
     prints.PrintsFromPreview = true;
+    const DialogResponder replaced = SetDialogResponder([](const DialogRequest&) { return DialogReply{Answer::Ok}; });
+    EXPECT_FALSE(fecha()) << "nothing to print on";
+    SetDialogResponder(replaced);
+
+    // A preview asked for on a machine with printers prints from there.
+    prints.Installed = {"Laser PCL"};
+    printer.OpcoesPreview.Preview = true;
     prints.Confirm();
     EXPECT_TRUE(fecha()) << "printed from the preview";
     EXPECT_FALSE(prints.Last().Previewed);
@@ -378,6 +424,9 @@ TEST(DotMatrix, AJobLeavesOnlyWhenPrintedOrSaved)
     prints.Cancel();
     EXPECT_FALSE(fecha()) << "the preview's print dialog cancelled";
     prints.PrintsFromPreview = false;
+    printer.OpcoesPreview.Preview = false;
+    prints.Installed.clear();
+    SetCurrentPrinter({});
 
     // The set-up proposes the preview where the job can only be shown; it is shown then as for want of a printer.
     prints.ConfirmWithPreview();
@@ -541,7 +590,7 @@ TEST(DotMatrix, RawTextIsShownWhenThereIsNoPrinter)
     prints.SavesFromPreview = false;
     const PrintCapture::Output& shown = prints.Last();
     EXPECT_TRUE(shown.Previewed);
-    EXPECT_FALSE(shown.CanPrint);
+    EXPECT_TRUE(shown.CanPrint) << "its button says that there is no printer";
     EXPECT_TRUE(shown.CanSave) << "without a printer, a PDF is the way to paper";
     EXPECT_EQ(shown.Caption, "Dup.txt");
     ASSERT_EQ(shown.Job.Pages.size(), 2u);

@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -51,11 +52,18 @@ TEST(PreviewWindow, PagesZoomsPrintsAndSaves)
     int printed = 0;
     int saved = 0;
     bool saves = false;
-    const DialogResponder replaced = SetDialogResponder([&saves](const DialogRequest& request) {
+    QStringList said;
+    const DialogResponder replaced = SetDialogResponder([&](const DialogRequest& request) {
+        said << request.text;
         if (!saves)
             return DialogReply{Answer::Cancel};
         return DialogReply{Answer::Ok, TestPath(ExtractFileName(request.proposal))};
     });
+    struct : PrintSystem {
+        QStringList printers;
+        QStringList Printers() override { return printers; }
+    } machine;
+    PrintSystem* const real = PrintSystem::Install(&machine);
 
     InNextWindow("PrintPreview", [&](QDialog& window) {
         const auto action = [&](const char* name) { return window.findChild<QAction*>(name); };
@@ -81,6 +89,19 @@ TEST(PreviewWindow, PagesZoomsPrintsAndSaves)
         EXPECT_EQ(action("save")->toolTip(),
                   "Salvar PDF (" + QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText) + ")");
 
+        // Tab reaches the print button, and its focus is seen.
+        QWidget* printButton = window.findChild<QToolBar*>()->widgetForAction(action("print"));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        for (int tab = 0; tab < 30 && window.focusWidget() && window.focusWidget() != printButton; ++tab)
+            QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(window.focusWidget(), printButton);
+        window.grab().save(BuildPath("screens/PreviewWindow.png"));
+        // Without a printer the button says so, and prints nothing.
+        action("print")->trigger();
+        EXPECT_EQ(printed, 0);
+        EXPECT_EQ(said.value(0),
+                  "Não há impressora instalada neste computador. Salve o documento em PDF para imprimi-lo.");
+        machine.printers = {"Laser"};
         action("print")->trigger();
         action("save")->trigger();
         EXPECT_EQ(saved, 0) << "the file dialog was cancelled";
@@ -92,6 +113,7 @@ TEST(PreviewWindow, PagesZoomsPrintsAndSaves)
                       .Print = [&] { return ++printed > 0; },
                       .Saved = [&] { ++saved; }});
     SetDialogResponder(replaced);
+    PrintSystem::Install(real);
 
     EXPECT_EQ(printed, 1);
     EXPECT_EQ(saved, 1);
@@ -138,13 +160,13 @@ TEST(PreviewWindow, ADocumentWithoutPagesIsNotShownButSaysSo)
     // Printer text of control codes alone, such as a run of duplicates that found no title, makes no page.
     const DotMatrixJob job = DotMatrixJob::FromPrinterText(QByteArray("\x1b\x0f\r\n\x1b\x12"), "Duplicata", 36);
     const PrintDocument document = job.Document();
-    RunPreviewWindow({.Caption = "Duplicata", .Document = document, .Job = &job, .PrintVisible = false, .Saves = true});
+    RunPreviewWindow({.Caption = "Duplicata", .Document = document, .Job = &job, .Saves = true});
     EXPECT_EQ(said, QStringList{"O documento não tem páginas para visualizar."});
 }
 
 TEST(PrintDialog, GivesTheChoicesAndWithoutAPrinterOnlyThePreview)
 {
-    PrintQuestion setup{.Caption = "Rdprint Setup", .OffersPages = true, .OffersPreview = true};
+    PrintQuestion setup{.Caption = "Configurar impressão", .OffersPages = true, .OffersPreview = true};
     InNextWindow("PrintSetupWithoutPrinter", [](QDialog& window) {
         auto& preview = *window.findChild<QCheckBox*>("preview");
         auto& ok = *window.findChild<QPushButton*>("ok");

@@ -111,9 +111,13 @@ void GridPainter::Row(const GridLine& line, int index, int top)
 
     const GridColumn* focused = current && grid.owner.Focused() ? grid.FocusedColumn() : nullptr;
     EachCell(*view.columns, top, [&](const GridColumn& column, const QRect& rect) {
-        Cell(GridView::StyledCell(grid, row, column, selected), rect, highlight);
+        // A tick box is as white as a frame around it on a marked row, and the two would read as one box: its focused
+        // cell is drawn unmarked instead, framed in the accent colour.
+        const bool plainTick = &column == focused && selected && column.Has(Col::Check);
+        Cell(GridView::StyledCell(grid, row, column, selected && !plainTick), rect,
+             plainTick ? Highlight::None : highlight);
         if (&column == focused) {
-            painter.setPen(QPen(selected ? Paper : Accent, 2));
+            painter.setPen(QPen(selected && !plainTick ? Paper : Accent, 2));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(rect.adjusted(1, 1, -2, -2));
         }

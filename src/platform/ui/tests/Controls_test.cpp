@@ -183,6 +183,33 @@ TEST_F(Controls, PlainNumbersAreRoundedFormattedAndKeptInRange)
     EXPECT_EQ(form.E_Vias.AsInteger(), 3);
 }
 
+// Typed after a caret that a click left before the "0", "300" would read 3.000.
+TEST_F(Controls, AClickThatBringsTheFocusToANumberSelectsItAsTabDoes)
+{
+    form.E_Desconto.SetValue(0);
+    EXPECT_EQ(form.E_Desconto.DisplayText(), "0,00");
+    user.Click(form.E_Desconto);
+    user.Type("300\t");
+    EXPECT_EQ(form.E_Desconto.AsCurrency(), Currency(300));
+    EXPECT_EQ(form.E_Desconto.DisplayText(), "300,00");
+
+    // In a field that has the focus already, a click places the caret, and what is typed there is added.
+    user.Click(form.E_Desconto);
+    user.Click(form.E_Desconto);
+    auto& line = static_cast<QLineEdit&>(*form.E_Desconto.Widget());
+    EXPECT_FALSE(line.hasSelectedText());
+    line.end(false);
+    user.Type("5\t");
+    EXPECT_EQ(form.E_Desconto.AsCurrency(), Currency(3005));
+
+    // A bound number likewise; a text field keeps the caret where the click put it.
+    form.Pedido.Last();
+    user.Click(form.E_Valor);
+    EXPECT_EQ(static_cast<QLineEdit&>(*form.E_Valor.Widget()).selectedText(), "12345,6");
+    user.Click(form.E_Uf);
+    EXPECT_FALSE(static_cast<QLineEdit&>(*form.E_Uf.Widget()).hasSelectedText());
+}
+
 TEST_F(Controls, CodeFiresHandlersOnlyOnARealChange)
 {
     form.C_Urgente.OnClick = form.E_Inicio.OnChange = form.R_Abertos.OnClick = Counter();

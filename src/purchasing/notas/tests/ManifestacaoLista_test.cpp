@@ -114,3 +114,12 @@ TEST_F(ManifestacaoLista, ADocumentsImportIsIgnoredAndTakenBackByTheKeyboard)
     user.Press(Qt::Key_Space);
     EXPECT_EQ(ignorada(), 0);
 }
+
+TEST_F(ManifestacaoLista, TheRowTickIsReachedByTabAndShowsItsFocus)
+{
+    Teclado teclado(user);
+    teclado.TabAte(Lista().grd_ImportacaoXml);
+    ASSERT_TRUE(Lista().grd_ImportacaoXml.FocusedColumn());
+    EXPECT_EQ(Lista().grd_ImportacaoXml.FocusedColumn()->FieldName(), "Check");
+    user.Screenshot(Lista(), "TF_Nota_Entrada_Novo_marca");
+}

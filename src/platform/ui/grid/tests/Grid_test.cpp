@@ -650,6 +650,37 @@ TEST(GridFocus, OfSeveralListsOnlyTheOneWithTheFocusMarksItsRowInTheSelectionCol
     EXPECT_TRUE(marked(form.G_Parcelas));
 }
 
+// On the marked row a white frame around a tick box, which is white too, would read as the box itself.
+TEST(GridFocus, AFocusedTickOnTheMarkedRowIsFramedInTheAccentColour)
+{
+    struct TF_Marcas : TForm {
+        TF_Marcas() : TForm("Marcas")
+        {
+            Notas.Open();
+            Notas.AppendRecord({{"MARCA", 0}, {"NUMERO", 1}});
+            Notas.First();
+            Grid.SetColumns({{"MARCA", "", Col::Mark}, {"NUMERO", "Nº"}});
+            SetBody(Column{Grid});
+            SetSize(30, 10);
+        }
+        TMemoryTable Notas{this, {{"MARCA", Integer}, {"NUMERO", Integer}}};
+        TDBGrid Grid{this, Notas};
+    } form;
+    User user;
+    user.Focus(form.Grid);
+    const auto accent = [&] {
+        const QImage picture = form.Grid.Widget()->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                count += picture.pixelColor(x, y) == QColor(0x1B, 0x62, 0xC4);
+        return count;
+    };
+    ASSERT_TRUE(form.Grid.FocusedColumn());
+    ASSERT_EQ(form.Grid.FocusedColumn()->FieldName(), "MARCA");
+    EXPECT_GT(accent(), 40);
+}
+
 TEST_F(GridTest, AnEmptyListShowsThatItHasTheFocus)
 {
     table.EmptyTable();
