@@ -194,7 +194,7 @@ void TF_ParametrosCobrancaDetalhe::ResetaCabecalho(bool foco)
         DBCMB_TipoConta.SetEnabled(true);
         B_ContaCorrente.SetEnabled(true);
         CXRDG_CNAB.SetEnabled(MainTable["HOMOLOGADA"].AsInteger() == 0);
-        FContaDuplicada = FContaCreditoDuplicada = ContaValida = false;
+        FContaDuplicada = FContaCreditoDuplicada = FBadSync = ContaValida = false;
         FFaixaInicial.clear();
         SequencialCC = 0;
     }
@@ -204,10 +204,16 @@ void TF_ParametrosCobrancaDetalhe::ResetaCabecalho(bool foco)
 
 void TF_ParametrosCobrancaDetalhe::TravaCabecalho()
 {
+    // The header panel takes the focus from the controls that are being locked; elsewhere it stays where it is.
+    TControl* ativo = ActiveControl();
+    const bool noCabecalho =
+        !ativo || ativo == &EDT_ContaCorrente || ativo == &DBCMB_TipoConta || ativo == &B_ContaCorrente;
     EDT_ContaCorrente.SetEnabled(false);
     DBCMB_TipoConta.SetEnabled(false);
     CXRDG_CNAB.SetEnabled(MainTable["HOMOLOGADA"].AsInteger() == 0);
     B_ContaCorrente.SetEnabled(false);
+    if (noCabecalho)
+        PNL_Cabecalho.SetFocus();
 }
 
 void TF_ParametrosCobrancaDetalhe::MostraConta()
@@ -349,6 +355,7 @@ void TF_ParametrosCobrancaDetalhe::DBCMB_TipoContaChange()
     HabilitaLayouts();
     PNL_ArquivoRetorno.SetEnabled(propria);
     CMB_TipoRemessaChange();
+    AlternaGrupo(GBX_HomologSync, MainTable["TIPO_COBRANCA_CONTA"].AsString() == "P");
     MostraCodigoProtesto();
 }
 
