@@ -3,6 +3,8 @@
 #include "finance/collection/parametros/U_ParametrosCobranca.h"
 #include "platform/core/Files.h"
 
+#include <limits>
+
 TF_ParametrosCobrancaDetalhe::TF_ParametrosCobrancaDetalhe() : TF_DetailGrid5("Detalhes Parâmetros de Cobrança")
 {
     Arrange();
@@ -33,7 +35,9 @@ TF_ParametrosCobrancaDetalhe::TF_ParametrosCobrancaDetalhe() : TF_DetailGrid5("D
     LigaPesquisa(DBEInstrucaoRegistro, B_InstrucaoRegistro,
                  {.Sql = sql::InstrucoesRegistro, .ResultField = 2, .DefaultField = 2, .DefaultOperator = 1});
     DBEInstrucaoRegistro.OnExit = {this, &TF_ParametrosCobrancaDetalhe::DBEInstrucaoRegistroExit};
+    CXDBSPE_DiasProtesto.SetRange(0, std::numeric_limits<int>::max());
     CXDBSPE_DiasProtesto.OnExit = {this, &TF_ParametrosCobrancaDetalhe::CXDBSPE_DiasProtestoExit};
+    cxDiasVencimento.SetRange(0, 180);
     CXDBSPE_DiasDevolucao.OnExit = {this, &TF_ParametrosCobrancaDetalhe::CXDBSPE_DiasDevolucaoExit};
     cxDiasVencimento.OnExit = {this, &TF_ParametrosCobrancaDetalhe::CXDBSPE_DiasDevolucaoExit};
     DBEInicioFaixa.OnEnter = [this] { FFaixaInicial = DBEInicioFaixa.Text(); };

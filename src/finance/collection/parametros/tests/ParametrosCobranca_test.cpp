@@ -543,6 +543,9 @@ TEST_F(ParametrosCobranca, BancoDoBrasilsAgreementShowsItsDaysForReceivingAfterT
 
     EXPECT_TRUE(detalhe.cxDiasVencimento.Visible());
     EXPECT_EQ(detalhe.cxDiasVencimento.Value(), 45);
+    user.OpenTab(detalhe.TBS_Convenio);
+    user.TypeAndLeave(detalhe.cxDiasVencimento, "200");
+    EXPECT_EQ(lista.MainTable["DIAS_RECEB_APOS_VENCIMENTO"].AsInteger(), 180);
 }
 
 TEST_F(ParametrosCobranca, TheTestDefaultsOfTheHomologationAreSavedAsTheyAreLeftEvenWhenLocked)
