@@ -3,6 +3,8 @@
 #include "finance/collection/parametros/U_ParametrosCobranca.h"
 #include "platform/core/Files.h"
 
+#include <limits>
+
 TF_ParametrosCobrancaDetalhe::TF_ParametrosCobrancaDetalhe() : TF_DetailGrid5("Detalhes Parâmetros de Cobrança")
 {
     Arrange();
@@ -33,7 +35,9 @@ TF_ParametrosCobrancaDetalhe::TF_ParametrosCobrancaDetalhe() : TF_DetailGrid5("D
     LigaPesquisa(DBEInstrucaoRegistro, B_InstrucaoRegistro,
                  {.Sql = sql::InstrucoesRegistro, .ResultField = 2, .DefaultField = 2, .DefaultOperator = 1});
     DBEInstrucaoRegistro.OnExit = {this, &TF_ParametrosCobrancaDetalhe::DBEInstrucaoRegistroExit};
+    CXDBSPE_DiasProtesto.SetRange(0, std::numeric_limits<int>::max());
     CXDBSPE_DiasProtesto.OnExit = {this, &TF_ParametrosCobrancaDetalhe::CXDBSPE_DiasProtestoExit};
+    cxDiasVencimento.SetRange(0, 180);
     CXDBSPE_DiasDevolucao.OnExit = {this, &TF_ParametrosCobrancaDetalhe::CXDBSPE_DiasDevolucaoExit};
     cxDiasVencimento.OnExit = {this, &TF_ParametrosCobrancaDetalhe::CXDBSPE_DiasDevolucaoExit};
     DBEInicioFaixa.OnEnter = [this] { FFaixaInicial = DBEInicioFaixa.Text(); };
@@ -194,7 +198,7 @@ void TF_ParametrosCobrancaDetalhe::ResetaCabecalho(bool foco)
         DBCMB_TipoConta.SetEnabled(true);
         B_ContaCorrente.SetEnabled(true);
         CXRDG_CNAB.SetEnabled(MainTable["HOMOLOGADA"].AsInteger() == 0);
-        FContaDuplicada = FContaCreditoDuplicada = ContaValida = false;
+        FContaDuplicada = FContaCreditoDuplicada = FBadSync = ContaValida = false;
         FFaixaInicial.clear();
         SequencialCC = 0;
     }
@@ -204,10 +208,16 @@ void TF_ParametrosCobrancaDetalhe::ResetaCabecalho(bool foco)
 
 void TF_ParametrosCobrancaDetalhe::TravaCabecalho()
 {
+    // The header panel takes the focus from the controls that are being locked; elsewhere it stays where it is.
+    TControl* ativo = ActiveControl();
+    const bool noCabecalho =
+        !ativo || ativo == &EDT_ContaCorrente || ativo == &DBCMB_TipoConta || ativo == &B_ContaCorrente;
     EDT_ContaCorrente.SetEnabled(false);
     DBCMB_TipoConta.SetEnabled(false);
     CXRDG_CNAB.SetEnabled(MainTable["HOMOLOGADA"].AsInteger() == 0);
     B_ContaCorrente.SetEnabled(false);
+    if (noCabecalho)
+        PNL_Cabecalho.SetFocus();
 }
 
 void TF_ParametrosCobrancaDetalhe::MostraConta()
@@ -349,6 +359,7 @@ void TF_ParametrosCobrancaDetalhe::DBCMB_TipoContaChange()
     HabilitaLayouts();
     PNL_ArquivoRetorno.SetEnabled(propria);
     CMB_TipoRemessaChange();
+    AlternaGrupo(GBX_HomologSync, MainTable["TIPO_COBRANCA_CONTA"].AsString() == "P");
     MostraCodigoProtesto();
 }
 

@@ -289,7 +289,6 @@ void TF_ParametrosCobrancaDetalhe::PreparaAbaHomologacao()
                              {"CONTA", SequencialCC},
                              {"ID_ESPECIE_COBRANCA", MainTable["CODIGO_CONVENIO"].Value()}});
     CHK_Termo.SetChecked(MainTable["TERMO_RESPONSABILIDADE"].AsString() == "1");
-    AlternaGrupo(GBX_HomologSync, MainTable["TIPO_COBRANCA_CONTA"].AsString() == "P");
     if (MainTable["HOMOLOGADA"].AsInteger() == 1)
         return;
     for (int n = 1; n <= 4; ++n)

@@ -182,7 +182,9 @@ TEST_F(ParametrosCobranca, TheWebServiceOffersItsOwnLayoutsAndRemittanceTypes)
     Sql("UPDATE TALVO_FIN.PARAMETROS_COBRANCA SET HOMOLOGADA = 0");
     auto& detalhe = OpenNew(F_ParametrosCobrancaDetalhe, lista.MainTable);
     user.TypeAndLeave(detalhe.EDT_ContaCorrente, "30562");
+    EXPECT_FALSE(detalhe.B_Sync.Enabled());
     user.Pick(detalhe.DBCMB_TipoConta, "BoletoWeb");
+    EXPECT_TRUE(detalhe.B_Sync.Enabled());
     user.OpenTab(detalhe.TBS_Remessa);
     user.Screenshot(detalhe);
     EXPECT_EQ(lista.MainTable["TIPO_REMESSA"].AsString(), "PM");
@@ -196,6 +198,7 @@ TEST_F(ParametrosCobranca, TheWebServiceOffersItsOwnLayoutsAndRemittanceTypes)
     user.Pick(detalhe.DBCMB_TipoConta, "Brantova");
     EXPECT_EQ(lista.MainTable["TIPO_REMESSA"].AsString(), "SM");
     EXPECT_TRUE(detalhe.DBEGeraRemessa.Enabled());
+    EXPECT_FALSE(detalhe.B_Sync.Enabled());
 
     // Protest days on a web-service account ask the bank to protest on working days.
     user.Pick(detalhe.DBCMB_TipoConta, "BoletoWeb");
@@ -540,6 +543,9 @@ TEST_F(ParametrosCobranca, BancoDoBrasilsAgreementShowsItsDaysForReceivingAfterT
 
     EXPECT_TRUE(detalhe.cxDiasVencimento.Visible());
     EXPECT_EQ(detalhe.cxDiasVencimento.Value(), 45);
+    user.OpenTab(detalhe.TBS_Convenio);
+    user.TypeAndLeave(detalhe.cxDiasVencimento, "200");
+    EXPECT_EQ(lista.MainTable["DIAS_RECEB_APOS_VENCIMENTO"].AsInteger(), 180);
 }
 
 TEST_F(ParametrosCobranca, TheTestDefaultsOfTheHomologationAreSavedAsTheyAreLeftEvenWhenLocked)
