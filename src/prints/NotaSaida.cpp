@@ -664,10 +664,12 @@ void AbreTrabalho(TRDprint& rd, const Edicao& edicao)
             Abort();
         }
     }
-    // A preview must not be printed from its window: only a recorded print reaches the form. A return is recorded
-    // whether it is previewed or not, so its preview prints (and saves) what was recorded.
+    // A preview must not be printed from its window where the preview skips the recording: only a recorded print
+    // reaches the form. An edition that records every print, previewed or not (a return, Q_Atualiza_Nota, a
+    // recording of its own), leaves the preview's print button active, so that what it recorded can be printed.
     const Geometria& g = edicao.geometria;
-    const bool registraNaPrevia = g.previa || g.imprimeDaPrevia || edicao.registro == Registro::Devolucao;
+    const bool registraNaPrevia = g.previa || g.imprimeDaPrevia || edicao.registro == Registro::Devolucao ||
+                                  edicao.registro == Registro::AtualizaNota || edicao.registro == Registro::Proprio;
     rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview && !registraNaPrevia ? Inativo : Ativo;
 }
 
