@@ -584,11 +584,11 @@ void PortaDoFaturamento(TF_Nota_Faturada& form)
 
 // ---- The run
 
-double ProximaNotaDaEmpresa(const Variant& empresa)
+double ProximaNotaDaEmpresa(const Variant& empresa, const QString& etiqueta)
 {
     // A company without a row has no number to give, and nothing may be printed under a made-up one.
-    ExecSQL(sql::TravaSequencia);
-    Variant proxima = SelectValue(sql::ProximaNota, {{"EMPRESA", empresa}});
+    ExecSQL(Etiquetada(sql::TravaSequencia, etiqueta));
+    Variant proxima = SelectValue(Etiquetada(sql::ProximaNota, etiqueta), {{"EMPRESA", empresa}});
     if (proxima.IsNull())
         Raise("Não há sequência de notas fiscais cadastrada para a empresa " + empresa.AsString() + "!");
     return proxima.AsFloat();
@@ -675,7 +675,7 @@ void AbreTrabalho(TRDprint& rd, const Edicao& edicao)
 
 double ProximaNota(const Impressao& impressao)
 {
-    return ProximaNotaDaEmpresa(impressao.N("CODIGO_EMPRESA").Value());
+    return ProximaNotaDaEmpresa(impressao.N("CODIGO_EMPRESA").Value(), impressao.edicao.etiquetaNumero);
 }
 
 double PulaZero(double numero)
