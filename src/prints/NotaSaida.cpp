@@ -568,13 +568,13 @@ QString Impressao::FreteNota(const QString& mask) const
     return FormatFloat(mask, N("FRETE").AsFloat());
 }
 
-void PortaDoFaturamento(TF_Nota_Faturada& form)
+void PortaDoFaturamento(TF_Nota_Faturada& form, const QString& etiqueta)
 {
     TQuery& nota = form.Q_Imprime_Nota;
     QString especie = nota["ESPECIE"].AsString();
     QString categoria = nota["CATEGORIA_PEDIDO_NOTA"].AsString();
     int tipo = especie == "NS" && categoria == "99" ? 4 : (especie == "NA" && categoria == "150" ? 5 : 3);
-    auto porta = CriaQuery(sql::PortaImpressora, {{"TIPO_FATURAMENTO", tipo}});
+    auto porta = CriaQuery(Etiquetada(sql::PortaImpressora, etiqueta), {{"TIPO_FATURAMENTO", tipo}});
     if (porta.IsEmpty()) {
         Warn("Não há cadastro de porta para impressão para o tipo de faturamento.");
         Abort();

@@ -290,8 +290,8 @@ struct Edicao {
 };
 
 /// For `antesDaNota`: sets RDprint's port to the one of the invoice's kind of invoicing (bonus, sample or sale); a kind
-/// without a port ends the run with the message.
-void PortaDoFaturamento(TF_Nota_Faturada& form);
+/// without a port ends the run with the message. The statement carries `etiqueta` when given.
+void PortaDoFaturamento(TF_Nota_Faturada& form, const QString& etiqueta = {});
 
 /// Where the run's invoices come from: the browser's queries, or a standalone layout's own on its owner.
 struct Origem {
