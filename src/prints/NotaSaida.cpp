@@ -568,13 +568,13 @@ QString Impressao::FreteNota(const QString& mask) const
     return FormatFloat(mask, N("FRETE").AsFloat());
 }
 
-void PortaDoFaturamento(TF_Nota_Faturada& form)
+void PortaDoFaturamento(TF_Nota_Faturada& form, const QString& etiqueta)
 {
     TQuery& nota = form.Q_Imprime_Nota;
     QString especie = nota["ESPECIE"].AsString();
     QString categoria = nota["CATEGORIA_PEDIDO_NOTA"].AsString();
     int tipo = especie == "NS" && categoria == "99" ? 4 : (especie == "NA" && categoria == "150" ? 5 : 3);
-    auto porta = CriaQuery(sql::PortaImpressora, {{"TIPO_FATURAMENTO", tipo}});
+    auto porta = CriaQuery(Etiquetada(sql::PortaImpressora, etiqueta), {{"TIPO_FATURAMENTO", tipo}});
     if (porta.IsEmpty()) {
         Warn("Não há cadastro de porta para impressão para o tipo de faturamento.");
         Abort();
@@ -584,11 +584,11 @@ void PortaDoFaturamento(TF_Nota_Faturada& form)
 
 // ---- The run
 
-double ProximaNotaDaEmpresa(const Variant& empresa)
+double ProximaNotaDaEmpresa(const Variant& empresa, const QString& etiqueta)
 {
     // A company without a row has no number to give, and nothing may be printed under a made-up one.
-    ExecSQL(sql::TravaSequencia);
-    Variant proxima = SelectValue(sql::ProximaNota, {{"EMPRESA", empresa}});
+    ExecSQL(Etiquetada(sql::TravaSequencia, etiqueta));
+    Variant proxima = SelectValue(Etiquetada(sql::ProximaNota, etiqueta), {{"EMPRESA", empresa}});
     if (proxima.IsNull())
         Raise("Não há sequência de notas fiscais cadastrada para a empresa " + empresa.AsString() + "!");
     return proxima.AsFloat();
@@ -664,16 +664,18 @@ void AbreTrabalho(TRDprint& rd, const Edicao& edicao)
             Abort();
         }
     }
-    // A preview must not be printed from its window: only a recorded print reaches the form. A return is recorded
-    // whether it is previewed or not, so its preview prints (and saves) what was recorded.
+    // A preview must not be printed from its window where the preview skips the recording: only a recorded print
+    // reaches the form. An edition that records every print, previewed or not (a return, Q_Atualiza_Nota, a
+    // recording of its own), leaves the preview's print button active, so that what it recorded can be printed.
     const Geometria& g = edicao.geometria;
-    const bool registraNaPrevia = g.previa || g.imprimeDaPrevia || edicao.registro == Registro::Devolucao;
+    const bool registraNaPrevia = g.previa || g.imprimeDaPrevia || edicao.registro == Registro::Devolucao ||
+                                  edicao.registro == Registro::AtualizaNota || edicao.registro == Registro::Proprio;
     rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview && !registraNaPrevia ? Inativo : Ativo;
 }
 
 double ProximaNota(const Impressao& impressao)
 {
-    return ProximaNotaDaEmpresa(impressao.N("CODIGO_EMPRESA").Value());
+    return ProximaNotaDaEmpresa(impressao.N("CODIGO_EMPRESA").Value(), impressao.edicao.etiquetaNumero);
 }
 
 double PulaZero(double numero)

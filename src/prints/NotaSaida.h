@@ -253,6 +253,8 @@ struct Edicao {
     /// The tag of every statement that the run sends for this edition; none when empty.
     QString etiqueta = {};
     Numeracao numeracao = Numeracao::Sequencia;
+    /// The tag of the lock and of the reading of the next number, for an edition whose statements carry one there.
+    QString etiquetaNumero = {};
     /// For Numeracao::Propria: the number of the invoice at hand.
     std::function<double(const Impressao&)> numeroProprio = {};
     Registro registro = Registro::AtualizaNotaC;
@@ -288,8 +290,8 @@ struct Edicao {
 };
 
 /// For `antesDaNota`: sets RDprint's port to the one of the invoice's kind of invoicing (bonus, sample or sale); a kind
-/// without a port ends the run with the message.
-void PortaDoFaturamento(TF_Nota_Faturada& form);
+/// without a port ends the run with the message. The statement carries `etiqueta` when given.
+void PortaDoFaturamento(TF_Nota_Faturada& form, const QString& etiqueta = {});
 
 /// Where the run's invoices come from: the browser's queries, or a standalone layout's own on its owner.
 struct Origem {
@@ -300,8 +302,8 @@ struct Origem {
 };
 
 /// The next number of the company's sequence, read under the exclusive lock, which holds until the open transaction
-/// ends. A company without a sequence is an error that names it.
-double ProximaNotaDaEmpresa(const Variant& empresa);
+/// ends; both statements carry `etiqueta` when given. A company without a sequence is an error that names it.
+double ProximaNotaDaEmpresa(const Variant& empresa, const QString& etiqueta = {});
 
 /// The run of one edition over the marked invoices. Entry for every edition's routine.
 void Imprime(TF_Nota_Faturada& form, const Edicao& edicao);

@@ -436,7 +436,7 @@ const Edicao Ansbrook{
     .registro = Registro::Proprio,
     .renumeraTitulos = false,
     .paginacao = {.tipo = Paginacao::Transporte, .linhas = 11, .linhasContinuacao = 11},
-    .antesDaNota = PortaDoFaturamento,
+    .antesDaNota = [](TF_Nota_Faturada& form) { PortaDoFaturamento(form); },
     .cabecalho =
         {
             {6, 52, Texto("XX")},

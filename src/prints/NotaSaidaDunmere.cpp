@@ -77,6 +77,8 @@ struct Pedaco {
 
 /// What the family's forms place apart from their tables.
 struct Forma {
+    /// The form's program mark, which its statements carry.
+    QString etiqueta;
     /// The running line at the top of each page; the first row goes on the line below.
     int topo;
     int linhasPagina;
@@ -131,11 +133,18 @@ struct Forma {
     int colunaLegenda;
 };
 
+/// The statement with the form's program mark in place of the Dunmere form's, with which the statements are written.
+QString DaForma(const QString& sql, const Forma& forma)
+{
+    return QString(sql).replace("/*PRG#6197*/", forma.etiqueta);
+}
+
 /// The rows of the invoice's fiscal classifications: code and NCM.
-std::vector<std::pair<QString, QString>> Classificacoes(const Impressao& i)
+std::vector<std::pair<QString, QString>> Classificacoes(const Impressao& i, const Forma& forma)
 {
     std::vector<std::pair<QString, QString>> lista;
-    for (TDataSet& c : CriaQuery(sql::Classificacoes, {{"SEQ_NOTA", i.N("SEQUENCIAL_NOTA_SAIDA").Value()}}))
+    for (TDataSet& c :
+         CriaQuery(DaForma(sql::Classificacoes, forma), {{"SEQ_NOTA", i.N("SEQUENCIAL_NOTA_SAIDA").Value()}}))
         lista.emplace_back(c["CODIGO_CLASSIFICACAO"].AsString(), c["CLASSIFICACAO_FISCAL"].AsString());
     return lista;
 }
@@ -243,7 +252,7 @@ void Observacoes(Impressao& i, const Forma& forma)
 {
     ++i.linha;
     QStringList ncm;
-    for (const auto& classificacao : Classificacoes(i))
+    for (const auto& classificacao : Classificacoes(i, forma))
         ncm << classificacao.second;
     i.Imp(i.linha, 2, "NCM: " + ncm.join(" / "));
 
@@ -255,7 +264,8 @@ void Observacoes(Impressao& i, const Forma& forma)
 
     // The order's body note is an extra: a failure to read it leaves the invoice to print without it.
     try {
-        auto corpo = CriaQuery(*forma.sqlCorpo, {{"SEQUENCIAL_NOTA_SAIDA", i.N("SEQUENCIAL_NOTA_SAIDA").Value()}});
+        auto corpo = CriaQuery(DaForma(*forma.sqlCorpo, forma),
+                               {{"SEQUENCIAL_NOTA_SAIDA", i.N("SEQUENCIAL_NOTA_SAIDA").Value()}});
         if (!corpo.IsEmpty()) {
             i.linha = forma.corpoPedido;
             for (TDataSet& nota : corpo)
@@ -294,7 +304,7 @@ void Pauta(Impressao& i, const Forma& forma)
     int cabecalho = i.linha == forma.pauta ? forma.pauta + 1 : forma.pauta;
     int ultima = i.paginas <= 1 ? forma.ultimaPauta : forma.ultimaPauta - 1;
     i.linha = cabecalho;
-    Variant tabela = SelectValue(sql::TabelaPauta);
+    Variant tabela = SelectValue(DaForma(sql::TabelaPauta, forma));
     TQuery& itens = i.Form().Q_Item_Nota;
     TQuery& reducao = i.Form().Q_VerificaReducao;
     TQuery& pauta = i.Form().Q_VerificaPauta;
@@ -327,11 +337,13 @@ void Pauta(Impressao& i, const Forma& forma)
 void DadosExportacao(Impressao& i, const Forma& forma)
 {
     i.Imp(forma.pedido, 60,
-          SelectValue(sql::NumeroContrato, {{"SEQ_NOTA_SAIDA", i.N("SEQUENCIAL_NOTA_SAIDA").Value()}}).AsString());
-    QString nota = SelectValue(sql::ObservacaoNota, {{"SEQUENCIAL", i.N("SEQUENCIAL_PEDIDO").Value()}}).AsString();
+          SelectValue(DaForma(sql::NumeroContrato, forma), {{"SEQ_NOTA_SAIDA", i.N("SEQUENCIAL_NOTA_SAIDA").Value()}})
+              .AsString());
+    QString nota =
+        SelectValue(DaForma(sql::ObservacaoNota, forma), {{"SEQUENCIAL", i.N("SEQUENCIAL_PEDIDO").Value()}}).AsString();
     for (int pedaco = 0; pedaco < forma.pedacosExportacao && nota.size() > pedaco * 73; ++pedaco)
         i.Imp(forma.notaExportacao + pedaco, 2, nota.mid(pedaco * 73, 73));
-    auto cotacao = CriaQuery(sql::Cotacao, {{"SEQUENCIAL_PEDIDO", i.N("SEQUENCIAL_PEDIDO").Value()}});
+    auto cotacao = CriaQuery(DaForma(sql::Cotacao, forma), {{"SEQUENCIAL_PEDIDO", i.N("SEQUENCIAL_PEDIDO").Value()}});
     if (!cotacao.IsEmpty())
         i.Imp(forma.cotacao, 2,
               cotacao["DESC_COTACAO"].AsString() + FormatFloat("###,###,##0.000", cotacao["VALOR_COTACAO"].AsFloat()));
@@ -344,7 +356,7 @@ void Legenda(Impressao& i, const Forma& forma)
     if (forma.avancaLegenda)
         ++i.linha;
     int n = 0;
-    for (const auto& [codigo, classificacao] : Classificacoes(i)) {
+    for (const auto& [codigo, classificacao] : Classificacoes(i, forma)) {
         if (n == 8)
             break;
         if (n == 4)
@@ -374,34 +386,28 @@ void DadosAdicionais(Impressao& i, const Forma& forma)
 }
 
 /// The series that the recording will need, checked before anything of the invoice reaches the printer.
-void VerificaSerie(TF_Nota_Faturada& form)
+void VerificaSerie(TF_Nota_Faturada& form, const Forma& forma)
 {
     TQuery& nota = form.Q_Imprime_Nota;
-    if (CriaQuery(sql::SerieEmpresa, {{"EMPRESA", nota["CODIGO_EMPRESA"].Value()}})["SERIE"].IsNull()) {
+    if (CriaQuery(DaForma(sql::SerieEmpresa, forma), {{"EMPRESA", nota["CODIGO_EMPRESA"].Value()}})["SERIE"].IsNull()) {
         Warn("É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba Faturamento, para a empresa " +
              nota["CODIGO_EMPRESA"].AsString() + ".");
         Abort();
     }
 }
 
-/// The printer port of the invoice's kind of invoicing, then the series.
-void PreparaNota(TF_Nota_Faturada& form)
+void RegistraImpressao(Impressao& i, const Forma& forma)
 {
-    PortaDoFaturamento(form);
-    VerificaSerie(form);
-}
-
-void RegistraImpressao(Impressao& i)
-{
-    auto parametros = CriaQuery(sql::SerieEmpresa, {{"EMPRESA", i.N("CODIGO_EMPRESA").Value()}});
+    auto parametros = CriaQuery(DaForma(sql::SerieEmpresa, forma), {{"EMPRESA", i.N("CODIGO_EMPRESA").Value()}});
     // Committed with the rest of the invoice's transaction.
-    ExecSQL(sql::RegistraImpressao, {{"SERIE", parametros["SERIE"].Value()},
-                                     {"SEQUENCIAL_NOTA_SAIDA", i.N("SEQUENCIAL_NOTA_SAIDA").Value()},
-                                     {"SEQUENCIAL_PEDIDO", i.N("SEQUENCIAL_PEDIDO").Value()}});
+    ExecSQL(DaForma(sql::RegistraImpressao, forma), {{"SERIE", parametros["SERIE"].Value()},
+                                                     {"SEQUENCIAL_NOTA_SAIDA", i.N("SEQUENCIAL_NOTA_SAIDA").Value()},
+                                                     {"SEQUENCIAL_PEDIDO", i.N("SEQUENCIAL_PEDIDO").Value()}});
 }
 
-Edicao Familia(const Forma& f, Geometria geometria, Confirmacao confirmacao,
-               std::function<void(TF_Nota_Faturada&)> antesDaNota)
+/// The edition of a form; `porta`: each invoice first takes the printer port of its kind of invoicing. The series is
+/// checked before anything of an invoice is printed.
+Edicao Familia(const Forma& f, Geometria geometria, Confirmacao confirmacao, bool porta)
 {
     return {
         .geometria = geometria,
@@ -410,7 +416,12 @@ Edicao Familia(const Forma& f, Geometria geometria, Confirmacao confirmacao,
         .registro = Registro::Proprio,
         .renumeraTitulos = false,
         .paginacao = {.tipo = Paginacao::Transporte, .linhas = f.linhasPagina, .linhasContinuacao = f.linhasPagina - 1},
-        .antesDaNota = std::move(antesDaNota),
+        .antesDaNota =
+            [&f, porta](TF_Nota_Faturada& form) {
+                if (porta)
+                    PortaDoFaturamento(form, f.etiqueta);
+                VerificaSerie(form, f);
+            },
         .cabecalho = f.cabecalho,
         .itens = [&f](Impressao& i) { Itens(i, f); },
         .observacoes = [&f](Impressao& i) { Observacoes(i, f); },
@@ -419,7 +430,7 @@ Edicao Familia(const Forma& f, Geometria geometria, Confirmacao confirmacao,
         .rodape = [&f](Impressao& i) { DadosAdicionais(i, f); },
         .aoTransportar = [&f](Impressao& i) { Transporta(i, f); },
         .aoContinuar = [&f](Impressao& i) { Continua(i, f); },
-        .registra = RegistraImpressao,
+        .registra = [&f](Impressao& i) { RegistraImpressao(i, f); },
     };
 }
 
@@ -480,6 +491,7 @@ const Colunas TransporteDunmere{2, 99, 102, 128, 2, 82, 120, 128, 12, 20, 50, 11
 const Colunas AnuladosDunmere{2, 98, 102, 128, 2, 82, 120, 128, 12, 20, 50, 116, 142};
 
 const Forma Dunmere{
+    .etiqueta = "/*PRG#6197*/",
     .topo = 19,
     .linhasPagina = 14,
     .colunaTexto = 2,
@@ -592,6 +604,7 @@ const Bloco RodapeEmpresa6{
 
 /// Company 6's form: wider, 15 rows a page, the IPI in the item line and a due-date line.
 const Forma Empresa6{
+    .etiqueta = "/*PRG#6811*/",
     .topo = 19,
     .linhasPagina = 15,
     .colunaTexto = 3,
@@ -676,6 +689,7 @@ bool NovoEndereco(Impressao& i)
 
 /// The Dunmere form moved down a taller sheet: 13 rows a page.
 const Forma DunmereCP{
+    .etiqueta = "/*PRG#6721*/",
     .topo = 24,
     .linhasPagina = 13,
     .colunaTexto = 3,
@@ -764,8 +778,7 @@ const Forma DunmereCP{
 /// Company 6's invoices of the Dunmere edition, which has no export of its own.
 void ImprimeNotaSaidaDunmereEmpresa6(TF_Nota_Faturada& form)
 {
-    static const Edicao edicao =
-        Familia(Empresa6, {66, 166, Seis, S20cpp, true}, Confirmacao::DialogoImpressao, VerificaSerie);
+    static const Edicao edicao = Familia(Empresa6, {66, 166, Seis, S20cpp, true}, Confirmacao::DialogoImpressao, false);
     Imprime(form, edicao);
 }
 
@@ -787,7 +800,7 @@ void ImprimeNotaSaidaDunmere(FormVar<TF_Nota_Faturada>& form)
 {
     static const nota_saida::Edicao edicao = [] {
         nota_saida::Edicao e = nota_saida::Familia(nota_saida::Dunmere, {66, 96, Seis, S20cpp, false},
-                                                   nota_saida::Confirmacao::Nenhuma, nota_saida::PreparaNota);
+                                                   nota_saida::Confirmacao::Nenhuma, true);
         e.despacho = nota_saida::DaEmpresa6;
         return e;
     }();
@@ -796,7 +809,7 @@ void ImprimeNotaSaidaDunmere(FormVar<TF_Nota_Faturada>& form)
 
 void ImprimeNotaSaidaDunmereCP(FormVar<TF_Nota_Faturada>& form)
 {
-    static const nota_saida::Edicao edicao = nota_saida::Familia(
-        nota_saida::DunmereCP, {66, 96, Seis, S20cpp, true}, nota_saida::Confirmacao::Setup, nota_saida::PreparaNota);
+    static const nota_saida::Edicao edicao =
+        nota_saida::Familia(nota_saida::DunmereCP, {66, 96, Seis, S20cpp, true}, nota_saida::Confirmacao::Setup, true);
     nota_saida::Imprime(*form, edicao);
 }

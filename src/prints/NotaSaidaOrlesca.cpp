@@ -209,7 +209,7 @@ Edicao Orlesca(const Formulario& f)
 {
     return {
         .impressora = &TF_Nota_Faturada::RDprint1,
-        .geometria = {68, 80, Oito, S17cpp, false},
+        .geometria = {68, 80, Oito, S17cpp},
         .trabalho = Trabalho::PorExecucao,
         .confirmacao = Confirmacao::Nenhuma,
         .selecao = Selecao::ListaCampo,
@@ -288,17 +288,13 @@ Edicao Orlesca(const Formulario& f)
 
 const Edicao OrlescaEdicao = Orlesca({DocumentoCliente(), {89, 93, 95, 107, 122, 133, 5, "###%"}});
 
-/// The newer form: the spooler, the property's CNPJ for a person invoiced on a farm, and the IPI columns.
-const Edicao OrlescaNovoEdicao = [] {
-    Edicao e = Orlesca({
-        // A person invoiced on a farm that has a CNPJ: the tax number is the farm's.
-        Se([](const Impressao& i) { return !Juridica(i) && !i.N("CNPJ_PR").AsString().isEmpty(); },
-           Nota("CGC_CLIENTE", [](const TField& cnpj) { return FormataCNPJ(cnpj.AsString()); }), DocumentoCliente()),
-        {80, 88, 89, 96, 111, 123, 3, "##%", 127, 3, 129},
-    });
-    e.geometria.gerenciador = true;
-    return e;
-}();
+/// The newer form: the property's CNPJ for a person invoiced on a farm, and the IPI columns.
+const Edicao OrlescaNovoEdicao = Orlesca({
+    // A person invoiced on a farm that has a CNPJ: the tax number is the farm's.
+    Se([](const Impressao& i) { return !Juridica(i) && !i.N("CNPJ_PR").AsString().isEmpty(); },
+       Nota("CGC_CLIENTE", [](const TField& cnpj) { return FormataCNPJ(cnpj.AsString()); }), DocumentoCliente()),
+    {80, 88, 89, 96, 111, 123, 3, "##%", 127, 3, 129},
+});
 
 } // namespace
 } // namespace nota_saida

@@ -199,7 +199,7 @@ void ImprimeResumo(Impressao& i, const Adicionais& a)
 /// The products sold below the guideline price, three columns under their headings, at most twelve.
 void ImprimePauta(Impressao& i, const Adicionais& a)
 {
-    Variant tabela = SelectValue(sql::TabelaPauta);
+    Variant tabela = SelectValue(Etiquetada(sql::TabelaPauta, a.etiqueta));
     TQuery& itens = i.Form().Q_Item_Nota;
     const int porColuna = a.ultimaPauta - a.linhaCabecalhoPauta;
     const int maximo = std::min(12, 3 * porColuna);
@@ -231,7 +231,8 @@ void ImprimePauta(Impressao& i, const Adicionais& a)
 void ImprimeClassificacoes(Impressao& i, const Adicionais& a)
 {
     int k = 0;
-    for (TDataSet& c : CriaQuery(sql::ClassificacoesNota, {{"SEQ_NOTA", i.N("SEQUENCIAL_NOTA_SAIDA").Value()}})) {
+    for (TDataSet& c : CriaQuery(Etiquetada(sql::ClassificacoesNota, a.etiqueta),
+                                 {{"SEQ_NOTA", i.N("SEQUENCIAL_NOTA_SAIDA").Value()}})) {
         if (a.maximoNcm > 0 && k >= a.maximoNcm)
             break;
         i.Imp(a.linhaNcm + k / a.ncmPorLinha, a.colunaNcm + (k % a.ncmPorLinha) * a.passoNcm,
@@ -242,7 +243,8 @@ void ImprimeClassificacoes(Impressao& i, const Adicionais& a)
 
 void ImprimeMotorista(Impressao& i, const Adicionais& a)
 {
-    auto motorista = CriaQuery(sql::MotoristaRomaneio, {{"SEQUENCIAL_ROMANEIO", i.N("SEQUENCIAL_ROMANEIO").Value()}});
+    auto motorista = CriaQuery(Etiquetada(sql::MotoristaRomaneio, a.etiqueta),
+                               {{"SEQUENCIAL_ROMANEIO", i.N("SEQUENCIAL_ROMANEIO").Value()}});
     if (!motorista.IsEmpty())
         i.Imp(a.linhaMotorista, a.colunaMotorista,
               ("Motorista: " + motorista["NOME_MOTORISTA"].AsString()).left(a.larguraMotorista));

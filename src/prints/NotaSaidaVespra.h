@@ -69,6 +69,8 @@ struct Adicionais {
     /// NCM pairs from (linha, coluna), `porLinha` a line, `passo` apart; at most `maximo` (0: all).
     int linhaNcm, colunaNcm, passoNcm, ncmPorLinha, maximoNcm;
     int linhaMotorista, colunaMotorista, larguraMotorista;
+    /// The form's tag on the statements of the guideline prices, the classifications and the driver.
+    QString etiqueta;
 };
 void ImprimeAdicionais(Impressao& i, const Adicionais& a);
 

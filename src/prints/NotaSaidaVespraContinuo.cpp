@@ -249,6 +249,7 @@ const Adicionais AdicionaisContinuo{
     .linhaMotorista = 78,
     .colunaMotorista = 2,
     .larguraMotorista = 80,
+    .etiqueta = "/*PRG#7780*/",
 };
 
 Edicao FormularioContinuo()

@@ -76,6 +76,7 @@ const Adicionais AdicionaisQuarnby{
     .linhaMotorista = 63,
     .colunaMotorista = 5,
     .larguraMotorista = 100,
+    .etiqueta = "/*PRG#7889*/",
 };
 
 /// The office's stub: the invoice again, with its product rows from line 72.
@@ -179,9 +180,11 @@ Edicao FormularioSelwyn()
         a.ultimaPauta = 61;
         a.linhaNcm = 59;
         a.linhaMotorista = 61;
+        a.etiqueta = "/*PRG#7926*/";
         return a;
     }();
     Edicao e = FormularioQuarnby();
+    e.etiquetaNumero = "/*PRG#7926*/";
     e.cabecalho = {
         {2, 85, Texto("XX")},
         Numero(2, 120),
@@ -288,6 +291,7 @@ Edicao FormularioVespra()
         .linhaMotorista = 78,
         .colunaMotorista = 2,
         .larguraMotorista = 80,
+        .etiqueta = "/*PRG#7780*/",
     };
     Edicao e = FormularioQuarnby();
     e.geometria = {86, 160, Oito, S20cpp};

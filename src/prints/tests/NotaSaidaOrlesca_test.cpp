@@ -23,6 +23,8 @@ TEST_F(Orlesca, OneJobNumbersAndRecordsEachInvoiceBeforeItPrints)
     Imprime("ex_impressao_nota_saida_orlesca", {7, 8}, false);
 
     ASSERT_EQ(prints.Outputs.size(), 1u);
+    // Through the spooler, as the form's printer is set up: the layout does not switch it off.
+    EXPECT_EQ(prints.Last().Port, "");
     const auto& pages = prints.Job().Pages;
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0].At(3, 104), "X");

@@ -162,3 +162,17 @@ TEST_F(TillerNorte, ACancelledSetUpEndsTheCallAndASevenDigitNumberPrintsInFull)
     EXPECT_EQ(prints.Job().Pages.at(0).At(2, 86), "2000000");
     EXPECT_EQ(Nota(7, "NOTA_SAIDA").AsInteger(), 2000000);
 }
+
+// The edition records every print, previewed or not: what its preview shows is recorded, and can be printed from
+// there.
+TEST_F(TillerNorte, APreviewIsRecordedAndCanBePrintedFromItsWindow)
+{
+    auto& notas = Notas();
+    prints.ConfirmWithPreview();
+    Imprime(notas, {{"NUMERO_PEDIDO", 7}});
+
+    ASSERT_TRUE(prints.Last().Previewed);
+    EXPECT_TRUE(prints.Last().CanPrint);
+    EXPECT_EQ(Nota(7, "SITUACAO").AsString(), "I");
+    EXPECT_EQ(Nota(7, "NOTA_SAIDA").AsInteger(), 1521);
+}
