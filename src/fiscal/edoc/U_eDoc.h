@@ -755,6 +755,8 @@ public:
 
     /// The company's parameters, and the document server's connection where the company names a server.
     void configurarParametrosEdoc(const Variant& cnpj = {}) override;
+    /// The issuer of the CT-e that the caller is about to manage.
+    void fncSetEmitenteCTe(double pEmitente) override { FEmitente_CTe = pEmitente; }
     QString ImpressoraEdocSelecionada() override { return {}; }
     /// The local console has no printer choice: the preference is only read.
     void carregarPreferenciasImpressao() override { carregarPreferenciasUsuario(); }

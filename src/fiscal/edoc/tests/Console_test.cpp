@@ -41,6 +41,9 @@ TEST_F(Console, OnlyExactlyMGivesTheDocumentServersConsole)
         IImplementsEdoc& console = criarGerenciadorEdoc(0, 1);
         EXPECT_EQ(dynamic_cast<TF_eDoc_Nativo*>(&console) == nullptr, servidor) << mensageiro;
         EXPECT_EQ(parametrosEmpresaCarregados().MENSAGEIRO, mensageiro);
+        // Only the local engines' console keeps the CT-e issuer that the caller names.
+        console.fncSetEmitenteCTe(7);
+        EXPECT_EQ(dynamic_cast<TF_eDoc&>(console).FEmitente_CTe, servidor ? 0 : 7) << mensageiro;
     }
     EXPECT_EQ(buscarMensageiroEmpresa(2), "M");
 }
