@@ -534,7 +534,7 @@ Edicao EdicaoDe(const Continuo& c, std::vector<std::pair<int, LayoutAvulsa>> des
         .trabalho = Trabalho::PorExecucao,
         .confirmacao = Confirmacao::Setup,
         .sqlNotas = NotasAvulsas(true),
-        .sqlItens = NotaSaida_sql::ItensAvulsa,
+        .sqlItens = ItensNaUnidadeDePeso(),
         .despachoEmpresa = std::move(despacho),
         .etiqueta = Etiqueta,
         .numeracao = Numeracao::Armazenada,

@@ -1,6 +1,6 @@
-// The Trevane edition's standalone invoices of services: asked for in the screen's print dialog, each with its stored
-// number, the body observation among the items, and an item block of 17 lines a form whose running total carries over
-// to further forms, each with the header and the receipt stub.
+// The Trevane edition's standalone invoices of services: asked for in the screen's print dialog, then set up, each with
+// its stored number, the body observation among the items, and an item block of 17 lines a form whose running total
+// carries over to further forms, each with the header and the receipt stub.
 #include "prints/NotaAvulsaVespra.h"
 
 #include "prints/NotaSaidaLayouts.h"
@@ -184,7 +184,7 @@ void Rodape(Impressao& i)
 const Edicao Trevane{
     .geometria = {66, 160, Seis, S20cpp},
     .trabalho = Trabalho::PorExecucao,
-    .confirmacao = Confirmacao::DialogoImpressao,
+    .confirmacao = Confirmacao::DialogoESetupLivre,
     .sqlNotas = NotasAvulsas(true),
     .sqlItens = sql::Itens,
     .etiqueta = Etiqueta,

@@ -35,6 +35,11 @@ TOpenQuery Classificacoes(const Impressao& i, const QString& etiqueta)
     return CriaQuery(Etiquetada(sql::Classificacoes, etiqueta), {{"SEQ_NOTA", i.N("SEQUENCIAL_NOTA_SAIDA").Value()}});
 }
 
+QString ItensNaUnidadeDePeso()
+{
+    return QString(NotaSaida_sql::ItensAvulsa).replace("/*UNIDADE*/NS.CODIGO_UNIDADE_MEDIDA", sql::UnidadeDePeso);
+}
+
 QString Pedaco(const QString& texto, int k, int largura)
 {
     return texto.mid(static_cast<qsizetype>(k) * largura, largura);
@@ -619,7 +624,7 @@ Edicao EdicaoDe(const Folha& f, std::function<void(Impressao&)> inferior,
         .trabalho = Trabalho::PorExecucao,
         .confirmacao = Confirmacao::Setup,
         .sqlNotas = NotasAvulsas(true),
-        .sqlItens = NotaSaida_sql::ItensAvulsa,
+        .sqlItens = ItensNaUnidadeDePeso(),
         .despachoEmpresa = std::move(despacho),
         .etiqueta = f.etiqueta,
         .numeracao = Numeracao::Armazenada,

@@ -15,6 +15,10 @@ TOpenQuery ObservacoesIcms(const Impressao& i, const QString& etiqueta = {});
 TOpenQuery LinhasIcms(const Impressao& i, const QString& etiqueta = {});
 TOpenQuery Classificacoes(const Impressao& i, const QString& etiqueta = {});
 
+/// The frame's items of the invoice :SEQ_NOTA, each in its product's weight unit, or in its own unit when the product
+/// has none.
+QString ItensNaUnidadeDePeso();
+
 /// A place on a form; line 0 is a field that the form lacks.
 struct Posicao {
     int linha = 0;

@@ -649,7 +649,8 @@ void PreparaImpressora(TRDprint& rd, const Geometria& g)
 
 bool PedeDialogo(const Edicao& edicao)
 {
-    return edicao.confirmacao == Confirmacao::DialogoImpressao || edicao.confirmacao == Confirmacao::DialogoESetup;
+    return edicao.confirmacao == Confirmacao::DialogoImpressao || edicao.confirmacao == Confirmacao::DialogoESetup ||
+           edicao.confirmacao == Confirmacao::DialogoESetupLivre;
 }
 
 /// Opens the job; a declined set-up that the edition requires ends the call.
@@ -657,9 +658,9 @@ void AbreTrabalho(TRDprint& rd, const Edicao& edicao)
 {
     rd.Abrir();
     const Confirmacao c = edicao.confirmacao;
-    if (c == Confirmacao::Setup || c == Confirmacao::SetupObrigatorio || c == Confirmacao::DialogoESetup) {
+    if (c != Confirmacao::DialogoImpressao && c != Confirmacao::Nenhuma) {
         bool confirmou = rd.Setup();
-        if (!confirmou && c != Confirmacao::Setup) {
+        if (!confirmou && (c == Confirmacao::SetupObrigatorio || c == Confirmacao::DialogoESetup)) {
             rd.Abortar();
             Abort();
         }

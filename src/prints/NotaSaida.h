@@ -120,10 +120,11 @@ enum class Trabalho {
 };
 
 enum class Confirmacao {
-    Setup,            ///< the pack's set-up; its answer is ignored
-    SetupObrigatorio, ///< a cancelled set-up ends the call silently
-    DialogoImpressao, ///< the form's print dialog; without a yes nothing at all is done
-    DialogoESetup,    ///< the print dialog, then the set-up that ends the call silently when cancelled
+    Setup,              ///< the pack's set-up; its answer is ignored
+    SetupObrigatorio,   ///< a cancelled set-up ends the call silently
+    DialogoImpressao,   ///< the form's print dialog; without a yes nothing at all is done
+    DialogoESetup,      ///< the print dialog, then the set-up that ends the call silently when cancelled
+    DialogoESetupLivre, ///< the print dialog, then the pack's set-up, whose answer is ignored
     Nenhuma,
 };
 

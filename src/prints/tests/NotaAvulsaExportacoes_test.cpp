@@ -28,7 +28,7 @@ TEST_F(NotaAvulsa, EveryLayoutPrintsTheSampleInvoicesAndRecordsThem)
                             Layout{"Orlesca", ImprimeNotaAvulsaOrlesca, false},
                             Layout{"OrlescaNovo", ImprimeNotaAvulsaOrlescaNovo, false},
                             Layout{"Pendry", ImprimeNotaAvulsaPendry, true},
-                            Layout{"Trevane", ImprimeNotaAvulsaTrevane, true},
+                            Layout{"Trevane", ImprimeNotaAvulsaTrevane, true, true},
                             Layout{"Dunmere", ImprimeNotaAvulsaDunmere, true, true},
                             Layout{"DunmereCP", ImprimeNotaAvulsaDunmereCP, true},
                             Layout{"Ostrel", ImprimeNotaAvulsaOstrel, true},

@@ -12,6 +12,13 @@ struct AvulsaTrevane : NotaAvulsa {
         Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = 800 WHERE SEQUENCIAL_NOTA_SAIDA = 910");
         Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = 801, OBSERVACOES_CORPO = NULL WHERE SEQUENCIAL_NOTA_SAIDA = 911");
     }
+
+    /// Confirms the print dialog, then the set-up.
+    void Imprime(std::vector<Variant> notas, nota_saida::LayoutAvulsa layout)
+    {
+        prints.Confirm();
+        NotaAvulsa::Imprime(std::move(notas), layout);
+    }
 };
 
 } // namespace
@@ -123,4 +130,16 @@ TEST_F(AvulsaTrevane, AnItemWithoutCodeAndACarrierWithoutTaxNumberStillPrint)
     EXPECT_EQ(Pagina(0).At(36, 28), "A TRANSPORTAR....    170,00");
     EXPECT_EQ(Pagina(1).At(47, 128), "");
     EXPECT_EQ(Nota(911, "SITUACAO").AsString(), "I");
+}
+
+TEST_F(AvulsaTrevane, TheSetUpFollowsTheDialogAndACancelledOneStillPrints)
+{
+    DefineClausulaIn(0, {910});
+    prints.Confirm();
+    prints.Cancel();
+    ImprimeNotaAvulsaTrevane(tela, rd);
+    EXPECT_EQ(prints.Questions.size(), 2u);
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_EQ(prints.Job().Pages.at(0).At(3, 144), "000800");
+    EXPECT_EQ(Nota(910, "SITUACAO").AsString(), "I");
 }

@@ -317,3 +317,21 @@ TEST_F(AvulsaVespra, TheContinuousFormsPlaceTheirBlocks)
     EXPECT_EQ(Pagina().At(24, 85), "    0020");
     PdfReader(prints.Job().Document()).SavePictures("NotaAvulsaDellowsFenwick");
 }
+
+TEST_F(AvulsaVespra, AnItemPrintsInItsProductsWeightUnitElseInItsOwn)
+{
+    Sql("UPDATE TALVO_VEN.PRODUTO SET CODIGO_UNIDADE_PESO = 'KG' WHERE CODIGO_PRODUTO = '2001'");
+    Sql("UPDATE TALVO_MAT.ITEM_NOTA_SERVICO SET CODIGO_UNIDADE_MEDIDA = 'PC' WHERE SEQUENCIAL_NOTA_SAIDA = 910 "
+        "AND TIPO = 'P'");
+    // Picanha has no weight unit, the hindquarter weighs in kilograms, the service has no product.
+    const struct {
+        nota_saida::LayoutAvulsa layout;
+        int picanha, traseiro, servico, coluna;
+    } formas[] = {{ImprimeNotaAvulsaVespra, 33, 36, 37, 84}, {ImprimeNotaAvulsaVespraContinuo, 28, 31, 32, 89}};
+    for (const auto& f : formas) {
+        Imprime({910}, f.layout);
+        EXPECT_EQ(Pagina().At(f.picanha, f.coluna), "PC");
+        EXPECT_EQ(Pagina().At(f.traseiro, f.coluna), "KG");
+        EXPECT_EQ(Pagina().At(f.servico, f.coluna), "0");
+    }
+}
