@@ -95,8 +95,6 @@ public:
     int gerou_parcela = 0;
     bool altera_distribuicao = false;
     qint64 plano_contas_unificado = 0;
-    /// Set by the instalment dialog; the apportionment check clears it.
-    double v_new_sequencial = 0;
     /// The origin's position when the focus entered it.
     int oldOrigem = -1;
     /// The payment history's statement as designed, which every opening starts from.
