@@ -130,11 +130,9 @@ bool TF_Titulo_Pagar_Detalhe::Editando() const
     return MainTable->Editing();
 }
 
-// The incoming-invoice detail, which opens this editor for the due dates of a note, is not part of the system, so the
-// rules that it switches are off.
 bool TF_Titulo_Pagar_Detalhe::DaNotaEntrada() const
 {
-    return false;
+    return aberto_pela_nota_entrada;
 }
 
 void TF_Titulo_Pagar_Detalhe::RegraReplicacao()

@@ -90,6 +90,9 @@ public:
 
     bool AtivaOuDesativa = true;
     bool v_nota_entrada_fechado = false;
+    /// Set by the incoming-invoice detail on the editor of the list it creates: the note owns the title's origin and
+    /// its new titles, and the editor's rules leave them alone.
+    bool aberto_pela_nota_entrada = false;
     /// The last close dropped the changes the user was asked to save.
     bool nao_gravou = false;
     int gerou_parcela = 0;
