@@ -65,7 +65,12 @@ void TF_TipoCodBar::Q_Config_BoletoAfterInsert()
 
 bool ColunaDaModalidade(const Variant& nome)
 {
-    return !SelectValue(sql::ColunaModalidade, {{"NOME_CAMPO", nome.AsString()}}).IsNull();
+    // A catalogue that cannot be read leaves the name unproven, and the user gets the same answer as for a wrong name.
+    try {
+        return !SelectValue(sql::ColunaModalidade, {{"NOME_CAMPO", nome.AsString()}}).IsNull();
+    } catch (const EDatabaseError&) {
+        return false;
+    }
 }
 
 void TF_TipoCodBar::Q_Config_BoletoBeforePost()

@@ -130,11 +130,9 @@ bool TF_Titulo_Pagar_Detalhe::Editando() const
     return MainTable->Editing();
 }
 
-// The incoming-invoice detail, which opens this editor for the due dates of a note, is not part of the system, so the
-// rules that it switches are off.
 bool TF_Titulo_Pagar_Detalhe::DaNotaEntrada() const
 {
-    return false;
+    return aberto_pela_nota_entrada;
 }
 
 void TF_Titulo_Pagar_Detalhe::RegraReplicacao()
@@ -585,7 +583,9 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Rateio()
     const QString valor = FormatFloat("##,###,###,##0.00", titulo["VALOR"].AsFloat());
     if (total == valor)
         return;
-    v_new_sequencial = 0;
+    // The instalments stop here, and the editor goes back to this title rather than to one made before.
+    if (F_GerarParcelasContasPagar)
+        F_GerarParcelasContasPagar->v_new_sequencial = 0;
     if (!titulo.Editing())
         titulo.Edit();
     Refuse("O total do rateio custo ( " + total + " ) não confere com o \nvalor do título ( " + valor + " ) !",

@@ -90,13 +90,14 @@ public:
 
     bool AtivaOuDesativa = true;
     bool v_nota_entrada_fechado = false;
+    /// Set by the incoming-invoice detail on the editor of the list it creates: the note owns the title's origin and
+    /// its new titles, and the editor's rules leave them alone.
+    bool aberto_pela_nota_entrada = false;
     /// The last close dropped the changes the user was asked to save.
     bool nao_gravou = false;
     int gerou_parcela = 0;
     bool altera_distribuicao = false;
     qint64 plano_contas_unificado = 0;
-    /// Set by the instalment dialog; the apportionment check clears it.
-    double v_new_sequencial = 0;
     /// The origin's position when the focus entered it.
     int oldOrigem = -1;
     /// The payment history's statement as designed, which every opening starts from.

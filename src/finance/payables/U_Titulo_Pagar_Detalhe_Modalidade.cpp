@@ -70,7 +70,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade() : TF_De
     SQL_Boleto = " SELECT /*PRG #6018 */ '/*DESCRICAO_CAMPO*/' DESCRICAO_CAMPO, '/*VALOR_CAMPO*/' VALOR_CAMPO, "
                  "'/*NOME_CAMPO*/' NOME_CAMPO FROM DUAL";
 
-    LigaPesquisa(DBEdit2, SpeedButton6, TParametrosPesquisa{.Sql = sql::PesquisaBanco});
+    LigaPesquisa(DBEdit2, SpeedButton6, {.Sql = sql::PesquisaBanco, .ResultField = 2});
     DBEdit2.OnExit = {this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit};
     SpeedButton7.OnClick = {this, &TF_Titulo_Pagar_Detalhe_Modalidade::CadastrarBancos};
     PageControl1.OnChange = [this] { MostraLayoutModalidade(); };

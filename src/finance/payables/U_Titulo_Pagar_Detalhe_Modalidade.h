@@ -200,6 +200,11 @@ public:
     // two), and the account type. Its DDA sub-page: account and document type.
     TDBRadioGroup TipoDocTed, FinalidadeDocTed, FinalidadeDocTedCurta, TipoContaDocTed;
     TDBRadioGroup TipoContaDDA, TipoDocumentoDDA;
+    // Bradesco PAGFOR's credit in account: the document paid, and the balance-check hour of a real-time credit.
+    TPanel pnlDocumentoCC;
+    TDBRadioGroup TipoDocumentoCC;
+    TPanel pnlHoraSaldo;
+    TDBEdit HoraSaldo;
     // Santander's transfers: the account type by its own codes; and the title's observation for the bank.
     TPanel pnlTipoDaConta;
     TDBRadioGroup TipoDaConta;

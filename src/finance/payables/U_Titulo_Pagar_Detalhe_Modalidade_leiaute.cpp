@@ -257,6 +257,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaPagFor()
     // TED CIP and the cheque are paid in full; the others take the value typed.
     DBEdit1.SetReadOnly(Entre(codigo, {"02", "07", "31"}));
     pagina.HoraConsulta.SetVisible(Entre(codigo, {"07", "08"}));
+    // The credit sub-page asks the document of a plain credit, and the hour of a real-time one.
+    if (codigo == "01" || codigo == "05") {
+        pagina.pnlDocumentoCC.SetVisible(codigo == "01");
+        pagina.pnlHoraSaldo.SetVisible(codigo == "05");
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::TipoDocTedClick(PaginaBanco& pagina)

@@ -389,6 +389,10 @@ PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade, c
                       {.columns = 3}},
       TipoContaDDA{form, "TIPO_CONTA", "Tipo Conta", {{"Conta Corrente", "1"}, {"Poupança", "2"}}},
       TipoDocumentoDDA{form, "TIPO_DOCUMENTO", "Tipo Documento", TiposDocumentoPagFor(), {.columns = 5}},
+      pnlDocumentoCC{form, {.visible = false}},
+      TipoDocumentoCC{form, "TIPO_DOCUMENTO", "Tipo Documento", TiposDocumentoPagFor(), {.columns = 5}},
+      pnlHoraSaldo{form, {.visible = false}},
+      HoraSaldo{form, "HORA_CONSULTA_SALDO", {.chars = 6}},
       pnlTipoDaConta{form, {.visible = banco.banco == 33}},
       TipoDaConta{form, "TIPO_CONTA", "Tipo da Conta", {{"1 - Conta Corrente", "CC"}, {"2 - Poupança", "PP"}}},
       pnlObservacao{form, {.visible = false}},
@@ -615,6 +619,8 @@ void PaginaBanco::Nomeia()
         {&pnlDDA, {.pagfor = "Panel14"}},
         {&TipoContaDDA, {.pagfor = "cxDBRadioGroup10"}},
         {&TipoDocumentoDDA, {.pagfor = "cxDBRadioGroup18"}},
+        {&TipoDocumentoCC, {.pagfor = "AdrockRadioGroup5"}},
+        {&HoraSaldo, {.pagfor = "AdrockDBDateTimeEdit1"}},
         // A boleto: its code, the layout, the bar-code type and the bank that issued it.
         {&CodigoBoleto,
          {.bb = "edtCodBarBB",
@@ -1033,6 +1039,8 @@ Layout PaginaBanco::Conteudo(Papel papel)
                                   {"Complemento", ServicoLista},
                                   {"Finalidade TED", FinalidadeTedLista}}},
             Row{TipoDocumentoSafra, OcorrenciaSafra, Stretch},
+            Panel{pnlDocumentoCC, TipoDocumentoCC},
+            Panel{pnlHoraSaldo, Row{"Hora Consulta Saldo", HoraSaldo, Stretch}},
         };
         // Banrisul pays a PIX from its credit sub-page, which has none of its own.
         if (!Nome(banco, Papel::PIX))

@@ -6,47 +6,6 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "platform/core/Files.h"
 
-namespace {
-
-// What the title editor reads back of a title after an occurrence.
-const char* const CamposRelidos[] = {
-    "DATA_VENCIMENTO",
-    "NUMERO_TITULO",
-    "NUMERO_TITULO_BANCO",
-    "ABATIMENTO",
-    "DATA_BAIXA",
-    "VALOR_PAGO",
-    "SITUACAO_APROVACAO",
-    "OBSERVACAO",
-    "VALOR",
-    "MULTA",
-    "MORA_DIARIA",
-    "DESCONTO",
-    "DATA_DESCONTO",
-    "DATA_VENCIMENTO_ORIGINAL",
-    "CODIGO_FORNECEDOR",
-    "CODIGO_EMPRESA",
-    "CODIGO_EMPRESA_LOCAL",
-    "CODIGO_INDICE",
-    "CODIGO_BANCO",
-    "DESCONTO_DIARIO",
-    "JUROS_MULTA",
-    "JUROS_MORA",
-    "VALOR_JUROS",
-    "TAXA_BOLETO",
-    "DESPESAS",
-    "VALOR_CARTEIRA",
-    "ORIGEM",
-    "MODALIDADE_PAGAMENTO",
-    "TIPO_DESCONTO",
-    "OBSERVACAO_PAGFOR",
-    "CODIGO_ESPECIE",
-    "VALOR_LIQUIDO",
-    "VALOR_ATUALIZADO",
-};
-
-} // namespace
-
 void TF_Titulo_Pagar_Detalhe::LigaOcorrenciasEAnexos()
 {
     F_Titulo_Pagar_Detalhe_Ocorrencia.Create();
@@ -229,8 +188,10 @@ void TF_Titulo_Pagar_Detalhe::AtualizaTituloAposOcorrencia()
         titulo.Edit();
     // The row takes the database's values; the apply then writes only a mark in the scratch table, not the title.
     titulo.UpdateObject.ModifySQL = sql::MarcaReleitura;
-    for (const char* campo : CamposRelidos)
-        titulo[campo] = atual[campo].Value();
+    // Every column that the database may have changed, so that a later save writes none of them back stale.
+    for (const TField* relido : atual.Fields())
+        if (TField* campo = titulo.FindField(relido->FieldName()); campo && !campo->ReadOnly)
+            *campo = relido->Value();
     titulo.ApplyUpdates();
     titulo.CommitUpdates();
 }

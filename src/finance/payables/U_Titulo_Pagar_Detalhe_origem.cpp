@@ -58,6 +58,9 @@ void TF_Titulo_Pagar_Detalhe::LigaOrigemEFavorecido()
     SpeedButton6.OnClick = {this, &TF_Titulo_Pagar_Detalhe::SpeedButton6Click};
     PopupNotas.Add({&Vencimentos1});
     grdNotaEntrada.SetPopupMenu(&PopupNotas);
+    // The notes and their compensations open the title's attachment under the cursor, as that tab's grid does.
+    for (TDBGrid* grade : {&grdNotaEntrada, &grdTipoBaixa})
+        grade->OnDblClick = [this] { B_ModificaAnexosClick(); };
 
     // The title's own row stands out in both grids of its conversion.
     for (TDBGrid* grade : {&dbg_Origem, &dbg_Destino})

@@ -993,6 +993,15 @@ TEST_F(Modalidade, BradescoPagForsTransfersAndHsbcsPayeeFillWhatIsLeftEmpty)
         TQuery& linha = tela.MainTable;
         user.TypeAndLeave(tela.DBEdit2, "237");
         PaginaBanco& pagfor = tela.Pagina(237);
+        // A credit in account names the document paid; a real-time one asks the balance-check hour instead.
+        user.Pick(pagfor.Forma, "Crédito Conta Corrente Real Time");
+        EXPECT_FALSE(pagfor.pnlDocumentoCC.Visible());
+        EXPECT_TRUE(pagfor.pnlHoraSaldo.Visible());
+        user.Pick(pagfor.Forma, "Crédito Conta Corrente");
+        EXPECT_TRUE(pagfor.pnlDocumentoCC.Visible());
+        EXPECT_FALSE(pagfor.pnlHoraSaldo.Visible());
+        user.Pick(pagfor.TipoDocumentoCC, "Duplicata");
+        EXPECT_EQ(linha["TIPO_DOCUMENTO"].AsString(), "04");
         user.Pick(pagfor.Forma, "TED STR");
         EXPECT_TRUE(pagfor.FinalidadeDocTed.Visible());
         user.Pick(pagfor.TipoDocTed, "D (Mesma Titularidade)");

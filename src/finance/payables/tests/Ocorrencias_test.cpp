@@ -69,6 +69,23 @@ TEST_F(Ocorrencias, ADueDateOccurrenceMovesTheTitleAndIsUndoneLastFirst)
     EXPECT_EQ(DateToStr(lista.MainTable["DATA_VENCIMENTO"].AsDateTime()), original);
 }
 
+TEST_F(Ocorrencias, WhatTheDatabaseHoldsOfTheTitleAfterAnOccurrenceOutlivesTheNextSave)
+{
+    // Another column than the due date, changed by the database while the occurrence is stored.
+    user.ExpectModal<TF_Titulo_Pagar_Detalhe_Ocorrencia>([&](TF_Titulo_Pagar_Detalhe_Ocorrencia& ocorrencia) {
+        user.TypeAndLeave(ocorrencia.DBEdit1, "1");
+        user.TypeAndLeave(ocorrencia.E_Complemento, DateToStr(Today() + 10));
+        Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET FINALIDADE_DOC = '07' WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+        user.Click(ocorrencia.B_Grava);
+    });
+    user.Click(detalhe.b_add_ocorrencia);
+    EXPECT_EQ(lista.MainTable["FINALIDADE_DOC"].AsString(), "07");
+    EXPECT_FALSE(lista.MainTable.UpdatesPending());
+    user.Click(detalhe.B_Grava);
+    EXPECT_EQ(Scalar("SELECT FINALIDADE_DOC FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1").AsString(),
+              "07");
+}
+
 TEST_F(Ocorrencias, AKindThatTheUserMayNotUseIsRefusedBeforeItsComplement)
 {
     Sql("INSERT INTO TALVO_FIN.OCORRENCIA_PAGAR_USUARIO (ID_OCORRENCIA_PAGAR, USUARIO) VALUES (5, 'GERENTE')");

@@ -1,5 +1,6 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
 #include "finance/payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 #include "platform/core/Desktop.h"
@@ -374,6 +375,13 @@ TEST_F(Origem, ANotesFilesAndThoseOfItsTitlesAreListedAndOpenedUnderTheirBareNam
         user.Click(anexos.B_Sair);
     });
     user.Click(detalhe.B_AnexosNotaEntrada);
+
+    // A double click on a note edits the title's own attachment.
+    user.ExpectModal<TF_Titulo_Pagar_Detalhe_Anexos>([&](TF_Titulo_Pagar_Detalhe_Anexos& anexo) {
+        EXPECT_EQ(anexo.MainTable["DESCRICAO"].AsString(), "Boleto");
+        user.Click(anexo.B_Sair);
+    });
+    user.DoubleClickRow(detalhe.grdNotaEntrada, {"NOTA_ENTRADA", "1805"});
 
     Sql("DELETE FROM TALVO_FIN.TITULO_PAGAR_ANEXOS");
     user.Expect("ATENÇÃO! A Nota Fiscal selecionada não possue anexos.");

@@ -145,6 +145,29 @@ TEST_F(Parcelamento, ARepeatedNumberStopsTheRunAndTheListGoesToTheLastInstalment
     EXPECT_EQ(lista.MainTable["NUMERO_TITULO"].AsString(), "7410-2/1");
 }
 
+TEST_F(Parcelamento, AnApportionmentThatFailsAfterARunSendsTheEditorBackToTheTitle)
+{
+    auto& detalhe = Altera();
+    user.ExpectModal<Parcelas>([&](Parcelas& parcelas) {
+        user.Expect("Confirma a criação das parcelas?", Answer::Yes);
+        user.Expect("Parcelas geradas com sucesso !");
+        user.Click(parcelas.B_OK);
+        EXPECT_NE(parcelas.v_new_sequencial, 0);
+
+        // The lines of 2.400,00 no longer cover the title once its species demands it.
+        Sql("UPDATE TALVO_FIN.ESPECIE_TITULO SET OBRIGATORIO_RATEIO_CUSTO_PAGAR = 1 WHERE CODIGO_ESPECIE = 'DUP'");
+        user.Expect("Confirma a criação das parcelas?", Answer::Yes);
+        user.Expect("O total do rateio custo ( 2.400,00 ) não confere com o \nvalor do título ( 2.800,00 ) !");
+        user.Click(parcelas.B_OK);
+        EXPECT_EQ(parcelas.v_new_sequencial, 0);
+        user.Close(parcelas);
+    });
+    user.Click(detalhe.b_parcela);
+    EXPECT_EQ(lista.MainTable["SEQUENCIAL_TITULO_PAGAR"].AsInteger(), 61);
+    EXPECT_EQ(Feitas().size(), 1);
+    Sql("UPDATE TALVO_FIN.ESPECIE_TITULO SET OBRIGATORIO_RATEIO_CUSTO_PAGAR = 0 WHERE CODIGO_ESPECIE = 'DUP'");
+}
+
 TEST_F(Parcelamento, WithoutAValueNothingIsGenerated)
 {
     auto& detalhe = OpenNew(F_Titulo_Pagar_Detalhe, lista.MainTable);

@@ -37,6 +37,7 @@ void AbreListaTitulos(TF_Titulo_Pagar& titulos, const Variant& chave)
 /// The payable-title detail shows a title of the note: no new title from it, and its origin stays.
 void PreparaDetalhe(TF_Titulo_Pagar_Detalhe& detalhe)
 {
+    detalhe.aberto_pela_nota_entrada = true;
     detalhe.B_Novo.SetVisible(false);
     detalhe.Novo1.SetVisible(false);
     detalhe.Novo1.SetEnabled(false);

@@ -109,6 +109,9 @@ TEST_F(Gerador, TheTitleThroughThePayableTitleScreenCarriesTheTotalLessTheWithhe
             EXPECT_EQ(titulo["ORIGEM"].AsString(), "M");
             EXPECT_EQ(titulo["NUMERO_TITULO"].AsString(), "1801");
             EXPECT_EQ(titulo["NUMERO_TITULO_BANCO"].AsString(), ".");
+            // The note owns the title's origin, and no other title is begun from here.
+            EXPECT_FALSE(detalhe.RG_Origem.Enabled());
+            EXPECT_FALSE(detalhe.B_Novo.Visible());
             user.Screenshot(detalhe, "Vencimentos_titulo");
             user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
             user.Close(detalhe);
