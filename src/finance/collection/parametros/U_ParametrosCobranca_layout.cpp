@@ -45,7 +45,7 @@ void TF_ParametrosCobranca::Arrange()
         {"NOME_BANCO", "Nome", Col::Width{20}},
         {"AGENCIA", "Agência"},
         {"CONTA", "Conta"},
-        {"TIPO_CONTA", "Tipo"},
+        {"TIPO", "Tipo"},
         Col::Band{"Convênio/Espécie Cobrança"},
         {"CODIGO_CONVENIO", "Código"},
         {"CONVENIO", "Descrição", Col::Width{30}},
