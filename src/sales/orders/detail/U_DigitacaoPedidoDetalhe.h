@@ -282,7 +282,8 @@ public:
     void FormClose(CloseAction& action) override;
     /// Saves the header, if it is being edited, and goes on editing it.
     void GravaCabecalho();
-    /// The same when alterarPedido() allows it; otherwise drops the header's changes.
+    /// The same when alterarPedido() allows it; otherwise drops the header's changes. Either way the header stays in
+    /// edit.
     void GravaOuCancelaCabecalho();
     /// The save that only stores the header for the window about to open (the stores of the network): it is not
     /// the user's own, so the focus stays where the user was.

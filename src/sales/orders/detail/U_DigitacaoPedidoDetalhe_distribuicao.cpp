@@ -5,6 +5,7 @@
 
 namespace {
 
+const QString BandaDistribuicao = "Distribuição";
 const QString QuantidadeExcedida = "Operação não permitida! A quantidade total distribuída não pode ultrapassar a "
                                    "quantidade do pedido. Por favor verifique.";
 
@@ -31,7 +32,7 @@ void TF_DigitacaoPedidoDetalhe::LigaDistribuicao()
         {"PESO_ITEM", "Peso"},
         {"TIPO_UNIDADE_MEDIDA", "Und.", Col::Center},
         {"TOTAL_DISTRIBUIDO", "Total   Distribuido"},
-        Col::Band{"Distribuição"},
+        Col::Band{BandaDistribuicao},
         {"ID_PEDIDO_DISTRIBUICAO_REDE", "", Col::Hidden},
     };
     for (int coluna = 1; coluna <= LojasDistribuicao; ++coluna)
@@ -54,15 +55,20 @@ void TF_DigitacaoPedidoDetalhe::MontaGradeDistribuicaoRede()
     SincronizaDistribuicaoRede();
     Q_ItemDistribuicaoRede.Reopen(DoPedido({"SEQUENCIAL_PEDIDO"}));
     // A store's column shows only once some store owns it: its code over its trade name.
+    int lojas = 0;
     for (int coluna = 1; coluna <= LojasDistribuicao; ++coluna) {
         GridColumn& quantidade = cxGridDistribuicaoRede[ColunaQuantidade(coluna)];
         const TField& loja = Q_ItemDistribuicaoRede[ColunaLoja(coluna)];
         quantidade.SetVisible(!Q_ItemDistribuicaoRede.IsEmpty() && !loja.IsNull());
-        if (quantidade.Visible())
+        if (quantidade.Visible()) {
             quantidade.SetCaption(
                 loja.AsString() + "\r" +
                 Q_ItemDistribuicaoRede["NOME_FANTASIA_" + QString::number(coluna)].AsString().left(11));
+            ++lojas;
+        }
     }
+    // Without a store there is nothing to distribute, and the band does not show.
+    cxGridDistribuicaoRede.SetBandVisible(BandaDistribuicao, lojas > 0);
 }
 
 void TF_DigitacaoPedidoDetalhe::btnDestinosClick()

@@ -67,8 +67,11 @@ void TF_DigitacaoPedidoDetalhe::GravaOuCancelaCabecalho()
 {
     if (alterarPedido())
         GravaCabecalho();
-    else if (MainTable->Editing())
+    else if (MainTable->Editing()) {
+        // What may no longer be changed is dropped, and the header stays in edit as after a save.
         MainTable->Cancel();
+        MainTable->Edit();
+    }
 }
 
 void TF_DigitacaoPedidoDetalhe::PerguntaFecharPedido()

@@ -26,6 +26,20 @@ TEST_F(Acoes, ChangingALineOpensTheItemFormOnIt)
     EXPECT_EQ(detalhe.realiza_consulta, 0);
 }
 
+// An invoiced order keeps its stored header; the screen stays in edit for what may still be typed.
+TEST_F(Acoes, ChangingALineOfAnOrderThatMayNoLongerChangeDropsTheHeadersChanges)
+{
+    AlteraPedido(1, "SITUACAO = 'F', DESCONTO_ESPECIAL = 100, PEDIDO_CLIENTE = 'PC-1'");
+    auto& detalhe = AbrePedido(1);
+    ASSERT_FALSE(detalhe.alterarPedido());
+    detalhe.MainTable["PEDIDO_CLIENTE"] = "PC-2";
+    user.ExpectModal<Item>([&](Item& item) { user.Click(item.B_Sair); });
+    user.Click(detalhe.B_Altera);
+    EXPECT_TRUE(detalhe.MainTable->Editing());
+    EXPECT_EQ(detalhe.MainTable["PEDIDO_CLIENTE"].AsString(), "PC-1");
+    EXPECT_EQ(Gravado(1, "PEDIDO_CLIENTE"), "PC-1");
+}
+
 TEST_F(Acoes, ChangingAnOrderWithoutLinesOnlyNotesIt)
 {
     Sql("DELETE FROM TALVO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 1");

@@ -64,13 +64,18 @@ TEST(DistribuicaoRede, TotalsAreComparedAtThreeDecimals)
 TEST_F(Distribuicao, StoresTakeTheLowestFreeColumnsAndARemovedOneTakesItsQuantities)
 {
     auto& detalhe = AbrePedido(3);
+    auto& grade = detalhe.cxGridDistribuicaoRede;
+    // Before any store is chosen only the lines show, without the band of the stores.
+    detalhe.MontaGradeDistribuicaoRede();
+    EXPECT_FALSE(grade.BandVisible("Distribuição"));
+
     EscolheLojas({{102, true}, {103, true}});
     EXPECT_EQ(Colunas(5), (std::map<int, Variant>{{1, 102}, {2, 103}}));
     EXPECT_EQ(Colunas(6), (std::map<int, Variant>{{1, 102}, {2, 103}}));
 
     // A distribution over two stores adds up to the line.
     detalhe.MontaGradeDistribuicaoRede();
-    auto& grade = detalhe.cxGridDistribuicaoRede;
+    EXPECT_TRUE(grade.BandVisible("Distribuição"));
     EXPECT_TRUE(grade[ColunaQuantidade(1)].Visible());
     EXPECT_TRUE(grade[ColunaQuantidade(2)].Visible());
     EXPECT_FALSE(grade[ColunaQuantidade(3)].Visible());
