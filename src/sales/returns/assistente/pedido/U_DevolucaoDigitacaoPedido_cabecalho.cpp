@@ -1,6 +1,7 @@
 // The header of a replacement order: its look-ups and the checks on leaving each field.
 #include "sales/returns/assistente/pedido/U_DevolucaoDigitacaoPedido.h"
 
+#include "frame/Consultas.h"
 #include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente.h"
 
 namespace {
@@ -50,7 +51,8 @@ void TF_DevolucaoDigitacaoPedido::Pesquisas()
                                    .DefaultOperator = 2};
     });
     pesquisa(DBEdit3, B_Categoria, [this] {
-        return TParametrosPesquisa{.Sql = sql::Categorias,
+        // Only a list of both kinds says whose each category is.
+        return TParametrosPesquisa{.Sql = HabilitaTrechoSQL(sql::Categorias, {"TIPO"}, vFiltroCategoriaVenda >= 2),
                                    .Values = {{"FILTRO", vFiltroCategoriaVenda},
                                               {"CODIGO_REPRESENTANTE", Pedido()["CODIGO_REPRESENTANTE"].Value()},
                                               {"CODIGO_CLIENTE", Pedido()["CODIGO_CLIENTE"].Value()},
@@ -67,7 +69,7 @@ void TF_DevolucaoDigitacaoPedido::Pesquisas()
     pesquisa(DBEdit6, B_CondicaoPagamento, [this] {
         return TParametrosPesquisa{.Sql = sql::CondicoesDoCliente,
                                    .Values = {{"CODIGO_CLIENTE", Pedido()["CODIGO_CLIENTE"].Value()}},
-                                   .DefaultField = 2};
+                                   .ResultField = 2};
     });
     pesquisa(DBEdit11, B_EspeciePagamento, [this] {
         return TParametrosPesquisa{.Sql = sql::Especies,

@@ -181,6 +181,37 @@ TEST_F(Refaturamento, TheAgentTypedAfterTheRegionStaysAndEscInTheCustomerGoesBac
     user.Click(assistente->b_Pedido);
 }
 
+// Agent 201 may use every category, 1 by default; customer 104 is given 3 and 1.
+TEST_F(Refaturamento, TheCategoryLookupListsTheAgentsOrTheCustomersOrBothInTheFiltersOrder)
+{
+    Sql("INSERT INTO TALVO_VEN.CATEGORIA_PEDIDO_CLIENTE (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE) "
+        "SELECT 3, 104 FROM DUAL UNION ALL SELECT 1, 104 FROM DUAL");
+    const struct {
+        int filtro;
+        std::vector<Variant> oferecidas;
+    } casos[] = {
+        {0, {1, 9, 4, 3, 2}},
+        {1, {1, 3}},
+        {2, {1, 9, 4, 3, 2, 1, 3}},
+        {3, {3, 1, 9, 4, 3, 2, 1}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.filtro);
+        Sql("UPDATE TALVO_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = :F WHERE CODIGO_EMPRESA = 1",
+            {{"F", caso.filtro}});
+        user.ExpectModal<Tela>([&](Tela& tela) {
+            user.TypeAndLeave(tela.DBEdit1, "201");
+            user.Expect("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?", Answer::Yes);
+            user.TypeAndLeave(tela.DBEdit4, "104");
+            ExpectLookupAmong(caso.oferecidas, 3);
+            user.Click(tela.B_Categoria);
+            EXPECT_EQ(tela.MainTable["DESCRICAO_CATEGORIA"].AsString(), "Troca de Mercadoria");
+            Abandona(tela);
+        });
+        user.Click(assistente->b_Pedido);
+    }
+}
+
 TEST_F(Refaturamento, AbandoningANewOrderLeavesTheReturnedOrderAsItWas)
 {
     // The returned order has a line without price: it is not the replacement order's to delete.
