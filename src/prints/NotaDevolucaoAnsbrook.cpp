@@ -366,7 +366,7 @@ void ImprimeNotaDevolucaoAnsbrook(TComponent& AOwner, TRDprint& RDprint)
     using namespace nota_saida::devolucao;
     static const nota_saida::Edicao edicao =
         Edicao_(Ansbrook(), {.linhas = 72, .colunas = 83, .lpp = Seis, .fonte = S10cpp},
-                nota_saida::Confirmacao::DialogoImpressao, QString(sql::ItensAnsbrook) + "\n ORDER BY 11, 1 ",
+                nota_saida::Confirmacao::DialogoESetupLivre, QString(sql::ItensAnsbrook) + "\n ORDER BY 11, 1 ",
                 Totais(47, {3, 20, 70}, 49, {3, 36, 50, 70}),
                 Transporte(52, {2, 50, 53, 65}, 54, {2, 44, 63, 66}, 56, {6, 19, 56, 70}, comp12), FimAnsbrook);
     nota_saida::Imprime(AOwner, RDprint, edicao);

@@ -36,6 +36,7 @@ const Edicao& Lowmoor()
         {
             .geometria = {66, 160, Seis, S20cpp, true},
             .trabalho = Trabalho::PorExecucao,
+            .confirmacao = Confirmacao::SetupObrigatorio,
             .numeracao = Numeracao::Armazenada,
             .paginacao = {.tipo = Paginacao::Limite, .linhas = 13},
             .cabecalho = BlocoCabecalho({.marca = {4, 96},

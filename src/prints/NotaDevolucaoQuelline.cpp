@@ -141,6 +141,11 @@ void Fim(Impressao& i)
               .AsString());
     ImprimeReferenciadas(i, 53, 57, 23);
     i.Imp(62, 124, Numero(i));
+}
+
+/// A return whose entry note is not cancelled is set printed; its number and the sequence stay as they were.
+void Marca(Impressao& i)
+{
     if (i.N("SITUACAO").AsString() != "C")
         ExecSQL(sql::MarcaStatus, {{"ID_DEVOLUCAO_CLIENTE", i.N("ID_DEVOLUCAO_CLIENTE").Value()}});
 }
@@ -187,8 +192,10 @@ const Edicao& Quelline()
                 .rodape = Fim,
             },
             Situacao::DaNotaEntrada);
-        // The print records no number: the marking is the status alone.
-        e.registro = Registro::Nenhum;
+        // The print records no number: the marking is the status alone, which, like every recording, waits for a
+        // job shown for want of a printer to leave its window.
+        e.registro = Registro::Proprio;
+        e.registra = Marca;
         return e;
     }();
     return edicao;

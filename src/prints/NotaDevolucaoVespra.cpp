@@ -108,6 +108,7 @@ const Edicao& Quarnby()
         {
             .geometria = {96, 150, Oito, S20cpp},
             .trabalho = Trabalho::PorExecucao,
+            .confirmacao = Confirmacao::SetupObrigatorio,
             .numeracao = Numeracao::Armazenada,
             .paginacao = {.tipo = Paginacao::Limite, .linhas = 20},
             .cabecalho = BlocoCabecalho({.marca = {3, 100},
@@ -169,6 +170,7 @@ const Edicao& Selwyn()
         {
             .geometria = {96, 150, Oito, S20cpp},
             .trabalho = Trabalho::PorExecucao,
+            .confirmacao = Confirmacao::SetupObrigatorio,
             .etiqueta = "/*PRG#7920*/",
             .numeracao = Numeracao::Armazenada,
             .paginacao = {.tipo = Paginacao::Limite, .linhas = 17},

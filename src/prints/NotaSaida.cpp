@@ -738,6 +738,11 @@ void Registra(Impressao& impressao)
                  {"EMPRESA", impressao.N("CODIGO_EMPRESA").Value()}});
         return;
     }
+    // An edition's own recording reads what it needs; a return has no outgoing invoice to name.
+    if (impressao.edicao.registro == Registro::Proprio) {
+        impressao.edicao.registra(impressao);
+        return;
+    }
     NamedValues comuns{{"NOTA", static_cast<qint64>(impressao.numero)},
                        {"SEQUENCIAL_NOTA_SAIDA", impressao.N("SEQUENCIAL_NOTA_SAIDA").Value()},
                        {"EMPRESA", impressao.N("CODIGO_EMPRESA").Value()}};
@@ -769,8 +774,6 @@ void Registra(Impressao& impressao)
         break;
     }
     case Registro::Proprio:
-        impressao.edicao.registra(impressao);
-        break;
     case Registro::Devolucao:
     case Registro::Nenhum:
         break;

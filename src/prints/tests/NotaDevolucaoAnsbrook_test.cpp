@@ -6,6 +6,11 @@
 namespace {
 
 struct DevolucaoAnsbrook : NotaDevolucao {
+    // The printer's set-up that follows Ansbrook's print dialog, and Corvale's, is confirmed as proposed.
+    DevolucaoAnsbrook()
+    {
+        prints.AnswersEach = [](PrintQuestion&) {};
+    }
     int Paginas() const { return static_cast<int>(prints.Job().Pages.size()); }
 };
 
@@ -78,6 +83,18 @@ TEST_F(DevolucaoAnsbrook, ACancelledPrintDialogDoesNothing)
     ImprimeNotaDevolucaoAnsbrook(tela, rd);
     EXPECT_TRUE(prints.Outputs.empty());
     EXPECT_EQ(Devolucao(1), "A/");
+}
+
+// After its print dialog Ansbrook shows the printer's set-up, whose answer it does not use.
+TEST_F(DevolucaoAnsbrook, TheSetUpFollowsTheConfirmedDialogAndACancelStillPrints)
+{
+    DefineClausulaIn(0, {1});
+    prints.Confirm();
+    prints.Cancel();
+    ImprimeNotaDevolucaoAnsbrook(tela, rd);
+    EXPECT_EQ(prints.Questions.size(), 2u);
+    EXPECT_EQ(Pagina().At(6, 70), "001490");
+    EXPECT_EQ(Devolucao(1), "I/1490");
 }
 
 TEST_F(DevolucaoAnsbrook, CorvaleIsTheWideFormWithFifteenRowsAPage)

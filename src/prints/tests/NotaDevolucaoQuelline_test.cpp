@@ -69,3 +69,16 @@ TEST_F(DevolucaoQuelline, RowsWithObservationsCountTheirLinesAndNeverRunOverTheT
         for (int linha = 40; linha <= 41; ++linha)
             EXPECT_EQ(pagina.LineText(linha).trimmed(), "") << linha;
 }
+
+// Without a printer the job is shown: the status is set only once the job leaves that window printed or saved.
+TEST_F(DevolucaoQuelline, WithoutAPrinterTheStatusWaitsForTheJobToBeSaved)
+{
+    prints.Installed.clear();
+    Imprime({1}, ImprimeNotaDevolucaoQuelline, {}, false);
+    ASSERT_TRUE(prints.Last().Previewed);
+    EXPECT_EQ(Devolucao(1), "A/");
+
+    prints.SavesFromPreview = true;
+    Imprime({1}, ImprimeNotaDevolucaoQuelline, {}, false);
+    EXPECT_EQ(Devolucao(1), "I/");
+}

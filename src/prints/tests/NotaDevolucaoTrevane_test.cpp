@@ -60,6 +60,11 @@ TEST_F(DevolucaoTrevane, ThirtyFourRowsTakeThreePagesAndSaySo)
 
 TEST_F(DevolucaoTrevane, ACarrierTaxNumberWithoutDigitsPrintsAsStored)
 {
+    // Firm or person by the carrier's entity, not by a column of its own.
+    Sql("UPDATE TALVO_VEN.TRANSPORTADORA SET TIPO_PESSOA = NULL WHERE SEQUENCIAL_TRANSPORTADORA = 301");
+    Imprime({1}, ImprimeNotaDevolucaoTrevane);
+    EXPECT_EQ(Pagina().At(47, 128), "26.541.839/0001-20");
+
     Sql("UPDATE TALVO_VEN.TRANSPORTADORA SET CGC = 'ISENTO' WHERE SEQUENCIAL_TRANSPORTADORA = 301");
     Imprime({1}, ImprimeNotaDevolucaoTrevane);
     EXPECT_EQ(Pagina().At(47, 128), "ISENTO");

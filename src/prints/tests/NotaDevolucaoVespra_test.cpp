@@ -263,3 +263,17 @@ TEST_F(DevolucaoVespra, TheTuvellFormPlacesItsOwnBlocksAndCompanyFourGoesToQuarn
     EXPECT_THROW(Imprime({3}, ImprimeNotaDevolucaoVespraTuvell), EAbort);
     EXPECT_EQ(Pagina().At(3, 120), "004115");
 }
+
+// The plants' forms and Lowmoor's ask the set-up window to go on: cancelled, nothing prints and nothing is marked.
+TEST_F(DevolucaoVespra, ACancelledSetUpOfTheFormsThatRequireItPrintsAndMarksNothing)
+{
+    for (nota_saida::LayoutAvulsa layout :
+         {ImprimeNotaDevolucaoVespraQuarnby, ImprimeNotaDevolucaoVespraSelwyn, ImprimeNotaDevolucaoLowmoor}) {
+        DefineClausulaIn(0, {1});
+        prints.Cancel();
+        EXPECT_THROW(layout(tela, rd), EAbort);
+        EXPECT_TRUE(prints.Outputs.empty());
+        EXPECT_EQ(Devolucao(1), "A/");
+        EXPECT_EQ(Sequencia(), 1520);
+    }
+}
