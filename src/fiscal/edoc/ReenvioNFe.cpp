@@ -7,7 +7,9 @@
 #include "fiscal/edoc/U_eDoc.sql.h"
 
 #include "platform/core/Files.h"
+#include "platform/net/Http.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
 
 using sql = U_eDoc_sql;
@@ -15,6 +17,8 @@ using sql = U_eDoc_sql;
 namespace {
 
 constexpr auto Raiz = "/DivavadUDUDar/";
+/// The range of numbers that the municipality of Tarvane's service takes for the XML of a day's service invoices.
+constexpr auto NumerosNFSeTarvane = "24323941";
 
 /// Only authorised and cancelled notes; `emails` chooses the wording of the refusal.
 void verificaSelecao(TQuery& selecao, bool emails)
@@ -74,11 +78,36 @@ void enviarEmailNFeServidor(TF_eDoc& console, const TDataSet& nota)
     }
 }
 
+/// The municipality's XML of the service invoice of its day, which the server prepares: its address is the answer, and
+/// the file is saved under the note's number in the folder.
+void exportarXmlNFSe(TF_eDoc& console, const TDataSet& nota, const QString& pasta)
+{
+    TQuery& documento = console.Q_cancelamento;
+    documento.Reopen({{"ID_NOTA_FISCAL", nota["ID_NOTA_FISCAL"]}});
+    const QString emissao = FormatDateTime("dd/mm/yyyy", documento["DATA_EMISSAO"].AsDateTime());
+    const QString endereco = console.servidor.PostBloco(QString(Raiz) + "nfse/exportaxml",
+                                                        {{"DtInicial", emissao},
+                                                         {"DtFinal", emissao},
+                                                         {"NInicial", NumerosNFSeTarvane},
+                                                         {"NFinal", NumerosNFSeTarvane},
+                                                         {"Tipo", "EMISSAO"},
+                                                         {"NomeCidade", "TARVANE"},
+                                                         {"URL", "1"},
+                                                         {"CNPJ", console.Q_Parametros["CNPJ"].AsString()}});
+    console.servidor.validaException(endereco);
+    // Inside the folder, whatever the number holds; the document is kept in the UTF-8 that it declares, as the
+    // NF-e's are.
+    HttpClient().Download(endereco.trimmed(),
+                          pasta + "/" + QFileInfo(documento["NUMERO_DOCUMENTO"].AsString() + ".xml").fileName());
+}
+
 /// The note's XML as the server or the database keeps it, saved as the key's file in the folder.
 void exportarXmlNFe(TF_eDoc& console, const TDataSet& nota, const QString& pasta)
 {
     try {
         console.exibirLog("Recuperando XML");
+        if (console.abaNFSeAtiva())
+            return exportarXmlNFSe(console, nota, pasta);
         const QString chave = nota["CHAVE_ACESSO"].AsString();
         QString xml;
         if (dynamic_cast<TF_eDoc_Nativo*>(&console)) {

@@ -30,28 +30,6 @@ QString CampoDaLinha(const QStringList& campos, int posicao, int ultimo)
     return campos[posicao - 1];
 }
 
-/// The state letter of a consult's status word; the reason text and the EPEC flag keep a note in processing.
-QString SituacaoDaPalavra(const QString& palavra, const QString& motivo, bool epec)
-{
-    const QString p = palavra.toUpper();
-    const bool emProcesso = motivo.contains("AUTORIZADO") || epec;
-    if (p == "ENCERRADA")
-        return "E";
-    if (p == "AUTORIZADA")
-        return "A";
-    if (p == "CANCELADA")
-        return "C";
-    if (p == "DENEGADA")
-        return "G";
-    if (p == "REJEITADA")
-        return emProcesso ? "P" : "D";
-    if (p == "INUTILIZADA")
-        return emProcesso ? palavra : "D";
-    if (p == "RECEBIDA" && emProcesso)
-        return "P";
-    return palavra;
-}
-
 } // namespace
 
 TServidorEdoc::TServidorEdoc()
@@ -167,12 +145,7 @@ TRetornoManager TServidorEdoc::lerRetornoManager(const QString& linha, double id
             r.xmlDestinatario = corte < 0 ? corpo : corpo.left(corte + fim.size());
         }
 
-        const QString motivo = r.descricaoRetorno.toUpper();
-        r.situacao = SituacaoDaPalavra(r.situacao, motivo, r.EPEC);
-        if (motivo.contains("INDEVIDO") || motivo.contains("EXISTE CT-E JA AUTORIZADO") ||
-            motivo.contains("LOTE EM PROCESSAMENTO") || motivo.contains("DUPLICIDADE") ||
-            (mdfe && motivo.contains("POSTERIOR A DATA/HORA")))
-            r.situacao = "P";
+        r.situacao = situacaoDoRetorno(r.situacao, r.descricaoRetorno, r.EPEC, aba);
         if (!r.situacao.isEmpty())
             r.descricaoSituacao = aba == AbaEdoc::NFSe ? r.situacao : descricaoSituacao(r.situacao);
         return r;
@@ -271,6 +244,32 @@ QString ValorConfiguracao(const QString& retorno, const QString& nome)
             return l.section('=', 1);
     }
     return {};
+}
+
+QString situacaoDoRetorno(const QString& palavra, const QString& motivo, bool epec, AbaEdoc aba)
+{
+    const QString p = palavra.toUpper();
+    const QString m = motivo.toUpper();
+    // Whatever the word, these reasons keep the document in processing.
+    if (m.contains("INDEVIDO") || m.contains("EXISTE CT-E JA AUTORIZADO") || m.contains("LOTE EM PROCESSAMENTO") ||
+        m.contains("DUPLICIDADE") || (aba == AbaEdoc::MDFe && m.contains("POSTERIOR A DATA/HORA")))
+        return "P";
+    const bool emProcesso = m.contains("AUTORIZADO") || epec;
+    if (p == "ENCERRADA")
+        return "E";
+    if (p == "AUTORIZADA")
+        return "A";
+    if (p == "CANCELADA")
+        return "C";
+    if (p == "DENEGADA")
+        return "G";
+    if (p == "REJEITADA")
+        return emProcesso ? "P" : "D";
+    if (p == "INUTILIZADA")
+        return emProcesso ? palavra : "D";
+    if (p == "RECEBIDA" && emProcesso)
+        return "P";
+    return palavra;
 }
 
 QString descricaoSituacao(const QString& situacao)

@@ -77,3 +77,7 @@ QString ValorConfiguracao(const QString& retorno, const QString& nome);
 
 /// The readable text of a state letter, as the database gives it.
 QString descricaoSituacao(const QString& situacao);
+/// The state letter of a consult's status word and reason: a reason of a duplicate, an undue rejection or a batch still
+/// in processing keeps the document in processing, as an "AUTORIZADO" in the reason or an EPEC does a rejected or
+/// received one; a word without a letter stays as it is.
+QString situacaoDoRetorno(const QString& palavra, const QString& motivo, bool epec, AbaEdoc aba);

@@ -56,16 +56,6 @@ void montarCobrancaTx2NFe(QStringList& lista, int id_nota)
     }
 }
 
-/// The notes that the note refers to: the incoming invoices that a return gives back, and the purchases of what its
-/// items export indirectly.
-void gerarTx2ReferenciasNFe(QStringList& lista, int id_nota)
-{
-    for (const auto& consulta : {sql::Q_nfRef_Exportacao_indireta, sql::Q_TagsNFeRefDevolucao}) {
-        auto referencias = CriaQuery(consulta, {{"id_nota", id_nota}});
-        adicionarGruposTx2(lista, "Nref", referencias);
-    }
-}
-
 /// Where an export leaves the country, straight into the note.
 void gerarTx2ExportacaoNFe(QStringList& lista, int id_nota)
 {
@@ -181,7 +171,10 @@ void montarPagamentoTx2NFe(QStringList& lista, int id_nota, int empresa, const C
 {
     const qsizetype linha = LinhaIntermediador(lista);
     bool intermediador = linha >= 0 && lista[linha].section('=', 1).trimmed() == "1";
-    const QString letra = LetraAmbiente(contexto.ambiente);
+    ContextoTx2 pagamento = contexto;
+    if (pagamento.ambiente.trimmed().isEmpty() && pagamento.ambienteServidor)
+        pagamento.ambiente = pagamento.ambienteServidor();
+    const QString letra = LetraAmbiente(pagamento.ambiente);
     const QString modelo = modeloDocumentoNota(id_nota);
     const TDateTime inicio = dataVigenciaNotaTecnica("2020.006", modelo, letra, 1.00, empresa);
     const QString cnpj = CNPJIntermediadorNotaFiscal(id_nota);
@@ -199,7 +192,7 @@ void montarPagamentoTx2NFe(QStringList& lista, int id_nota, int empresa, const C
 
     auto cartao = CriaQuery(sql::Q_TagsNFePagamentoCartao, parametros());
     if (!cartao.IsEmpty()) {
-        validarMeioPagamento(cartao, id_nota, inicio, contexto);
+        validarMeioPagamento(cartao, id_nota, inicio, pagamento);
         auto yb = intermediadores();
         adicionarGruposTx2(lista, "YA", cartao);
         if (intermediador && tipoDocumentoNota(id_nota) == 1 && DataHoraServidor() >= inicio)
@@ -215,7 +208,7 @@ void montarPagamentoTx2NFe(QStringList& lista, int id_nota, int empresa, const C
     }
     auto pagamentos = CriaQuery(sql::Q_ParteNFe, {{"id_nota_fiscal", id_nota}});
     if (!pagamentos.IsEmpty())
-        validarMeioPagamento(pagamentos, id_nota, inicio, contexto);
+        validarMeioPagamento(pagamentos, id_nota, inicio, pagamento);
     auto yb = intermediadores();
     adicionarGruposTx2(lista, "YA", pagamentos);
     if (intermediador && tipoDocumentoNota(id_nota) == 1)
@@ -223,6 +216,16 @@ void montarPagamentoTx2NFe(QStringList& lista, int id_nota, int empresa, const C
 }
 
 } // namespace
+
+void gerarTx2ReferenciasNFe(QStringList& lista, int id_nota)
+{
+    for (const auto& consulta :
+         {sql::Q_TagsNFeRefComplementoEntrada, sql::Q_nfRef_Exportacao_indireta, sql::Q_TagsNFeRefDevolucao,
+          sql::Q_TagsNFeRefEntradaDocumentos, sql::Q_TagsNFeRefNotasProdutor}) {
+        auto referencias = CriaQuery(consulta, {{"id_nota", id_nota}});
+        adicionarGruposTx2(lista, "Nref", referencias);
+    }
+}
 
 void adicionarCamposTx2(QStringList& lista, const TDataSet& consulta)
 {

@@ -17,6 +17,8 @@ struct ContextoTx2 {
     QString impressora; ///< the printer the server is to print on, or none
     /// Where the console logs its steps.
     std::function<void(const QString&)> log;
+    /// The environment that the document server's status gives, for the payments of a console that shows none.
+    std::function<QString()> ambienteServidor;
 };
 
 /// The field lines of the current row: every column but the last (the row's key), in order, a null one left out, its
@@ -24,6 +26,11 @@ struct ContextoTx2 {
 void adicionarCamposTx2(QStringList& lista, const TDataSet& consulta);
 /// One "INCLUIRPARTE=" group for each row.
 void adicionarGruposTx2(QStringList& lista, const QString& parte, TDataSet& consulta);
+
+/// One "Nref" group for each document that the note refers to: the note that an entry note complements, the purchases
+/// that its items export indirectly, the incoming invoices that a return gives back, the documents and producer
+/// invoices that an entry note names.
+void gerarTx2ReferenciasNFe(QStringList& lista, int id_nota);
 
 /// Fills the note's lines and its access key, and stores the text on the note.
 void montarTx2NFe(TNFe& nota, const ContextoTx2& contexto);

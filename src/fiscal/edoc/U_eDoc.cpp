@@ -289,8 +289,13 @@ void TF_eDoc::DefineEstrada(std::unique_ptr<EstradaNFe> outra)
 void TF_eDoc::FormShow()
 {
     TF_Single_Form5::FormShow();
-    // The commitment term is the load lists'.
+    pnlAlerta.SetVisible(false);
+    pnlAlerta.SetEnabled(false);
+    // The commitment term is the load lists'; the papers of "Documentos" are those of notes, CT-e and NFS-e.
     btnTermoCompromisso.SetVisible(TabSheetRomaneio.TabVisible());
+    if (!TabSheetNFe.TabVisible() && !TabSheetRomaneio.TabVisible() && !TabSheetViagem.TabVisible() &&
+        !TabSheetCTe.TabVisible() && !TabSheetNFSe.TabVisible())
+        btnDocumentos.SetVisible(false);
     carregarPreferenciasImpressao();
     atualizarModoOperacao();
     // A received document is only printed, previewed and exported: no server box, no contingency control.
@@ -298,8 +303,8 @@ void TF_eDoc::FormShow()
         GroupBoxEdoc.SetVisible(false);
         return;
     }
-    TrataIndicadoresContingencia(formaEmissaoAtual());
     HabilitarControleContingenciaEPEC(true);
+    TrataIndicadoresContingencia(formaEmissaoAtual());
 }
 
 void TF_eDoc::FormClose(CloseAction& action)
@@ -450,7 +455,7 @@ void TF_eDoc::habilitarBotoes(bool habilitar, bool manterExtras)
     for (TControl* botao : {&btnEnvia, &btnResolve, &btnCancela, &btnImprime, &btnPreview, &btnReenviaEmail,
                             &btnExportaXml, &btnInutiliza, &btnEncerra, &btnAtualiza})
         botao->SetEnabled(habilitar);
-    for (TControl* extra : {&btnDocumentos, &btnTermoCompromisso, &btnComprovantes})
+    for (TControl* extra : {&btnObservacoes, &btnDocumentos, &btnTermoCompromisso, &btnComprovantes})
         extra->SetEnabled(habilitar || manterExtras);
 }
 
@@ -464,7 +469,7 @@ void TF_eDoc::habilitaControlesImpressao(bool habilitar, bool habilitarCasoExcep
 
 TQuery* TF_eDoc::dataSetAtivo()
 {
-    for (TQuery* q : {&Q_NFe, &Q_Cte, &Q_Romaneio, &Q_OrdemCompra, &Q_Viagem, &Q_MDFe, &Q_NFSe})
+    for (TQuery* q : {&Q_NFe, &Q_Romaneio, &Q_OrdemCompra, &Q_Cte, &Q_Viagem, &Q_NFSe, &Q_MDFe})
         if (q->Active() && !q->IsEmpty())
             return q;
     if (vIdentificador == Recebidos && Q_NotasDestinadas.Active() && !Q_NotasDestinadas.IsEmpty())
@@ -691,6 +696,8 @@ void TF_eDoc::HabilitarControleContingenciaEPEC(bool Habilitar)
 
 void TF_eDoc::TrataIndicadoresContingencia(const TFormaEmissao& forma)
 {
+    if (TQuery* ativo = dataSetAtivo(); ativo && !Q_Parametros.Active())
+        Q_Parametros.Reopen({{"CODIGO_EMPRESA", (*ativo)["CODIGO_EMPRESA"]}});
     if (!Q_Parametros.Active() || forma.codigo != 1 || Q_Parametros["ATIVA_CONTROLE_EPEC"].AsInteger() != 1)
         return;
     const int pendentes =

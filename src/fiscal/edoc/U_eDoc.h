@@ -161,6 +161,8 @@ public:
     /// Reopens the tab's data set with the documents of the selection ticked again.
     void atualizarSelecao(TDataSet& selecao);
     TFormaEmissao formaEmissaoAtual() const;
+    /// The environment's text: the console's caption, else the server's status.
+    QString AmbienteNFCe();
     QString motivoContingencia() const { return ComboBoxMotivoContingencia.Text(); }
     void carregarMotivosContingencia(const QString& texto);
     bool abaMDFeAtiva() const;
@@ -709,8 +711,6 @@ private:
     QString ResolverManager(const QString& chave, TTipoEnvioNFCe tipo);
     /// A coupon of this month that is not authorised leaves with today's date.
     void atualizarDataEmissaoCupom(double id_cupom);
-    /// The environment's text: the console's caption, else the server's status.
-    QString AmbienteNFCe();
     /// Runs one change of the coupon, committed; a failure is raised with the prefix.
     void AtualizaCupom(const QString& comando, const NamedValues& valores, const QString& prefixo);
 

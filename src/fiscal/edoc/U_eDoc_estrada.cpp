@@ -102,7 +102,7 @@ void EstradaComum::Resolver(TQuery& selecao)
     }
 }
 
-bool EstradaComum::validarSelecaoNFe(TQuery& selecao, char operacao)
+bool validarSelecaoNFe(TF_eDoc& console, TQuery& selecao, char operacao)
 {
     bool valida = true;
     if (selecao.IsEmpty()) {
@@ -131,11 +131,17 @@ bool EstradaComum::validarSelecaoNFe(TQuery& selecao, char operacao)
     return valida;
 }
 
+bool EstradaComum::validarSelecaoNFe(TQuery& selecao, char operacao)
+{
+    return ::validarSelecaoNFe(console, selecao, operacao);
+}
+
 ContextoTx2 EstradaComum::contexto()
 {
     return {.ambiente = console.lblAmbiente.Caption(),
             .impressora = impressoraTx2(),
-            .log = [this](const QString& texto) { console.exibirLog(texto); }};
+            .log = [this](const QString& texto) { console.exibirLog(texto); },
+            .ambienteServidor = ambienteServidor()};
 }
 
 NotasDoLote EstradaComum::montarLoteNFe(TQuery& selecao, QStringList& lote)
@@ -184,7 +190,7 @@ void EstradaComum::processarRetornoNFe(TRetornoManager& retorno, bool reenviar)
     }
 }
 
-void EstradaComum::exibirRetorno(const TRetornoManager& r, const QString& rotulo)
+void exibirRetornoNFe(TF_eDoc& console, const TRetornoManager& r, const QString& rotulo)
 {
     const QString inicio = rotulo + ": " + r.numero_documento + " : ";
     const QString comCodigo = inicio + "Código " + r.codigoRetorno.trimmed() + "  " + r.descricaoRetorno;
@@ -196,6 +202,11 @@ void EstradaComum::exibirRetorno(const TRetornoManager& r, const QString& rotulo
         console.exibirLog(comCodigo, Color::Red);
     else
         console.exibirLog(comCodigo);
+}
+
+void EstradaComum::exibirRetorno(const TRetornoManager& r, const QString& rotulo)
+{
+    exibirRetornoNFe(console, r, rotulo);
 }
 
 void EstradaComum::setarSituacaoNFeProcessamento(int id)

@@ -12,6 +12,14 @@ void Banco(const SqlText& comando, const NamedValues& valores, const QString& fa
 /// An error's message.
 QString Texto(const std::exception& erro);
 
+/// The checks of a send ('E') or a resolve ('R') of notes, NF-e or NFS-e: a note ticked, at most 50 to send, each in
+/// typing to send or in processing to resolve, a contingency's reason to send outside the normal form. False after the
+/// warning.
+bool validarSelecaoNFe(TF_eDoc& console, TQuery& selecao, char operacao);
+/// The log line of a note's result: green when authorised, cancelled or held in a contingency, red with its code when
+/// held otherwise, rejected or denied, black with its code for any other state.
+void exibirRetornoNFe(TF_eDoc& console, const TRetornoManager& retorno, const QString& rotulo);
+
 /// The keys of a batch's notes, by which their answers are found; the database gives a note its key as it enters
 /// processing, after the selection was read.
 using NotasDoLote = QMap<QString, int>;
@@ -41,6 +49,9 @@ protected:
     virtual QString impressoraTx2() = 0;
     /// The cancellation's XML of a note found cancelled.
     virtual QString xmlCancelamento(const TRetornoManager& retorno) = 0;
+    /// Where the payments of a note find the environment that the console does not show; none for the engine, whose
+    /// environment the console always shows.
+    virtual std::function<QString()> ambienteServidor() { return {}; }
 
     /// "E" for a send, "R" for a resolve.
     bool validarSelecaoNFe(TQuery& selecao, char operacao);

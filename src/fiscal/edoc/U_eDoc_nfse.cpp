@@ -25,28 +25,6 @@ constexpr auto CamposNFSe = "Campos=nprotocolo,idintegracao,motivo,situacao,enve
 /// The one municipality whose RPS has a layout of its own.
 constexpr auto Tarvane = "TARVANE";
 
-/// False, after the warning, unless a note is ticked and every one ticked is in the state `situacao`.
-bool SelecaoNaSituacao(TQuery& selecao, const QString& situacao, const QString& aviso)
-{
-    if (selecao.IsEmpty()) {
-        Warn("Atenção! Selecione uma nota para prosseguir! ");
-        return false;
-    }
-    for (TDataSet& nota : selecao)
-        if (nota["SITUACAO"].AsString() != situacao) {
-            Warn(aviso);
-            return false;
-        }
-    return true;
-}
-
-/// An authorised or cancelled note in green, any other state in red.
-void exibirResultadoNFSe(TF_eDoc& console, const TRetornoManager& retorno)
-{
-    console.exibirLog("NFS-e: " + retorno.numero_documento + " : " + retorno.descricaoRetorno,
-                      retorno.situacao == "A" || retorno.situacao == "C" ? Color::Green : Color::Red);
-}
-
 /// The text between the marker and the next ")".
 QString Entre(const QString& texto, const QString& marcador)
 {
@@ -187,7 +165,7 @@ void TF_eDoc::gerarNFSe(TNFe& rNFe)
 
 void TF_eDoc::enviarNFSe(TQuery& selecao)
 {
-    if (!SelecaoNaSituacao(selecao, "D", "Atenção! Somente é permitido enviar Notas em Digitação!"))
+    if (!validarSelecaoNFe(*this, selecao, 'E'))
         return;
     if (dynamic_cast<TF_eDoc_Nativo*>(this) == nullptr)
         prepararStatusNFSe();
@@ -249,7 +227,7 @@ void TF_eDoc::enviarLoteNFSe(TQuery& selecao)
             servidor.validaException(linha);
             const TRetornoManager retorno = lerRetornoNFSe(linha);
             aplicarRetornoNFSe(retorno);
-            exibirResultadoNFSe(*this, retorno);
+            exibirRetornoNFe(*this, retorno, "NFS-e");
         } catch (const EAbort&) {
             throw;
         } catch (const std::exception& erro) {
@@ -277,14 +255,11 @@ TRetornoManager TF_eDoc::lerRetornoNFSe(const QString& linha)
         *destinos[i] = campos.value(static_cast<qsizetype>(i));
     if (!retorno.chaveAcesso.isEmpty())
         retorno.id_documento = retorno.chaveAcesso.toDouble();
-    const QString palavra = retorno.situacao.toUpper();
-    retorno.situacao = palavra == "AUTORIZADA"                                     ? QString("A")
-                       : palavra == "CANCELADA"                                    ? QString("C")
-                       : palavra == "DENEGADA"                                     ? QString("G")
-                       : IsOneOf(palavra, {"REJEITADA", "REGISTRADA", "PENDENTE"}) ? QString("D")
-                       : IsOneOf(palavra, {"RECEBIDA", "ENVIADA"})                 ? QString("P")
-                                                                                   : retorno.situacao;
-    retorno.descricaoSituacao = palavra;
+    // The words and reasons of every document's consult; a registered or pending RPS did not reach the municipality.
+    retorno.situacao = situacaoDoRetorno(retorno.situacao, retorno.descricaoRetorno, false, AbaEdoc::NFSe);
+    retorno.descricaoSituacao = retorno.situacao;
+    if (IsOneOf(retorno.situacao.toUpper(), {"REGISTRADA", "PENDENTE"}))
+        retorno.situacao = "D";
     if (retorno.descricaoRetorno.isEmpty())
         retorno.descricaoRetorno = retorno.descricaoSituacao;
     return retorno;
@@ -339,7 +314,7 @@ void TF_eDoc::descartarNFSe(int id_nota_fiscal)
 
 void TF_eDoc::resolverNFSe(TQuery& selecao)
 {
-    if (!SelecaoNaSituacao(selecao, "P", "Atenção! Somente é permitido resolver Notas em Processamento!"))
+    if (!validarSelecaoNFe(*this, selecao, 'R'))
         return;
     if (dynamic_cast<TF_eDoc_Nativo*>(this) == nullptr)
         prepararStatusNFSe();
@@ -379,7 +354,7 @@ void TF_eDoc::resolverLoteNFSe(TQuery& selecao)
                 exibirLog("Resolvendo NFSe...");
                 const TRetornoManager retorno = lerRetornoNFSe(linha);
                 aplicarRetornoNFSe(retorno);
-                exibirResultadoNFSe(*this, retorno);
+                exibirRetornoNFe(*this, retorno, "NFS-e");
             } else {
                 Banco(U_eDoc_sql::SetaDigitacao, {{"ID", id}}, "Problemas ao setar a NFe em digitação\r");
                 exibirLog("  NFSe não localizada, envie-a novamente...");

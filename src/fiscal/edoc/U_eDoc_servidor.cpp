@@ -213,6 +213,12 @@ private:
     /// The server prints where the user prefers, unless the preference is its default printer.
     QString impressoraTx2() override { return console.ImpressoraEdocSelecionada(); }
 
+    /// The status of the server's consumer invoices names its environment.
+    std::function<QString()> ambienteServidor() override
+    {
+        return [this] { return console.AmbienteNFCe(); };
+    }
+
     void antesDeDigitacao(const TRetornoManager& retorno) override { descartarNFe(retorno.chaveAcesso); }
 
     void reenviarEPEC(const TRetornoManager& retorno) override

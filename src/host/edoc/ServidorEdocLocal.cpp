@@ -202,7 +202,7 @@ PeerReply ServidorEdocLocal::Responde(const PeerRequest& pedido)
         const QString arquivo = pastaPdf + QFileInfo(pedido.path).fileName();
         if (falha == Falha::SemPdf || !FileExists(arquivo))
             return {{}, 404, "text/plain"};
-        return {ReadFile(arquivo), 200, "application/pdf"};
+        return {ReadFile(arquivo), 200, arquivo.endsWith(".xml") ? "application/xml" : "application/pdf"};
     }
     if (falha == Falha::Silencio)
         return {{}, 200, "text/plain", PeerReply::Fault::Silence};
@@ -293,6 +293,8 @@ PeerReply ServidorEdocLocal::RespondeComoDono(const PeerRequest& pedido)
             return texto(CancelaServico(corpo));
         if (acao == "nfse/imprime")
             return texto(ImprimeServico(Parametros(pedido.query)));
+        if (acao == "nfse/exportaxml")
+            return texto(ExportaXmlServico(Decodifica(pedido.Text()).split("\r\n")));
         if (acao == "nfe/xml")
             return texto(Xml(Parametros(pedido.query).value("chavenota")));
         if (acao == "nfe/imprime")
@@ -738,7 +740,7 @@ QString ServidorEdocLocal::ResolveServico(const QStringList& linhas)
     }
     if (respostaServico) {
         servico.situacao = *respostaServico;
-        servico.motivo = "RPS " + servico.situacao.toLower();
+        servico.motivo = motivoServico.isEmpty() ? "RPS " + servico.situacao.toLower() : motivoServico;
         return "OK";
     }
     servico.situacao = "AUTORIZADA";
@@ -782,6 +784,36 @@ QString ServidorEdocLocal::ConsultaServico(const QMap<QString, QString>& valores
     return linhas.isEmpty() ? QString("NENHUM registro encontrado") : linhas.join("\r\n");
 }
 
+QString ServidorEdocLocal::ExportaXmlServico(const QStringList& linhas)
+{
+    if (Campo(linhas, "CNPJ") != conta.cnpj)
+        return Erro("EKitManNFSeException", "CNPJ " + Campo(linhas, "CNPJ") + " não pertence à conta");
+    const QDate inicio = QDate::fromString(Campo(linhas, "DtInicial"), "dd/MM/yyyy");
+    const QDate fim = QDate::fromString(Campo(linhas, "DtFinal"), "dd/MM/yyyy");
+    if (!inicio.isValid() || !fim.isValid())
+        return Erro("EKitManNFSeException", "Período inválido");
+    QString notas;
+    for (const Servico& s : std::as_const(servicos)) {
+        const QDate autorizada = QDate::fromString(s.dataAutorizacao.left(10), "dd/MM/yyyy");
+        if (s.situacao != "AUTORIZADA" || autorizada < inicio || autorizada > fim)
+            continue;
+        notas += "<CompNfse><Nfse><InfNfse><Numero>" + s.protocolo.toHtmlEscaped() + "</Numero><DataEmissao>" +
+                 s.dataAutorizacao.toHtmlEscaped() + "</DataEmissao><IdentificacaoRps><Numero>" +
+                 s.numero.toHtmlEscaped() + "</Numero><Serie>" + s.serie.toHtmlEscaped() +
+                 "</Serie></IdentificacaoRps></InfNfse></Nfse></CompNfse>";
+    }
+    const QString xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ConsultarNfseResposta><Prestador><Cnpj>" +
+                        conta.cnpj.toHtmlEscaped() + "</Cnpj><Municipio>" +
+                        Campo(linhas, "NomeCidade").toHtmlEscaped() +
+                        "</Municipio><Orgao>Prefeitura Municipal - Secretaria de Finanças</Orgao></Prestador>"
+                        "<ListaNfse>" +
+                        notas + "</ListaNfse></ConsultarNfseResposta>";
+    // Only the file's name comes from the request, so that no value writes outside the folder.
+    const QString nome = QFileInfo("nfse-" + conta.cnpj + "-" + inicio.toString("yyyyMMdd") + ".xml").fileName();
+    WriteTextFile(pastaPdf + nome, xml, Encoding::Utf8);
+    return Url(QString(Raiz) + "pdf/" + nome);
+}
+
 QString ServidorEdocLocal::DescartaServico(const QString& handle)
 {
     if (!servicos.remove(handle))
@@ -797,10 +829,11 @@ QString ServidorEdocLocal::EmailServico(const QStringList& linhas)
     return "OK,E-mail enviado para " + Campo(linhas, "EmailTomador");
 }
 
-void ServidorEdocLocal::ResponderServico(const std::optional<QString>& situacao)
+void ServidorEdocLocal::ResponderServico(const std::optional<QString>& situacao, const QString& motivo)
 {
     const std::lock_guard trava(guarda);
     respostaServico = situacao;
+    motivoServico = motivo;
 }
 
 QMap<QString, ServidorEdocLocal::Servico> ServidorEdocLocal::Servicos() const

@@ -104,8 +104,9 @@ public:
     QMap<QString, Servico> Servicos() const;
     /// The addresses to which the server mailed an NFS-e.
     QStringList EmailsServico() const;
-    /// The state in which the following resolves of RPS leave them, in place of authorising them; none authorises.
-    void ResponderServico(const std::optional<QString>& situacao);
+    /// The state in which the following resolves of RPS leave them, in place of authorising them, with that reason or
+    /// one made of the state; none authorises.
+    void ResponderServico(const std::optional<QString>& situacao, const QString& motivo = {});
     /// The CT-e it received, by their keys; their texts are kept as they came, and they are authorised here.
     QMap<QString, Documento> Conhecimentos() const;
     QString Modo() const;
@@ -178,6 +179,8 @@ private:
     /// The lines of the RPS that the filter names, or "NENHUM".
     QString ConsultaServico(const QMap<QString, QString>& valores) const;
     QString DescartaServico(const QString& handle);
+    /// The address of one XML of the account's service invoices authorised in the days of the request.
+    QString ExportaXmlServico(const QStringList& linhas);
     QString EmailServico(const QStringList& linhas);
     QString CancelaServico(const QMap<QString, QString>& campos);
     QString Xml(const QString& chave) const;
@@ -220,6 +223,7 @@ private:
     QMap<QString, Servico> servicos;
     QStringList emailsServico;
     std::optional<QString> respostaServico;
+    QString motivoServico;
     std::unique_ptr<Session> bancoServico;
     RegistroLocal registro{"do servidor de documentos local", {}};
     /// Last, so that it stops answering before the rest is gone.

@@ -6,12 +6,15 @@
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "platform/core/Desktop.h"
 #include "platform/core/Event.h"
+#include "platform/core/Files.h"
+#include "platform/xml/Xml.h"
 #include "testing/Pdf.h"
 #include "testing/Peers.h"
 #include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
 #include "testing/SharedData.h"
 
+#include <QDir>
 #include <QUrl>
 
 namespace {
@@ -163,6 +166,47 @@ TEST_F(NFSe, CancellingTheCurrentAuthorisedNoteAsksTheServerForItsRps)
     EXPECT_CONTAINS(pedidos[1], "IDIntegracao=901");
 }
 
+TEST_F(NFSe, TheExportSavesTheMunicipalitysXmlOfTheNotesDayUnderItsNumber)
+{
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET DATA_EMISSAO = TRUNC(SYSDATE) WHERE ID_NOTA_FISCAL IN (900, 901)");
+    const QString pasta = TestPath("exportados");
+    ForceDirectories(pasta);
+    IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        tela.Q_NFSe.Locate({{"ID_NOTA_FISCAL", 900}});
+        user.Expect(
+            "A(s) nota(s) 88 selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas "
+            "fiscais Autorizadas ou Canceladas! ");
+        user.Click(tela.btnExportaXml);
+
+        SemChave(2);
+        user.Click(tela.btnEnvia);
+        tela.Q_NFSe.Locate({{"ID_NOTA_FISCAL", 900}});
+        user.Expect("Deseja realmente Exportar o XML?", Answer::Yes);
+        user.ExpectFile(pasta);
+        user.Click(tela.btnExportaXml);
+        EXPECT_CONTAINS(tela.RichProgresso.Text(), "Xml gerado com Sucesso no caminho: " + pasta);
+        user.Close(tela);
+    });
+    console.gerenciarNFSe(20);
+
+    const QStringList pedidos = Corpos("/nfse/exportaxml");
+    ASSERT_EQ(pedidos.size(), 1);
+    const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+    const QString cnpj =
+        SelectValue("SELECT TALVO.SO_NUMERO(CGC) FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2").AsString();
+    EXPECT_EQ(pedidos[0].split("\r\n"),
+              (QStringList{"DtInicial=" + hoje, "DtFinal=" + hoje, "NInicial=24323941", "NFinal=24323941",
+                           "Tipo=EMISSAO", "NomeCidade=TARVANE", "URL=1", "CNPJ=" + cnpj}));
+    ASSERT_EQ(QDir(pasta).entryList(QDir::Files), QStringList{"88.xml"});
+    const XmlDocument xml = XmlDocument::Parse(ReadTextFile(pasta + "/88.xml", Encoding::Utf8));
+    EXPECT_EQ(xml.Find("Orgao").Text(), "Prefeitura Municipal - Secretaria de Finanças");
+    QStringList rps;
+    for (const XmlNode& numero : xml.FindAll("IdentificacaoRps"))
+        rps << numero.Find("Numero").Text();
+    EXPECT_EQ(rps, (QStringList{"88", "89"}));
+}
+
 TEST_F(NFSe, TheImagesOfTheAuthorisedNotesAreJoinedForThePreviewAndThePrint)
 {
     RecordingDesktop mesa;
@@ -236,6 +280,28 @@ UPDATE TALVO_MAT.ITEM_NOTA_SERVICO
         user.Expect("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!");
         user.Click(tela.btnPreview);
         EXPECT_EQ(prints.Outputs.size(), 1u);
+        user.Close(tela);
+    });
+    console.gerenciarNFSe(20);
+}
+
+TEST_F(NFSe, ARejectionForDuplicityKeepsTheRpsInProcessingAndOnlyTypedNotesAreSent)
+{
+    servicos.servidor->ResponderServico("REJEITADA", "Rejeicao: Duplicidade de RPS");
+    IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        SemChave(2);
+        user.Click(tela.btnEnvia);
+        // The municipality holds the RPS already: it stays on the server, and the note waits for a resolve.
+        EXPECT_EQ(Situacao(900), "P") << tela.RichProgresso.Text().toStdString();
+        EXPECT_EQ(servicos.servidor->Servicos().size(), 2);
+        EXPECT_CONTAINS(tela.RichProgresso.Text(), "NFS-e: 88 : Código   Rejeicao: Duplicidade de RPS");
+
+        // The sent notes come back ticked.
+        user.Expect("Atenção! Somente é permitido enviar NFe em Digitação!\rUtilize o botão resolver caso tenha NFe em "
+                    "Processamento.");
+        user.Click(tela.btnEnvia);
+        EXPECT_EQ(Corpos("/nfse/envia").size(), 1);
         user.Close(tela);
     });
     console.gerenciarNFSe(20);

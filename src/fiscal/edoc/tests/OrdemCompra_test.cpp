@@ -44,6 +44,8 @@ INSERT INTO TALVO_PCP.SIGSIF_APURACAO_ABATE_LOTE (ID_SIGSIF_APURACAO_ABATE_LOTE,
             EXPECT_TRUE(tela.TabSheetOrdemCompra.IsCurrent());
             EXPECT_FALSE(tela.TabSheetRomaneio.TabVisible());
             EXPECT_FALSE(tela.btnTermoCompromisso.Visible());
+            // The papers of "Documentos" travel with invoices, CT-e and NFS-e, not with a purchase's notes.
+            EXPECT_FALSE(tela.btnDocumentos.Visible());
             EXPECT_EQ(ColumnTexts(tela.GridOrdemCompra, "NUMERO_DOCUMENTO"), QStringList{"5501"});
             user.ClickCell(tela.GridOrdemCompra, {"NUMERO_DOCUMENTO", "5501"}, "SEL");
             user.Screenshot(tela, "TF_eDoc_ordem_compra");

@@ -271,6 +271,69 @@ TEST_F(Tx2NFe, ReferencesExportsAndACardSoldThroughAnIntermediaryConvertToANoteT
         EXPECT_TRUE(xml.contains(trecho)) << trecho.toStdString();
 }
 
+TEST_F(Tx2NFe, AnEntryNoteRefersToTheNoteItComplementsItsDocumentsAndItsProducerInvoices)
+{
+    REQUIRE_SHARED("fiscal");
+    EmProcessamento();
+    const QString origem = "50261103777504000133550010000007611000007610";
+    const QString cte = "50261103777504000133570010000012341000012342";
+    const QString eletronica = "50261131840276000117550010000099011000099015";
+    // The company's entry note 77 of the farmer complements his note 76; it names a CT-e, a paper producer invoice
+    // typed by hand and the electronic one of a cattle reception.
+    SqlScript(R"(
+INSERT INTO TALVO_VEN.ENTIDADE (ID_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, RG_INSCRICAO, UF)
+VALUES (9290, 'JOAO PEDRO DA SILVA', 'F', '318.402.765-17', '28.111.222-3', 'MS');
+INSERT INTO TALVO_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, INSCRICAO_ESTADUAL)
+VALUES (9291, 'FAZENDA BOA VISTA', '28.345.678-9');
+INSERT INTO TALVO_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, ID_ENTIDADE, NUMERO, SERIE, CHAVE_ACESSO)
+VALUES (9292, 9290, 9901, '1', '50261131840276000117550010000099011000099015');
+INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, SERIE, CODIGO_FORNECEDOR, CHAVE_ACESSO_NFE)
+VALUES (9200, 76, '1', 402, '50261103777504000133550010000007611000007610');
+INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, SERIE, CODIGO_FORNECEDOR, NOTA_COMPLEMENTO,
+                                    SERIE_COMPLEMENTO)
+VALUES (9201, 77, '1', 402, 76, '1');
+INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SEQUENCIAL_NOTA, TIPO_DOCUMENTO, SITUACAO, CODIGO_EMPRESA)
+VALUES (9201, 9201, 0, 'D', 1);
+INSERT INTO TALVO_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, TIPO, CHAVE_ACESSO)
+VALUES (1, 9201, 'C', '50261103777504000133570010000012341000012342');
+INSERT INTO TALVO_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, TIPO,
+       NP_NUMERO_NOTA_FISCAL_PRODUTOR, NP_SERIE, NP_DATA_EMISSAO, NP_ID_ENTIDADE, NP_ID_PROPRIEDADE_RURAL)
+VALUES (2, 9201, 'P', 5512, '2', TO_DATE('20/11/2026', 'DD/MM/YYYY'), 9290, 9291);
+INSERT INTO TALVO_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, TIPO,
+       ID_NOTA_FISCAL_PRODUTOR)
+VALUES (3, 9201, 'R', 9292);
+)");
+    QStringList referencias;
+    gerarTx2ReferenciasNFe(referencias, 9201);
+    // A paper producer invoice is the layout's refNFP: the farmer's state, the month, his CPF and the property's
+    // registration, model 04.
+    const QStringList produtor = {"CUF_BA11=50", "AAMM_BA12=2611", "CPF_BA14=31840276517", "IE_BA15=283456789",
+                                  "MOD_BA16=04", "SERIE_BA17=2",   "NNF_BA18=5512"};
+    const QStringList esperadas =
+        QStringList{"INCLUIRPARTE=Nref",  "REFNFE_BA02=" + origem, "SALVARPARTE=Nref", "INCLUIRPARTE=Nref",
+                    "REFCTE_BA19=" + cte, "SALVARPARTE=Nref",      "INCLUIRPARTE=Nref"} +
+        produtor +
+        QStringList{"SALVARPARTE=Nref", "INCLUIRPARTE=Nref", "REFNFE_BA02=" + eletronica, "SALVARPARTE=Nref"};
+    EXPECT_EQ(referencias, esperadas);
+    // An outgoing note refers to none of them.
+    QStringList saida;
+    gerarTx2ReferenciasNFe(saida, nota.id_nota);
+    EXPECT_TRUE(saida.isEmpty()) << saida.join('\n').toStdString();
+
+    // The groups as the layout reads them, inside the sample note.
+    montarTx2NFe(nota, contexto);
+    QStringList linhas = nota.NFe;
+    const qsizetype cobranca = linhas.indexOf("INCLUIRCOBRANCA");
+    for (qsizetype i = referencias.size() - 1; i >= 0; --i)
+        linhas.insert(cobranca, referencias[i]);
+    const QString xml = Convertido(textoParaConversor(linhas));
+    for (const QString& trecho :
+         QStringList{"<NFref><refNFe>" + origem + "</refNFe></NFref>", "<NFref><refCTe>" + cte + "</refCTe></NFref>",
+                     "<NFref><refNFP><cUF>50</cUF><AAMM>2611</AAMM><CPF>31840276517</CPF><IE>283456789</IE>"
+                     "<mod>04</mod><serie>2</serie><nNF>5512</nNF></refNFP></NFref>"})
+        EXPECT_TRUE(xml.contains(trecho)) << trecho.toStdString() << "\n" << xml.toStdString();
+}
+
 TEST_F(Tx2NFe, TheExportPlaceTheTaxpayersObservationAndTheXmlDownloadersConvertToANoteTheSchemaAccepts)
 {
     REQUIRE_SHARED("fiscal");
@@ -387,6 +450,13 @@ TEST_F(Tx2NFe, TheIntermediaryLineGoesBeforeTheTechnicalNoteAppliesAndNewPayment
     EXPECT_EQ(Scalar("SELECT SITUACAO FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", nota.id_nota}})
                   .AsString(),
               "D");
+
+    // A console that shows no environment takes the document server's.
+    EmProcessamento();
+    const ContextoTx2 semAmbiente{.ambienteServidor = [] { return QString("Homologação"); }};
+    EXPECT_EQ(Erro([&] { montarTx2NFe(nota, semAmbiente); }),
+              "Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia " +
+                  inicio + " para o ambiente de Homologação.");
 }
 
 namespace {
