@@ -370,3 +370,32 @@ TEST_F(NFSe, TarvaneSendsItsOwnLayoutAndAResolveOfAnUnknownNoteReturnsItToTyping
     });
     console.gerenciarNFSe(20);
 }
+
+TEST_F(NFSe, TheLocalConsoleNamesThePreferredPrinterOnlyForAPreferenceBeyondTheServersOwnPrinting)
+{
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET MENSAGEIRO = 'L' WHERE CODIGO_EMPRESA = 2");
+    const Variant entidade =
+        Scalar("SELECT ID_ENTIDADE FROM TALVO_RH.FUNCIONARIO WHERE USERNAME = :U", {{"U", UsuarioBanco().toUpper()}});
+    ASSERT_FALSE(entidade.IsNull());
+    Sql("INSERT INTO TALVO.USUARIO_PREFERENCIAS (ID_USUARIO_PREFERENCIAS, ID_ENTIDADE, UTILIZA_IMPRESSAO_EDOC, "
+        "IMPRESSORA) VALUES (1, :E, 1, 'Expedicao-2')",
+        {{"E", entidade}});
+    IImplementsEdoc& local = criarGerenciadorEdoc(0, 2);
+    ASSERT_NE(dynamic_cast<TF_eDoc_Nativo*>(&local), nullptr);
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        SemChave(2);
+        user.Click(tela.btnEnvia);
+        const QStringList lotes = Corpos("/nfse/envia");
+        ASSERT_EQ(lotes.size(), 1);
+        EXPECT_FALSE(lotes[0].contains("IMPRESSORA=")) << lotes[0].toStdString();
+
+        tela.Q_UsuarioPreferencias.Edit();
+        tela.Q_UsuarioPreferencias["UTILIZA_IMPRESSAO_EDOC"] = 2;
+        TNFe rps;
+        rps.id_nota = 900;
+        tela.gerarNFSe(rps);
+        EXPECT_EQ(rps.NFe.filter("IMPRESSORA="), QStringList{"IMPRESSORA=Expedicao-2"});
+        user.Close(tela);
+    });
+    local.gerenciarNFSe(20);
+}
