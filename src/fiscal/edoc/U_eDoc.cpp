@@ -163,8 +163,10 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
         grade->CachedUpdates = true;
     for (TQuery* valores : {&Q_Cte, &Q_Viagem})
         valores->AfterOpen = [valores] {
-            for (const char* campo : {"VALOR_PREST_SERVICO_TOTAL", "VALOR_TOTAL_CARGA"})
-                (*valores)[campo].DisplayFormat = "#,0.00";
+            for (const char* campo :
+                 {"VALOR_PREST_SERVICO_TOTAL", "VALOR_PRESTACAO_SERVICO_TOTAL", "VALOR_TOTAL_CARGA"})
+                if (TField* valor = valores->FindField(campo))
+                    valor->DisplayFormat = "#,0.00";
         };
     Q_MDFe.AfterOpen = [this] {
         Q_MDFe["TOTAL_VALOR_MERCADORIA_TRANSP"].DisplayFormat = "#,0.00";
