@@ -698,6 +698,7 @@ void TF_eDoc::HabilitarControleContingenciaEPEC(bool Habilitar)
 
 void TF_eDoc::TrataIndicadoresContingencia(const TFormaEmissao& forma)
 {
+    // The timer may come before the console has read its company's parameters.
     if (TQuery* ativo = dataSetAtivo(); ativo && !Q_Parametros.Active())
         Q_Parametros.Reopen({{"CODIGO_EMPRESA", (*ativo)["CODIGO_EMPRESA"]}});
     if (!Q_Parametros.Active() || forma.codigo != 1 || Q_Parametros["ATIVA_CONTROLE_EPEC"].AsInteger() != 1)
