@@ -399,3 +399,29 @@ TEST_F(NFSe, TheLocalConsoleNamesThePreferredPrinterOnlyForAPreferenceBeyondTheS
     });
     local.gerenciarNFSe(20);
 }
+
+/// Both consoles check an RPS selection as they check their notes'.
+TEST_F(NFSe, SendAndResolveCheckTheSelectedRpsAsTheNotesAre)
+{
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 901");
+    for (const char* mensageiro : {"M", "L"}) {
+        SCOPED_TRACE(mensageiro);
+        Sql("UPDATE TALVO_NFE.PARAMETROS SET MENSAGEIRO = :M WHERE CODIGO_EMPRESA = 2", {{"M", mensageiro}});
+        IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+            user.Click(tela.btnSelecionarTodos);
+            user.Expect("Atenção! Somente é permitido enviar NFe em Digitação!\rUtilize o botão resolver caso tenha "
+                        "NFe em Processamento.");
+            user.Click(tela.btnEnvia);
+            user.Expect("Atenção! Somente é permitido resolver NFe em Processamento!\rUtilize o botão enviar caso "
+                        "tenha NFe em Digitação.");
+            user.Click(tela.btnResolve);
+            user.Close(tela);
+        });
+        console.gerenciarNFSe(20);
+    }
+    EXPECT_TRUE(Corpos("/nfse/envia").isEmpty());
+    EXPECT_TRUE(Corpos("/nfse/consulta").isEmpty());
+    EXPECT_EQ(Situacao(900), "D");
+    EXPECT_EQ(Situacao(901), "P");
+}
