@@ -945,6 +945,9 @@ void TF_eDoc::atualizarStatusFacade()
         return OperacoesMDFe(*this).atualizarStatusMDFe();
     if (!abaMDFeAtiva() && abaCTeAtiva())
         return CTe().consultarStatusCTe();
+    // The service invoices have no status of their own to ask.
+    if (abaNFSeAtiva())
+        return prepararStatusNFSe();
     SomenteNFe("a consulta do status");
     const QString modo = formaEmissaoAtual().descricao;
     if (!btnAtualiza.Enabled() || modo == "FS-DA" || modo == "EPEC")

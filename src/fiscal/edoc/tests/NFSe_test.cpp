@@ -425,3 +425,28 @@ TEST_F(NFSe, SendAndResolveCheckTheSelectedRpsAsTheNotesAre)
     EXPECT_EQ(Situacao(900), "D");
     EXPECT_EQ(Situacao(901), "P");
 }
+
+TEST_F(NFSe, AtualizaOnTheServiceInvoicesAsksNoStatusAndLeavesOnlyTheNormalModeInProduction)
+{
+    for (const char* mensageiro : {"M", "L"}) {
+        SCOPED_TRACE(mensageiro);
+        Sql("UPDATE TALVO_NFE.PARAMETROS SET MENSAGEIRO = :M WHERE CODIGO_EMPRESA = 2", {{"M", mensageiro}});
+        IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+            const int pedidos = static_cast<int>(servicos.servidor->Requisicoes().size());
+            // As the status timer leaves it.
+            tela.btnAtualiza.SetEnabled(true);
+            user.Click(tela.btnAtualiza);
+            EXPECT_EQ(tela.lblSefaz.Caption(), "-");
+            EXPECT_EQ(tela.lblScan.Caption(), "-");
+            EXPECT_EQ(tela.lblAmbiente.Caption(), "Produção");
+            EXPECT_FALSE(tela.comboModo.Enabled());
+            EXPECT_FALSE(tela.btnAtualiza.Enabled());
+            EXPECT_FALSE(tela.TimerAtualizaStatus.Enabled());
+            EXPECT_EQ(static_cast<int>(servicos.servidor->Requisicoes().size()), pedidos);
+            EXPECT_EQ(tela.RichProgresso.Text(), QString());
+            user.Close(tela);
+        });
+        console.gerenciarNFSe(20);
+    }
+}
