@@ -1,6 +1,5 @@
 #include "fiscal/edoc/CTeMotor.h"
 
-#include "fiscal/edoc/CTeServidor.sql.h"
 #include "fiscal/edoc/EmailMotor.h"
 #include "fiscal/edoc/RetornoSefaz.h"
 #include "fiscal/edoc/U_eDoc.h"
@@ -85,11 +84,8 @@ void CTeMotor::gerenciaResolveCTe(TQuery& selecao)
 
 TRetornoManager CTeMotor::consultarCTe(const QString& chave, double id)
 {
-    TRetornoManager lido;
-    lerRetornoConsulta(nativo.kitCTe.ConsultarCT(chave), lido);
-    if (lido.chaveAcesso.isEmpty())
-        lido.chaveAcesso = chave;
-    return completarRetornoManager(lido, id);
+    // A reply that is no document still gives its status, protocol, key and reason from between their tags.
+    return lerRetornoConsultaChave(nativo.kitCTe.ConsultarCT(chave), chave, id);
 }
 
 void CTeMotor::resolverUmCTe(int id, const QString& chave, const QString& numero)
@@ -211,12 +207,27 @@ void CTeMotor::gerenciaReenvioEmailsCte(TQuery& selecao, bool aposAutorizacao)
             enviarEmailCTe(cte, !aposAutorizacao);
 }
 
+namespace {
+
+/// The party that takes the CT-e's service, by its role: its entity and name; entity 0 and no name for any other role.
+std::pair<Variant, QString> TomadorDoCTe(const TDataSet& cte)
+{
+    static const char* const papeis[] = {"REMETENTE", "EXPEDIDOR", "RECEBEDOR", "DESTINATARIO", "TOMADOR"};
+    const Variant papel = cte["TOMADOR_PAPEL"].Value();
+    const qint64 indice = papel.IsNull() ? -1 : papel.AsInteger();
+    if (indice < 0 || indice >= static_cast<qint64>(std::size(papeis)))
+        return {Variant(0), {}};
+    const QString parte = papeis[indice];
+    return {cte[parte + "_ID_ENTIDADE"].Value(), cte[parte + "_RAZAO_SOCIAL"].AsString()};
+}
+
+} // namespace
+
 void CTeMotor::enviarEmailCTe(const TDataSet& cte, bool logar)
 {
     const QString chave = cte["CHAVE_ACESSO"].AsString();
     const QString numero = cte["NUMERO_DOCUMENTO"].AsString();
-    const auto tomador = CriaQuery(CTeServidor_sql::Q_TomadorEmailCTe, {{"ID", cte["ID_CTE"]}});
-    const QString destinatario = tomador["NOME"].AsString();
+    const auto [entidade, destinatario] = TomadorDoCTe(cte);
     cte::TKitCTe& kit = nativo.kitCTe;
     try {
         // Only the files' names come from the key, so that no key writes outside the folder.
@@ -227,8 +238,8 @@ void CTeMotor::enviarEmailCTe(const TDataSet& cte, bool logar)
             nativo.exibirLog("Configurando envio de email...");
             nativo.exibirLog("Carregando parâmetros...");
         }
-        auto enderecos = CriaQuery(
-            U_eDoc_sql::Q_email, {{"ID_ENTIDADE", tomador["ID_ENTIDADE"]}, {"CODIGO_EMPRESA", cte["CODIGO_EMPRESA"]}});
+        auto enderecos =
+            CriaQuery(U_eDoc_sql::Q_email, {{"ID_ENTIDADE", entidade}, {"CODIGO_EMPRESA", cte["CODIGO_EMPRESA"]}});
         if (enderecos.IsEmpty() && logar)
             nativo.exibirLog("Não existe email cadastrado para destinatário: " + destinatario + ", cte :" + numero,
                              Color::Red);

@@ -163,8 +163,10 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
         grade->CachedUpdates = true;
     for (TQuery* valores : {&Q_Cte, &Q_Viagem})
         valores->AfterOpen = [valores] {
-            for (const char* campo : {"VALOR_PREST_SERVICO_TOTAL", "VALOR_TOTAL_CARGA"})
-                (*valores)[campo].DisplayFormat = "#,0.00";
+            for (const char* campo :
+                 {"VALOR_PREST_SERVICO_TOTAL", "VALOR_PRESTACAO_SERVICO_TOTAL", "VALOR_TOTAL_CARGA"})
+                if (TField* valor = valores->FindField(campo))
+                    valor->DisplayFormat = "#,0.00";
         };
     Q_MDFe.AfterOpen = [this] {
         Q_MDFe["TOTAL_VALOR_MERCADORIA_TRANSP"].DisplayFormat = "#,0.00";
@@ -696,6 +698,7 @@ void TF_eDoc::HabilitarControleContingenciaEPEC(bool Habilitar)
 
 void TF_eDoc::TrataIndicadoresContingencia(const TFormaEmissao& forma)
 {
+    // The timer may come before the console has read its company's parameters.
     if (TQuery* ativo = dataSetAtivo(); ativo && !Q_Parametros.Active())
         Q_Parametros.Reopen({{"CODIGO_EMPRESA", (*ativo)["CODIGO_EMPRESA"]}});
     if (!Q_Parametros.Active() || forma.codigo != 1 || Q_Parametros["ATIVA_CONTROLE_EPEC"].AsInteger() != 1)
@@ -942,6 +945,9 @@ void TF_eDoc::atualizarStatusFacade()
         return OperacoesMDFe(*this).atualizarStatusMDFe();
     if (!abaMDFeAtiva() && abaCTeAtiva())
         return CTe().consultarStatusCTe();
+    // The service invoices have no status of their own to ask.
+    if (abaNFSeAtiva())
+        return prepararStatusNFSe();
     SomenteNFe("a consulta do status");
     const QString modo = formaEmissaoAtual().descricao;
     if (!btnAtualiza.Enabled() || modo == "FS-DA" || modo == "EPEC")

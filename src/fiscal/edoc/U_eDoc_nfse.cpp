@@ -115,7 +115,9 @@ void TF_eDoc::adicionarImpressoraNFSe(QStringList& lista)
     if (!Q_UsuarioPreferencias.Active() || Q_UsuarioPreferencias.IsEmpty())
         return;
     const int utiliza = Q_UsuarioPreferencias["UTILIZA_IMPRESSAO_EDOC"].AsInteger();
-    if (utiliza == 0 || (utiliza == 1 && ComboBoxImpressoras.ItemIndex() == 0))
+    // The local console names a printer only for a preference beyond the server's printing, as its NF-e text does.
+    const bool local = dynamic_cast<TF_eDoc_Nativo*>(this) != nullptr;
+    if (utiliza == 0 || (utiliza == 1 && (local || ComboBoxImpressoras.ItemIndex() == 0)))
         return;
     lista << "IMPRESSORA=" + Q_UsuarioPreferencias["IMPRESSORA"].AsString();
 }

@@ -321,6 +321,7 @@ void TF_eDoc_Nativo::abrindoAbaCTe()
     if (kitCTe.Configurado())
         static_cast<CTeMotor&>(CTe()).verificarStatusCTe();
     GroupMotivoContingencia.SetVisible(kitCTe.ModoOperacao() != cte::moNormal);
+    lblAmbiente.SetCaption(kitCTe.Ambiente == akProducao ? "Produção" : "Homologação");
 }
 
 void TF_eDoc_Nativo::modosDaAba(AbaEdoc aba)

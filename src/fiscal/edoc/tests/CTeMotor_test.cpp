@@ -225,6 +225,7 @@ TEST_F(CTeMotorTeste, TheModeListFollowsTheEnginesStateAndEachItemGivesItsEmissi
     user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
         EXPECT_EQ(tela.comboModo.Captions(), (QStringList{"Normal", "FS-DA", "SVC-SP", "EPEC", "NFF"}));
         EXPECT_EQ(tela.Label22.Caption(), "Situação SVC-SP");
+        EXPECT_EQ(tela.lblAmbiente.Caption(), console.kitCTe.Ambiente == akProducao ? "Produção" : "Homologação");
         const std::pair<const char*, short> formas[] = {{"Normal", 1}, {"FS-DA", 5}, {"SVC-SP", 8},
                                                         {"EPEC", 4},   {"NFF", 3},   {"SVC-RS", 7}};
         for (const auto& [item, codigo] : formas) {

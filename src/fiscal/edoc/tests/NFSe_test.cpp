@@ -370,3 +370,83 @@ TEST_F(NFSe, TarvaneSendsItsOwnLayoutAndAResolveOfAnUnknownNoteReturnsItToTyping
     });
     console.gerenciarNFSe(20);
 }
+
+TEST_F(NFSe, TheLocalConsoleNamesThePreferredPrinterOnlyForAPreferenceBeyondTheServersOwnPrinting)
+{
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET MENSAGEIRO = 'L' WHERE CODIGO_EMPRESA = 2");
+    const Variant entidade =
+        Scalar("SELECT ID_ENTIDADE FROM TALVO_RH.FUNCIONARIO WHERE USERNAME = :U", {{"U", UsuarioBanco().toUpper()}});
+    ASSERT_FALSE(entidade.IsNull());
+    Sql("INSERT INTO TALVO.USUARIO_PREFERENCIAS (ID_USUARIO_PREFERENCIAS, ID_ENTIDADE, UTILIZA_IMPRESSAO_EDOC, "
+        "IMPRESSORA) VALUES (1, :E, 1, 'Expedicao-2')",
+        {{"E", entidade}});
+    IImplementsEdoc& local = criarGerenciadorEdoc(0, 2);
+    ASSERT_NE(dynamic_cast<TF_eDoc_Nativo*>(&local), nullptr);
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        SemChave(2);
+        user.Click(tela.btnEnvia);
+        const QStringList lotes = Corpos("/nfse/envia");
+        ASSERT_EQ(lotes.size(), 1);
+        EXPECT_FALSE(lotes[0].contains("IMPRESSORA=")) << lotes[0].toStdString();
+
+        tela.Q_UsuarioPreferencias.Edit();
+        tela.Q_UsuarioPreferencias["UTILIZA_IMPRESSAO_EDOC"] = 2;
+        TNFe rps;
+        rps.id_nota = 900;
+        tela.gerarNFSe(rps);
+        EXPECT_EQ(rps.NFe.filter("IMPRESSORA="), QStringList{"IMPRESSORA=Expedicao-2"});
+        user.Close(tela);
+    });
+    local.gerenciarNFSe(20);
+}
+
+/// Both consoles check an RPS selection as they check their notes'.
+TEST_F(NFSe, SendAndResolveCheckTheSelectedRpsAsTheNotesAre)
+{
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 901");
+    for (const char* mensageiro : {"M", "L"}) {
+        SCOPED_TRACE(mensageiro);
+        Sql("UPDATE TALVO_NFE.PARAMETROS SET MENSAGEIRO = :M WHERE CODIGO_EMPRESA = 2", {{"M", mensageiro}});
+        IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+            user.Click(tela.btnSelecionarTodos);
+            user.Expect("Atenção! Somente é permitido enviar NFe em Digitação!\rUtilize o botão resolver caso tenha "
+                        "NFe em Processamento.");
+            user.Click(tela.btnEnvia);
+            user.Expect("Atenção! Somente é permitido resolver NFe em Processamento!\rUtilize o botão enviar caso "
+                        "tenha NFe em Digitação.");
+            user.Click(tela.btnResolve);
+            user.Close(tela);
+        });
+        console.gerenciarNFSe(20);
+    }
+    EXPECT_TRUE(Corpos("/nfse/envia").isEmpty());
+    EXPECT_TRUE(Corpos("/nfse/consulta").isEmpty());
+    EXPECT_EQ(Situacao(900), "D");
+    EXPECT_EQ(Situacao(901), "P");
+}
+
+TEST_F(NFSe, AtualizaOnTheServiceInvoicesAsksNoStatusAndLeavesOnlyTheNormalModeInProduction)
+{
+    for (const char* mensageiro : {"M", "L"}) {
+        SCOPED_TRACE(mensageiro);
+        Sql("UPDATE TALVO_NFE.PARAMETROS SET MENSAGEIRO = :M WHERE CODIGO_EMPRESA = 2", {{"M", mensageiro}});
+        IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+            const int pedidos = static_cast<int>(servicos.servidor->Requisicoes().size());
+            // As the status timer leaves it.
+            tela.btnAtualiza.SetEnabled(true);
+            user.Click(tela.btnAtualiza);
+            EXPECT_EQ(tela.lblSefaz.Caption(), "-");
+            EXPECT_EQ(tela.lblScan.Caption(), "-");
+            EXPECT_EQ(tela.lblAmbiente.Caption(), "Produção");
+            EXPECT_FALSE(tela.comboModo.Enabled());
+            EXPECT_FALSE(tela.btnAtualiza.Enabled());
+            EXPECT_FALSE(tela.TimerAtualizaStatus.Enabled());
+            EXPECT_EQ(static_cast<int>(servicos.servidor->Requisicoes().size()), pedidos);
+            EXPECT_EQ(tela.RichProgresso.Text(), QString());
+            user.Close(tela);
+        });
+        console.gerenciarNFSe(20);
+    }
+}

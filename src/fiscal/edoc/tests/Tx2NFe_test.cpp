@@ -996,7 +996,10 @@ TEST_F(EnvioServidor, TheEpecControlRunsTheStandByTimerEveryConfiguredMinutesAnd
                 ASSERT_TRUE(tela.pnlAlerta.Visible());
                 Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = :ID",
                     {{"ID", nota.id_nota}});
+                // A tick that finds the parameters closed reads them again for the company of the notes shown.
+                tela.Q_Parametros.Close();
                 tela.TimerStandBy.Tick();
+                EXPECT_TRUE(tela.Q_Parametros.Active());
                 EXPECT_FALSE(tela.pnlAlerta.Visible());
             }
             user.Close(tela);
