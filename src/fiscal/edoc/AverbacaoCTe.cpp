@@ -82,14 +82,6 @@ void processarAverbacaoCTe(TF_eDoc& console, TDataSet& ctes)
         const int id = cte["ID_CTE"].AsInteger();
         const TXMLAverbacao retorno = AverbaSeguroCTe(cancelamento ? 1 : 0, id);
         const QString inicio = "Averbação Seguro. CTe ";
-        // Code 001 is shown without touching what is stored, though the reader takes it for an endorsement.
-        if (retorno.CodigoErro == "001") {
-            console.exibirLog({}, Color::Red);
-            console.exibirLog(inicio + retorno.NumDoc + ". Erro: " + retorno.CodigoErro + " | " +
-                                  retorno.DescCompletaErro,
-                              Color::Red);
-            continue;
-        }
         switch (retorno.tipoRetorno) {
         case TTipoRetorno::trAverbado:
             console.exibirLog({}, Color::Green);
@@ -100,6 +92,13 @@ void processarAverbacaoCTe(TF_eDoc& console, TDataSet& ctes)
             break;
         case TTipoRetorno::trErroAverbacao:
             console.exibirLog({}, Color::Red);
+            // A refusal coded 001 that the reader could not take for an endorsement is shown, and nothing stored.
+            if (retorno.CodigoErro == "001") {
+                console.exibirLog(inicio + retorno.NumDoc + ". Erro: " + retorno.CodigoErro + " | " +
+                                      retorno.DescCompletaErro,
+                                  Color::Red);
+                break;
+            }
             gravarRetornoAverbacao(retorno, cancelamento, id);
             console.exibirLog(inicio + cte["NUMERO_DOCUMENTO"].AsString() + ". Erro: " + retorno.CodigoErro + " | " +
                                   retorno.DescCompletaErro,

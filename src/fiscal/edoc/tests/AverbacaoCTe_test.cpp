@@ -75,7 +75,7 @@ TEST_F(Averbacao, AnAuthorisedCTeIsEndorsedAndOnceCancelledWithdrawnWithItsManif
     EXPECT_TRUE(AverbacoesMDFe().isEmpty());
 }
 
-TEST_F(Averbacao, ARefusalIsKeptPendingAndRetriedWhileTheInsurerAsksButCode001StoresNothing)
+TEST_F(Averbacao, ARefusalIsKeptPendingAndRetriedWhileTheInsurerAsks)
 {
     respostas << "<Resposta><ERRO><NUMDOC>901</NUMDOC><ERRODETALHE><CODIGO>002</CODIGO><DESCCOMPLETA>Apólice "
                  "vencida</DESCCOMPLETA></ERRODETALHE></ERRO></Resposta>";
@@ -86,14 +86,26 @@ TEST_F(Averbacao, ARefusalIsKeptPendingAndRetriedWhileTheInsurerAsksButCode001St
     Sql("UPDATE TALVO_FIS.CTE_SEGURO SET XML_RETORNO_AVERBACAO = 'averbado', NUMERO_AVERBACAO = '77'");
     Sql("UPDATE TALVO_FIS.CTE SET SITUACAO = 'C'");
     Sql("UPDATE TALVO_FIS.SEGURADORA SET BO_ENVIAR_AVERBACAO_PENDENTE = 1, NUMERO_DIA_ENVIO = 5");
-    respostas << "<Resposta><ERRO><NUMDOC>901</NUMDOC><ERRODETALHE><CODIGO>001</CODIGO><DESCCOMPLETA>Documento já "
-                 "averbado</DESCCOMPLETA></ERRODETALHE></ERRO></Resposta>"
+    respostas << "<Resposta><ERRO><NUMDOC>901</NUMDOC><ERRODETALHE><CODIGO>003</CODIGO><DESCCOMPLETA>Serviço "
+                 "indisponível</DESCCOMPLETA></ERRODETALHE></ERRO></Resposta>"
               << Averbado("0600109282");
     const QString log = Averba();
-    EXPECT_CONTAINS(log, "Averbação Seguro. CTe 901. Erro: 001 | Documento já averbado");
+    EXPECT_CONTAINS(log, "Averbação Seguro. CTe 901. Erro: 003 | Serviço indisponível");
     EXPECT_CONTAINS(log, "Cancelamento Averbação com Sucesso! Protocolo Averbação: 0600109282");
     EXPECT_EQ(enviados.size(), 3);
     EXPECT_EQ(Seguro(), QStringList{"C 0600109282 xx"});
+}
+
+TEST_F(Averbacao, ADocumentAlreadyEndorsedIsStoredUnderTheProtocolThatTheInsurerGives)
+{
+    respostas << "<Resposta><ERRO><NUMDOC>901</NUMDOC><ERRODETALHE><CODIGO>001</CODIGO><DESCCOMPLETA>Documento já "
+                 "averbado</DESCCOMPLETA><PROTOCOLO><DATA>28/12/2026</DATA><HORA>09:30:00</HORA><PROTOCOLONUMERO>"
+                 "0600109277</PROTOCOLONUMERO></PROTOCOLO></ERRODETALHE></ERRO></Resposta>";
+    EXPECT_CONTAINS(Averba(), "Averbação Seguro. CTe 901 Averbado com Sucesso! Protocolo Averbação: 0600109277");
+    EXPECT_EQ(Seguro(), QStringList{"A 0600109277 x-"});
+    EXPECT_EQ(SqlRows("SELECT TO_CHAR(DATA_AVERBACAO, 'DD/MM/YYYY HH24:MI') FROM TALVO_FIS.CTE_SEGURO"),
+              QStringList{"28/12/2026 09:30"});
+    EXPECT_EQ(AverbacoesMDFe(), QStringList{"0600109277"});
 }
 
 TEST_F(Averbacao, WithoutTheInsurersServiceTheRunLogsTheErrorInRed)

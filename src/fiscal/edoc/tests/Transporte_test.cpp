@@ -160,7 +160,8 @@ TEST_F(Transporte, TheMdfeTabListsTheClosedManifestsTickedWithItsTwoModes)
 {
     for (const auto& [id, serie, fechamento] : {std::tuple{61, "1", "F"}, {62, "2", "F"}, {63, "1", "A"}})
         Sql("INSERT INTO TALVO_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, NUMERO_MDFE, SERIE, SITUACAO_MDFE, "
-            "SITUACAO_FECHAMENTO, QUANTIDADE_NFE, QUANTIDADE_CTE) VALUES (:ID, 2, 7, :S, 'D', :F, 2, 1)",
+            "SITUACAO_FECHAMENTO, QUANTIDADE_NFE, QUANTIDADE_CTE, QUANTIDADE_CT, QUANTIDADE_NF) "
+            "VALUES (:ID, 2, 7, :S, 'D', :F, 2, 1, 4, 8)",
             {{"ID", id}, {"S", serie}, {"F", fechamento}});
     DefineClausulaIn(16, {61, 62, 63});
 
@@ -171,7 +172,8 @@ TEST_F(Transporte, TheMdfeTabListsTheClosedManifestsTickedWithItsTwoModes)
         EXPECT_EQ(tela.LblDanfeDacte.Caption(), "DAMDFE");
         EXPECT_TRUE(tela.btnEncerra.Visible());
         EXPECT_EQ(Valores(tela.GridMDFe, "ID_MDFE"), (QStringList{"61", "62"}));
-        EXPECT_EQ(ColumnTexts(tela.GridMDFe, "TOTAL_QUANTIDADE_DOC"), (QStringList{"3", "3"}));
+        // The documents of the four kinds that a manifest carries: CT-e, CT, NF-e and NF.
+        EXPECT_EQ(ColumnTexts(tela.GridMDFe, "TOTAL_QUANTIDADE_DOC"), (QStringList{"15", "15"}));
         EXPECT_EQ(tela.comboModo.Items().size(), 2u);
         EXPECT_EQ(tela.formaEmissaoMDFe().descricao, "NORMAL");
         // Of two manifests of one number, the inversion flips each once.
