@@ -351,8 +351,9 @@ void gerenciaCancelamento(TF_eDoc& console, CaminhoCancelamento& caminho, TF_eDo
     console.atualizarSelecao(selecao);
 }
 
-/// The dialog's answers are forgotten before each run; the run itself is the same for every console.
-void executarCancelamento(TF_eDoc& console, int imprime, const QString& pergunta)
+/// The dialog's answers are forgotten before each run; the run itself is the same for every console. Only the cancel
+/// of electronic notes takes back their load lists' monitored trips; that of printed invoices leaves them as they are.
+void executarCancelamento(TF_eDoc& console, int imprime, const QString& pergunta, bool cancelaViagens)
 {
     TQuery& selecao = console.selecionarNFe();
     verificaSelecaoCancelamento(console, selecao);
@@ -369,7 +370,7 @@ void executarCancelamento(TF_eDoc& console, int imprime, const QString& pergunta
         DadosCancelamentoNFe.confirmado = false;
         console.habilitarBotoes(false, false);
         gerenciaCancelamento(console, *caminho, *dialogo, console.selecionarNFe());
-        if (console.utilizaSistemaMonitoramento)
+        if (cancelaViagens && console.utilizaSistemaMonitoramento)
             cancelarViagemRomaneios(console);
     } catch (const EAbort&) {
         throw;
@@ -405,12 +406,12 @@ bool possuiMDFeAtivo(int id_cte, int id_nota_fiscal, QString* situacao)
 
 void cancelarNFeFacade(TF_eDoc& console)
 {
-    executarCancelamento(console, 0, "Deseja realmente Cancelar esta(s) NFe(s)?");
+    executarCancelamento(console, 0, "Deseja realmente Cancelar esta(s) NFe(s)?", true);
 }
 
 void cancelarImpressao(TF_eDoc& console, int pImprime)
 {
-    executarCancelamento(console, pImprime, "Deseja realmente Cancelar esta(s) Nota(s)?");
+    executarCancelamento(console, pImprime, "Deseja realmente Cancelar esta(s) Nota(s)?", false);
 }
 
 void TF_eDoc_Nativo::InformacoesDoCancelamento(TForm& sender)

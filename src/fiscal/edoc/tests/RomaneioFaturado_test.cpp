@@ -3,12 +3,15 @@
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDocObservacao.h"
 
+#include "fiscal/edoc/IntegracoesRomaneio.h"
 #include "fiscal/edoc/U_eDocCancelamento.h"
 #include "fiscal/edoc/tests/Certificado.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
 #include "testing/Peers.h"
 #include "testing/Screen.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -149,9 +152,33 @@ TEST_F(RomaneioFaturado, ANoteAlreadySentIsRefusedAndAWebhookRefusalRollsTheRowB
     EXPECT_EQ(peer.Requests().size(), 1u);
 }
 
+namespace {
+
+/// Records the trips whose monitoring it is asked to cancel.
+struct CancelamentosGravados : ServicosRomaneio {
+    QStringList cancelados;
+    Viagem EnviaViagemMonitoramento(double, const QString&, bool) override { return {}; }
+    Cancelamento CancelaViagemMonitoramento(int, const QString& romaneio, const QString&, bool, double) override
+    {
+        cancelados << romaneio;
+        return {"Viagem cancelada", 1, {}};
+    }
+    void EnviaRomaneioSafeTrace(QString&, bool, const QString&, double) override {}
+};
+
+} // namespace
+
 TEST_F(RomaneioFaturado, ACompanyWithoutNFeCancelsItsPrintedInvoiceInTheDatabase)
 {
-    Sql("UPDATE TALVO_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET UTILIZA_NFE = 0, UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R' "
+        "WHERE CODIGO_EMPRESA = 1");
+    // A printed invoice leaves its load list's monitored trip as it is: only an electronic note's cancel takes it.
+    Sql("UPDATE TALVO_VEN.TRANSPORTADORA SET UTILIZA_SISTEMA_MONITORAMENTO = 1 WHERE SEQUENCIAL_TRANSPORTADORA = 301");
+    Sql("UPDATE TALVO_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 301, STATUS_MONITORAMENTO = 'A', "
+        "PROTOCOLO_ENVIO_MONI = 5 WHERE SEQUENCIAL_ROMANEIO = 1");
+    CancelamentosGravados servicos;
+    instalarServicosRomaneio(&servicos);
+    const auto fim = qScopeGuard([] { instalarServicosRomaneio(nullptr); });
     Situacao(7, "A");
     DefineClausulaIn(14, {1});
     user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
@@ -175,5 +202,6 @@ TEST_F(RomaneioFaturado, ACompanyWithoutNFeCancelsItsPrintedInvoiceInTheDatabase
                       "TALVO_NFE.NOTA_FISCAL F WHERE F.SEQUENCIAL_NOTA = N.SEQUENCIAL_NOTA_SAIDA "
                       "AND N.SEQUENCIAL_PEDIDO IN (7, 8) ORDER BY N.SEQUENCIAL_PEDIDO"),
               (QStringList{"C|Nota impressa em duplicidade", "F|"}));
+    EXPECT_TRUE(servicos.cancelados.isEmpty()) << servicos.cancelados.join(",");
     DadosCancelamentoNFe = {};
 }
