@@ -239,6 +239,27 @@ TEST_F(ItemPedido, TheCommercialStockBoxShowsTheProductsBoxesInEitherVersion)
     }
 }
 
+// A stored line opens with the sales quota of its own product in the box, before anything is typed.
+TEST_F(ItemPedido, AStoredLineOpensWithTheQuotaOfItsProduct)
+{
+    auto& pedido = AbrePedido(1);
+    pedido.vValidarCotaEstoqueComercial = true;
+    auto& item = AlteraLinha(pedido, 1);
+    ASSERT_TRUE(item.gbEstoqueDisponibilidade.Visible());
+    ASSERT_FALSE(item.Q_Disponibilidade.IsEmpty());
+    TQuery& cabecalho = item.Pedido;
+    const Variant cota = SelectValue(
+        "SELECT TALVO_VEN.PKG_DISPONIBILIDADE_PRODUTO.ESTOQUE_DISPONIVEL_COTA(:E, I.SEQUENCIAL_PRODUTO, :R, :S, :D, "
+        "I.ID_CAMPANHA_FIFO) FROM TALVO_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_ITEM_PEDIDO = 1",
+        {{"E", cabecalho["CODIGO_EMPRESA"]},
+         {"R", cabecalho["SEQUENCIAL_REGIAO_VENDA"]},
+         {"S", cabecalho["SEQUENCIAL_SETOR_VENDA"]},
+         {"D", cabecalho["DATA_EMISSAO"]}});
+    EXPECT_EQ(item.Q_Disponibilidade["DISPONIVEL"].Value(), cota);
+    EXPECT_EQ(item.txtCotaUnidade.Caption(), "KG");
+    user.Close(item);
+}
+
 // F5 presses the refresh button of whichever stock box the order's category shows. It leaves the focus where it is:
 // leaving the unit price would store the line.
 TEST_F(ItemPedido, TheStockBoxIsRefreshedByItsKey)
