@@ -125,6 +125,24 @@ TEST_F(ItemPedido, ACampaignIsOfferedToItsAgentAndPricesTheLine)
     EXPECT_FALSE(linha.PnlItemPedidoCampanhaFIFO.Visible());
 }
 
+// A stored campaign line keeps its campaign; the next line typed after it may still take one.
+TEST_F(ItemPedido, TheLineAfterACampaignLineMayTakeACampaign)
+{
+    Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET ID_CAMPANHA_FIFO = 1 WHERE SEQUENCIAL_ITEM_PEDIDO = 1");
+    auto& pedido = AbrePedido(1);
+    auto& item = AlteraLinha(pedido, 1);
+    ASSERT_TRUE(item.PnlItemPedidoCampanhaFIFO.Visible());
+    EXPECT_FALSE(item.edtI_CamanhaFIFO.Enabled());
+    EXPECT_FALSE(item.B_Campanha.Enabled());
+    user.Click(item.B_Novo);
+    ASSERT_TRUE(item.MainTable->Inserting());
+    user.TypeAndLeave(item.Codigo_Produto, "1004");
+    ASSERT_TRUE(item.PnlItemPedidoCampanhaFIFO.Visible());
+    EXPECT_TRUE(item.edtI_CamanhaFIFO.Focused());
+    EXPECT_TRUE(item.B_Campanha.Enabled());
+    user.Click(item.B_Sair);
+}
+
 TEST_F(ItemPedido, TheExportLinksMustAddUpToTheLineRoundedToThreePlaces)
 {
     // Three boxes of 20,0001 kg: 60,0003 kg, which is 60,000 to three places.
