@@ -217,9 +217,12 @@ void TForm::Open()
     QWidget& window = *Widget();
     // To the window manager a modal form is a dialog: on X11 that is the only kind whose transient parent it is told
     // of, and so keeps in front of its opener. It keeps the buttons of a window.
+    const Qt::WindowFlags type = modal ? Qt::Dialog : Qt::Window;
     const Qt::WindowFlags kind =
-        modal ? Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint : Qt::WindowFlags(Qt::Window);
-    if (window.windowType() != (modal ? Qt::Dialog : Qt::Window))
+        !CloseButton ? type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
+        : modal      ? Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint
+                     : Qt::WindowFlags(Qt::Window);
+    if (window.windowType() != type || (!CloseButton && !window.windowFlags().testFlag(Qt::CustomizeWindowHint)))
         window.setWindowFlags(kind);
     window.setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
     if (!std::exchange(sized, true))

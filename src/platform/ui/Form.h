@@ -72,6 +72,9 @@ public:
     /// Whether Enter moves on, where neither the control nor a default button uses it.
     bool EnterAsTab = true;
     bool Maximized = false;
+    /// Whether the title bar offers to close the window; a form that is left through its own buttons alone has only
+    /// the button that minimises it.
+    bool CloseButton = true;
 
     /// Override these. Each is the first handler of its event, and may also be called directly.
     virtual void FormShow() {}

@@ -91,6 +91,21 @@ TEST_F(Forms, EscapeClosesAModalFormThatHasNoButtonToLeaveIt)
     console.Hide();
 }
 
+TEST_F(Forms, AFormLeftThroughItsOwnButtonsAloneHasNoCloseButtonOnItsWindow)
+{
+    TF_Filha assistente, comum;
+    assistente.CloseButton = false;
+    for (TF_Filha* form : {&assistente, &comum}) {
+        user.ExpectModal<TF_Filha>([&](TF_Filha& shown) {
+            const Qt::WindowFlags flags = shown.Widget()->windowFlags();
+            EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), shown.CloseButton);
+            EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+            user.Press(Qt::Key_Escape);
+        });
+        form->ShowModal();
+    }
+}
+
 TEST_F(Forms, AFormShownAgainComesInFrontOfTheWindowsOpenedSince)
 {
     // A look-up is one form, shown again from each field; without a window manager it stayed behind an editor

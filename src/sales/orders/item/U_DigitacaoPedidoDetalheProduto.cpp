@@ -138,12 +138,13 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow()
         SelectValue(sql::AlmoxarifadoPadrao, {{"CODIGO_EMPRESA", Pedido["CODIGO_EMPRESA"]}}).AsInteger();
 
     Old_produto = linha["CODIGO_PRODUTO"].AsString();
+    // The quota is read for the product of the line shown, not for the one the form knew before.
+    Detalhe.old_sequencial_produto = linha["SEQUENCIAL_PRODUTO"];
+    sequencial_produto = linha["SEQUENCIAL_PRODUTO"];
     Q_Disponibilidade.Close();
     if (!inserindo)
         AbreDisponibilidade();
 
-    Detalhe.old_sequencial_produto = linha["SEQUENCIAL_PRODUTO"];
-    sequencial_produto = linha["SEQUENCIAL_PRODUTO"];
     PageControl1.SetActivePage(TabSheet1);
     AlteraPreco = PermiteAlterarPreco(linha["SEQUENCIAL_TABELA_PRECO"].IsNull() ? Pedido["SEQUENCIAL_TABELA_PRECO"]
                                                                                 : linha["SEQUENCIAL_TABELA_PRECO"]);

@@ -77,13 +77,14 @@ void TF_DigitacaoPedidoDetalheProduto::edtI_CamanhaFIFOExit()
         AbreDisponibilidade();
 }
 
-/// A line stored under a campaign keeps its campaign and its price.
+/// A line stored under a campaign keeps its campaign and its price; the next line typed in the form may take one.
 void TF_DigitacaoPedidoDetalheProduto::TravaCampanha()
 {
-    if (MainTable["ID_CAMPANHA_FIFO"].AsInteger() <= 0)
+    const bool travada = MainTable["ID_CAMPANHA_FIFO"].AsInteger() > 0;
+    edtI_CamanhaFIFO.SetEnabled(!travada);
+    B_Campanha.SetEnabled(!travada);
+    if (!travada)
         return;
-    edtI_CamanhaFIFO.SetEnabled(false);
-    B_Campanha.SetEnabled(false);
     DBEdit3.SetEnabled(false);
     if (Pedido["FECHADO"].AsInteger() == 1)
         DBEdit2.SetEnabled(false);

@@ -46,6 +46,8 @@ void AssistenteDevolucao(TF_DevolucaoMercadoria& devolucao)
 TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente() : TForm("Assistente - Devolução Mercadoria")
 {
     Arrange();
+    // The wizard is left through its own buttons alone, each of which settles what was done.
+    CloseButton = false;
     LigaPedido();
 
     LigaPesquisa(CurrencyEdit1, SpeedButton17,

@@ -125,6 +125,24 @@ TEST_F(ItemPedido, ACampaignIsOfferedToItsAgentAndPricesTheLine)
     EXPECT_FALSE(linha.PnlItemPedidoCampanhaFIFO.Visible());
 }
 
+// A stored campaign line keeps its campaign; the next line typed after it may still take one.
+TEST_F(ItemPedido, TheLineAfterACampaignLineMayTakeACampaign)
+{
+    Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET ID_CAMPANHA_FIFO = 1 WHERE SEQUENCIAL_ITEM_PEDIDO = 1");
+    auto& pedido = AbrePedido(1);
+    auto& item = AlteraLinha(pedido, 1);
+    ASSERT_TRUE(item.PnlItemPedidoCampanhaFIFO.Visible());
+    EXPECT_FALSE(item.edtI_CamanhaFIFO.Enabled());
+    EXPECT_FALSE(item.B_Campanha.Enabled());
+    user.Click(item.B_Novo);
+    ASSERT_TRUE(item.MainTable->Inserting());
+    user.TypeAndLeave(item.Codigo_Produto, "1004");
+    ASSERT_TRUE(item.PnlItemPedidoCampanhaFIFO.Visible());
+    EXPECT_TRUE(item.edtI_CamanhaFIFO.Focused());
+    EXPECT_TRUE(item.B_Campanha.Enabled());
+    user.Click(item.B_Sair);
+}
+
 TEST_F(ItemPedido, TheExportLinksMustAddUpToTheLineRoundedToThreePlaces)
 {
     // Three boxes of 20,0001 kg: 60,0003 kg, which is 60,000 to three places.
@@ -237,6 +255,27 @@ TEST_F(ItemPedido, TheCommercialStockBoxShowsTheProductsBoxesInEitherVersion)
         EXPECT_NEAR(item.Q_Estoque_venda["DISPONIVEL_PESO"].AsFloat(), 240, 1e-9);
         EXPECT_EQ(item.txtEstoqueUnidade.Caption(), "KG");
     }
+}
+
+// A stored line opens with the sales quota of its own product in the box, before anything is typed.
+TEST_F(ItemPedido, AStoredLineOpensWithTheQuotaOfItsProduct)
+{
+    auto& pedido = AbrePedido(1);
+    pedido.vValidarCotaEstoqueComercial = true;
+    auto& item = AlteraLinha(pedido, 1);
+    ASSERT_TRUE(item.gbEstoqueDisponibilidade.Visible());
+    ASSERT_FALSE(item.Q_Disponibilidade.IsEmpty());
+    TQuery& cabecalho = item.Pedido;
+    const Variant cota = SelectValue(
+        "SELECT TALVO_VEN.PKG_DISPONIBILIDADE_PRODUTO.ESTOQUE_DISPONIVEL_COTA(:E, I.SEQUENCIAL_PRODUTO, :R, :S, :D, "
+        "I.ID_CAMPANHA_FIFO) FROM TALVO_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_ITEM_PEDIDO = 1",
+        {{"E", cabecalho["CODIGO_EMPRESA"]},
+         {"R", cabecalho["SEQUENCIAL_REGIAO_VENDA"]},
+         {"S", cabecalho["SEQUENCIAL_SETOR_VENDA"]},
+         {"D", cabecalho["DATA_EMISSAO"]}});
+    EXPECT_EQ(item.Q_Disponibilidade["DISPONIVEL"].Value(), cota);
+    EXPECT_EQ(item.txtCotaUnidade.Caption(), "KG");
+    user.Close(item);
 }
 
 // F5 presses the refresh button of whichever stock box the order's category shows. It leaves the focus where it is:
