@@ -192,6 +192,7 @@ Edicao EdicaoMirbach()
         .numeraCom = 1,
         .etiqueta = Etiqueta,
         .numeracao = Numeracao::Sequencia,
+        .etiquetaNumero = Etiqueta,
         .registro = Registro::Avulsa,
         .marcacao = {.numero = true},
         .continuacao = {.linhas = 14,

@@ -74,9 +74,10 @@ const Bloco Produto = {
     {0, 84, Item("QUANTIDADE", Direita(",0.00", 6))},
     {0, 95, Item("VALOR_UNITARIO", Direita("#,##0.00####", 12))},
     {0, 115, Item("VALOR_TOTAL_PRODUTO", Direita(Moeda, 14))},
+    // Both are masks: an item without a rate prints the bare "%".
     {0, 132,
      Item("ALIQUOTA_ICMS",
-          [](const TField& f) { return AlinhaDireita(f.IsNull() ? "##%" : FormatFloat("0", f.AsFloat()) + "%", 5); })},
+          [](const TField& f) { return AlinhaDireita(FormatFloat(f.IsNull() ? "##%" : "0%", f.AsFloat()), 5); })},
 };
 
 /// A further line of the item area that is about to print: it counts on the form, and the form changes when full.

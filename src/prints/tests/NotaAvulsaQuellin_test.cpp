@@ -69,6 +69,7 @@ TEST_F(AvulsaQuellin, FourteenRowsAFormThenTheCarriedTotal)
     Imprime({911}, ImprimeNotaAvulsaQuellin, false);
     ASSERT_EQ(prints.Job().Pages.size(), 1u);
     EXPECT_EQ(Pagina().At(34, 10), "ITEM 14");
+    EXPECT_EQ(Pagina().At(21, 132), "    %"); // an item without an ICMS rate
 
     ComItens(28);
     Imprime({911}, ImprimeNotaAvulsaQuellin, false);
