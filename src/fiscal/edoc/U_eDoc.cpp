@@ -447,6 +447,9 @@ TQuery& TF_eDoc::selecionarNFe()
 void TF_eDoc::exibirLog(const QString& texto, Color cor)
 {
     RichProgresso.Add(texto, cor, cor != Color::Black);
+    // The user follows the operation in the log.
+    if (RichProgresso.CanFocus())
+        RichProgresso.SetFocus();
     if (PaisSemConsultaStatus() && !texto.isEmpty())
         Warn("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r" + texto);
     Application::ProcessMessages();
