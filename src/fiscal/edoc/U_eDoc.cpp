@@ -665,6 +665,8 @@ void TF_eDoc::comboModoChange()
             Inform("Modo de Emissão alterado com sucesso para Contingência " + forma.descricao +
                    "\rInforme o Motivo da Contingência.");
         } else {
+            // Back in the normal mode no reason stands: the next contingency asks for its own.
+            ComboBoxMotivoContingencia.SetItemIndex(-1);
             GroupMotivoContingencia.SetVisible(false);
             Inform("Modo de Emissão alterado com sucesso para " + forma.descricao);
         }

@@ -245,6 +245,30 @@ TEST_F(ConsoleLocal, ASendOfANoteAlreadyInProcessingWithoutTheContingencysReason
     EXPECT_EQ(situacoes, (QStringList{"D", "P"}));
 }
 
+TEST_F(ConsoleLocal, BackInTheNormalModeNoReasonStandsAndTheNextContingencyAsksForItsOwn)
+{
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET EDOC_MOTIVOS_CONTINGENCIA = 'Sefaz fora do ar;Problemas técnicos' WHERE "
+        "CODIGO_EMPRESA = 1");
+    Console([&](TF_eDoc_Nativo& tela) {
+        const auto modo = [&](const QString& item, const QString& aviso) {
+            user.Expect("Deseja realmente mudar o Modo de Transmissão?", Answer::Yes);
+            user.Expect(aviso);
+            user.Pick(tela.comboModo, item);
+        };
+        const QString contingencia = "Modo de Emissão alterado com sucesso para Contingência SVC-AN\nInforme o Motivo "
+                                     "da Contingência.";
+        modo("SVC-AN", contingencia);
+        user.Pick(tela.ComboBoxMotivoContingencia, "Sefaz fora do ar");
+        modo("Normal", "Modo de Emissão alterado com sucesso para Normal");
+        EXPECT_EQ(tela.ComboBoxMotivoContingencia.ItemIndex(), -1);
+        modo("SVC-AN", contingencia);
+        user.Click(tela.btnSelecionarTodos);
+        user.Expect("Atenção! Informe o motivo da Contingência para prosseguir! ");
+        user.Click(tela.btnEnvia);
+    });
+    EXPECT_EQ(Pedidos("NfeRecepcao4"), 0);
+}
+
 TEST_F(ConsoleLocal, ANoteFoundCancelledIsCancelledInTheDatabaseWithItsOwnDateAndJustification)
 {
     Envia();
