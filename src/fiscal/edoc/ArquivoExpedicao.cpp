@@ -272,7 +272,8 @@ private:
         dados.Reopen({{"ID_NOTA_FISCAL", nota["ID_NOTA_FISCAL"].AsFloat()}});
         if (dados.IsEmpty()) {
             console.exibirLog("Arquivo Layout Da Expedição não foi gerado, pois não existe dados de Expedição por "
-                              "Leitora para envio do Arquivo por E-mail!");
+                              "Leitora para envio do Arquivo por E-mail!",
+                              Color::Red);
             gerado = false;
             return;
         }

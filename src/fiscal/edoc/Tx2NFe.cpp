@@ -25,6 +25,16 @@ QString LetraAmbiente(const QString& ambiente)
     return texto.isEmpty() ? QString("P") : texto.left(1).toUpper();
 }
 
+/// The hash of the company's CSRT for the note: the SHA-1 of its id followed by the note's key, in 40 lower-case
+/// hexadecimal digits. The engine writes its own in its place when it holds the CSRT itself.
+QString hashCSRT(const TDataSet& parametros)
+{
+    const QString chave = parametros["CHAVE_ACESSO"].AsString().trimmed();
+    if (chave.isEmpty())
+        return {};
+    return SHA1Hex(SHA1Texto(parametros["ID_CSRT_RESP_TECNICO"].AsString() + chave)).toLower();
+}
+
 int Existe(const QString& consulta, int id_nota)
 {
     return CriaQuery(consulta, {{"id_nota", id_nota}})["EXISTE"].IsNull() ? 0 : 1;
@@ -340,7 +350,7 @@ void montarTx2NFe(TNFe& nota, const ContextoTx2& contexto)
                                        {"existeCSTMonofasica", Existe(sql::Q_ExisteCSTMonofasica, nota.id_nota)},
                                        {"NAO_ENVIA_TRANSP", parametros["NAO_ENVIA_TRANSP"].AsInteger()},
                                        {"impressora_edoc", contexto.impressora},
-                                       {"hashCSRT", QString()}});
+                                       {"hashCSRT", hashCSRT(parametros)}});
         nota.chave_acesso = cabecalho["ID_A03"].AsString().mid(3, 44);
         if (nota.chave_acesso.trimmed().isEmpty())
             Raise("Atenção! A Chave de acesso não foi gerada corretamente!");

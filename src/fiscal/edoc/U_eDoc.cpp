@@ -447,6 +447,9 @@ TQuery& TF_eDoc::selecionarNFe()
 void TF_eDoc::exibirLog(const QString& texto, Color cor)
 {
     RichProgresso.Add(texto, cor, cor != Color::Black);
+    // The user follows the operation in the log.
+    if (RichProgresso.CanFocus())
+        RichProgresso.SetFocus();
     if (PaisSemConsultaStatus() && !texto.isEmpty())
         Warn("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r" + texto);
     Application::ProcessMessages();
@@ -662,6 +665,8 @@ void TF_eDoc::comboModoChange()
             Inform("Modo de Emissão alterado com sucesso para Contingência " + forma.descricao +
                    "\rInforme o Motivo da Contingência.");
         } else {
+            // Back in the normal mode no reason stands: the next contingency asks for its own.
+            ComboBoxMotivoContingencia.SetItemIndex(-1);
             GroupMotivoContingencia.SetVisible(false);
             Inform("Modo de Emissão alterado com sucesso para " + forma.descricao);
         }

@@ -113,6 +113,7 @@ bool validarSelecaoNFe(TF_eDoc& console, TQuery& selecao, char operacao)
         Warn("Atenção! Envio não permitido, selecione no máximo 50 NFe´s");
         return false;
     }
+    // Each failed test is told, and the next is made all the same.
     const QString esperada = operacao == 'E' ? "D" : "P";
     for (TDataSet& linha : selecao)
         if (linha["SITUACAO"].AsString() != esperada) {
@@ -121,12 +122,13 @@ bool validarSelecaoNFe(TF_eDoc& console, TQuery& selecao, char operacao)
                        "tenha NFe em Processamento."
                      : "Atenção! Somente é permitido resolver NFe em Processamento!\rUtilize o botão "
                        "enviar caso tenha NFe em Digitação.");
-            return false;
+            valida = false;
+            break;
         }
     if (operacao == 'E' && console.formaEmissaoAtual().codigo != 1 &&
         console.motivoContingencia().trimmed().isEmpty()) {
         Warn("Atenção! Informe o motivo da Contingência para prosseguir! ");
-        return false;
+        valida = false;
     }
     return valida;
 }

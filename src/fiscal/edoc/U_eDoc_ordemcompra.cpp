@@ -50,6 +50,8 @@ void TF_eDoc::gerenciarOrdemCompra(int id_ordem_compra)
     V_ValidaSigSifApuracaoFechamentoAbate = false;
     V_ExistGuiaRecolhimento = false;
     Panel4.SetVisible(true);
+    // The typed notes of the order take their observations here, as a load list's do.
+    btnObservacoes.SetVisible(true);
     if (Q_OrdemCompra.IsEmpty()) {
         Warn("Nenhum documento eletrônico (Próprio) a ser gerenciado");
         return;

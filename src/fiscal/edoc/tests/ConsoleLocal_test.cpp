@@ -225,6 +225,50 @@ TEST_F(ConsoleLocal, ResolveRunsOnlyInTheNormalForm)
     EXPECT_EQ(Notas("F.SITUACAO"), (QStringList{"P", "P"}));
 }
 
+TEST_F(ConsoleLocal, ASendOfANoteAlreadyInProcessingWithoutTheContingencysReasonIsToldBothAndSendsNothing)
+{
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = (SELECT MIN(ID_NOTA_FISCAL) FROM "
+        "TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 1)");
+    Console([&](TF_eDoc_Nativo& tela) {
+        user.Expect("Deseja realmente mudar o Modo de Transmissão?", Answer::Yes);
+        user.Expect("Modo de Emissão alterado com sucesso para Contingência SVC-AN\nInforme o Motivo da Contingência.");
+        user.Pick(tela.comboModo, "SVC-AN");
+        user.Click(tela.btnSelecionarTodos);
+        user.Expect("Atenção! Somente é permitido enviar NFe em Digitação!\nUtilize o botão resolver caso tenha NFe "
+                    "em Processamento.");
+        user.Expect("Atenção! Informe o motivo da Contingência para prosseguir! ");
+        user.Click(tela.btnEnvia);
+    });
+    EXPECT_EQ(Pedidos("NfeRecepcao4"), 0);
+    QStringList situacoes = Notas("F.SITUACAO");
+    situacoes.sort();
+    EXPECT_EQ(situacoes, (QStringList{"D", "P"}));
+}
+
+TEST_F(ConsoleLocal, BackInTheNormalModeNoReasonStandsAndTheNextContingencyAsksForItsOwn)
+{
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET EDOC_MOTIVOS_CONTINGENCIA = 'Sefaz fora do ar;Problemas técnicos' WHERE "
+        "CODIGO_EMPRESA = 1");
+    Console([&](TF_eDoc_Nativo& tela) {
+        const auto modo = [&](const QString& item, const QString& aviso) {
+            user.Expect("Deseja realmente mudar o Modo de Transmissão?", Answer::Yes);
+            user.Expect(aviso);
+            user.Pick(tela.comboModo, item);
+        };
+        const QString contingencia = "Modo de Emissão alterado com sucesso para Contingência SVC-AN\nInforme o Motivo "
+                                     "da Contingência.";
+        modo("SVC-AN", contingencia);
+        user.Pick(tela.ComboBoxMotivoContingencia, "Sefaz fora do ar");
+        modo("Normal", "Modo de Emissão alterado com sucesso para Normal");
+        EXPECT_EQ(tela.ComboBoxMotivoContingencia.ItemIndex(), -1);
+        modo("SVC-AN", contingencia);
+        user.Click(tela.btnSelecionarTodos);
+        user.Expect("Atenção! Informe o motivo da Contingência para prosseguir! ");
+        user.Click(tela.btnEnvia);
+    });
+    EXPECT_EQ(Pedidos("NfeRecepcao4"), 0);
+}
+
 TEST_F(ConsoleLocal, ANoteFoundCancelledIsCancelledInTheDatabaseWithItsOwnDateAndJustification)
 {
     Envia();

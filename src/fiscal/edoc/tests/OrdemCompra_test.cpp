@@ -1,6 +1,7 @@
 // The purchase-order tab: the entry notes of a cattle purchase order's settlement, and the closed slaughter day and
 // the collection guides that forbid their cancellation.
 #include "fiscal/edoc/U_eDoc.h"
+#include "fiscal/edoc/U_eDocObservacao.h"
 
 #include "fiscal/edoc/tests/Certificado.h"
 #include "testing/GridTexts.h"
@@ -112,6 +113,16 @@ SELECT 98999, 9811 FROM DUAL;
         for (const GridRow& linha : tela.GridOrdemCompra.Rows())
             marcas << linha["SEL"].AsString();
         EXPECT_EQ(marcas, (QStringList{"0", "1"}));
+        // The typed return takes its observations on the order's tab.
+        user.ExpectModal<TF_eDocObservacao>([&](TF_eDocObservacao& dialogo) {
+            EXPECT_FALSE(dialogo.MemoObservacoes.ReadOnly());
+            user.Close(dialogo);
+        });
+        user.Click(tela.btnObservacoes);
+        // The authorised entry note does not.
+        user.ClickCell(tela.GridOrdemCompra, {"NUMERO_DOCUMENTO", "5501"}, "SEL");
+        user.Expect("Somente é permitido alterar observações de notas fiscais em digitaçao!");
+        user.Click(tela.btnObservacoes);
         user.Close(tela);
     });
     console.gerenciarOrdemCompra(8100);

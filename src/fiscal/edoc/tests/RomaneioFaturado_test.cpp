@@ -152,6 +152,38 @@ TEST_F(RomaneioFaturado, ANoteAlreadySentIsRefusedAndAWebhookRefusalRollsTheRowB
     EXPECT_EQ(peer.Requests().size(), 1u);
 }
 
+TEST_F(RomaneioFaturado, AReDeliveryLeftUntickedIsAskedAboutAndAnAuthorisedOnePassesTheCheck)
+{
+    // Order 7 travels again on load list 1, as its finished delivery control says; order 8 is delivered as before.
+    Sql("UPDATE TALVO_VEN.PEDIDO SET REENTREGA = 1 WHERE SEQUENCIAL_PEDIDO IN (7, 8)");
+    Sql("INSERT INTO TALVO_VEN.CONTROLE_PEDIDO_ENTREGAS (SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, "
+        "SEQUENCIAL_ROMANEIO_REENTREGA, SITUACAO) VALUES (7, 90, 1, 'F')");
+    Sql("INSERT INTO TALVO_VEN.CONTROLE_PEDIDO_ENTREGAS (SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, "
+        "SEQUENCIAL_ROMANEIO_REENTREGA, SITUACAO) VALUES (8, 91, 1, 'A')");
+    Situacao(7, "A");
+    DefineClausulaIn(14, {1});
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        QStringList reentregas;
+        for (const GridRow& linha : tela.GridRomaneio.Rows())
+            reentregas << linha["REENTREGA"].AsString() + "|" + linha["QTDE_REENTREGA"].AsString();
+        reentregas.sort();
+        EXPECT_EQ(reentregas, (QStringList{"Não|1", "Sim|1"}));
+        user.Click(tela.btnDesmarcarTodos);
+        user.ClickCell(tela.GridRomaneio, {"SITUACAO", "D"}, "SEL");
+        user.Expect("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?", Answer::Yes);
+        user.Expect("Atenção! Este Romaneio possui pedidos de Reentrega que não foram selecionados. Deseja continuar?",
+                    Answer::No);
+        user.Click(tela.btnDesfazer);
+        // Both ticked, the authorised re-delivery passes the check and nothing more is asked.
+        user.Click(tela.btnSelecionarTodos);
+        user.Expect("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?", Answer::No);
+        user.Click(tela.btnDesfazer);
+        user.Close(tela);
+    });
+    ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarRomaneio();
+    EXPECT_EQ(Pedidos(), (QStringList{"7|F|1", "8|F|1"}));
+}
+
 namespace {
 
 /// Records the trips whose monitoring it is asked to cancel.

@@ -23,6 +23,7 @@
 #include "testing/Teclado.h"
 #include "testing/nfe/NFeTest.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QUrlQuery>
 
@@ -59,7 +60,8 @@ constexpr char NotaDoRomaneio[] =
     "MODFRETE_X02=0|CNPJ_X04=26541839000120|XNOME_X06=Transportes Rota Fria Ltda|IE_X07=562111370118|"
     "XENDER_X08=Rodovia do Jatobá 3800|XMUN_X09=Presidente Prudente|UF_X10=SP|"
     "ESP_X28=CAIXAS|MARCA_X29=PROPRIA|PESOL_X31=279.650|PESOB_X32=279.650|INFCPL_Z03=Entregar pela doca 3.|"
-    "IDDEST_B11A=1|INCLUIRCOBRANCA|NFAT_Y03=1521|VORIG_Y04=13084.66|VDESC_Y05=0.00|VLIQ_Y06=13084.66|"
+    "IDDEST_B11A=1|CNPJ_ZD02=48217365000107|XCONTATO_ZD04=Helena Prado Martins|"
+    "EMAIL_ZD05=ti@valedojatoba.example|FONE_ZD06=1839005011|INCLUIRCOBRANCA|NFAT_Y03=1521|VORIG_Y04=13084.66|VDESC_Y05=0.00|VLIQ_Y06=13084.66|"
     "SALVARCOBRANCA|INCLUIRCOBRANCA|NDUP_Y08=001|DVENC_Y09=%5|VDUP_Y10=6542.33|SALVARCOBRANCA|"
     "INCLUIRCOBRANCA|NDUP_Y08=002|DVENC_Y09=%6|VDUP_Y10=6542.33|SALVARCOBRANCA|INCLUIRITEM|NITEM_H02=1|"
     "CPROD_I02=1001|CEAN_I03=SEM GTIN|XPROD_I04=PICANHA RESFRIADA|NCM_I05=02013000|CFOP_I08=5101|UCOM_I09=KG|"
@@ -427,6 +429,26 @@ TEST_F(Tx2NFe, AnImportedItemCarriesItsDeclarationWithItsAdditionsAndItsPresumed
          QStringList{"<gCred><cCredPresumido>SP000207</cCredPresumido><pCredPresumido>12.5000</pCredPresumido>",
                      "<cExportador>FRIGOURUGUAY</cExportador><adi><nAdicao>1</nAdicao><nSeqAdic>1</nSeqAdic>"})
         EXPECT_TRUE(xml.contains(trecho)) << trecho.toStdString() << "\n" << xml.toStdString();
+}
+
+TEST_F(Tx2NFe, TheTechnicalResponsibleSendsItsCsrtAndItsHashOnceTheTechnicalNoteApplies)
+{
+    EmProcessamento();
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET ENVIA_HASH_RESP_TECNICO = 1, ID_CSRT_RESP_TECNICO = 3 WHERE CODIGO_EMPRESA = 1");
+    montarTx2NFe(nota, contexto);
+    const QString chave =
+        Scalar("SELECT CHAVE_ACESSO FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", nota.id_nota}})
+            .AsString();
+    EXPECT_EQ(nota.NFe.Value("CNPJ_ZD02"), "48217365000107");
+    EXPECT_EQ(nota.NFe.Value("IDCSRT_ZD08"), "3");
+    EXPECT_EQ(nota.NFe.Value("HASHCSRT_ZD09"),
+              QString::fromLatin1(QCryptographicHash::hash(("3" + chave).toUtf8(), QCryptographicHash::Sha1).toHex()));
+
+    // Before the technical note applies the responsible goes without them.
+    Sql("UPDATE TALVO_PDV.NOTA_TECNICA_VIGENCIA SET DATA_VIGENCIA = SYSDATE + 30 WHERE CODIGO = '2020.005'");
+    montarTx2NFe(nota, contexto);
+    EXPECT_EQ(nota.NFe.Value("CNPJ_ZD02"), "48217365000107");
+    EXPECT_TRUE(nota.NFe.filter(QRegularExpression("^(IDCSRT|HASHCSRT)_")).isEmpty()) << nota.NFe.Text().toStdString();
 }
 
 TEST_F(Tx2NFe, TheIntermediaryLineGoesBeforeTheTechnicalNoteAppliesAndNewPaymentCodesAreRefused)
