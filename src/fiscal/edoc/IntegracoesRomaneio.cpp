@@ -5,6 +5,7 @@
 #include "logistics/integracao/U_IntegracaoMonitoramentoViagens.h"
 #include "logistics/monitoramento/ViagemMonitoramento.h"
 #include "logistics/safetrace/U_IntegracaoSafeTrace.h"
+#include "platform/ui/Application.h"
 #include "prints/documentos/U_ImprimeDocumento.h"
 
 using sql = IntegracoesRomaneio_sql;
@@ -70,6 +71,10 @@ void instalarServicosRomaneio(ServicosRomaneio* servicos)
 void EscreveLogMonitoramento(TLog& log, const QString& texto, Color cor)
 {
     log.Add(texto, cor, cor != Color::Black);
+    // The line shows at once, during the calls that follow it.
+    if (log.CanFocus())
+        log.SetFocus();
+    Application::ProcessMessages();
 }
 
 void EscreveLogSafeTrace(TLog& log, const QString& texto, Color cor)

@@ -13,6 +13,7 @@
 #include "fiscal/edoc/OperacoesMDFe.h"
 #include "fiscal/edoc/ReenvioNFe.h"
 #include "logistics/integracao/CheckoutConexao.h"
+#include "logistics/integracao/U_IntegracaoMonitoramentoViagens.h"
 
 #include "finance/receivables/boletos/GeracaoBoleto.h"
 #include "fiscal/edoc/BoletosAposEnvio.sql.h"
@@ -278,6 +279,14 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
             return EstadoConsoleServidor();
         return EstadoConsoleServidor{true, console->Visible(), console->TabSheetNFe.IsCurrent(),
                                      console->TabSheetNFSe.IsCurrent()};
+    };
+    // While the document server's console is shown, the trip-monitoring console writes its lines in this log.
+    DesviaLogMonitoramento = [](const QString& texto, Color cor) {
+        TF_eDoc* console = F_eDoc.Get();
+        if (!console || !console->Visible())
+            return false;
+        console->exibirLog(texto, cor);
+        return true;
     };
 }
 

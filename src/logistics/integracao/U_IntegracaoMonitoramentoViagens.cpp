@@ -84,7 +84,7 @@ void TF_IntegracaoMonitoramentoViagens::Executa(const QString& acao, const std::
         vJsonRetorno = falha.Message();
     }
     if (envia) {
-        if (statusUltimaResposta == 404 || statusUltimaResposta == 400)
+        if ((statusUltimaResposta == 404 && modo.mapeia404) || statusUltimaResposta == 400)
             vJsonRetorno = "Falha de Comunicação, verifique a URL no Cadastro de API";
         else if (statusUltimaResposta == 403)
             vJsonRetorno = "Falha de Comunicação, verifique as regras de Acesso a Internet";
@@ -120,7 +120,7 @@ void TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick()
 
 void TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick()
 {
-    Executa("Envia Carga", [this] { OperacaoEnviaCarga(vIdApi, layout); }, {.mapeiaStatus = true});
+    Executa("Envia Carga", [this] { OperacaoEnviaCarga(vIdApi, layout); }, {.mapeiaStatus = true, .mapeia404 = false});
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnProcessaRetornoClick()

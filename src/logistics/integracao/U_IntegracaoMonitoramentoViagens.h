@@ -56,6 +56,8 @@ private:
     struct Modo {
         bool mapeiaStatus = false;
         bool recursoDaFalha = false;
+        /// Whether a 404 is named as a wrong address; the load's send keeps the failure's own message.
+        bool mapeia404 = true;
     };
     void Executa(const QString& acao, const std::function<void()>& operacao, Modo modo);
     const QString captionBase;

@@ -1,6 +1,7 @@
 #include "fiscal/edoc/U_eDoc.h"
 
 #include "fiscal/edoc/tests/Certificado.h"
+#include "logistics/integracao/U_IntegracaoMonitoramentoViagens.h"
 #include "platform/core/Files.h"
 #include "platform/ui/Application.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
@@ -309,4 +310,25 @@ TEST_F(Console, TheCommitmentTermOfTheTickedNotesLoadListsIsPreviewed)
         user.Close(tela);
     });
     console.gerenciarRomaneio();
+}
+
+TEST_F(Console, WhileTheServersConsoleIsShownTheTripMonitoringConsoleWritesInItsLog)
+{
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET MENSAGEIRO = 'M' WHERE CODIGO_EMPRESA = 1");
+    auto& servidor = dynamic_cast<TF_eDoc&>(criarGerenciadorEdoc(0, 1));
+    servidor.Show();
+    auto& monitoramento = F_IntegracaoMonitoramentoViagens.Create(ThisLibrary());
+    monitoramento.vCodigoEmpresa = 1;
+    monitoramento.vSequencialRomaneio = 1;
+    monitoramento.FormShow();
+
+    // The company has no provider: the authentication finds no resource and the command stops.
+    user.Click(monitoramento.btnCorrige);
+    EXPECT_TRUE(monitoramento.memoRetorno.Lines().isEmpty());
+    EXPECT_TRUE(servidor.RichProgresso.Lines().contains("Executando Autenticação"));
+    EXPECT_TRUE(servidor.RichProgresso.Lines().contains("Operation aborted"));
+
+    servidor.Hide();
+    user.Click(monitoramento.btnCorrige);
+    EXPECT_EQ(monitoramento.memoRetorno.Lines().first(), "Executando Autenticação");
 }

@@ -230,6 +230,27 @@ TEST_F(RavexCadastros, TheLoadsVehicleGoesAfterItsTypeAndItsOwner)
     EXPECT_EQ(RotulosDoLog().last(), "Envio de Veículo Pendente INCLUSÃO");
 }
 
+TEST_F(RavexCadastros, TheLoadsSendNamesA400AsAWrongAddressButNotA404)
+{
+    Sql("INSERT INTO TALVO_FRO.PROPRIETARIO (CODIGO_PROPRIETARIO, NOME, DESCRICAO, CNPJ_CPF) "
+        "VALUES (5, 'Rota Fria', 'Rota Fria Transportes', '12345678000199')");
+    Sql("UPDATE TALVO_FRO.EQUIPAMENTO SET CODIGO_PROPRIETARIO = 5 WHERE CODIGO_EQUIPAMENTO = 71");
+    auto& console = AbreConsole();
+    console.vCodigoEquipamento = 71;
+    const QString falhaTipo = R"(Atenção! Falha no Envio do Tipo Veículo - {"success":false})"
+                              ", verifique no console de integração";
+    const QString url = "Falha de Comunicação, verifique a URL no Cadastro de API";
+
+    peer.On("POST", "/rx/tipo-veiculo", PeerReply{R"({"success":false})", 404});
+    console.btnEnviaCargaClick();
+    EXPECT_EQ(console.memoRetorno.Lines().last(), falhaTipo);
+    EXPECT_FALSE(console.memoRetorno.Lines().contains(url));
+
+    peer.On("POST", "/rx/tipo-veiculo", PeerReply{R"({"success":false})", 400});
+    console.btnEnviaCargaClick();
+    EXPECT_EQ(console.memoRetorno.Lines().last(), url);
+}
+
 TEST_F(RavexCadastros, EachPlannedRouteBecomesALoadListWithItsOrdersAndARefusedOrderStopsTheImport)
 {
     Sql("UPDATE TALVO_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = '27/12/2026 06:00:00' "
