@@ -1,6 +1,7 @@
 #include "componentes/cte/CTeUtils.h"
 
 #include "componentes/cte/CTeException.h"
+#include "componentes/cte/CTeXml.h"
 #include "componentes/kit/KitArquivos.h"
 #include "componentes/kit/KitGovUtils.h"
 #include "componentes/kit/KitTexto.h"
@@ -264,7 +265,8 @@ bool TKitCTEUtils::isXMlSimplificado(const QString& aXml)
 }
 
 bool TKitCTEUtils::possuiLogEnvioSimplificado(const QString& aChave, const QString& aDiretorioLog,
-                                              const QString& aDiretorioXmlTomadorServico, TVersaoManualCTe)
+                                              const QString& aDiretorioXmlTomadorServico,
+                                              TVersaoManualCTe aVersaoManual)
 {
     const QString referencia = ComBarraFinal(aDiretorioXmlTomadorServico) + aChave;
     QString envio;
@@ -273,10 +275,8 @@ bool TKitCTEUtils::possuiLogEnvioSimplificado(const QString& aChave, const QStri
             if (linha.section('=', 0, 0).trimmed() == "env-lot")
                 envio = linha.section('=', 1).trimmed();
     const QString log = envio.isEmpty() ? QString() : ComBarraFinal(aDiretorioLog) + envio;
-    const QString texto = FileExists(log) ? TKitGovUtils::LoadFromFile(log) : QString();
-    if (texto.trimmed().isEmpty())
-        throw EKitCTeException("Arquivo de Log Vazio", {});
-    return isXMlSimplificado(texto);
+    // A batch before 4.00 may hold several CT-es: only the one of the key decides.
+    return isXMlSimplificado(TKitCTeXMLLogs({}).AchaCTeAssinadaLogEnvio(aChave, log, aVersaoManual));
 }
 
 QString TKitCTEUtils::GetValueTag(const QString& aTag, const QString& aTxt)

@@ -3,6 +3,7 @@
 #include "componentes/cte/CTeException.h"
 #include "componentes/cte/CTeUtils.h"
 #include "componentes/kit/KitTexto.h"
+#include "componentes/kit/KitXPath.h"
 #include "platform/core/Format.h"
 #include "platform/xml/Xml.h"
 
@@ -26,9 +27,13 @@ void TKitEventos::PreencherLocais()
 
 QString TKitEventos::GerarIdEvento(const QString& aChaveCTe, const QString& aTpEvento, const QString& aSeqEvento) const
 {
-    const int digitos = VersaoManualCustom == vm400 ? 3 : 2;
+    // Before 4.00 one zero goes in front, whatever the sequence lacks.
     const qsizetype tamanho = aSeqEvento.trimmed().size();
-    const QString sequencia = tamanho < digitos ? QString(digitos - tamanho, '0') + aSeqEvento : aSeqEvento;
+    QString sequencia = aSeqEvento;
+    if (VersaoManualCustom == vm400 && tamanho < 3)
+        sequencia.prepend(QString(3 - tamanho, '0'));
+    else if (VersaoManualCustom != vm400 && tamanho < 2)
+        sequencia.prepend('0');
     return "ID" + aTpEvento + aChaveCTe + sequencia;
 }
 
@@ -127,10 +132,9 @@ bool TKitEventosXMLUtils::IsValidXml(const QString& aXml)
 
 QString TKitEventosXMLUtils::RemoveHeaderXml(const QString& aXml)
 {
-    const auto documento = XmlDocument::TryParse(aXml);
-    if (!documento)
-        throw EKitCTeException(Preencher("could not load xml %s [%s]", {aXml, "not well formed"}), {});
-    return documento->Root().Xml();
+    TKitXPath documento;
+    documento.SetXml(aXml);
+    return documento.Document().Root().Xml();
 }
 
 bool TKitEventosXMLUtils::SeguePadrao(const QString& aStr, const QString& aPadrao)

@@ -112,11 +112,25 @@ TEST(CTeUtils, ReadsTagsAsTextAndTellsASimplifiedCTe)
 
     ForceDirectories(TestPath("tomador"));
     ForceDirectories(TestPath("log"));
-    WriteTextFile(TestPath("tomador/CTe1"), "env-lot=envio.xml\r\n", Encoding::Utf8);
+    const QString chave = "35210312345678000195570010000001231876543210";
+    WriteTextFile(TestPath("tomador/" + chave), "env-lot=envio.xml\r\n", Encoding::Utf8);
     WriteTextFile(TestPath("log/envio.xml"), "<enviCTe>" + simplificado + "</enviCTe>", Encoding::Utf8);
-    EXPECT_TRUE(TKitCTEUtils::possuiLogEnvioSimplificado("CTe1", TestPath("log"), TestPath("tomador"), vm400));
-    EXPECT_ERROR(TKitCTEUtils::possuiLogEnvioSimplificado("CTe2", TestPath("log"), TestPath("tomador"), vm400),
+    EXPECT_TRUE(TKitCTEUtils::possuiLogEnvioSimplificado(chave, TestPath("log"), TestPath("tomador"), vm400));
+    EXPECT_ERROR(TKitCTEUtils::possuiLogEnvioSimplificado("35210312345678000195570010000001239999999999",
+                                                          TestPath("log"), TestPath("tomador"), vm400),
                  "Arquivo de Log Vazio");
+
+    // Before 4.00 a batch holds several CT-es, and only that of the key decides.
+    QString outra = cte;
+    outra.replace("1231876543210", "1241876543219");
+    WriteTextFile(TestPath("log/envio.xml"), "<enviCTe>" + simplificado + outra + "</enviCTe>", Encoding::Utf8);
+    EXPECT_TRUE(TKitCTEUtils::possuiLogEnvioSimplificado(chave, TestPath("log"), TestPath("tomador"), vm300));
+    WriteTextFile(TestPath("tomador/35210312345678000195570010000001241876543219"), "env-lot=envio.xml\r\n",
+                  Encoding::Utf8);
+    EXPECT_FALSE(TKitCTEUtils::possuiLogEnvioSimplificado("35210312345678000195570010000001241876543219",
+                                                          TestPath("log"), TestPath("tomador"), vm300));
+    EXPECT_ERROR(TKitCTEUtils::possuiLogEnvioSimplificado("CTe1", TestPath("log"), TestPath("tomador"), vm300),
+                 "A Chave deve ser composta apenas por Números");
 }
 
 TEST(CTeUtils, TurnsTextsEntitiesAndDates)

@@ -312,6 +312,7 @@ TEST(EventosCTe, IdsDatesMasksStatesAndSignatureBlanks)
     eventos.VersaoManualCustom = vm300;
     EXPECT_EQ(eventos.GerarIdEvento(Chave, "110110", "1"), "ID110110" + Chave + "01");
     EXPECT_EQ(eventos.GerarIdEvento(Chave, "110110", "12"), "ID110110" + Chave + "12");
+    EXPECT_EQ(eventos.GerarIdEvento(Chave, "110110", ""), "ID110110" + Chave + "0"); // one zero, not two
 
     EXPECT_EQ(TKitEventosXMLUtils::FormataDataHoraEventoV300(" 2020-05-01T10:00:00-03:00 ", {}),
               "2020-05-01T10:00:00-03:00");

@@ -67,12 +67,12 @@ BEGIN
 END;
 
 -- name: ReabreRecepcao
--- The reception of the note's own issuer in the note's company; the number is the reception's NOTA_FISCAL.
+-- The reception of the note's own issuer in the note's company; the number is the reception's NUMERO_NOTA_ENTRADA.
 BEGIN
  UPDATE TALVO_VEN.RECEPCAO_PRODUTO
     SET DATA_FIM_PROCESSO    = NULL
        ,USUARIO_FIM_PROCESSO = NULL
-  WHERE NOTA_FISCAL = :NOTA_ENTRADA
+  WHERE NUMERO_NOTA_ENTRADA = :NOTA_ENTRADA
     AND SERIE = :SERIE
     AND CODIGO_EMPRESA = :CODIGO_EMPRESA
     AND ID_ENTIDADE = :ID_ENTIDADE;

@@ -84,7 +84,7 @@ UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO_ANTERIOR = 'D' WHERE SEQUENCIAL_NOTA_
 
 -- The cattle of the open note were weighed at the company's scale, a day before the note was entered.
 INSERT INTO TALVO_VEN.RECEPCAO_PRODUTO
-       (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA, NOTA_FISCAL, SERIE, ID_ENTIDADE, DATA, TIPO_DOCUMENTO, FINALIZADA)
+       (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA, NUMERO_NOTA_ENTRADA, SERIE, ID_ENTIDADE, DATA, TIPO_DOCUMENTO, FINALIZADA)
 VALUES (11, 1, 1801, '1', 5401, TRUNC(SYSDATE) - 3, 'N', 0);
 
 -- The note with warnings holds the boxes bought at 31,80 under an order of 31,50 the box, bought within the state for
