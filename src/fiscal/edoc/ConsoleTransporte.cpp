@@ -19,5 +19,8 @@ void AbreConsoleTransporte(TConsoleTransporte& abertura)
     case TConsoleTransporte::NFSe:
         console.gerenciarNFSe(TConsoleTransporte::ChaveNFSe);
         break;
+    case TConsoleTransporte::NFe:
+        console.gerenciarNFe(abertura.idNotaFiscal);
+        break;
     }
 }

@@ -1,4 +1,4 @@
-// The console's CT-e, trip, MDF-e and NFS-e tabs as a host opens them.
+// The console's CT-e, trip, MDF-e, NFS-e and NF-e tabs as a host opens them.
 #pragma once
 
 #include "contract/ConsoleTransporte.h"

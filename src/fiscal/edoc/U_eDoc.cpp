@@ -302,7 +302,10 @@ void TF_eDoc::FormShow()
     TF_Single_Form5::FormShow();
     pnlAlerta.SetVisible(false);
     pnlAlerta.SetEnabled(false);
-    // The commitment term is the load lists'; the papers of "Documentos" are those of notes, CT-e and NFS-e.
+    // The commitment term is the load lists'; the papers of "Documentos" are those of notes, CT-e and NFS-e. The
+    // sanitary certificate and the transit guide travel with a standalone note that the authority has authorised.
+    btnCertificados.SetVisible(TabSheetNFe.TabVisible() && Q_NFe.Active() && !Q_NFe.IsEmpty() &&
+                               Q_NFe["ORIGEM"].AsString() == "A" && Q_NFe["SITUACAO"].AsString() == "A");
     btnTermoCompromisso.SetVisible(TabSheetRomaneio.TabVisible());
     if (!TabSheetNFe.TabVisible() && !TabSheetRomaneio.TabVisible() && !TabSheetViagem.TabVisible() &&
         !TabSheetCTe.TabVisible() && !TabSheetNFSe.TabVisible())

@@ -1,8 +1,11 @@
 #include "host/notas/U_NotasAvulsas.h"
 
+#include "contract/ConsoleTransporte.h"
+
 #include "host/notas/U_NotasAvulsas.sql.h"
 #include "host/shell/Host.h"
 #include "host/shell/ListaImpressao.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Layout.h"
 
 using sql = U_NotasAvulsas_sql;
@@ -12,7 +15,7 @@ TF_NotasAvulsas::TF_NotasAvulsas() : TF_Nota_Avulsa("Notas Avulsas")
     Q_Lista.SetSQL(sql::Q_Lista);
 
     SetSize(110, 22);
-    SetBody(Column{Grid, Form{{"Propriedade rural", CB_Propriedade}}, Row{B_Imprimir, Stretch, B_Sair}});
+    SetBody(Column{Grid, Form{{"Propriedade rural", CB_Propriedade}}, Row{B_Imprimir, B_NFe, Stretch, B_Sair}});
     Grid.SetColumns({
         {"NOTA_SAIDA", "Nota"},
         {"DATA_EMISSAO", "Emissão"},
@@ -25,6 +28,7 @@ TF_NotasAvulsas::TF_NotasAvulsas() : TF_Nota_Avulsa("Notas Avulsas")
     ListaPropriedades(CB_Propriedade, *this, sql::Propriedades, "DESCRICAO", PropriedadeRural);
 
     B_Imprimir.OnClick = [this] { Imprime(); };
+    B_NFe.OnClick = [this] { AbreNFe(); };
     B_Sair.OnClick = [this] { Close(); };
     B_Sair.IsCancel = true;
     Lista();
@@ -44,4 +48,18 @@ void TF_NotasAvulsas::Imprime()
                          "Nenhuma impressão de notas avulsas configurada ([NotasAvulsas] Impressao).",
                          [this] { Lista(); }},
                         *this, RDprint);
+}
+
+void TF_NotasAvulsas::AbreNFe()
+{
+    if (Q_Lista.IsEmpty())
+        Refuse("Nenhuma nota avulsa selecionada.");
+    if (Q_Lista["ID_NOTA_FISCAL"].IsNull())
+        Refuse("A nota avulsa escolhida não tem NF-e.");
+    const Variant escolhida = Q_Lista["SEQUENCIAL_NOTA_SAIDA"].Value();
+    TConsoleTransporte abertura{TConsoleTransporte::NFe, static_cast<int>(Host::Current().Login().company),
+                                static_cast<int>(Q_Lista["ID_NOTA_FISCAL"].AsInteger())};
+    Host::Current().Varnok.Call("ex_gerenciar_transporte", abertura);
+    Lista();
+    Q_Lista.Locate({{"SEQUENCIAL_NOTA_SAIDA", escolhida}});
 }

@@ -1,5 +1,6 @@
-// The host's standalone invoices: the company's invoices typed by hand, the farm that they deliver to, and the print of
-// the selected ones on the layout that the setting [NotasAvulsas] Impressao names, with this screen as its owner.
+// The host's standalone invoices: the company's invoices typed by hand, the farm that they deliver to, the print of
+// the selected ones on the layout that the setting [NotasAvulsas] Impressao names, with this screen as its owner, and
+// the e-document console on the current one's NF-e.
 #pragma once
 
 #include "contract/NotaAvulsa.h"
@@ -18,11 +19,14 @@ public:
     TDBGrid Grid{this, Q_Lista};
     TComboBox CB_Propriedade{this};
     TButton B_Imprimir{this, "&Imprimir", Icon::Print};
+    TButton B_NFe{this, "&NF-e", Icon::Send};
     TButton B_Sair{this, "&Sair", Icon::Exit};
     TRDprint RDprint{this};
 
     /// Prints the selected invoices.
     void Imprime();
+    /// Opens the company's e-document console on the current invoice's NF-e; the list is read again after.
+    void AbreNFe();
 
 private:
     void Lista();

@@ -1,4 +1,5 @@
-// "Documentos" and "Certificados" on the notes of the sample load list, authorised a moment ago.
+// "Documentos" on the notes of the sample load list, authorised a moment ago, and "Certificados" on one of them
+// issued as a standalone note.
 #include "fiscal/edoc/ImpressoesDocumentos.h"
 #include "fiscal/edoc/U_eDoc.h"
 
@@ -58,6 +59,19 @@ struct Documentos : ScreenTest {
             user.Close(tela);
         });
         ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarRomaneio();
+    }
+
+    /// The console on the NF-e tab of the note of that number, as a screen of one note opens it.
+    void NaNota(int numero, const std::function<void(TF_eDoc&)>& passos)
+    {
+        const Variant id =
+            Scalar("SELECT ID_NOTA_FISCAL FROM TALVO_NFE.NOTA_FISCAL WHERE NUMERO_DOCUMENTO = :N", {{"N", numero}});
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+            EXPECT_TRUE(tela.TabSheetNFe.IsCurrent());
+            passos(tela);
+            user.Close(tela);
+        });
+        ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarNFe(id.AsInteger());
     }
 
     /// Order 7 is charged to the customer's wallet, and so gets a duplicate.
@@ -241,33 +255,51 @@ TEST_F(Documentos, TheReturnVoucherOfTheEntryNoteIsPreviewedFromItsNote)
     EXPECT_TRUE(Previstos().isEmpty());
 }
 
-TEST_F(Documentos, CertificatesOpenOnceForEachNoteThatMayTravel)
+// "Certificados" is the NF-e tab's, for a standalone note that the authority has authorised: not the load list's, nor
+// that of a note of another origin or state.
+TEST_F(Documentos, CertificatesTravelWithAnAuthorisedStandaloneNote)
 {
     CertificadosGravados certificados;
     instalarImpressoesDocumentos(&certificados);
-    Console({1521, 1522}, &TF_eDoc::btnCertificados);
-    EXPECT_EQ(certificados.notas, (QStringList{"1521", "1522"}));
+    GravaClausulaIn(14, 1);
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        EXPECT_FALSE(tela.btnCertificados.Visible());
+        user.Close(tela);
+    });
+    ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarRomaneio();
+    // Invoiced from its load list.
+    NaNota(1521, [&](TF_eDoc& tela) { EXPECT_FALSE(tela.btnCertificados.Visible()); });
 
-    // Typed, pending or denied in the normal form it may not; in contingency it may.
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET ORIGEM = 'A' WHERE NUMERO_DOCUMENTO IN (1521, 1522)");
+    for (const char* situacao : {"D", "P", "C"}) {
+        Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = :S WHERE NUMERO_DOCUMENTO = 1522", {{"S", situacao}});
+        NaNota(1522, [&](TF_eDoc& tela) { EXPECT_FALSE(tela.btnCertificados.Visible()) << situacao; });
+    }
+    NaNota(1521, [&](TF_eDoc& tela) { user.Click(tela.btnCertificados); });
+    EXPECT_EQ(certificados.notas, QStringList{"1521"});
+
+    // The click reads the note again: one cancelled or back in typing since the console opened may not travel, one
+    // issued in contingency may.
     const std::tuple<const char*, int, bool> casos[] = {
         {"D", 1, false}, {"P", 1, false}, {"C", 1, false}, {"D", 5, true}, {"P", 4, true}};
     for (const auto& [situacao, forma, aceita] : casos) {
         certificados.notas.clear();
-        Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = :S, FORMA_EMISSAO = :F WHERE NUMERO_DOCUMENTO = 1522",
-            {{"S", situacao}, {"F", forma}});
-        if (!aceita)
-            user.Expect("Não é permitido a impressão dos Documentos da(s) nota(s) 1522 pois somente é permitido a "
-                        "impressão de Documentos de notas fiscais Autorizadas ou Emitidas em Contingência! ");
-        Console({1521, 1522}, &TF_eDoc::btnCertificados);
-        EXPECT_EQ(certificados.notas.size(), aceita ? 2 : 0) << situacao << forma;
+        NaNota(1521, [&](TF_eDoc& tela) {
+            Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = :S, FORMA_EMISSAO = :F WHERE NUMERO_DOCUMENTO = 1521",
+                {{"S", situacao}, {"F", forma}});
+            if (!aceita)
+                user.Expect("Não é permitido a impressão dos Documentos da(s) nota(s) 1521 pois somente é permitido a "
+                            "impressão de Documentos de notas fiscais Autorizadas ou Emitidas em Contingência! ");
+            user.Click(tela.btnCertificados);
+        });
+        EXPECT_EQ(certificados.notas.size(), aceita ? 1 : 0) << situacao << forma;
+        Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'A', FORMA_EMISSAO = 1 WHERE NUMERO_DOCUMENTO = 1521");
     }
-
-    user.Expect("Atenção! Selecione uma nota para prosseguir! ");
-    Console({}, &TF_eDoc::btnCertificados);
 }
 
 TEST_F(Documentos, WithoutTheDocumentPrintsTheCertificateFailsClearly)
 {
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET ORIGEM = 'A' WHERE NUMERO_DOCUMENTO = 1521");
     user.ExpectError("certificados e guias de trânsito");
-    Console({1521}, &TF_eDoc::btnCertificados);
+    NaNota(1521, [&](TF_eDoc& tela) { user.Click(tela.btnCertificados); });
 }

@@ -289,44 +289,47 @@ TEST_F(CertificadoInspecao, TheAmbrelBlockPrintsTheInvoicesDateAndTheTypedOrigin
     EXPECT_EQ(p.At(28, 26).left(17), "AMBREL - S.I.F.: ");
 }
 
-/// The console's "Certificados" opens the form on each ticked note, one after the other.
+/// The console's "Certificados" on the NF-e tab of a standalone note of the load list, authorised.
 struct Console : ScreenTest {
+    void SetUp() override
+    {
+        InstalaCertificadosInspecao();
+        PreparaRomaneio(*this);
+        FaturaRomaneio(1);
+        NumeraNotasDoRomaneio(*this);
+        Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET ORIGEM = 'A' WHERE NUMERO_DOCUMENTO = 1521");
+    }
     void TearDown() override { instalarImpressoesDocumentos(nullptr); }
+
+    void NaNota(const std::function<void(TF_eDoc&)>& passos)
+    {
+        const Variant id =
+            SelectValue("SELECT ID_NOTA_FISCAL FROM TALVO_NFE.NOTA_FISCAL WHERE NUMERO_DOCUMENTO = 1521");
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+            passos(tela);
+            user.Close(tela);
+        });
+        ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarNFe(id.AsInteger());
+    }
 };
 
-TEST_F(Console, TheCertificatesButtonOpensTheFormOnEachNote)
+TEST_F(Console, TheCertificatesButtonOpensTheFormOnTheNote)
 {
-    InstalaCertificadosInspecao();
-    PreparaRomaneio(*this);
-    FaturaRomaneio(1);
-    NumeraNotasDoRomaneio(*this);
-    GravaClausulaIn(14, 1);
     QStringList notas;
-    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
-        user.Click(tela.btnDesmarcarTodos);
-        for (int numero : {1521, 1522})
-            user.ClickCell(tela.GridRomaneio, {"NUMERO_DOCUMENTO", numero}, "SEL");
-        for (int i = 0; i < 2; ++i)
-            user.ExpectModal<Form>([&](Form& form) {
-                notas << form.Documento.NumeroDocumento.AsString();
-                EXPECT_EQ(
-                    form.Documento.NomeEmpresa,
-                    SelectValue("SELECT RAZAO_SOCIAL FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString());
-                user.Close(form);
-            });
+    NaNota([&](TF_eDoc& tela) {
+        user.ExpectModal<Form>([&](Form& form) {
+            notas << form.Documento.NumeroDocumento.AsString();
+            EXPECT_EQ(form.Documento.NomeEmpresa,
+                      SelectValue("SELECT RAZAO_SOCIAL FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString());
+            user.Close(form);
+        });
         user.Click(tela.btnCertificados);
-        user.Close(tela);
     });
-    ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarRomaneio();
-    EXPECT_EQ(notas, (QStringList{"1521", "1522"}));
+    EXPECT_EQ(notas, QStringList{"1521"});
 }
 
 TEST_F(Console, FromTheConsoleAGuideIsPreviewedForTheNote)
 {
-    InstalaCertificadosInspecao();
-    PreparaRomaneio(*this);
-    FaturaRomaneio(1);
-    NumeraNotasDoRomaneio(*this);
     // The notes printed, their products listed for the certificates.
     Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE ID_NOTA_FISCAL IS NOT NULL");
     Sql("INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, CODIGO_PRODUTO, "
@@ -341,19 +344,14 @@ TEST_F(Console, FromTheConsoleAGuideIsPreviewedForTheNote)
         return reinterpret_cast<void*>(
             static_cast<Exportacao*>([](FormVar<Form>* form) { ImprimeGuiaTransitoVespra(*form); }));
     };
-    GravaClausulaIn(14, 1);
-    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
-        user.Click(tela.btnDesmarcarTodos);
-        user.ClickCell(tela.GridRomaneio, {"NUMERO_DOCUMENTO", 1521}, "SEL");
+    NaNota([&](TF_eDoc& tela) {
         user.ExpectModal<Form>([&](Form& form) {
             form.rgTipoDocumento.SetItemIndex(0);
             user.Click(form.B_Visualiza);
             user.Close(form);
         });
         user.Click(tela.btnCertificados);
-        user.Close(tela);
     });
-    ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarRomaneio();
     FindExport = nullptr;
     ASSERT_EQ(prints.Outputs.size(), 1u);
     EXPECT_TRUE(prints.Last().Previewed);

@@ -63,9 +63,9 @@ UPDATE TALVO.CONFIG_TALVO
        IMPRIME_GUIA_TRANSITO = 'ex_impressao_guia_transito_tiller',
        IMPRIME_DUPLICATA = 'ex_impressao_duplicata_halvern';
 
--- Both went out this morning on load list 946, issued as standalone NF-e that the authority authorised: "Faturamento"
--- lists the load list, and the e-document console opened on it ("e-Doc") prints each ticked note's sanitary
--- certificate or transit guide ("Certificados").
+-- Both went out this morning on load list 946, issued as standalone NF-e that the authority authorised: "Notas avulsas"
+-- lists them, and the e-document console opened on one's NF-e ("NF-e") prints its sanitary certificate or transit
+-- guide ("Certificados").
 INSERT INTO TALVO_VEN.ROMANEIO
        (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, PLACA_VEICULO, NUMERO_LACRE, EXPEDIDO, DATA, FATURADO, DISTRIBUIR,
         MARCHANT, FRETE, USUARIO_VISTO)
