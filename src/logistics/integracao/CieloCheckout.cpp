@@ -37,11 +37,12 @@ TDateTime Iso(const Json& texto)
 Json LinkPagamento(const Pedido& pedido, bool criacao)
 {
     const QString numero = pedido["NUMERO_PEDIDO"].AsString();
-    QString descricao;
+    // The lines are listed with commas, cut to the field's size, and only then lose the commas behind each "|".
+    QStringList linhas;
     for (TDataSet& linha :
          CriaQuery(sql::LinhasDescricao, {{"SEQUENCIAL_PEDIDO", pedido.Chave()}}, pedido.conexao.FDConnection))
-        descricao += linha["LINHA"].AsString();
-    descricao = descricao.left(512).replace("|,", "|");
+        linhas << linha["LINHA"].AsString();
+    const QString descricao = linhas.join(',').left(512).replace("|,", "|");
 
     Json link = Json::Object({{"Type", "Asset"}, {"name", "Pedido (" + numero + ")"}, {"description", descricao}});
     if (criacao)
