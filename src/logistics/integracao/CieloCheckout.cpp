@@ -2,6 +2,7 @@
 
 #include "logistics/integracao/CieloCheckout.sql.h"
 #include "logistics/integracao/Integracao.sql.h"
+#include "logistics/integracao/MonitoramentoViagens.h"
 
 using sql = CieloCheckout_sql;
 
@@ -37,11 +38,12 @@ TDateTime Iso(const Json& texto)
 Json LinkPagamento(const Pedido& pedido, bool criacao)
 {
     const QString numero = pedido["NUMERO_PEDIDO"].AsString();
-    QString descricao;
+    // The lines are listed with commas, cut to the field's size, and only then lose the commas behind each "|".
+    QStringList linhas;
     for (TDataSet& linha :
          CriaQuery(sql::LinhasDescricao, {{"SEQUENCIAL_PEDIDO", pedido.Chave()}}, pedido.conexao.FDConnection))
-        descricao += linha["LINHA"].AsString();
-    descricao = descricao.left(512).replace("|,", "|");
+        linhas << linha["LINHA"].AsString();
+    const QString descricao = linhas.join(',').left(512).replace("|,", "|");
 
     Json link = Json::Object({{"Type", "Asset"}, {"name", "Pedido (" + numero + ")"}, {"description", descricao}});
     if (criacao)
@@ -430,35 +432,8 @@ int TCieloCheckout::RetornaStatusPagamento(const QString& status)
     return numero == numeros.end() ? 0 : numero->second;
 }
 
-namespace {
-
-std::optional<QString> Procura(const Json& objeto, const QString& nome)
-{
-    if (!objeto.IsObject())
-        return std::nullopt;
-    for (int i = 0; i < objeto.Count(); ++i) {
-        if (objeto.Names()[i].trimmed().compare(nome.trimmed(), Qt::CaseInsensitive) == 0)
-            return objeto.Items()[i].AsString();
-        const Json& membro = objeto.Items()[i];
-        const Json* dentro = membro.IsArray() ? (membro.Count() > 0 ? &membro[0] : nullptr) : &membro;
-        if (dentro)
-            if (auto achado = Procura(*dentro, nome))
-                return achado;
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
 QString TCieloCheckout::getCamposJsonString(const QString& json, const QString& value)
 {
-    QString ascii = json;
-    for (QChar& letra : ascii)
-        if (letra.unicode() > 127)
-            letra = '?';
-    try {
-        return Procura(Json::Parse(ascii), value).value_or(QString());
-    } catch (const Exception&) {
-        return {};
-    }
+    // The same walk as the console's: an empty array, or one whose first item is no object, ends it empty.
+    return ::getCamposJsonString(json, value.trimmed());
 }

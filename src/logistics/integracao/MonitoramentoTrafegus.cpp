@@ -307,7 +307,7 @@ const PassoRest EnvioVeiculo{
     .registraCorpo = true,
     .rotuloLog = RotuloPlaca("EnviarVeiculo Placa: "),
     .recursoFalha = "BuscarVeiculo",
-    .negativa = {.texto = Antes("Falha! ", ListaErros)},
+    .negativa = {.texto = Antes("Falha! ", ListaErros), .chave = RotuloRomaneio("Romaneio: ")},
     .mensagemRetorno = true,
 };
 

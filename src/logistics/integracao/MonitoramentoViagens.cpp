@@ -392,9 +392,10 @@ bool TMonitoramentoViagens::ExecutaPasso(const PassoRest& passo, qint64 AIdAPI, 
     const QString enviado = passo.enviado ? passo.enviado(corpo, url) : passo.registraCorpo ? corpo : url;
     const QString rotulo = passo.rotuloLog ? passo.rotuloLog(*this) : QString();
     const QString chave = passo.chaveLog ? passo.chaveLog(*this) : Chave();
-    const auto registra = [&](const QString& retorno, int status, const Json* objeto = nullptr) {
+    const auto registra = [&](const QString& retorno, int status, const Json* objeto = nullptr,
+                              const QString& outraChave = {}) {
         QString rotuloLog = passo.rotuloSucesso.isEmpty() ? rotulo : passo.rotuloSucesso;
-        QString chaveLog = chave;
+        QString chaveLog = outraChave.isEmpty() ? chave : outraChave;
         if (objeto && passo.rotuloDaResposta)
             rotuloLog = passo.rotuloDaResposta(*objeto);
         if (objeto && passo.chaveDaResposta)
@@ -446,7 +447,8 @@ bool TMonitoramentoViagens::ExecutaPasso(const PassoRest& passo, qint64 AIdAPI, 
                 vErro = true;
             mensagem("Falha");
             if (passo.negativa.registro != Negativa::Registro::Nenhum)
-                registra(retorno, passo.negativa.registro == Negativa::Registro::Falha ? 999 : resposta.status);
+                registra(retorno, passo.negativa.registro == Negativa::Registro::Falha ? 999 : resposta.status, nullptr,
+                         passo.negativa.chave ? passo.negativa.chave(*this) : QString());
             return passo.negativa.resposta;
         case Desfecho::Recusado:
             break;

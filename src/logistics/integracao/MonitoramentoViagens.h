@@ -60,6 +60,8 @@ struct Negativa {
     bool marcaErro = true;
     /// The step's answer after a refusal.
     bool resposta = true;
+    /// The log's key of a refusal, when it is not the step's.
+    std::function<QString(TMonitoramentoViagens&)> chave;
 };
 
 /// One REST operation of a provider. The frame runs every one alike: progress line, resource checks, request, the

@@ -4,11 +4,6 @@
 
 using sql = Reclassificacao_sql;
 
-TDeDadosParaJSON::TDeDadosParaJSON(const QString& ANomeColunaDataSet, const QString& ANomeColunaAPI,
-                                   TJSONTipoCampo ATipoDoCampoJSon)
-    : NomeColunaDataSet(ANomeColunaDataSet), NomeColunaAPI(ANomeColunaAPI), TipoDoCampoJSON(ATipoDoCampoJSon)
-{}
-
 Json LinhaParaJson(const TDataSet& linha)
 {
     Json objeto = Json::Object();

@@ -1,23 +1,8 @@
-// Turning rows into JSON for outside APIs: the column-to-field mappings of the payloads, and the push of a product
-// reclassification to the webhook API.
+// Turning rows into JSON for outside APIs, and the push of a product reclassification to the webhook API.
 #pragma once
 
 #include "logistics/integracao/IntegracaoApi.h"
-
-enum class TJSONTipoCampo { tpString, tpNumeric, tpInteger, tpBoolean, tpDate, tpDateTime, tpMoney };
-
-/// Which column of a data set feeds which field of a payload, and as what.
-class TDeDadosParaJSON {
-public:
-    TDeDadosParaJSON(const QString& ANomeColunaDataSet, const QString& ANomeColunaAPI, TJSONTipoCampo ATipoDoCampoJSon);
-
-    QString NomeColunaDataSet;
-    QString NomeColunaAPI;
-    TJSONTipoCampo TipoDoCampoJSON;
-};
-
-/// The mappings of a payload, by the data set's column.
-using TMapeamentoJSON = std::map<QString, TDeDadosParaJSON>;
+#include "logistics/integracoes/DeDadosParaJSON.h"
 
 /// A row as an object: each column a member named in lower case, in column order.
 Json LinhaParaJson(const TDataSet& linha);

@@ -79,9 +79,54 @@ std::unique_ptr<wire::Object> ISMP::BuscaSMP(int token, const wire::Arg& buscaSM
     return Chama(*this, "BuscaSMP", token, buscaSMPModeloIntegracao);
 }
 
+std::unique_ptr<wire::Object> ISMP::BuscaListaSMP(int token) const
+{
+    return CallForObject("BuscaListaSMP", {token});
+}
+
 std::unique_ptr<wire::Object> ISMP::CancelaSMP(int token, const wire::Arg& cancelaSMPModeloIntegracao) const
 {
     return Chama(*this, "CancelaSMP", token, cancelaSMPModeloIntegracao);
+}
+
+std::unique_ptr<wire::Object> ISMP::InserePontoSMP(int token, const wire::Arg& listPontoSMP, qint64 idSMP) const
+{
+    return CallForObject("InserePontoSMP", {token, listPontoSMP, idSMP});
+}
+
+std::unique_ptr<wire::Object> ISMP::FinalizaSMP(int token, const wire::Arg& finalizaSMPModeloIntegracao) const
+{
+    return Chama(*this, "FinalizaSMP", token, finalizaSMPModeloIntegracao);
+}
+
+std::unique_ptr<wire::Object> ISMP::BuscaTiposCarga(int token, const wire::Arg& buscaTiposCargaModeloIntegracao) const
+{
+    return Chama(*this, "BuscaTiposCarga", token, buscaTiposCargaModeloIntegracao);
+}
+
+std::unique_ptr<wire::Object> ISMP::BuscaTipoCarga(int token, const wire::Arg& buscaTipoCargaModeloIntegracao) const
+{
+    return Chama(*this, "BuscaTipoCarga", token, buscaTipoCargaModeloIntegracao);
+}
+
+std::unique_ptr<wire::Object> ISMP::BuscaSMPPlanoViagem(int token, const wire::Arg& buscaSMPPlanoViagem) const
+{
+    return Chama(*this, "BuscaSMPPlanoViagem", token, buscaSMPPlanoViagem);
+}
+
+std::unique_ptr<wire::Object> ISMP::AtualizaPreSMPCarregamento(int token, const wire::Arg& preSMPModeloIntegracao) const
+{
+    return Chama(*this, "AtualizaPreSMPCarregamento", token, preSMPModeloIntegracao);
+}
+
+std::unique_ptr<wire::Object> ISMP::ReprogramaSMP(int token, const wire::Arg& reprogramacaoModeloIntegracao) const
+{
+    return Chama(*this, "ReprogramaSMP", token, reprogramacaoModeloIntegracao);
+}
+
+std::unique_ptr<wire::Object> ISMP::InserePreSMP(int token, const wire::Arg& preSMP) const
+{
+    return Chama(*this, "InserePreSMP", token, preSMP);
 }
 
 void RegisterISMP()

@@ -11,7 +11,16 @@ public:
 
     std::unique_ptr<wire::Object> InsereSMP(int token, const wire::Arg& smp) const;
     std::unique_ptr<wire::Object> BuscaSMP(int token, const wire::Arg& buscaSMPModeloIntegracao) const;
+    std::unique_ptr<wire::Object> BuscaListaSMP(int token) const;
     std::unique_ptr<wire::Object> CancelaSMP(int token, const wire::Arg& cancelaSMPModeloIntegracao) const;
+    std::unique_ptr<wire::Object> InserePontoSMP(int token, const wire::Arg& listPontoSMP, qint64 idSMP) const;
+    std::unique_ptr<wire::Object> FinalizaSMP(int token, const wire::Arg& finalizaSMPModeloIntegracao) const;
+    std::unique_ptr<wire::Object> BuscaTiposCarga(int token, const wire::Arg& buscaTiposCargaModeloIntegracao) const;
+    std::unique_ptr<wire::Object> BuscaTipoCarga(int token, const wire::Arg& buscaTipoCargaModeloIntegracao) const;
+    std::unique_ptr<wire::Object> BuscaSMPPlanoViagem(int token, const wire::Arg& buscaSMPPlanoViagem) const;
+    std::unique_ptr<wire::Object> AtualizaPreSMPCarregamento(int token, const wire::Arg& preSMPModeloIntegracao) const;
+    std::unique_ptr<wire::Object> ReprogramaSMP(int token, const wire::Arg& reprogramacaoModeloIntegracao) const;
+    std::unique_ptr<wire::Object> InserePreSMP(int token, const wire::Arg& preSMP) const;
 };
 
 /// Registers the interface, its twelve operations and the contracts that they carry. A second run does nothing.

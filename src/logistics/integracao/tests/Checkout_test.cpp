@@ -73,6 +73,25 @@ TEST_F(Checkout, ALinkIsCreatedAndTheOrderAwaitsItsPayment)
     EXPECT_EQ(SelectValue("SELECT SITUACAO FROM TALVO_MAT.INTEGRACAO_LOG"), "Integração Concluida");
 }
 
+TEST_F(Checkout, ALongDescriptionIsCutWithTheCommasBetweenItsLinesAndThenLosesThem)
+{
+    QStringList linhas;
+    for (int i = 0; i < 12; ++i)
+        linhas << QString("SELECT %1, 1, 1, 'U', 1, 10 FROM DUAL").arg(900 + i);
+    Sql("INSERT INTO TALVO_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
+        "TIPO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO) " +
+        linhas.join(" UNION ALL "));
+    peer.On("POST", "/api/links", PeerReply{R"({"id":"lnk-1","shortUrl":"https://pag.example/lnk-1","price":1})", 201});
+    ASSERT_EQ(checkout.CriarLinkPagamento("1", retorno), "OK");
+
+    // The lines, each ending in "|", are joined by commas and cut to 512 characters before the commas go.
+    const QString descricao = Json::Parse(peer.Requests().front().Text())["description"].AsString();
+    const qsizetype linha = descricao.indexOf('|') + 1;
+    ASSERT_GT(linha, 0);
+    EXPECT_FALSE(descricao.contains("|,"));
+    EXPECT_EQ(descricao.size(), 512 - 512 / (linha + 1));
+}
+
 TEST_F(Checkout, ALapsedTokenIsRenewedAndReachesNoLog)
 {
     Sql("UPDATE TALVO_MAT.INTEGRACAO_API SET VALIDADE_TOKEN = NULL");
@@ -216,6 +235,8 @@ TEST(CieloCheckout, ReadsNamesAndStatuses)
     const QString json = R"({"orders":[{"a":{"orderNumber":"1"}},{"only":"x"}],"z":"ç"})";
     EXPECT_EQ(TCieloCheckout::getCamposJsonString(json, " orderNumber "), "1");
     EXPECT_EQ(TCieloCheckout::getCamposJsonString(json, "only"), "");
+    EXPECT_EQ(TCieloCheckout::getCamposJsonString(R"({"orders":[],"orderNumber":"1"})", "orderNumber"), "");
+    EXPECT_EQ(TCieloCheckout::getCamposJsonString(R"({"orders":["x"],"orderNumber":"1"})", "orderNumber"), "");
     EXPECT_EQ(TCieloCheckout::getCamposJsonString("não é json", "a"), "");
     EXPECT_EQ(TCieloCheckout::RetornaStatusPagamento("Voided"), 5);
     EXPECT_EQ(TCieloCheckout::RetornaStatusPagamento("Não Finalizado"), 6);

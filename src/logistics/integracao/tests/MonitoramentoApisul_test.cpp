@@ -219,3 +219,24 @@ TEST_F(Apisul, ResolveShowsTheSMPsStatusAndCancelaClearsIt)
     EXPECT_EQ(console.memoRetorno.Lines().last(), QString::fromUtf8("Romaneio não possui SMP, necessita ser enviado"));
     EXPECT_EQ(peer.Requests().size(), antes);
 }
+
+TEST_F(Apisul, TheOperationsThatTheConsoleDoesNotUseTravelAsRegistered)
+{
+    const ISMP smp = GetISMP();
+    respostaCancela = Resposta("BuscaListaSMP", Ok(true));
+    EXPECT_TRUE(smp.BuscaListaSMP(4471)->Boolean("TransacaoOk"));
+    ASSERT_EQ(peer.Requests().size(), 1u);
+    EXPECT_EQ(peer.Requests().back().headers.Value("SOAPAction"), "\"http://tempuri.org/ISMP/BuscaListaSMP\"");
+    EXPECT_EQ(CanonicalXml(peer.Requests().back().Text()),
+              CanonicalXml(SoapEnvelope(E("BuscaListaSMP", T, E("token", T, "4471")))));
+
+    // A member never set stays out of the request.
+    respostaCancela = Resposta("FinalizaSMP", Ok(false), E("SMPFinalizada", R, "false"));
+    auto finaliza = wire::Object::New(QString(ModeloApisul) + ".Chamada.FinalizaSMPModeloIntegracao");
+    finaliza->Set("NumeroSMP", 987);
+    EXPECT_FALSE(smp.FinalizaSMP(4471, *finaliza)->Boolean("TransacaoOk"));
+    EXPECT_EQ(
+        CanonicalXml(peer.Requests().back().Text()),
+        CanonicalXml(SoapEnvelope(E(
+            "FinalizaSMP", T, E("token", T, "4471") + E("finalizaSMPModeloIntegracao", T, E("NumeroSMP", C, "987"))))));
+}

@@ -229,6 +229,7 @@ TEST_F(Trafegus, RefusalsStopTheChainWhereThePartSays)
     auto log = CriaQuery("SELECT * FROM TALVO_MAT.INTEGRACAO_LOG");
     EXPECT_EQ(log["SITUACAO"].AsString(), "Integração Pendente (Falha)");
     EXPECT_EQ(log["MENSAGEM_RETORNO"].AsString(), "Falha");
+    EXPECT_EQ(log["CHAVE"].AsString(), "Romaneio: 700");
     EXPECT_EQ(Romaneio("STATUS_MONITORAMENTO"), "");
 
     // A refused assistant does not stop it; a refused trip does, before it is made effective.
