@@ -36,17 +36,17 @@ TF_Anexo::TF_Anexo(const QString& caption) : TF_DetailGrid5(caption)
 {
     SetSize(80, 14);
     SetBody(Form{
-        {"Arquivo", Row{E_Arquivo, B_Anexo, Stretch}},
-        {"Descrição", M_Descricao},
+        {"Arquivo", Row{edtArquivo, B_Anexo, Stretch}},
+        {"Descrição", edtDescricao},
     });
     B_Anexo.OnClick = {this, &TF_Anexo::B_AnexoClick};
-    E_Arquivo.SetLookupButton(B_Anexo);
+    edtArquivo.SetLookupButton(B_Anexo);
 }
 
 void TF_Anexo::FormShow()
 {
     arquivoAnexado.clear();
-    FirstTabField = &E_Arquivo;
+    FirstTabField = &edtArquivo;
     TF_DetailGrid5::FormShow();
 }
 
@@ -56,14 +56,14 @@ void TF_Anexo::B_AnexoClick()
     if (!arquivo)
         return;
     arquivoAnexado = *arquivo;
-    if (M_Descricao.CanFocus())
-        M_Descricao.SetFocus();
+    if (edtDescricao.CanFocus())
+        edtDescricao.SetFocus();
     MainTable["NOME_ARQUIVO"] = NomeArquivoSeguro(*arquivo);
 }
 
 void TF_Anexo::B_NovoClick()
 {
-    if (E_Arquivo.CanFocus())
-        E_Arquivo.SetFocus();
+    if (edtArquivo.CanFocus())
+        edtArquivo.SetFocus();
     TF_DetailGrid5::B_NovoClick();
 }

@@ -16,9 +16,9 @@ public:
     /// The whole path of the file chosen in this showing; empty when none was, so that the stored file stays.
     QString arquivoAnexado;
 
-    TDBEdit E_Arquivo{this, "NOME_ARQUIVO", {.chars = 40, .readOnly = true}};
+    TDBEdit edtArquivo{this, "NOME_ARQUIVO", {.bold = true, .chars = 40, .fontColor = Color::Navy, .readOnly = true}};
     TSpeedButton B_Anexo{this, Icon::Attach, {.hint = "Escolhe o arquivo"}};
-    TDBMemo M_Descricao{this, "DESCRICAO", {.lines = 4, .maxLength = 250}};
+    TDBMemo edtDescricao{this, "DESCRICAO", {.lines = 4, .maxLength = 250}};
 
 protected:
     explicit TF_Anexo(const QString& caption);

@@ -4,6 +4,7 @@
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 
 #include "platform/core/Guard.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchasing/notas/regras/U_RegraImpostoEntrada.h"
@@ -84,6 +85,8 @@ void TF_Nota_Entrada_Novo::btnImportarMultiCTEClick()
             GravaLogErroMultiCTE(protocolo, recusa);
         } else {
             pnlGerandoNota.SetVisible(true);
+            // Painted before the import holds the screen.
+            Application::ProcessMessages();
             const auto esconde = qScopeGuard([this] { pnlGerandoNota.SetVisible(false); });
             GeraEntradaMultiCTe(empresa, Q_MultiCTE["CTE_CHAVE_ACESSO"].AsString(), Q_MultiCTE["NNF"].AsString());
         }

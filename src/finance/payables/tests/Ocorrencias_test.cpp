@@ -112,9 +112,9 @@ TEST_F(Ocorrencias, AnAttachedFileIsStoredWholeAndOpenedFromTheTemporaryFolder)
 
     user.ExpectModal<TF_Titulo_Pagar_Detalhe_Anexos>([&](TF_Titulo_Pagar_Detalhe_Anexos& anexo) {
         user.ExpectFile(origem + "Nota 7215.pdf");
-        user.Press(anexo.E_Arquivo, Qt::Key_F3); // as its button does
+        user.Press(anexo.edtArquivo, Qt::Key_F3); // as its button does
         EXPECT_EQ(anexo.MainTable["NOME_ARQUIVO"].AsString(), "Nota 7215.pdf");
-        user.TypeAndLeave(anexo.M_Descricao, "Nota do fornecedor");
+        user.TypeAndLeave(anexo.edtDescricao, "Nota do fornecedor");
         user.Click(anexo.B_Grava);
     });
     user.Click(detalhe.B_AdicionaAnexos);

@@ -36,7 +36,7 @@ void TF_Nota_Entrada_Detalhe_Titulos_Compensacao::Arrange()
         {"DATA_VENCIMENTO", "Vencimento"},
         {"FAVORECIDO", "Favorecido", Col::Width{26}},
         {"CIFRA", "Moeda"},
-        {"VALOR_ABERTO", "Valor", "###,###,##0.00", Col::Sum},
+        {"VALOR_ABERTO", "Valor", "###,###,##0.00", Col::Sum, Col::FooterFormat{",0.00"}},
     });
     SetBody(Column{view_Titulo, Row{b_DesmarcarTodos, b_MarcarTodos, b_InverterSelecao, Stretch}});
 }

@@ -71,10 +71,10 @@ TEST_F(Anexos, AFileIsStoredWithItsRowKeptWhenOnlyTheDescriptionChangesAndOpened
             user.ExpectFile(origem + "DANFE 1803.pdf");
             user.Click(dialogo.B_Anexo);
             EXPECT_EQ(dialogo.MainTable["NOME_ARQUIVO"].AsString(), "DANFE 1803.pdf");
-            EXPECT_TRUE(dialogo.M_Descricao.Focused());
+            EXPECT_TRUE(dialogo.edtDescricao.Focused());
             user.Expect("OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique.");
             user.Click(dialogo.B_Grava);
-            user.Type(dialogo.M_Descricao, "DANFE do fornecedor");
+            user.Type(dialogo.edtDescricao, "DANFE do fornecedor");
             user.Screenshot(dialogo);
             user.Click(dialogo.B_Grava);
         });
@@ -85,7 +85,7 @@ TEST_F(Anexos, AFileIsStoredWithItsRowKeptWhenOnlyTheDescriptionChangesAndOpened
         user.PickRow(anexos.view_Anexos, {"TIPO", "N"});
         EXPECT_TRUE(anexos.B_ModificaAnexos.Enabled());
         user.ExpectModal<Dialogo>([&](Dialogo& dialogo) {
-            user.Type(dialogo.M_Descricao, "DANFE conferido");
+            user.Type(dialogo.edtDescricao, "DANFE conferido");
             user.Click(dialogo.B_Grava);
         });
         user.Choose(anexos.MenuItem19); // the grid's menu does what the buttons do
@@ -107,7 +107,7 @@ TEST_F(Anexos, AFileThatCannotBeReadStoresNothingOfTheAttachment)
         user.ExpectModal<Dialogo>([&](Dialogo& dialogo) {
             user.ExpectFile(origem + "DANFE 1803.pdf");
             user.Click(dialogo.B_Anexo);
-            user.Type(dialogo.M_Descricao, "DANFE do fornecedor");
+            user.Type(dialogo.edtDescricao, "DANFE do fornecedor");
             DeleteFile(origem + "DANFE 1803.pdf");
             user.ExpectError("Não foi possível abrir o arquivo \"" + origem + "DANFE 1803.pdf\".");
             user.Click(dialogo.B_Grava);
