@@ -257,6 +257,8 @@ void TForm::FitWindow()
     window.move(std::max(centred.x(), screen.left()), std::max(centred.y(), screen.top()));
     if (Maximized && QApplication::platformName() != "offscreen")
         window.setWindowState(Qt::WindowMaximized);
+    if (!Resizable)
+        window.setFixedSize(window.size());
 }
 
 void TForm::Activate()

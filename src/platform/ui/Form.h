@@ -75,6 +75,8 @@ public:
     /// Whether the title bar offers to close the window; a form that is left through its own buttons alone has only
     /// the button that minimises it.
     bool CloseButton = true;
+    /// Whether the user may change the window's size; a fixed form keeps the size it opens with.
+    bool Resizable = true;
 
     /// Override these. Each is the first handler of its event, and may also be called directly.
     virtual void FormShow() {}

@@ -106,6 +106,21 @@ TEST_F(Forms, AFormLeftThroughItsOwnButtonsAloneHasNoCloseButtonOnItsWindow)
     }
 }
 
+TEST_F(Forms, AFixedFormKeepsTheSizeItOpensWith)
+{
+    TF_Filha fixa, comum;
+    fixa.Resizable = false;
+    for (TF_Filha* form : {&fixa, &comum}) {
+        user.ExpectModal<TF_Filha>([&](TF_Filha& shown) {
+            const QWidget& window = *shown.Widget();
+            EXPECT_EQ(window.minimumSize() == window.maximumSize(), !shown.Resizable);
+            EXPECT_EQ(window.maximumSize() == window.size(), !shown.Resizable);
+            user.Press(Qt::Key_Escape);
+        });
+        form->ShowModal();
+    }
+}
+
 TEST_F(Forms, AFormShownAgainComesInFrontOfTheWindowsOpenedSince)
 {
     // A look-up is one form, shown again from each field; without a window manager it stayed behind an editor

@@ -79,12 +79,32 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::btnLocalizarClick()
     for (const GridColumn* coluna : grdClientesDBBandedTableView1.Columns())
         if (coluna->Caption() == ComboCampo.Text())
             campo = coluna->FieldName();
+    const QString valor = edPesquisa.Text().trimmed();
+    std::vector<TCriterio> extras;
+    if (!valor.isEmpty() && !campo.isEmpty()) {
+        // Whatever the operator, a number field is searched by a number.
+        Q_ViagemDespesa.Open();
+        const FieldType tipo = Q_ViagemDespesa[campo].DataType();
+        const bool numero = tipo == FieldType::Integer || tipo == FieldType::Float || tipo == FieldType::Currency;
+        if (numero && !TryStrToFloat(valor) && !TryStrToFloat(QString(valor).remove('.')))
+            Raise("Valor Inválido!");
+        extras = {{campo, ComboBox2.Text(), valor}};
+    }
+    // The same search again leaves the list as it stands, with its marks.
+    const auto mesmo = [](const TCriterio& a, const TCriterio& b) {
+        return a.Campo == b.Campo && a.Operador == b.Operador && a.Valor.toUpper() == b.Valor.toUpper();
+    };
+    if (Q_ViagemDespesa.Active() && std::ranges::equal(extras, Filtro.Extras, mesmo))
+        return;
     WaitCursor espera;
     // The typed value is bound, never pasted into the statement.
-    Filtro.Extras.clear();
-    if (!edPesquisa.Text().trimmed().isEmpty() && !campo.isEmpty())
-        Filtro.Extras = {{campo, ComboBox2.Text(), edPesquisa.Text().trimmed()}};
-    AplicaFiltro(Q_ViagemDespesa, Filtro);
+    const std::vector<TCriterio> anteriores = std::exchange(Filtro.Extras, extras);
+    try {
+        AplicaFiltro(Q_ViagemDespesa, Filtro);
+    } catch (...) {
+        Filtro.Extras = anteriores;
+        throw;
+    }
     AtualizaTotal();
 }
 

@@ -256,12 +256,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaIcms()
     chkLiberadaValorDesoneracao.OnClick = [this] {
         if (!MainTable->Editing())
             return;
+        HabilitaEditPorCheckBox(Edt_ValorDesoneracao, &chkLiberadaValorDesoneracao);
         if (MainTable["CODIGO_SITUACAO_TRIBUTARIA"].IsNull()) {
             if (chkLiberadaValorDesoneracao.Checked())
                 chkLiberadaValorDesoneracao.SetChecked(false);
             PintaValor(Edt_ValorDesoneracao, false);
             return;
         }
+        Edt_ValorDesoneracao.SetReadOnly(false);
         const bool livre = chkLiberadaValorDesoneracao.Checked();
         if (livre && Edt_ValorDesoneracao.CanFocus())
             Edt_ValorDesoneracao.SetFocus();
@@ -269,6 +271,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaIcms()
             RecalculaImpostos({.atualiza_valor_desoneracao = true});
         Edt_ValorDesoneracao.SetEnabled(livre);
         PintaValor(Edt_ValorDesoneracao, livre);
+        verificaImpostoEntradaAutomatico();
     };
 }
 

@@ -34,7 +34,7 @@ TF_MsgRegraNaoLocalizada::TF_MsgRegraNaoLocalizada(TDataSet& nota, TDataSet& ite
     : TForm("ATENÇÃO"), nota(nota), item(item)
 {
     SetBody(Column{
-        lbAviso,
+        Row{imgAviso, lbAviso},
         Group{gbItem, Form{{"Data Entrada", txtDataEntrada}, {"Categoria", txtCategoria}, {"Produto", txtProduto}}},
         Group{gbICMS, Form{{"UF Origem", Row{txtUFOrigem, "UF Destino", txtUFDestino, Stretch}},
                            {"NCM", txtNcmICMS},
@@ -46,6 +46,7 @@ TF_MsgRegraNaoLocalizada::TF_MsgRegraNaoLocalizada(TDataSet& nota, TDataSet& ite
         Row{Stretch, cxButton1},
     });
     SetSize(70, 26);
+    Resizable = false;
     cxButton1.OnClick = [this] { Close(); };
 }
 

@@ -16,6 +16,7 @@ public:
                    "Não foram localizadas todas as Regras de Impostos necessárias para realizar a entrada desse "
                    "produto.",
                    {.bold = true, .fontColor = Color::Red, .wrap = true}};
+    TImage imgAviso{this, Icon::Warning, {.chars = 6, .lines = 3}};
     TGroupBox gbItem{this, " Ítem da Nota Entrada "};
     TLabel txtDataEntrada{this}, txtCategoria{this}, txtProduto{this};
     TGroupBox gbICMS{this, " Regra de ICMS não localizada "};

@@ -334,14 +334,21 @@ TEST_F(DespesasViagem, TheSearchNarrowsTheListAndTheMarksGoOnlyToTheRowsShown)
         user.ExpectModal<Despesas>([&](Despesas& despesas) {
             TDBGrid& grade = despesas.grdClientesDBBandedTableView1;
             user.Pick(despesas.ComboCampo, "Viagem");
-            user.Pick(despesas.ComboBox2, "=");
-            user.ExpectError("Valor Inválido!");
-            user.TypeAndLeave(despesas.edPesquisa, "sete");
-            EXPECT_EQ(ColumnTexts(grade, "ID_CTE_VIAGEM").size(), 2);
+            // A number field takes numbers alone, also to be contained.
+            for (const char* operador : {"Contendo", "="}) {
+                user.Pick(despesas.ComboBox2, operador);
+                user.ExpectError("Valor Inválido!");
+                user.TypeAndLeave(despesas.edPesquisa, "sete");
+                EXPECT_EQ(ColumnTexts(grade, "ID_CTE_VIAGEM").size(), 2);
+                user.Type(despesas.edPesquisa, "");
+            }
             user.Type(despesas.edPesquisa, "7312");
             user.Click(despesas.btnLocalizar);
             EXPECT_EQ(ColumnTexts(grade, "ID_CTE_VIAGEM"), QStringList{"7312"});
             user.Click(despesas.btnMarcarTodosImportar);
+            EXPECT_EQ(despesas.lblTotal.Caption(), "00.000.050,25");
+            // The same search again keeps the marks.
+            user.Click(despesas.btnLocalizar);
             EXPECT_EQ(despesas.lblTotal.Caption(), "00.000.050,25");
             user.Click(despesas.btnGravar);
         });
