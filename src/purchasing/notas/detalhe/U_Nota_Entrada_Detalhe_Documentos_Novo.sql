@@ -230,7 +230,7 @@ SELECT P.id_propriedade_rural
 
 -- name: DocumentoPropriedade
 SELECT est.codigo_orgao_sefaz,
-       nvl(p.cnpj, nvl(decode(pec.possui_cnpj, 0, pec.cpf_cnpj, pec.cnpj), talvo.so_numero(en.cpf_cnpj))) cpf_cnpj
+       nvl(p.cnpj_propriedade, nvl(decode(pec.possui_cnpj,0,pec.cpf_cnpj, pec.cnpj), talvo.so_numero(en.cpf_cnpj))) cpf_cnpj
   FROM TALVO_PEC.PROPRIEDADE_RURAL P, TALVO_FIN.CEP CEP, TALVO_FIN.CIDADE CID, TALVO_MAT.ESTADO EST,
        TALVO_PEC.PECUARISTA PEC, TALVO_VEN.ENTIDADE EN
  WHERE CEP.CEP(+) = P.CEP

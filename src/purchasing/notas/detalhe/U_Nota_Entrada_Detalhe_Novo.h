@@ -284,6 +284,9 @@ struct TFreteView {
     TToolButton B_Adiciona_Nota{form, "", Icon::Add, {.hint = "Adiciona registro "}};
     TToolButton B_Exclui_Nota{form, "", Icon::Remove, {.hint = "Exclui registro "}};
     TDBGrid view_Frete_Nota{form, notas, {.lines = 3}};
+    TMenuItem AdicionaFrete{form, "Adiciona", "Ins"};
+    TMenuItem ExcluiFrete{form, "Exclui", "Ctrl+Del"};
+    TPopupMenu PopupFrete{form, {&AdicionaFrete, &ExcluiFrete}};
 };
 
 /// The financial tab: the note's payable titles, the receivable titles offset against it, and the popup of the titles'
@@ -554,6 +557,8 @@ public:
     void MostraImportacao(TTabSheet& pagina);
     /// The item editor, made once for the editor's life.
     TF_Nota_Entrada_Detalhe_Item_Novo& EditorItem();
+    /// The current item's supplier code in the item editor's field "Código Fabricante", unless only marks change.
+    void MostraCodigoFabricante();
 
     TF_Nota_Entrada_Novo& Lista = *F_Nota_Entrada_Novo;
     NoteSession Sessao{*this};

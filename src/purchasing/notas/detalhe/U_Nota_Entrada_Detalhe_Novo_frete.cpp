@@ -26,6 +26,9 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaFrete()
     });
     Frete.B_Adiciona_Nota.OnClick = [this] { B_Adiciona_NotaClick(); };
     Frete.B_Exclui_Nota.OnClick = [this] { B_Exclui_NotaClick(); };
+    Frete.view_Frete_Nota.SetPopupMenu(&Frete.PopupFrete);
+    Frete.AdicionaFrete.StandFor(Frete.B_Adiciona_Nota);
+    Frete.ExcluiFrete.StandFor(Frete.B_Exclui_Nota);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::B_Adiciona_NotaClick()

@@ -28,7 +28,7 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaInvoices()
         {"NUMERO_INVOICE", "Número Invoice", Col::Button},
         {"ID_ORDEM_VENDA", "Ordem de Venda"},
         {"DESCRICAO", "Descrição", Col::Width{30}},
-        {"VALOR", "Valor Despesa", "###,###,##0.00", Col::Editable, Col::Sum},
+        {"VALOR", "Valor Despesa", "###,###,##0.00", Col::Editable, Col::Sum, Col::FooterFormat{"0.00"}},
     });
     v.cxGrid1["NUMERO_INVOICE"].OnButtonClick = [this] { cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick(); };
     v.cxGrid1.SetPopupMenu(&v.PopupMenu11);

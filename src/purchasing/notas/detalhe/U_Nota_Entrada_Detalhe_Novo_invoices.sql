@@ -1,6 +1,6 @@
 -- The export invoices that the note's expense is charged to, with their sales order.
 -- name: Q_NotaEntradaInvoice
-SELECT NI.ID_NOTA_ENTRADA_INVOICE, NI.SEQUENCIAL_NOTA_ENTRADA, NI.ID_INVOICE, NI.VALOR, I.NUMERO NUMERO_INVOICE,
+SELECT NI.ID_NOTA_ENTRADA_INVOICE, NI.SEQUENCIAL_NOTA_ENTRADA, NI.ID_INVOICE, NI.VALOR, I.NUMERO_INVOICE,
        O.ID_ORDEM_VENDA, O.DESCRICAO, O.CODIGO_EMPRESA
   FROM TALVO_MAT.NOTA_ENTRADA_INVOICE NI, TALVO_VEN.INVOICE I, TALVO_VEN.ORDEM_VENDA O
  WHERE NI.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
@@ -21,10 +21,10 @@ UPDATE TALVO_MAT.NOTA_ENTRADA_INVOICE
 DELETE FROM TALVO_MAT.NOTA_ENTRADA_INVOICE WHERE ID_NOTA_ENTRADA_INVOICE = :OLD_ID_NOTA_ENTRADA_INVOICE
 
 -- name: PesquisaInvoice
- SELECT /*PRG #1754*/ o.codigo_empresa "Empresa", i.id_invoice "Código", i.numero "Número Invoice", o.id_ordem_venda "Ordem de Venda", o.descricao "Descrição"    FROM talvo_ven.invoice i, talvo_ven.ordem_venda o WHERE i.Id_Ordem_Venda = O.Id_Ordem_Venda
+ SELECT /*PRG #1754*/ o.codigo_empresa "Empresa", i.id_invoice "Código", i.numero_invoice "Número Invoice", o.id_ordem_venda "Ordem de Venda", o.descricao "Descrição"    FROM talvo_ven.invoice i, talvo_ven.ordem_venda o WHERE i.Id_Ordem_Venda = O.Id_Ordem_Venda
 
 -- name: Q_Invoice
-SELECT I.ID_INVOICE, I.NUMERO NUMERO_INVOICE, O.ID_ORDEM_VENDA, O.DESCRICAO, O.CODIGO_EMPRESA
+SELECT I.ID_INVOICE, I.NUMERO_INVOICE, O.ID_ORDEM_VENDA, O.DESCRICAO, O.CODIGO_EMPRESA
   FROM TALVO_VEN.INVOICE I, TALVO_VEN.ORDEM_VENDA O
  WHERE I.ID_INVOICE = :ID_INVOICE
    AND O.ID_ORDEM_VENDA(+) = I.ID_ORDEM_VENDA

@@ -18,7 +18,8 @@ namespace {
 {
     if (ImportacaoAutomatica)
         Raise("Multi CTe importado com inconsistências.");
-    if (foco && foco->CanFocus())
+    // The edit is brought forward, its tab first, as far as it can take the focus at all.
+    if (foco)
         Refuse(texto, *foco, tipo, titulo);
     Refuse(texto, tipo, titulo);
 }
@@ -125,9 +126,21 @@ bool TF_Nota_Entrada_Detalhe_Novo::existemItensCompostos()
 
 TF_Nota_Entrada_Detalhe_Item_Novo& TF_Nota_Entrada_Detalhe_Novo::EditorItem()
 {
-    if (!F_Nota_Entrada_Detalhe_Item_Novo)
+    if (!F_Nota_Entrada_Detalhe_Item_Novo) {
         F_Nota_Entrada_Detalhe_Item_Novo.Create(*this);
+        MostraCodigoFabricante();
+    }
     return *F_Nota_Entrada_Detalhe_Item_Novo;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::MostraCodigoFabricante()
+{
+    // The item editor's supplier-code field is not bound to the row: it follows the items list's cursor.
+    if (!F_Nota_Entrada_Detalhe_Item_Novo || Sessao.vSelecao)
+        return;
+    TQuery& q = Q_Item_Entrada;
+    F_Nota_Entrada_Detalhe_Item_Novo->Edit1.SetText(
+        q.Active() && !q.IsEmpty() ? q["CODIGO_MATERIAL_FORNECEDOR"].AsString() : QString());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ArrangeItens()
@@ -151,6 +164,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ArrangeItens()
         {"VALOR_ACRESCIMO", "Acréscimo"},
         {"VALOR_UNITARIO", "Custo Médio"},
         {"CODIGO_NATUREZA_OPERACAO", "CFOP"},
+        {"CODIGO_CONTA_CONTABIL", "Conta Contábil"},
         Col::Band{"ICMS"},
         {"CODIGO_SITUACAO_TRIBUTARIA", "CST"},
         {"BASE_CALCULO_ICMS", "Base Cálculo", Col::Sum},
@@ -692,7 +706,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost()
     if (nota["FORMA_CALCULO_DIFAL"].AsString() == "D" && item["DIFERENCIAL_ALIQUOTA"].AsFloat() > 0 &&
         item["ALIQUOTA_ICMS_INTERNO"].AsFloat() <= 0)
         RecusaItem("Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna referente ao "
-                   "Diferencial de Alíquota.");
+                   "Diferencial de Alíquota.",
+                   &editor.DBEdit37);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada()
@@ -796,6 +811,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost()
         Cabecalho.DBDateEdit1.SetEnabled(custo.IsNull() || MainTable["DATA_ENTRADA"].IsNull() ||
                                          MainTable["DATA_ENTRADA"].AsFloat() >= custo.AsFloat());
         regeneraImpostos();
+        editor.Patrimonio.Q_SeriePlaca.Reopen({{"SEQUENCIAL_ITEM_ENTRADA", item["SEQUENCIAL_ITEM_ENTRADA"].Value()}});
         AtualizaValorNota();
     }
     if (item["VALOR_UNITARIO_ITEM"].AsFloat() == 0)

@@ -63,8 +63,10 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaOrdens()
     Ordens.Modifica1.SetVisible(false);
     Ordens.Modifica1.SetEnabled(false);
     Q_Item_Entrada.AfterScroll = [this] {
-        if (!Sessao.vSelecao)
-            AtualizaBotaoHistoricoOC();
+        if (Sessao.vSelecao)
+            return;
+        MostraCodigoFabricante();
+        AtualizaBotaoHistoricoOC();
     };
     Direito.b_add_ordem.OnClick = [this] { b_add_ordemClick(); };
     Q_ItensOrdemCompra.SetSQL(sql::Q_ItensOrdemCompra);

@@ -98,6 +98,26 @@ TEST_F(RateioFrete, ANumberOfNoNoteOrAChoiceLeftUnmadeStopsTheSaveInTheDialog)
     EXPECT_EQ(SelectValue("SELECT SEQUENCIAL_NOTA_ENTRADA FROM TALVO_MAT.FRETE_NOTA_ENTRADA").AsInteger(), 105);
 }
 
+TEST_F(RateioFrete, TheApportionedNotesAreAddedByInsAndDeletedByCtrlDelInTheirGrid)
+{
+    ExecSQL("INSERT INTO TALVO_MAT.FRETE_NOTA_ENTRADA (SEQUENCIAL_FRETE_NOTA_ENTRADA, SEQUENCIAL_NOTA_FRETE,"
+            " SEQUENCIAL_NOTA_ENTRADA) VALUES (9101, 101, 103)");
+    NaAba([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        editor.Q_Frete_Nota.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", 101}});
+        user.Focus(editor.Frete.view_Frete_Nota);
+        user.ExpectModal<TF_Nota_Entrada_Frete_Novo>([&](TF_Nota_Entrada_Frete_Novo& dialogo) {
+            EXPECT_TRUE(dialogo.DBEdit1.Focused());
+            user.Press(Qt::Key_Escape);
+        });
+        user.Press(Qt::Key_Insert);
+        user.Focus(editor.Frete.view_Frete_Nota);
+        user.Expect("Deseja excluir registro?", Answer::Yes);
+        user.Press(Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_TRUE(editor.Q_Frete_Nota.IsEmpty());
+    });
+    EXPECT_EQ(Rateadas(), 0);
+}
+
 } // namespace
 
 namespace {

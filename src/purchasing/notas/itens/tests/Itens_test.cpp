@@ -497,6 +497,22 @@ TEST_F(ItensDaNota, AnItemOpenedTakesItsInstalmentCountAsTheDatabaseKeepsIt)
     });
 }
 
+TEST_F(ItensDaNota, TheItemOpenedShowsItsSuppliersCode)
+{
+    Sql("INSERT INTO TALVO_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_MATERIAL, CODIGO_FORNECEDOR,"
+        " CODIGO_MATERIAL_FORNECEDOR, DESCRICAO, CODIGO_UNIDADE_MEDIDA)"
+        " VALUES (7902, 902, 402, 'FRB-902', 'Fraldinha bovina resfriada', 'CX')");
+    NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.OpenTab(editor.Abas.TabSheetItens);
+        user.ExpectModal<Item>([&](Item& item) {
+            EXPECT_EQ(item.Edit1.Text(), "FRB-902");
+            item.MainTable->Cancel();
+            user.Close(item);
+        });
+        user.Click(editor.Abas.b_modifica_item);
+    });
+}
+
 TEST_F(ItensDaNota, ACategoryWithoutStockKeepsTheQuantitiesOfANoteThatDeliversAnOrder)
 {
     // Note 1803 delivers order 2026/71: its item keeps what it bought, though the category moves no stock.
