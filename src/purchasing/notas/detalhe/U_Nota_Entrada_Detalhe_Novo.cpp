@@ -3,6 +3,7 @@
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.sql.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo_protocolo.sql.h"
 #include "purchasing/notas/divergencias/U_Consulta_Divergencia_Detalhe_Novo.h"
+#include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 using sql = U_Nota_Entrada_Detalhe_Novo_sql;
 
@@ -170,23 +171,25 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     qryGrupoTensao.Reopen();
     ConfiguraAbaEnergia();
 
+    // 12: the name of the CFOP shown is that of this note's, or none
+    if (!Abas.Edit1.Text().trimmed().isEmpty() && editando && Abas.Edit1.CanFocus())
+        Edit1Exit();
+    else
+        Abas.Label32.SetCaption("");
+
     // 13-14
     Abas.PageControl1.SetActivePage(Abas.TabSheetItens);
     Abas.pgcConferencia.SetActivePage(Abas.tbsDivergenciaNota);
     const bool complemento = LeConfiguracao("VISUALIZA_NUMERO_COMPLEMENTO").AsInteger() == 1;
+    const bool documento = LeConfiguracao("Documento_Nota_Entrada").AsInteger() == 1;
     Cabecalho.DBEdit30.SetVisible(complemento);
-    Cabecalho.Label29.SetVisible(complemento);
-    Cabecalho.DBEdit25.SetVisible(LeConfiguracao("Documento_Nota_Entrada").AsInteger() == 1);
+    // The "a" stands between a document and its complement only.
+    Cabecalho.Label29.SetVisible(documento && complemento);
+    Cabecalho.DBEdit25.SetVisible(documento);
     Transporte.tbsContabil.SetTabVisible(LeConfiguracao("Utiliza_Objeto_Custo_Entrada").AsInteger() == 1);
 
-    // 15: a note that came from a return of goods keeps its due dates, orders and items.
-    const bool livre = nota["ORIGEM"].AsString() != "R";
-    for (TControl* botao : std::initializer_list<TControl*>{&Abas.b_add_vencimento, &Abas.b_modifica_vencimento,
-                                                            &Abas.b_exclui_vencimento})
-        botao->SetEnabled(livre && Sessao.v_credito_icms_ativo_permanente == 0);
-    Direito.GroupBox1.SetEnabled(livre);
-    Abas.b_add_item.SetEnabled(livre);
-    Abas.b_exclui_item.SetEnabled(livre);
+    // 15
+    TravaPorOrigem();
 
     // 16-17: a note opened as it is keeps its own freight type and modality, whatever note the editor showed before.
     if (!inserindo)
@@ -238,9 +241,13 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     Sessao.new_total_produtos = Sessao.old_total_produtos = nota["TOTAL_PRODUTOS"].AsFloat();
     Sessao.new_descontos = Sessao.old_descontos = nota["DESCONTOS"].AsFloat();
 
+    // 29: the note's discount is typed only while no item carries one of its own
+    EditorItem().configurarCampoDesconto(0, 0, "N");
+
     // 30-33
     const bool iva = Lista.Q_ConfigTalvo.Active() && Lista.Q_ConfigTalvo["CODIGO_PAIS_EMPRESA"].AsInteger() == 5860;
     Abas.GrIcmsIpi.SetCaption(iva ? "IVA" : " ICMS/IPI/PIS/COFINS/ISS ");
+    Abas.view_ItensEntrada["VALOR_TOTAL"].SetCaption(iva ? "IVA" : "Valor Total");
     if (nota["TIPO_ENTIDADE"].AsString() == "E") {
         nota.Field("NOTA_ENTRADA").DisplayFormat.clear();
         nota.Field("NOTA_ENTRADA").EditMask.clear();
@@ -297,7 +304,15 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
         edtParcelaExit();
     }
 
-    // 43-44
+    // 43: receivable titles offset against the note have a tab of their own beside its payable titles
+    const bool compensa =
+        Q_Parametros["UTILIZA_COMPENSACAO_FINANCEIRA"].AsInteger() == 1 && nota["DEVOLUCAO"].AsInteger() == 0;
+    Financeiro.tbsTituloReceber.SetTabVisible(compensa);
+    Abas.GrTitulo.SetCaption(compensa ? "" : " Títulos a Pagar ");
+    if (compensa)
+        Q_Titulo_Compensacao.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});
+
+    // 44
     Sessao.V_Ressarcimento_Automatico = BuscaRessarcimentoAutomatico();
     if (nota.State() == DataSetState::Edit && Sessao.plano_contas_unificado == 1)
         verifica_conta_contabil(nota["CODIGO_EMPENHO"].Value());
@@ -319,6 +334,12 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     // The titles' change and delete buttons follow the current title.
     if (status && Q_Titulo_Pagar.Active())
         Q_Titulo_PagarAfterScroll();
+    // The panels hold the buttons that a note's origin locks: the lock stands whatever the situation.
+    if (status && MainTable["ORIGEM"].AsString() == "R")
+        TravaPorOrigem();
+    // The totals panel opens the discount with the others; it stays locked while items carry discounts of their own.
+    if (status)
+        EditorItem().configurarCampoDesconto(0, 0, "N");
     Abas.cbCampoPesq.SetEnabled(status);
     Abas.b_exclui_tributacao.SetEnabled(status);
     Abas.Edit1.SetEnabled(status);
@@ -345,6 +366,10 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
                                                             MainTable["SEQUENCIAL_CATEGORIA_ENTRADA"])
                                                      .AsString() == "1");
     Cabecalho.pnTopoEsquerdo.SetEnabled(status);
+    for (TControl* botao :
+         std::initializer_list<TControl*>{&Relacionados.b_addDocumentosRelacionados, &Relacionados.B_modificaRef,
+                                          &Relacionados.b_delDocumentosRelacionados})
+        botao->SetEnabled(status);
 
     // 7: what is closed can still be looked into.
     if (!status) {
@@ -400,6 +425,19 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     Direito.btnExcluiOc.SetEnabled(Direito.groupOrdemCompraAnimais.Enabled());
     if (Direito.GroupBox6.Visible())
         Direito.cxDB_RegraFinanceira.SetEnabled(!PossuiBOPedidoCartao(MainTable["SEQUENCIAL_NOTA_ENTRADA"]));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::TravaPorOrigem()
+{
+    // A note that came from a return of goods keeps its due dates, orders and items.
+    const bool livre = (*MainTable)["ORIGEM"].AsString() != "R";
+    for (TControl* botao : std::initializer_list<TControl*>{&Abas.b_add_vencimento, &Abas.b_modifica_vencimento,
+                                                            &Abas.b_exclui_vencimento})
+        botao->SetEnabled(livre && Sessao.v_credito_icms_ativo_permanente == 0);
+    Financeiro.view_Titulo_Pagar.SetEnabled(true);
+    Direito.GroupBox1.SetEnabled(livre);
+    Abas.b_add_item.SetEnabled(livre);
+    Abas.b_exclui_item.SetEnabled(livre);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::BloqueiaTransporte(bool bloqueia)

@@ -237,7 +237,7 @@ struct TAbasView {
     TTabSheet TabSheetFrete{form, "Rateio de Frete"};
     TTabSheet TabSheetCusto{form, "Fin&anceiro"};
     TGroupBox GrCusto{form, " Distribuição Financeira ", {.visible = false}};
-    TGroupBox GrTitulo{form, " Titulos a Pagar "};
+    TGroupBox GrTitulo{form, " Títulos a Pagar "};
     TSpeedButton b_add_vencimento{form, Icon::Add, {.hint = "Adicionar Vencimento"}};
     TSpeedButton b_modifica_vencimento{form, Icon::Edit, {.hint = "Modificar Vencimento"}};
     TSpeedButton b_exclui_vencimento{form, Icon::Remove, {.hint = "Excluir Vencimento"}};
@@ -676,7 +676,8 @@ private:
     void LigaFrete();
     void LigaInvoices();
     void LigaDistribuicao();
-    /// The cost system covers the note: its start is set and the note entered on or after it (or is new).
+    /// The cost system covers the note: its start is set and the note entered on or after it; a new note without
+    /// its entry date yet is covered, an existing one is not.
     bool CustoCobreNota();
     /// Refuses a note entered before the cost system's start.
     void VerificaDataSistemaCusto();
@@ -770,6 +771,8 @@ private:
     QString Situacao() const;
     void LeFlagsCategoria();
     void BloqueiaTransporte(bool bloqueia);
+    /// The due-date, purchase-order and item buttons by the note's origin.
+    void TravaPorOrigem();
 
     // Cross-calls of the editor's other half, filled with the tabs that own them.
     void ConfiguraAbaEnergia();

@@ -95,7 +95,9 @@ bool TF_Nota_Entrada_Detalhe_Novo::CustoCobreNota()
     if (inicio.IsNull() || inicio.AsString().trimmed().isEmpty())
         return false;
     const Variant entrada = MainTable["DATA_ENTRADA"].Value();
-    return entrada.IsNull() || entrada.AsDateTime() >= inicio.AsDateTime();
+    if (entrada.IsNull())
+        return MainTable->State() == DataSetState::Insert;
+    return entrada.AsDateTime() >= inicio.AsDateTime();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AbreDistribuicao()
@@ -317,7 +319,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Total_CustoAfterOpen()
         MainTable["DATA_ENTRADA"].AsDateTime() < inicio.AsDateTime())
         return;
     TAbasView& a = Abas;
-    const bool livre = Sessao.v_credito_icms_ativo_permanente == 0;
+    // A note that came from a return of goods keeps its due dates.
+    const bool livre = Sessao.v_credito_icms_ativo_permanente == 0 && MainTable["ORIGEM"].AsString() != "R";
     Financeiro.view_Titulo_Pagar.SetEnabled(true);
     const auto define = [&](bool adiciona, bool modifica, bool exclui) {
         a.b_add_vencimento.SetEnabled(adiciona);

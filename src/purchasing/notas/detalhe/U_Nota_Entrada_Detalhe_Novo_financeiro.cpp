@@ -114,7 +114,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Titulo_PagarAfterScroll()
 {
     if (Situacao() == "F")
         return;
-    const bool livre = Sessao.v_credito_icms_ativo_permanente == 0;
+    // A note that came from a return of goods keeps its due dates.
+    const bool livre = Sessao.v_credito_icms_ativo_permanente == 0 && MainTable["ORIGEM"].AsString() != "R";
     TAbasView& a = Abas;
     if (Q_Titulo_Pagar.IsEmpty()) {
         a.b_modifica_vencimento.SetEnabled(false);

@@ -399,7 +399,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert()
     q["SEQUENCIAL_ITEM_ENTRADA"] = ProximoSequencial("TALVO_MAT.SQ_ITEM_ENTRADA");
 
     // 4
-    for (const char* campo : {"TPVIA_TRANSPORTE_INTERMEDIARIO", "IMPORT_TIPO_INTERMEDIADOR"})
+    for (const char* campo : {"CALCULAR_DEPRECIACAO", "TPVIA_TRANSPORTE_INTERMEDIARIO", "IMPORT_TIPO_INTERMEDIADOR"})
         q[campo] = 1;
     q["MOTREDADREM"] = 9;
     for (const char* campo : {"VALOR_UNITARIO_ITEM",
@@ -475,8 +475,11 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert()
         q["TIPO_DI"] = 0;
     const auto ultimo = CriaQuery(sql::UltimoItem, {{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});
     if (!ultimo.IsEmpty()) {
-        if (!ultimo["CODIGO_NATUREZA_OPERACAO"].IsNull())
+        // The CFOP taken over brings what it gives a typed one: its credit base and type.
+        if (!ultimo["CODIGO_NATUREZA_OPERACAO"].IsNull()) {
             q["CODIGO_NATUREZA_OPERACAO"] = ultimo["CODIGO_NATUREZA_OPERACAO"].Value();
+            editor.DBEdit18Exit();
+        }
         if (!ultimo["CODIGO_SITUACAO_TRIBUTARIA"].IsNull())
             q["CODIGO_SITUACAO_TRIBUTARIA"] = ultimo["CODIGO_SITUACAO_TRIBUTARIA"].Value();
     }
@@ -727,8 +730,40 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada()
         !editor.Sessao.ClickAdiciona) {
         TQuery& total = editor.Lotes.Q_TotalLote;
         total.Reopen({{"SEQUENCIAL_ITEM_ENTRADA", item["SEQUENCIAL_ITEM_ENTRADA"]}});
-        if (total["QUANTIDADE"].AsFloat() != item["QUANTIDADE_UND"].AsFloat() && !ImportacaoAutomatica)
-            Refuse("Quantidade da Nota divergente da Quantidade do Lote!", Msg::Error);
+        if (total["QUANTIDADE"].AsFloat() != item["QUANTIDADE_UND"].AsFloat()) {
+            // An unattended Multi CT-e import goes on, and leaves the difference in the row it imports.
+            if (!ImportacaoAutomatica)
+                Refuse("Quantidade da Nota divergente da Quantidade do Lote!", Msg::Error);
+            if (Lista.Q_MultiCTE.Active() && !Lista.Q_MultiCTE.IsEmpty())
+                Lista.GravaLogErroMultiCTE(Lista.Q_MultiCTE["PROTOCOLO_INTEGRACAO"].Value(),
+                                           "Multi CTe importado com inconsistências.");
+        }
+    }
+
+    // 3: the asset's brand and model by their codes
+    if (!item["CODIGO_MARCA_BEM"].IsNull())
+        item["ID_MARCA_BEM"] =
+            BuscaCampo("TALVO_FIS.MARCA_BEM", "ID_MARCA_BEM", "CODIGO_MARCA_BEM", item["CODIGO_MARCA_BEM"].Value());
+    // A model is one of the brand's: without a brand there is none.
+    if (!item["CODIGO_MODELO_BEM"].IsNull())
+        item["ID_MODELO_BEM"] = item["ID_MARCA_BEM"].IsNull()
+                                    ? Variant()
+                                    : BuscaCampo("TALVO_FIS.MODELO_BEM", "ID_MODELO_BEM", "CODIGO_MODELO_BEM",
+                                                 item["CODIGO_MODELO_BEM"].Value(),
+                                                 "ID_MARCA_BEM = " + QString::number(item["ID_MARCA_BEM"].AsInteger()));
+
+    // 4: under asset control, an item names a new asset only while it has none, and its category says whether it
+    // depreciates
+    if (editor.Sessao.controle_patrimonial == 1) {
+        const bool semBem = item["CODIGO_BEM"].IsNull();
+        editor.Patrimonio.DBEdit29.SetEnabled(semBem);
+        editor.Patrimonio.DBEdit29.SetColor(semBem ? Color::Window : Color::Locked);
+        editor.Patrimonio.SpeedButton8.SetEnabled(semBem);
+        if (!item["ID_CATEGORIA_BEM"].IsNull())
+            item["CALCULAR_DEPRECIACAO"] = BuscaCampo("TALVO_FIS.CATEGORIA", "CALCULAR_DEPRECIACAO", "ID_CATEGORIA",
+                                                      item["ID_CATEGORIA_BEM"].Value());
+        if (item["GERAR_CIAP_BEM"].AsInteger() == 0)
+            item["VALOR_BASE_CIAP_BEM"] = 0;
     }
 
     // 5: the tax substitution, unless the category refunds it

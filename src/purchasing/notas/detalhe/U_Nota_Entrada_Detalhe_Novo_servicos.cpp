@@ -54,6 +54,8 @@ void TF_Nota_Entrada_Detalhe_Novo::HabilitaEdicaoNota(bool habilita)
              &Direito.grbContratoDespesas, &Direito.gbCartaFrete, &Direito.GroupBox6, &Direito.groupOrdemCompraAnimais,
              &Direito.GroupBox1, &Direito.gbOrdemAbastecimento, &Abas.GrIcmsIpi, &Abas.GrCusto, &Abas.GrTitulo})
         grupo->SetEnabled(habilita);
+    if (habilita && MainTable["ORIGEM"].AsString() == "R")
+        TravaPorOrigem();
     // Only divergences that the console took up can be sent.
     Abas.b_EnviarAnalise.SetEnabled(PossuiDivergenciasCompra());
 }

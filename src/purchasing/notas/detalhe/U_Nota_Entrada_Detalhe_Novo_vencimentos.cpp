@@ -347,7 +347,8 @@ Variant TF_Nota_Entrada_Detalhe_Novo::NovoTituloPelaTela(Currency restante, Curr
         const Variant inicioCusto = LeConfiguracao("Data_Sistema_Custo_NE");
         if (!inicioCusto.IsNull() && !MainTable["DATA_ENTRADA"].IsNull() &&
             inicioCusto.AsDateTime() <= MainTable["DATA_ENTRADA"].AsDateTime() && total > 0)
-            ExecSQL(sql::GeraCustoTitulo, {{"SEQUENCIAL_NOTA_ENTRADA", nota}, {"SEQUENCIAL_TITULO_PAGAR", chave}});
+            ExecSQL(sql::InsereCustoTituloOrdem,
+                    {{"SEQUENCIAL_NOTA_ENTRADA", nota}, {"SEQUENCIAL_TITULO_PAGAR", chave}, {"TOTAL", total}});
     }
 
     // 12.12
@@ -357,7 +358,10 @@ Variant TF_Nota_Entrada_Detalhe_Novo::NovoTituloPelaTela(Currency restante, Curr
     detalhe.ShowModal();
     // A title stored before its screen opened goes when the user leaves it without saving.
     if (armazenado && detalhe.nao_gravou) {
-        EmTransacao([&] { ExecSQL(sql::ExcluiTitulo, {{"SEQUENCIAL_TITULO_PAGAR", chave}}); });
+        EmTransacao([&] {
+            ExecSQL(sql::ExcluiCustoTitulo, {{"SEQUENCIAL_TITULO_PAGAR", chave}});
+            ExecSQL(sql::ExcluiTitulo, {{"SEQUENCIAL_TITULO_PAGAR", chave}});
+        });
         return {};
     }
     return chave;

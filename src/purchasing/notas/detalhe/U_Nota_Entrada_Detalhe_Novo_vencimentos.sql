@@ -31,11 +31,12 @@ SELECT L.CODIGO_EMPRESA_LOCAL
 
 -- name: ClienteFornecedor
 select /*PRG #1754*/ e.id_entidade
-  from talvo_fin.cliente c, talvo_ven.entidade e, talvo_ven.relacionamento_entidade r
+  from talvo_fin.cliente c, talvo_ven.entidade e, talvo_ven.relacionamento_entidade r, talvo_ven.tipo_entidade t
  where c.codigo_cliente = :CODIGO_CLIENTE
    and e.id_entidade = c.id_entidade
    and r.id_entidade = e.id_entidade
-   and r.codigo_tipo_relacionamento = 3
+   and t.codigo_tipo_entidade = r.codigo_tipo_relacionamento
+   and t.codigo_tipo_entidade = 3 
 
 -- name: EspecieCategoria
 SELECT C.SEQUENCIAL_ESPECIE_TITULO
@@ -121,6 +122,30 @@ BEGIN
   TALVO_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA,:SEQUENCIAL_TITULO_PAGAR); 
 END;
 
+-- The cost of a title stored before its screen opens: the first delivered order of the note with a commitment, in
+-- the title company's cost object, its share of the title as the order's part of the note's total at the order's index
+-- on the note's issue date.
+-- name: InsereCustoTituloOrdem
+INSERT INTO TALVO_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO,
+                                          CODIGO_EMPENHO, VALOR)
+SELECT TALVO_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, C.SEQUENCIAL_TITULO_PAGAR, C.CODIGO_OBJETO_CUSTO, C.CODIGO_EMPENHO,
+       C.VALOR
+  FROM (SELECT T.SEQUENCIAL_TITULO_PAGAR, E.CODIGO_OBJETO_CUSTO, O.CODIGO_EMPENHO,
+               ROUND(O.VALOR_TOTAL * DECODE(NVL(TALVO_FIN.VALOR_INDICE(OC.CODIGO_INDICE, N.DATA_EMISSAO), 0), 0, 1,
+                                            TALVO_FIN.VALOR_INDICE(OC.CODIGO_INDICE, N.DATA_EMISSAO))
+                     / :TOTAL * T.VALOR, 2) VALOR
+          FROM TALVO_FIN.TITULO_PAGAR T, TALVO_MAT.NOTA_ENTRADA N, TALVO_MAT.V_ORDEM_COMPRA_ENTREGUE O,
+               TALVO_MAT.ORDEM_COMPRA OC, TALVO_FIS.EMPRESA E
+         WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
+           AND N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+           AND O.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
+           AND O.CODIGO_EMPENHO IS NOT NULL
+           AND OC.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA
+           AND OC.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
+           AND E.CODIGO_EMPRESA = T.CODIGO_EMPRESA
+           AND E.CODIGO_OBJETO_CUSTO IS NOT NULL) C
+ WHERE ROWNUM = 1
+
 -- The first instalment of a rule whose later ones wait for approval is approved at once.
 -- name: GeraCustoTituloAprovado
 BEGIN
@@ -157,6 +182,9 @@ SELECT F.DIAS
 
 -- name: ExcluiTitulo
 DELETE FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
+
+-- name: ExcluiCustoTitulo
+DELETE FROM TALVO_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
 
 -- name: DesvinculaTitulo
 UPDATE TALVO_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR

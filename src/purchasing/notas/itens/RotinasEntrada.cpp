@@ -195,11 +195,11 @@ bool ValidaCFOPEntrada(const Variant& cfop)
 {
     const auto natureza = CriaQuery(sql::NaturezaOperacao, {{"CODIGO_NATUREZA_OPERACAO", cfop}});
     if (natureza.IsEmpty()) {
-        MessageDlg("É necessário informar um CFOP válido! Por favor verifique!", Msg::Warning);
+        MessageDlg("É necessário informar um CFOP válido! Por favor verifique!", Msg::Error);
         return false;
     }
     if (natureza["OPERACAO"].AsString() != "E") {
-        MessageDlg("O CFOP informado não é de Entrada! Por favor, verifique! ", Msg::Warning);
+        MessageDlg("O CFOP informado não é de Entrada! Por favor, verifique! ", Msg::Error);
         return false;
     }
     return true;

@@ -51,7 +51,7 @@ SELECT E.TIPO_ENTIDADE, NVL(S.PERMITE_PESSOA_FISICA, 0) PERMITE_PESSOA_FISICA
    AND S.CODIGO_SITUACAO_PIS_COFINS = :CST
 
 -- name: DiferencialAliquota
-SELECT  ABS(NVL(:ALIQUOTA_ICMS,0) - NVL(:ALIQUOTA_ICMS_ORIGEM,0))DIFERENCIAL_ALIQUOTA FROM DUAL
+SELECT  ABS(NVL(:ALIQUOTA_ICMS,0) - NVL(:ALIQUOTA_ICMS_ORIGEM,0))DIFERENCIAL_ALIQUOTA FROM TALVO.DUAL
 
 -- name: BaseDiferencialAliquota
 SELECT talvo_mat.pkg_item_entrada.calcula_base_dif_aliquota(p_forma_calculo_difal => :p_forma_calculo_difal,
@@ -59,14 +59,14 @@ SELECT talvo_mat.pkg_item_entrada.calcula_base_dif_aliquota(p_forma_calculo_difa
          p_aliquota_estado_origem => :p_aliquota_estado_origem, p_aliquota_icms_interno => :p_aliquota_icms_interno,
          p_libera_base_dif_aliquota => :p_libera_base_dif_aliquota,
          p_base_diferencial_aliquota => :p_base_diferencial_aliquota) base_diferencial_aliquota
-  FROM DUAL
+  FROM talvo.dual
 
 -- name: ValorDiferencialAliquota
 SELECT talvo_mat.pkg_item_entrada.calcula_valor_dif_aliquota(p_forma_calculo_difal => :p_forma_calculo_difal,
          p_valor_mercadoria => :p_valor_mercadoria, p_base_diferencial_aliquota => :p_base_diferencial_aliquota,
          p_diferencial_aliquota => :p_diferencial_aliquota, p_aliquota_icms_interno => :p_aliquota_icms_interno,
          p_aliquota_estado_origem => :p_aliquota_estado_origem) Valor_Diferencial_Aliquota
-  FROM DUAL
+  FROM talvo.dual
 
 -- name: FormaCalculoDifal
 SELECT FORMA_CALCULO_DIFAL

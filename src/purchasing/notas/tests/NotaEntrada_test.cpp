@@ -814,6 +814,93 @@ TEST_F(NotasEntrada, TheLowerTabsBringTheirContentsUpToDate)
     });
 }
 
+TEST_F(NotasEntrada, ANoteFromAReturnOfGoodsKeepsItsDueDatesOrdersAndItemsLockedThoughOpen)
+{
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET ORIGEM = 'R' WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    Lista();
+    Localiza();
+    Altera(101, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        ASSERT_EQ(editor.MainTable["SITUACAO"].AsString(), "A");
+        const auto travados = [&] {
+            int i = 0;
+            for (TControl* botao :
+                 std::initializer_list<TControl*>{&editor.Abas.b_add_vencimento, &editor.Abas.b_modifica_vencimento,
+                                                  &editor.Abas.b_exclui_vencimento, &editor.Abas.b_add_item,
+                                                  &editor.Abas.b_exclui_item, &editor.Direito.GroupBox1}) {
+                EXPECT_FALSE(botao->Enabled()) << "control " << i;
+                ++i;
+            }
+        };
+        travados();
+        user.OpenTab(editor.Abas.TabSheetCusto);
+        travados();
+        EXPECT_TRUE(editor.Financeiro.view_Titulo_Pagar.Enabled());
+        user.Close(editor);
+    });
+}
+
+TEST_F(NotasEntrada, TheOffsetReceivablesTabIsOfferedWhereTheCompanyOffsetsButNeverForAReturn)
+{
+    Lista();
+    Localiza();
+    Altera(101, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        EXPECT_FALSE(editor.Financeiro.tbsTituloReceber.TabVisible());
+        EXPECT_EQ(editor.Abas.GrTitulo.Caption(), " Títulos a Pagar ");
+        user.Close(editor);
+    });
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET UTILIZA_COMPENSACAO_FINANCEIRA = 1");
+    Altera(101, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        EXPECT_TRUE(editor.Financeiro.tbsTituloReceber.TabVisible());
+        EXPECT_EQ(editor.Abas.GrTitulo.Caption(), "");
+        user.OpenTab(editor.Abas.TabSheetCusto);
+        user.Screenshot(editor, "TF_Nota_Entrada_Detalhe_Novo_compensacao");
+        user.Close(editor);
+    });
+    Altera(111, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        EXPECT_FALSE(editor.Financeiro.tbsTituloReceber.TabVisible());
+        user.Close(editor);
+    });
+}
+
+TEST_F(NotasEntrada, TheShowLocksTheNotesDiscountWhileAnItemCarriesOneAndForgetsTheLastNotesCfop)
+{
+    Lista();
+    Localiza();
+    Altera(103, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        EXPECT_TRUE(editor.Totais.DBEdit8.Enabled());
+        user.OpenTab(editor.Abas.TabSheetImpostos);
+        EXPECT_FALSE(editor.Abas.Label32.Caption().isEmpty());
+        user.OpenTab(editor.Abas.TabSheetItens);
+        user.Close(editor);
+    });
+    Sql("UPDATE TALVO_MAT.ITEM_ENTRADA SET VALOR_DESCONTO_ITEM = 10 WHERE SEQUENCIAL_ITEM_ENTRADA = 1031");
+    Altera(103, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        EXPECT_FALSE(editor.Totais.DBEdit8.Enabled());
+        user.Close(editor);
+    });
+    Altera(101, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        EXPECT_EQ(editor.Abas.Label32.Caption(), "");
+        user.Close(editor);
+    });
+}
+
+TEST_F(NotasEntrada, AnExistingNoteWithoutItsEntryDateShowsNoFinancialDistribution)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET DATA_SISTEMA_CUSTO_NE = TRUNC(SYSDATE) - 900");
+    Lista();
+    Localiza();
+    Altera(101, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.OpenTab(editor.Abas.TabSheetCusto);
+        EXPECT_TRUE(editor.Abas.GrCusto.Visible());
+        user.OpenTab(editor.Abas.TabSheetItens);
+        editor.MainTable["DATA_ENTRADA"].Clear();
+        user.OpenTab(editor.Abas.TabSheetCusto);
+        EXPECT_FALSE(editor.Abas.GrCusto.Visible());
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+}
+
 TEST_F(NotasEntrada, LeavingTheAccessKeyRemembersATypedKeyAndClearsTheAuthoritysErrorOfAnImportedOne)
 {
     const QString chave = IncomingInvoiceKey(1801);

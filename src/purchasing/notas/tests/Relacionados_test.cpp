@@ -351,6 +351,20 @@ TEST_F(Relacionados, AProducerInvoiceOfACattleReceptionBringsItsFreight)
     });
 }
 
+TEST_F(Relacionados, TheViewStateLocksTheTabsButtons)
+{
+    NaAba(101, &TAbasView::tsDocumentosRelacionados, [&](Editor& editor) {
+        TDocumentosRelacionados& r = editor.Relacionados;
+        EXPECT_TRUE(r.b_addDocumentosRelacionados.Enabled());
+        editor.ativaDesativaTela(false);
+        for (TControl* botao : std::initializer_list<TControl*>{&r.b_addDocumentosRelacionados, &r.B_modificaRef,
+                                                                &r.b_delDocumentosRelacionados})
+            EXPECT_FALSE(botao->Enabled());
+        editor.ativaDesativaTela(true);
+        EXPECT_TRUE(r.b_addDocumentosRelacionados.Enabled());
+    });
+}
+
 TEST_F(Relacionados, Screens)
 {
     NaAba(8610, &TAbasView::tsDocumentosRelacionados, [&](Editor& editor) {

@@ -264,6 +264,27 @@ TEST_F(Gerador, ATitleStoredBeforeItsScreenOpensGoesWhenTheUserLeavesWithoutSavi
     EXPECT_EQ(Titulos(), 0);
 }
 
+TEST_F(Gerador, UnderTheCostSystemATitleStoredBeforeItsScreenOpensTakesTheNotesDistribution)
+{
+    ExecSQL(
+        "UPDATE TALVO.CONFIG_TALVO SET INSERE_TITULO_AUTOMATICO_NF = 1, DATA_SISTEMA_CUSTO_NE = TRUNC(SYSDATE) - 900");
+    // Titles come once the note's value is distributed.
+    ExecSQL("INSERT INTO TALVO_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO,"
+            " CODIGO_OBJETO_CUSTO, VALOR, ORIGEM) VALUES (1011, 101, 11, 5, 48250, 'M')");
+    Adiciona([&](TF_Nota_Entrada_Detalhe_Novo&) {
+        user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {
+            const auto custo = CriaQuery("SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR FROM"
+                                         " TALVO_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+                                         {{"T", detalhe.MainTable["SEQUENCIAL_TITULO_PAGAR"]}});
+            ASSERT_EQ(custo.RecordCount(), 1);
+            EXPECT_EQ(custo["CODIGO_EMPENHO"].AsInteger(), 11);
+            EXPECT_EQ(custo["VALOR"].AsCurrency(), Currency(48250));
+            user.Close(detalhe);
+        });
+    });
+    EXPECT_EQ(Titulos(), 1);
+}
+
 TEST_F(Gerador, AWithheldTaxsTitleMayBeChangedButNotDeletedFromTheGrid)
 {
     ExecSQL(

@@ -4,7 +4,7 @@
 INSERT INTO TALVO_VEN.TIPO_ENTIDADE (CODIGO_TIPO_ENTIDADE, DESCRICAO)
 SELECT 1, 'Cliente' FROM DUAL UNION ALL
 SELECT 2, 'Empresa' FROM DUAL UNION ALL
-SELECT 3, 'Transportadora' FROM DUAL UNION ALL
+SELECT 3, 'Fornecedor' FROM DUAL UNION ALL
 SELECT 5, 'Pecuarista' FROM DUAL;
 
 -- Supplier 403 is the farmer Benedito Faria Toledo, who issues with his CPF.

@@ -104,14 +104,23 @@ TEST_F(Distribuicao, TheDirectApplicationOfAMaterialStaysWhileItHasLinesAndItsTa
 
 TEST_F(Distribuicao, ANoteOfOriginRShowsTheDistributionButItCannotBeChanged)
 {
-    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET ORIGEM = 'R' WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
-    NovoItem([&](Item& item) {
-        EXPECT_TRUE(item.Distribuicao.TabSheet2.TabVisible());
-        EXPECT_FALSE(item.Distribuicao.TabSheet2.Enabled());
-        EXPECT_FALSE(item.Lotes.b_AdicionaLote.Enabled());
-        item.MainTable->Cancel();
-        user.Close(item);
+    // Note 103, of the purchases category, has item 1031; a note of origin R takes no new items, its own are looked
+    // into.
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET ORIGEM = 'R' WHERE SEQUENCIAL_NOTA_ENTRADA = 103");
+    user.PickRow(Lista().grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", 103});
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.OpenTab(editor.Abas.TabSheetItens);
+        EXPECT_FALSE(editor.Abas.b_add_item.Enabled());
+        Reabre(editor, [&](Item& item) {
+            EXPECT_TRUE(item.Distribuicao.TabSheet2.TabVisible());
+            EXPECT_FALSE(item.Distribuicao.TabSheet2.Enabled());
+            EXPECT_FALSE(item.Lotes.b_AdicionaLote.Enabled());
+            item.MainTable->Cancel();
+            user.Close(item);
+        });
+        user.Close(editor);
     });
+    user.Click(Lista().B_Altera);
 }
 
 TEST_F(Distribuicao, AddProposesTheWholeBalanceAndThenNothingIsLeft)

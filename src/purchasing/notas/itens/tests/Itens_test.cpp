@@ -362,6 +362,40 @@ TEST_F(ItensDaNota, AMarkAloneIsPostedUncheckedButAMarkedItemThatChangedIsChecke
     EXPECT_EQ(Item1031("CODIGO_NATUREZA_OPERACAO").AsInteger(), 1101);
 }
 
+TEST_F(ItensDaNota, ANewItemTakesTheLastItemsCfopWithTheCreditThatCfopGives)
+{
+    NovoItem(
+        [&](Item& item) {
+            EXPECT_EQ(item.MainTable["CODIGO_NATUREZA_OPERACAO"].AsInteger(), 1101);
+            EXPECT_EQ(item.MainTable["CODIGO_BASE_CREDITO"].AsInteger(), 2);
+            EXPECT_EQ(item.MainTable["CODIGO_TIPO_CREDITO"].AsInteger(), 101);
+            EXPECT_EQ(item.MainTable["CALCULAR_DEPRECIACAO"].AsInteger(), 1);
+            item.MainTable->Cancel();
+            user.Close(item);
+        },
+        103);
+}
+
+TEST_F(ItensDaNota, ASavedItemTakesItsAssetsBrandAndModelByTheirCodes)
+{
+    NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        TQuery& q = editor.Q_Item_Entrada;
+        q.Edit();
+        q["CODIGO_MARCA_BEM"] = 10;
+        q["CODIGO_MODELO_BEM"] = 100;
+        q.Post();
+        EXPECT_EQ(q["ID_MARCA_BEM"].AsInteger(), 1);
+        EXPECT_EQ(q["ID_MODELO_BEM"].AsInteger(), 1);
+        // A model of another brand is none.
+        q.Edit();
+        q["CODIGO_MARCA_BEM"] = 99;
+        q.Post();
+        EXPECT_TRUE(q["ID_MARCA_BEM"].IsNull());
+        EXPECT_TRUE(q["ID_MODELO_BEM"].IsNull());
+        q.CancelUpdates();
+    });
+}
+
 TEST_F(ItensDaNota, AnItemIsSavedOnlyWithTheCreditItsCfopAllowsAndRegisteredEntrySituationsWithTheirValues)
 {
     // The note's supplier 402 is a person, whom the PIS/COFINS situation 50 does not allow.
