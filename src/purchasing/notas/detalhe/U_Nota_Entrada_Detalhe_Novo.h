@@ -504,8 +504,8 @@ public:
 
     // ---- The financial distribution and the equipment history (U_Nota_Entrada_Detalhe_Novo_distribuicao.cpp)
 
-    /// Shows the distribution where the cost system covers the note, and reads it with its totals.
-    void AbreDistribuicao();
+    /// Shows the distribution when the cost system covers the note, and then reads it with its totals.
+    void AbreDistribuicao(bool cobre);
     void ReabreTotalCusto();
     void AbreHistoricoEquip();
     void b_AdicionaCustoClick();

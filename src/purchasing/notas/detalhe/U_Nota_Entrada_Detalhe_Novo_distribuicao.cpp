@@ -100,9 +100,8 @@ bool TF_Nota_Entrada_Detalhe_Novo::CustoCobreNota()
     return entrada.AsDateTime() >= inicio.AsDateTime();
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::AbreDistribuicao()
+void TF_Nota_Entrada_Detalhe_Novo::AbreDistribuicao(bool cobre)
 {
-    const bool cobre = CustoCobreNota();
     Abas.GrCusto.SetVisible(cobre);
     // The apportionment table stands in for the items' own distribution in the unified chart.
     Distribuicao.pnDistribuicaoFinanceiraTopo.SetVisible(Sessao.plano_contas_unificado == 1 &&

@@ -182,18 +182,24 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
             Abas.b_exclui_tributacao.SetEnabled(true);
         }
     }
-    // Until titles exist, the entry date may still change.
-    if (Sessao.auxT == 0)
-        Cabecalho.DBDateEdit1.SetEnabled(true);
+    // A new note's entry date may change until it has payable titles.
+    if (Sessao.auxT == 0) {
+        const bool titulos = Q_Titulo_Pagar.Active() && !Q_Titulo_Pagar.IsEmpty();
+        Cabecalho.DBDateEdit1.SetEnabled(!titulos);
+        Cabecalho.DBDateEdit1.SetReadOnly(titulos);
+    }
     if (Abas.TabSheetImpostos.IsCurrent())
         Q_Outra_Tributacao.Reopen();
     ativaDesativaTela(!IsOneOf(nota["SITUACAO"].AsString(), {"F", "C", "R", "O"}));
     // The titles decide their buttons once the screen state has set the tab's.
     if (Abas.TabSheetCusto.IsCurrent()) {
+        Sessao.saveHeaderAndReedit();
         AbreTitulos();
-        if (CustoCobreNota())
+        // The cost system covers a note from its entry date on; a note without one is not yet covered.
+        const bool cobre = CustoCobreNota() && !nota["DATA_ENTRADA"].IsNull();
+        if (cobre)
             ExecSQL(sql::GeraCustoNotaFrete, {{"sequencial_nota", chave}});
-        AbreDistribuicao();
+        AbreDistribuicao(cobre);
         controlaBotoesTitulosPagar();
     }
     if (Abas.TabSheetEquipamento.IsCurrent())

@@ -48,7 +48,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit17Exit()
     if (modalidade.IsEmpty())
         Refuse("Modalidade de Transporte não encontrada!", Transporte.edtModalidadeTransporte);
     nota["ID_MODALIDADE_TRANSPORTE"] = modalidade["ID_MODALIDADE_TRANSPORTE"].Value();
-    nota["DESCRICAO_MODALIDADE_TRANSP"] = modalidade["DESCRICAO"].Value();
+    nota["DESCRICAO_MODALIDADE_TRANSP"] = modalidade["DESCRICAO_MODALIDADE_TRANSP"].Value();
     nota["UTILIZA_PLACA"] = modalidade["UTILIZA_PLACA"].Value();
     ExibePlacaVeiculo(modalidade["UTILIZA_PLACA"].AsInteger() == 1);
 }

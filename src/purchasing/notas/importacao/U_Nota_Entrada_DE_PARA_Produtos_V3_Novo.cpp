@@ -58,6 +58,22 @@ TF_ImportacaoXml::TF_ImportacaoXml(const PerfilImportacao& perfil, EstadoImporta
         if (cell["Adiantamento"].AsInteger() == 1)
             cell.color = Color::Blue;
     };
+    // What the save will refuse of a CT-e's referenced documents is shown before it.
+    grdDocReferenciados.OnDrawCell = [this](GridCell& cell) {
+        if (Estado.TipoDocumento != "CTe")
+            return;
+        switch (AvisoDocumentoReferenciado(cell["NotaNaoEncontrada"], cell["tipo_doc"], cell["situacao"])) {
+        case AvisoDocumento::NaoEncontrado:
+        case AvisoDocumento::EntradaAberta:
+            cell.color = Color::Red;
+            break;
+        case AvisoDocumento::SaidaNaoAutorizada:
+            cell.color = Color::Blue;
+            break;
+        case AvisoDocumento::Nenhum:
+            break;
+        }
+    };
     grdTitulos["Fornecedor"].OnButtonClick = [this] {
         const Variant codigo = Pesquisar({.Sql = Titulos_sql::PesquisaFornecedorTitulo,
                                           .ResultField = 1,
@@ -81,6 +97,39 @@ void TF_ImportacaoXml::FormShow()
     pnlDocRefNaoEncontrado.SetVisible(false);
     pnlDocRefNaoEncontradoSaida.SetVisible(false);
     vCategoriaServico = 0;
+    MostraAvisosDocumentosReferenciados();
+}
+
+TF_ImportacaoXml::AvisoDocumento
+TF_ImportacaoXml::AvisoDocumentoReferenciado(const Variant& naoEncontrada, const Variant& tipo, const Variant& situacao)
+{
+    if (naoEncontrada.AsInteger() == 1)
+        return AvisoDocumento::NaoEncontrado;
+    if (tipo.AsString().startsWith("E") && situacao.AsString() != "F")
+        return AvisoDocumento::EntradaAberta;
+    if (tipo.AsString().startsWith("S") && situacao.AsString() != "I")
+        return AvisoDocumento::SaidaNaoAutorizada;
+    return AvisoDocumento::Nenhum;
+}
+
+void TF_ImportacaoXml::MostraAvisosDocumentosReferenciados()
+{
+    // The warnings stay once shown: a document that the save will refuse is named until the screen is loaded again.
+    if (Estado.TipoDocumento != "CTe" || !RxMemoryDocRelacionados.Active())
+        return;
+    for (TDataSet& doc : RxMemoryDocRelacionados) {
+        const AvisoDocumento aviso = AvisoDocumentoReferenciado(doc["NotaNaoEncontrada"].Value(),
+                                                                doc["tipo_doc"].Value(), doc["situacao"].Value());
+        if (aviso == AvisoDocumento::SaidaNaoAutorizada)
+            pnlDocRefNaoEncontradoSaida.SetVisible(true);
+        else if (aviso != AvisoDocumento::Nenhum) {
+            lbDocRefNaoEncontrado.SetCaption(
+                doc["tipo_doc"].AsString() == "Não Encon."
+                    ? "Documento Referenciado não encontrado"
+                    : "Documento referenciado não encontrado em Notas Entrada ou a Nota de Entrada não está fechada");
+            pnlDocRefNaoEncontrado.SetVisible(true);
+        }
+    }
 }
 
 void TF_ImportacaoXml::CarregaAoMostrar()

@@ -32,6 +32,13 @@ public:
 protected:
     /// The show event's loading: a document that loading refuses closes the screen, and its reason goes on.
     void CarregaAoMostrar();
+    /// Why the save would refuse a referenced document of a CT-e: missing, an open incoming note, or an outgoing note
+    /// that is not authorised.
+    enum class AvisoDocumento { Nenhum, NaoEncontrado, EntradaAberta, SaidaNaoAutorizada };
+    static AvisoDocumento AvisoDocumentoReferenciado(const Variant& naoEncontrada, const Variant& tipo,
+                                                     const Variant& situacao);
+    /// The panels under the referenced documents that name what the save will refuse.
+    void MostraAvisosDocumentosReferenciados();
     /// The category's description beside the code typed; the code.
     double MostraCategoria();
     /// The older screens build the lines by the first category accepted: false for a later one; a category that does

@@ -132,6 +132,8 @@ void TF_ImportacaoXml::VerificaMapeamento()
 
 void TF_ImportacaoXml::B_GravaClick()
 {
+    // The items of this attempt decide whether the saved note's costs are worked out again.
+    geraCustoMedio = false;
     VerificaAntesDeGravar();
     TDatabase& banco = DefaultDatabase();
     if (!banco.InTransaction())

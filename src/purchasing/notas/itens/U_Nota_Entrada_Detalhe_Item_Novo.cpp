@@ -299,6 +299,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     B_Grava.SetEnabled(!fechada);
     Novo1.SetEnabled(!fechada);
     Grava1.SetEnabled(!fechada);
+    Previdencia.lblPrevProcessoPrincipal.SetEnabled(!fechada);
+    Previdencia.lblPrevProcessoAdicional.SetEnabled(!fechada);
 
     // 32: the instalment count as the database keeps it, which the CIAP generation may have changed
     if (!inserindo) {
@@ -315,6 +317,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     DBEdit12.SetEnabled(!descontoNota);
     DBEdit17.SetEnabled(!descontoNota);
     s.total_item.Ambos(inserindo ? 0 : item["VALOR_MERCADORIA"].AsFloat());
+    Distribuicao.btnDespesa.SetEnabled(Distribuicao.b_exc_obj_custo_empenho.Enabled());
 
     // 39: the stock quantity is worked out from the purchase, or typed in place of the boxes
     DBTxtQdtEstoque.SetReadOnly(!digitaEstoque);

@@ -127,8 +127,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
             item[campo] = 0;
         const qint64 formato = item["FORMATO_ICMS_ST_RETIDO"].AsInteger();
         const bool comFormato = formato == 1 || formato == 2;
-        for (TControl* c :
-             std::initializer_list<TControl*>{&DbEdtBaseRetido, &DbEdtAliquotaRetido, &DbEdtReducaoRetido})
+        // Without a format the retained ST is not typed at all: only the format can be chosen.
+        for (TControl* c : std::initializer_list<TControl*>{&DbEdtBaseRetido, &DbEdtAliquotaRetido, &DbEdtReducaoRetido,
+                                                            &DbEdtValorSAproveitamentoICMSST})
             Habilita(*c, comFormato);
         if (comFormato && item["VALOR_ICMS_ST_RETIDO"].AsFloat() == 0)
             item["VALOR_ICMS_ST"] = 0;

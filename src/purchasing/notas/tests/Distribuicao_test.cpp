@@ -77,6 +77,25 @@ TEST_F(Distribuicao, AddProposesTheBalanceAndRefusesOnceAllIsDistributed)
     EXPECT_TRUE(Distribuido().IsNull());
 }
 
+TEST_F(Distribuicao, OpeningTheFinancialTabSavesTheNoteAndOnlyANoteWithAnEntryDateIsCovered)
+{
+    NaAba(101, &TAbasView::TabSheetItens, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.TypeAndLeave(editor.Totais.memoObservacoes, "Conferida na portaria");
+        user.OpenTab(editor.Abas.TabSheetCusto);
+        EXPECT_EQ(SelectValue("SELECT OBSERVACOES FROM TALVO_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 101")
+                      .AsString(),
+                  "Conferida na portaria");
+        EXPECT_TRUE(editor.Abas.GrCusto.Visible());
+
+        // Without its entry date the note is not yet the cost system's.
+        editor.MainTable["DATA_ENTRADA"].Clear();
+        user.OpenTab(editor.Abas.TabSheetItens);
+        user.OpenTab(editor.Abas.TabSheetCusto);
+        EXPECT_FALSE(editor.Abas.GrCusto.Visible());
+        editor.MainTable->Cancel();
+    });
+}
+
 TEST_F(Distribuicao, ATransferNoteOfNoValueDistributesTheIcmsItCredits)
 {
     ExecSQL(
@@ -234,7 +253,7 @@ TEST_F(Distribuicao, TheApportionmentTableSplitsWhatIsLeft)
         // The table stands in for the items' distribution on a note whose items tab is hidden.
         EXPECT_FALSE(d.pnDistribuicaoFinanceiraTopo.Visible());
         editor.Abas.TabSheetItens.SetTabVisible(false);
-        editor.AbreDistribuicao();
+        editor.AbreDistribuicao(true);
         ASSERT_TRUE(d.pnDistribuicaoFinanceiraTopo.Visible());
         ExpectLookup(1);
         user.Click(d.SpeedButton2);

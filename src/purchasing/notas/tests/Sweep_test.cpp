@@ -40,7 +40,7 @@ SWEEP(TF_Nota_Entrada_Detalhe_OC_Novo,
 SWEEP(TF_Nota_Entrada_Detalhe_Custo_Novo,
       (ExecSQL("UPDATE TALVO.CONFIG_TALVO SET DATA_SISTEMA_CUSTO_NE = ADD_MONTHS(TRUNC(SYSDATE), -12)"),
        OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable),
-       F_Nota_Entrada_Detalhe_Novo->AbreDistribuicao(),
+       F_Nota_Entrada_Detalhe_Novo->AbreDistribuicao(true),
        OpenNew(F_Nota_Entrada_Detalhe_Custo_Novo, F_Nota_Entrada_Detalhe_Novo->Q_DistribuicaoCusto)))
 SWEEP(TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo,
       (OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable),

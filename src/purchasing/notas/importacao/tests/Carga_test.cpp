@@ -173,6 +173,12 @@ TEST_F(Carga, ACteNamesItsNotesAndBillsItsInvoice)
     EXPECT_FALSE(tela.btnPreview.Visible());
     EXPECT_TRUE(tela.sbInserirTitulo.Enabled());
     EXPECT_EQ(ColumnTexts(tela.grdDocReferenciados, "tipo_doc"), (QStringList{"Entrada", "Não Encon."}));
+    // The key the company has not recorded, which the save will refuse, is named before it.
+    EXPECT_EQ(CellOf(tela.grdDocReferenciados, {"tipo_doc", "Não Encon."}, "chaveacesso").color, Color::Red);
+    EXPECT_EQ(CellOf(tela.grdDocReferenciados, {"tipo_doc", "Entrada"}, "chaveacesso").color, Color::Default);
+    EXPECT_TRUE(tela.pnlDocRefNaoEncontrado.Visible());
+    EXPECT_EQ(tela.lbDocRefNaoEncontrado.Caption(), "Documento Referenciado não encontrado");
+    EXPECT_FALSE(tela.pnlDocRefNaoEncontradoSaida.Visible());
     // What the company has not recorded is read from the key: series, number and model.
     tela.RxMemoryDocRelacionados.Last();
     EXPECT_EQ(tela.RxMemoryDocRelacionados["serie"].AsString(), "002");

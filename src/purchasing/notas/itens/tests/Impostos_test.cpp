@@ -295,9 +295,14 @@ TEST_F(Impostos, ARetainedStOfAKnownFormatIsTheItemsSt)
         user.TypeAndLeave(item.DBEdit20, "000");
         Digita(item, "10", "10,00");
         user.OpenTab(item.TSICMSST);
+        // Without a format only the format is chosen.
+        EXPECT_TRUE(item.DBLCBFormatoICMSST.Enabled());
+        EXPECT_FALSE(item.DbEdtBaseRetido.Enabled());
+        EXPECT_FALSE(item.DbEdtValorSAproveitamentoICMSST.Enabled());
         user.Pick(item.DBLCBFormatoICMSST, "ICMS/ST Apurado no Momento da Entrada no Estabelecimento");
         EXPECT_EQ(item.MainTable["FORMATO_ICMS_ST_RETIDO"].AsInteger(), 2);
         EXPECT_TRUE(item.DbEdtBaseRetido.Enabled());
+        EXPECT_TRUE(item.DbEdtValorSAproveitamentoICMSST.Enabled());
         user.TypeAndLeave(item.DbEdtValorSAproveitamentoICMSST, "12,34");
         EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_ST"].AsFloat(), 12.34);
         item.MainTable->Cancel();
