@@ -896,7 +896,7 @@ TEST_F(NotasEntrada, AnExistingNoteWithoutItsEntryDateShowsNoFinancialDistributi
         editor.MainTable["DATA_ENTRADA"].Clear();
         user.OpenTab(editor.Abas.TabSheetCusto);
         EXPECT_FALSE(editor.Abas.GrCusto.Visible());
-        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        // Opening the financial tab saved the note, so closing asks nothing.
         user.Close(editor);
     });
 }
