@@ -69,10 +69,8 @@ NamedValues TContaDistribuicao::ObjetosDaLinha(const TDataSet& linha, const Vari
 
 Variant TContaDistribuicao::PesquisaObjeto(const TDataSet& linha, const Variant& empresa, qint64 unificado) const
 {
-    return Pesquisar({.Sql = ObjetosDoUsuario(),
-                      .Values = ObjetosDaLinha(linha, empresa, unificado),
-                      .ResultField = 2,
-                      .Style = pgSingle});
+    return Pesquisar(
+        {.Sql = ObjetosDoUsuario(), .Values = ObjetosDaLinha(linha, empresa, unificado), .ResultField = 2});
 }
 
 void DescreveEmpenho(TDataSet& linha)

@@ -113,8 +113,10 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::ConsultaContaDaLinha()
     NamedValues valores{{"CODIGO_EMPENHO", linha["CODIGO_EMPENHO"].Value()},
                         {"CODIGO_EMPRESA", editor.MainTable["CODIGO_EMPRESA"].Value()},
                         {"CODIGO_OBJETO_CUSTO", linha["CODIGO_OBJETO_CUSTO"].Value()}};
-    if (relacionados)
+    if (relacionados) {
         valores.push_back({"SEQUENCIAL_NOTA_ENTRADA", nota});
+        valores.push_back({"GRUPO_EMPRESAS", 0});
+    }
     Q_ConsultaConta.Reopen(valores);
     if (Q_ConsultaConta.IsEmpty())
         return;
@@ -130,12 +132,10 @@ Variant TF_Nota_Entrada_Detalhe_Custo_Novo::b_empenhoClick()
     const Variant empresa = F_Nota_Entrada_Detalhe_Novo->MainTable["CODIGO_EMPRESA"].Value();
     const Variant conta =
         plano_contas_unificado != 0
-            ? Pesquisar(
-                  {.Sql = ContasFinanceiras(), .Values = ParametrosContas(Nota()), .ResultField = 2, .Style = pgSingle})
+            ? Pesquisar({.Sql = ContasFinanceiras(), .Values = ParametrosContas(Nota()), .ResultField = 2})
             : Pesquisar({.Sql = EmpenhosDoUsuario(),
                          .Values = {{"CODIGO_EMPRESA", empresa}, {"CODIGO_EMPENHO", Variant()}},
-                         .ResultField = 2,
-                         .Style = pgSingle});
+                         .ResultField = 2});
     return conta;
 }
 
@@ -203,10 +203,10 @@ Variant TF_Nota_Entrada_Detalhe_Custo_Novo::b_ContaContabilClick()
     return Pesquisar(
         {.Sql = sql::ContasContabeis.Text() + sql::FiltroContaReferenciada.Text() + " ORDER BY X.CLASSIFICACAO",
          .Values = {{"CODIGO_EMPRESA", editor.MainTable["CODIGO_EMPRESA"].Value()},
-                    {"SEQUENCIAL_NOTA_ENTRADA", editor.MainTable["SEQUENCIAL_NOTA_ENTRADA"].Value()}},
+                    {"SEQUENCIAL_NOTA_ENTRADA", editor.MainTable["SEQUENCIAL_NOTA_ENTRADA"].Value()},
+                    {"GRUPO_EMPRESAS", 1}},
          .ResultField = 1,
-         .DefaultField = 3,
-         .Style = pgSingle});
+         .DefaultField = 3});
 }
 
 void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit3Exit()

@@ -23,7 +23,8 @@ SELECT C.CONTA, C.CODIGO_CONTA_CONTABIL, C.DESCRICAO
    AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA
 
 -- What the referenced-invoice indicator allows of the accounts above (X): the accounts of the related invoices'
--- distribution (1), or the stock-expense accounts of the groups of the invoice's materials (2).
+-- distribution (1), or the stock-expense accounts of the groups of the invoice's materials (2), as the invoice's
+-- company sets them, or with GRUPO_EMPRESAS 1 also as a company of which it is a branch sets them.
 -- name: FiltroContaReferenciada
 -- fragment
  WHERE (TALVO_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA(:SEQUENCIAL_NOTA_ENTRADA) = 1
@@ -39,7 +40,12 @@ SELECT C.CONTA, C.CODIGO_CONTA_CONTABIL, C.DESCRICAO
                                            AND M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
                                            AND GC.CODIGO_FAMILIA = M.CODIGO_FAMILIA
                                            AND GC.CODIGO_GRUPO = M.CODIGO_GRUPO
-                                           AND GC.CODIGO_EMPRESA = :CODIGO_EMPRESA))
+                                           AND (GC.CODIGO_EMPRESA = :CODIGO_EMPRESA
+                                                OR (:GRUPO_EMPRESAS = 1
+                                                    AND GC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA
+                                                                                FROM TALVO_FIS.FILIAL F
+                                                                               WHERE F.CODIGO_EMPRESA_FILIAL =
+                                                                                     :CODIGO_EMPRESA)))))
     OR TALVO_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA(:SEQUENCIAL_NOTA_ENTRADA) NOT IN (1, 2)
 
 -- The active last-level ledger accounts of the company or its head, to be narrowed by FiltroContaReferenciada.

@@ -249,9 +249,20 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit()
 
         // 7.24-7.26
         Abas.tsDocumentosRelacionados.SetTabVisible(c["RELACIONAR_DOCUMENTOS"].AsInteger() == 1);
-        Conferencia.gbRecepcaoFisica.SetVisible(c["POSSUI_RECEPCAO_FISICA"].AsInteger() == 1 ||
-                                                c["SOLICITAR_BOLETIM_OCORRENCIA"].AsInteger() == 1 ||
-                                                c["POSSUI_RECEPCAO_MATERIAL"].AsInteger() == 1);
+        const bool material = c["POSSUI_RECEPCAO_MATERIAL"].AsInteger() == 1;
+        const bool recepcao = c["POSSUI_RECEPCAO_FISICA"].AsInteger() == 1 ||
+                              c["SOLICITAR_BOLETIM_OCORRENCIA"].AsInteger() == 1 || material;
+        Conferencia.gbRecepcaoFisica.SetVisible(recepcao);
+        if (recepcao) {
+            // A reception of materials counts what it received: the weight columns carry the quantities.
+            TDBGrid& grade = Conferencia.view_RecepcaoFisica;
+            for (const char* campo :
+                 {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_NF_COMPLEMENTO", "QTDE_NF_DEVOLUCAO", "DIFERENCA_QTDE"})
+                grade[campo].SetVisible(!material);
+            for (const char* campo :
+                 {"PESO_NOTA", "PESO_RECEPCAO", "PESO_NF_COMPLEMENTO", "PESO_NF_DEVOLUCAO", "DIFERENCA_PESO"})
+                grade[campo].SetCaption(material ? "Quantidade" : "Kg");
+        }
         Sessao.v_nf_importacao_cat108 = c["IMPORTACAO"].AsInteger() == 1 && c["PORTARIA_CAT108_2013"].AsInteger() == 1;
     }
 

@@ -1,3 +1,4 @@
+#include "frame/dialogs/U_PesquisaGlobal.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Custo_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
@@ -139,6 +140,60 @@ TEST_F(Distribuicao, ARowStoresItsLedgerAccountAndMayExceedTheBalance)
                           "SEQUENCIAL_NOTA_ENTRADA = 101 AND CODIGO_OBJETO_CUSTO = 3")
                   .AsInteger(),
               3);
+}
+
+TEST_F(Distribuicao, TheLookupsOfTheLineCanBeSearched)
+{
+    NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Custo_Novo>([&](TF_Nota_Entrada_Detalhe_Custo_Novo& linha) {
+            // Account, cost object and ledger account are each searched by their description.
+            for (TSpeedButton* botao : {&linha.b_empenho, &linha.b_ObjetoCusto, &linha.b_ContaContabil}) {
+                user.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& lookup) {
+                    EXPECT_TRUE(lookup.P_Pesquisa.Visible());
+                    EXPECT_EQ(lookup.CB_Campo.Text() + "/" + lookup.CB_Operador.Text(), "Descrição/Contendo");
+                    user.Click(lookup.B_Cancela);
+                });
+                user.Click(*botao);
+            }
+            user.Close(linha);
+        });
+        user.Click(editor.Distribuicao.b_AdicionaCusto);
+    });
+}
+
+TEST_F(Distribuicao, AStockNoteOfABranchOffersTheExpenseAccountThatItsHeadCompanySetsForTheItemsGroup)
+{
+    // The branch's note of a material whose group has its accounts set by the head company only.
+    SqlScript(R"(
+UPDATE TALVO_MAT.NOTA_ENTRADA SET CODIGO_EMPRESA = 2 WHERE SEQUENCIAL_NOTA_ENTRADA = 101;
+UPDATE TALVO_MAT.MATERIAL SET CODIGO_FAMILIA = 1, CODIGO_GRUPO = 1 WHERE CODIGO_MATERIAL = 902;
+INSERT INTO TALVO_MAT.ITEM_ENTRADA (ID_ITEM_ENTRADA, SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL,
+                                   CODIGO_ALMOXARIFADO, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL)
+VALUES (9101, 9101, 101, 902, 2, 100, 482.5, 48250);
+INSERT INTO TALVO_MAT.GRUPO_CONTA_CONTABIL (CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_EMPRESA, CONTA_DESPESA_ESTOQUE)
+VALUES (1, 1, 1, 3);
+-- The database says that the note's items give its accounts.
+CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_NOTA_ENTRADA AS
+    FUNCTION VERIFICANOTAREFERENCIADA(P_SEQUENCIAL_NOTA_ENTRADA NUMBER) RETURN NUMBER IS
+    BEGIN
+        RETURN 2;
+    END;
+END;
+/
+)");
+    Open(F_Nota_Entrada_Novo);
+    user.Pick(F_Nota_Entrada_Novo->Combo_Empresa, "<Todas>");
+    NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Custo_Novo>([&](TF_Nota_Entrada_Detalhe_Custo_Novo& linha) {
+            ExpectLookupAmong({4201}, 4201);
+            user.Click(linha.b_ContaContabil);
+            EXPECT_EQ(linha.MainTable["CODIGO_CONTA_CONTABIL"].AsInteger(), 3);
+            EXPECT_EQ(linha.DBText3.Text(), "Fretes");
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            user.Close(linha);
+        });
+        user.Click(editor.Distribuicao.b_AdicionaCusto);
+    });
 }
 
 TEST_F(Distribuicao, TheChecksBeforeARowIsStored)

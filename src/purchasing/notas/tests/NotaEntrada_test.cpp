@@ -435,6 +435,34 @@ TEST_F(NotasEntrada, AComplementCategoryAsksForTheOriginNoteAndLeavesItsNumberAl
     user.Click(Lista().B_Novo);
 }
 
+TEST_F(NotasEntrada, AReceptionOfMaterialsShowsItsQuantitiesInTheWeightColumns)
+{
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET POSSUI_RECEPCAO_MATERIAL = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 4");
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET POSSUI_RECEPCAO_FISICA = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 5");
+    Lista();
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        TDBGrid& recepcao = editor.Conferencia.view_RecepcaoFisica;
+        const auto colunas = [&] {
+            QStringList vistas;
+            for (const char* campo :
+                 {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_NF_COMPLEMENTO", "QTDE_NF_DEVOLUCAO", "DIFERENCA_QTDE",
+                  "PESO_NOTA", "PESO_RECEPCAO", "PESO_NF_COMPLEMENTO", "PESO_NF_DEVOLUCAO", "DIFERENCA_PESO"})
+                if (recepcao[campo].Visible())
+                    vistas << recepcao[campo].Caption();
+            return vistas.join('/');
+        };
+        user.TypeAndLeave(editor.Cabecalho.DBEdit28, "4");
+        EXPECT_TRUE(editor.Conferencia.gbRecepcaoFisica.Visible());
+        EXPECT_EQ(colunas(), "Quantidade/Quantidade/Quantidade/Quantidade/Quantidade");
+        // A reception by weight shows both again, and the weights as such.
+        user.TypeAndLeave(editor.Cabecalho.DBEdit28, "5");
+        EXPECT_EQ(colunas(), "Qtde Nota/Qtde Recepção/Qtde Complemento/Qtde Devolução/Diferença Qtde/Kg/Kg/Kg/Kg/Kg");
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+    user.Click(Lista().B_Novo);
+}
+
 TEST_F(NotasEntrada, TheTotalIsWorkedFromItsParts)
 {
     struct Caso {

@@ -2,6 +2,8 @@
 
 #include "purchasing/notas/detalhe/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 
+#include "frame/dialogs/U_PesquisaGlobal.h"
+
 #include "testing/GridTexts.h"
 
 namespace {
@@ -256,8 +258,20 @@ TEST_F(Relacionados, AProducerNFeKeyCarriesTheFarmersCpfPaddedToFourteenDigits)
             user.Pick(dialogo.DBLookupComboBox1, "55 - Nota Fiscal Eletrônica");
             EXPECT_EQ(dialogo.MainTable["ESPECIE"].AsString(), "NFe");
             EXPECT_TRUE(dialogo.DBEdit10ChaveAcesso.Enabled());
+            // The producers and their properties are searched on their second column, by the end of it.
+            const auto buscaPeloFim = [&](TSpeedButton& botao, const QString& coluna) {
+                user.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& lookup) {
+                    EXPECT_EQ(lookup.CB_Campo.Text() + "/" + lookup.CB_Operador.Text(), coluna + "/Finalizado");
+                    user.Click(lookup.B_Cancela);
+                });
+                user.Click(botao);
+            };
+            buscaPeloFim(dialogo.SpeedButton3, "Nome");
+            EXPECT_TRUE(dialogo.MainTable["CODIGO_ENTIDADE"].IsNull());
             user.TypeAndLeave(dialogo.DBEdit2, "403");
             EXPECT_EQ(dialogo.MainTable["CLIENTE_FORNECEDOR"].AsString(), "Benedito Faria Toledo");
+            EXPECT_EQ(dialogo.MainTable["DESC_PROPRIEDADE_RURAL"].AsString(), "SÍTIO SANTA RITA");
+            buscaPeloFim(dialogo.SpeedButton12, "Inscrição Produtor");
             EXPECT_EQ(dialogo.MainTable["DESC_PROPRIEDADE_RURAL"].AsString(), "SÍTIO SANTA RITA");
             user.TypeAndLeave(dialogo.DBEdit1, "3317");
             user.TypeAndLeave(dialogo.DBEdit8, "1");
