@@ -264,7 +264,7 @@ public:
     /// The supplier's open advance titles, which the advance dialog offers.
     TQuery Q_Titulo_Adiantamento;
     /// The company's materials parameters, which the save reads.
-    TQuery Q_ParametroMateriais;
+    TQuery Q_ParametrosMateriais;
 
 protected:
     /// A check's text, after the document's number in the older screens.

@@ -261,6 +261,8 @@ protected:
     void GravaDistribuicao(const Variant& chave);
     /// The cattle orders and the bulletins that go with the note.
     void GravaVinculos(const Variant& chave);
+    /// Whether a bulletin of the note returns an order paid by card.
+    bool boletimComPedidoCartao(const Variant& nota);
     /// The listed orders, as delivered by the note.
     void GravaOrdensEntregues(const Variant& chave);
     /// The user's shares, once the save has begun to add its own.
