@@ -165,6 +165,10 @@ public:
     TDBGrid grdDistribuicao{this, RxMDistribuicaoCusto, {.lines = 3}};
     TButton BIncluirDistribuicao{this, "", Icon::Add, {.hint = "Inclui Distribuição Financeira"}};
     TButton BExcluirDistribuicao{this, "", Icon::Delete, {.hint = "Exclui Distribuição Financeira"}};
+    TMenuItem AdicionaDistribuicao1{this, "&Adiciona", "Ins"};
+    TMenuItem ExcluiDistribuicao1{this, "&Exclui", "Ctrl+Del"};
+    TMenuItem ModificaDistribuicao1{this, "&Modifica"};
+    TPopupMenu PopupMenu4{this, {&AdicionaDistribuicao1, &ExcluiDistribuicao1, &ModificaDistribuicao1}};
     TGroupBox grpDocReferenciados{this, "Documentos Referenciados"};
     TDBGrid grdDocReferenciados{this, RxMemoryDocRelacionados, {.lines = 3}};
     TPanel pnlDocRefNaoEncontrado{this, {.visible = false}};

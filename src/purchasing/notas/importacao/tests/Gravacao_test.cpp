@@ -292,6 +292,12 @@ TEST_F(Gravacao, ASharesButtonsAreReachedByTheKeyboard)
     teclado.TabAte(tela.BIncluirDistribuicao);
     user.Press(Qt::Key_Space);
     EXPECT_TRUE(tela.grdDistribuicao.IsInColumn("CodigoContaContabil"));
+    // In the grid, its menu's keys delete and add a share.
+    user.Press(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_TRUE(tela.RxMDistribuicaoCusto.IsEmpty());
+    user.Press(Qt::Key_Insert);
+    EXPECT_EQ(tela.RxMDistribuicaoCusto.RecordCount(), 1);
+    EXPECT_EQ(tela.RxMDistribuicaoCusto["ProdutoPara"].AsString(), "952");
 }
 
 TEST_F(Gravacao, ASharesLookUpsOfferWhatTheMaterialsGroupAndTheUserMayTake)

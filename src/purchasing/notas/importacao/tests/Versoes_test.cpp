@@ -279,6 +279,42 @@ TEST_F(Versoes, AnNfe310KeepsItsOrderNumbersAndLeavesTheIpiOutOfTheNetValue)
     EXPECT_TRUE(tela.Memo_OrdemCompra.Lines().isEmpty());
 }
 
+TEST_F(Versoes, TheNfe310ScreensOrderSharesLeaveTheIpiOutAndAShareWithoutValueIsRefusedInABox)
+{
+    // The spacer of the medical supplier's older order was requested for direct use.
+    Sql("INSERT INTO TALVO_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, CODIGO_EMPENHO, TIPO) "
+        "VALUES (7831, 7303, 4201, 2)");
+    ComLista();
+    auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create();
+    tela.CodigoEmpresa = 1;
+    tela.UfEmpresa = "SP";
+    tela.nEspecie = "NFE";
+    tela.CarregaXML(NFe310());
+    tela.ExecutaWS("NFE");
+    tela.Show();
+    user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
+    tela.Memo_OrdemCompra.SetText("2025/977");
+    ExpectLookup(951);
+    user.ClickCellButton(tela.cxGrid1, {"id_item", 1}, "ProdutoPara");
+    // The item's value of 100 and its IPI of 5: the share is the value alone.
+    EXPECT_EQ(Linhas(tela.RxMDistribuicaoCusto, {"ProdutoPara", "CodigoContaContabil", "Valor"}),
+              QStringList{"951|4201|100"});
+
+    // The line's shares are shown while it is current.
+    user.ClickCell(tela.cxGrid1, {"id_item", 2}, "ProdutoDescricao");
+    user.ClickCell(tela.cxGrid1, {"id_item", 1}, "ProdutoDescricao");
+    EXPECT_EQ(tela.RxMemoryData["AplicacaoDireta"].AsInteger(), 1);
+    EXPECT_TRUE(tela.GBDistribuicao.Visible());
+    user.Click(tela.BIncluirDistribuicao);
+    EXPECT_EQ(tela.RxMDistribuicaoCusto.RecordCount(), 2);
+    tela.RxMDistribuicaoCusto.Edit();
+    tela.RxMDistribuicaoCusto["CodigoContaContabil"] = 4201;
+    user.Expect("É necessário informar o Valor! ");
+    EXPECT_THROW(tela.RxMDistribuicaoCusto.Post(), EAbort);
+    tela.RxMDistribuicaoCusto.Cancel();
+}
+
 TEST_F(Versoes, TheOlderScreenRefusesACfopOfFewerThanFourDigits)
 {
     Sql("INSERT INTO TALVO_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, OPERACAO, TIPO_NATUREZA) "
