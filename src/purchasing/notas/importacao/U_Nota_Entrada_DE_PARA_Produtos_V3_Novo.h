@@ -306,8 +306,10 @@ public:
 private:
     void FechaPorRegraAusente() override { Close(); }
     void RecusaGravacao(const QString& texto, const ComoRecusa& como) override;
-    /// The checks of the lines, the distribution and the titles, inside the transaction.
+    /// The checks of the lines' codes, inside the transaction.
     void VerificaLinhas(const std::vector<Linha>& linhas);
+    /// The distribution and the titles against the lines and the note.
+    void VerificaSomas(const std::vector<Linha>& linhas);
     /// After the commit: the list and the editor on the new note.
     void FechaImportacaoV2(const Variant& nota);
 };

@@ -315,6 +315,31 @@ TEST_F(Versoes, TheNfe310ScreensOrderSharesLeaveTheIpiOutAndAShareWithoutValueIs
     tela.RxMDistribuicaoCusto.Cancel();
 }
 
+TEST_F(Versoes, TheNfe310ScreenChecksTheLinesCodesBeforeItSharesTheirCostsFromTheOrders)
+{
+    // The spacer goes straight into use, and its order asks for an account that the company does not have.
+    Sql("UPDATE TALVO_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 951");
+    Sql("INSERT INTO TALVO_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, CODIGO_EMPENHO, TIPO) "
+        "VALUES (7832, 7303, 9999, 2)");
+    ComLista();
+    auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create();
+    tela.CodigoEmpresa = 1;
+    tela.UfEmpresa = "SP";
+    tela.nEspecie = "NFE";
+    tela.CarregaXML(NFe310());
+    tela.ExecutaWS("NFE");
+    tela.Show();
+    user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
+    tela.Memo_OrdemCompra.SetText("2025/977");
+    // Two items have no product yet: that is said first.
+    user.Expect("1702 - Existe campo Para do produto que deve ser informado.");
+    user.ExpectError("Importação não realizada!");
+    user.Click(tela.B_Grava);
+    tela.RxMDistribuicaoCusto.SetFiltered(false);
+    EXPECT_TRUE(tela.RxMDistribuicaoCusto.IsEmpty());
+}
+
 TEST_F(Versoes, TheOlderScreenRefusesACfopOfFewerThanFourDigits)
 {
     Sql("INSERT INTO TALVO_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, OPERACAO, TIPO_NATUREZA) "
