@@ -257,6 +257,15 @@ void ImportacaoXml::AplicaRegras(double categoria, const Variant& dataEntrada, c
     MostraRegras(true);
 }
 
+void ImportacaoXml::ZeraAliquotas()
+{
+    // The oldest screen's new line leaves its rates empty.
+    if (Perfil.layout == PerfilImportacao::Layout::NFe200)
+        return;
+    for (const char* aliquota : {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"})
+        RxMemoryData[aliquota] = 0;
+}
+
 void ImportacaoXml::RegraAusente(const QString& texto)
 {
     if (!Perfil.regraAusenteContinua)
@@ -278,8 +287,7 @@ void ImportacaoXml::MapeiaItemNFe(const Det& det, double categoria, const Varian
     };
 
     l.Append();
-    for (const char* aliquota : {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"})
-        l[aliquota] = 0;
+    ZeraAliquotas();
     l["ProdutoDe"] = prod.Get_cProd();
     l["ProdutoDescricao"] = prod.Get_xProd();
     l["id_item"] = det.Get_nItem().toInt();
@@ -427,8 +435,7 @@ void ImportacaoXml::GeraLinhaFreteCTe(double categoria, const Variant& dataEntra
     };
 
     l.Append();
-    for (const char* aliquota : {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"})
-        l[aliquota] = 0;
+    ZeraAliquotas();
     l["ProdutoDe"] = QString();
     l["id_item"] = item;
     l["ProdutoDescricao"] = descricao;

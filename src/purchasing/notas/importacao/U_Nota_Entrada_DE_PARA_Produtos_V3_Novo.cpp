@@ -201,6 +201,9 @@ void TF_ImportacaoXml::MostraListaOrdens()
 
 void TF_ImportacaoXml::MostraPreenchimento()
 {
+    // The oldest screen has no such hint.
+    if (Perfil.layout == PerfilImportacao::Layout::NFe200)
+        return;
     const auto categoria = TryStrToInt(edt_CategoriaEntrada.Text());
     lbPreenchimento.SetVisible(Trim(edt_Data.Text()).remove('/').isEmpty() || !categoria || *categoria == 0);
 }

@@ -520,10 +520,14 @@ TEST_F(Versoes, TheNfe200ScreenReadsAnExemptIcmsValueAsLayout200StatesIt)
     EXPECT_EQ(tela.DataEmissao, "20/12/2025");
     EXPECT_EQ(tela.ValorIPI, "15.00");
     user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+    // This screen has no hint of what is still to be filled in.
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "0");
+    EXPECT_FALSE(tela.lbPreenchimento.Visible());
     user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
-    // No order list, and the exempt items carry the value of their group.
-    EXPECT_EQ(Linhas(tela.RxMemoryData, {"ProdutoPara", "IcmsDe", "ValorIcms"}),
-              (QStringList{"951|120|9,6", "|140|12", "|140|12"}));
+    // No order list, and the exempt items carry the value of their group; a rate that the XML does not state stays
+    // empty.
+    EXPECT_EQ(Linhas(tela.RxMemoryData, {"ProdutoPara", "IcmsDe", "ValorIcms", "AliquotaIcms", "AliquotaIcmsST"}),
+              (QStringList{"951|120|9,6|12|", "|140|12||", "|140|12||"}));
     EXPECT_TRUE(tela.RxMemoryOrdemCompra.IsEmpty());
 }
 
