@@ -159,6 +159,8 @@ void TF_ImportacaoXml::b_add_ordemClick()
 Variant TF_ImportacaoXml::EscolheOrdemCompra()
 {
     const TDateTime entrada = edt_Data.Date();
+    // The order is known by its year and number, as every line of the text list holds it; its document number is
+    // the buyer's own and need not be that text.
     return Pesquisar({.Sql = sql::PesquisaOrdemCompra,
                       .Values = {{"FORNECEDOR", CNPJEmitente},
                                  {"DATA_EMISSAO", entrada.IsEmpty() ? Variant() : Variant(entrada)},
