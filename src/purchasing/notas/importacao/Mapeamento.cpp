@@ -442,8 +442,10 @@ void ImportacaoXml::GeraLinhaFreteCTe(double categoria, const Variant& dataEntra
     l["ProdutoUnitario"] = prestacao;
     l["ProdutoValor"] = prestacao;
     l["ProdutoValorLiquido"] = prestacao;
-    TQuery& parametro = Consultas.Abre(sql::Q_BuscaParametroImport,
-                                       {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}, {"DESCRICAO", descricao}});
+    TQuery& parametro =
+        Consultas.Abre(Perfil.layout == PerfilImportacao::Layout::NFe200 ? sql::ParametroImportSemMaterial
+                                                                         : sql::Q_BuscaParametroImport,
+                       {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}, {"DESCRICAO", descricao}});
     // The older screens take the mapping's codes and rates whatever the rules say; a rule then overrides them.
     const auto codigosDoParametro = [&] {
         l["IcmsPara"] = parametro["CST_ICMS"].Value();

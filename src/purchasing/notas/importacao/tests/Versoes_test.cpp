@@ -102,6 +102,19 @@ TEST_F(Versoes, ACteGivesOneLineForEachComponentOfItsPriceInTheOlderScreen)
               QStringList{"FRETE|112,5|981"});
 }
 
+TEST_F(Versoes, ACteLineWhoseMappedMaterialIsGoneTakesTheCategorysCodesInTheNfe310Screen)
+{
+    Sql("INSERT INTO TALVO_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA, "
+        "MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, CST_IPI, CST_PIS_COFINS, ALIQUOTA_ICMS, "
+        "ALIQUOTA_IPI, ALIQUOTA_PIS, ALIQUOTA_COFINS) VALUES (34, 3, 'Seguro', 99999, 'UN', '090', '049', '70', 0, 0, "
+        "0, 0)");
+    auto& tela = Tela(CTe200("<Comp><xNome>Frete peso</xNome><vComp>100.00</vComp></Comp>"
+                             "<Comp><xNome>Seguro</xNome><vComp>12.50</vComp></Comp>"));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+    EXPECT_EQ(Linhas(tela.RxMemoryData, {"ProdutoDescricao", "ProdutoPara", "IpiDe"}),
+              (QStringList{"Frete peso|981|", "Seguro||053"}));
+}
+
 TEST_F(Versoes, AProductOfDirectApplicationChosenInTheOlderScreenTakesTheListedOrdersIntoItsTable)
 {
     Sql("UPDATE TALVO_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 982");
