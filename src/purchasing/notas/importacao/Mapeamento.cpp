@@ -148,7 +148,9 @@ void ImportacaoXml::PassoRegra(const QString& imposto, Passo&& passo)
     try {
         passo();
     } catch (const Exception& e) {
-        MessageDlg(texto + "\r\n" + e.Message(), Msg::Error, Answers::Ok);
+        // A step abandoned after its own warning is told by the name of the abort.
+        const QString motivo = dynamic_cast<const EAbort*>(&e) ? QString("Operation aborted") : e.Message();
+        MessageDlg(texto + "\r\n" + motivo, Msg::Error, Answers::Ok);
         FechaPorRegraAusente();
     }
 }

@@ -157,7 +157,7 @@ TEST_F(Versoes, AMissingEntryTaxRuleIsShownAndTheRunGoesOnInTheOlderScreen)
     EXPECT_TRUE(tela.Visible());
     for (int linha = 0; linha < 2; ++linha) {
         user.Expect("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto:");
-        user.Expect("Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \n");
+        user.Expect("Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \nOperation aborted");
     }
     user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
     // Both lines are built, with the IPI and PIS/COFINS rules; the ICMS keeps the mapping's code.
