@@ -454,6 +454,10 @@ TEST_F(Versoes, TheNfe200ScreenSavesACte104WithItsOwnTaxesAndTellsOnlyOnceItIsCo
     tela.Show();
     EXPECT_EQ(tela.Caption(), "Importação de XML");
     EXPECT_TRUE(tela.cMunicipioOrigem.isEmpty());
+    // What its lines and titles do not keep is not shown either.
+    EXPECT_FALSE(tela.cxGrid1["QuantidadeCompra"].Visible());
+    EXPECT_FALSE(tela.cxGrid1["UnidadeEstoque"].Visible());
+    EXPECT_FALSE(tela.grdTitulos["AdiantamentoDescricao"].Visible());
     user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
     EXPECT_FALSE(tela.vImpostoEntradaAutomatico);
     EXPECT_EQ(Linhas(tela.RxMemoryData, {"ProdutoDescricao", "ProdutoValor", "ProdutoPara", "CfopPara", "IcmsPara"}),
