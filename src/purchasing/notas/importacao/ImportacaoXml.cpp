@@ -228,7 +228,7 @@ ImportacaoXml::ImportacaoXml(const PerfilImportacao& perfil, EstadoImportacao& e
         titulo["AdiantamentoDescricao"] = titulo["Adiantamento"].AsInteger() == 1 ? "Adiantamento" : "";
     };
     q_CategoriaEntrada.SetSQL(Mapeamento_sql::q_CategoriaEntrada);
-    Q_ParametroMateriais.SetSQL(sql::Q_ParametroMateriais);
+    Q_ParametrosMateriais.SetSQL(sql::Q_ParametrosMateriais);
     for (TMemoryTable* tabela :
          {&RxMemoryData, &RxMemoryDataAux, &RxMTitulos, &RxMemoryDocRelacionados, &RxMDistribuicaoCusto,
           &RxMDistribuicaoCustoAux, &RxMemoryOrdemCompra, &RxMemoryBO, &RxMemoryOcAnimais})
@@ -321,7 +321,7 @@ bool ImportacaoXml::CarregaDadosNotaFiscal()
     Estado.TipoDocumento = nEspecie != "NFE" ? "CTe" : "NFe";
     RxMemoryData.EmptyTable();
     RxMDistribuicaoCusto.EmptyTable();
-    Q_ParametroMateriais.Reopen({{"CODIGO_EMPRESA", CodigoEmpresa}});
+    Q_ParametrosMateriais.Reopen({{"CODIGO_EMPRESA", CodigoEmpresa}});
     RxMemoryOrdemCompra.EmptyTable();
     RxMemoryBO.EmptyTable();
     RxMemoryOcAnimais.EmptyTable();

@@ -264,7 +264,7 @@ public:
     /// The supplier's open advance titles, which the advance dialog offers.
     TQuery Q_Titulo_Adiantamento;
     /// The company's materials parameters, which the save reads.
-    TQuery Q_ParametroMateriais;
+    TQuery Q_ParametrosMateriais;
 
 protected:
     /// A check's text, after the document's number in the older screens.
@@ -296,6 +296,8 @@ private:
     void PassoRegra(const QString& imposto, Passo&& passo);
     /// No rule for the line: one error, or a warning and a silent stop of the step.
     void RegraAusente(const QString& texto);
+    /// A new line's five rates at 0.
+    void ZeraAliquotas();
     /// The three rule steps of a line under the entry-tax rules.
     void AplicaRegras(double categoria, const Variant& dataEntrada, const QString& textoData, const TributoXml* icms);
     bool ExcecaoUfCategoria();

@@ -148,7 +148,9 @@ void ImportacaoXml::PassoRegra(const QString& imposto, Passo&& passo)
     try {
         passo();
     } catch (const Exception& e) {
-        MessageDlg(texto + "\r\n" + e.Message(), Msg::Error, Answers::Ok);
+        // A step abandoned after its own warning is told by the name of the abort.
+        const QString motivo = dynamic_cast<const EAbort*>(&e) ? QString("Operation aborted") : e.Message();
+        MessageDlg(texto + "\r\n" + motivo, Msg::Error, Answers::Ok);
         FechaPorRegraAusente();
     }
 }
@@ -257,6 +259,15 @@ void ImportacaoXml::AplicaRegras(double categoria, const Variant& dataEntrada, c
     MostraRegras(true);
 }
 
+void ImportacaoXml::ZeraAliquotas()
+{
+    // The oldest screen's new line leaves its rates empty.
+    if (Perfil.layout == PerfilImportacao::Layout::NFe200)
+        return;
+    for (const char* aliquota : {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"})
+        RxMemoryData[aliquota] = 0;
+}
+
 void ImportacaoXml::RegraAusente(const QString& texto)
 {
     if (!Perfil.regraAusenteContinua)
@@ -278,8 +289,7 @@ void ImportacaoXml::MapeiaItemNFe(const Det& det, double categoria, const Varian
     };
 
     l.Append();
-    for (const char* aliquota : {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"})
-        l[aliquota] = 0;
+    ZeraAliquotas();
     l["ProdutoDe"] = prod.Get_cProd();
     l["ProdutoDescricao"] = prod.Get_xProd();
     l["id_item"] = det.Get_nItem().toInt();
@@ -427,16 +437,17 @@ void ImportacaoXml::GeraLinhaFreteCTe(double categoria, const Variant& dataEntra
     };
 
     l.Append();
-    for (const char* aliquota : {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"})
-        l[aliquota] = 0;
+    ZeraAliquotas();
     l["ProdutoDe"] = QString();
     l["id_item"] = item;
     l["ProdutoDescricao"] = descricao;
     l["ProdutoUnitario"] = prestacao;
     l["ProdutoValor"] = prestacao;
     l["ProdutoValorLiquido"] = prestacao;
-    TQuery& parametro = Consultas.Abre(sql::Q_BuscaParametroImport,
-                                       {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}, {"DESCRICAO", descricao}});
+    TQuery& parametro =
+        Consultas.Abre(Perfil.layout == PerfilImportacao::Layout::NFe200 ? sql::ParametroImportSemMaterial
+                                                                         : sql::Q_BuscaParametroImport,
+                       {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}, {"DESCRICAO", descricao}});
     // The older screens take the mapping's codes and rates whatever the rules say; a rule then overrides them.
     const auto codigosDoParametro = [&] {
         l["IcmsPara"] = parametro["CST_ICMS"].Value();

@@ -27,7 +27,9 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos()
 {
     // The caller frees the screen.
     liberaAoFechar = false;
-    for (const char* coluna : {"AgruparMaterial", "ProdutoValorLiquido"})
+    // Its lines keep neither the mark that keeps a quantity apart, nor the net value, the purchase quantity and the
+    // stock unit.
+    for (const char* coluna : {"AgruparMaterial", "ProdutoValorLiquido", "QuantidadeCompra", "UnidadeEstoque"})
         cxGrid1[coluna].SetVisible(false);
     grdDocReferenciados["tipo_doc"].SetVisible(false);
     MostraListaOrdens();

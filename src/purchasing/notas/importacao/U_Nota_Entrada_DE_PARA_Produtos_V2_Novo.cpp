@@ -87,7 +87,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::VerificaLinhas(const std::vector<
             Refuse(numero + "O Campo CFOP Para " + l["CfopPara"].AsString() + " não pode ser menor que 4 dígitos.",
                    Msg::Warning);
     }
+}
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::VerificaSomas(const std::vector<Linha>& linhas)
+{
+    const QString numero = NumeroNota + " - ";
     // A direct-application product and the lines that follow it of the same product must be distributed, to the
     // whole unit.
     for (std::size_t i = 0; i < linhas.size();) {
@@ -134,8 +138,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick()
             return std::pair(N(a["ProdutoPara"]), Marcado(a["AgruparMaterial"])) <
                    std::pair(N(b["ProdutoPara"]), Marcado(b["AgruparMaterial"]));
         });
-        PreparaDistribuicao();
         VerificaLinhas(linhas);
+        PreparaDistribuicao();
+        VerificaSomas(linhas);
 
         Variant cliente;
         const QString numero = NumeroNota + " - ";

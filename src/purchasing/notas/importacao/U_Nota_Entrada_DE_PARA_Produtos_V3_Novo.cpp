@@ -19,11 +19,13 @@ TF_ImportacaoXml::TF_ImportacaoXml(const PerfilImportacao& perfil, EstadoImporta
     // The older screens have no silent mode, and decide the entry-tax rules once, when shown.
     if (recente)
         Estado.ImportacaoSemTela = false;
-    // Nor do their lines take a remittance note, boxes or the withheld ST.
-    if (!recente)
+    // Nor do their lines take a remittance note, boxes or the withheld ST, nor their titles an advance.
+    if (!recente) {
         for (const char* coluna : {"NotaRemessa", "QtdeCxPc", "FORMATO_ICMS_ST_RETIDO", "BASE_CALCULO_ICMS_ST_RETIDO",
                                    "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO"})
             cxGrid1[coluna].SetVisible(false);
+        grdTitulos["AdiantamentoDescricao"].SetVisible(false);
+    }
     regras = &F_Nota_Entrada_Detalhe_Item_RegrasImposto.Create(*this);
     btnVisualizaRegrasImpostos.OnClick = [this] { btnVisualizaRegrasImpostosClick(); };
     edt_CategoriaEntrada.OnExit = [this] { edt_CategoriaEntradaExit(); };
@@ -201,6 +203,9 @@ void TF_ImportacaoXml::MostraListaOrdens()
 
 void TF_ImportacaoXml::MostraPreenchimento()
 {
+    // The oldest screen has no such hint.
+    if (Perfil.layout == PerfilImportacao::Layout::NFe200)
+        return;
     const auto categoria = TryStrToInt(edt_CategoriaEntrada.Text());
     lbPreenchimento.SetVisible(Trim(edt_Data.Text()).remove('/').isEmpty() || !categoria || *categoria == 0);
 }

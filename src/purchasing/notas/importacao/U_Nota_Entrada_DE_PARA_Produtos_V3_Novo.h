@@ -165,6 +165,10 @@ public:
     TDBGrid grdDistribuicao{this, RxMDistribuicaoCusto, {.lines = 3}};
     TButton BIncluirDistribuicao{this, "", Icon::Add, {.hint = "Inclui Distribuição Financeira"}};
     TButton BExcluirDistribuicao{this, "", Icon::Delete, {.hint = "Exclui Distribuição Financeira"}};
+    TMenuItem AdicionaDistribuicao1{this, "&Adiciona", "Ins"};
+    TMenuItem ExcluiDistribuicao1{this, "&Exclui", "Ctrl+Del"};
+    TMenuItem ModificaDistribuicao1{this, "&Modifica"};
+    TPopupMenu PopupMenu4{this, {&AdicionaDistribuicao1, &ExcluiDistribuicao1, &ModificaDistribuicao1}};
     TGroupBox grpDocReferenciados{this, "Documentos Referenciados"};
     TDBGrid grdDocReferenciados{this, RxMemoryDocRelacionados, {.lines = 3}};
     TPanel pnlDocRefNaoEncontrado{this, {.visible = false}};
@@ -261,6 +265,8 @@ protected:
     void GravaDistribuicao(const Variant& chave);
     /// The cattle orders and the bulletins that go with the note.
     void GravaVinculos(const Variant& chave);
+    /// Whether a bulletin of the note returns an order paid by card.
+    bool boletimComPedidoCartao(const Variant& nota);
     /// The listed orders, as delivered by the note.
     void GravaOrdensEntregues(const Variant& chave);
     /// The user's shares, once the save has begun to add its own.
@@ -300,8 +306,10 @@ public:
 private:
     void FechaPorRegraAusente() override { Close(); }
     void RecusaGravacao(const QString& texto, const ComoRecusa& como) override;
-    /// The checks of the lines, the distribution and the titles, inside the transaction.
+    /// The checks of the lines' codes, inside the transaction.
     void VerificaLinhas(const std::vector<Linha>& linhas);
+    /// The distribution and the titles against the lines and the note.
+    void VerificaSomas(const std::vector<Linha>& linhas);
     /// After the commit: the list and the editor on the new note.
     void FechaImportacaoV2(const Variant& nota);
 };

@@ -42,9 +42,13 @@ void TF_ImportacaoXml::LigaDistribuicao()
             recusa("Objeto de Custo não existe!");
         RxMDistribuicaoCusto["ObjetoCusto"] = descricao;
     };
-    d.BeforePost = [](TDataSet& share) {
-        if (share["Valor"].AsFloat() == 0 && share["CodigoContaContabil"].AsFloat() > 0)
+    d.BeforePost = [this](TDataSet& share) {
+        if (share["Valor"].AsFloat() != 0 || share["CodigoContaContabil"].AsFloat() <= 0)
+            return;
+        // The older screen tells it in an error box of its own.
+        if (Recente())
             Raise("É necessário informar o Valor! ");
+        Refuse("É necessário informar o Valor! ", Msg::Error);
     };
     // The shares shown are the current line's, while it is a direct application.
     RxMemoryData.AfterScroll = [this](TDataSet& linha) {
@@ -55,6 +59,10 @@ void TF_ImportacaoXml::LigaDistribuicao()
         if (!RxMDistribuicaoCusto.IsEmpty())
             RxMDistribuicaoCusto.Delete();
     };
+    AdicionaDistribuicao1.StandFor(BIncluirDistribuicao);
+    ExcluiDistribuicao1.StandFor(BExcluirDistribuicao);
+    ModificaDistribuicao1.SetVisible(false);
+    grdDistribuicao.SetPopupMenu(&PopupMenu4);
     const auto pesquisa = [this](int tipo, const char* campo) {
         const QString codigo = PesquisaCampo(tipo);
         if (codigo.isEmpty())
@@ -73,7 +81,9 @@ void TF_ImportacaoXml::BIncluirDistribuicaoClick()
                                        {"id_item", RxMemoryData["id_item"].Value()},
                                        {"ProdutoPara", RxMemoryData["ProdutoPara"].Value()},
                                        {"CodigoAlmoxarifado", RxMemoryData["CodigoAlmoxarifado"].Value()}});
-    grdDistribuicao.FocusColumn("CodigoContaContabil");
+    // The older screen leaves the focus where it was.
+    if (Recente())
+        grdDistribuicao.FocusColumn("CodigoContaContabil");
 }
 
 void TF_ImportacaoXml::AdicionaParteDasOrdens(TDataSet& linha, const QString& consulta)
@@ -86,8 +96,12 @@ void TF_ImportacaoXml::AdicionaParteDasOrdens(TDataSet& linha, const QString& co
     double total = 0;
     for (TDataSet& grupo : grupos)
         total += grupo["VALOR_TOTAL"].AsFloat();
-    // What the orders hold of the material is split in the shares of their commitments.
+    // What the orders hold of the material is split in the shares of their commitments; the older screen leaves the
+    // IPI and the withheld ICMS out of the shares.
     const auto parte = [&](double rateio, const char* campo) { return Centavos(rateio * linha[campo].AsFloat()); };
+    const auto impostos = [&](double rateio) {
+        return Recente() ? parte(rateio, "ValorIPI") + parte(rateio, "VALOR_ICMS_ST_RETIDO") : 0;
+    };
     for (TDataSet& grupo : grupos) {
         const double rateio = grupo["VALOR_TOTAL"].AsFloat() / total;
         const double objeto = grupo["CODIGO_OBJETO_CUSTO"].AsFloat();
@@ -103,7 +117,7 @@ void TF_ImportacaoXml::AdicionaParteDasOrdens(TDataSet& linha, const QString& co
         RxMDistribuicaoCusto["ObjetoCusto"] = grupo["DESCRICAO_OBJETO_CUSTO"].Value();
         RxMDistribuicaoCusto["Valor"] = parte(rateio, "ProdutoValor") - parte(rateio, "DescontoItem") +
                                         parte(rateio, "DespesasAcessorias") + parte(rateio, "ValorFrete") +
-                                        parte(rateio, "ValorIPI") + parte(rateio, "VALOR_ICMS_ST_RETIDO");
+                                        impostos(rateio);
         RxMDistribuicaoCusto.Post();
     }
 }

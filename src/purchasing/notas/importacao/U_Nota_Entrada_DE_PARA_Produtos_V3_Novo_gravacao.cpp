@@ -226,6 +226,8 @@ Variant TF_ImportacaoXml::GravaNota()
               " - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades!");
 
     const Variant chave = ProximoSequencial("TALVO_MAT.SQ_NOTA_ENTRADA");
+    if (F_Nota_Entrada_Detalhe_Novo)
+        F_Nota_Entrada_Detalhe_Novo->Sessao.SequenceNotaEntradaImportacao = chave;
     GravaCabecalho(chave, cliente);
     GravaVinculos(chave);
     AprendeProdutos(linhas);
@@ -288,8 +290,8 @@ void TF_ImportacaoXml::GravaCabecalho(const Variant& chave, const Variant& clien
              {"CHAVE_ACESSO_NFE", QString(ChaveAcessoNFe).remove("NFe")},
              {"UF_PLACA", UFTransportadora},
              {"ID_MODELO_DOCUMENTO_EFD", modelo.IsEmpty() ? Variant() : modelo["ID_MODELO_DOCUMENTO_EFD"].Value()},
-             {"CODIGO_TIPO_LIGACAO", energia ? Q_ParametroMateriais["CODIGO_TIPO_LIGACAO"].Value() : Variant()},
-             {"CODIGO_GRUPO_TENSAO", energia ? Q_ParametroMateriais["CODIGO_GRUPO_TENSAO"].Value() : Variant()},
+             {"CODIGO_TIPO_LIGACAO", energia ? Q_ParametrosMateriais["CODIGO_TIPO_LIGACAO"].Value() : Variant()},
+             {"CODIGO_GRUPO_TENSAO", energia ? Q_ParametrosMateriais["CODIGO_GRUPO_TENSAO"].Value() : Variant()},
              {"ORIGEM_FRETE", cidade(cMunicipioOrigem)},
              {"DESTINO_FRETE", cidade(cMunicipioDestino)},
              {"ID_MODALIDADE_TRANSPORTE", vIdModalidadeTransporte >= 1 ? Variant(vIdModalidadeTransporte) : Variant()},
@@ -526,13 +528,15 @@ void TF_ImportacaoXml::GravaItens(const Variant& chave)
         const bool creditaIpi = ipi.IsEmpty() || ipi["CODIGO_TIPO_TRIBUTACAO"].AsInteger() == 1;
         const double aliquotaIpi = creditaIpi ? valor("AliquotaIPI") : 0;
         const double baseIpi = creditaIpi ? base("BaseCalculoIPI") : 0;
+        // The item keeps the document's IPI; the credit is worked again from its base and rate.
+        const double ipiDocumento = valor("ValorIPI");
         if (aliquotaIpi > 0) {
             w.Edit();
             w["ValorIPI"] = baseIpi * aliquotaIpi / 100;
             w.Post();
         }
         geraCustoMedio = geraCustoMedio || creditaIpi;
-        p.insert(p.end(), {{"VALOR_IPI", valor("ValorIPI")},
+        p.insert(p.end(), {{"VALOR_IPI", ipiDocumento},
                            {"CREDITA_IPI", creditaIpi ? 1 : 0},
                            {"ALIQUOTA_IPI_NFE", aliquotaIpi},
                            {"BASE_CALCULO_IPI", baseIpi},

@@ -97,9 +97,9 @@ void TF_ImportacaoXml::Arrange()
     });
     grdDistribuicao.SetColumns({
         {"CodigoContaContabil", "Código", Col::Editable, Col::Button},
-        {"ContaContabil", "Conta Contábil", Col::Width{22}},
+        {"ContaContabil", "Conta Contábil", Col::Width{22}, Col::NoFocus},
         {"CodigoObjetoCusto", "Código", Col::Editable, Col::Button},
-        {"ObjetoCusto", "Objeto Custo", Col::Width{14}},
+        {"ObjetoCusto", "Objeto Custo", Col::Width{14}, Col::NoFocus},
         {"Valor", "Valor", moeda, Col::Editable, Col::Sum},
     });
     grdDocReferenciados.SetColumns({

@@ -159,6 +159,8 @@ void TF_ImportacaoXml::b_add_ordemClick()
 Variant TF_ImportacaoXml::EscolheOrdemCompra()
 {
     const TDateTime entrada = edt_Data.Date();
+    // The order is known by its year and number, as every line of the text list holds it; its document number is
+    // the buyer's own and need not be that text.
     return Pesquisar({.Sql = sql::PesquisaOrdemCompra,
                       .Values = {{"FORNECEDOR", CNPJEmitente},
                                  {"DATA_EMISSAO", entrada.IsEmpty() ? Variant() : Variant(entrada)},
@@ -367,7 +369,7 @@ void TF_ImportacaoXml::GravaVinculos(const Variant& chave)
         if (cxDB_RegraFinanceira.Visible()) {
             cxDB_RegraFinanceira.SetEnabled(true);
             // What a card paid goes back to the card.
-            if (Existe(editor::PossuiBOPedidoCartao, {{"SEQUENCIAL_NOTA_ENTRADA", chave}})) {
+            if (boletimComPedidoCartao(chave)) {
                 ExecSQL(sql::RegraReembolso, {{"SEQUENCIAL_NOTA_ENTRADA", chave}});
                 cxDB_RegraFinanceira.SetItemIndex(0);
                 cxDB_RegraFinanceira.SetEnabled(false);
@@ -379,6 +381,11 @@ void TF_ImportacaoXml::GravaVinculos(const Variant& chave)
                  {"ID_BOLETIM_OCORRENCIA_DEV", RxMemoryBO["ID_BOLETIM_OCORRENCIA_DEV"].Value()}});
         Raise(NumeroNota + " - Operação não realizada! Problemas ao adicionar o B.O.!" + e.Message());
     }
+}
+
+bool TF_ImportacaoXml::boletimComPedidoCartao(const Variant& nota)
+{
+    return Existe(editor::PossuiBOPedidoCartao, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
 }
 
 void TF_ImportacaoXml::GravaOrdensEntregues(const Variant& chave)

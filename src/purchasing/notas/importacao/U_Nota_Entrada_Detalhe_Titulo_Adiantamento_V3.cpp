@@ -1,5 +1,6 @@
 #include "purchasing/notas/importacao/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 
+#include "frame/Consultas.h"
 #include "platform/ui/Layout.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "purchasing/notas/importacao/ImportacaoXml.h"
@@ -14,6 +15,9 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::TF_Nota_Entrada_Detalhe_Titulo_A
 {
     Arrange();
     DBGrid1.SetMultiSelect(true);
+    DBGrid1.OnTitleClick = [this](GridColumn& coluna) {
+        OrdenaPorTitulo(this->importacao.Q_Titulo_Adiantamento, coluna.FieldName());
+    };
     btnAdicionaVencimento.OnClick = [this] { btnAdicionaVencimentoClick(); };
 }
 

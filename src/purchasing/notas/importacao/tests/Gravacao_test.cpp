@@ -5,6 +5,8 @@
 #include "testing/Screen.h"
 #include "testing/Teclado.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 struct Gravacao : ScreenTest {
@@ -29,9 +31,10 @@ struct Gravacao : ScreenTest {
         user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
         return tela;
     }
-    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& Mapeada()
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& Mapeada() { return Mapeada(xml); }
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& Mapeada(const QString& documento)
     {
-        auto& tela = Carregada();
+        auto& tela = Carregada(documento);
         user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
         user.TypeInCell(tela.cxGrid1, {"id_item", 2}, "ProdutoPara", "952");
         user.TypeInCell(tela.cxGrid1, {"id_item", 3}, "ProdutoPara", "951");
@@ -122,6 +125,26 @@ TEST_F(Gravacao, ALineThatGroupsItsQuantityGivesTheItemItsOwnQuantity)
                       "WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND N.NOTA_ENTRADA = 1687 "
                       "AND I.CODIGO_MATERIAL = 951"),
               QStringList{QString::number(quantidade) + "|3290"});
+}
+
+TEST_F(Gravacao, AnItemKeepsTheDocumentsIpiAndCreditsTheIpiOfItsBaseAndRate)
+{
+    // The cement's IPI is 240,00 at 10 %, on a base that the document leaves out.
+    QString documento = xml;
+    const QRegularExpressionMatch naoTributado =
+        QRegularExpression("<IPINT>\\s*<CST>51</CST>\\s*</IPINT>").match(documento, documento.indexOf("nItem=\"2\""));
+    ASSERT_TRUE(naoTributado.hasMatch());
+    documento.replace(naoTributado.capturedStart(), naoTributado.capturedLength(),
+                      "<IPITrib><CST>50</CST><pIPI>10.00</pIPI><vIPI>240.00</vIPI></IPITrib>");
+    auto& tela = Mapeada(documento);
+    user.TypeInCell(tela.cxGrid1, {"id_item", 2}, "IpiPara", "000");
+    user.Expect("Documento 1687 - Dados Importados com sucesso.");
+    user.Click(tela.B_Grava);
+    EXPECT_EQ(SqlRows("SELECT I.VALOR_IPI, I.CREDITA_IPI, I.ALIQUOTA_IPI_NFE, I.BASE_CALCULO_IPI, I.VALOR_IPI_NFE, "
+                      "I.VALOR_TOTAL FROM TALVO_MAT.ITEM_ENTRADA I, TALVO_MAT.NOTA_ENTRADA N WHERE "
+                      "I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND N.NOTA_ENTRADA = 1687 AND "
+                      "I.CODIGO_MATERIAL = 952"),
+              QStringList{"240|1|10|2490|249|2730"});
 }
 
 TEST_F(Gravacao, WhatIsRefusedInsideTheSaveLeavesTheDatabaseAsItWas)
@@ -269,6 +292,12 @@ TEST_F(Gravacao, ASharesButtonsAreReachedByTheKeyboard)
     teclado.TabAte(tela.BIncluirDistribuicao);
     user.Press(Qt::Key_Space);
     EXPECT_TRUE(tela.grdDistribuicao.IsInColumn("CodigoContaContabil"));
+    // In the grid, its menu's keys delete and add a share.
+    user.Press(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_TRUE(tela.RxMDistribuicaoCusto.IsEmpty());
+    user.Press(Qt::Key_Insert);
+    EXPECT_EQ(tela.RxMDistribuicaoCusto.RecordCount(), 1);
+    EXPECT_EQ(tela.RxMDistribuicaoCusto["ProdutoPara"].AsString(), "952");
 }
 
 TEST_F(Gravacao, ASharesLookUpsOfferWhatTheMaterialsGroupAndTheUserMayTake)

@@ -214,3 +214,19 @@ TEST_F(Titulos, AnUnsettledAdvanceStopsTheChoiceAtItsRow)
     EXPECT_EQ(Adiantamentos(tela.RxMTitulos), QStringList{"AD9211=1000"});
     EXPECT_EQ(tela.SomaTitulosAdiantamento(), 1000);
 }
+
+TEST_F(Titulos, TheAdvancesAreListedInTheOrderOfTheColumnWhoseTitleIsClicked)
+{
+    Adiantamento(9231, 3000);
+    Adiantamento(9232, 1000);
+    Escolhe([&](TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3& dialogo) {
+        user.ClickTitle(dialogo.DBGrid1, "VALOR");
+        EXPECT_EQ(ColumnTexts(dialogo.DBGrid1, "NUMERO_TITULO"), (QStringList{"AD9232", "AD9231"}));
+        user.ClickTitle(dialogo.DBGrid1, "NUMERO_TITULO");
+        EXPECT_EQ(ColumnTexts(dialogo.DBGrid1, "NUMERO_TITULO"), (QStringList{"AD9231", "AD9232"}));
+        // The supplier's advances are still the ones offered, once one is applied too.
+        user.PickRow(dialogo.DBGrid1, {"NUMERO_TITULO", "AD9231"});
+        user.Click(dialogo.btnAdicionaVencimento);
+        EXPECT_EQ(ColumnTexts(dialogo.DBGrid1, "NUMERO_TITULO"), QStringList{"AD9232"});
+    });
+}

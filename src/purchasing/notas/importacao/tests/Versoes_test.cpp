@@ -102,6 +102,19 @@ TEST_F(Versoes, ACteGivesOneLineForEachComponentOfItsPriceInTheOlderScreen)
               QStringList{"FRETE|112,5|981"});
 }
 
+TEST_F(Versoes, ACteLineWhoseMappedMaterialIsGoneTakesTheCategorysCodesInTheNfe310Screen)
+{
+    Sql("INSERT INTO TALVO_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA, "
+        "MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, CST_IPI, CST_PIS_COFINS, ALIQUOTA_ICMS, "
+        "ALIQUOTA_IPI, ALIQUOTA_PIS, ALIQUOTA_COFINS) VALUES (34, 3, 'Seguro', 99999, 'UN', '090', '049', '70', 0, 0, "
+        "0, 0)");
+    auto& tela = Tela(CTe200("<Comp><xNome>Frete peso</xNome><vComp>100.00</vComp></Comp>"
+                             "<Comp><xNome>Seguro</xNome><vComp>12.50</vComp></Comp>"));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+    EXPECT_EQ(Linhas(tela.RxMemoryData, {"ProdutoDescricao", "ProdutoPara", "IpiDe"}),
+              (QStringList{"Frete peso|981|", "Seguro||053"}));
+}
+
 TEST_F(Versoes, AProductOfDirectApplicationChosenInTheOlderScreenTakesTheListedOrdersIntoItsTable)
 {
     Sql("UPDATE TALVO_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 982");
@@ -144,7 +157,7 @@ TEST_F(Versoes, AMissingEntryTaxRuleIsShownAndTheRunGoesOnInTheOlderScreen)
     EXPECT_TRUE(tela.Visible());
     for (int linha = 0; linha < 2; ++linha) {
         user.Expect("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto:");
-        user.Expect("Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \n");
+        user.Expect("Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \nOperation aborted");
     }
     user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
     // Both lines are built, with the IPI and PIS/COFINS rules; the ICMS keeps the mapping's code.
@@ -279,6 +292,67 @@ TEST_F(Versoes, AnNfe310KeepsItsOrderNumbersAndLeavesTheIpiOutOfTheNetValue)
     EXPECT_TRUE(tela.Memo_OrdemCompra.Lines().isEmpty());
 }
 
+TEST_F(Versoes, TheNfe310ScreensOrderSharesLeaveTheIpiOutAndAShareWithoutValueIsRefusedInABox)
+{
+    // The spacer of the medical supplier's older order was requested for direct use.
+    Sql("INSERT INTO TALVO_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, CODIGO_EMPENHO, TIPO) "
+        "VALUES (7831, 7303, 4201, 2)");
+    ComLista();
+    auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create();
+    tela.CodigoEmpresa = 1;
+    tela.UfEmpresa = "SP";
+    tela.nEspecie = "NFE";
+    tela.CarregaXML(NFe310());
+    tela.ExecutaWS("NFE");
+    tela.Show();
+    user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
+    tela.Memo_OrdemCompra.SetText("2025/977");
+    ExpectLookup(951);
+    user.ClickCellButton(tela.cxGrid1, {"id_item", 1}, "ProdutoPara");
+    // The item's value of 100 and its IPI of 5: the share is the value alone.
+    EXPECT_EQ(Linhas(tela.RxMDistribuicaoCusto, {"ProdutoPara", "CodigoContaContabil", "Valor"}),
+              QStringList{"951|4201|100"});
+
+    // The line's shares are shown while it is current.
+    user.ClickCell(tela.cxGrid1, {"id_item", 2}, "ProdutoDescricao");
+    user.ClickCell(tela.cxGrid1, {"id_item", 1}, "ProdutoDescricao");
+    EXPECT_EQ(tela.RxMemoryData["AplicacaoDireta"].AsInteger(), 1);
+    EXPECT_TRUE(tela.GBDistribuicao.Visible());
+    user.Click(tela.BIncluirDistribuicao);
+    EXPECT_EQ(tela.RxMDistribuicaoCusto.RecordCount(), 2);
+    tela.RxMDistribuicaoCusto.Edit();
+    tela.RxMDistribuicaoCusto["CodigoContaContabil"] = 4201;
+    user.Expect("É necessário informar o Valor! ");
+    EXPECT_THROW(tela.RxMDistribuicaoCusto.Post(), EAbort);
+    tela.RxMDistribuicaoCusto.Cancel();
+}
+
+TEST_F(Versoes, TheNfe310ScreenChecksTheLinesCodesBeforeItSharesTheirCostsFromTheOrders)
+{
+    // The spacer goes straight into use, and its order asks for an account that the company does not have.
+    Sql("UPDATE TALVO_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 951");
+    Sql("INSERT INTO TALVO_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, CODIGO_EMPENHO, TIPO) "
+        "VALUES (7832, 7303, 9999, 2)");
+    ComLista();
+    auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create();
+    tela.CodigoEmpresa = 1;
+    tela.UfEmpresa = "SP";
+    tela.nEspecie = "NFE";
+    tela.CarregaXML(NFe310());
+    tela.ExecutaWS("NFE");
+    tela.Show();
+    user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
+    tela.Memo_OrdemCompra.SetText("2025/977");
+    // Two items have no product yet: that is said first.
+    user.Expect("1702 - Existe campo Para do produto que deve ser informado.");
+    user.ExpectError("Importação não realizada!");
+    user.Click(tela.B_Grava);
+    tela.RxMDistribuicaoCusto.SetFiltered(false);
+    EXPECT_TRUE(tela.RxMDistribuicaoCusto.IsEmpty());
+}
+
 TEST_F(Versoes, TheOlderScreenRefusesACfopOfFewerThanFourDigits)
 {
     Sql("INSERT INTO TALVO_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, OPERACAO, TIPO_NATUREZA) "
@@ -380,6 +454,10 @@ TEST_F(Versoes, TheNfe200ScreenSavesACte104WithItsOwnTaxesAndTellsOnlyOnceItIsCo
     tela.Show();
     EXPECT_EQ(tela.Caption(), "Importação de XML");
     EXPECT_TRUE(tela.cMunicipioOrigem.isEmpty());
+    // What its lines and titles do not keep is not shown either.
+    EXPECT_FALSE(tela.cxGrid1["QuantidadeCompra"].Visible());
+    EXPECT_FALSE(tela.cxGrid1["UnidadeEstoque"].Visible());
+    EXPECT_FALSE(tela.grdTitulos["AdiantamentoDescricao"].Visible());
     user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
     EXPECT_FALSE(tela.vImpostoEntradaAutomatico);
     EXPECT_EQ(Linhas(tela.RxMemoryData, {"ProdutoDescricao", "ProdutoValor", "ProdutoPara", "CfopPara", "IcmsPara"}),
@@ -459,10 +537,14 @@ TEST_F(Versoes, TheNfe200ScreenReadsAnExemptIcmsValueAsLayout200StatesIt)
     EXPECT_EQ(tela.DataEmissao, "20/12/2025");
     EXPECT_EQ(tela.ValorIPI, "15.00");
     user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+    // This screen has no hint of what is still to be filled in.
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "0");
+    EXPECT_FALSE(tela.lbPreenchimento.Visible());
     user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
-    // No order list, and the exempt items carry the value of their group.
-    EXPECT_EQ(Linhas(tela.RxMemoryData, {"ProdutoPara", "IcmsDe", "ValorIcms"}),
-              (QStringList{"951|120|9,6", "|140|12", "|140|12"}));
+    // No order list, and the exempt items carry the value of their group; a rate that the XML does not state stays
+    // empty.
+    EXPECT_EQ(Linhas(tela.RxMemoryData, {"ProdutoPara", "IcmsDe", "ValorIcms", "AliquotaIcms", "AliquotaIcmsST"}),
+              (QStringList{"951|120|9,6|12|", "|140|12||", "|140|12||"}));
     EXPECT_TRUE(tela.RxMemoryOrdemCompra.IsEmpty());
 }
 
