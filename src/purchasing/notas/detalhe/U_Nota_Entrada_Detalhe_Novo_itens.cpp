@@ -320,6 +320,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterOpen()
             q[campo].DisplayFormat = formato;
     };
     formata(FormatoValor, {"VALOR_TOTAL",
+                           "I.VALOR_TOTAL",
                            "VALOR_IPI",
                            "VALOR_MERCADORIA",
                            "IPI",

@@ -40,7 +40,10 @@ bool ImportacaoXml::ExcecaoUfCategoria()
 NamedValues ImportacaoXml::FiltroCfops(const Variant& codigo)
 {
     MontaRegraCFOP();
-    TQuery& fornecedor = Consultas.Abre(sql::UfFornecedor, {{"CGC", CNPJEmitente}});
+    // The newest screen's look-up knows the supplier by its entity's tax id, the check by the supplier's own.
+    const bool pesquisa = codigo.IsNull() && Recente();
+    TQuery& fornecedor =
+        Consultas.Abre(pesquisa ? sql::UfFornecedorEntidade : sql::UfFornecedor, {{"CGC", CNPJEmitente}});
     const bool mesmoEstado = !fornecedor.IsEmpty() && fornecedor["UF"].AsString() == UfDestinatario;
     return {{"PREFIXO", ExisteRegraNFE ? Variant(PrefixoRegraCFOP) : Variant()},
             {"QUALQUER_TIPO", ExcecaoUfCategoria() ? 1 : 0},

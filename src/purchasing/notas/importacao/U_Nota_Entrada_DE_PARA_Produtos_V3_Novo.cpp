@@ -244,13 +244,12 @@ void TF_ImportacaoXml::edt_CategoriaEntradaExit()
             Raise("Categoria de entrada não cadastrada");
         }
         SeqCategoriaEntrada = categoria;
-        // The lines are built once, by the first category confirmed.
+        // The lines are built once, by the first category confirmed; the orders listed then follow their materials.
         if (old_Categoria == 0) {
-            recarregaListaOrdemCompra();
             const TDateTime data = edt_Data.Date();
             buscaDeParaCategoria(categoria, data.IsEmpty() ? Variant() : Variant(data), edt_Data.Text());
+            recarregaListaOrdemCompra();
         }
-        geraTitulosAutomaticos(categoria);
         vRealizaApontamentoRetornoNotaRemessa = int(q_CategoriaEntrada["REALIZAR_APONTAMENTO_RET_REM"].AsInteger());
         vCategoriaServico = int(q_CategoriaEntrada["SERVICOS"].AsInteger());
         vIdModalidadeTransporte = int(q_CategoriaEntrada["ID_MODALIDADE_TRANSPORTE"].AsInteger());
@@ -259,6 +258,7 @@ void TF_ImportacaoXml::edt_CategoriaEntradaExit()
             q_CategoriaEntrada["DEVOLUCAO"].AsInteger() == 1 || q_CategoriaEntrada["NOTA_COMPLEMENTO"].AsInteger() == 1;
         cxGrid1["QuantidadeConvertida"].SetReadOnly(!quantidades);
         cxGrid1["QuantidadeCompra"].SetReadOnly(!quantidades);
+        geraTitulosAutomaticos(categoria);
     }
     cxGrid1["NotaRemessa"].SetVisible(vRealizaApontamentoRetornoNotaRemessa == 1);
     if (!RxMemoryData.IsEmpty()) {
@@ -266,10 +266,21 @@ void TF_ImportacaoXml::edt_CategoriaEntradaExit()
             CriaQuery(sql::Q_SituacaoTributaria, {{"SITUACAO_ICMS", RxMemoryData["IcmsDe"].AsString().isEmpty()
                                                                         ? QString("0")
                                                                         : RxMemoryData["IcmsDe"].AsString()}});
-        const bool reduz =
-            situacao["TIPO_TRIBUTACAO_ICMS"].AsInteger() == 1 && situacao["TIPO_REDUCAO_ICMS"].AsInteger() != 0;
+        const bool tributado = situacao["TIPO_TRIBUTACAO_ICMS"].AsInteger() == 1;
+        const bool reduz = tributado && situacao["TIPO_REDUCAO_ICMS"].AsInteger() != 0;
         cxGrid1["ReducaoIcms"].SetVisible(reduz);
+        // A taxed situation without a reduction takes none, in the line being edited.
+        if (tributado && !reduz && RxMemoryDataAux.Editing()) {
+            RxMemoryDataAux["ReducaoIcms"] = 0;
+            if (!RxMemoryData.Editing())
+                RxMemoryData.Edit();
+            RxMemoryData["ReducaoIcms"] = 0;
+        }
         // The documents that a category asks for are chosen again for the new one.
+        NumeroTituloContrato.clear();
+        SeqTituloPagar = 0;
+        LimpaContrato();
+        solicita_boletim_ocorrencia = contrato_despesa = ordem_compra_animais = 0;
         RxMemoryOrdemCompra.EmptyTable();
         // The text list follows the table, so that no order of the first category stays linked.
         atualizaMemoOrdemCompra();

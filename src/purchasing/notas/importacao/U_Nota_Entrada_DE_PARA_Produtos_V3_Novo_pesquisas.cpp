@@ -137,7 +137,11 @@ void TF_ImportacaoXml::PesquisaColuna(const char* coluna, int tipo, bool grava)
     if (!RxMemoryData.Editing())
         RxMemoryData.Edit();
     RxMemoryData[coluna] = codigo;
-    if (grava)
+    // A purchase unit chosen brings its factor; the oldest screen leaves the factor as it was.
+    if (tipo == 7 && Perfil.layout != PerfilImportacao::Layout::NFe200 &&
+        !RxMemoryData["ProdutoPara"].AsString().isEmpty() && !RxMemoryData["UnidadeMaterial"].AsString().isEmpty())
+        AtualizaFatorConversao(RxMemoryData["ProdutoPara"].AsString(), RxMemoryData["UnidadeMaterial"].AsString());
+    if (grava && RxMemoryData.Editing())
         RxMemoryData.Post();
     if (tipo == 0 && Recente())
         ProdutoEscolhido(codigo);

@@ -87,6 +87,9 @@ public:
     // ---- Material and warehouse (_material)
 
     void DBEdit1Exit();
+    /// What a changed material brings to its item: description, units, classification, IVA, warehouse, fuel data, cost
+    /// discount, lots and direct application.
+    void DadosDoMaterial(const Variant& material);
     /// The CFOP: of an entry, with its PIS/COFINS credit configured, and of the state the partner is in.
     void DBEdit18Exit();
     /// The ICMS situation: its description and taxation type, and the recomputation.
@@ -389,7 +392,10 @@ private:
     /// The fields the entry-tax rules fill, with their look-up buttons.
     std::vector<TControl*> CamposRegraImposto();
     /// Writes a rule's value as the user would: the field's enter handler, the value, its exit handler; then locks it.
-    void EscreveRegra(TCustomEdit& campo, const Variant& valor, TControl* botao = nullptr);
+    /// A value that the rule only sets runs neither handler, and one that it sets and checks runs the exit alone.
+    enum class Manejo { EntraESai, Sai, Nenhum };
+    void EscreveRegra(TCustomEdit& campo, const Variant& valor, TControl* botao = nullptr,
+                      Manejo manejo = Manejo::EntraESai);
     /// The DIFAL form: the stored one for a return report's note, else the configured one, written to the item.
     QString formaCalculoDifal();
     /// The note's category is an ICMS transfer or of a special regime.

@@ -48,11 +48,37 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick()
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit()
 {
     TQuery& item = MainTable;
+    const Variant material = item["CODIGO_MATERIAL"].Value();
+    // What the material brings is looked up for a changed row only; its taxes and the steps after them follow every
+    // exit of a row being edited.
+    if (!material.IsNull() && RegistroAlterado(item))
+        DadosDoMaterial(material);
+    if (!item.Editing())
+        return;
+
+    // 11: under automatic entry taxes the rules fill the taxes; a missing one stops here
+    if (!material.IsNull()) {
+        verificaImpostoEntradaAutomatico();
+        if (Sessao.vImpostoEntradaAutomatico && !aplicaRegrasImposto())
+            return;
+    }
+    // 12-13: a new item that is distributed goes on to its distribution
+    verificaAplicacaoDireta();
+    AjustaForm();
+    if (item.State() == DataSetState::Insert && Distribuicao.TabSheet2.TabVisible()) {
+        PageControl4.SetActivePage(Distribuicao.TabSheet2);
+        Patrimonio.Q_SeriePlaca.Close();
+    }
+    Sessao.ValorUnitarioAntigo = item["VALOR_UNITARIO"].AsFloat();
+    atualizaDiferencialAliquota();
+    marcaCreditoDifal();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DadosDoMaterial(const Variant& material)
+{
+    TQuery& item = MainTable;
     TQuery& nota = Nota;
     const bool inserindo = item.State() == DataSetState::Insert;
-    const Variant material = item["CODIGO_MATERIAL"].Value();
-    if (material.IsNull() || !RegistroAlterado(item))
-        return;
 
     // 2
     if (!Existe(sql::ExisteMaterial, {{"P_CODIGO_MATERIAL", material}})) {
@@ -88,10 +114,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit()
         AplicaParametrosIva(material, m["NOME"].AsString());
 
     // 6: the purchase unit, when none was chosen
-    if (item["CODIGO_UNIDADE_MEDIDA"].AsString().isEmpty())
-        item["CODIGO_UNIDADE_MEDIDA"] =
-            SelectValue(sql::UnidadeCompra,
-                        {{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}, {"CODIGO_MATERIAL", material}});
+    try {
+        if (item["CODIGO_UNIDADE_MEDIDA"].AsString().isEmpty())
+            item["CODIGO_UNIDADE_MEDIDA"] =
+                SelectValue(sql::UnidadeCompra, {{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]},
+                                                 {"CODIGO_MATERIAL", material}});
+    } catch (const std::exception&) {
+        // The purchase unit is a proposal: without it the user picks the unit, and the item's checks still run.
+    }
     Q_Unidade.Reopen({{"material", material}});
 
     // 7: a new item goes to the material's warehouse in the note's company, else to the smallest where it is kept
@@ -108,6 +138,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit()
         item["CODIGO_ALMOXARIFADO"] = almoxarifado;
         DBEdit11Exit();
     }
+
+    // 8: a fuel shows its monophasic tab
+    configuraTributacaoMonofasica(ProdutoTributacaoMonofasica("P", sequencialProdutoMaterial(material)) == 1);
 
     // 9: the company's cost discount, for a new item
     if (inserindo) {
@@ -126,26 +159,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit()
             item["APLICACAO_DIRETA"] = 1;
         cbTipoAplicacao.SetEnabled(item["APLICACAO_DIRETA"].AsInteger() != 1);
     }
-
-    // 8: a fuel shows its monophasic tab
-    configuraTributacaoMonofasica(ProdutoTributacaoMonofasica("P", sequencialProdutoMaterial(material)) == 1);
-
-    // 11: under automatic entry taxes the rules fill the taxes; a missing one stops here
-    if (item.Editing()) {
-        verificaImpostoEntradaAutomatico();
-        if (Sessao.vImpostoEntradaAutomatico && !aplicaRegrasImposto())
-            return;
-    }
-    // 12-13: a new item that is distributed goes on to its distribution
-    verificaAplicacaoDireta();
-    AjustaForm();
-    if (inserindo && Distribuicao.TabSheet2.TabVisible()) {
-        PageControl4.SetActivePage(Distribuicao.TabSheet2);
-        Patrimonio.Q_SeriePlaca.Close();
-    }
-    Sessao.ValorUnitarioAntigo = item["VALOR_UNITARIO"].AsFloat();
-    atualizaDiferencialAliquota();
-    marcaCreditoDifal();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaParametrosIva(const Variant& material, const QString& nome)
@@ -238,6 +251,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_almoxarifadoClick()
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit11Exit()
 {
+    if (!DBEdit11.Enabled() || DBEdit11.ReadOnly())
+        return;
     TQuery& item = MainTable;
     const Variant empresa =
         item.State() == DataSetState::Insert ? Nota["CODIGO_EMPRESA"].Value() : item["CODIGO_EMPRESA"].Value();

@@ -100,11 +100,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::limpaCamposRegraImposto()
         Trava(*campo, true);
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::EscreveRegra(TCustomEdit& campo, const Variant& valor, TControl* botao)
+void TF_Nota_Entrada_Detalhe_Item_Novo::EscreveRegra(TCustomEdit& campo, const Variant& valor, TControl* botao,
+                                                     Manejo manejo)
 {
-    campo.OnEnter();
+    if (manejo == Manejo::EntraESai)
+        campo.OnEnter();
     MainTable[campo.DataField()] = valor;
-    campo.OnExit();
+    if (manejo != Manejo::Nenhum)
+        campo.OnExit();
     Trava(campo, true);
     if (botao)
         botao->SetEnabled(false);
@@ -127,17 +130,21 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::aplicaRegrasImposto()
             box.SetEnabled(false);
         }
     };
-    const auto falha = [&](const QString& imposto, const std::exception& e, bool foca) {
+    const auto falha = [&](const QString& texto, const std::exception& e, bool foca) {
         const auto* erro = dynamic_cast<const Exception*>(&e);
-        MessageDlg("Ocorreu um erro ao buscar as Regras de " + imposto + " para entrada desse produto: \r" +
-                       (erro ? erro->Message() : QString::fromUtf8(e.what())),
-                   Msg::Error);
+        MessageDlg(texto + "\r" + (erro ? erro->Message() : QString::fromUtf8(e.what())), Msg::Error);
         limpaCamposRegraImposto();
         if (foca && DBEdit1.CanFocus())
             DBEdit1.SetFocus();
         return false;
     };
-    const Variant entidade = SelectValue(sql::EntidadeFornecedor, {{"CODIGO_FORNECEDOR", nota["CODIGO_FORNECEDOR"]}});
+    // The partner of the note: its supplier, or the customer of a note that has none.
+    const bool fornecedor = nota["CODIGO_FORNECEDOR"].AsFloat() != 0;
+    const Variant entidade =
+        SelectValue(HabilitaTrechoSQL(HabilitaTrechoSQL(sql::EntidadeParceiro, {"FORNECEDOR"}, fornecedor), {"CLIENTE"},
+                                      !fornecedor),
+                    fornecedor ? NamedValues{{"CODIGO_FORNECEDOR", nota["CODIGO_FORNECEDOR"]}}
+                               : NamedValues{{"CODIGO_CLIENTE", nota["CODIGO_CLIENTE"]}});
 
     // 1: ICMS
     const TRetornaRegra icms = BuscaRegraICMSEntrada(
@@ -168,11 +175,18 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::aplicaRegrasImposto()
                 item["PERCENTUAL_INDICE_MISTURA"] = Sessao.v_indice_mistura;
             }
             valor(DBEdit16, 11);
-            valor(edtIcmsDiferido, 15);
+            if (Numero(icms[15]) > 0)
+                EscreveRegra(edtIcmsDiferido, icms[15], nullptr, Manejo::Sai);
+            else
+                abre(edtIcmsDiferido);
             if (Numero(icms[21]) > 0)
-                EscreveRegra(DBEdit45, icms[21]);
-            valor(DbEdtReducaoAproveitamentoICMSST, 14);
-            valor(DbEdtAliquotaAproveitamentoICMSST, 13);
+                EscreveRegra(DBEdit45, icms[21], nullptr, Manejo::Sai);
+            for (auto [campo, posicao] : std::initializer_list<std::pair<TCustomEdit*, int>>{
+                     {&DbEdtReducaoAproveitamentoICMSST, 14}, {&DbEdtAliquotaAproveitamentoICMSST, 13}})
+                if (Numero(icms[posicao]) > 0)
+                    EscreveRegra(*campo, icms[posicao], nullptr, Manejo::Nenhum);
+                else
+                    abre(*campo);
             credito(cbIcms, icms[22]);
             credito(CBICMSST, icms[23]);
             credito(cbxDifAliquota, icms[24]);
@@ -183,10 +197,10 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::aplicaRegrasImposto()
             }
             for (auto [campo, posicao] :
                  std::initializer_list<std::pair<TCustomEdit*, int>>{{&Edt_AliquotaEstadoOrigem, 26}, {&DBEdit37, 27}})
-                if (Numero(icms[posicao]) > 0) {
-                    item[campo->DataField()] = icms[posicao];
-                    campo->SetEnabled(false);
-                }
+                if (Numero(icms[posicao]) > 0)
+                    EscreveRegra(*campo, icms[posicao], nullptr, Manejo::Nenhum);
+                else
+                    abre(*campo);
             for (auto [coluna, posicao] : std::initializer_list<std::pair<const char*, int>>{
                      {"MOTREDADREM", 28}, {"ADREMICMSRETEN", 29}, {"ADREMICMSRET", 30}, {"PERCENTUAL_DESTINO", 31}})
                 if (Numero(icms[posicao]) > 0)
@@ -195,7 +209,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::aplicaRegrasImposto()
                 carregaParametrosMonofasico();
         }
     } catch (const std::exception& e) {
-        return falha("Impostos de ICMS", e, true);
+        return falha("Ocorreu um erro ao buscar as Regras de Impostos de ICMS para entrada desse produto: ", e, true);
     }
 
     // 2: IPI
@@ -216,7 +230,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::aplicaRegrasImposto()
             credito(cbIpi, ipi[12]);
         }
     } catch (const std::exception& e) {
-        return falha("impostos de IPI", e, false);
+        return falha("Ocorreu um erro ao buscar as Regras de impostos de IPI para entrada desse produto: ", e, false);
     }
 
     // 3: PIS/COFINS
@@ -228,7 +242,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::aplicaRegrasImposto()
             item["ID_PARAMETRO_IMP_ENT_PISCOFINS"] = pis[0];
             const auto codigo = [&](TCustomEdit& campo, TControl& botao, int posicao) {
                 if (Numero(pis[posicao]) > 0)
-                    EscreveRegra(campo, pis[posicao], &botao);
+                    EscreveRegra(campo, pis[posicao], &botao, Manejo::Sai);
                 else
                     abre(campo, &botao);
             };
@@ -248,7 +262,8 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::aplicaRegrasImposto()
             credito(cbCofins, pis[18]);
         }
     } catch (const std::exception& e) {
-        return falha("impostos de PIS/COFINS", e, true);
+        return falha("Ocorreu um erro ao buscar as Regras de impostos de PIS/COFINS para entrada desse produto: ", e,
+                     true);
     }
 
     // 4: a missing rule is told with what it is looked up by

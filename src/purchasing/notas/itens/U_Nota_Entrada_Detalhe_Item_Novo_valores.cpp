@@ -33,6 +33,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaValores()
     };
 
     DBEdit3.OnExit = [this] {
+        if (!DBEdit3.Enabled() || DBEdit3.ReadOnly())
+            return;
+        // The price's new value is taken before it feeds the goods value; its change frees the desoneration too.
+        Sessao.valor_unitario.New = MainTable["VALOR_UNITARIO_ITEM"].AsFloat();
+        if (Sessao.valor_unitario.Mudou())
+            Libera(chkLiberadaValorDesoneracao);
         SaiValor(DBEdit3, Sessao.valor_unitario, [this] {
             Valor_Total_Item();
             Valor_Total();
@@ -49,7 +55,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaValores()
     DBEdit13.OnExit = {this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit};
     DBLookupComboBox1.OnExit = {this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit};
     DBLookupComboBox1.OnCloseUp = {this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit};
+    DBLookupComboBox1.OnKeyUp = [this](KeyEvent&) { DBEdit13Exit(); };
     DBEdit14.OnExit = [this] {
+        if (!DBEdit14.Enabled() || DBEdit14.ReadOnly())
+            return;
         SaiValor(DBEdit14, Sessao.valor_total, [this] {
             Valor_Total();
             if (Detalhe.Sessao.Estoque == "1") {
@@ -146,6 +155,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit()
         Sessao.qtd_estoque.New = item["QUANTIDADE_UND"].AsFloat();
         Sessao.qtd_compra.New = item["QUANTIDADE_CONVERSAO"].AsFloat();
     });
+    // A single asset may be added to another one.
+    Patrimonio.tsAgregado.SetTabVisible(item["QUANTIDADE_CONVERSAO"].AsFloat() == 1 &&
+                                        Sessao.vOperacaoControlePatrimonial == "A");
     Sessao.quantidade.Old = Sessao.quantidade.New;
 }
 
@@ -293,4 +305,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario()
     Sessao.Custo_medio_unit.Old = item["VALOR_UNITARIO"].AsFloat();
     item["VALOR_UNITARIO"] = custo;
     Sessao.Custo_medio_unit.New = item["VALOR_UNITARIO"].AsFloat();
+    if (item["VALOR_UNITARIO"].AsFloat() > 0)
+        Patrimonio.Base_Depreciacao_Bem();
 }

@@ -267,3 +267,23 @@ TEST_F(Mapeamento, TheCellsLookUpTheirCodes)
     EXPECT_TRUE(tela.RxMemoryData["SequencialNotaSaida"].IsNull());
     tela.RxMemoryData.Cancel();
 }
+
+TEST_F(Mapeamento, APurchaseUnitChosenBringsItsFactorAndTheStockQuantity)
+{
+    // The spacer is also bought in boxes of ten.
+    Sql("INSERT INTO TALVO_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO) "
+        "VALUES (951, 'CX', 10)");
+    auto& tela = Tela("nfe-3-items.xml");
+    Confirma(tela, "1");
+    ASSERT_TRUE(tela.RxMemoryData.Locate({{"ProdutoPara", "951"}}));
+    const double quantidade = tela.RxMemoryData["ProdutoQtde"].AsFloat();
+    EXPECT_DOUBLE_EQ(tela.RxMemoryData["FatorConversao"].AsFloat(), 1);
+
+    ExpectLookup("CX");
+    user.ClickCellButton(tela.cxGrid1, {"ProdutoPara", "951"}, "UnidadeMaterial");
+    ASSERT_TRUE(tela.RxMemoryData.Locate({{"ProdutoPara", "951"}}));
+    EXPECT_EQ(tela.RxMemoryData["UnidadeMaterial"].AsString(), "CX");
+    EXPECT_DOUBLE_EQ(tela.RxMemoryData["FatorConversao"].AsFloat(), 10);
+    EXPECT_DOUBLE_EQ(tela.RxMemoryData["QuantidadeConvertida"].AsFloat(), 10 * quantidade);
+    EXPECT_FALSE(tela.RxMemoryData.Editing());
+}

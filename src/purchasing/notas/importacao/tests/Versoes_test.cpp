@@ -649,19 +649,25 @@ TEST_F(Versoes, TheOlderScreenRecordsTheReferencedDocumentsWithoutTheirRelationK
         "SITUACAO, ESPECIE, SERIE, CODIGO_EMPRESA, CHAVE_ACESSO, DATA_EMISSAO) "
         "VALUES (95130, 5130, 95130, 1, 'A', 'NFE', '1', 1, :C, DATE '2025-12-21')",
         {{"C", saida}});
+    // A farmer's note that the company knows is named by its key.
+    Sql("INSERT INTO TALVO_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, NUMERO_NOTA_FISCAL_PRODUTOR, SERIE, "
+        "ESPECIE, DATA_EMISSAO, VALOR_TOTAL) VALUES (8701, 77, '2', 'NFP', DATE '2025-12-21', 300)");
     auto& tela = Tela(CTe200(DoisComponentes,
                              "<infNF><mod>01</mod><serie>1</serie><nDoc>501</nDoc><dEmi>2025-12-20</dEmi>"
-                             "<vNF>800.00</vNF></infNF><infNFe><chave>" +
+                             "<vNF>800.00</vNF></infNF><infNF><mod>04</mod><serie>2</serie><nDoc>77</nDoc>"
+                             "<dEmi>2025-12-21</dEmi><vNF>300.00</vNF></infNF><infNFe><chave>" +
                                  saida + "</chave></infNFe><infNFe><chave>" + desconhecida + "</chave></infNFe>",
                              "<cobr><fat><nFat>7792</nFat><vOrig>112.50</vOrig></fat></cobr>"));
     user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
     Importa(tela, "7792");
     const QString onde = "FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 7792";
-    EXPECT_EQ(SqlRows("SELECT D.TIPO, D.MODELO, D.NOTA_SAIDA_RELACIONADA, D.CHAVE_ACESSO, D.NUMERO_DOCUMENTO, "
-                      "D.SERIE, D.DATA_EMISSAO FROM TALVO_MAT.NOTA_ENTRADA_DOCUMENTOS D WHERE "
-                      "D.SEQUENCIAL_NOTA_ENTRADA = (SELECT SEQUENCIAL_NOTA_ENTRADA " +
-                      onde + ") ORDER BY D.ID_NOTA_ENTRADA_DOCUMENTOS"),
-              (QStringList{"I|NF|||501|1|20/12/2025", "S|NFE|95130|" + saida + "|||", "I|||" + desconhecida + "|||"}));
+    EXPECT_EQ(
+        SqlRows("SELECT D.TIPO, D.MODELO, D.NOTA_SAIDA_RELACIONADA, D.CHAVE_ACESSO, D.NUMERO_DOCUMENTO, "
+                "D.SERIE, D.DATA_EMISSAO, D.ID_NOTA_FISCAL_PRODUTOR FROM TALVO_MAT.NOTA_ENTRADA_DOCUMENTOS D WHERE "
+                "D.SEQUENCIAL_NOTA_ENTRADA = (SELECT SEQUENCIAL_NOTA_ENTRADA " +
+                onde + ") ORDER BY D.ID_NOTA_ENTRADA_DOCUMENTOS"),
+        (QStringList{"I|NF|||501|1|20/12/2025|", "R|NFP||||||8701", "S|NFE|95130|" + saida + "||||",
+                     "I|||" + desconhecida + "||||"}));
     EXPECT_TRUE(Scalar("SELECT TIPO_DOCUMENTOS_RELACIONADOS " + onde).IsNull());
 }
 

@@ -234,4 +234,14 @@ TEST_F(Vinculos, AnExpenseContractAndItsInstalmentAreChosenFromTheSuppliers)
                 "do contrato!");
     user.TypeAndLeave(tela.edtDataVencimento, FormatDateTime("dd/mm/yyyy", Today() - 1));
     user.Screenshot(tela, "TF_ImportacaoXml_contrato");
+
+    // Another category chooses its documents again: the contract and its instalment are dropped.
+    user.TypeAndLeave(tela.edtDataVencimento, FormatDateTime("dd/mm/yyyy", Today() + 10));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
+    EXPECT_FALSE(tela.gbContratoDespesas.Visible());
+    EXPECT_EQ(tela.edtContrato.Text(), "");
+    EXPECT_EQ(tela.edtParcela.Text(), "");
+    EXPECT_EQ(tela.txtValor.Caption(), "");
+    EXPECT_EQ(tela.SeqTituloPagar, 0);
+    EXPECT_EQ(tela.NumeroTituloContrato, "");
 }

@@ -347,3 +347,42 @@ TEST_F(Impostos, TheDesonerationRateTypedSplitsTheIcmsAndTheCompanysMethodGivesT
         user.Screenshot(item, "TF_Nota_Entrada_Detalhe_Item_Novo_desoneracao");
     });
 }
+
+TEST_F(Impostos, ASavedItemTakesTheRulesInForceWhenItsMaterialIsLeftAgain)
+{
+    GravaItemInterestadual();
+    EXPECT_EQ(DoItem("CODIGO_SITUACAO_TRIBUTARIA").AsString(), "000");
+    // The company switches the entry-tax rules on after the item was typed; passing through the material brings them
+    // in, though the material did not change.
+    Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) - 30");
+    ReabreNota(
+        [&](Item& item) {
+            user.Focus(item.DBEdit1);
+            user.Press(Qt::Key_Tab);
+            EXPECT_EQ(item.MainTable["CODIGO_SITUACAO_TRIBUTARIA"].AsString(), "020");
+            EXPECT_EQ(item.MainTable["ID_PARAMETRO_IMP_ENT_ICMS"].AsInteger(), 2);
+            EXPECT_FALSE(item.DBEdit20.Enabled());
+            item.MainTable->Cancel();
+        },
+        false);
+}
+
+TEST_F(Impostos, ANewPriceFreesATypedDesoneration)
+{
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET POSSUI_REGIME_ESPECIAL = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+    NovoItem([&](Item& item) {
+        Tributa(item, "18");
+        Digita(item, "10", "50,00");
+        user.TypeAndLeave(item.Edt_AliquotaDesoneracao, "10");
+        user.Check(item.chkLiberadaValorDesoneracao);
+        user.TypeAndLeave(item.Edt_ValorDesoneracao, "20,00");
+        // The same price leaves the typed value; another one frees it.
+        user.TypeAndLeave(item.DBEdit3, "50,00");
+        EXPECT_TRUE(item.chkLiberadaValorDesoneracao.Checked());
+        user.TypeAndLeave(item.DBEdit3, "60,00");
+        EXPECT_FALSE(item.chkLiberadaValorDesoneracao.Checked());
+        EXPECT_FALSE(item.Edt_ValorDesoneracao.Enabled());
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+}

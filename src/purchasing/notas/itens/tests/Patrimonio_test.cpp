@@ -208,3 +208,24 @@ TEST_F(Patrimonio, ATransferSharesTheCreditOverTheInstalmentsChosenAndAReturnBri
     });
     EXPECT_TRUE(Bens().isEmpty());
 }
+
+TEST_F(Patrimonio, ASingleAssetMayBeAddedToAnotherAndItsCostIsItsDepreciationBase)
+{
+    NovoItem([&](Item& item) {
+        Digita(item);
+        TPatrimonioItem& p = item.Patrimonio;
+        EXPECT_FALSE(p.tsAgregado.TabVisible());
+        EXPECT_GT(item.MainTable["VALOR_UNITARIO"].AsFloat(), 0);
+        EXPECT_DOUBLE_EQ(item.MainTable["VALOR_BASE_DEPRECIACAO_BEM"].AsFloat(),
+                         item.MainTable["VALOR_UNITARIO"].AsFloat());
+        user.TypeAndLeave(item.DBEdit13, "1");
+        EXPECT_TRUE(p.tsAgregado.TabVisible());
+        // A new price is a new cost, and so a new base.
+        user.TypeAndLeave(item.DBEdit3, "800,00");
+        EXPECT_DOUBLE_EQ(item.MainTable["VALOR_BASE_DEPRECIACAO_BEM"].AsFloat(),
+                         item.MainTable["VALOR_UNITARIO"].AsFloat());
+        EXPECT_LT(item.MainTable["VALOR_BASE_DEPRECIACAO_BEM"].AsFloat(), 1000);
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+}
