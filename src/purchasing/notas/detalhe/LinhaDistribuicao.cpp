@@ -115,6 +115,7 @@ NamedValues ParametrosContas(const NotaDaLinha& linha, const Variant& conta)
             {"REFERENCIADA", linha.referenciada},
             {"CODIGO_MATERIAL", linha.material},
             {"MESMO_GRUPO", linha.mesmoGrupo ? 1 : 0},
+            {"ESTOQUE_DA_MATRIZ", linha.estoqueDaMatriz ? 1 : 0},
             {"CODIGO_EMPENHO", conta}};
 }
 

@@ -46,6 +46,9 @@ struct NotaDaLinha {
     Variant material;
     /// The ledger account must also be of the account's group (the item's rule).
     bool mesmoGrupo = false;
+    /// The stock-expense accounts of a company that the note's company is a branch of count too (an item line's
+    /// look-up).
+    bool estoqueDaMatriz = false;
 };
 
 /// The names of the line's account and cost object, from their codes.

@@ -29,8 +29,9 @@ SELECT 1
 -- The accounts that finance books in the unified chart: active financial accounts of an expense or non-operating
 -- group, each the number of a last-level ledger account of the note's company or of its head company. A note that
 -- references others (1) takes only the accounts of their distribution; one whose items go to stock (2) only the
--- stock-expense accounts of its items' groups, or of the item's own when a material is given. With MESMO_GRUPO 1 the
--- ledger account is also of the account's group.
+-- stock-expense accounts of its items' groups, or of the item's own when a material is given; with ESTOQUE_DA_MATRIZ 1
+-- also those configured for a company that the note's company is a branch of. With MESMO_GRUPO 1 the ledger account is
+-- also of the account's group.
 -- name: ContasFinanceiras
 SELECT DISTINCT E.DESCRICAO "Descrição", E.CODIGO_EMPENHO "Conta Contábil"
   FROM TALVO_GER.EMPENHO E, TALVO_GER.GRUPO_EMPENHO G, TALVO_FIS.CONTA_CONTABIL C, TALVO_MAT.NOTA_ENTRADA N
@@ -60,7 +61,11 @@ SELECT DISTINCT E.DESCRICAO "Descrição", E.CODIGO_EMPENHO "Conta Contábil"
                                                AND M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
                                                AND GC.CODIGO_FAMILIA = M.CODIGO_FAMILIA
                                                AND GC.CODIGO_GRUPO = M.CODIGO_GRUPO
-                                               AND GC.CODIGO_EMPRESA = N.CODIGO_EMPRESA)))
+                                               AND (GC.CODIGO_EMPRESA = N.CODIGO_EMPRESA
+                                                    OR :ESTOQUE_DA_MATRIZ = 1
+                                                       AND GC.CODIGO_EMPRESA IN
+                                                           (SELECT F.CODIGO_EMPRESA FROM TALVO_FIS.FILIAL F
+                                                             WHERE F.CODIGO_EMPRESA_FILIAL = N.CODIGO_EMPRESA)))))
    AND (:CODIGO_EMPENHO IS NULL OR E.CODIGO_EMPENHO = :CODIGO_EMPENHO)
  ORDER BY 1
 

@@ -232,10 +232,13 @@ void TDistribuicaoItem::Q_Objeto_Custo_EmpenhoBeforePost()
                      {"CODIGO_ALMOXARIFADO", item["CODIGO_ALMOXARIFADO"].Value()},
                      {"ID_OBJETO_CUSTO_ITEM_ENTRADA", linha["ID_OBJETO_CUSTO_ITEM_ENTRADA"].Value()}})
             .AsCurrency();
-    const Currency disponivel = item["VALOR_MERCADORIA"].AsCurrency() + item["DESPESAS_ACESSORIAS"].AsCurrency() +
-                                item["VALOR_IPI"].AsCurrency() + item["VALOR_FRETE"].AsCurrency() - outras +
-                                item["VALOR_ICMS_ST"].AsCurrency();
-    if (linha["VALOR"].AsCurrency() > disponivel)
+    // Both are compared in cents, ties to the even cent.
+    const Currency disponivel =
+        RoundHalfEven(item["VALOR_MERCADORIA"].AsCurrency() + item["DESPESAS_ACESSORIAS"].AsCurrency() +
+                          item["VALOR_IPI"].AsCurrency() + item["VALOR_FRETE"].AsCurrency() - outras +
+                          item["VALOR_ICMS_ST"].AsCurrency(),
+                      2);
+    if (RoundHalfEven(linha["VALOR"].AsCurrency(), 2) > disponivel)
         Refuse("Valor maior que saldo a ser Distribuído!!!");
 
     // 2

@@ -43,10 +43,11 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::Arrange()
         Panel{pnValor,
               Row{"Valor", DBEdit3, Stretch, "Distribuído R$ ", txtDistribuido, "A Distribuir R$ ", txtADistribuir}},
         Group{gbDestino,
+              // The asset, when the category asks for it, comes first and the cost object after it.
               Form{
                   {lbBem, Row{DBEdit4, b_equipamento, txtBem}},
-                  {"Conta Contábil", Row{DBEdit2, b_empenho, txtEmpenho}},
                   {"Objeto Custo", Row{DBEdit1, b_objeto_custo, txtObjetoCusto}},
+                  {"Conta Contábil", Row{DBEdit2, b_empenho, txtEmpenho}},
               }},
         Group{gpbFrotas, Row{"Quantidade", edtQuantidadeComb, "KM Atual", edtKMAtual, Stretch}},
         Group{grpManutencaoIndustrial,
@@ -103,7 +104,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::FormShow()
     Q_INFORMAR_EQUIPAMENTO.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", linha["SEQUENCIAL_NOTA_ENTRADA"].Value()}});
     const bool equipamento =
         !Q_INFORMAR_EQUIPAMENTO.IsEmpty() && Q_INFORMAR_EQUIPAMENTO["INFORMAR_EQUIPAMENTO"].AsInteger() == 1;
-    // 3: the asset comes first in "Destino" when the category asks for it
+    // 3
     for (TControl* controle : std::initializer_list<TControl*>{&lbBem, &DBEdit4, &b_equipamento, &txtBem})
         controle->SetVisible(equipamento);
     // 4
@@ -158,25 +159,23 @@ Variant TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_empenhoClick()
 {
     DBEdit2.SetFocus();
     TF_Nota_Entrada_Detalhe_Item_Novo& item = *F_Nota_Entrada_Detalhe_Item_Novo;
-    const NotaDaLinha nota = Nota();
+    NotaDaLinha nota = Nota();
+    nota.estoqueDaMatriz = true;
     Variant conta;
     if (item.cbTipoAplicacao.Checked())
         conta = Pesquisar({.Sql = sql::ContasAplicacaoDireta,
                            .Values = {{"CODIGO_MATERIAL", nota.material},
                                       {"SEQUENCIAL_NOTA_ENTRADA", nota.nota},
-                                      {"GRUPO_TIPO", 1},
+                                      {"PESQUISA", 1},
                                       {"REFERENCIADA", nota.referenciada},
                                       {"CODIGO_EMPENHO", Variant()}},
-                           .ResultField = 2,
-                           .Style = pgSingle});
+                           .ResultField = 2});
     else if (plano_contas_unificado != 0)
-        conta = Pesquisar(
-            {.Sql = ContasFinanceiras(), .Values = ParametrosContas(nota), .ResultField = 2, .Style = pgSingle});
+        conta = Pesquisar({.Sql = ContasFinanceiras(), .Values = ParametrosContas(nota), .ResultField = 2});
     else
         conta = Pesquisar({.Sql = EmpenhosDoUsuario(),
                            .Values = {{"CODIGO_EMPRESA", Empresa()}, {"CODIGO_EMPENHO", Variant()}},
-                           .ResultField = 2,
-                           .Style = pgSingle});
+                           .ResultField = 2});
     return conta;
 }
 
@@ -194,7 +193,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit2Exit()
     if (F_Nota_Entrada_Detalhe_Item_Novo->cbTipoAplicacao.Checked()) {
         achou = Existe(sql::ContasAplicacaoDireta, {{"CODIGO_MATERIAL", nota.material},
                                                     {"SEQUENCIAL_NOTA_ENTRADA", nota.nota},
-                                                    {"GRUPO_TIPO", 0},
+                                                    {"PESQUISA", 0},
                                                     {"REFERENCIADA", nota.referenciada},
                                                     {"CODIGO_EMPENHO", conta}});
         recusa =
@@ -242,10 +241,8 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit1Exit()
 Variant TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_equipamentoClick()
 {
     DBEdit4.SetFocus();
-    return Pesquisar({.Sql = sql::Bens,
-                      .Values = {{"CODIGO_BEM", Variant()}, {"CODIGO_EMPRESA", Empresa()}},
-                      .ResultField = 2,
-                      .Style = pgSingle});
+    return Pesquisar(
+        {.Sql = sql::Bens, .Values = {{"CODIGO_BEM", Variant()}, {"CODIGO_EMPRESA", Empresa()}}, .ResultField = 2});
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit4Exit()
@@ -279,7 +276,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit4Exit()
 Variant TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_pesquisaOrdemServicoFrotasClick()
 {
     DBEditNROS.SetFocus();
-    return Pesquisar({.Sql = sql::OrdensIndustriais, .ResultField = 1, .Style = pgSingle});
+    return Pesquisar({.Sql = sql::OrdensIndustriais, .ResultField = 1});
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEditNROSExit()
@@ -311,8 +308,7 @@ Variant TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_OrdemServicoFr
     DBEdit6.SetFocus();
     return Pesquisar({.Sql = sql::OrdensFrotas,
                       .Values = {{"CODIGO_BEM", MainTable["CODIGO_BEM"].Value()}, {"NUMERO_ORDEM_SERVICO", Variant()}},
-                      .ResultField = 1,
-                      .Style = pgSingle});
+                      .ResultField = 1});
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit6Exit()

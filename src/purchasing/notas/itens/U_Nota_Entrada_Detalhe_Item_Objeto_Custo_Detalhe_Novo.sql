@@ -9,8 +9,9 @@ SELECT NVL(C.INFORMAR_EQUIPAMENTO_ITEM, 0) INFORMAR_EQUIPAMENTO, C.EXIGE_OS_MNT_
 SELECT CODIGO_OBJETO_CUSTO FROM TALVO_FIS.BEM WHERE ID_BEM = :ID_BEM
 
 -- The accounts that a direct application of the item's material may be charged to: its group's own account, the
--- accounts listed for the group, or any account where the group allows every consumption account. GRUPO_TIPO 1 keeps
--- only expense and non-operating groups; a note that references others narrows them by its indicator.
+-- accounts listed for the group, or any account where the group allows every consumption account; a note that
+-- references others narrows them by its indicator. The look-up (PESQUISA 1) offers only expense and non-operating
+-- groups, and takes the stock-expense accounts of a company that the note's company is a branch of too.
 -- name: ContasAplicacaoDireta
 SELECT DISTINCT E.DESCRICAO "Descrição", E.CODIGO_EMPENHO "Conta Contábil"
   FROM TALVO_GER.EMPENHO E, TALVO_GER.GRUPO_EMPENHO G, TALVO_MAT.MATERIAL M, TALVO_MAT.GRUPO GR,
@@ -21,7 +22,7 @@ SELECT DISTINCT E.DESCRICAO "Descrição", E.CODIGO_EMPENHO "Conta Contábil"
    AND N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
    AND G.CODIGO_GRUPO_EMPENHO(+) = E.CODIGO_GRUPO_EMPENHO
    AND NVL(E.ATIVO, 0) = 1
-   AND (:GRUPO_TIPO = 0 OR G.TIPO IN ('D', 'I'))
+   AND (:PESQUISA = 0 OR G.TIPO IN ('D', 'I'))
    AND ((NVL(GR.PERMITE_TODAS_CONTAS_CONSUMO, 0) = 0 AND GR.CODIGO_EMPENHO IS NOT NULL
          AND E.CODIGO_EMPENHO = GR.CODIGO_EMPENHO)
         OR (NVL(GR.PERMITE_TODAS_CONTAS_CONSUMO, 0) = 0 AND GR.CODIGO_EMPENHO IS NULL
@@ -43,7 +44,11 @@ SELECT DISTINCT E.DESCRICAO "Descrição", E.CODIGO_EMPENHO "Conta Contábil"
                                    (SELECT GC.CONTA_DESPESA_ESTOQUE FROM TALVO_MAT.GRUPO_CONTA_CONTABIL GC
                                      WHERE GC.CODIGO_FAMILIA = M.CODIGO_FAMILIA
                                        AND GC.CODIGO_GRUPO = M.CODIGO_GRUPO
-                                       AND GC.CODIGO_EMPRESA = N.CODIGO_EMPRESA)))))
+                                       AND (GC.CODIGO_EMPRESA = N.CODIGO_EMPRESA
+                                            OR :PESQUISA = 1
+                                               AND GC.CODIGO_EMPRESA IN
+                                                   (SELECT F.CODIGO_EMPRESA FROM TALVO_FIS.FILIAL F
+                                                     WHERE F.CODIGO_EMPRESA_FILIAL = N.CODIGO_EMPRESA)))))))
    AND (:CODIGO_EMPENHO IS NULL OR E.CODIGO_EMPENHO = :CODIGO_EMPENHO)
  ORDER BY 1
 

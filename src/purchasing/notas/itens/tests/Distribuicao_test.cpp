@@ -164,6 +164,39 @@ TEST_F(Distribuicao, ALineMayTakeTheAvailableAmountToTheCentAndNoMore)
     EXPECT_EQ(Linhas(), (QStringList{"4201 1 30", "4201 1 20"}));
 }
 
+TEST_F(Distribuicao, TheAvailableAmountIsTakenInCentsWithTiesToTheEvenCent)
+{
+    NovoItem([&](Item& item) {
+        Digita(item);
+        // An IPI of 1,635 leaves 51,635, which is 51,64 in cents.
+        user.TypeAndLeave(item.DBEdit15, "1,635");
+        ASSERT_DOUBLE_EQ(item.MainTable["VALOR_IPI"].AsFloat(), 1.635);
+        NovaLinha(item, "51,65", "Valor maior que saldo a ser Distribuído!!!");
+        NovaLinha(item, "51,64");
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+    EXPECT_EQ(Linhas(), QStringList{"4201 1 51,64"});
+}
+
+TEST_F(Distribuicao, TheLineLooksTheAccountUpByWordsOfItsDescription)
+{
+    NovoItem([&](Item& item) {
+        Digita(item);
+        user.ExpectModal<Linha>([&](Linha& linha) {
+            ExpectLookup(4201, "Fre");
+            user.Press(linha.DBEdit2, Qt::Key_F3);
+            EXPECT_EQ(linha.MainTable["CODIGO_EMPENHO"].AsInteger(), 4201);
+            EXPECT_EQ(linha.txtEmpenho.Text(), "Fretes");
+            user.TypeAndLeave(linha.DBEdit1, "1");
+            user.Click(linha.B_Grava);
+        });
+        user.Click(item.Distribuicao.b_add_obj_custo_empenho);
+        user.Click(item.B_Grava);
+    });
+    EXPECT_EQ(Linhas(), QStringList{"4201 1 50"});
+}
+
 TEST_F(Distribuicao, TheItemMustBeInTheWarehouseThatTheReceptionStoredItIn)
 {
     // The scale received the picanha of note 1801 into the branch's warehouse.

@@ -8,6 +8,8 @@
 TEST_F(Itens, AnItemTypedAndSavedShowsItsValueAndRebuildsTheNotesTaxLines)
 {
     Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET TOTAL_PRODUTOS = 50, VALOR_TOTAL = 50 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    // The item shows the CFOP's name, which may be shorter than its description.
+    Sql("UPDATE TALVO_MAT.NATUREZA_OPERACAO SET NOME = 'COMPRA P/ INDUSTRIALIZACAO' WHERE CODIGO_NATUREZA_OPERACAO = 2101");
     NovoItem([&](Item& item) {
         Digita(item, "10", "5,00");
         EXPECT_EQ(item.txtMaterial.Caption(), "Picanha Resfriada");
@@ -23,7 +25,7 @@ TEST_F(Itens, AnItemTypedAndSavedShowsItsValueAndRebuildsTheNotesTaxLines)
         user.TypeAndLeave(item.DBEdit18, "5101");
         user.TypeAndLeave(item.DBEdit18, "2101");
         EXPECT_EQ(item.MainTable["CODIGO_BASE_CREDITO"].AsInteger(), 2);
-        EXPECT_EQ(item.txtCfop.Caption(), "COMPRA PARA INDUSTRIALIZACAO");
+        EXPECT_EQ(item.txtCfop.Caption(), "COMPRA P/ INDUSTRIALIZACAO");
         Tributa(item, "18");
         user.TypeAndLeave(item.DBEdit14, "50,00");
         EXPECT_DOUBLE_EQ(item.MainTable["BASE_CALCULO_ICMS"].AsFloat(), 50);
