@@ -29,6 +29,9 @@ QString CTe200(const QString& componentes, const QString& documentos = {}, const
 const QString DoisComponentes = "<Comp><xNome>Frete peso</xNome><vComp>100.00</vComp></Comp>"
                                 "<Comp><xNome>Pedágio</xNome><vComp>12.50</vComp></Comp>";
 
+/// A supplier's NF-e of layout 3.10 with three items.
+QString NFe310();
+
 struct Versoes : ScreenTest {
     Versoes()
     {
@@ -51,6 +54,22 @@ struct Versoes : ScreenTest {
             tela.edt_Data.SetDate(Today());
         tela.Show();
         user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+        return tela;
+    }
+    /// The NF-e 3.10 shown in its screen with today's entry date, category 1 and the purchase order listed.
+    TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& TelaNFe310(const QString& ordem)
+    {
+        ComLista();
+        auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create();
+        tela.CodigoEmpresa = 1;
+        tela.UfEmpresa = "SP";
+        tela.nEspecie = "NFE";
+        tela.CarregaXML(NFe310());
+        tela.ExecutaWS("NFE");
+        tela.Show();
+        user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+        user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
+        tela.Memo_OrdemCompra.SetText(ordem);
         return tela;
     }
     /// The incoming-invoice list, which every caller of the older screens has open.
@@ -297,17 +316,7 @@ TEST_F(Versoes, TheNfe310ScreensOrderSharesLeaveTheIpiOutAndAShareWithoutValueIs
     // The spacer of the medical supplier's older order was requested for direct use.
     Sql("INSERT INTO TALVO_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, CODIGO_EMPENHO, TIPO) "
         "VALUES (7831, 7303, 4201, 2)");
-    ComLista();
-    auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create();
-    tela.CodigoEmpresa = 1;
-    tela.UfEmpresa = "SP";
-    tela.nEspecie = "NFE";
-    tela.CarregaXML(NFe310());
-    tela.ExecutaWS("NFE");
-    tela.Show();
-    user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
-    user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
-    tela.Memo_OrdemCompra.SetText("2025/977");
+    auto& tela = TelaNFe310("2025/977");
     ExpectLookup(951);
     user.ClickCellButton(tela.cxGrid1, {"id_item", 1}, "ProdutoPara");
     // The item's value of 100 and its IPI of 5: the share is the value alone.
@@ -334,17 +343,7 @@ TEST_F(Versoes, TheNfe310ScreenChecksTheLinesCodesBeforeItSharesTheirCostsFromTh
     Sql("UPDATE TALVO_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 951");
     Sql("INSERT INTO TALVO_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, CODIGO_EMPENHO, TIPO) "
         "VALUES (7832, 7303, 9999, 2)");
-    ComLista();
-    auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create();
-    tela.CodigoEmpresa = 1;
-    tela.UfEmpresa = "SP";
-    tela.nEspecie = "NFE";
-    tela.CarregaXML(NFe310());
-    tela.ExecutaWS("NFE");
-    tela.Show();
-    user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
-    user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
-    tela.Memo_OrdemCompra.SetText("2025/977");
+    auto& tela = TelaNFe310("2025/977");
     // Two items have no product yet: that is said first.
     user.Expect("1702 - Existe campo Para do produto que deve ser informado.");
     user.ExpectError("Importação não realizada!");
