@@ -166,7 +166,7 @@ function(_add_programs kind files modules libraries)
         string(REPLACE "/" "_" name ${folder})
         if(kind STREQUAL tests)
             add_executable(test_${name} ${sources})
-            _set_up(test_${name} "${modules};testing;testing/test_main" "GTest::gmock;${libraries}" ${TEST_PRECOMPILED})
+            _set_up(test_${name} "${modules};testing;testing/test_main" "GTest::gmock;rapidcheck;rapidcheck_gtest;${libraries}" ${TEST_PRECOMPILED})
             gtest_discover_tests(test_${name} TEST_PREFIX "${folder}:" DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
                                  NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
         else()
