@@ -265,3 +265,14 @@ TEST_F(Tx2CTe, TheEngineTurnsTheTextIntoACTeThatTheSchemaAccepts)
     EXPECT_TRUE(SchemaAccepts(arquivo, SharedPath("fiscal/schemas/cte/cte_v4.00.xsd")));
     EXPECT_TRUE(SignatureAccepts(arquivo, "infCte"));
 }
+
+TEST_F(Tx2CTe, TheRecipientsSuframaRegistrationComesFromItsCustomerInEveryLayout)
+{
+    Sql("UPDATE TALVO_FIN.CLIENTE SET SUFRAMA = ' 210012345 ' WHERE ID_ENTIDADE = 5104");
+    for (const char* versao : {"4.00", "3.00", "2.00"}) {
+        Versao(versao);
+        const QStringList linhas = Monta();
+        EXPECT_EQ(Campo(linhas, "ISUF_204"), "210012345") << versao;
+        EXPECT_EQ(linhas.indexOf("ISUF_204=210012345"), linhas.indexOf("FONE_203=1839005104") + 1) << versao;
+    }
+}
