@@ -83,15 +83,16 @@ void CTeServidor::confirmarCancelamentoCTe(TQuery& selecao)
 
 void CTeServidor::cancelarCTe(int id_cte)
 {
+    // A CT-e that may not be cancelled is told and left as it is; the run goes on with the next one selected.
     const auto cte = CriaQuery(sql::Q_CancelamentoCTe, {{"ID", id_cte}});
     if (cte["SITUACAO"].AsString() != "A")
-        Refuse("Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!");
+        return Warn("Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!");
     if (QString situacaoMDFe; possuiMDFeAtivo(id_cte, 0, &situacaoMDFe))
-        Refuse("Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação \"" +
-               situacaoMDFe + "\"!");
+        return Warn("Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação \"" +
+                    situacaoMDFe + "\"!");
     if (possuiTituloRecebido(id_cte))
-        Refuse("Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor cancele a baixa "
-               "do Titulo se quiser continuar o Cancelamento!");
+        return Warn("Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor cancele a "
+                    "baixa do Titulo se quiser continuar o Cancelamento!");
     // Only a confirmed dialog moves the CT-e: an authorised one left in processing would be sent for nothing.
     if (!DadosCancelamentoNFe.confirmado)
         return;

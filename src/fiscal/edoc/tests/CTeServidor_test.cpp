@@ -393,28 +393,41 @@ TEST_F(CTeServidorTeste, ARefusedCancellationIsRolledBackAndShown)
     EXPECT_TRUE(Coluna("JUSTIFICATIVA_CANCELAMENTO", 211).isEmpty());
 }
 
-TEST_F(CTeServidorTeste, ACTeInAnAuthorisedManifestOrWithAReceivedTitleIsNotCancelled)
+TEST_F(CTeServidorTeste, ACTeInAnAuthorisedManifestOrWithAReceivedTitleIsToldAndTheRunGoesOnWithTheNext)
 {
-    Autoriza(*this, 211);
     Sql("INSERT INTO TALVO_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, NUMERO_MDFE, SERIE, SITUACAO_MDFE) "
         "VALUES (91, 2, 9, '1', 'A')");
     Sql("INSERT INTO TALVO_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, ID_CTE) VALUES (911, 91, 211)");
     const QString situacao = Scalar("SELECT TALVO_NFE.DESCRICAO_SITUACAO('A') FROM DUAL").AsString();
     NaViagem([&](TF_eDoc& tela) {
-        CTeServidor operacoes(tela);
-        DadosCancelamentoNFe = {.justificativa = Justificativa, .confirmado = true};
+        user.Click(tela.btnEnvia);
+        // Both ticked: the first is refused with its reason, the second is cancelled all the same.
+        tela.GridViagem.ForEachRow([&] {
+            tela.Q_Viagem.Edit();
+            tela.Q_Viagem["SEL"] = 1;
+            tela.Q_Viagem.Post();
+        });
+        user.Expect("Deseja realmente Cancelar esta(s) CTe(s)?", Answer::Yes);
+        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
+            user.Type(dialogo.MemoJustificativaCancelamento, Justificativa);
+            user.Click(dialogo.SpeedButton3);
+        });
         user.Expect("Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação \"" +
                     situacao + "\"!");
-        EXPECT_THROW(operacoes.cancelarCTe(211), EAbort);
+        user.Click(tela.btnCancela);
+    });
+    EXPECT_EQ(Situacao(211), "A");
+    EXPECT_EQ(Situacao(212), "C");
 
-        Sql("UPDATE TALVO_FIS.MDFE SET SITUACAO_MDFE = 'C' WHERE ID_MDFE = 91");
-        Sql("INSERT INTO TALVO_FIS.CTE_TITULO_RECEBER (ID_CTE_TITULO_RECEBER, ID_CTE, SEQUENCIAL_TITULO_RECEBER) "
-            "SELECT 1, 211, MIN(SEQUENCIAL_TITULO_RECEBER) FROM TALVO_FIN.TITULO_RECEBER");
-        Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET VALOR_RECEBIDO = 10 WHERE SEQUENCIAL_TITULO_RECEBER = "
-            "(SELECT SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIS.CTE_TITULO_RECEBER WHERE ID_CTE = 211)");
-        user.Expect("Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor cancele a "
-                    "baixa do Titulo se quiser continuar o Cancelamento!");
-        EXPECT_THROW(operacoes.cancelarCTe(211), EAbort);
+    Sql("UPDATE TALVO_FIS.MDFE SET SITUACAO_MDFE = 'C' WHERE ID_MDFE = 91");
+    Sql("INSERT INTO TALVO_FIS.CTE_TITULO_RECEBER (ID_CTE_TITULO_RECEBER, ID_CTE, SEQUENCIAL_TITULO_RECEBER) "
+        "SELECT 1, 211, MIN(SEQUENCIAL_TITULO_RECEBER) FROM TALVO_FIN.TITULO_RECEBER");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET VALOR_RECEBIDO = 10 WHERE SEQUENCIAL_TITULO_RECEBER = "
+        "(SELECT SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIS.CTE_TITULO_RECEBER WHERE ID_CTE = 211)");
+    NaViagem([&](TF_eDoc& tela) {
+        Cancela(tela, 211, Justificativa,
+                "Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor cancele a baixa "
+                "do Titulo se quiser continuar o Cancelamento!");
     });
     EXPECT_EQ(Situacao(211), "A");
 }
