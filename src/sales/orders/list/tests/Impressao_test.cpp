@@ -156,6 +156,27 @@ TEST_F(Impressao, AUnitValueOfFourDecimalsShowsThemAll)
     EXPECT_CONTAINS(prints.Last().Text(), "62,9000");
 }
 
+TEST_F(Impressao, TheDecimalsOfAnOrderAreTheMostDigitsAfterTheCommaOfItsUnitValues)
+{
+    // The digits after the comma of the unit value as a user types it; a whole value counts one.
+    const struct {
+        const char* valor;
+        int casas;
+    } casos[] = {{"62", 1}, {"0.25", 2}, {"1.234", 3}, {"0.005", 3}, {"12.5", 1}, {"-0.25", 2}, {"0.0001", 4}};
+    for (const auto& caso : casos) {
+        Sql(QString("UPDATE TALVO_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = %1 WHERE SEQUENCIAL_PEDIDO = 1")
+                .arg(caso.valor));
+        EXPECT_EQ(CriaQuery(sql::Q_ItemPedido, {{"SEQUENCIAL_PEDIDO", 1}})["QTDE_DECIMAL"].AsInteger(), caso.casas)
+            << caso.valor;
+    }
+    // Three decimals print four in the sales layout, as the user typed them.
+    Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = 1.234 WHERE SEQUENCIAL_PEDIDO = 1");
+    user.Click(lista.B_Localiza);
+    user.PickRow(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", 1});
+    Imprime();
+    EXPECT_CONTAINS(prints.Last().Text(), "1,2340");
+}
+
 TEST_F(Impressao, TheDistributionLayoutCanLeaveOutPrintedOrders)
 {
     Sql("UPDATE TALVO_VEN.PEDIDO SET IMPRESSO = 1 WHERE SEQUENCIAL_PEDIDO = 1");
@@ -269,4 +290,9 @@ TEST_F(Impressao, AProductWithoutAnIcmsRuleIsFlaggedUnderTheOrder)
     EXPECT_CONTAINS(prints.Last().Text(),
                     "* Divergência: Favor Verificar ! Produto com problemas cadastrais (Ex: Grupo de ICMS)");
     EXPECT_EQ(taxas(), (QStringList{"7|", "0|*"}));
+
+    // A rule stands only for an order of the customer's own sales region.
+    Sql("UPDATE TALVO_VEN.PEDIDO SET SEQUENCIAL_REGIAO_VENDA = (SELECT MAX(SEQUENCIAL_REGIAO_VENDA) + 1 FROM "
+        "TALVO_FIN.CLIENTE) WHERE SEQUENCIAL_PEDIDO = 2");
+    EXPECT_EQ(taxas(), (QStringList{"0|*", "0|*"}));
 }
