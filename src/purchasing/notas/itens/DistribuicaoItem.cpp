@@ -162,9 +162,9 @@ bool TDistribuicaoItem::ValidaNotaAlmoxarifado()
 
 void TDistribuicaoItem::TravaMaterial()
 {
-    const bool semLinhas = !Q_Objeto_Custo_Empenho.Active() || Q_Objeto_Custo_Empenho.IsEmpty();
-    editor.DBEdit1.SetEnabled(semLinhas);
-    editor.b_fornecedor.SetEnabled(semLinhas);
+    const bool livre = (!Q_Objeto_Custo_Empenho.Active() || Q_Objeto_Custo_Empenho.IsEmpty()) && !editor.MaterialFixo();
+    editor.DBEdit1.SetEnabled(livre);
+    editor.b_fornecedor.SetEnabled(livre);
 }
 
 void TDistribuicaoItem::GravaItem()

@@ -221,8 +221,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
             item[campo] = 0;
 
     // 17: the material of an existing item changes only without the purchase grid
-    const bool grade = LeConfiguracao("compra_grade").AsInteger() == 1;
-    if (grade && editando) {
+    if (MaterialFixo()) {
         LiberaCampo(DBEdit1, false);
         b_fornecedor.SetEnabled(false);
     } else {
@@ -552,4 +551,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verificaAplicacaoDireta()
     }
     const bool servico = tipo == "S" || item["APLICACAO_DIRETA"].AsInteger() == 1;
     LiberaCampo(DBMemo1, servico);
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::MaterialFixo()
+{
+    return LeConfiguracao("compra_grade").AsInteger() == 1 && MainTable->State() != DataSetState::Insert;
 }

@@ -373,6 +373,8 @@ public:
     void carregaParametrosMonofasico();
     /// The sales product of a material; 0 when it has none.
     qint64 sequencialProdutoMaterial(const Variant& material);
+    /// With the purchase grid, an item that is already stored keeps its material, whatever its distribution.
+    bool MaterialFixo();
 
 private:
     /// The item's values as texts, in the order of its fields; an empty amount reads as zero.

@@ -123,6 +123,31 @@ TEST_F(Distribuicao, ANoteOfOriginRShowsTheDistributionButItCannotBeChanged)
     user.Click(Lista().B_Altera);
 }
 
+TEST_F(Distribuicao, WithThePurchaseGridAStoredItemKeepsItsMaterialWhenItsDistributionOpens)
+{
+    // Note 103 holds item 1031, with no distribution line: only the purchase grid keeps its material.
+    for (const int grade : {1, 0}) {
+        Sql("UPDATE TALVO.CONFIG_TALVO SET COMPRA_GRADE = :G", {{"G", grade}});
+        user.PickRow(Lista().grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", 103});
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+            user.OpenTab(editor.Abas.TabSheetItens);
+            Reabre(editor, [&](Item& item) {
+                EXPECT_EQ(item.DBEdit1.Enabled(), grade == 0) << grade;
+                EXPECT_EQ(item.b_fornecedor.Enabled(), grade == 0) << grade;
+                EXPECT_FALSE(grade == 1 && item.DBEdit1.Focused());
+                user.OpenTab(item.Distribuicao.TabSheet2);
+                item.Distribuicao.Abre();
+                EXPECT_EQ(item.DBEdit1.Enabled(), grade == 0) << grade;
+                EXPECT_EQ(item.b_fornecedor.Enabled(), grade == 0) << grade;
+                item.MainTable->Cancel();
+                user.Close(item);
+            });
+            user.Close(editor);
+        });
+        user.Click(Lista().B_Altera);
+    }
+}
+
 TEST_F(Distribuicao, AddProposesTheWholeBalanceAndThenNothingIsLeft)
 {
     NovoItem([&](Item& item) {
