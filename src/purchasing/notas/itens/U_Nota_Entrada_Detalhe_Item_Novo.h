@@ -149,6 +149,7 @@ public:
     TDBEdit DBEdit11{this, "CODIGO_ALMOXARIFADO", Codigo};
     TSpeedButton b_almoxarifado{this, Icon::Search, Lupa};
     TDBText txtAlmoxarifado{this, "NOME_ALMOXARIFADO", {.stretch = true}};
+    TDBText txtCodigoNcm{this, "CODIGO_NCM", {.bold = true, .chars = 10}};
     TDBMemo DBMemo1{this, "DETALHES", {.lines = 2, .maxLength = 255}};
 
     // The values panel

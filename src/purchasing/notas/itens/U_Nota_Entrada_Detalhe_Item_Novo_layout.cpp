@@ -9,8 +9,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Arrange()
         Form{
             {lbCodigo, Row{DBEdit1, b_fornecedor, txtMaterial,
                            Panel{pnlNotaRemessa, Row{lbNotaRemessa, edtNotaRemessa, btnNotaRemessa}}}},
-            {"Código Fabricante",
-             Row{Panel{pnlCodigoFabricante, Edit1}, Panel{pnlAplicacaoDireta, cbTipoAplicacao}, Stretch}},
+            {"Código Fabricante", Row{Panel{pnlCodigoFabricante, Edit1}, Panel{pnlAplicacaoDireta, cbTipoAplicacao},
+                                      "Código NCM", txtCodigoNcm, Stretch}},
             {"Almoxarifado", Row{DBEdit11, b_almoxarifado, txtAlmoxarifado}},
             {"Descrição", DBMemo1},
         },

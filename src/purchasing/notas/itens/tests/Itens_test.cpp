@@ -956,3 +956,20 @@ TEST_F(Itens, ThePisCofinsLookupGivesBothTheirSituationAndATypedOneReachesTheCof
     EXPECT_EQ(DoItem("SITUACAO_TRIBUTARIA_PIS").AsString(), "73");
     EXPECT_EQ(DoItem("SITUACAO_TRIBUTARIA_COFINS").AsString(), "73");
 }
+
+TEST_F(Itens, TheMaterialShowsTheNcmCodeOfItsFiscalClassification)
+{
+    const QString ncm =
+        SelectValue("SELECT F.CODIGO_NCM FROM TALVO_MAT.MATERIAL M, TALVO_FIS.CLASSIFICACAO_FISCAL F "
+                    "WHERE F.ID_CLASSIFICACAO_FISCAL = M.ID_CLASSIFICACAO_FISCAL AND M.CODIGO_MATERIAL = 901")
+            .AsString();
+    ASSERT_FALSE(ncm.isEmpty());
+    NovoItem([&](Item& item) {
+        EXPECT_EQ(item.txtCodigoNcm.Text(), "");
+        Digita(item, "10", "5,00");
+        EXPECT_EQ(item.txtCodigoNcm.Text(), ncm);
+        user.Screenshot(item, "ItemCodigoNcm");
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+}
