@@ -454,21 +454,24 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(CloseAction& action)
     // made it.
     if (!item.Editing() && !item.UpdatesPending())
         return;
-    if (!B_Grava.Enabled() || (item.State() == DataSetState::Edit &&
-                               (!TemAlteracoes() || (!item.UpdatesPending() && Valores(item) == mostrado))))
+    if (!B_Grava.Enabled())
         return;
-    switch (MessageDlg("Dados alterados. Deseja gravar o registro?", Msg::Confirmation, Answers::YesNoCancel)) {
-    case Answer::Cancel:
-        action = CloseAction::None;
-        return;
-    case Answer::Yes:
-        Valor_Total();
-        Valor_Unitario();
-        return Grava();
-    default:
-        break;
-    }
-    // Discarding an existing item whose distribution is required leaves it complete.
+    const bool inalterado = item.State() == DataSetState::Edit &&
+                            (!TemAlteracoes() || (!item.UpdatesPending() && Valores(item) == mostrado));
+    if (!inalterado)
+        switch (MessageDlg("Dados alterados. Deseja gravar o registro?", Msg::Confirmation, Answers::YesNoCancel)) {
+        case Answer::Cancel:
+            action = CloseAction::None;
+            return;
+        case Answer::Yes:
+            Valor_Total();
+            Valor_Unitario();
+            return Grava();
+        default:
+            break;
+        }
+    // Discarding an existing item whose distribution is required, or leaving it as it was, leaves the distribution
+    // complete: its lines are deleted at once by their own dialog, not by this item's save.
     if (item.UpdatesPending() || item.State() == DataSetState::Edit) {
         const bool rateia =
             Q_Categoria["OBJETO_CUSTO_ITEM_NOTA_ENTRADA"].AsInteger() == 1 || item["APLICACAO_DIRETA"].AsInteger() == 1;

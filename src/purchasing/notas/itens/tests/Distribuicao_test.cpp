@@ -148,6 +148,33 @@ TEST_F(Distribuicao, WithThePurchaseGridAStoredItemKeepsItsMaterialWhenItsDistri
     }
 }
 
+TEST_F(Distribuicao, AnItemLeftUnchangedAfterItsLinesWereDeletedIsCheckedOnClose)
+{
+    // Item 1031 of note 103, worth 3.180,00, is distributed whole; its line is deleted and the item closed unchanged.
+    Sql("INSERT INTO TALVO_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+        "CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR) SELECT 7902, 103, "
+        "CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, 1, 4201, 3180 FROM TALVO_MAT.ITEM_ENTRADA "
+        "WHERE SEQUENCIAL_ITEM_ENTRADA = 1031");
+    user.PickRow(Lista().grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", 103});
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.OpenTab(editor.Abas.TabSheetItens);
+        Reabre(editor, [&](Item& item) {
+            user.OpenTab(item.Distribuicao.TabSheet2);
+            user.Expect("Deseja excluir registro?", Answer::Yes);
+            user.Click(item.Distribuicao.b_exc_obj_custo_empenho);
+            EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.OBJETO_CUSTO_ITEM_ENTRADA "
+                                  "WHERE SEQUENCIAL_NOTA_ENTRADA = 103")
+                          .AsInteger(),
+                      0);
+            user.Expect("O total do rateio custo ( 0,00 ) não confere com o \r\nvalor da nota ( 3.180,00 ) !");
+            user.Press(Qt::Key_Escape);
+            EXPECT_FALSE(item.Visible());
+        });
+        user.Close(editor);
+    });
+    user.Click(Lista().B_Altera);
+}
+
 TEST_F(Distribuicao, AddProposesTheWholeBalanceAndThenNothingIsLeft)
 {
     NovoItem([&](Item& item) {
