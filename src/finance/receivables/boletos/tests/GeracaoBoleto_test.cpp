@@ -108,6 +108,11 @@ TEST_F(GeracaoBoleto, RefusesAnEmptySelectionAndAnUnapprovedTitle)
         EXPECT_EQ(e.Message(), "Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de "
                                "Saída não autorizada!");
     }
+
+    // Where the company approves nothing typed by hand, a title still in editing has its boleto.
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET OBRIG_APROV_RECEBER_MANUAIS = 0 WHERE CODIGO_EMPRESA = 1");
+    EXPECT_TRUE(Gera({3}));
+    EXPECT_NE(Coluna(3, "NVL(LINHA_DIGITAVEL_BOLETO, '-')"), "-");
 }
 
 TEST_F(GeracaoBoleto, WritesAStoredBoletoOnlyIntoTheTemporaryFolder)

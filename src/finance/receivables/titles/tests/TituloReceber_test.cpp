@@ -62,7 +62,7 @@ TEST_F(TituloReceber, EmptyAmountsAreStoredAsZeroButAnEmptyAgentStaysEmpty)
               QStringList{"0|0|0|0|0|0|vazio"});
 }
 
-TEST_F(TituloReceber, ANewTitleGetsItsCreatorAndAManualOneWaitsWhereTheCompanyApprovesThem)
+TEST_F(TituloReceber, ANewTitleGetsItsCreatorAndAManualOneStartsInEditingInEveryCompany)
 {
     Insere(2001, "D", 1);
     Insere(2002, "D", 2);
@@ -71,7 +71,7 @@ TEST_F(TituloReceber, ANewTitleGetsItsCreatorAndAManualOneWaitsWhereTheCompanyAp
     EXPECT_EQ(Coluna(2001, "USUARIO_CRIACAO"), "ADMIN");
     EXPECT_EQ(Coluna(2001, "TRUNC(DATA_CRIACAO) - TRUNC(SYSDATE)"), "0");
     EXPECT_EQ(Coluna(2001, "SITUACAO_APROVACAO"), "P");
-    EXPECT_EQ(Coluna(2002, "NVL(SITUACAO_APROVACAO, '-')"), "-");
+    EXPECT_EQ(Coluna(2002, "SITUACAO_APROVACAO"), "P");
     EXPECT_EQ(Coluna(2003, "NVL(SITUACAO_APROVACAO, '-')"), "-");
 }
 

@@ -561,3 +561,34 @@ TEST_F(TituloDetalhe, ANewTitlesValueShowsConvertedAtTodaysRate)
     EXPECT_EQ(detalhe.T_OriginalDolar.Text(), "1.000,00");
     EXPECT_TRUE(detalhe.pnlResumoEstrangeiro.Visible());
 }
+
+namespace {
+
+/// The branch, company 2, does not approve the titles that it types by hand.
+struct TituloDetalheFilial : ScreenTest {
+    TituloDetalheFilial() { LoginAs("ADMIN", 2); }
+};
+
+} // namespace
+
+TEST_F(TituloDetalheFilial, ATitleTypedByHandStaysOpenToChangesWhereNobodyApprovesIt)
+{
+    auto& lista = Open(F_Titulo_Receber_Novo);
+    auto& detalhe = OpenNew(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    PreencheTituloNovo(user, detalhe, "5200-01", "640,00");
+    user.Click(detalhe.B_Grava);
+    EXPECT_EQ(Scalar("SELECT CODIGO_EMPRESA || SITUACAO_APROVACAO FROM TALVO_FIN.TITULO_RECEBER "
+                     "WHERE NUMERO_TITULO = '5200-01'")
+                  .AsString(),
+              "2P");
+
+    ASSERT_TRUE(lista.MainTable.Locate({{"NUMERO_TITULO", "5200-01"}}));
+    OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    EXPECT_FALSE(detalhe.B_EnviarAprovacao.Visible());
+    const std::pair<const char*, const TControl*> campos[]{{"Valor", &detalhe.E_Valor},
+                                                           {"Número", &detalhe.E_Numero},
+                                                           {"Cliente", &detalhe.Cliente.Edit},
+                                                           {"Vencimento Original", &detalhe.E_VencimentoOriginal}};
+    for (auto [nome, campo] : campos)
+        EXPECT_FALSE(campo->ReadOnly() || !campo->Enabled()) << nome;
+}

@@ -258,12 +258,9 @@ END;
 /
 
 -- Amounts are never stored empty. A new title is manual when keyed by hand ("D"), whatever its row says, gets its
--- creation audit and "." for a bank number, and waits in "P" when its company approves manual titles; an approval or
--- a rejection is dated.
+-- creation audit and "." for a bank number, and starts in "P"; an approval or a rejection is dated.
 CREATE OR REPLACE TRIGGER TALVO_FIN.TITULO_RECEBER_GRAVACAO BEFORE INSERT OR UPDATE ON TALVO_FIN.TITULO_RECEBER
 FOR EACH ROW
-DECLARE
-    V_APROVA NUMBER;
 BEGIN
     :NEW.VALOR := NVL(:NEW.VALOR, 0);
     :NEW.MULTA := NVL(:NEW.MULTA, 0);
@@ -282,14 +279,10 @@ BEGIN
         :NEW.DATA_CRIACAO := NVL(:NEW.DATA_CRIACAO, SYSDATE);
         :NEW.USUARIO_CRIACAO := NVL(:NEW.USUARIO_CRIACAO, USER);
         :NEW.NUMERO_TITULO_BANCO := NVL(:NEW.NUMERO_TITULO_BANCO, '.');
-        -- A homologation's test titles go to the bank as they are made; nobody approves them.
+        -- A title typed by hand starts in editing, in every company: the editor keeps it open to changes while it
+        -- is. A homologation's test titles go to the bank as they are made; nobody approves them.
         IF :NEW.ORIGEM = 'D' AND :NEW.SITUACAO_APROVACAO IS NULL AND NVL(:NEW.HOMOLOGACAO, 0) = 0 THEN
-            SELECT NVL(MAX(OBRIG_APROV_RECEBER_MANUAIS), 0) INTO V_APROVA
-              FROM TALVO_FIN.PARAMETROS
-             WHERE CODIGO_EMPRESA = :NEW.CODIGO_EMPRESA;
-            IF V_APROVA = 1 THEN
-                :NEW.SITUACAO_APROVACAO := 'P';
-            END IF;
+            :NEW.SITUACAO_APROVACAO := 'P';
         END IF;
     ELSE
         IF :NEW.SITUACAO_APROVACAO IN ('A', 'R') AND NVL(:OLD.SITUACAO_APROVACAO, '-') <> :NEW.SITUACAO_APROVACAO
