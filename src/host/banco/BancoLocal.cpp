@@ -1,6 +1,7 @@
 #include "host/banco/BancoLocal.h"
 
 #include "host/banco/BancoLocal.sql.h"
+#include "host/boletoweb/BoletoWebLocal.h"
 #include "host/database/EmbeddedDatabase.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
@@ -138,10 +139,13 @@ std::optional<QString> RespostaDaRemessa(const QString& leitor, const QString& r
 BancoLocal::BancoLocal(const QString& arquivo)
 {
     const auto session = EmbeddedDatabase::OpenTrusted(arquivo, "SYS");
-    const ResultSet lidas = session->Prepare(sql::Contas)->Query({});
-    const int colunas = static_cast<int>(lidas.columns.size());
-    for (int i = 0; i + colunas <= lidas.cells.size(); i += colunas)
-        contas.push_back({lidas.cells[i].AsString(), lidas.cells[i + 1].AsString(), lidas.cells[i + 2].AsString()});
+    for (const SqlText& consulta : {sql::Contas, sql::Cobrancas}) {
+        const ResultSet lidas = session->Prepare(consulta)->Query({});
+        const int colunas = static_cast<int>(lidas.columns.size());
+        for (int i = 0; i + colunas <= lidas.cells.size(); i += colunas)
+            contas.push_back({lidas.cells[i].AsString(), lidas.cells[i + 1].AsString(),
+                              colunas > 2 ? lidas.cells[i + 2].AsString() : QString()});
+    }
     for (const Conta& conta : contas)
         if (DirectoryExists(conta.remessas))
             observador.addPath(conta.remessas);
@@ -160,13 +164,19 @@ void BancoLocal::RespondePendentes()
                 continue;
             const QString remessa = JoinPath(conta.remessas, nome);
             const QString base = JoinPath(conta.retornos, QFileInfo(nome).completeBaseName());
+            // A collection remittance has one answer, all paid.
+            const bool cobranca = conta.leitor.isEmpty();
             for (const auto& [resposta, sufixo] :
                  {std::pair{RespostaBanco::TudoPago, Pago}, std::pair{RespostaBanco::UmRecusado, Recusa}}) {
+                if (cobranca && resposta != RespostaBanco::TudoPago)
+                    break;
                 const QFileInfo feita(base + sufixo);
                 if (feita.exists() && feita.lastModified() >= QFileInfo(remessa).lastModified())
                     continue;
+                const QString texto = ReadTextFile(remessa, Encoding::Detect);
                 const auto retorno =
-                    RespostaDaRemessa(conta.leitor, ReadTextFile(remessa, Encoding::Detect), resposta, Today());
+                    cobranca ? BoletoWebLocal::RetornoDaRemessa(texto, FormatDateTime("dd/mm/yyyy", Today()))
+                             : RespostaDaRemessa(conta.leitor, texto, resposta, Today());
                 if (!retorno)
                     break;
                 ForceDirectories(conta.retornos);

@@ -1,6 +1,7 @@
-// The banks that the sample company pays through, played on this machine as the tax authority and the freight
-// platform are: each payment file that the company leaves in the folder of one of its accounts is answered in that
-// account's return folder, in the layout of that bank's return.
+// The banks that the sample company pays and charges through, played on this machine as the tax authority and the
+// freight platform are: each payment file that the company leaves in the folder of one of its accounts is answered in
+// that account's return folder, in the layout of that bank's return, and each collection remittance of the boleto web
+// service left in the company's remittance folder is answered in its return folder, every boleto paid.
 #pragma once
 
 #include "platform/core/DateTime.h"
@@ -33,7 +34,8 @@ public:
     static constexpr const char* Pago = ".RET";
     static constexpr const char* Recusa = "-RECUSA.RET";
 
-    /// Watches the payment folders of the accounts of the database in that file, and answers what is there already.
+    /// Watches the payment folders of the accounts of the database in that file, and the collection folders of its
+    /// companies, and answers what is there already.
     explicit BancoLocal(const QString& arquivo);
 
     /// Answers each payment file that has no answer yet, or only one older than itself.
@@ -43,7 +45,7 @@ private:
     struct Conta {
         QString remessas;
         QString retornos;
-        QString leitor;
+        QString leitor; ///< empty for a company's collection folder
     };
     std::vector<Conta> contas;
     QFileSystemWatcher observador;

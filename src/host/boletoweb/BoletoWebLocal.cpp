@@ -5,6 +5,8 @@
 #include "platform/core/Secrets.h"
 #include "platform/net/Json.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 constexpr char CnpjHomologacao[] = "99888777000166";
@@ -19,6 +21,11 @@ PeerReply Erro(int status, const QString& mensagem)
 {
     return Responde(Json::Object({{"_status", "erro"}, {"_mensagem", mensagem}}), status);
 }
+
+/// A remittance line: "1", the our-number and the boleto's amount as it was registered, each in its columns.
+constexpr int ColunasNossoNumero = 20;
+constexpr int ColunasValor = 15;
+constexpr int LarguraRemessa = 1 + ColunasNossoNumero + ColunasValor;
 
 QString NovoToken()
 {
@@ -246,6 +253,20 @@ QString BoletoWebLocal::LinhaRetorno(const QString& nossoNumero, const QString& 
     return nossoNumero + ';' + pago + ';' + data + "\r\n";
 }
 
+std::optional<QString> BoletoWebLocal::RetornoDaRemessa(const QString& remessa, const QString& data)
+{
+    const QStringList linhas = remessa.split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
+    if (linhas.isEmpty() || !std::ranges::all_of(linhas, [](const QString& linha) {
+            return linha.size() == LarguraRemessa && linha.startsWith('1');
+        }))
+        return {};
+    QString retorno;
+    for (const QString& linha : linhas)
+        retorno +=
+            LinhaRetorno(linha.mid(1, ColunasNossoNumero).trimmed(), linha.mid(1 + ColunasNossoNumero).trimmed(), data);
+    return retorno;
+}
+
 PeerReply BoletoWebLocal::GeraRemessa(const PeerRequest& pedido)
 {
     Json sucesso = Json::Array(), falha = Json::Array();
@@ -253,7 +274,8 @@ PeerReply BoletoWebLocal::GeraRemessa(const PeerRequest& pedido)
     const Json ids = Json::Parse(pedido.Text());
     for (const Json& id : ids.Items()) {
         if (boletos.contains(id.AsString()))
-            conteudo += "1" + boletos[id.AsString()].nossoNumero.rightJustified(20, '0') + "\r\n";
+            conteudo += "1" + boletos[id.AsString()].nossoNumero.rightJustified(ColunasNossoNumero, ' ', true) +
+                        boletos[id.AsString()].valor.rightJustified(ColunasValor, ' ', true) + "\r\n";
         else
             falha.Add(Json::Object(
                 {{"idintegracao", id.AsString()},

@@ -7,6 +7,7 @@
 #include <QMap>
 
 #include <mutex>
+#include <optional>
 
 class BoletoWebLocal {
 public:
@@ -33,6 +34,9 @@ public:
 
     /// A return file has a line for each payment: our-number, the amount paid and the date, parted by ";".
     static QString LinhaRetorno(const QString& nossoNumero, const QString& pago, const QString& data);
+    /// The bank's return to a remittance that this service wrote: each of its boletos paid in full on that day
+    /// ("dd/mm/yyyy"). None for a text that is no such remittance.
+    static std::optional<QString> RetornoDaRemessa(const QString& remessa, const QString& data);
 
     /// Those registered so far, by id.
     QMap<QString, Boleto> Boletos() const;

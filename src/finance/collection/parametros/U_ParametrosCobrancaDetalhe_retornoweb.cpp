@@ -114,7 +114,10 @@ QString TF_ParametrosCobrancaDetalhe::IdIntegracaoTitulo(const Variant& titulo)
 
 void TF_ParametrosCobrancaDetalhe::B_SalvarRemessaEmClick()
 {
-    if (const auto escolhido = AskFileToSave({.filter = "REM|*.REM", .name = "REMESSA.REM", .extension = "REM"}))
+    // The dialog starts where the company's remittances were saved last, which is where its bank takes them.
+    const QString pasta = SelectValue(retorno_sql::DiretorioRemessa, {{"EMPRESA", Empresa()}}).AsString();
+    if (const auto escolhido =
+            AskFileToSave({.filter = "REM|*.REM", .folder = pasta, .name = "REMESSA.REM", .extension = "REM"}))
         EDT_SalvarRemessaEm.SetText(ExtractFilePath(*escolhido));
 }
 

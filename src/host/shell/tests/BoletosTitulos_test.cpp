@@ -7,6 +7,7 @@
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+#include "host/banco/BancoLocal.h"
 #include "host/boletoweb/BoletoWebLocal.h"
 #include "platform/core/Desktop.h"
 #include "platform/core/Encoding.h"
@@ -18,6 +19,8 @@
 #include "testing/HostTest.h"
 #include "testing/Paths.h"
 #include "testing/RecordingDesktop.h"
+
+#include <QTest>
 
 namespace {
 
@@ -104,22 +107,20 @@ TEST_F(BoletosTitulos, TheWebAgreementsBoletosAreRegisteredRemittedAndCollectedT
     for (const auto& [chave, valor] : servico.Configuracao())
         WriteSetting("BoletoWeb", chave, valor);
     WriteSetting("BoletoWeb", "TempoLimite", "10000");
-    // Banco do Brasil's agreement (account 1) registers its boletos at the service and is homologated there with two
-    // test titles; paid boletos are booked by the company's codes.
-    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PM' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
-    Sql("UPDATE TALVO_FIN.PARAMETROS_COBRANCA SET TIPO_COBRANCA_CONTA = 'P', TIPO_REMESSA = 'PM', "
-        "LAYOUT_REMESSA = '3' WHERE SEQUENCIAL_PARAMETRO_COBRANCA = 1");
-    Sql("UPDATE TALVO_FIN.PARAMETROS SET N_PREFIXO_HOMOLOG = 'HML', CODIGO_CLIENTE_HOMOLOG = 101, "
-        "CODIGO_AGENTE_HOMOLOG = 201, CODIGO_MOEDA_HOMOLOG = 1, CONTA_CONTABIL_HOMOLOG = 3101, "
-        "QT_TITULOS_HOMOLOG = 2, TIPO_DESCONTO_COBRANCA = 'D', TIPO_ACRESCIMO_COBRANCA = 'A', CODIGO_HISTORICO = 1, "
-        "CODIGO_TIPO_BAIXA = 1 WHERE CODIGO_EMPRESA = 1");
-    const QString pasta = TestPath("homologacao") + "/";
-    const QString remessas = pasta + "remessas/";
+    // The sample's Itaú agreement (account 3) registers its boletos at the service and is homologated there with two
+    // test titles. Its remittance is saved in the company's remittance folder, where the bank takes it and leaves its
+    // return in the company's return folder, every boleto paid.
+    const QString remessas = TestPath("COBRANCA/REMESSA") + "/";
+    const QString retornos = TestPath("COBRANCA/RETORNO") + "/";
     ForceDirectories(remessas);
-    const QString arquivo = pasta + "RETORNO01.RET";
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET DIRETORIO_REMESSA = :R, DIRETORIO_RETORNO = :T WHERE CODIGO_EMPRESA = 1",
+        {{"R", remessas}, {"T", retornos}});
+    const BancoLocal bancos(DatabaseFile());
+    const QString pasta = TestPath("homologacao") + "/";
+    ForceDirectories(pasta);
 
     Open<TF_ParametrosCobranca>("Parâmetros de cobrança", [&](TF_ParametrosCobranca& lista) {
-        user.PickRow(lista.CXG_ContasDeCobranca, {"SEQUENCIAL_CONTA_CORRENTE", 1});
+        user.PickRow(lista.CXG_ContasDeCobranca, {"SEQUENCIAL_CONTA_CORRENTE", 3});
         user.ExpectModal<TF_ParametrosCobrancaDetalhe>([&](TF_ParametrosCobrancaDetalhe& detalhe) {
             user.OpenTab(detalhe.TBS_Homolog);
             user.Expect("Dados Sincronizados com Sucesso!");
@@ -131,13 +132,14 @@ TEST_F(BoletosTitulos, TheWebAgreementsBoletosAreRegisteredRemittedAndCollectedT
             ASSERT_EQ(servico.Boletos().size(), 2);
             user.Click(detalhe.B_P2);
 
-            // The bank pays both boletos in full today.
-            QString linhas;
-            for (const BoletoWebLocal::Boleto& boleto : servico.Boletos())
-                linhas += BoletoWebLocal::LinhaRetorno(boleto.nossoNumero, boleto.valor, DateToStr(Today()));
-            WriteFile(arquivo, Encode(linhas));
-
-            RemessaERetorno(user, detalhe, remessas, arquivo, 2);
+            const auto resposta = [&] {
+                const QStringList escritas = ListFiles(remessas, "*.REM");
+                EXPECT_EQ(escritas.size(), 1) << escritas.join(' ').toStdString();
+                const QString retorno = retornos + ChangeFileExt(escritas.value(0), ".RET");
+                EXPECT_TRUE(QTest::qWaitFor([&] { return FileExists(retorno); })) << "the bank answers";
+                return retorno;
+            };
+            RemessaERetorno(user, detalhe, remessas, resposta, 2, [&](TControl& botao) { user.Click(botao); });
             user.Screenshot(detalhe, "TF_ParametrosCobrancaDetalhe_retorno");
             user.Click(detalhe.B_Sair);
         });
@@ -165,7 +167,7 @@ TEST_F(BoletosTitulos, TheWebAgreementsBoletosAreRegisteredRemittedAndCollectedT
     recebidos.sort();
     EXPECT_EQ(recebidos, registrados);
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'R' "
-                          "AND SEQUENCIAL_CONTA_CORRENTE = 1")
+                          "AND SEQUENCIAL_CONTA_CORRENTE = 3")
                   .AsInteger(),
               2);
 }

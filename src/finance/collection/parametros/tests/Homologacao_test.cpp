@@ -174,6 +174,8 @@ TEST_F(Homologacao, TheTestTitlesNeedTheDefaultsAndAFolderAndFallTenDaysApart)
 {
     Sql("UPDATE TALVO_FIN.PARAMETROS_COBRANCA SET MULTA = 2, PERCENTUAL_MORA_DIARIA = 1 "
         "WHERE SEQUENCIAL_PARAMETRO_COBRANCA = 1");
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET N_PREFIXO_HOMOLOG = NULL WHERE CODIGO_EMPRESA = 1");
+    lista.Q_ParametrosGerais.Reopen({{"CODIGO_EMPRESA", 1}});
     Rele();
     Detalhe([&](::Detalhe& detalhe) {
         user.Expect("Por Favor, informe o Prefixo na aba de Parametros Gerais.");

@@ -36,6 +36,15 @@ struct ParametrosCobranca : ScreenTest {
         });
     }
     void Edita(int conta) { ASSERT_TRUE(lista.MainTable.Locate({{"SEQUENCIAL_CONTA_CORRENTE", conta}})); }
+    /// Itaú's account (3) has no agreement yet, and is the one that the user sets up.
+    void SemConvenioItau()
+    {
+        Sql("DELETE FROM TALVO_FIN.PARAMETROS_COBRANCA WHERE SEQUENCIAL_CONTA_CORRENTE = 3");
+        Sql("DELETE FROM TALVO_FIN.CONTA_CORRENTE_ESPECIE WHERE SEQUENCIAL_CONTA_CORRENTE = 3");
+        Sql("DELETE FROM TALVO_FIN.HOMOLOGACAO_BOLETO WHERE SEQUENCIAL_CONTA_CORRENTE = 3");
+        Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'SM' WHERE SEQUENCIAL_CONTA_CORRENTE = 3");
+        lista.MainTable.Reopen();
+    }
 };
 
 } // namespace
@@ -43,12 +52,12 @@ struct ParametrosCobranca : ScreenTest {
 TEST_F(ParametrosCobranca, ListsTheCompanysAgreementsWithTheirHomologation)
 {
     user.Screenshot(lista);
-    EXPECT_EQ(ColumnTexts(lista.CXG_ContasDeCobranca, "CONTA"), (QStringList{"15230-7", "48871-2"}));
-    EXPECT_EQ(ColumnTexts(lista.CXG_ContasDeCobranca, "IS_HOMOLOGADA"), (QStringList{"Não", "Sim"}));
-    EXPECT_EQ(ColumnTexts(lista.CXG_ContasDeCobranca, "PADRAO_CNAB"), (QStringList{"240", "240"}));
+    EXPECT_EQ(ColumnTexts(lista.CXG_ContasDeCobranca, "CONTA"), (QStringList{"15230-7", "48871-2", "30562-0"}));
+    EXPECT_EQ(ColumnTexts(lista.CXG_ContasDeCobranca, "IS_HOMOLOGADA"), (QStringList{"Não", "Sim", "Não"}));
+    EXPECT_EQ(ColumnTexts(lista.CXG_ContasDeCobranca, "PADRAO_CNAB"), (QStringList{"240", "240", "240"}));
     EXPECT_EQ(lista.MainTable["SITUACAO_DESC"].AsString(), "EM HOMOLOGAÇÃO");
 
-    // Both accounts have rows that allow their boletos, so neither may be deleted.
+    // Every account has rows that allow its boletos, so none may be deleted.
     EXPECT_FALSE(lista.B_Exclui.Enabled());
 
     user.Pick(lista.DBLKEmpresa, "( 02) Frigorífico Vale do Jatobá Ltda - Filial MS");
@@ -57,6 +66,7 @@ TEST_F(ParametrosCobranca, ListsTheCompanysAgreementsWithTheirHomologation)
 
 TEST_F(ParametrosCobranca, ANewAccountIsSavedWithItsCatalogueRowsAndIsBeingHomologated)
 {
+    SemConvenioItau();
     user.ExpectModal<Detalhe>([&](Detalhe& detalhe) {
         user.TypeAndLeave(detalhe.EDT_ContaCorrente, "30562");
         EXPECT_CONTAINS(detalhe.LBL_Banco.Caption(), "Itaú");
@@ -132,6 +142,7 @@ TEST_F(ParametrosCobranca, TheAccountIsLookedUpByF3)
 
 TEST_F(ParametrosCobranca, RefusesASaveWithoutTheRequiredFieldsOrAnAccount)
 {
+    SemConvenioItau();
     auto& detalhe = OpenNew(F_ParametrosCobrancaDetalhe, lista.MainTable);
     user.Expect("Atenção! É obrigatório preencher as informações do cabeçalho para continuar. Por Favor, verifique.");
     user.Click(detalhe.B_Grava);

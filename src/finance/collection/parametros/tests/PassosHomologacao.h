@@ -10,10 +10,11 @@
 /// Presses the button as the user does, by the mouse or by the keyboard.
 using Aperta = std::function<void(TControl&)>;
 
-/// The remittance saved in that folder, chosen by its folder button, and the step done; the bank's return in that file
-/// imported through the service, the one return offered chosen, and its lines processed, as many as the service read.
+/// The remittance saved in that folder, chosen by its folder button, and the step done; the bank's return, in the file
+/// that `retorno` names once the remittance is written, imported through the service, the one return offered chosen,
+/// and its lines processed, as many as the service read.
 inline void RemessaERetorno(User& user, TF_ParametrosCobrancaDetalhe& detalhe, const QString& remessas,
-                            const QString& retorno, int linhas, const Aperta& aperta)
+                            const std::function<QString()>& retorno, int linhas, const Aperta& aperta)
 {
     user.OpenTab(detalhe.TBS_HomologGerarRemessa);
     user.ExpectFile(remessas + "REMESSA.REM");
@@ -25,7 +26,7 @@ inline void RemessaERetorno(User& user, TF_ParametrosCobrancaDetalhe& detalhe, c
     aperta(detalhe.B_P3);
 
     user.OpenTab(detalhe.TBS_HomologProcessarRetorno);
-    user.ExpectFile(retorno);
+    user.ExpectFile(retorno());
     user.Expect("Arquivo de Retorno Importado com sucesso.");
     aperta(detalhe.B_ImportarArquivoRetorno);
     user.ExpectModal<TF_Pesquisa>([&](TF_Pesquisa& pesquisa) {
@@ -37,6 +38,13 @@ inline void RemessaERetorno(User& user, TF_ParametrosCobrancaDetalhe& detalhe, c
     user.Expect("Deseja realmente processar os títulos importados?", Answer::Yes);
     user.Expect("Processamento concluído!\rForam processadas " + QString::number(linhas) + " linhas.");
     aperta(detalhe.B_ProcessarRetorno);
+}
+
+inline void RemessaERetorno(User& user, TF_ParametrosCobrancaDetalhe& detalhe, const QString& remessas,
+                            const QString& retorno, int linhas, const Aperta& aperta)
+{
+    RemessaERetorno(
+        user, detalhe, remessas, [&] { return retorno; }, linhas, aperta);
 }
 
 inline void RemessaERetorno(User& user, TF_ParametrosCobrancaDetalhe& detalhe, const QString& remessas,
