@@ -21,6 +21,7 @@ namespace {
 // The host's screens over receivable and payable titles ask for the rights that the libraries' title screens read.
 const QHash<QString, QString> RightOf{
     {"Títulos a receber", Host_sql::DireitoTitulosReceber},
+    {"Aprovação de títulos a receber", Host_sql::DireitoTitulosReceber},
     {"Enviar pagamentos", Host_sql::DireitoTitulosPagar},
     {"Retorno de pagamentos", Host_sql::DireitoTitulosPagar},
 };

@@ -1,0 +1,86 @@
+// The host's approvers decide on the titles keyed by hand that wait for them, and the finance library's title list
+// shows the decision.
+#include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
+#include "host/aprovacao/U_AprovacaoTitulos.h"
+#include "testing/GridTexts.h"
+#include "testing/HostTest.h"
+
+namespace {
+
+class AprovacaoTitulos : public HostTest {
+protected:
+    AprovacaoTitulos()
+    {
+        // Two manual titles sent for approval, as the title editor leaves them.
+        Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'N', DATA_APROVACAO = NULL, "
+            "USUARIO_APROVACAO = NULL WHERE SEQUENCIAL_TITULO_RECEBER IN (3, 4)");
+    }
+    static QString Situacao(int titulo)
+    {
+        return SelectValue(
+                   "SELECT SITUACAO_APROVACAO || '|' || USUARIO_APROVACAO || '|' || "
+                   "DECODE(TRUNC(DATA_APROVACAO), TRUNC(SYSDATE), 'hoje', 'antes') FROM TALVO_FIN.TITULO_RECEBER "
+                   "WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+                   {{"T", titulo}})
+            .AsString();
+    }
+};
+
+} // namespace
+
+TEST_F(AprovacaoTitulos, ApprovesOneAndRejectsTheOtherAndTheTitleListShowsIt)
+{
+    const QString numero3 = SelectValue("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER "
+                                        "WHERE SEQUENCIAL_TITULO_RECEBER = 3")
+                                .AsString();
+    Open<TF_AprovacaoTitulos>("Aprovação de títulos a receber", [&](TF_AprovacaoTitulos& form) {
+        user.Screenshot(form);
+        EXPECT_EQ(form.Q_Lista.RecordCount(), 2);
+        user.PickRow(form.Grid, {"SEQUENCIAL_TITULO_RECEBER", 3});
+        user.Expect("Deseja aprovar o título " + numero3 + "?", Answer::No);
+        user.Click(form.B_Aprovar);
+        EXPECT_EQ(form.Q_Lista.RecordCount(), 2) << "a question refused decides nothing";
+
+        user.Expect("Deseja aprovar o título " + numero3 + "?", Answer::Yes);
+        user.Expect("Título " + numero3 + " aprovado.");
+        user.Click(form.B_Aprovar);
+        ASSERT_EQ(form.Q_Lista.RecordCount(), 1);
+        EXPECT_EQ(form.Q_Lista["SEQUENCIAL_TITULO_RECEBER"].AsInteger(), 4);
+
+        // Another approver got there first: the title no longer waits, and nothing is written over.
+        Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'A', DATA_APROVACAO = SYSDATE - 1 "
+            "WHERE SEQUENCIAL_TITULO_RECEBER = 4");
+        const QString primeiro = Situacao(4);
+        const QString numero4 = form.Q_Lista["NUMERO_TITULO"].AsString();
+        user.Expect("Deseja reprovar o título " + numero4 + "?", Answer::Yes);
+        user.Expect("O título " + numero4 + " já não aguarda aprovação.");
+        user.Click(form.B_Reprovar);
+        EXPECT_TRUE(form.Q_Lista.IsEmpty());
+        EXPECT_EQ(Situacao(4), primeiro);
+
+        user.Expect("Nenhum título aguardando aprovação.");
+        user.Click(form.B_Reprovar);
+        user.Click(form.B_Sair);
+    });
+    EXPECT_EQ(Situacao(3), "A|ADMIN|hoje");
+
+    Open<TF_Titulo_Receber_Novo>("Títulos a receber", [&](TF_Titulo_Receber_Novo& lista) {
+        ASSERT_TRUE(lista.Q_Titulo_Receber.Locate({{"CHAVE", 3}}));
+        EXPECT_EQ(lista.Q_Titulo_Receber["DESCRICAO_SITUACAO_APROVACAO"].AsString(), "Aprovado");
+        EXPECT_EQ(lista.Q_Titulo_Receber["USUARIO_APROVA"].AsString(), "ADMIN");
+        user.Click(lista.B_Sair);
+    });
+}
+
+TEST_F(AprovacaoTitulos, ARejectedTitleIsListedAsSuch)
+{
+    Open<TF_AprovacaoTitulos>("Aprovação de títulos a receber", [&](TF_AprovacaoTitulos& form) {
+        user.PickRow(form.Grid, {"SEQUENCIAL_TITULO_RECEBER", 4});
+        const QString numero = form.Q_Lista["NUMERO_TITULO"].AsString();
+        user.Expect("Deseja reprovar o título " + numero + "?", Answer::Yes);
+        user.Expect("Título " + numero + " reprovado.");
+        user.Click(form.B_Reprovar);
+        user.Click(form.B_Sair);
+    });
+    EXPECT_EQ(Situacao(4).section('|', 0, 0), "R");
+}
