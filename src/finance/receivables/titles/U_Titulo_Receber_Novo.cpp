@@ -422,7 +422,8 @@ void TF_Titulo_Receber_Novo::B_PrintClick()
 
 void TF_Titulo_Receber_Novo::b_exportarClick()
 {
-    const std::optional<QString> arquivo = AskFileToOpen();
+    // The dialog names a file to be written, which need not exist yet.
+    const std::optional<QString> arquivo = AskFileToSave({.title = "Exportar"});
     if (!arquivo)
         return;
     if (arquivo->trimmed().isEmpty())

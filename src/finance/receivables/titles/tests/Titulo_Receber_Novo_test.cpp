@@ -216,6 +216,10 @@ TEST_F(TitulosReceber, ExportsTheListedTitlesToACommaSeparatedFile)
     user.ExpectFile(arquivo);
     user.Expect("Arquivo gerado !");
     user.Click(lista.b_exportar);
+    // A file to be written, which need not exist yet.
+    const auto pedido = std::ranges::find(user.Dialogs(), DialogRequest::Type::SaveFile, &DialogRequest::type);
+    ASSERT_NE(pedido, user.Dialogs().end());
+    EXPECT_EQ(pedido->title, "Exportar");
 
     const QStringList linhas = ReadTextFile(arquivo + ".csv").split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(linhas.size(), 3);
