@@ -58,9 +58,12 @@ TEST_F(Remessa, AManualRemittanceIsSavedInTheFolderAndItsRefusalsAreKept)
     GeraRemessaBoletoWeb(Ids(), 7, 1, 0, pasta);
 
     EXPECT_EQ(Remessa7(), QStringList{"G|CB000003.REM|Remessa gerada|ADMIN"});
-    EXPECT_EQ(ReadFile(pasta + "CB000003.REM"), "100000000000000000003\r\n100000000000000000004\r\n");
-    EXPECT_EQ(SelectValue("SELECT ARQUIVO FROM TALVO_FIN.REMESSA WHERE SEQUENCIAL_REMESSA = 7"),
-              "100000000000000000003\r\n100000000000000000004\r\n");
+    // The service's file: a line for each boleto, its our-number and its amount.
+    const QString conteudo = "1" + QString("00000003").rightJustified(20) + QString("7.480,00").rightJustified(15) +
+                             "\r\n1" + QString("00000004").rightJustified(20) +
+                             QString("42.315,90").rightJustified(15) + "\r\n";
+    EXPECT_EQ(ReadFile(pasta + "CB000003.REM"), conteudo.toLatin1());
+    EXPECT_EQ(SelectValue("SELECT ARQUIVO FROM TALVO_FIN.REMESSA WHERE SEQUENCIAL_REMESSA = 7"), conteudo);
     EXPECT_EQ(Erros(), QStringList{u"desconhecido{\"erros\":{\"idintegracao\":\"Boleto não encontrado.\"}}"_qs});
     EXPECT_EQ(SelectValue("SELECT DIRETORIO_REMESSA FROM TALVO_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1"), pasta);
 }
