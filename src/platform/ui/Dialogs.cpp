@@ -13,9 +13,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 #include <QWindow>
 
 namespace {
@@ -110,9 +114,66 @@ QStringList NameFilters(const QString& filter)
     return filters;
 }
 
+/// Qt's file list writes its sizes and dates in the machine's language, whatever the application's, and its types
+/// and titles only where its catalogue has them: this one writes them in Portuguese.
+class PortugueseFiles : public QIdentityProxyModel {
+public:
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        static const char* const titles[] = {"Nome", "Tamanho", "Tipo", "Data de modificação"};
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 4)
+            return QString(titles[section]);
+        return QIdentityProxyModel::headerData(section, orientation, role);
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || index.column() == 0)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex item = mapToSource(index);
+        const QLocale portuguese;
+        switch (index.column()) {
+        case 1:
+            return files->isDir(item)
+                       ? QString()
+                       : portuguese.formattedDataSize(files->size(item), 1, QLocale::DataSizeTraditionalFormat);
+        case 2: {
+            if (files->isDir(item))
+                return QString("Pasta");
+            const QString suffix = files->fileInfo(item).suffix().toUpper();
+            return suffix.isEmpty() ? QString("Arquivo") : "Arquivo " + suffix;
+        }
+        case 3:
+            return portuguese.toString(files->lastModified(item), QLocale::ShortFormat);
+        default:
+            return QIdentityProxyModel::data(index, role);
+        }
+    }
+};
+
+/// Each column of the detailed list as wide as its title and what it shows.
+void FitColumns(QFileDialog& dialog)
+{
+    auto* list = dialog.findChild<QTreeView*>("treeView");
+    if (!list)
+        return;
+    QHeaderView& header = *list->header();
+    header.setStretchLastSection(false);
+    header.setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header.count(); ++column)
+        header.setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
 DialogReply RunFileDialog(const DialogRequest& request)
 {
     QFileDialog dialog;
+    // Qt's own dialog, which speaks the application's language on any desktop, and lists in Portuguese.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new PortugueseFiles);
+    dialog.setViewMode(QFileDialog::Detail);
+    FitColumns(dialog);
+    dialog.setMinimumSize(QSize(760, 420));
     if (request.type == Type::Folder) {
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly);

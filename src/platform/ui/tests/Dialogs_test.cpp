@@ -5,18 +5,22 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Layout.h"
+#include "testing/Paths.h"
 #include "testing/Test.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QWindow>
 
 namespace {
@@ -190,6 +194,73 @@ TEST(Dialogs, QtsOwnPartsSpeakPortuguese)
         if (!action->isSeparator())
             items += action->text().section('\t', 0, 0).remove('&');
     EXPECT_EQ(items, (QStringList{"Desfazer", "Refazer", "Recortar", "Copiar", "Colar", "Excluir", "Selecionar tudo"}));
+}
+
+// On a machine set to English, Qt's file list still speaks Portuguese. The machine's language is read once, when the
+// program starts, so the list is looked at by a copy of this test started in English.
+TEST(Dialogs, TheFileListSpeaksPortugueseOnAMachineInEnglish)
+{
+    if (!qEnvironmentVariableIsSet("DIALOGS_TEST_ENGLISH")) {
+        QProcessEnvironment english = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANG", "LC_ALL", "LC_TIME", "LC_NUMERIC"})
+            english.insert(name, "en_GB.UTF-8");
+        english.insert("LANGUAGE", "en_GB:en");
+        english.insert("DIALOGS_TEST_ENGLISH", "1");
+        QProcess copy;
+        copy.setProcessEnvironment(english);
+        copy.start(QCoreApplication::applicationFilePath(),
+                   {"--gtest_filter=Dialogs.TheFileListSpeaksPortugueseOnAMachineInEnglish"});
+        ASSERT_TRUE(copy.waitForFinished(60'000));
+        const QString output = QString::fromUtf8(copy.readAllStandardOutput() + copy.readAllStandardError());
+        EXPECT_EQ(copy.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+        return;
+    }
+
+    ASSERT_EQ(QLocale::system().language(), QLocale::English) << "the copy runs on a machine in English";
+    const QString folder = TestPath("retornos");
+    ForceDirectories(folder + "/Processados");
+    WriteTextFile(folder + "/CB000001.RET", QString(1500, 'x'));
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+        auto* list = dialog.findChild<QTreeView*>("treeView");
+        ASSERT_TRUE(list);
+        const QAbstractItemModel& files = *list->model();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return files.rowCount(list->rootIndex()) == 2; }));
+        QStringList titles;
+        for (int column = 0; column < files.columnCount(list->rootIndex()); ++column) {
+            titles += files.headerData(column, Qt::Horizontal).toString();
+            // Every title can be read whole.
+            EXPECT_GE(list->header()->sectionSize(column), list->fontMetrics().horizontalAdvance(titles.last()) + 8)
+                << titles.last().toStdString();
+        }
+        EXPECT_EQ(titles, (QStringList{"Nome", "Tamanho", "Tipo", "Data de modificação"}));
+
+        const auto row = [&](const QString& name) {
+            QStringList texts;
+            for (int row = 0; row < files.rowCount(list->rootIndex()); ++row)
+                if (files.index(row, 0, list->rootIndex()).data().toString() == name)
+                    for (int column = 1; column < 4; ++column)
+                        texts += files.index(row, column, list->rootIndex()).data().toString();
+            return texts;
+        };
+        const QString today =
+            QLocale(QLocale::Portuguese, QLocale::Brazil).toString(QDate::currentDate(), "dd/MM/yyyy");
+        const QStringList pasta = row("Processados");
+        ASSERT_EQ(pasta.size(), 3);
+        EXPECT_EQ(pasta[0], "");
+        EXPECT_EQ(pasta[1], "Pasta");
+        EXPECT_TRUE(pasta[2].startsWith(today + ' ')) << pasta[2].toStdString();
+        const QStringList arquivo = row("CB000001.RET");
+        ASSERT_EQ(arquivo.size(), 3);
+        EXPECT_EQ(arquivo[0], "1,5 kB");
+        EXPECT_EQ(arquivo[1], "Arquivo RET");
+        EXPECT_TRUE(arquivo[2].startsWith(today + ' ')) << arquivo[2].toStdString();
+
+        QDir().mkpath(BuildPath("screens"));
+        dialog.grab().save(BuildPath("screens/QFileDialog_english.png"));
+        static_cast<QDialog&>(dialog).reject();
+    });
+    EXPECT_FALSE(AskFileToOpen({.folder = folder}));
 }
 
 TEST(Dialogs, ADrivenScopeRaisesARefusalsMessageAndStillAsksQuestions)
