@@ -1,9 +1,12 @@
 // The host's approvers decide on the titles keyed by hand that wait for them, and the finance library's title list
 // shows the decision.
+#include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "host/aprovacao/U_AprovacaoTitulos.h"
-#include "testing/GridTexts.h"
+#include "platform/core/Desktop.h"
+#include "platform/core/Guard.h"
 #include "testing/HostTest.h"
+#include "testing/RecordingDesktop.h"
 
 namespace {
 
@@ -64,12 +67,24 @@ TEST_F(AprovacaoTitulos, ApprovesOneAndRejectsTheOtherAndTheTitleListShowsIt)
     });
     EXPECT_EQ(Situacao(3), "A|ADMIN|hoje");
 
+    // The approved title is listed so, and gets its boleto.
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 0");
+    RecordingDesktop impressora;
+    const Temporarily troca{Desktop::Current, &impressora};
     Open<TF_Titulo_Receber_Novo>("Títulos a receber", [&](TF_Titulo_Receber_Novo& lista) {
         ASSERT_TRUE(lista.Q_Titulo_Receber.Locate({{"CHAVE", 3}}));
         EXPECT_EQ(lista.Q_Titulo_Receber["DESCRICAO_SITUACAO_APROVACAO"].AsString(), "Aprovado");
         EXPECT_EQ(lista.Q_Titulo_Receber["USUARIO_APROVA"].AsString(), "ADMIN");
+        user.ClickCell(lista.grd_TituloReceber, {"CHAVE", 3}, "check");
+        user.Expect("Confirma a geração do boleto do Título selecionado?", Answer::Yes);
+        user.ExpectModal<TF_Titulo_Receber_Novo_Detalhe_Boleto>([&](TF_Titulo_Receber_Novo_Detalhe_Boleto& dialogo) {
+            user.Type(dialogo.mmJustificativa, "Título aprovado");
+            user.Click(dialogo.B_Imprime);
+        });
+        user.Click(lista.b_Boleto);
         user.Click(lista.B_Sair);
     });
+    EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.TITULO_RECEBER_BOLETO"), QStringList{"3"});
 }
 
 TEST_F(AprovacaoTitulos, ARejectedTitleIsListedAsSuch)
