@@ -140,6 +140,12 @@ TEST_F(BoletosTitulos, TheWebAgreementsBoletosAreRegisteredRemittedAndCollectedT
                 return retorno;
             };
             RemessaERetorno(user, detalhe, remessas, resposta, 2, [&](TControl& botao) { user.Click(botao); });
+            // The remittance's folder is proposed where the company keeps them, and the return's where it keeps those.
+            QStringList inicios;
+            for (const DialogRequest& pedido : user.Dialogs())
+                if (pedido.type == DialogRequest::Type::SaveFile || pedido.type == DialogRequest::Type::OpenFile)
+                    inicios << ExtractFilePath(pedido.proposal);
+            EXPECT_EQ(inicios, (QStringList{remessas, retornos})) << inicios.join(' ').toStdString();
             user.Screenshot(detalhe, "TF_ParametrosCobrancaDetalhe_retorno");
             user.Click(detalhe.B_Sair);
         });
