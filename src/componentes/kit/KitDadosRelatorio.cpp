@@ -4,17 +4,27 @@
 #include "platform/net/Json.h"
 #include "platform/print/ReportSource.h"
 
+#include <unordered_map>
+
 void TKitReportDataSet::ClearFields()
 {
     fields.clear();
     sizes.clear();
     indexes.clear();
+    exactIndexes.clear();
     EmptyDataSet();
 }
 
 void TKitReportDataSet::AddField(const QString& field, int size)
 {
-    indexes.insert(field.toLower(), static_cast<int>(fields.size()));
+    const int index = static_cast<int>(fields.size());
+    // A name that differs only in letter case stands for the later field, whichever way it is written.
+    if (indexes.contains(field.toLower()))
+        for (auto exact = exactIndexes.begin(); exact != exactIndexes.end(); ++exact)
+            if (exact.key().compare(field, Qt::CaseInsensitive) == 0)
+                *exact = index;
+    indexes.insert(field.toLower(), index);
+    exactIndexes.insert(field, index);
     fields << field;
     sizes.push_back(size);
     for (std::vector<QString>& row : rows)
@@ -63,6 +73,8 @@ void TKitReportDataSet::RemoveRows(const QSet<int>& linhas)
 
 int TKitReportDataSet::Index(const QString& field) const
 {
+    if (const auto exact = exactIndexes.constFind(field); exact != exactIndexes.constEnd())
+        return *exact;
     const auto found = indexes.constFind(field.toLower());
     if (found == indexes.constEnd())
         Raise(QString("Campo %1 não encontrado em %2").arg(field, name));
@@ -129,76 +141,100 @@ QList<int> TKitReportDataSet::VisibleRows() const
 namespace {
 
 /// Only the quote, the backslash, the slash and NUL are escaped: the renderer reads every other character as it is.
-void AppendString(QString& out, const QString& text)
+void AppendString(QString& out, QStringView text)
 {
-    out += '"';
-    for (const QChar letter : text) {
-        switch (letter.unicode()) {
-        case '"':
-        case '\\':
-        case '/':
-            out += '\\';
-            out += letter;
-            break;
-        case 0:
-            out += "\\u0000";
-            break;
-        default:
-            out += letter;
+    out += u'"';
+    const QChar* from = text.data();
+    const QChar* const end = from + text.size();
+    for (const QChar* at = from; at != end; ++at) {
+        const char16_t letter = at->unicode();
+        if (letter != u'"' && letter != u'\\' && letter != u'/' && letter != 0)
+            continue;
+        out.append(from, at - from);
+        out += letter == 0 ? QStringView(u"\\u0000") : QStringView(u"\\");
+        if (letter != 0)
+            out += *at;
+        from = at + 1;
+    }
+    out.append(from, end - from);
+    out += u'"';
+}
+
+/// Writes the sets, each field's fixed parts made once for all the rows of its set.
+class Escritor {
+public:
+    QString out;
+
+    /// A set, or a range of its rows, without rows still gives one row of empty values.
+    void DataSet(const TKitReportDataSet& set, const QList<int>& shown, bool nested)
+    {
+        out += u"{\"Items\":[";
+        const Partes& partes = PartesDe(set);
+        if (shown.isEmpty())
+            Row(set, partes, -1);
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (i > 0)
+                out += u',';
+            Row(set, partes, shown[i]);
         }
+        out += u"],\"Name\":";
+        out += partes.nome;
+        if (nested) {
+            out += u",\"Type\":\"dataset\",\"IndexFieldNames\":";
+            out += partes.chave;
+            out += u",\"MasterFields\":";
+            out += partes.mestre;
+        }
+        out += u'}';
     }
-    out += '"';
-}
 
-void AppendDataSet(QString& out, const TKitReportDataSet& set, const QList<int>& shown, bool nested);
+private:
+    struct Partes {
+        QStringList antes;  ///< `{"Name":"field","Value":`
+        QStringList depois; ///< `,"Size":n,"Type":"string"}`
+        QString nome, chave, mestre;
+    };
 
-void AppendRow(QString& out, const TKitReportDataSet& set, int row)
-{
-    out += '[';
-    const QStringList& fields = set.FieldNames();
-    for (int field = 0; field < fields.size(); ++field) {
-        if (field > 0)
-            out += ',';
-        out += "{\"Name\":";
-        AppendString(out, fields[field]);
-        out += ",\"Value\":";
-        AppendString(out, row < 0 ? QString() : set.Value(row, fields[field]));
-        out += QString(",\"Size\":%1,\"Type\":\"string\"}").arg(set.FieldSize(field));
+    const Partes& PartesDe(const TKitReportDataSet& set)
+    {
+        auto found = partes.find(&set);
+        if (found != partes.end())
+            return found->second;
+        Partes& novas = partes[&set];
+        const QStringList& fields = set.FieldNames();
+        for (int field = 0; field < fields.size(); ++field) {
+            QString antes = "{\"Name\":";
+            AppendString(antes, fields[field]);
+            novas.antes << antes + ",\"Value\":";
+            novas.depois << QString(",\"Size\":%1,\"Type\":\"string\"}").arg(set.FieldSize(field));
+        }
+        AppendString(novas.nome, set.Name());
+        AppendString(novas.chave, set.KeyField());
+        AppendString(novas.mestre, set.MasterField());
+        return novas;
     }
-    for (const TKitReportDataSet* detail : set.Details()) {
-        out += ',';
-        const QString key =
-            row < 0 || !set.HasField(detail->MasterField()) ? QString() : set.Value(row, detail->MasterField());
-        AppendDataSet(out, *detail, row < 0 ? QList<int>() : detail->RowsWithKey(key), true);
-    }
-    out += ']';
-}
 
-} // namespace
-
-namespace {
-
-/// A set, or a range of its rows, without rows still gives one row of empty values.
-void AppendDataSet(QString& out, const TKitReportDataSet& set, const QList<int>& shown, bool nested)
-{
-    out += "{\"Items\":[";
-    if (shown.isEmpty())
-        AppendRow(out, set, -1);
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        if (i > 0)
-            out += ',';
-        AppendRow(out, set, shown[i]);
+    void Row(const TKitReportDataSet& set, const Partes& partes, int row)
+    {
+        out += u'[';
+        for (qsizetype field = 0; field < partes.antes.size(); ++field) {
+            if (field > 0)
+                out += u',';
+            out += partes.antes[field];
+            AppendString(out, row < 0 ? QStringView() : QStringView(set.ValueAt(row, int(field))));
+            out += partes.depois[field];
+        }
+        for (const TKitReportDataSet* detail : set.Details()) {
+            out += u',';
+            const QString key =
+                row < 0 || !set.HasField(detail->MasterField()) ? QString() : set.Value(row, detail->MasterField());
+            DataSet(*detail, row < 0 ? QList<int>() : detail->RowsWithKey(key), true);
+        }
+        out += u']';
     }
-    out += "],\"Name\":";
-    AppendString(out, set.Name());
-    if (nested) {
-        out += ",\"Type\":\"dataset\",\"IndexFieldNames\":";
-        AppendString(out, set.KeyField());
-        out += ",\"MasterFields\":";
-        AppendString(out, set.MasterField());
-    }
-    out += '}';
-}
+
+    std::unordered_map<const TKitReportDataSet*, Partes> partes;
+};
 
 bool EhDataSetDetalhe(const QList<TKitReportDataSet*>& dataSets, const TKitReportDataSet* set)
 {
@@ -207,29 +243,311 @@ bool EhDataSetDetalhe(const QList<TKitReportDataSet*>& dataSets, const TKitRepor
     });
 }
 
-/// A row that holds nothing but its link to the master stands for a missing detail, and is left out.
-ReportTable TableOf(const Json& dataSet)
-{
-    ReportTable table{dataSet["Name"].AsString(), {}};
-    const QString key = dataSet["IndexFieldNames"].AsString();
-    for (const Json& items : dataSet["Items"].Items()) {
-        ReportRow row;
-        bool filled = false;
-        for (const Json& item : items.Items()) {
-            if (item["Type"].AsString() == "dataset") {
-                row.Details.push_back(TableOf(item));
+/// Reads the report data in one pass, straight into the tables. Members may come in any order; a member that the
+/// tables do not use is read and left.
+class Leitor {
+public:
+    explicit Leitor(QStringView json) : at(json.data()), end(json.data() + json.size()) {}
+
+    std::vector<ReportTable> Tables()
+    {
+        std::vector<ReportTable> tables;
+        Expect(u'[');
+        if (!Take(u']'))
+            do {
+                Item item = ReadItem();
+                tables.push_back(TableOf(std::move(item)));
+            } while (Take(u','));
+        Expect(u']');
+        SkipSpace();
+        if (at != end)
+            Fail();
+        return tables;
+    }
+
+private:
+    struct Row;
+    /// A field or a set: which one, only its "Type" tells.
+    struct Item {
+        QString name;
+        QString value;
+        bool dataset = false;
+        QString key;
+        std::vector<Row> rows;
+    };
+    struct Row {
+        std::vector<Item> items;
+    };
+
+    [[noreturn]] static void Fail() { throw EConvertError("Conteúdo JSON inválido."); }
+
+    void SkipSpace()
+    {
+        while (at != end &&
+               (at->unicode() == u' ' || at->unicode() == u'\n' || at->unicode() == u'\r' || at->unicode() == u'\t'))
+            ++at;
+    }
+
+    bool Take(char16_t letter)
+    {
+        SkipSpace();
+        if (at == end || at->unicode() != letter)
+            return false;
+        ++at;
+        return true;
+    }
+
+    void Expect(char16_t letter)
+    {
+        if (!Take(letter))
+            Fail();
+    }
+
+    /// A string's text, its escapes undone; control characters are taken as they are. The view is of the JSON itself,
+    /// or, where there were escapes, of `buffer`.
+    QStringView ReadView(QString& buffer)
+    {
+        Expect(u'"');
+        const QChar* from = at;
+        while (at != end && at->unicode() != u'"' && at->unicode() != u'\\')
+            ++at;
+        if (at == end)
+            Fail();
+        if (at->unicode() == u'"')
+            return QStringView(from, at++ - from);
+        buffer = QString(from, at - from);
+        while (at != end && at->unicode() != u'"') {
+            if (at->unicode() != u'\\') {
+                const QChar* plain = at;
+                while (at != end && at->unicode() != u'"' && at->unicode() != u'\\')
+                    ++at;
+                buffer.append(plain, at - plain);
                 continue;
             }
-            const QString name = item["Name"].AsString();
-            const QString value = item["Value"].AsString();
-            filled = filled || (!value.isEmpty() && name != key);
-            row.Fields.emplace_back(name, value);
+            if (++at == end)
+                Fail();
+            switch ((at++)->unicode()) {
+            case u'"':
+                buffer += u'"';
+                break;
+            case u'\\':
+                buffer += u'\\';
+                break;
+            case u'/':
+                buffer += u'/';
+                break;
+            case u'b':
+                buffer += u'\b';
+                break;
+            case u'f':
+                buffer += u'\f';
+                break;
+            case u'n':
+                buffer += u'\n';
+                break;
+            case u'r':
+                buffer += u'\r';
+                break;
+            case u't':
+                buffer += u'\t';
+                break;
+            case u'u': {
+                if (end - at < 4)
+                    Fail();
+                bool hex = false;
+                const ushort code = QStringView(at, 4).toUShort(&hex, 16);
+                if (!hex)
+                    Fail();
+                buffer += QChar(code);
+                at += 4;
+                break;
+            }
+            default:
+                Fail();
+            }
         }
-        if (filled)
-            table.Rows.push_back(std::move(row));
+        Expect(u'"');
+        return buffer;
     }
-    return table;
-}
+
+    QString ReadString()
+    {
+        QString buffer;
+        const QStringView text = ReadView(buffer);
+        return text.data() == buffer.data() ? buffer : text.toString();
+    }
+
+    /// A value other than a string, as its JSON text; null is empty.
+    QString ReadOther()
+    {
+        const QChar* from = at;
+        SkipValue();
+        const QStringView text(from, at - from);
+        return text == u"null" ? QString() : text.toString();
+    }
+
+    void SkipValue()
+    {
+        SkipSpace();
+        if (at == end)
+            Fail();
+        switch (at->unicode()) {
+        case u'"':
+            ReadString();
+            return;
+        case u'[':
+        case u'{': {
+            const char16_t close = at->unicode() == u'[' ? u']' : u'}';
+            ++at;
+            if (Take(close))
+                return;
+            do {
+                if (close == u'}') {
+                    ReadString();
+                    Expect(u':');
+                }
+                SkipValue();
+            } while (Take(u','));
+            Expect(close);
+            return;
+        }
+        default: {
+            const QChar* from = at;
+            while (at != end &&
+                   (at->isLetterOrNumber() || at->unicode() == u'-' || at->unicode() == u'+' || at->unicode() == u'.'))
+                ++at;
+            const QStringView word(from, at - from);
+            if (word != u"true" && word != u"false" && word != u"null" && !IsNumber(word))
+                Fail();
+        }
+        }
+    }
+
+    /// As JSON writes one: a sign, digits without a leading zero, a fraction, an exponent.
+    static bool IsNumber(QStringView word)
+    {
+        qsizetype i = 0;
+        const auto digits = [&] {
+            const qsizetype from = i;
+            while (i < word.size() && word[i].unicode() >= u'0' && word[i].unicode() <= u'9')
+                ++i;
+            return i - from;
+        };
+        if (i < word.size() && word[i] == u'-')
+            ++i;
+        const qsizetype whole = digits();
+        if (whole == 0 || (whole > 1 && word[i - whole] == u'0'))
+            return false;
+        if (i < word.size() && word[i] == u'.' && (++i, digits() == 0))
+            return false;
+        if (i < word.size() && (word[i] == u'e' || word[i] == u'E')) {
+            ++i;
+            if (i < word.size() && (word[i] == u'+' || word[i] == u'-'))
+                ++i;
+            if (digits() == 0)
+                return false;
+        }
+        return i == word.size();
+    }
+
+    QString ReadScalar()
+    {
+        SkipSpace();
+        return at != end && at->unicode() == u'"' ? ReadString() : ReadOther();
+    }
+
+    Item ReadItem()
+    {
+        Item item;
+        Expect(u'{');
+        if (!Take(u'}')) {
+            QString buffer;
+            do {
+                const QStringView member = ReadView(buffer);
+                Expect(u':');
+                if (member == u"Items")
+                    ReadRows(item.rows);
+                else if (member == u"Name")
+                    item.name = ReadName();
+                else if (member == u"Value")
+                    item.value = ReadScalar();
+                else if (member == u"Type")
+                    item.dataset = ReadScalar() == u"dataset";
+                else if (member == u"IndexFieldNames")
+                    item.key = ReadScalar();
+                else
+                    SkipValue();
+            } while (Take(u','));
+            Expect(u'}');
+        }
+        return item;
+    }
+
+    /// Names repeat in every row: they share one text.
+    QString ReadName()
+    {
+        SkipSpace();
+        if (at == end || at->unicode() != u'"')
+            return ReadOther();
+        QString buffer;
+        const QStringView name = ReadView(buffer);
+        const auto found = names.find(name);
+        if (found != names.end())
+            return found->second;
+        const QString kept = name.toString();
+        names.emplace(QStringView(kept), kept);
+        return kept;
+    }
+
+    struct ViewHash {
+        size_t operator()(QStringView text) const { return qHash(text); }
+    };
+
+    void ReadRows(std::vector<Row>& rows)
+    {
+        Expect(u'[');
+        if (Take(u']'))
+            return;
+        do {
+            Row& row = rows.emplace_back();
+            Expect(u'[');
+            if (!Take(u']')) {
+                do
+                    row.items.push_back(ReadItem());
+                while (Take(u','));
+                Expect(u']');
+            }
+        } while (Take(u','));
+        Expect(u']');
+    }
+
+    /// A row that holds nothing but its link to the master stands for a missing detail, and is left out.
+    static ReportTable TableOf(Item set)
+    {
+        ReportTable table{std::move(set.name), {}};
+        table.Rows.reserve(set.rows.size());
+        for (Row& items : set.rows) {
+            ReportRow row;
+            row.Fields.reserve(items.items.size());
+            bool filled = false;
+            for (Item& item : items.items) {
+                if (item.dataset) {
+                    row.Details.push_back(TableOf(std::move(item)));
+                    continue;
+                }
+                filled = filled || (!item.value.isEmpty() && item.name != set.key);
+                row.Fields.emplace_back(std::move(item.name), std::move(item.value));
+            }
+            if (filled)
+                table.Rows.push_back(std::move(row));
+        }
+        return table;
+    }
+
+    const QChar* at;
+    const QChar* const end;
+    std::unordered_map<QStringView, QString, ViewHash> names; ///< each key is a view of its own value
+};
 
 } // namespace
 
@@ -237,35 +555,25 @@ QString SerializarDataSetsJSON(const QList<TKitReportDataSet*>& dataSets)
 {
     if (dataSets.isEmpty())
         return {};
-    QString out = "[";
+    Escritor escritor;
+    escritor.out = "[";
     bool first = true;
     for (const TKitReportDataSet* set : dataSets) {
         if (EhDataSetDetalhe(dataSets, set))
             continue;
         if (!first)
-            out += ',';
+            escritor.out += ',';
         first = false;
-        AppendDataSet(out, *set, AllRows(*set), false);
+        escritor.DataSet(*set, AllRows(*set), false);
     }
-    return out + ']';
+    return escritor.out + ']';
 }
 
 std::vector<ReportTable> ReportTablesFromJson(const QString& json)
 {
-    std::vector<ReportTable> tables;
-    if (json.trimmed().isEmpty())
-        return tables;
-    // The text carries its control characters raw, which a strict reader refuses; being compact, it has none
-    // between its tokens.
-    QString estrito;
-    estrito.reserve(json.size());
-    for (const QChar letter : json)
-        estrito +=
-            letter.unicode() >= 0x20 ? QString(letter) : QString("\\u%1").arg(letter.unicode(), 4, 16, QChar('0'));
-    const Json lido = Json::Parse(estrito);
-    for (const Json& dataSet : lido.Items())
-        tables.push_back(TableOf(dataSet));
-    return tables;
+    if (std::ranges::all_of(json, [](QChar letter) { return letter.isSpace(); }))
+        return {};
+    return Leitor(json).Tables();
 }
 
 QString CodificarBase64(const QString& text)

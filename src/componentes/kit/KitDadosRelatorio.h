@@ -50,6 +50,8 @@ public:
     QString operator[](const QString& field) const { return Get(field); }
     /// Of any row.
     QString Value(int row, const QString& field) const;
+    /// Of any row, by the field's place.
+    const QString& ValueAt(int row, int field) const { return rows[row][field]; }
     void SetValue(int row, const QString& field, const QString& value);
 
     int RecordCount() const { return static_cast<int>(rows.size()); }
@@ -68,7 +70,8 @@ private:
     QString name;
     QStringList fields;
     std::vector<int> sizes;
-    QHash<QString, int> indexes;
+    QHash<QString, int> indexes;      ///< by the lower-case name
+    QHash<QString, int> exactIndexes; ///< by the name as it was added, which spares most look-ups the lower case
     std::vector<std::vector<QString>> rows;
     int current = -1;
     TKitReportDataSet* master = nullptr;

@@ -1,0 +1,121 @@
+#include "componentes/kit/KitDadosRelatorio.h"
+#include "componentes/kit/KitTexto.h"
+#include "platform/print/ReportSource.h"
+#include "testing/Test.h"
+
+#include <rapidcheck/gtest.h>
+
+namespace {
+
+/// A text of the letters that the report data and the markup treat apart, and of others.
+rc::Gen<QString> Texto(std::vector<QString> pedacos)
+{
+    return rc::gen::map(rc::gen::container<std::vector<QString>>(rc::gen::elementOf(pedacos)),
+                        [](const std::vector<QString>& partes) {
+                            QString texto;
+                            for (const QString& parte : partes)
+                                texto += parte;
+                            return texto;
+                        });
+}
+
+const std::vector<QString> Letras{
+    "a", "\"", "\\", "/", QString(QChar(0)), "\r\n",      "\t", QString(QChar(0x1f)), "ç", "\u00e9", "{", "}", "[",
+    "]", ",",  ":",  " ", "\\u0000",         "\U0001F600"};
+
+RC_GTEST_PROP(RelatorioJson, ReadsBackWhatItWrites, ())
+{
+    const auto valores = *rc::gen::container<std::vector<QString>>(3, Texto(Letras));
+    const QString nome = *Texto(Letras);
+    TKitReportDataSet notas("Notas"), itens("Itens");
+    notas.AddField("nNF");
+    notas.AddField(nome.isEmpty() ? "x" : nome);
+    itens.AddField("nNF");
+    itens.AddField("Valor", 1000);
+    itens.LinkTo(notas, "nNF");
+    notas.Append();
+    notas.Set("nNF", "1");
+    notas.Set(notas.FieldNames()[1], valores[0]);
+    for (const QString& valor : {valores[1], valores[2]}) {
+        itens.Append();
+        itens.Set("Valor", valor);
+    }
+
+    const std::vector<ReportTable> tabelas = ReportTablesFromJson(SerializarDataSetsJSON({&notas, &itens}));
+    RC_ASSERT(tabelas.size() == 1u);
+    RC_ASSERT(tabelas[0].Rows.size() == 1u);
+    const ReportRow& nota = tabelas[0].Rows[0];
+    RC_ASSERT(nota.Fields.size() == 2u);
+    RC_ASSERT(nota.Fields[1].first == notas.FieldNames()[1]);
+    RC_ASSERT(nota.Fields[1].second.AsString() == valores[0]);
+    RC_ASSERT(nota.Details.size() == 1u);
+    const ReportTable& detalhe = nota.Details[0];
+    RC_ASSERT(detalhe.Name == QString("Itens"));
+    // A detail row that holds nothing but its link stands for no row.
+    std::vector<QString> lidos, esperados;
+    for (const ReportRow& item : detalhe.Rows)
+        lidos.push_back(item.Fields.at(1).second.AsString());
+    for (const QString& valor : {valores[1], valores[2]})
+        if (!valor.isEmpty())
+            esperados.push_back(valor);
+    RC_ASSERT(lidos == esperados);
+}
+
+TEST(RelatorioJson, ReadsAnyMemberOrderSpacesAndEscapesAndRefusesWhatIsNoJson)
+{
+    const std::vector<ReportTable> tabelas = ReportTablesFromJson(
+        " [ { \"Name\" : \"Dados\", \"Outro\": {\"a\": [1, -2.5e3, true, null]}, \"Items\" : [ [ {\"Type\":\"string\","
+        "\"Size\":10,\"Value\":\"a\\nb\\u00e7\\ud83d\\ude00\\t\",\"Name\":\"Campo\"}, {\"Value\":12.5,\"Name\":\"N\"},"
+        "{\"Value\":null,\"Name\":\"Nulo\"}, {\"IndexFieldNames\":\"K\",\"MasterFields\":\"K\",\"Name\":\"Det\","
+        "\"Items\":[[{\"Name\":\"K\",\"Value\":\"1\"}],[{\"Name\":\"K\",\"Value\":\"1\"},{\"Name\":\"V\",\"Value\":\"x\"}]"
+        "],\"Type\":\"dataset\"} ] ] } ]\n");
+    ASSERT_EQ(tabelas.size(), 1u);
+    ASSERT_EQ(tabelas[0].Rows.size(), 1u);
+    const ReportRow& linha = tabelas[0].Rows[0];
+    ASSERT_EQ(linha.Fields.size(), 3u);
+    EXPECT_EQ(linha.Fields[0].second.AsString(), QString("a\nbç\U0001F600\t"));
+    EXPECT_EQ(linha.Fields[1].second.AsString(), "12.5");
+    EXPECT_EQ(linha.Fields[2].second.AsString(), "");
+    ASSERT_EQ(linha.Details.size(), 1u);
+    EXPECT_EQ(linha.Details[0].Name, "Det");
+    ASSERT_EQ(linha.Details[0].Rows.size(), 1u) << "the row of the link alone is left out";
+    EXPECT_EQ(linha.Details[0].Rows[0].Fields[1].second.AsString(), "x");
+
+    EXPECT_TRUE(ReportTablesFromJson(" \r\n").empty());
+    for (const char* errado : {"[", "[{\"Name\":\"a\"}", "[{\"Name\":\"a\\q\"}]", "[{\"Name\":01}]",
+                               "[{\"Name\":\"a\"}] x", "{\"Name\":\"a\"}", "[{\"Name\":\"a\",}]", "[{\"Items\":[[1]]}]",
+                               "[{\"Name\":\"\\u12\"}]", "[{\"Name\":tru}]"})
+        EXPECT_ERROR(ReportTablesFromJson(errado), "Conteúdo JSON inválido.") << errado;
+}
+
+// A text searched again and again is read once; what is found must be what a search of the whole text finds.
+RC_GTEST_PROP(KitTexto, ASearchedTextGivesWhatAFreshSearchGives, ())
+{
+    const std::vector<QString> marcas{"<a>", "<a/>", "<ab>", "</a>", "</ab>", "<a x='1'>",       "<b>",    "</b>", "<",
+                                      ">",   "/",    " ",    "x",    "<a",    "<![CDATA[<a>]]>", "\n<a\n>"};
+    QString xml = *Texto(marcas);
+    xml += QString(256, ' ');
+    const auto tags =
+        *rc::gen::container<std::vector<QString>>(rc::gen::elementOf(std::vector<QString>{"a", "ab", "b"}));
+    for (int vez = 0; vez < 3; ++vez)
+        for (const QString& tag : tags) {
+            const QString inteiro = QString::fromRawData(xml.constData(), xml.size());
+            RC_ASSERT(ExtrairValorTag(tag, xml) == ExtrairValorTag(tag, inteiro));
+            RC_ASSERT(ExtrairElemento(tag, xml) == ExtrairElemento(tag, inteiro));
+        }
+}
+
+TEST(KitTexto, ASearchedTextThatChangesIsSearchedAgain)
+{
+    QString xml = "<r><a>1</a>" + QString(300, ' ') + "</r>";
+    EXPECT_EQ(ExtrairValorTag("a", xml), "1");
+    EXPECT_EQ(ExtrairValorTag("b", xml), "");
+    xml.replace("<a>1</a>", "<b>2</b><a>3</a>");
+    EXPECT_EQ(ExtrairValorTag("a", xml), "3");
+    EXPECT_EQ(ExtrairValorTag("b", xml), "2");
+    xml.data()[xml.indexOf("<b>") + 3] = '4';
+    EXPECT_EQ(ExtrairValorTag("b", xml), "4");
+    EXPECT_EQ(ExtrairValorTag("b", xml), "4");
+}
+
+} // namespace
