@@ -93,6 +93,9 @@ void TKitGovUtils::ValidateSchemaByDirectory(const QString& xml, const QString& 
 
 QString TKitGovUtils::GetValueTag(const QString& tag, const QString& xml, int index, const QString& parent)
 {
+    // A text without the names holds no such element, and need not be read.
+    if (!xml.contains(tag) || (!parent.isEmpty() && !xml.contains(parent)))
+        return {};
     // Under one root, a batch of documents is a document too.
     const auto documento = XmlDocument::TryParse(MontarTag("_", RemoveHeaderXml(xml)));
     if (!documento)

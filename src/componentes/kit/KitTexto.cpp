@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -19,10 +22,69 @@ struct Trecho {
     explicit operator bool() const { return inicio >= 0; }
 };
 
+struct Vista {
+    size_t operator()(QStringView texto) const { return qHash(texto); }
+};
+
+/// A text that is searched again and again (a note, an item, its taxes) is read once: at its second search, the place
+/// of the first element of each name is noted, and every later search goes straight there, or knows at once that there
+/// is none. The text is held meanwhile, so that its buffer cannot change: a caller that changes its copy gets another.
+class Recentes {
+public:
+    /// Where the first "<" with that name after it stands, -1 for nowhere; nothing while the text has no places yet.
+    std::optional<qsizetype> Primeiro(const QString& tag, const QString& xml)
+    {
+        // A short text is searched as fast as it is noted; one without a buffer of its own may change under us.
+        if (xml.size() < 256 || tag.isEmpty() || !xml.data_ptr()->isMutable())
+            return std::nullopt;
+        for (Texto& texto : textos)
+            if (texto.texto.constData() == xml.constData() && texto.texto.size() == xml.size()) {
+                if (!texto.notado)
+                    Notar(texto);
+                const auto achado = texto.primeiros.find(QStringView(tag));
+                return achado == texto.primeiros.end() ? -1 : achado->second;
+            }
+        Texto& novo = textos[proximo++ % textos.size()];
+        novo.texto = xml;
+        novo.primeiros.clear();
+        novo.notado = false;
+        return std::nullopt;
+    }
+
+private:
+    struct Texto {
+        QString texto;
+        std::unordered_map<QStringView, qsizetype, Vista> primeiros; ///< views of the text held
+        bool notado = false;
+    };
+
+    /// A name runs from the "<" to a ">", a "/" or a space, as a search accepts it.
+    static void Notar(Texto& texto)
+    {
+        const QStringView xml(texto.texto);
+        for (qsizetype at = xml.indexOf(u'<'); at >= 0; at = xml.indexOf(u'<', at + 1)) {
+            qsizetype fim = at + 1;
+            while (fim < xml.size() && xml[fim] != u'>' && xml[fim] != u'/' && !xml[fim].isSpace() && xml[fim] != u'<')
+                ++fim;
+            if (fim < xml.size() && xml[fim] != u'<' && fim > at + 1)
+                texto.primeiros.try_emplace(xml.sliced(at + 1, fim - at - 1), at);
+        }
+        texto.notado = true;
+    }
+
+    std::array<Texto, 8> textos;
+    size_t proximo = 0;
+};
+
 Trecho Localizar(const QString& tag, const QString& xml, qsizetype desde = 0)
 {
+    thread_local Recentes recentes;
+    const std::optional<qsizetype> notado = desde == 0 ? recentes.Primeiro(tag, xml) : std::nullopt;
+    if (notado && *notado < 0)
+        return {};
     const QString abertura = '<' + tag;
-    for (qsizetype inicio = xml.indexOf(abertura, desde); inicio >= 0; inicio = xml.indexOf(abertura, inicio + 1)) {
+    for (qsizetype inicio = notado ? *notado : xml.indexOf(abertura, desde); inicio >= 0;
+         inicio = xml.indexOf(abertura, inicio + 1)) {
         const qsizetype aposNome = inicio + abertura.size();
         const qsizetype fechaTag = xml.indexOf('>', aposNome);
         if (fechaTag < 0)
