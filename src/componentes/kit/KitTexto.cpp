@@ -4,10 +4,12 @@
 #include "platform/core/Text.h"
 
 #include <QRegularExpression>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 namespace {
@@ -26,9 +28,11 @@ struct Vista {
     size_t operator()(QStringView texto) const { return qHash(texto); }
 };
 
-/// A text that is searched again and again (a note, an item, its taxes) is read once: at its second search, the place
-/// of the first element of each name is noted, and every later search goes straight there, or knows at once that there
-/// is none. The text is held meanwhile, so that its buffer cannot change: a caller that changes its copy gets another.
+/// A text that is searched again and again (a note, an item, its taxes) is read once: the place of the first element of
+/// each name is noted, and every later search goes straight there, or knows at once that there is none. A small text is
+/// noted at its second search, a large one (a batch of notes) at its first, and the large ones are kept apart, so that
+/// the many small texts of the items do not push out the note they belong to. A text is held while it is noted, so
+/// that its buffer cannot change: a caller that changes its copy gets another.
 class Recentes {
 public:
     /// Where the first "<" with that name after it stands, -1 for nowhere; nothing while the text has no places yet.
@@ -37,18 +41,25 @@ public:
         // A short text is searched as fast as it is noted; one without a buffer of its own may change under us.
         if (xml.size() < 256 || tag.isEmpty() || !xml.data_ptr()->isMutable())
             return std::nullopt;
+        const bool grande = xml.size() >= 16384;
+        const std::span<Texto> textos = grande ? std::span<Texto>(grandes) : std::span<Texto>(pequenos);
+        size_t& proximo = grande ? proximoGrande : proximoPequeno;
+        Texto* achado = nullptr;
         for (Texto& texto : textos)
-            if (texto.texto.constData() == xml.constData() && texto.texto.size() == xml.size()) {
-                if (!texto.notado)
-                    Notar(texto);
-                const auto achado = texto.primeiros.find(QStringView(tag));
-                return achado == texto.primeiros.end() ? -1 : achado->second;
-            }
-        Texto& novo = textos[proximo++ % textos.size()];
-        novo.texto = xml;
-        novo.primeiros.clear();
-        novo.notado = false;
-        return std::nullopt;
+            if (texto.texto.constData() == xml.constData() && texto.texto.size() == xml.size())
+                achado = &texto;
+        if (!achado) {
+            achado = &textos[proximo++ % textos.size()];
+            achado->texto = xml;
+            achado->primeiros.clear();
+            achado->notado = false;
+            if (!grande)
+                return std::nullopt;
+        }
+        if (!achado->notado)
+            Notar(*achado);
+        const auto lugar = achado->primeiros.find(QStringView(tag));
+        return lugar == achado->primeiros.end() ? -1 : lugar->second;
     }
 
 private:
@@ -61,19 +72,26 @@ private:
     /// A name runs from the "<" to a ">", a "/" or a space, as a search accepts it.
     static void Notar(Texto& texto)
     {
-        const QStringView xml(texto.texto);
-        for (qsizetype at = xml.indexOf(u'<'); at >= 0; at = xml.indexOf(u'<', at + 1)) {
-            qsizetype fim = at + 1;
-            while (fim < xml.size() && xml[fim] != u'>' && xml[fim] != u'/' && !xml[fim].isSpace() && xml[fim] != u'<')
-                ++fim;
-            if (fim < xml.size() && xml[fim] != u'<' && fim > at + 1)
-                texto.primeiros.try_emplace(xml.sliced(at + 1, fim - at - 1), at);
+        const QChar* const inicio = texto.texto.constData();
+        const QChar* const fim = inicio + texto.texto.size();
+        for (const QChar* at = inicio; at != fim; ++at) {
+            if (at->unicode() != u'<')
+                continue;
+            const QChar* nome = at + 1;
+            while (nome != fim && nome->unicode() != u'>' && nome->unicode() != u'/' && nome->unicode() != u'<' &&
+                   !nome->isSpace())
+                ++nome;
+            if (nome != fim && nome->unicode() != u'<' && nome > at + 1)
+                texto.primeiros.try_emplace(QStringView(at + 1, nome), at - inicio);
+            at = nome - 1;
         }
         texto.notado = true;
     }
 
-    std::array<Texto, 8> textos;
-    size_t proximo = 0;
+    std::array<Texto, 8> pequenos;
+    std::array<Texto, 4> grandes;
+    size_t proximoPequeno = 0;
+    size_t proximoGrande = 0;
 };
 
 Trecho Localizar(const QString& tag, const QString& xml, qsizetype desde = 0)
@@ -82,18 +100,28 @@ Trecho Localizar(const QString& tag, const QString& xml, qsizetype desde = 0)
     const std::optional<qsizetype> notado = desde == 0 ? recentes.Primeiro(tag, xml) : std::nullopt;
     if (notado && *notado < 0)
         return {};
-    const QString abertura = '<' + tag;
-    for (qsizetype inicio = notado ? *notado : xml.indexOf(abertura, desde); inicio >= 0;
-         inicio = xml.indexOf(abertura, inicio + 1)) {
+    // The marks are put together in place, to spare each search its allocations.
+    QVarLengthArray<QChar, 64> marcas;
+    marcas.append(u'<');
+    marcas.append(tag.constData(), tag.size());
+    marcas.append(u'<');
+    marcas.append(u'/');
+    marcas.append(tag.constData(), tag.size());
+    marcas.append(u'>');
+    const QStringView abertura(marcas.constData(), tag.size() + 1);
+    const QStringView fecho(marcas.constData() + abertura.size(), tag.size() + 3);
+    const QStringView texto(xml);
+    for (qsizetype inicio = notado ? *notado : texto.indexOf(abertura, desde); inicio >= 0;
+         inicio = texto.indexOf(abertura, inicio + 1)) {
         const qsizetype aposNome = inicio + abertura.size();
-        const qsizetype fechaTag = xml.indexOf('>', aposNome);
+        const qsizetype fechaTag = texto.indexOf(u'>', aposNome);
         if (fechaTag < 0)
             break;
         if (fechaTag != aposNome && xml[aposNome] != '/' && !xml[aposNome].isSpace())
             continue;
         if (xml[fechaTag - 1] == '/')
             return {inicio, fechaTag + 1, fechaTag + 1, fechaTag + 1};
-        const qsizetype fechamento = xml.indexOf("</" + tag + '>', fechaTag);
+        const qsizetype fechamento = texto.indexOf(fecho, fechaTag);
         if (fechamento < 0)
             break;
         return {inicio, fechaTag + 1, fechamento, fechamento + tag.size() + 3};
@@ -111,28 +139,35 @@ QString Escapar(const QString& texto, bool marcacao)
 {
     QString escapado;
     escapado.reserve(texto.size());
+    // Letters that stay as they are go over in runs.
+    qsizetype copiado = 0;
+    const auto trocar = [&](qsizetype posicao, QStringView troca) {
+        escapado += QStringView(texto).sliced(copiado, posicao - copiado);
+        escapado += troca;
+        copiado = posicao + 1;
+    };
     for (qsizetype i = 0; i < texto.size(); ++i) {
         const char16_t letra = texto[i].unicode();
-        if (letra == '<' && QStringView(texto).mid(i).startsWith(u"<![CDATA[")) {
+        if (letra != '<' && letra != '&' && letra != '>' && letra != '"' && letra != '\'')
+            continue;
+        if (letra == '<' && QStringView(texto).sliced(i).startsWith(u"<![CDATA[")) {
             if (const qsizetype fim = texto.indexOf("]]>", i); fim >= 0) {
-                escapado += QStringView(texto).mid(i, fim + 3 - i);
                 i = fim + 2;
                 continue;
             }
         }
         if (letra == '&' && !IniciaEntidade(texto, i))
-            escapado += "&amp;";
+            trocar(i, u"&amp;");
         else if (marcacao && letra == '<')
-            escapado += "&lt;";
+            trocar(i, u"&lt;");
         else if (marcacao && letra == '>')
-            escapado += "&gt;";
+            trocar(i, u"&gt;");
         else if (marcacao && letra == '"')
-            escapado += "&quot;";
+            trocar(i, u"&quot;");
         else if (marcacao && letra == '\'')
-            escapado += "&apos;";
-        else
-            escapado += QChar(letra);
+            trocar(i, u"&apos;");
     }
+    escapado += QStringView(texto).sliced(copiado);
     return escapado;
 }
 
