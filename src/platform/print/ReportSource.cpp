@@ -126,9 +126,17 @@ void Collect(Sources& sources, const std::shared_ptr<const ReportTable>& root, c
         entry = std::make_shared<TableSource>(root, master, table.Name);
     const auto source = std::static_pointer_cast<TableSource>(entry);
 
+    const ReportRow* previous = nullptr;
     for (const ReportRow& row : table.Rows) {
-        for (const auto& field : row.Fields)
-            source->fields.insert(field.first.toUpper());
+        // Rows of one table mostly share their names' texts: those are known already.
+        const bool same = previous && previous->Fields.size() == row.Fields.size() &&
+                          std::ranges::equal(previous->Fields, row.Fields, [](const auto& a, const auto& b) {
+                              return a.first.isSharedWith(b.first);
+                          });
+        if (!same)
+            for (const auto& field : row.Fields)
+                source->fields.insert(field.first.toUpper());
+        previous = &row;
         for (const ReportTable& detail : row.Details)
             Collect(sources, root, detail, source);
     }
