@@ -450,6 +450,16 @@ private:
         return i == word.size();
     }
 
+    /// A value that is only looked at: a string needs no text of its own.
+    QStringView ReadScalarView(QString& buffer)
+    {
+        SkipSpace();
+        if (at != end && at->unicode() == u'"')
+            return ReadView(buffer);
+        buffer = ReadOther();
+        return buffer;
+    }
+
     QString ReadScalar()
     {
         SkipSpace();
@@ -465,15 +475,16 @@ private:
             do {
                 const QStringView member = ReadView(buffer);
                 Expect(u':');
-                if (member == u"Items")
+                // Told apart by their length first: most members are a field's four.
+                if (member.size() == 5 && member == u"Items")
                     ReadRows(item.rows);
-                else if (member == u"Name")
+                else if (member.size() == 4 && member == u"Name")
                     item.name = ReadName();
-                else if (member == u"Value")
+                else if (member.size() == 5 && member == u"Value")
                     item.value = ReadScalar();
-                else if (member == u"Type")
-                    item.dataset = ReadScalar() == u"dataset";
-                else if (member == u"IndexFieldNames")
+                else if (member.size() == 4 && member == u"Type")
+                    item.dataset = ReadScalarView(buffer) == u"dataset";
+                else if (member.size() == 15 && member == u"IndexFieldNames")
                     item.key = ReadScalar();
                 else
                     SkipValue();

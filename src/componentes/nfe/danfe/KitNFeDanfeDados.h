@@ -6,6 +6,7 @@
 #include "componentes/nfe/NFeTypes.h"
 
 #include <memory>
+#include <unordered_map>
 
 class TKitNFeDanfeDados {
 public:
@@ -154,4 +155,6 @@ private:
 
     TVersaoManual versao;
     QString xmlNF; ///< of the note being filled
+    /// Of each total of the items: the text last written to it, and its amount.
+    std::unordered_map<const char*, std::pair<QString, qint64>> somas;
 };

@@ -21,6 +21,26 @@ bool Positivo(const QString& tag, const QString& texto)
 /// A DANFE amount in units of 0.0001: "1.234,5" is 12345000. An empty or invalid text counts 0.
 qint64 Unidades(const QString& texto)
 {
+    // The common form, digits with points between thousands and up to four decimals, is read as it stands; a longer
+    // one goes the way of a double, as it always did, lest its last digits come out otherwise.
+    qint64 unidades = 0;
+    int decimais = -1;
+    bool simples = !texto.isEmpty() && texto.size() <= 13;
+    for (qsizetype i = texto.startsWith('-') ? 1 : 0; simples && i < texto.size(); ++i) {
+        const QChar letra = texto[i];
+        if (letra >= u'0' && letra <= u'9') {
+            unidades = unidades * 10 + (letra.unicode() - u'0');
+            simples = decimais < 0 || ++decimais <= 4;
+        } else if (letra == u',')
+            simples = decimais < 0 && (decimais = 0) == 0;
+        else
+            simples = letra == u'.' && decimais < 0;
+    }
+    if (simples && texto.size() > (texto.startsWith('-') ? 1 : 0) && texto.back() != u',' && texto.back() != u'.') {
+        for (int falta = 4 - std::max(decimais, 0); falta > 0; --falta)
+            unidades *= 10;
+        return texto.startsWith('-') ? -unidades : unidades;
+    }
     bool numero = false;
     const double valor = QString(texto).remove('.').replace(',', '.').toDouble(&numero);
     return numero ? std::llround(valor * 10000) : 0;
@@ -57,7 +77,7 @@ void TKitNFeDanfeDados::CarregarItens(const QString& nota)
 void TKitNFeDanfeDados::CarregarItem(QString det, const QString& item)
 {
     const QString prodRecebido = "<prod>" + ExtrairValorTag("prod", det) + "</prod>";
-    det.remove("<![CDATA[", Qt::CaseInsensitive).remove("]]>");
+    det = RemoverCDATA(det);
     DadosItens.Set("Item", item);
     for (const auto& [campo, tag] : {std::pair{"ItemCodigo", "cProd"},
                                      {"ItemEAN", "cEAN"},
@@ -336,6 +356,14 @@ void TKitNFeDanfeDados::MontarObsItem(const QString& det)
 void TKitNFeDanfeDados::SomarTotaisItens()
 {
     for (const auto& [item, total] : TotaisDosItens)
-        if (DadosItens.HasField(item))
-            Dados.Set(total, ComoMontante(Unidades(DadosItens[item]) + Unidades(Dados[total])));
+        if (DadosItens.HasField(item)) {
+            // The sum so far is read from the field only when something else wrote it.
+            auto& [escrito, unidades] = somas[total];
+            const QString atual = Dados[total];
+            if (atual != escrito)
+                unidades = Unidades(atual);
+            escrito = ComoMontante(Unidades(DadosItens[item]) + unidades);
+            unidades = Unidades(escrito);
+            Dados.Set(total, escrito);
+        }
 }

@@ -29,7 +29,10 @@ inline double Numero(const QString& tag, const QString& texto)
 
 inline QString RemoverCDATA(QString texto)
 {
-    return texto.remove("<![CDATA[", Qt::CaseInsensitive).remove("]]>");
+    // The mark begins with no letter: a text without it is spared the search that ignores case.
+    if (texto.contains(u"<!["))
+        texto.remove("<![CDATA[", Qt::CaseInsensitive);
+    return texto.remove("]]>");
 }
 
 } // namespace danfe

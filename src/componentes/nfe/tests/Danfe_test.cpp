@@ -451,6 +451,24 @@ TEST(DanfeDados, AmountsAndItemSumsInTheBrazilianForm)
     EXPECT_EQ(dados.Dados["TotalItemBCalcIcms"], "1.234,56");
     EXPECT_EQ(dados.Dados["nNF"], "000000001");
     EXPECT_EQ(dados.Dados["CodBarra"], "35240511222333000181550010000000011876543210");
+
+    // The sum is rounded to the cent after each item; a note filled again starts from nothing.
+    const auto base = [](const char* vBC) { return QString("<ICMS><ICMS00><vBC>%1</vBC></ICMS00></ICMS>").arg(vBC); };
+    struct Caso {
+        QStringList bases;
+        const char* total;
+    };
+    for (const Caso& caso :
+         {Caso{{"0.005", "0.005", "0.005"}, "0,03"}, Caso{{"-5.00", "2.5", "0.0001"}, "-2,50"},
+          Caso{{"12.3456789", "1234567.891", "x"}, "1.234.580,24"},
+          Caso{{"99999999999.99", "0.01"}, "100.000.000.000,00"}, Caso{{"1e2", ".5", "5."}, "105,50"}}) {
+        QStringList itens;
+        for (const QString& valor : caso.bases)
+            itens << base(valor.toLatin1());
+        dados.Xml = NotaAutorizada(itens);
+        dados.PopulaDataSet();
+        EXPECT_EQ(dados.Dados["TotalItemBCalcIcms"], caso.total) << caso.bases.join(' ').toStdString();
+    }
 }
 
 TEST(DanfeDados, TheReportDataNestsDetailsUnderTheirMaster)
