@@ -25,7 +25,10 @@ public:
     void ClearFields();
     /// Rows that are there already get it empty.
     void AddField(const QString& field, int size = 255);
-    bool HasField(const QString& field) const { return indexes.contains(field.toLower()); }
+    bool HasField(const QString& field) const
+    {
+        return exactIndexes.contains(field) || indexes.contains(field.toLower());
+    }
     const QStringList& FieldNames() const { return fields; }
     int FieldSize(int index) const { return sizes[index]; }
 

@@ -203,8 +203,9 @@ void TKitNFeDanfeDados::LimparDataSets()
 
 QString TKitNFeDanfeDados::FormatarValor(const QString& valor)
 {
+    static const QString Zero = "0,00";
     if (valor.isEmpty())
-        return "0,00";
+        return Zero;
     QString texto = QString(valor).replace('.', ',');
     const qsizetype virgula = texto.indexOf(',');
     if (virgula < 0)

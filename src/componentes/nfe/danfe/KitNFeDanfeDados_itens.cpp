@@ -50,7 +50,14 @@ qint64 Unidades(const QString& texto)
 QString ComoMontante(qint64 unidades)
 {
     const qint64 centavos = (unidades >= 0 ? unidades + 50 : unidades - 50) / 100;
-    return TKitNFeDanfeDados::FormatarValor(QString::number(centavos / 100.0, 'f', 2));
+    const qint64 inteiros = std::abs(centavos);
+    QString texto = QString::number(centavos < 0 ? -(inteiros / 100) : inteiros / 100);
+    if (centavos < 0 && inteiros < 100)
+        texto.prepend(u'-');
+    texto += u'.';
+    texto += QChar(char16_t(u'0' + inteiros % 100 / 10));
+    texto += QChar(char16_t(u'0' + inteiros % 10));
+    return TKitNFeDanfeDados::FormatarValor(texto);
 }
 
 const std::pair<const char*, const char*> TotaisDosItens[] = {

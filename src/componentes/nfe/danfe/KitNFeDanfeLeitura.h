@@ -29,10 +29,12 @@ inline double Numero(const QString& tag, const QString& texto)
 
 inline QString RemoverCDATA(QString texto)
 {
-    // The mark begins with no letter: a text without it is spared the search that ignores case.
-    if (texto.contains(u"<!["))
+    // A text without brackets, as most are, is spared the searches.
+    if (texto.contains(u'['))
         texto.remove("<![CDATA[", Qt::CaseInsensitive);
-    return texto.remove("]]>");
+    if (texto.contains(u']'))
+        texto.remove("]]>");
+    return texto;
 }
 
 } // namespace danfe
