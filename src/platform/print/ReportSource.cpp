@@ -50,12 +50,9 @@ private:
     std::optional<TBookmark> start;
 };
 
-const Variant* FindField(const ReportRow& row, const QString& name)
+bool Named(const std::pair<QString, Variant>& field, const QString& name)
 {
-    const auto found = std::ranges::find_if(row.Fields, [&](const auto& field) {
-        return field.first.size() == name.size() && field.first.compare(name, Qt::CaseInsensitive) == 0;
-    });
-    return found == row.Fields.end() ? nullptr : &found->second;
+    return field.first.size() == name.size() && field.first.compare(name, Qt::CaseInsensitive) == 0;
 }
 
 class TableSource : public ReportSource {
@@ -83,25 +80,44 @@ public:
     Variant Value(const QString& field) const override
     {
         const ReportRow* row = Row(index);
-        const Variant* value = row ? FindField(*row, field) : nullptr;
-        return value ? *value : Null;
+        if (!row)
+            return Null;
+        // The rows of a table mostly hold their fields in one order: where a name was found is looked at first.
+        // Where a row names a field twice, the first of the two counts, and every search starts from the first field.
+        size_t& hint = hints[field];
+        if (!twiceNamed && hint < row->Fields.size() && Named(row->Fields[hint], field))
+            return row->Fields[hint].second;
+        const auto found = std::ranges::find_if(row->Fields, [&](const auto& each) { return Named(each, field); });
+        if (found == row->Fields.end())
+            return Null;
+        hint = size_t(found - row->Fields.begin());
+        return found->second;
     }
 
     QString Text(const QString& field) const override { return Value(field).AsString(); }
     bool XmlNumbers() const override { return root->XmlNumbers; }
 
     QSet<QString> fields; // of any row, in capitals
+    bool twiceNamed = false;
 
 private:
     const ReportTable* Table() const
     {
         if (!master)
             return root.get();
-        if (const ReportRow* row = master->Row(master->index))
+        // Asked for at each value: the answer stands while the master stays on its row.
+        const ReportRow* row = master->Row(master->index);
+        if (row == masterRow && row)
+            return table;
+        masterRow = row;
+        table = nullptr;
+        if (row)
             for (const ReportTable& detail : row->Details)
-                if (SameText(detail.Name, name))
-                    return &detail;
-        return nullptr;
+                if (SameText(detail.Name, name)) {
+                    table = &detail;
+                    break;
+                }
+        return table;
     }
 
     const ReportRow* Row(size_t number) const
@@ -114,6 +130,9 @@ private:
     std::shared_ptr<const TableSource> master;
     QString name;
     size_t index = 0;
+    mutable QHash<QString, size_t> hints;
+    mutable const ReportRow* masterRow = nullptr;
+    mutable const ReportTable* table = nullptr;
 };
 
 using Sources = QHash<QString, std::shared_ptr<ReportSource>>;
@@ -133,9 +152,13 @@ void Collect(Sources& sources, const std::shared_ptr<const ReportTable>& root, c
                           std::ranges::equal(previous->Fields, row.Fields, [](const auto& a, const auto& b) {
                               return a.first.isSharedWith(b.first);
                           });
-        if (!same)
+        if (!same) {
+            QSet<QString> names;
             for (const auto& field : row.Fields)
-                source->fields.insert(field.first.toUpper());
+                names.insert(field.first.toUpper());
+            source->twiceNamed = source->twiceNamed || names.size() < qsizetype(row.Fields.size());
+            source->fields.unite(names);
+        }
         previous = &row;
         for (const ReportTable& detail : row.Details)
             Collect(sources, root, detail, source);

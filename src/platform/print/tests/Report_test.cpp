@@ -207,6 +207,23 @@ TEST(ReportTable, ANumberMaskReadsAnXmlsNumbersWithTheirPointAndAnyOtherTextInTh
     }
 }
 
+TEST(ReportTable, EachRowGivesItsOwnFieldsWhateverTheirOrderAndItsOwnDetails)
+{
+    const auto linha = [](std::vector<std::pair<QString, Variant>> campos, const QString& item) {
+        return ReportRow{std::move(campos), {ReportTable{"Itens", {ReportRow{{{"V", item}}, {}}}}}};
+    };
+    // The third row names a field twice: the first of the two counts.
+    ReportTable table{"Dados",
+                      {linha({{"A", "a1"}, {"B", "b1"}}, "i1"), linha({{"C", "c2"}, {"A", "a2"}, {"B", "b2"}}, "i2"),
+                       linha({{"A", "a3"}, {"b", "b3"}, {"B", "x"}}, "i3"), linha({{"A", "a4"}}, "i4")}};
+    Report report;
+    report.Paper = {100, 80};
+    report.AddSource(table);
+    report.Source = report.FindSource("Dados");
+    report.Detail(5).Text({0, 0, 100, 0}, "{Dados.A}-{Dados.B}-{Itens.V}");
+    EXPECT_EQ(Flow(report.Prepare()), "a1-b1-i1 a2-b2-i2 a3-b3-i3 a4--i4");
+}
+
 TEST_F(ReportTest, NoRowsGiveOnePageAndNoRoomAnError)
 {
     report.PageHeader(5).Text({}, "{page}/{pages}{CLIENTE}");
