@@ -466,7 +466,8 @@ private:
         return at != end && at->unicode() == u'"' ? ReadString() : ReadOther();
     }
 
-    Item ReadItem()
+    /// `known` is the name that the row before held in the same place.
+    Item ReadItem(QString* known = nullptr)
     {
         Item item;
         Expect(u'{');
@@ -479,7 +480,7 @@ private:
                 if (member.size() == 5 && member == u"Items")
                     ReadRows(item.rows);
                 else if (member.size() == 4 && member == u"Name")
-                    item.name = ReadName();
+                    item.name = ReadName(known);
                 else if (member.size() == 5 && member == u"Value")
                     item.value = ReadScalar();
                 else if (member.size() == 4 && member == u"Type")
@@ -494,19 +495,22 @@ private:
         return item;
     }
 
-    /// Names repeat in every row: they share one text.
-    QString ReadName()
+    /// Names repeat in every row: they share one text, which is mostly the one in the same place of the row before.
+    QString ReadName(QString* known)
     {
         SkipSpace();
         if (at == end || at->unicode() != u'"')
             return ReadOther();
         QString buffer;
         const QStringView name = ReadView(buffer);
+        if (known && *known == name)
+            return *known;
         const auto found = names.find(name);
-        if (found != names.end())
-            return found->second;
-        const QString kept = name.toString();
-        names.emplace(QStringView(kept), kept);
+        QString kept = found != names.end() ? found->second : name.toString();
+        if (found == names.end())
+            names.emplace(QStringView(kept), kept);
+        if (known)
+            *known = kept;
         return kept;
     }
 
@@ -519,13 +523,16 @@ private:
         Expect(u'[');
         if (Take(u']'))
             return;
+        std::vector<QString> known;
         do {
             Row& row = rows.emplace_back();
             Expect(u'[');
             if (!Take(u']')) {
-                do
-                    row.items.push_back(ReadItem());
-                while (Take(u','));
+                do {
+                    if (known.size() <= row.items.size())
+                        known.emplace_back();
+                    row.items.push_back(ReadItem(&known[row.items.size()]));
+                } while (Take(u','));
                 Expect(u']');
             }
         } while (Take(u','));
