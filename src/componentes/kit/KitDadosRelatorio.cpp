@@ -1,9 +1,10 @@
 #include "componentes/kit/KitDadosRelatorio.h"
 
 #include "platform/core/Errors.h"
-#include "platform/net/Json.h"
 #include "platform/print/ReportSource.h"
 
+#include <cctype>
+#include <string_view>
 #include <unordered_map>
 
 void TKitReportDataSet::ClearFields()
@@ -326,45 +327,23 @@ private:
             }
             if (++at == end)
                 Fail();
-            switch ((at++)->unicode()) {
-            case u'"':
-                buffer += u'"';
-                break;
-            case u'\\':
-                buffer += u'\\';
-                break;
-            case u'/':
-                buffer += u'/';
-                break;
-            case u'b':
-                buffer += u'\b';
-                break;
-            case u'f':
-                buffer += u'\f';
-                break;
-            case u'n':
-                buffer += u'\n';
-                break;
-            case u'r':
-                buffer += u'\r';
-                break;
-            case u't':
-                buffer += u'\t';
-                break;
-            case u'u': {
+            const char16_t escape = (at++)->unicode();
+            if (escape == u'u') {
                 if (end - at < 4)
                     Fail();
-                bool hex = false;
-                const ushort code = QStringView(at, 4).toUShort(&hex, 16);
-                if (!hex)
+                const QStringView digits(at, 4);
+                if (!std::ranges::all_of(digits, [](QChar digit) { return isxdigit(digit.unicode()) != 0; }))
                     Fail();
+                const ushort code = digits.toUShort(nullptr, 16);
                 buffer += QChar(code);
                 at += 4;
-                break;
+                continue;
             }
-            default:
+            static constexpr std::u16string_view Escapes = u"\"\\/bfnrt", Letters = u"\"\\/\b\f\n\r\t";
+            const size_t which = Escapes.find(escape);
+            if (which == std::u16string_view::npos)
                 Fail();
-            }
+            buffer += QChar(Letters[which]);
         }
         Expect(u'"');
         return buffer;

@@ -84,7 +84,7 @@ TEST(RelatorioJson, ReadsAnyMemberOrderSpacesAndEscapesAndRefusesWhatIsNoJson)
     EXPECT_TRUE(ReportTablesFromJson(" \r\n").empty());
     for (const char* errado : {"[", "[{\"Name\":\"a\"}", "[{\"Name\":\"a\\q\"}]", "[{\"Name\":01}]",
                                "[{\"Name\":\"a\"}] x", "{\"Name\":\"a\"}", "[{\"Name\":\"a\",}]", "[{\"Items\":[[1]]}]",
-                               "[{\"Name\":\"\\u12\"}]", "[{\"Name\":tru}]"})
+                               "[{\"Name\":\"\\u12\"}]", "[{\"Name\":\"\\u+123\"}]", "[{\"Name\":tru}]"})
         EXPECT_ERROR(ReportTablesFromJson(errado), "Conteúdo JSON inválido.") << errado;
 }
 
