@@ -167,7 +167,7 @@ public:
     QString out;
 
     /// A set, or a range of its rows, without rows still gives one row of empty values.
-    void DataSet(const TKitReportDataSet& set, const QList<int>& shown, bool nested)
+    void SerializarDataSet(const TKitReportDataSet& set, const QList<int>& shown, bool nested)
     {
         out += u"{\"Items\":[";
         const Partes& partes = PartesDe(set);
@@ -229,7 +229,7 @@ private:
             out += u',';
             const QString key =
                 row < 0 || !set.HasField(detail->MasterField()) ? QString() : set.Value(row, detail->MasterField());
-            DataSet(*detail, row < 0 ? QList<int>() : detail->RowsWithKey(key), true);
+            SerializarDataSet(*detail, row < 0 ? QList<int>() : detail->RowsWithKey(key), true);
         }
         out += u']';
     }
@@ -561,7 +561,7 @@ QString SerializarDataSetsJSON(const QList<TKitReportDataSet*>& dataSets)
         if (!first)
             escritor.out += ',';
         first = false;
-        escritor.DataSet(*set, AllRows(*set), false);
+        escritor.SerializarDataSet(*set, AllRows(*set), false);
     }
     return escritor.out + ']';
 }
