@@ -21,13 +21,32 @@ namespace {
 /// and the value reads as it was.
 enum class Lugar { Texto, Atributo, Comentario, CData, Instrucao };
 
-/// The characters of the part's text that a placeholder may be made of, each with the stretch of the source that
-/// gives it (an entity gives one character). Text that Word or the suite cut into several runs of one paragraph
-/// reads as one.
+/// The characters of the part's text that a placeholder may be made of, and where in the source each comes from.
+/// Text that Word or the suite cut into several runs of one paragraph reads as one.
 struct Trecho {
+    /// From the character `letra` on: a run of the source that stands for itself, or an entity, whose characters
+    /// all come from its whole stretch. A run, not a character, is kept, so that a large part costs little.
+    struct Pedaco {
+        qsizetype letra;
+        qsizetype inicio;
+        qsizetype fim;
+        bool literal;
+    };
+
     Lugar lugar;
     QString letras;
-    std::vector<std::pair<qsizetype, qsizetype>> origem;
+    std::vector<Pedaco> pedacos;
+
+    /// The stretch of the source that gives the character.
+    std::pair<qsizetype, qsizetype> Origem(qsizetype letra) const
+    {
+        const auto depois = std::ranges::upper_bound(pedacos, letra, {}, &Pedaco::letra);
+        const Pedaco& pedaco = *std::prev(depois);
+        if (!pedaco.literal)
+            return {pedaco.inicio, pedaco.fim};
+        const qsizetype em = pedaco.inicio + letra - pedaco.letra;
+        return {em, em + 1};
+    }
 };
 
 /// Leaves out the characters that XML admits nowhere: a vertical tab pasted from a spreadsheet, or half of a
@@ -152,13 +171,17 @@ QString Escreve(const QString& valor, Lugar lugar, const Codificacao& codificaca
     return escrito;
 }
 
-/// Reads an entity or a character reference at `inicio`; the character, or nothing for what it cannot resolve.
+/// Reads an entity or a character reference at `inicio`: the characters it stands for; one that is not known stands
+/// for itself.
 QString Entidade(const QString& texto, qsizetype inicio, qsizetype& fim)
 {
-    fim = texto.indexOf(';', inicio);
-    if (fim < 0 || fim - inicio > 12)
-        return fim = inicio + 1, QString(texto[inicio]);
-    ++fim;
+    // No entity of XML is longer than a reference to the largest character, "&#x10FFFF;" or "&#1114111;".
+    const qsizetype ponto = QStringView(texto).mid(inicio, 12).indexOf(u';');
+    if (ponto < 0) {
+        fim = inicio + 1;
+        return QString(texto[inicio]);
+    }
+    fim = inicio + ponto + 1;
     return XmlUnescape(texto.mid(inicio, fim - inicio));
 }
 
@@ -233,12 +256,18 @@ private:
             aberto = trechos.size() - 1;
         Trecho& trecho = lugar == Lugar::Texto ? trechos[*aberto] : trechos.back();
         for (qsizetype i = inicio; i < fim;) {
-            qsizetype depois = i + 1;
-            const QString letra = entidades && texto[i] == '&' ? Entidade(texto, i, depois) : QString(texto[i]);
-            for (QChar c : letra) {
-                trecho.letras += c;
-                trecho.origem.emplace_back(i, depois);
+            const qsizetype achada = entidades ? QStringView(texto).mid(i, fim - i).indexOf(u'&') : -1;
+            const qsizetype entidade = achada < 0 ? fim : i + achada;
+            if (entidade > i) {
+                trecho.pedacos.push_back({trecho.letras.size(), i, entidade, true});
+                trecho.letras += QStringView(texto).mid(i, entidade - i);
+                i = entidade;
+                continue;
             }
+            qsizetype depois = i + 1;
+            const QString letra = Entidade(texto, i, depois);
+            trecho.pedacos.push_back({trecho.letras.size(), i, depois, false});
+            trecho.letras += letra;
             i = depois;
         }
     }
@@ -263,13 +292,17 @@ void TrocaPlaceholder(const Trecho& trecho, qsizetype de, qsizetype ate, const Q
 {
     bool primeiro = true;
     for (qsizetype k = de; k < ate;) {
-        qsizetype fim = k + 1;
-        while (fim < ate && (trecho.origem[fim].first == trecho.origem[fim - 1].second ||
-                             trecho.origem[fim] == trecho.origem[fim - 1]))
-            ++fim;
-        trocas.push_back({trecho.origem[k].first, trecho.origem[fim - 1].second, primeiro ? valor : QString()});
+        const auto [inicio, primeiroFim] = trecho.Origem(k);
+        qsizetype fim = primeiroFim;
+        for (++k; k < ate; ++k) {
+            // The next character follows in the source, or comes from the same entity.
+            const auto [proximo, proximoFim] = trecho.Origem(k);
+            if (proximo != fim && proximoFim != fim)
+                break;
+            fim = proximoFim;
+        }
+        trocas.push_back({inicio, fim, primeiro ? valor : QString()});
         primeiro = false;
-        k = fim;
     }
 }
 
