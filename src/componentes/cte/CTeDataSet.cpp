@@ -11,8 +11,6 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 
-#include <QRegularExpression>
-
 namespace cte {
 
 struct TKitCTeDataSet::Modal {
@@ -529,7 +527,7 @@ void TKitCTeDataSet::ExecutarComando(const QString& comando, int linha)
 void TKitCTeDataSet::ProcessarTx2(const QString& aTx2Content)
 {
     ChecarDataSets();
-    const QStringList linhas = aTx2Content.split(QRegularExpression("\r?\n"));
+    const QStringList linhas = LinhasTx2(aTx2Content);
     // The command of a line, when it is one.
     const auto comando = [](const QString& linha) -> std::optional<QString> {
         const qsizetype igual = linha.indexOf('=');

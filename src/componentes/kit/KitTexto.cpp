@@ -2,6 +2,7 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/xml/Xml.h"
 
 #include <QRegularExpression>
 #include <QVarLengthArray>
@@ -249,14 +250,18 @@ QString ReplaceAmpersandToEntity(const QString& xml)
 
 QString CaractereInvalidoTx2(const QString& campo, const QString& valor, qsizetype linha)
 {
-    const auto foraDoXml = [](QChar caractere) {
-        const char16_t codigo = caractere.unicode();
-        return (codigo < 0x20 && codigo != '\t' && codigo != '\n' && codigo != '\r') || codigo == 0xFFFE ||
-               codigo == 0xFFFF;
-    };
-    if (std::ranges::none_of(valor, foraDoXml))
+    if (FirstCharacterOutsideXml(valor) < 0)
         return {};
     return QString("Caractere inválido no campo %1 (linha %2)").arg(campo).arg(linha);
+}
+
+QStringList LinhasTx2(const QString& texto)
+{
+    QStringList linhas = texto.split('\n');
+    for (qsizetype i = 0; i + 1 < linhas.size(); ++i)
+        if (linhas[i].endsWith('\r'))
+            linhas[i].chop(1);
+    return linhas;
 }
 
 QString RemoveHeaderXml(const QString& xml)

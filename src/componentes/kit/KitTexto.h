@@ -33,10 +33,16 @@ QString MontarTagCNPJCPF(bool comTag, const QString& documento);
 QString TratarCaracteresEspeciaisXml(const QString& texto);
 /// Escapes only the ampersands that start no entity, so well-formed XML comes back unchanged.
 QString ReplaceAmpersandToEntity(const QString& xml);
-/// The refusal of a TX2 field whose value holds a character that XML 1.0 does not allow ("Caractere inválido no campo
-/// %s (linha %d)"), or "" when it holds none. Tab, line feed and carriage return are allowed. `linha` counts from 1.
-/// Copied into the XML, such a character would be refused only at signing or by the authority, with no field named.
+/// The refusal of a TX2 field whose value holds a character that XML 1.0 does not allow, a lone surrogate among them
+/// ("Caractere inválido no campo %s (linha %d)"), or "" when it holds none. Tab, line feed and carriage return are
+/// allowed. `linha` counts from 1. Copied into the XML, such a character would be refused only at signing or by the
+/// authority, with no field named.
 QString CaractereInvalidoTx2(const QString& campo, const QString& valor, qsizetype linha);
+
+/// The lines of a TX2 text, each ended by LF or CR LF; a CR alone stays in its line. A regular expression would find
+/// no line end at all in a text that holds a lone surrogate, which a TX2 must be able to hold long enough to be
+/// refused with the field that has it.
+QStringList LinhasTx2(const QString& texto);
 
 /// Without byte-order mark and XML declarations.
 QString RemoveHeaderXml(const QString& xml);

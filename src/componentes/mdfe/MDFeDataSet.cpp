@@ -289,7 +289,7 @@ QString TKitMDFeDatasetX::LoadFromTx2(const QString& aTx2)
     QString texto = aTx2;
     if (!aTx2.contains('\n') && FileExists(aTx2))
         texto = TKitGovUtils::LoadFromFile(aTx2);
-    const QStringList linhas = texto.split(QRegularExpression("\r?\n"));
+    const QStringList linhas = LinhasTx2(texto);
     if (std::ranges::none_of(linhas, ehComando))
         throw EKitMDFeDataSetTX2ConteudoInvalidoException("O conteúdo informado não é um caminho nem um tx2 válido.");
 

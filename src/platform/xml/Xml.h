@@ -166,6 +166,45 @@ private:
     explicit XmlDocument(const XmlNode& node) : XmlNode(node) {}
 };
 
+/// What a reader may make of one outside document: work and memory in proportion to the document's size, however
+/// often it reaches the same part (a reply that refers a thousand times to one large element). Each node that the
+/// reader visits is charged, and each character that it copies out by its length; past the bound EXmlBoundExceeded is
+/// raised, before the work grows further.
+class XmlBudget {
+public:
+    /// What a node visited or a value made costs: about the memory that a value takes.
+    static constexpr qint64 NodeCost = 16;
+    /// For each byte of the document; a small document still has room for a few thousand values.
+    static constexpr qint64 UnitsPerByte = 16;
+    static constexpr qint64 Floor = 64 << 10;
+
+    explicit XmlBudget(qsizetype documentBytes) : bound(Floor + UnitsPerByte * documentBytes), left(bound) {}
+
+    void Charge(qint64 units = NodeCost);
+    /// `node.Text()`, `node.Xml()` and `node.Children()`, charged.
+    QString Text(const XmlNode& node);
+    QString Xml(const XmlNode& node);
+    std::vector<XmlNode> Children(const XmlNode& node);
+
+    qint64 Bound() const { return bound; }
+
+private:
+    qint64 bound;
+    qint64 left;
+};
+
+class EXmlBoundExceeded : public EXmlError {
+public:
+    explicit EXmlBoundExceeded(qint64 bound);
+    ~EXmlBoundExceeded() override;
+
+    qint64 bound;
+};
+
+/// Where the first character lies that XML 1.0 admits nowhere, or -1: a control character other than tab and the two
+/// line ends, a surrogate that is not half of a pair, U+FFFE or U+FFFF.
+qsizetype FirstCharacterOutsideXml(QStringView text);
+
 /// Makes a value fit to stand in element text or in a quoted attribute.
 QString XmlEscape(const QString& text);
 /// Resolves the five predefined entities and numeric references; anything else stays.

@@ -225,6 +225,19 @@ QByteArray XmlNode::Canonical() const
             static_cast<qsizetype>(xmlOutputBufferGetSize(output.get()))};
 }
 
+qsizetype FirstCharacterOutsideXml(QStringView text)
+{
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char16_t code = text[at].unicode();
+        if (QChar::isHighSurrogate(code) && at + 1 < text.size() && QChar::isLowSurrogate(text[at + 1].unicode()))
+            ++at;
+        else if (code < 0x20 ? code != '\t' && code != '\n' && code != '\r'
+                             : QChar::isSurrogate(code) || code == 0xFFFE || code == 0xFFFF)
+            return at;
+    }
+    return -1;
+}
+
 QString XmlEscape(const QString& text)
 {
     return text.toHtmlEscaped().replace('\'', "&apos;");

@@ -273,3 +273,41 @@ QString XmlNode::Evaluate(const QString& xpath, const XmlNamespaces& prefixes) c
 {
     return native ? TakeXmlChars(xmlXPathCastToString(RunXPath(*this, xpath, prefixes).get())) : QString();
 }
+
+EXmlBoundExceeded::EXmlBoundExceeded(qint64 bound)
+    : EXmlError(QString("Reading the document would take more than %1 units of work and memory").arg(bound)),
+      bound(bound)
+{}
+
+EXmlBoundExceeded::~EXmlBoundExceeded() = default;
+
+void XmlBudget::Charge(qint64 units)
+{
+    left -= units;
+    if (left < 0)
+        throw EXmlBoundExceeded(bound);
+}
+
+QString XmlBudget::Text(const XmlNode& node)
+{
+    Charge();
+    QString text = node.Text();
+    Charge(text.size());
+    return text;
+}
+
+QString XmlBudget::Xml(const XmlNode& node)
+{
+    Charge();
+    QString xml = node.Xml();
+    Charge(xml.size());
+    return xml;
+}
+
+std::vector<XmlNode> XmlBudget::Children(const XmlNode& node)
+{
+    Charge();
+    std::vector<XmlNode> children = node.Children();
+    Charge(NodeCost * qint64(children.size()));
+    return children;
+}

@@ -1,5 +1,5 @@
 // Reads replies by local names only: the namespaces that a peer writes are not compared. The reply comes from outside,
-// so the XML layer refuses a document type and bounds the nesting.
+// so the XML layer refuses a document type and bounds the nesting, and what is read from it is charged to its budget.
 #include "platform/core/Event.h"
 #include "platform/xml/Xml.h"
 #include "services/wire/Text.h"
@@ -100,21 +100,74 @@ Value EmptyOf(const Type& type)
     }
 }
 
-Value ReadAnyType(const XmlNode& node)
+/// What one reply is read with. An encoded reply may write a value once, as an element of the body that carries an id,
+/// and refer to it by href="#id" from where it stands. Values that share references multiply, so everything read is
+/// charged to a budget in proportion to the reply's size: each element visited, and each text copied by its length,
+/// however many references reach it. References are followed only so deep.
+class Reading {
+public:
+    Reading(const XmlNode& body, qsizetype replyBytes, bool references, bool nilValuesUnset)
+        : nilValuesUnset(nilValuesUnset), budget(replyBytes), replyBytes(replyBytes), following(references)
+    {
+        if (references)
+            for (const XmlNode& candidate : body.Children())
+                if (const QString id = candidate.Attribute("id"); !id.isEmpty() && !ids.contains(id))
+                    ids.insert(id, candidate);
+    }
+
+    /// The element that makes the value read at `node`: the one it refers to, or itself.
+    XmlNode Follow(const XmlNode& node) const
+    {
+        const QString href = following ? node.Attribute("href") : QString();
+        if (!href.startsWith('#'))
+            return node;
+        const auto found = ids.constFind(href.mid(1));
+        if (found == ids.cend())
+            throw EConversion(QString("A resposta não tem elemento de id '%1'.").arg(href.mid(1)));
+        return *found;
+    }
+
+    /// Runs a read, with the budget's refusal in the caller's words.
+    template <class Read>
+    auto Bounded(Read read)
+    {
+        try {
+            return read();
+        } catch (const EXmlBoundExceeded& exceeded) {
+            throw EConversion(QString("A resposta tem referências repetidas demais: seus %1 bytes fariam mais de %2 "
+                                      "unidades de valores.")
+                                  .arg(replyBytes)
+                                  .arg(exceeded.bound));
+        }
+    }
+
+    const bool nilValuesUnset;
+    XmlBudget budget;
+    /// How many references are being followed: a chain of them, or a loop, may go deeper than any nesting that the XML
+    /// layer lets through.
+    int depth = 0;
+
+private:
+    const qsizetype replyBytes;
+    const bool following;
+    QHash<QString, XmlNode> ids;
+};
+
+Value ReadAnyType(const XmlNode& node, Reading& reading)
 {
     if (IsNil(node))
         return {};
-    const std::vector<XmlNode> children = node.Children();
+    const std::vector<XmlNode> children = reading.budget.Children(node);
     if (children.size() >= 2) {
         List values;
         for (const XmlNode& child : children)
-            values.push_back(ReadAnyType(child));
+            values.push_back(ReadAnyType(child, reading));
         return Value(std::move(values));
     }
     if (!children.empty())
-        return node.Xml();
+        return reading.budget.Xml(node);
     const QString type = node.Attribute("type").section(':', -1);
-    const QString text = node.Text();
+    const QString text = reading.budget.Text(node);
     if (type == "int" || type == "long" || type == "short" || type == "byte")
         return ReadInteger(Registry::Instance().Get(type), text);
     if (type == "boolean")
@@ -124,56 +177,6 @@ Value ReadAnyType(const XmlNode& node)
     return text;
 }
 
-/// What one reply is read with. An encoded reply may write a value once, as an element of the body that carries an id,
-/// and refer to it by href="#id" from where it stands. Values that share references multiply, so a reply may make no
-/// more values than a few for each of its elements, and references are followed only so deep.
-class Reading {
-public:
-    Reading(const XmlNode& body, bool references, bool nilValuesUnset) : nilValuesUnset(nilValuesUnset)
-    {
-        if (!references)
-            return;
-        following = true;
-        for (const XmlNode& candidate : body.Children())
-            if (const QString id = candidate.Attribute("id"); !id.isEmpty() && !ids.contains(id))
-                ids.insert(id, candidate);
-        elements = body.Document().Evaluate("count(//*)").toLongLong();
-        left = elements * ValuesPerElement;
-    }
-
-    /// The element that makes the value read at `node`: the one it refers to, or itself. Counts the value.
-    XmlNode Follow(const XmlNode& node)
-    {
-        if (!following)
-            return node;
-        if (--left < 0)
-            throw EConversion(QString("A resposta tem referências repetidas demais: seus %1 elementos fariam mais de "
-                                      "%2 valores.")
-                                  .arg(elements)
-                                  .arg(elements * ValuesPerElement));
-        const QString href = node.Attribute("href");
-        if (!href.startsWith('#'))
-            return node;
-        const auto found = ids.constFind(href.mid(1));
-        if (found == ids.cend())
-            throw EConversion(QString("A resposta não tem elemento de id '%1'.").arg(href.mid(1)));
-        return *found;
-    }
-
-    const bool nilValuesUnset;
-    /// How many references are being followed: a chain of them, or a loop, may go deeper than any nesting that the XML
-    /// layer lets through.
-    int depth = 0;
-
-private:
-    static constexpr qint64 ValuesPerElement = 8;
-
-    bool following = false;
-    QHash<QString, XmlNode> ids;
-    qint64 elements = 0;
-    qint64 left = 0;
-};
-
 bool ReadInto(const XmlNode& node, const Type& type, Value& into, Reading& reading);
 
 std::unique_ptr<Object> ReadContract(const XmlNode& node, const Type& contract, Reading& reading)
@@ -181,7 +184,7 @@ std::unique_ptr<Object> ReadContract(const XmlNode& node, const Type& contract, 
     auto object = std::make_unique<Object>(contract);
     auto& slots = object->Slots();
     std::vector<bool> taken(slots.size());
-    for (const XmlNode& child : node.Children()) {
+    for (const XmlNode& child : reading.budget.Children(node)) {
         const auto at = contract.elementAt.constFind(child.LocalName());
         if (at == contract.elementAt.cend())
             continue;
@@ -217,21 +220,21 @@ bool ReadInto(const XmlNode& reference, const Type& type, Value& into, Reading& 
         return true;
     }
     if (type.kind == Kind::AnyType) {
-        into = ReadAnyType(node);
+        into = ReadAnyType(node, reading);
         return true;
     }
     if (type.IsContract()) {
         into = ReadContract(node, type, reading);
     } else if (type.IsList()) {
         List items;
-        for (const XmlNode& child : node.Children()) {
+        for (const XmlNode& child : reading.budget.Children(node)) {
             Value item;
             ReadInto(child, *type.item, item, reading);
             items.push_back(std::move(item));
         }
         into = std::move(items);
     } else {
-        into = ReadScalar(type, node.Text());
+        into = ReadScalar(type, reading.budget.Text(node));
     }
     return true;
 }
@@ -319,9 +322,9 @@ Value ReadScalar(const Type& type, const QString& text)
 Value ReadElement(const Type& type, const QByteArray& xml, bool nilValuesUnset)
 {
     const XmlNode root = XmlDocument::Load(xml).Root();
-    Reading reading(root, false, nilValuesUnset);
+    Reading reading(root, xml.size(), false, nilValuesUnset);
     Value value;
-    ReadInto(root.Children().at(0), type, value, reading);
+    reading.Bounded([&] { return ReadInto(root.Children().at(0), type, value, reading); });
     return value;
 }
 
@@ -353,8 +356,8 @@ Value ReadReply(const Operation& operation, const QByteArray& reply)
         }
     Value value;
     if (result) {
-        Reading reading(body, operation.references, operation.nilValuesUnset);
-        ReadInto(result, *operation.result, value, reading);
+        Reading reading(body, reply.size(), operation.references, operation.nilValuesUnset);
+        reading.Bounded([&] { return ReadInto(result, *operation.result, value, reading); });
     }
     return value;
 }

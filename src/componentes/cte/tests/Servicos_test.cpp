@@ -563,6 +563,20 @@ TEST_F(Servicos, AFieldWithACharacterThatXmlForbidsIsRefusedWithItsNameAndLine)
     EXPECT_NO_THROW(cte.GerarXMLporTX2(QString(Tx2Rodoviario()).replace("JOAO DA SILVA", "JOAO\tDA SILVA")));
 }
 
+TEST_F(Servicos, AnyCharacterThatXmlForbidsIsRefusedInAnyField)
+{
+    // The header's "Formato" is no field: it tells the reader what follows.
+    const QString tx2 = Tx2Rodoviario();
+    EXPECT_TRUE(rc::check([&] {
+        const auto [texto, linha] = *ComForaDoXml(tx2, CamposDe(tx2, {"Formato"}));
+        const QString campo = texto.section("\r\n", linha - 1, linha - 1).section('=', 0, 0);
+        const auto recusa = Raises([&] { cte.GerarXMLporTX2(texto); },
+                                   QString("Caractere inválido no campo %1 (linha %2)").arg(campo).arg(linha));
+        if (!recusa)
+            RC_FAIL(recusa.message());
+    }));
+}
+
 TEST_F(Servicos, ASignedCTeWhoseQrCodeStandsBetweenLineBreaksIsLoadedWithIt)
 {
     QString lote = cte.GerarXMLporTX2(Tx2Rodoviario());

@@ -90,6 +90,20 @@ TEST_F(Conversao, AFieldWithACharacterThatXmlForbidsIsRefusedWithItsNameAndLine)
                     "<xLgr>RODOVIA\tDO BOI</xLgr>");
 }
 
+TEST_F(Conversao, AnyCharacterThatXmlForbidsIsRefusedInAnyField)
+{
+    const QString tx2 = Tx2();
+    EXPECT_TRUE(rc::check([&] {
+        const auto [texto, linha] = *ComForaDoXml(tx2, CamposDe(tx2));
+        const QString campo = texto.section("\r\n", linha - 1, linha - 1).section('=', 0, 0);
+        const auto recusa = RaisesAs<EKitMDFeDataSetException>(
+            [&] { mdfe.ConverterTx2ParaXml(texto); },
+            QString("Caractere inválido no campo %1 (linha %2)").arg(campo).arg(linha));
+        if (!recusa)
+            RC_FAIL(recusa.message());
+    }));
+}
+
 TEST_F(Conversao, ALeadingHeaderIsPassedOverAndAFileIsReadAsTheText)
 {
     const QString arquivo = TestPath("manifesto.tx2");

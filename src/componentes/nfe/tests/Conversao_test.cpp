@@ -1,6 +1,7 @@
 #include "componentes/kit/KitTexto.h"
 #include "componentes/nfe/conversao/Leiaute.h"
 #include "platform/core/Files.h"
+#include "testing/Tx2.h"
 #include "testing/nfe/NFeTest.h"
 
 namespace {
@@ -167,6 +168,22 @@ TEST_F(Conversao, RefusesWhatItCannotPlace)
     }
     EXPECT_CONTAINS(nfe.ConverterLoteParaXml(NotaTx2(1, 1, {}, {"xProd_I04=Picanha\tMaturada"})), "Picanha\tMaturada");
     EXPECT_ERROR(nfe.ConverterLoteParaXml(NotaTx2(1), lkTXTDataSet, pl_008i2), "utilize ( pl_009, pl_009g, ");
+}
+
+TEST_F(Conversao, AnyCharacterThatXmlForbidsIsRefusedInAnyField)
+{
+    // Lone surrogates come from text cut in the middle of a pair, or from a value that another tool wrote in UTF-16.
+    const QString nota = NotaTx2(1, 2);
+    EXPECT_TRUE(rc::check([&] {
+        const auto [tx2, linha] = *ComForaDoXml(nota, CamposDe(nota));
+        const QString campo = tx2.section("\r\n", linha - 1, linha - 1).section('=', 0, 0);
+        const auto recusa = Raises([&] { nfe.ConverterLoteParaXml(tx2); },
+                                   QString("Caractere inválido no campo %1 (linha %2)").arg(campo).arg(linha));
+        if (!recusa)
+            RC_FAIL(recusa.message());
+    }));
+    const QString figura = QString::fromUcs4(U"Picanha \U0001F969 Maturada");
+    EXPECT_CONTAINS(nfe.ConverterLoteParaXml(NotaTx2(1, 1, {}, {"xProd_I04=" + figura})), figura);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/core/Desktop.h"
 #include "platform/core/Files.h"
 #include "platform/core/Zip.h"
+#include "platform/xml/Xml.h"
 #include "prints/documentos/tests/Escritorio.h"
 #include "testing/Geometry.h"
 #include "testing/GridTexts.h"
@@ -290,6 +291,65 @@ TEST_F(DocumentoEscritorio, AModelThatWouldExpandPastTheLimitIsRefusedAndAContro
     leitor.closeWriteChannel();
     ASSERT_TRUE(leitor.waitForFinished());
     EXPECT_EQ(leitor.exitCode(), 0) << leitor.readAllStandardError().toStdString();
+}
+
+TEST_F(DocumentoEscritorio, ACopyKeepsEachPartInItsCharacterSetAndEachValueReadableWhereverItsPlaceholderStands)
+{
+    // Word cut the code's placeholder into three runs, the title stands in an attribute quoted with apostrophes and
+    // in a comment, and the header is a Latin-1 part. The settings hold no placeholder, in bytes that are no UTF-8.
+    const QByteArray conteudo =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document xmlns:w=\"urn:w\"><w:body><w:p><w:r><w:t>Termo "
+        "&lt;</w:t></w:r><w:r w:rsidR=\"00A1\"><w:t>&lt;COD</w:t></w:r><w:r><w:t>IGO&gt;&gt;</w:t></w:r>"
+        "<w:r w:titulo='&lt;&lt;TITULO&gt;&gt;'/><!-- revisar <<TITULO>> --></w:p></w:body></w:document>";
+    const QByteArray cabecalho = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><w:hdr xmlns:w=\"urn:w\">Cabe\xE7"
+                                 "alho &lt;&lt;titulo&gt;&gt;</w:hdr>";
+    const QByteArray ajustes = "<?xml version='1.0' encoding='windows-1252'?>\r\n<ajustes nome=\"Op\xE7\xE3o \x80\"/>";
+    Sql("UPDATE TALVO.MODELO_DOCUMENTO SET MODELO = :M WHERE ID_MODELO_DOCUMENTO = 2",
+        {{"M",
+          WriteZip(
+              {{"word/document.xml", conteudo}, {"word/header1.xml", cabecalho}, {"word/settings.xml", ajustes}})}});
+    Sql("UPDATE TALVO.MODELO_DOCUMENTO_QUERY SET COMANDO_SQL = 'SELECT ''C3'' CODIGO, ''D''''Ávila -- ]]> & Cia €'' "
+        "TITULO FROM DUAL' WHERE ID_MODELO_DOCUMENTO_QUERY = 4");
+    user.TypeAndLeave(form.edtDocumento, "2");
+    user.Expect("Processo Concluído!");
+    user.Click(form.B_Visualiza);
+
+    ASSERT_EQ(mesa.abertos.size(), 1);
+    QMap<QString, QByteArray> partes;
+    for (const ZipEntry& parte : ReadZip(ReadFile(mesa.abertos[0])))
+        partes[parte.Name] = parte.Data;
+    EXPECT_EQ(partes["word/settings.xml"], ajustes);
+    for (const QString& nome : {"word/document.xml", "word/header1.xml"}) {
+        QProcess leitor;
+        leitor.start("xmllint", {"--noout", "-"});
+        leitor.write(partes[nome]);
+        leitor.closeWriteChannel();
+        ASSERT_TRUE(leitor.waitForFinished());
+        EXPECT_EQ(leitor.exitCode(), 0) << nome.toStdString() << leitor.readAllStandardError().toStdString();
+    }
+    const QString titulo = "D'Ávila -- ]]> & Cia €";
+    const XmlNode paragrafo = XmlDocument::Load(partes["word/document.xml"]).Root().Find("p");
+    EXPECT_EQ(paragrafo.Text(), "Termo C3");
+    EXPECT_EQ(paragrafo.Children("r").at(3).Attribute("titulo"), titulo);
+    EXPECT_EQ(paragrafo.LastNode().Kind(), XmlKind::Comment);
+    EXPECT_TRUE(partes["word/header1.xml"].startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"));
+    EXPECT_EQ(XmlDocument::Load(partes["word/header1.xml"]).Root().Text(), "Cabeçalho " + titulo);
+}
+
+TEST_F(DocumentoEscritorio, ACopyThatWouldGrowPastTheLimitIsRefused)
+{
+    // 70,000 placeholders of a title of 4,000 characters: a model of 1.5 MB that would make 280 MB.
+    QByteArray corpo;
+    for (int i = 0; i < 70000; ++i)
+        corpo += "&lt;&lt;TITULO&gt;&gt;";
+    Sql("UPDATE TALVO.MODELO_DOCUMENTO SET MODELO = :M WHERE ID_MODELO_DOCUMENTO = 2", {{"M", Odt(corpo)}});
+    Sql("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, CARACTER) VALUES (9, :V)", {{"V", QString(4000, 'x')}});
+    Sql("UPDATE TALVO.MODELO_DOCUMENTO_QUERY SET COMANDO_SQL = 'SELECT CARACTER TITULO FROM TALVO.CLAUSULA_IN "
+        "WHERE CHAVE = 9' WHERE ID_MODELO_DOCUMENTO_QUERY = 4");
+    user.TypeAndLeave(form.edtDocumento, "2");
+    user.Expect("A cópia mesclada do modelo passaria de 256 MB: os valores são grandes demais para os seus campos.");
+    user.Click(form.B_Visualiza);
+    EXPECT_TRUE(mesa.abertos.isEmpty());
 }
 
 TEST_F(ImprimeDocumento, TheSampleOfficeModelGivesACopyForEachLoadList)

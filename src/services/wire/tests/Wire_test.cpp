@@ -8,6 +8,8 @@
 
 #include <QElapsedTimer>
 
+#include <rapidcheck/gtest.h>
+
 #include <cmath>
 
 namespace wire {
@@ -51,7 +53,9 @@ constexpr OperationDef Operacoes[] = {
 };
 constexpr ParamDef PNomes[] = {{"nomes", "list of string"}};
 constexpr OperationDef OperacoesTexto[] = {{"averba", PTexto, "string", ""},
-                                           {"pessoas", PNomes, "list of T.Pessoa", ""}};
+                                           {"pessoas", PNomes, "list of T.Pessoa", ""},
+                                           {"livres", {}, "list of anyType", ""},
+                                           {"textos", {}, "list of string", ""}};
 
 const ServiceDef Documento{"ITeste", "Teste", "Porta", "urn:svc", "urn:svc/ITeste/%operationName%", Operacoes};
 const ServiceDef PorItem{"ITesteItens",
@@ -331,7 +335,7 @@ TEST(WireEncoded, WritesArraysOfScalarsAndReadsValuesThatTheReplyWritesOnceAndRe
     EXPECT_ERROR(read("<R><return><item href='#9'/></return></R>"), "A resposta não tem elemento de id '9'.");
     // A reference to itself ends in an error, not in a loop; so does a chain of references longer than any nesting.
     EXPECT_ERROR(read("<R><return href='#1'/></R><L id='1'><P><Filhos href='#1'/></P></L>"),
-                 "A resposta tem referências repetidas demais: seus 7 elementos fariam mais de 56 valores.");
+                 "As referências da resposta se aninham fundo demais.");
     QString cadeia = "<R><return href='#0'/></R>";
     for (int i = 0; i < 300; ++i)
         cadeia += QString("<L id='%1'><P><Filhos href='#%2'/></P></L>").arg(i).arg(i + 1);
@@ -370,6 +374,87 @@ TEST(WireEncoded, AReplyOfSharedReferencesIsRefusedAndOneOfManyReferencesIsReadA
     EXPECT_LT(relogio.elapsed(), 1000);
     ASSERT_EQ(lidas.AsList().size(), 20000u);
     EXPECT_EQ(lidas.AsList()[19999].AsObject()->String("Nome"), "Pessoa 19999");
+}
+
+/// What a value holds, as the reader's budget counts it: each value, and each character of its texts.
+qint64 Peso(const Value& value)
+{
+    qint64 peso = XmlBudget::NodeCost + (value.IsText() ? value.AsString().size() : 0);
+    if (value.IsList())
+        for (const Value& item : value.AsList())
+            peso += Peso(item);
+    if (const Object* object = value.AsObject())
+        for (const Object::Slot& slot : object->Slots())
+            peso += Peso(slot.value);
+    return peso;
+}
+
+/// `referencias` items that refer to one element of the body.
+QByteArray Referencias(int referencias, const QString& alvo)
+{
+    QString itens;
+    for (int i = 0; i < referencias; ++i)
+        itens += "<item href='#a'/>";
+    return Reply("<n:r xmlns:n='urn:rpc'><return>" + itens + "</return></n:r>" + alvo);
+}
+
+TEST(WireEncoded, AnyTypeValuesAndStringsThatManyReferencesShareCountAgainstTheBound)
+{
+    const Service& rpc = Registered("ITesteRpc");
+    QString filhos, longos;
+    for (int i = 0; i < 2000; ++i) {
+        filhos += QString("<c xsi:type='xsd:int'>%1</c>").arg(i % 10);
+        longos += QString("<c xsi:type='xsd:string'>valor %1 de uma lista longa</c>").arg(i, 4, 10, QChar('0'));
+    }
+    const QString tipos = "xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' "
+                          "xmlns:xsd='http://www.w3.org/2001/XMLSchema'";
+    // 3,000 references to one any-type element of 2,000 children would make six million values.
+    for (const QString& conteudo : {filhos, longos}) {
+        const QByteArray reply = Referencias(3000, "<L id='a' " + tipos + ">" + conteudo + "</L>");
+        ASSERT_GT(reply.size(), 90'000);
+        ASSERT_LT(reply.size(), 190'000);
+        QElapsedTimer relogio;
+        relogio.start();
+        EXPECT_ERROR(ReadReply(rpc.OperationNamed("livres"), reply), "A resposta tem referências repetidas demais");
+        EXPECT_LT(relogio.elapsed(), 2000) << reply.size();
+    }
+    // A long string, copied by each reference, counts by its length.
+    const QByteArray texto = Referencias(3000, "<s id='a'>" + QString(50'000, 'x') + "</s>");
+    EXPECT_ERROR(ReadReply(rpc.OperationNamed("textos"), texto), "A resposta tem referências repetidas demais");
+
+    // The same element reached a few times is read.
+    const Value poucas =
+        ReadReply(rpc.OperationNamed("livres"), Referencias(3, "<L id='a' " + tipos + ">" + filhos + "</L>"));
+    ASSERT_EQ(poucas.AsList().size(), 3u);
+    EXPECT_EQ(poucas.AsList()[2].AsList().size(), 2000u);
+    EXPECT_EQ(poucas.AsList()[2].AsList()[1999].AsInteger(), 9);
+}
+
+/// Replies of references to one element of many shapes: each is refused, or what it makes is in proportion to its size;
+/// and one that reaches the element only a few times is read whole.
+RC_GTEST_PROP(WireEncoded, WhatAReplyMakesIsInProportionToItsSize, ())
+{
+    const Service& rpc = Registered("ITesteRpc");
+    const int referencias = *rc::gen::inRange(1, 3001);
+    const int filhos = *rc::gen::inRange(0, 2001);
+    const int comprimento = *rc::gen::inRange(0, 200);
+    const int forma = *rc::gen::inRange(0, 4);
+    const QString texto(comprimento, QChar('a' + forma));
+    QString conteudo;
+    for (int i = 0; i < filhos; ++i)
+        conteudo += forma == 2 ? "<c><d>" + texto + "</d></c>" : "<c>" + texto + "</c>";
+    const char* operacao = forma == 3 ? "pessoas" : forma == 1 ? "textos" : "livres";
+    const QString alvo = forma == 1   ? "<s id='a'>" + QString(filhos, 'y') + texto + "</s>"
+                         : forma == 3 ? "<P id='a'><Nome>" + texto + "</Nome>" + conteudo + "</P>"
+                                      : "<L id='a'>" + conteudo + "</L>";
+    const QByteArray reply = Referencias(referencias, alvo);
+    try {
+        const Value lido = ReadReply(rpc.OperationNamed(operacao), reply);
+        RC_ASSERT(Peso(lido) <= XmlBudget(reply.size()).Bound());
+    } catch (const EConversion& recusa) {
+        RC_ASSERT(recusa.Message().startsWith("A resposta tem referências repetidas demais"));
+        RC_ASSERT(referencias > 3);
+    }
 }
 
 class WireClient : public testing::Test {
