@@ -100,6 +100,11 @@ QString ManifestosEdocLocal::Envia(const QString& arquivo)
             m.situacao = "ENVIADA";
             m.cstat = "105";
             m.motivo = "Lote em processamento";
+        } else if (AutoridadeLocal::EmitidoDepois(Campo(linhas, "dhEmi_14"))) {
+            // The authority refuses a manifest issued after it reached it.
+            m.situacao = "REJEITADA";
+            m.cstat = "212";
+            m.motivo = "Rejeição: Data de emissão do MDF-e posterior a data de recebimento";
         } else {
             Autoriza(m);
         }

@@ -128,6 +128,11 @@ QString ServidorEdocLocal::EnviaCTe(const QString& arquivo)
             d.situacao = "REGISTRADA";
             d.cstat = "103";
             d.motivo = "Lote recebido com sucesso";
+        } else if (AutoridadeLocal::EmitidoDepois(Campo(texto, "dhEmi_13"))) {
+            // The authority refuses a CT-e issued after it reached it.
+            d.situacao = "REJEITADA";
+            d.cstat = "212";
+            d.motivo = "Rejeição: Data de emissão CT-e posterior a data de recebimento";
         } else {
             JulgaCTe(d);
         }

@@ -590,8 +590,9 @@ TEST_F(EnvioServidor, ResolveFinishesANoteHeldInProcessingAndSendsBackOneTheServ
     Envia();
     ASSERT_EQ(Nota("SITUACAO"), QStringList{"P"});
 
-    // The load list's other note is in processing too, under a key that the server never received.
-    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P', FORMA_EMISSAO = 6, "
+    // The load list's other note is in processing too, under a key that the server never received and without the
+    // authorisation that it had.
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P', FORMA_EMISSAO = 6, NUMERO_PROTOCOLO = NULL, "
         "CHAVE_ACESSO = SUBSTR(CHAVE_ACESSO, 1, 35) || '99999999' || SUBSTR(CHAVE_ACESSO, 44, 1) WHERE SITUACAO = 'A' "
         "AND SEQUENCIAL_NOTA IN (SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 1)");
     const QString outra =
