@@ -674,6 +674,10 @@ TEST_F(EnvioServidor, ThePreviewFetchesEachDanfeFromTheServerAndOpensThemJoined)
 
 TEST_F(EnvioServidor, TheDirectPrintGoesToTheServersPrinterOfTheUsersChoiceWithTheTaxableUnitSetFirst)
 {
+    // The server's machine has the printer that the user chose.
+    RecordingDesktop mesa;
+    const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
+    prints.Installed << "Expedição & Doca 2";
     Envia();
     ASSERT_EQ(Nota("SITUACAO"), QStringList{"A"});
     Sql("UPDATE TALVO_VEN.PARAMETROS SET IMPRIME_DOCUMENTO_PDF = 0");
@@ -702,6 +706,7 @@ TEST_F(EnvioServidor, TheDirectPrintGoesToTheServersPrinterOfTheUsersChoiceWithT
     EXPECT_EQ(impressoes[0].chave, Nota("CHAVE_ACESSO").value(0));
     for (const auto& impressao : impressoes)
         EXPECT_EQ(impressao.impressora, "Expedição & Doca 2");
+    EXPECT_EQ(mesa.impressoras, QStringList(2, "Expedição & Doca 2"));
     // No item is sold in a unit other than its taxable one.
     EXPECT_EQ(servidor->UnidadeTributada(), "0");
 

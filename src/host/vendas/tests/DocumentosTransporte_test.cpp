@@ -309,3 +309,67 @@ TEST_F(DocumentosDeTransporte, EveryKindOfDocumentIssuedLaterThanItsReceptionIsR
         }
     }
 }
+
+// "Imprime" of the branch's documents asks the document server to print them on its own printer: the server prints on
+// this machine's printer when there is one, and says that it has none otherwise; the console says only what happened.
+TEST_F(DocumentosDeTransporte, TheServerPrintsTheBranchsDocumentsOnlyWhereThereIsAPrinterAndTheConsoleSaysSo)
+{
+    RecordingDesktop mesa;
+    const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
+    const auto console = [&](auto grade, const char* coluna, int numero, TButton TF_DocumentosTransporte::*botao,
+                             const std::function<void(TF_eDoc&)>& passos) {
+        Open<TF_DocumentosTransporte>("Documentos de transporte", [&](TF_DocumentosTransporte& tela) {
+            user.PickRow(tela.*grade, {coluna, numero});
+            user.ExpectModal<TF_eDoc>([&](TF_eDoc& console) {
+                passos(console);
+                user.Close(console);
+            });
+            user.Click(tela.*botao);
+            user.Click(tela.B_Sair);
+        });
+    };
+    const auto cte = [&](const std::function<void(TF_eDoc&)>& passos) {
+        console(&TF_DocumentosTransporte::GridCTe, "NUMERO_DOCUMENTO", 101, &TF_DocumentosTransporte::B_Viagem, passos);
+    };
+    const auto mdfe = [&](const std::function<void(TF_eDoc&)>& passos) {
+        console(&TF_DocumentosTransporte::GridMDFe, "NUMERO_MDFE", 21, &TF_DocumentosTransporte::B_MDFe, passos);
+    };
+    cte([&](TF_eDoc& tela) { user.Click(tela.btnEnvia); });
+    mdfe([&](TF_eDoc& tela) { user.Click(tela.btnEnvia); });
+    ASSERT_EQ(Scalar("SELECT SITUACAO_MDFE FROM TALVO_FIS.MDFE WHERE ID_MDFE = 2190").AsString(), "A");
+
+    struct Caso {
+        const char* nome;
+        QStringList impressoras;
+        /// What the progress shows in red, or else the message that the user is given; how many documents reach the
+        /// printer.
+        const char* falha;
+        const char* aviso;
+        int impressos;
+    };
+    const std::vector<Caso> casos{
+        {"no printer", {}, "Nenhuma impressora instalada no servidor", nullptr, 0},
+        {"a default printer", {"Laser PCL"}, nullptr, "Documentos impressos na impressora padrão!", 1},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        prints.Installed = caso.impressoras;
+        for (const auto& [documento, abre, paginas] :
+             {std::tuple{"CT-e", std::function(cte), 2}, std::tuple{"MDF-e", std::function(mdfe), 1}}) {
+            SCOPED_TRACE(documento);
+            mesa.impressos.clear();
+            abre([&](TF_eDoc& tela) {
+                user.Click(tela.btnSelecionarTodos);
+                if (caso.aviso)
+                    user.Expect(caso.aviso);
+                user.Click(tela.btnImprime);
+                const QString log = tela.RichProgresso.Text();
+                EXPECT_EQ(caso.falha && log.contains(caso.falha), caso.falha != nullptr) << log.toStdString();
+            });
+            ASSERT_EQ(mesa.impressos.size(), static_cast<qsizetype>(caso.impressos * paginas));
+            for (const QString& impresso : mesa.impressos)
+                EXPECT_CONTAINS(PdfReader::FromFile(impresso).Text(),
+                                QString(documento) == "CT-e" ? "DACTE" : "DAMDFE");
+        }
+    }
+}
