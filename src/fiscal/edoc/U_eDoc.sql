@@ -100,8 +100,19 @@ SELECT COUNT(*)
 -- name: SetaProcessamento
 UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P', USUARIO_TRANSMISSAO = :USUARIO WHERE ID_NOTA_FISCAL = :ID
 
+-- A note that the authority authorised keeps its protocol, and returns to typing only through its cancellation or
+-- denial.
 -- name: SetaDigitacao
-UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = :ID
+UPDATE TALVO_NFE.NOTA_FISCAL
+   SET SITUACAO = 'D'
+ WHERE ID_NOTA_FISCAL = :ID
+   AND NUMERO_PROTOCOLO IS NULL
+
+-- name: ProtocoloAutorizacao
+SELECT NUMERO_DOCUMENTO, NUMERO_PROTOCOLO
+  FROM TALVO_NFE.NOTA_FISCAL
+ WHERE ID_NOTA_FISCAL = :ID
+   AND NUMERO_PROTOCOLO IS NOT NULL
 
 -- name: SetaAutorizada
 UPDATE TALVO_NFE.NOTA_FISCAL

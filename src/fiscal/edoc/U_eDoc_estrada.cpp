@@ -19,6 +19,24 @@ void Banco(const SqlText& comando, const NamedValues& valores, const QString& fa
     }
 }
 
+void voltarNFeDigitacao(int id, const QString& resposta)
+{
+    try {
+        if (TQuery(sql::SetaDigitacao).ExecSQL({{"ID", id}}) > 0)
+            return;
+    } catch (const std::exception& erro) {
+        throw Exception("Problemas ao setar a NFe em digitação\r" + QString::fromUtf8(erro.what()));
+    }
+    TQuery nota(sql::ProtocoloAutorizacao);
+    nota.Reopen({{"ID", id}});
+    if (nota.IsEmpty())
+        return;
+    Raise("Atenção! A NFe " + nota["NUMERO_DOCUMENTO"].AsString() + " tem o protocolo de autorização " +
+          nota["NUMERO_PROTOCOLO"].AsString() +
+          " e não volta para Digitação sem que seu cancelamento ou denegação seja registrado." +
+          (resposta.isEmpty() ? QString() : "\rRetorno da SEFAZ: " + resposta));
+}
+
 QString Texto(const std::exception& erro)
 {
     return QString::fromUtf8(erro.what());
@@ -186,8 +204,9 @@ void EstradaComum::processarRetornoNFe(TRetornoManager& retorno, bool reenviar)
         if (retorno.EPEC && reenviar)
             reenviarEPEC(retorno);
     } else if (retorno.situacao == "D") {
+        // A note that holds its authorisation is refused here, before the road forgets it.
+        voltarNFeDigitacao(id, "Código " + retorno.codigoRetorno.trimmed() + "  " + retorno.descricaoRetorno);
         antesDeDigitacao(retorno);
-        setarSituacaoNFeDigitacao(id);
         setarFormaEmissao(id, 1);
     }
 }
@@ -230,7 +249,7 @@ void EstradaComum::setarSituacaoNFeAutorizada(const TRetornoManager& retorno)
 
 void EstradaComum::setarSituacaoNFeDigitacao(int id)
 {
-    Banco(sql::SetaDigitacao, {{"ID", id}}, "Problemas ao setar a NFe em digitação\r");
+    voltarNFeDigitacao(id);
 }
 
 void EstradaComum::setarSituacaoNFeDenegada(int id)

@@ -9,6 +9,9 @@
 
 /// One committed step of a document's state; its failure carries the step's text before the database's.
 void Banco(const SqlText& comando, const NamedValues& valores, const QString& falha);
+/// Puts a note back in typing. A note that holds the authority's authorisation is refused, with the authority's
+/// `resposta` when one sent it back: it returns to typing only through its cancellation or denial.
+void voltarNFeDigitacao(int id, const QString& resposta = {});
 /// An error's message.
 QString Texto(const std::exception& erro);
 

@@ -283,7 +283,7 @@ void TF_eDoc::aplicarRetornoNFSe(const TRetornoManager& retorno)
               "Problemas ao setar a NFe em processamento\r");
     else if (retorno.situacao == "D") {
         descartarNFSe(id);
-        Banco(U_eDoc_sql::SetaDigitacao, {{"ID", id}}, "Problemas ao setar a NFe em digitação\r");
+        voltarNFeDigitacao(id);
     }
 }
 
@@ -358,7 +358,7 @@ void TF_eDoc::resolverLoteNFSe(TQuery& selecao)
                 aplicarRetornoNFSe(retorno);
                 exibirRetornoNFe(*this, retorno, "NFS-e");
             } else {
-                Banco(U_eDoc_sql::SetaDigitacao, {{"ID", id}}, "Problemas ao setar a NFe em digitação\r");
+                voltarNFeDigitacao(id);
                 exibirLog("  NFSe não localizada, envie-a novamente...");
             }
         } catch (const EAbort&) {

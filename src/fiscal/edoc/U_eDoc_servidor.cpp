@@ -172,13 +172,13 @@ private:
                     servidor().validaException(servidor().Post(QString(Raiz) + "nfe/resolve", {{"chaveNota", chave}}));
                 } catch (const std::exception& erro) {
                     const QString texto = QString::fromUtf8(erro.what());
+                    setarSituacaoNFeDigitacao(id);
                     // The server keeps no copy of a note it does not know or cannot sign.
                     if (!texto.contains("EKitManNFeHandleNotFoundException") &&
                         !texto.toUpper().contains("CERTIFICADO VENCIDO")) {
                         descartarNFe(chave);
                         setarFormaEmissao(id, 1);
                     }
-                    setarSituacaoNFeDigitacao(id);
                     throw;
                 }
                 retorno = servidor().interpretarRetornoManager(id, chave, true, {}, {}, AbaEdoc::NFe);

@@ -20,7 +20,8 @@ QString Agora()
 
 } // namespace
 
-ManifestosEdocLocal::ManifestosEdocLocal(QString delimitador, std::function<QString(const Manifesto&)> pdf)
+ManifestosEdocLocal::ManifestosEdocLocal(
+    QString delimitador, std::function<QString(const Manifesto&, const QMap<QString, QString>& consulta)> pdf)
     : d(std::move(delimitador)), pdf(std::move(pdf))
 {}
 
@@ -61,7 +62,7 @@ QString ManifestosEdocLocal::Atende(const QString& acao, const QMap<QString, QSt
     if (acao == "mdfe/xml")
         return m->xml.isEmpty() ? Erro("MDF-e sem XML no servidor") : m->xml;
     if (acao == "mdfe/imprime")
-        return m->xml.isEmpty() ? Erro("MDF-e sem XML no servidor") : pdf(*m);
+        return m->xml.isEmpty() ? Erro("MDF-e sem XML no servidor") : pdf(*m, consulta);
     if (acao == "mdfe/email")
         return "OK,E-mail enviado para " + corpo.value("emaildestinatario") + " ";
     if (acao == "mdfe/cancela" || acao == "mdfe/encerra" || acao == "mdfe/inccond")
@@ -100,6 +101,11 @@ QString ManifestosEdocLocal::Envia(const QString& arquivo)
             m.situacao = "ENVIADA";
             m.cstat = "105";
             m.motivo = "Lote em processamento";
+        } else if (AutoridadeLocal::EmitidoDepois(Campo(linhas, "dhEmi_14"))) {
+            // The authority refuses a manifest issued after it reached it.
+            m.situacao = "REJEITADA";
+            m.cstat = "212";
+            m.motivo = "Rejeição: Data de emissão do MDF-e posterior a data de recebimento";
         } else {
             Autoriza(m);
         }

@@ -18,8 +18,10 @@ public:
         QStringList condutores;
     };
 
-    /// `delimitador` parts the fields of a reply; `pdf` writes a DAMDFE for the key and gives the address to fetch.
-    ManifestosEdocLocal(QString delimitador, std::function<QString(const Manifesto&)> pdf);
+    /// `delimitador` parts the fields of a reply; `pdf` answers a print request of a manifest: its DAMDFE on the
+    /// printer, or its address to fetch.
+    ManifestosEdocLocal(QString delimitador,
+                        std::function<QString(const Manifesto&, const QMap<QString, QString>& consulta)> pdf);
 
     /// The reply to an action under "mdfe/" ("envia", "consulta", ...) with its query and its body's fields;
     /// `modo` is the mode that the server's "mdfe/modo" holds.
@@ -56,7 +58,7 @@ private:
     QString Protocolo();
 
     QString d;
-    std::function<QString(const Manifesto&)> pdf;
+    std::function<QString(const Manifesto&, const QMap<QString, QString>& consulta)> pdf;
     QMap<QString, Manifesto> manifestos;
     QMap<QString, QString> rejeitados;
     QStringList retidos;

@@ -45,6 +45,29 @@ std::vector<Variant> Linha(Session& sessao, const QString& consulta, int empresa
     return {resultado.cells.begin(), resultado.cells.begin() + static_cast<qsizetype>(resultado.columns.size())};
 }
 
+/// Each row of the query, as the cells of its columns.
+void PorLinha(Session& sessao, const QString& consulta, const std::function<void(const Variant*)>& fazer)
+{
+    const auto linhas = sessao.Prepare(consulta)->Query({});
+    for (qsizetype celula = 0; celula < linhas.cells.size(); celula += linhas.columns.size())
+        fazer(&linhas.cells[celula]);
+}
+
+/// The authorities know what the sample company holds as authorised by them, before what they saw in earlier runs.
+void ConheceAutorizados(Session& sessao, ServicosEdocExemplo& servicos)
+{
+    PorLinha(sessao, sql::NotasAutorizadas, [&](const Variant* v) {
+        servicos.sefaz->Autorizada(v[0].AsString(), v[1].AsString(), v[2].AsDateTime(), v[3].AsString(),
+                                   v[4].AsInteger() == 1);
+    });
+    PorLinha(sessao, sql::CteAutorizados, [&](const Variant* v) {
+        servicos.cte->Autorizado(v[0].AsString(), v[1].AsString(), v[2].AsDateTime(), v[3].AsString());
+    });
+    PorLinha(sessao, sql::MdfeAutorizados, [&](const Variant* v) {
+        servicos.mdfe->Autorizado(v[0].AsString(), v[1].AsString(), v[2].AsDateTime(), v[3].AsString());
+    });
+}
+
 } // namespace
 
 QString PastaDasAutoridades()
@@ -115,6 +138,7 @@ ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& prog
     const QString guardada = NotaGuardadaExemplo(matriz[0].AsString());
     servicos.chaveGuardada = XmlDocument::Parse(guardada).Find("chNFe").Text();
     servicos.sefaz->Conhecer(servicos.chaveGuardada, false);
+    ConheceAutorizados(*sessao, servicos);
     // What the authorities saw in earlier runs comes after what they are given at each start, so that the numbers of
     // the documents that their distributions hand out stay the same.
     servicos.sefaz->Guardar(PastaDasAutoridades() + "nfe.txt");

@@ -7,10 +7,12 @@
 #include "componentes/nfe/KitNFe.h"
 #include "componentes/nfe/NFeUtils.h"
 #include "host/database/EmbeddedDatabase.h"
+#include "platform/core/Desktop.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/data/Database.h"
 #include "platform/print/PrintDocument.h"
+#include "platform/print/PrintSystem.h"
 #include "platform/xml/Xml.h"
 
 #include <QFileInfo>
@@ -667,17 +669,34 @@ QString ServidorEdocLocal::Imprime(const QString& consulta)
     const QString xml = Xml(chave);
     if (!xml.startsWith('<'))
         return xml;
-    if (valores.value("modoimpressao").compare("Impressora", Qt::CaseInsensitive) == 0) {
-        impressoes.push_back({chave, valores.value("impressora")});
-        return "OK" + conta.delimitador + "Documento enviado para a impressora";
-    }
+    return Entrega(valores, chave + ".pdf", [&](const QString& arquivo) {
+        if (documentos.value(chave).situacao == "REGISTRADA")
+            ImprimeContingencia(documentos.value(chave), arquivo);
+        else
+            motor->ExportarDanfe("1", xml, {}, 1, arquivo);
+    });
+}
+
+QString ServidorEdocLocal::Entrega(const QMap<QString, QString>& consulta, const QString& nome,
+                                   const std::function<void(const QString& arquivo)>& desenha)
+{
     // Only the file's name comes from the request, so that no key writes outside the folder.
-    const QString nome = QFileInfo(chave + ".pdf").fileName();
-    if (documentos.value(chave).situacao == "REGISTRADA")
-        ImprimeContingencia(documentos.value(chave), pastaPdf + nome);
-    else
-        motor->ExportarDanfe("1", xml, {}, 1, pastaPdf + nome);
-    return Url(QString(Raiz) + "pdf/" + nome);
+    const QString arquivo = pastaPdf + QFileInfo(nome).fileName();
+    if (consulta.value("modoimpressao").compare("impressora", Qt::CaseInsensitive) != 0) {
+        desenha(arquivo);
+        return Url(QString(Raiz) + "pdf/" + QFileInfo(nome).fileName());
+    }
+    const QString impressora = consulta.value("impressora");
+    const QStringList impressoras = InstalledPrinters();
+    if (impressoras.isEmpty())
+        return Erro("EKitManImpressoraException", "Nenhuma impressora instalada no servidor");
+    if (!impressora.isEmpty() && !impressoras.contains(impressora))
+        return Erro("EKitManImpressoraException", "Impressora não encontrada no servidor: " + impressora);
+    desenha(arquivo);
+    Desktop::Current->PrintFile(arquivo, impressora);
+    impressoes.push_back({consulta.value("chavenota"), impressora});
+    return "OK" + conta.delimitador + "Documento enviado para a impressora " +
+           (impressora.isEmpty() ? PrintSystem::Current().DefaultPrinter() : impressora);
 }
 
 QString ServidorEdocLocal::EnviaServico(const QString& arquivo)

@@ -143,8 +143,13 @@ private:
     /// The image of the RPS of that number and series, once authorised; on the printer or as a PDF to fetch.
     QString ImprimeServico(const QMap<QString, QString>& consulta);
     QString ImprimeCTe(const QMap<QString, QString>& consulta);
-    /// The DAMDFE of a manifest, as a PDF to fetch: its address.
-    QString ImprimeMDFe(const ManifestosEdocLocal::Manifesto& mdfe);
+    /// The DAMDFE of a manifest: on the printer, or as a PDF to fetch.
+    QString ImprimeMDFe(const ManifestosEdocLocal::Manifesto& mdfe, const QMap<QString, QString>& consulta);
+    /// A document's PDF, which `desenha` writes to the file of that name in the server's folder: its address to fetch,
+    /// or, when the request asks for the printer, the PDF printed on this machine's printer that it names, else on its
+    /// default one. Without any printer, or without the one named, nothing is printed and the answer says so.
+    QString Entrega(const QMap<QString, QString>& consulta, const QString& nome,
+                    const std::function<void(const QString& arquivo)>& desenha);
     QString EnviaCTe(const QString& arquivo);
     QString ConsultaCTe(const QString& consulta) const;
     QString ResolveCTe(const QString& chave);

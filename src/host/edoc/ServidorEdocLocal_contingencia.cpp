@@ -30,17 +30,12 @@ QString ServidorEdocLocal::ImprimeServico(const QMap<QString, QString>& consulta
             continue;
         if (servico.situacao != "AUTORIZADA")
             return Erro("EKitManNFSeException", "NFS-e não autorizada: rps(" + numero + ") série(" + serie + ")");
-        if (consulta.value("modoimpressao").compare("impressora", Qt::CaseInsensitive) == 0) {
-            impressoes.push_back({consulta.value("chavenota"), consulta.value("impressora")});
-            return "OK" + conta.delimitador + "Documento enviado para a impressora";
-        }
-        // Only the file's name comes from the request, so that no number writes outside the folder.
-        const QString nome = QFileInfo("nfse-" + serie + "-" + numero + ".pdf").fileName();
-        ImagemNFSe({servico.tx2.split("\r\n"), servico.numero, servico.serie, servico.protocolo,
-                    servico.dataAutorizacao, conta.cnpj, consulta.value("nomecidade"),
-                    motor->Ambiente == akHomologacao})
-            .SavePdf(pastaPdf + nome);
-        return Url("/DivavadUDUDar/pdf/" + nome);
+        return Entrega(consulta, "nfse-" + serie + "-" + numero + ".pdf", [&](const QString& arquivo) {
+            ImagemNFSe({servico.tx2.split("\r\n"), servico.numero, servico.serie, servico.protocolo,
+                        servico.dataAutorizacao, conta.cnpj, consulta.value("nomecidade"),
+                        motor->Ambiente == akHomologacao})
+                .SavePdf(arquivo);
+        });
     }
     return Erro("EKitManNFSeHandleNotFoundException", "RPS não encontrado no servidor");
 }

@@ -82,28 +82,23 @@ QString ServidorEdocLocal::ImprimeCTe(const QMap<QString, QString>& consulta)
     const auto d = conhecimentos.constFind(chave);
     if (d == conhecimentos.cend())
         return Erro(NaoEncontrado, "CT-e não encontrado no servidor");
-    if (consulta.value("modoimpressao").compare("impressora", Qt::CaseInsensitive) == 0) {
-        impressoes.push_back({chave, consulta.value("impressora")});
-        return "OK" + conta.delimitador + "Documento enviado para a impressora";
-    }
-    // Only the file's name comes from the request, so that no key writes outside the folder.
-    const QString nome = QFileInfo(chave + ".pdf").fileName();
-    if (transporte) {
-        // One that the authority has not seen yet, in contingency, is drawn from its signed text, under its key.
-        try {
+    try {
+        return Entrega(consulta, chave + ".pdf", [&](const QString& arquivo) {
+            if (!transporte) {
+                PrintDocument dacte;
+                dacte.Title = "DACTE " + chave;
+                dacte.AddPage().Text({10, 10, 190, 10}, "DACTE " + d->numero + " " + chave + " " + d->situacao);
+                dacte.SavePdf(arquivo);
+                return;
+            }
+            // One that the authority has not seen yet, in contingency, is drawn from its signed text, under its key.
             transporte->Dacte(
                 d->xml.isEmpty() ? TransporteEdocLocal::ProcessoCTe(transporte->AssinaCTe(d->tx2), {chave}) : d->xml,
-                d->situacao == "CANCELADA" ? d->xmlCancelamento : QString(), pastaPdf + nome);
-        } catch (const std::exception& falha) {
-            return Erro("EKitManCTeException", QString::fromUtf8(falha.what()));
-        }
-        return Url("/DivavadUDUDar/pdf/" + nome);
+                d->situacao == "CANCELADA" ? d->xmlCancelamento : QString(), arquivo);
+        });
+    } catch (const std::exception& falha) {
+        return Erro("EKitManCTeException", QString::fromUtf8(falha.what()));
     }
-    PrintDocument dacte;
-    dacte.Title = "DACTE " + chave;
-    dacte.AddPage().Text({10, 10, 190, 10}, "DACTE " + d->numero + " " + chave + " " + d->situacao);
-    dacte.SavePdf(pastaPdf + nome);
-    return Url("/DivavadUDUDar/pdf/" + nome);
 }
 
 QString ServidorEdocLocal::EnviaCTe(const QString& arquivo)
@@ -128,6 +123,11 @@ QString ServidorEdocLocal::EnviaCTe(const QString& arquivo)
             d.situacao = "REGISTRADA";
             d.cstat = "103";
             d.motivo = "Lote recebido com sucesso";
+        } else if (AutoridadeLocal::EmitidoDepois(Campo(texto, "dhEmi_13"))) {
+            // The authority refuses a CT-e issued after it reached it.
+            d.situacao = "REJEITADA";
+            d.cstat = "212";
+            d.motivo = "Rejeição: Data de emissão CT-e posterior a data de recebimento";
         } else {
             JulgaCTe(d);
         }

@@ -27,20 +27,20 @@ void ServidorEdocLocal::AtenderTransporte(const QString& pasta)
     };
 }
 
-QString ServidorEdocLocal::ImprimeMDFe(const ManifestosEdocLocal::Manifesto& mdfe)
+QString ServidorEdocLocal::ImprimeMDFe(const ManifestosEdocLocal::Manifesto& mdfe,
+                                       const QMap<QString, QString>& consulta)
 {
-    // Only the file's name comes from the key, so that no key writes outside the folder.
-    const QString nome = QFileInfo(mdfe.chave + ".pdf").fileName();
-    if (transporte) {
-        const QString evento = mdfe.situacao == "CANCELADA"   ? "110111"
-                               : mdfe.situacao == "ENCERRADA" ? "110112"
-                                                              : QString();
-        transporte->Damdfe(mdfe.xml, evento, pastaPdf + nome);
-    } else {
+    return Entrega(consulta, mdfe.chave + ".pdf", [&](const QString& arquivo) {
+        if (transporte) {
+            const QString evento = mdfe.situacao == "CANCELADA"   ? "110111"
+                                   : mdfe.situacao == "ENCERRADA" ? "110112"
+                                                                  : QString();
+            transporte->Damdfe(mdfe.xml, evento, arquivo);
+            return;
+        }
         PrintDocument damdfe;
         damdfe.Title = "DAMDFE " + mdfe.chave;
         damdfe.AddPage().Text({10, 10, 190, 10}, "DAMDFE " + mdfe.numero + " " + mdfe.chave + " " + mdfe.situacao);
-        damdfe.SavePdf(pastaPdf + nome);
-    }
-    return Url("/DivavadUDUDar/pdf/" + nome);
+        damdfe.SavePdf(arquivo);
+    });
 }

@@ -8,6 +8,7 @@
 #include "platform/xml/XmlSchema.h"
 #include "platform/xml/XmlSignature.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 
 namespace {
@@ -57,6 +58,17 @@ TDateTime AutoridadeLocal::Agora()
 QString AutoridadeLocal::Carimbo(TDateTime momento)
 {
     return FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", momento) + "-03:00";
+}
+
+bool AutoridadeLocal::EmitidoDepois(const QString& dhEmi)
+{
+    const QDateTime emissao = QDateTime::fromString(dhEmi.trimmed().left(19), "yyyy-MM-dd'T'HH:mm:ss");
+    if (!emissao.isValid())
+        return false;
+    const QTime hora = emissao.time();
+    return EncodeDate(emissao.date().year(), emissao.date().month(), emissao.date().day()) +
+               EncodeTime(hora.hour(), hora.minute(), hora.second()) >
+           Now();
 }
 
 bool AutoridadeLocal::BemAssinado(const QString& documento)

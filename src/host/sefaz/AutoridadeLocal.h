@@ -40,6 +40,10 @@ public:
     /// stamp of such a moment that their answers carry, "yyyy-mm-ddThh:nn:ss-03:00".
     static TDateTime Agora();
     static QString Carimbo(TDateTime momento = Agora());
+    /// Whether a document's moment of emission, its dhEmi, comes after the moment it is received, now: the authorities
+    /// refuse such a document. Its issuers on this machine write the clock of their database, which is this machine's
+    /// whatever zone they name, so the moment is read on this machine's clock.
+    static bool EmitidoDepois(const QString& dhEmi);
     /// The reason to refuse an event whose detail, the element under detEvento, is not `elemento` or is not valid
     /// against that schema file of the family's folder; an empty `elemento` stands for a kind that is unknown.
     std::optional<QString> ConferirDetalheDoEvento(const QString& evento, const QString& elemento,

@@ -123,6 +123,14 @@ void CteLocal::Guardar(const QString& arquivo)
                    sequencia);
 }
 
+void CteLocal::Autorizado(const QString& chave, const QString& nProt, TDateTime autorizacao, const QString& tpAmb)
+{
+    protocoloDaChave[chave] = "<protCTe versao=\"4.00\"><infProt>" + MontarTag("tpAmb", tpAmb) +
+                              MontarTag("verAplic", "LOCAL") + MontarTag("chCTe", chave) +
+                              MontarTag("dhRecbto", AutoridadeLocal::Carimbo(autorizacao)) + MontarTag("nProt", nProt) +
+                              Campos({"100", "Autorizado o uso do CT-e"}) + "</infProt></protCTe>";
+}
+
 QString CteLocal::NovoNumero(const QString& prefixo)
 {
     return prefixo + PadLeft(IntToStr(registro.Numerar(sequencia)), 12, '0');
@@ -142,9 +150,12 @@ QString CteLocal::ReceberEvento(const QString& pedido)
     const QString inf = ExtrairElementoComAtributos("infEvento", pedido);
     const QString tipo = ExtrairValorTag("tpEvento", inf);
     const QString chave = ExtrairValorTag("chCTe", inf);
-    const Status status = AutoridadeLocal::BemAssinado(pedido)
-                              ? JulgarEvento(inf)
-                              : Status{"297", "Rejeição: Assinatura difere do calculado"};
+    // An EPEC stands for a CT-e that the authority has not seen yet.
+    const Status status = !AutoridadeLocal::BemAssinado(pedido)
+                              ? Status{"297", "Rejeição: Assinatura difere do calculado"}
+                          : tipo != "110113" && !protocoloDaChave.contains(chave)
+                              ? Status{"217", "Rejeição: CT-e não consta na base de dados da SEFAZ"}
+                              : JulgarEvento(inf);
     const bool registrado = status.cStat == "135" || status.cStat == "136";
     Evento evento{tipo, chave, ExtrairElemento("detEvento", inf)};
     if (registrado) {
@@ -188,7 +199,9 @@ QString CteLocal::Protocolar(const QString& cte, const QString& versao, Status& 
     const QString chave = ExtrairAtributo("infCte", "Id", cte).mid(3);
     status = !AutoridadeLocal::BemAssinado(cte) ? Status{"297", "Rejeição: Assinatura difere do calculado"}
              : protocoloDaChave.contains(chave) ? Status{"204", "Rejeição: Duplicidade de CT-e"}
-                                                : Julgar(infCte);
+             : AutoridadeLocal::EmitidoDepois(ExtrairValorTag("dhEmi", infCte))
+                 ? Status{"212", "Rejeição: Data de emissão CT-e posterior a data de recebimento"}
+                 : Julgar(infCte);
     const bool autorizado = status.cStat == "100";
     const QString protocolo = "<protCTe versao=\"" + versao + "\"><infProt>" + ExtrairElemento("tpAmb", infCte) +
                               MontarTag("verAplic", "LOCAL") + MontarTag("chCTe", chave) + Agora("dhRecbto") +

@@ -46,6 +46,9 @@ public:
     /// batches' receipts and its last protocol number, after learning what the file holds already. Raises when the file
     /// is damaged or foreign.
     void Guardar(const QString& arquivo);
+    /// A CT-e of its own issuers that it had authorised before its record began, as a sample company's are: its key,
+    /// its protocol number, the moment of the authorisation and the environment.
+    void Autorizado(const QString& chave, const QString& nProt, TDateTime autorizacao, const QString& tpAmb);
 
     /// Its `On` overrides the authority, to play a fault.
     HttpPeer& Peer() { return autoridade.Peer(); }

@@ -132,13 +132,25 @@ std::optional<QString> MdfeLocal::Conferir(const QString& pedido) const
     return autoridade.ConferirDetalheDoEvento(pedido, elemento, esquema);
 }
 
+void MdfeLocal::Autorizado(const QString& chave, const QString& nProt, TDateTime autorizacao, const QString& tpAmb)
+{
+    protocoloDaChave[chave] = "<protMDFe versao=\"3.00\"><infProt>" + MontarTag("tpAmb", tpAmb) +
+                              MontarTag("verAplic", "LOCAL") + MontarTag("chMDFe", chave) +
+                              MontarTag("dhRecbto", AutoridadeLocal::Carimbo(autorizacao)) + MontarTag("nProt", nProt) +
+                              Campos({"100", "Autorizado o uso do MDF-e"}) + "</infProt></protMDFe>";
+    if (!emAberto.contains(chave))
+        emAberto << chave;
+}
+
 QString MdfeLocal::Protocolar(const QString& mdfe, Status& status)
 {
     const QString infMDFe = ExtrairElementoComAtributos("infMDFe", mdfe);
     const QString chave = ExtrairAtributo("infMDFe", "Id", mdfe).mid(4);
     status = !AutoridadeLocal::BemAssinado(mdfe) ? Status{"297", "Rejeição: Assinatura difere do calculado"}
              : protocoloDaChave.contains(chave)  ? Status{"204", "Rejeição: Duplicidade de MDF-e"}
-                                                 : Julgar(infMDFe);
+             : AutoridadeLocal::EmitidoDepois(ExtrairValorTag("dhEmi", infMDFe))
+                 ? Status{"212", "Rejeição: Data de emissão do MDF-e posterior a data de recebimento"}
+                 : Julgar(infMDFe);
     const bool autorizado = status.cStat == "100";
     const QString protocolo = "<protMDFe versao=\"3.00\"><infProt>" + ExtrairElemento("tpAmb", infMDFe) +
                               MontarTag("verAplic", "LOCAL") + MontarTag("chMDFe", chave) + Agora("dhRecbto") +

@@ -44,6 +44,8 @@ void RegistroLocal::Abrir(const QString& nome, const QString& tipoDoRegistro, co
         escrito = cabecalho;
         return;
     }
+    // What the services were given is the owner's alone, also in a record that an older run left open to others.
+    QFile::setPermissions(nome, QFile::ReadOwner | QFile::WriteOwner);
     const QByteArray conteudo = ReadFile(nome);
     if (!conteudo.startsWith(cabecalho)) {
         const QByteArray assinatura = ("registro " + de + ", versao 1: ").toUtf8();

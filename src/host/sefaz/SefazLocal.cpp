@@ -170,6 +170,17 @@ void SefazLocal::Conhecer(const QString& chave, bool cancelada)
         canceladas.remove(chave);
 }
 
+void SefazLocal::Autorizada(const QString& chave, const QString& nProt, TDateTime autorizacao, const QString& tpAmb,
+                            bool cancelada)
+{
+    protocoloDaChave[chave] = "<protNFe versao=\"4.00\"><infProt>" + MontarTag("tpAmb", tpAmb) + Aplicativo +
+                              MontarTag("chNFe", chave) + MontarTag("dhRecbto", AutoridadeLocal::Carimbo(autorizacao)) +
+                              MontarTag("nProt", nProt) + Campos({"100", "Autorizado o uso da NF-e"}) +
+                              "</infProt></protNFe>";
+    if (cancelada)
+        canceladas << chave;
+}
+
 void SefazLocal::Destinar(const QString& nota)
 {
     const QString chave = ExtrairValorTagFilho("protNFe", "chNFe", nota);
@@ -222,6 +233,22 @@ std::optional<QString> SefazLocal::ConferirEventos(const QString& pedido) const
     return std::nullopt;
 }
 
+std::optional<Status> SefazLocal::RecusaDoEvento(const QString& evento) const
+{
+    const QString chave = ExtrairValorTag("chNFe", evento);
+    const QString tipo = ExtrairValorTag("tpEvento", evento);
+    // An EPEC stands for a note that the authority has not seen yet.
+    if (tipo == "110140")
+        return std::nullopt;
+    if (!protocoloDaChave.contains(chave) && !deTerceiros.contains(chave))
+        return Status{"494", "Rejeição: Chave de Acesso inexistente"};
+    const QString protocolo = ExtrairValorTag("nProt", ExtrairElemento("detEvento", evento));
+    if (tipo == "110111" && protocoloDaChave.contains(chave) &&
+        protocolo != ExtrairValorTag("nProt", protocoloDaChave[chave]))
+        return Status{"222", "Rejeição: Protocolo de Autorização de Uso difere do cadastrado"};
+    return std::nullopt;
+}
+
 QString SefazLocal::ReceberLote(const QString& pedido)
 {
     QString protocolos;
@@ -244,8 +271,10 @@ QString SefazLocal::Protocolar(const QString& nota)
     const std::optional<Status> itens = ValoresDosItens(nota);
     const Status status = !BemAssinado(nota)                 ? AssinaturaInvalida
                           : protocoloDaChave.contains(chave) ? Status{"204", "Rejeição: Duplicidade de NF-e"}
-                          : itens                            ? *itens
-                                                             : Julgar(ExtrairElemento("infNFe", nota));
+                          : AutoridadeLocal::EmitidoDepois(ExtrairValorTag("dhEmi", nota))
+                              ? Status{"703", "Rejeição: Data-Hora de Emissão posterior ao horário de recebimento"}
+                          : itens ? *itens
+                                  : Julgar(ExtrairElemento("infNFe", nota));
     const bool registrada = StatusAutorizado(status.cStat) || StatusDenegado(status.cStat);
     const QString protocolo =
         "<protNFe versao=\"4.00\"><infProt>" + Copiado("tpAmb", nota) + Aplicativo + MontarTag("chNFe", chave) +
@@ -331,8 +360,10 @@ QString SefazLocal::ReceberEventos(const QString& pedido)
     for (const QString& evento : ExtrairElementos("evento", pedido)) {
         const QString marca = ExtrairValorTag("chNFe", evento) + '|' + ExtrairValorTag("tpEvento", evento) + '|' +
                               ExtrairValorTag("nSeqEvento", evento);
+        const std::optional<Status> recusa = RecusaDoEvento(evento);
         const Status status = !BemAssinado(evento)                 ? AssinaturaInvalida
                               : eventosRegistrados.contains(marca) ? Status{"573", "Rejeição: Duplicidade de evento"}
+                              : recusa                             ? *recusa
                                                                    : JulgarEvento(ExtrairElemento("infEvento", evento));
         const bool registrado = IsOneOf(status.cStat, {"135", "136", "155"});
         if (registrado) {

@@ -50,6 +50,11 @@ public:
     /// A note that another issuer had authorised, which its recipient may ask about and manifest on. A cancelled one
     /// answers as cancelled.
     void Conhecer(const QString& chave, bool cancelada);
+    /// A note of its own issuers that it had authorised before its record began, as a sample company's are: its key,
+    /// its protocol number, the moment of the authorisation and the environment. It answers for it as for any note
+    /// it authorised; a cancelled one answers as cancelled.
+    void Autorizada(const QString& chave, const QString& nProt, TDateTime autorizacao, const QString& tpAmb,
+                    bool cancelada);
     /// The documents that the distribution hands out, in the order of their NSU. Each authorised note joins them.
     QStringList Distribuidos;
     /// Another issuer's authorised note (nfeProc) to a recipient, which the authority then knows. Its distribution
@@ -71,6 +76,9 @@ private:
     void Cancelar(const QString& chave, const QString& evento);
 
     std::optional<QString> ConferirEventos(const QString& pedido) const;
+    /// Why an event that is well signed and new is refused before it is judged: a key that it knows of no note, or a
+    /// cancellation that names another authorisation than the note's.
+    std::optional<Status> RecusaDoEvento(const QString& evento) const;
     QString ReceberLote(const QString& pedido);
     QString Protocolar(const QString& nota);
     QString ConsultarRecibo(const QString& pedido) const;

@@ -28,17 +28,24 @@ const QHash<QString, QString> RightOf{
 
 MenuEntry Entry(const QString& area, const QString& caption, Icon icon, std::function<void()> open)
 {
-    const QString right = RightOf.value(caption); // the statement that reads it
-    if (right.isEmpty())
-        return {area, caption, icon, std::move(open)};
-    return {area, caption, icon, [right, open = std::move(open)] {
-                if (SelectValue(right).AsInteger() != 1)
+    return {area, caption, icon, [area, caption, open = std::move(open)] {
+                if (!MayOpen(area, caption))
                     Refuse("Usuário sem permissão.");
                 open();
             }};
 }
 
 } // namespace
+
+bool MayOpen(const QString& area, const QString& caption)
+{
+    // Each user opens the entries that the ERP grants him, and of those the titles' screens only with the right that
+    // the libraries' title screens read.
+    if (SelectValue(Host_sql::DireitoPrograma, {{"AREA", area}, {"PROGRAMA", caption}}).AsInteger() == 0)
+        return false;
+    const QString right = RightOf.value(caption);
+    return right.isEmpty() || SelectValue(right).AsInteger() == 1;
+}
 
 #define ENTRY_POINT(area, caption, icon, library, name)                                                                \
     Entry(area, caption, Icon::icon, [] { Host::Current().library.OpenScreen(#name, true); }),

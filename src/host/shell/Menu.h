@@ -16,4 +16,7 @@ struct MenuEntry {
     std::function<void()> open;
 };
 
+/// Each entry refuses with "Usuário sem permissão." to open for a user who may not.
 const std::vector<MenuEntry>& HostMenu();
+/// Whether the session's user may open the entry of that area and caption.
+bool MayOpen(const QString& area, const QString& caption);

@@ -129,7 +129,8 @@ Server ChosenServer(const QCommandLineParser& options, SampleServices& services)
     services.bancos = std::make_unique<BancoLocal>(file);
     PrintSampleDocuments();
     return {"empresa de exemplo",
-            "Empresa de exemplo: entre como ADMIN, GERENTE, VENDAS ou FINANCEIRO.\nA senha é o nome em minúsculas.",
+            "Empresa de exemplo: entre como ADMIN, GERENTE, VENDAS, FINANCEIRO, AGENTE ou CONSULTA.\nA senha é o nome "
+            "em minúsculas.",
             "ADMIN", std::bind_front(EmbeddedDatabase::Login, file)};
 }
 

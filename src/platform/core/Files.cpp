@@ -165,6 +165,9 @@ QString UserDataFolder()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/varnok/";
     QDir().mkpath(folder);
+    // It holds the user's key and what is kept for the user, databases with passwords among it: the owner's alone,
+    // also when an older run left it open to others.
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return folder;
 }
 

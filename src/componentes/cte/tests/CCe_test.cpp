@@ -28,6 +28,7 @@ using CartaDeCorrecao = teste::ComponenteCTe;
 
 TEST_F(CartaDeCorrecao, ALetterWrittenInTx2IsSentFiledAndPrintedWithItsCorrections)
 {
+    sefaz.Autorizado(Chave, "135240000000017", EncodeDate(2024, 12, 10), "2");
     const QString inf = cte.GerarXMLCCeporTX2(Tx2Carta);
     EXPECT_TRUE(inf.startsWith("<infEvento Id=\"ID110110" + Chave + "001\">")) << inf.toStdString();
     const qsizetype inicio = inf.indexOf("<evCCeCTe");

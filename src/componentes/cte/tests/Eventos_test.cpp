@@ -30,6 +30,8 @@ protected:
     {
         ComponenteCTe::SetUp();
         cte.SetVersaoManual(vm400);
+        // The CT-e of the events, which the authority authorised.
+        sefaz.Autorizado(Chave, Protocolo, EncodeDate(2024, 12, 10), "2");
     }
 
     QString Salvo(const QString& texto, const QString& nome) const
@@ -219,6 +221,7 @@ TEST_F(Eventos, ADisagreementGoesToTheAuthorityOfTheKeysState)
         servidores.WriteString("PR", servico, servidores.ReadString("SP", servico).replace("/SP/", "/PR/"));
     servidores.Save();
     const QString chavePR = "41241211222333000181570010000000771123456786";
+    sefaz.Autorizado(chavePR, "141240000000017", EncodeDate(2024, 12, 10), "2");
 
     EXPECT_ERROR(cte.EnviarDesacordo(chavePR, Momento, QString(14, 'x'), "1"),
                  "Campo observação deve conter no mínimo 15 e no máximo 255 caracteres");

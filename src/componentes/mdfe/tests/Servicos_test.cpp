@@ -317,8 +317,12 @@ TEST_F(Servicos, TheOlderSendGoesOnlyBeforeItsCutOffAndItsReceiptNamesNoPath)
     EXPECT_ERROR(mdfe.EnviarMDFe("x", "<enviMDFe/>"), "Envio assíncrono desativado pela SEFAZ");
     EXPECT_ERROR(mdfe.ConsultarReciboMDFe("1"), "Consulta resposta do Lote desativado pela SEFAZ");
 
+    // A manifest of the day before, as the authority receives none issued after it reaches it.
     Clock::Set(EncodeDate(2024, 6, 20));
-    const QString assinado = mdfe.AssinarMDFe(InfMDFe());
+    const auto daVespera = [](int numero) {
+        return InfMDFe(numero).replace("<dhEmi>2024-12-10T08:00:00", "<dhEmi>2024-06-19T08:00:00");
+    };
+    const QString assinado = mdfe.AssinarMDFe(daVespera(77));
     const QString recebido = mdfe.EnviarMDFe("15", assinado);
     const QString recibo = ExtrairValorTag("nRec", recebido);
     ASSERT_EQ(recibo.size(), 15) << recebido;
@@ -336,7 +340,7 @@ TEST_F(Servicos, TheOlderSendGoesOnlyBeforeItsCutOffAndItsReceiptNamesNoPath)
                          "</soap:Body></soap:Envelope>",
                          200, "application/soap+xml"};
     });
-    mdfe.EnviarMDFe("16", mdfe.AssinarMDFe(InfMDFe(78)));
+    mdfe.EnviarMDFe("16", mdfe.AssinarMDFe(daVespera(78)));
     EXPECT_FALSE(FileExists(mdfe.DiretorioXmlDestinatario() + "../../recibo"));
     Clock::Release();
 }

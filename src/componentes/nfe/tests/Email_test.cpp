@@ -52,6 +52,7 @@ TEST_F(Email, SendsTheFiledNoteAndLeavesNothingBehind)
 TEST_F(Email, SendsTheCancellationBuiltFromItsLogs)
 {
     const QString chave = ChaveDaNota(1);
+    sefaz.Autorizada(chave, "135240000000001", EncodeDate(2024, 5, 2), "2", false);
     TKitEventos eventos(nfe);
     eventos.UF = eventos.UFWS = "SP";
     eventos.DiretorioEsquemas = nfe.DiretorioEsquemas();
@@ -95,6 +96,7 @@ TEST_F(Email, ReportsWhatKeepsAMessageFromGoingOut)
 TEST_F(Email, SendsARegisteredCorrectionLetter)
 {
     const QString chave = ChaveDaNota(1);
+    sefaz.Autorizada(chave, "135240000000001", EncodeDate(2024, 5, 2), "2", false);
     nfe.EnviarCCe(chave, "Corrige o endereço do destinatário", {}, "35", "1", 1, {});
 
     nfe.EnviarCCeDestinatario(chave);

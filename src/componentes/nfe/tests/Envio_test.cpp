@@ -3,6 +3,7 @@
 #include "componentes/nfe/NFeUtils.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
 #include "platform/xml/Xml.h"
 #include "testing/Peers.h"
 #include "testing/nfe/NFeTest.h"
@@ -273,6 +274,20 @@ TEST_F(Envio, AProductWhoseValueIsNotItsQuantityTimesItsPriceIsRefused)
         if (caso.cStat != "100")
             EXPECT_EQ(XmlUnescape(ExtrairValorTagFilho("infProt", "xMotivo", resposta)),
                       caso.cStat == "629" ? comercial : tributavel);
+    }
+}
+
+TEST_F(Envio, ANoteIssuedAfterItReachesTheAuthorityIsRefused)
+{
+    int numero = 40;
+    for (const auto& [emissao, cStat] :
+         {std::pair{Now() + 1.0 / 24, "703"}, {Now() + 2.0 / 86400, "703"}, {Now() - 1.0 / 1440, "100"}}) {
+        const QString dhEmi = FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", emissao) + "-03:00";
+        const QString resposta = Emitir(NotaTx2(++numero, 1, {"dhEmi_B09=" + dhEmi}));
+        EXPECT_EQ(ExtrairValorTagFilho("infProt", "cStat", resposta), cStat) << dhEmi;
+        if (QString(cStat) == "703")
+            EXPECT_EQ(XmlUnescape(ExtrairValorTagFilho("infProt", "xMotivo", resposta)),
+                      "Rejeição: Data-Hora de Emissão posterior ao horário de recebimento");
     }
 }
 

@@ -16,6 +16,8 @@ const QString Agora = "2024-05-02T10:11:12";
 class Eventos : public NFeTest {
 protected:
     QString Chave() const { return ChaveDaNota(7); }
+    /// The note of the events, which the authority authorised with that protocol.
+    void Autorizada() { sefaz.Autorizada(Chave(), Protocolo, EncodeDate(2024, 5, 2), "2", false); }
 
     /// The single log of a kind, which must be valid against its published schema.
     QString Log(const QString& tipo)
@@ -58,6 +60,7 @@ protected:
 
 TEST_F(Eventos, EveryKindIsRegisteredAndLeavesItsLogsAndRecipientDocument)
 {
+    Autorizada();
     const QString chave = Chave();
     nfe.AdicionarItens("1", "4.0000");
     const std::tuple<const char*, std::function<QString()>, const char*, const char*, const char*> casos[] = {
@@ -130,6 +133,7 @@ TEST_F(Eventos, EveryKindIsRegisteredAndLeavesItsLogsAndRecipientDocument)
 
 TEST_F(Eventos, WithoutLogsOnDiskTheRecipientStillGetsItsDocument)
 {
+    Autorizada();
     nfe.SalvarLogsEmDisco = false;
     Comprovante("JOSE DA SILVA", "12345678");
 
@@ -173,6 +177,7 @@ TEST_F(Eventos, TheEPECOfABatchIsSignedSentAndFiled)
 
 TEST_F(Eventos, FreeTextsOfDeliveryAndPaymentAreEscapedOnce)
 {
+    Autorizada();
     Comprovante("Açougue & Cia <Sul>", "RG&amp;1");
     nfe.EnviarInsucessoEntrega(Chave(), "92", Agora, "1", "35", Agora, "1.0", "", "", "", "", "aW1hZ2Vt",
                                "Cliente \"ausente\" & portão <fechado>", 1, tmiAusente);
@@ -329,6 +334,7 @@ TEST_F(Eventos, BuildsTheIdOfACorrectionLetter)
 
 TEST_F(Eventos, ARegisteredLetterIsExportedWithItsCorrection)
 {
+    Autorizada();
     nfe.EnviarCCe(Chave(), "Corrige o endereço do destinatário", Agora, "35", "1", 1, "");
 
     nfe.ExportarCCe(Destinatario("-cce.xml"), TestPath("cce.pdf"));

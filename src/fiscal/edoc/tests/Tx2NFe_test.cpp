@@ -590,8 +590,9 @@ TEST_F(EnvioServidor, ResolveFinishesANoteHeldInProcessingAndSendsBackOneTheServ
     Envia();
     ASSERT_EQ(Nota("SITUACAO"), QStringList{"P"});
 
-    // The load list's other note is in processing too, under a key that the server never received.
-    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P', FORMA_EMISSAO = 6, "
+    // The load list's other note is in processing too, under a key that the server never received and without the
+    // authorisation that it had.
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P', FORMA_EMISSAO = 6, NUMERO_PROTOCOLO = NULL, "
         "CHAVE_ACESSO = SUBSTR(CHAVE_ACESSO, 1, 35) || '99999999' || SUBSTR(CHAVE_ACESSO, 44, 1) WHERE SITUACAO = 'A' "
         "AND SEQUENCIAL_NOTA IN (SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 1)");
     const QString outra =
@@ -673,6 +674,10 @@ TEST_F(EnvioServidor, ThePreviewFetchesEachDanfeFromTheServerAndOpensThemJoined)
 
 TEST_F(EnvioServidor, TheDirectPrintGoesToTheServersPrinterOfTheUsersChoiceWithTheTaxableUnitSetFirst)
 {
+    // The server's machine has the printer that the user chose.
+    RecordingDesktop mesa;
+    const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
+    prints.Installed << "Expedição & Doca 2";
     Envia();
     ASSERT_EQ(Nota("SITUACAO"), QStringList{"A"});
     Sql("UPDATE TALVO_VEN.PARAMETROS SET IMPRIME_DOCUMENTO_PDF = 0");
@@ -701,6 +706,7 @@ TEST_F(EnvioServidor, TheDirectPrintGoesToTheServersPrinterOfTheUsersChoiceWithT
     EXPECT_EQ(impressoes[0].chave, Nota("CHAVE_ACESSO").value(0));
     for (const auto& impressao : impressoes)
         EXPECT_EQ(impressao.impressora, "Expedição & Doca 2");
+    EXPECT_EQ(mesa.impressoras, QStringList(2, "Expedição & Doca 2"));
     // No item is sold in a unit other than its taxable one.
     EXPECT_EQ(servidor->UnidadeTributada(), "0");
 

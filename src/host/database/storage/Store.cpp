@@ -5,9 +5,11 @@
 #include <mutex>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -95,9 +97,28 @@ std::shared_ptr<Store> Store::Open(const QString& file)
     return store;
 }
 
+namespace {
+
+/// A database holds passwords: its file is the owner's alone, from its creation on and also when an older one was left
+/// open to others. Its journal and write-ahead log take the file's permissions as they are made; those already there
+/// are closed too.
+void OwnerOnly(const QString& file)
+{
+    for (const char* part : {"", "-journal", "-wal", "-shm"})
+        if (QFile::exists(file + part))
+            QFile::setPermissions(file + part, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+} // namespace
+
 Store::Store(const QString& file, bool create)
 {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+    // Created empty first, so that it is never open to others even for a moment.
+    if (create)
+        if (const int made = ::open(QFile::encodeName(file).constData(), O_CREAT | O_WRONLY, 0600); made >= 0)
+            ::close(made);
+    OwnerOnly(file);
     auto close = qScopeGuard([this] { sqlite3_close_v2(connection); });
     if (sqlite3_open_v2(file.toUtf8().constData(), &connection, flags, nullptr) != SQLITE_OK)
         Fail(1034, "database not available: " + file);

@@ -133,18 +133,48 @@ TEST_F(Libraries, EachMenuOpensWithAltAndALetterAndEachItemHasOneOfItsOwn)
     financeiro.menu()->close();
 }
 
-TEST_F(Libraries, TheTitleScreensAskForTheRightsOfTheTitles)
+// Each sample user opens what the work of his name promises, and every other entry refuses, also when its button is
+// pressed: sales do not reach invoicing, fiscal documents or the collection parameters, finance does not invoice.
+TEST_F(Libraries, EachUserOpensTheEntriesOfHisWorkAndIsRefusedTheRest)
 {
-    LoginAs("VENDAS");
-    for (const char* caption : {"Títulos a receber", "Enviar pagamentos", "Retorno de pagamentos"}) {
-        SCOPED_TRACE(caption);
-        user.Expect("Usuário sem permissão.");
-        user.Click(window->Button(caption));
-        user.Verify();
+    const auto de = [](std::initializer_list<const char*> areas, std::initializer_list<const char*> entradas = {}) {
+        QStringList concedidas;
+        for (const MenuEntry& entrada : HostMenu())
+            if (std::ranges::any_of(areas, [&](const char* area) { return entrada.area == area; }) ||
+                std::ranges::any_of(entradas, [&](const char* caption) { return entrada.caption == caption; }))
+                concedidas << entrada.caption;
+        return concedidas;
+    };
+    const std::vector<std::pair<QString, QStringList>> usuarios{
+        {"ADMIN", de({"Cadastros", "Vendas", "Financeiro", "Fiscal", "Compras"})},
+        {"CONSULTA", de({"Cadastros", "Vendas", "Compras", "Fiscal"})},
+        {"GERENTE", de({"Vendas", "Fiscal", "Compras"}, {"Motivos de devolução"})},
+        {"VENDAS",
+         de({}, {"Pedidos", "Liberação de preço", "Solicitações de limite de crédito", "Devolução de produtos"})},
+        {"AGENTE", de({}, {"Pedidos"})},
+        {"FINANCEIRO", de({"Financeiro"}, {"Bancos"})},
+    };
+    for (const auto& [usuario, concedidas] : usuarios) {
+        SCOPED_TRACE(usuario.toStdString());
+        LoginAs(usuario);
+        for (const MenuEntry& entrada : HostMenu()) {
+            SCOPED_TRACE(entrada.caption.toStdString());
+            // The user who may only look has no rights over the titles, whose screens ask for them.
+            if (usuario == "CONSULTA" && entrada.area == "Financeiro")
+                continue;
+            EXPECT_EQ(MayOpen(entrada.area, entrada.caption), concedidas.contains(entrada.caption));
+            if (concedidas.contains(entrada.caption))
+                continue;
+            user.Expect("Usuário sem permissão.");
+            user.Click(window->Button(entrada.caption));
+            user.Verify();
+        }
     }
 
     LoginAs("FINANCEIRO");
     Open<TForm>("Enviar pagamentos", [&](TForm& form) { user.Close(form); });
+    LoginAs("VENDAS");
+    Open<TForm>("Pedidos", [&](TForm& form) { user.Close(form); });
 }
 
 TEST_F(Libraries, TakeTheHandOverAndCanBeUnloadedAndLoadedAgain)

@@ -14,6 +14,8 @@
 #include "testing/User.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
 
@@ -165,4 +167,58 @@ TEST(HostProgram, KeepsTheSampleCompanysBankFilesInFoldersOfThisMachine)
               "SELECT DIRETORIO_REMESSA FROM TALVO_FIN.PARAMETROS UNION ALL SELECT DIRETORIO_RETORNO FROM "
               "TALVO_FIN.PARAMETROS UNION ALL SELECT CAMINHO_BASE FROM TALVO_FIS.PARAMETRO_LIVROS) WHERE P LIKE '_:%'"),
         "0");
+}
+
+// The data folder holds the sample company's database, with the outside services' passwords, the key that protects
+// the settings' secrets and what the services on this machine were given: no other user reads any of it, whether the
+// host made it now or an older run left it open.
+TEST(HostProgram, NoOtherUserReadsWhatTheHostKeepsInTheDataFolder)
+{
+    const auto aberto = [](const QString& caminho) {
+        return QFile::permissions(caminho) & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                              QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
+    };
+    const QString pasta = UserDataFolder();
+    const QString banco = PrepareSampleCompany(true);
+    for (const bool antigo : {false, true}) {
+        SCOPED_TRACE(antigo ? "left open by an older run" : "made now");
+        if (antigo) {
+            // Everything that the last start wrote is opened to all, as an older version left it.
+            QFile::setPermissions(pasta, QFileDevice::Permissions(0x7755));
+            QDirIterator todos(pasta, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                               QDirIterator::Subdirectories);
+            while (todos.hasNext()) {
+                const QString caminho = todos.next();
+                QFile::setPermissions(caminho, QFileDevice::Permissions(DirectoryExists(caminho) ? 0x7755 : 0x6644));
+            }
+        }
+        // A start of the host: the folder, the database, the services' records, a session that writes.
+        const QString usado = PrepareSampleCompany(false);
+        ForceDirectories(TestPath("programa"));
+        const ServicosEdocExemplo servicos = IniciaServicosEdoc(usado, TestPath("programa"));
+        EXPECT_EQ(CountRun(usado), antigo ? 2 : 1);
+
+        EXPECT_FALSE(aberto(pasta)) << "the data folder is the owner's alone";
+        for (const char* parte : {"", "-wal", "-shm", "-journal"})
+            if (FileExists(banco + parte))
+                EXPECT_FALSE(aberto(banco + parte)) << parte;
+        for (const QString& registro : {PastaDasAutoridades() + "nfe.txt", PastaDasAutoridades() + "cte.txt",
+                                        PastaDasAutoridades() + "mdfe.txt"}) {
+            ASSERT_TRUE(FileExists(registro)) << registro;
+            EXPECT_FALSE(aberto(registro)) << registro;
+        }
+        // No path under the folder is within another user's reach.
+        QDirIterator todos(pasta, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        int vistos = 0;
+        while (todos.hasNext()) {
+            const QString caminho = todos.next();
+            ++vistos;
+            bool alcancavel = true;
+            for (QString acima = QFileInfo(caminho).path(); alcancavel && acima.startsWith(QDir::cleanPath(pasta));
+                 acima = QFileInfo(acima).path())
+                alcancavel = QFile::permissions(acima) & (QFile::ExeGroup | QFile::ExeOther);
+            EXPECT_FALSE(alcancavel && aberto(caminho)) << caminho;
+        }
+        EXPECT_GT(vistos, 5);
+    }
 }

@@ -252,3 +252,124 @@ TEST_F(DocumentosDeTransporte, TheBranchsTripManifestIsIssuedPrintedAndClosedThr
     for (const char* parte : {"DAMDFE", "34.494,66", "FRI4A21", "FRG2B34", "Presidente Prudente"})
         EXPECT_CONTAINS(texto, parte);
 }
+
+// The authorities refuse a document issued after the moment it reaches them, on every road, and authorise it once its
+// emission has come.
+TEST_F(DocumentosDeTransporte, EveryKindOfDocumentIssuedLaterThanItsReceptionIsRefused)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        /// The document's row, the list's column and value that pick it, and the button that opens it.
+        QString tabela;
+        const char* coluna;
+        Variant numero;
+        TButton TF_DocumentosTransporte::*botao;
+        const char* recusa;
+    };
+    const auto nenhum = [] {};
+    const std::vector<Caso> casos{
+        {"CT-e of the branch's server", nenhum, "TALVO_FIS.CTE WHERE ID_CTE = 212", "NUMERO_DOCUMENTO", 102,
+         &TF_DocumentosTransporte::B_CTe, "Data de emissão CT-e posterior a data de recebimento"},
+        {"CT-e of the head office's engine", [&] { CTeDaMatriz(*this); }, "TALVO_FIS.CTE WHERE ID_CTE = 211", "ID_CTE",
+         211, &TF_DocumentosTransporte::B_CTe, "Data de emissão CT-e posterior a data de recebimento"},
+        {"MDF-e of the head office's engine", [&] { manifesto::Insere(*this); }, "TALVO_FIS.MDFE WHERE ID_MDFE = 71",
+         "NUMERO_MDFE", 77, &TF_DocumentosTransporte::B_MDFe,
+         "Data de emissão do MDF-e posterior a data de recebimento"},
+        {"MDF-e of the branch's server", nenhum, "TALVO_FIS.MDFE WHERE ID_MDFE = 2190", "NUMERO_MDFE", 21,
+         &TF_DocumentosTransporte::B_MDFe, "Data de emissão do MDF-e posterior a data de recebimento"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        caso.prepara();
+        const QString situacao = caso.tabela.contains("MDFE") ? "SITUACAO_MDFE" : "SITUACAO";
+        // An hour ahead of the clock, then a minute behind it.
+        for (const bool adiante : {true, false}) {
+            Sql("UPDATE " + caso.tabela.section(' ', 0, 0) + " SET DATA_EMISSAO = SYSDATE " +
+                (adiante ? "+ 1 / 24" : "- 1 / 1440") + " WHERE " + caso.tabela.section(" WHERE ", 1));
+            QString log;
+            Open<TF_DocumentosTransporte>("Documentos de transporte", [&](TF_DocumentosTransporte& tela) {
+                user.PickRow(caso.tabela.contains("MDFE") ? tela.GridMDFe : tela.GridCTe, {caso.coluna, caso.numero});
+                user.ExpectModal<TF_eDoc>([&](TF_eDoc& console) {
+                    user.Click(console.btnEnvia);
+                    log = console.RichProgresso.Text();
+                    // The refused document waits in processing until a resolve sends it back to typing.
+                    if (adiante) {
+                        user.Click(console.btnResolve);
+                        log += console.RichProgresso.Text();
+                    }
+                    user.Close(console);
+                });
+                user.Click(tela.*caso.botao);
+                user.Click(tela.B_Sair);
+            });
+            EXPECT_EQ(log.contains(caso.recusa), adiante) << log.toStdString();
+            EXPECT_EQ(Scalar("SELECT " + situacao + " FROM " + caso.tabela).AsString() == "A", !adiante)
+                << log.toStdString();
+        }
+    }
+}
+
+// "Imprime" of the branch's documents asks the document server to print them on its own printer: the server prints on
+// this machine's printer when there is one, and says that it has none otherwise; the console says only what happened.
+TEST_F(DocumentosDeTransporte, TheServerPrintsTheBranchsDocumentsOnlyWhereThereIsAPrinterAndTheConsoleSaysSo)
+{
+    RecordingDesktop mesa;
+    const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
+    const auto console = [&](auto grade, const char* coluna, int numero, TButton TF_DocumentosTransporte::*botao,
+                             const std::function<void(TF_eDoc&)>& passos) {
+        Open<TF_DocumentosTransporte>("Documentos de transporte", [&](TF_DocumentosTransporte& tela) {
+            user.PickRow(tela.*grade, {coluna, numero});
+            user.ExpectModal<TF_eDoc>([&](TF_eDoc& console) {
+                passos(console);
+                user.Close(console);
+            });
+            user.Click(tela.*botao);
+            user.Click(tela.B_Sair);
+        });
+    };
+    const auto cte = [&](const std::function<void(TF_eDoc&)>& passos) {
+        console(&TF_DocumentosTransporte::GridCTe, "NUMERO_DOCUMENTO", 101, &TF_DocumentosTransporte::B_Viagem, passos);
+    };
+    const auto mdfe = [&](const std::function<void(TF_eDoc&)>& passos) {
+        console(&TF_DocumentosTransporte::GridMDFe, "NUMERO_MDFE", 21, &TF_DocumentosTransporte::B_MDFe, passos);
+    };
+    cte([&](TF_eDoc& tela) { user.Click(tela.btnEnvia); });
+    mdfe([&](TF_eDoc& tela) { user.Click(tela.btnEnvia); });
+    ASSERT_EQ(Scalar("SELECT SITUACAO_MDFE FROM TALVO_FIS.MDFE WHERE ID_MDFE = 2190").AsString(), "A");
+
+    struct Caso {
+        const char* nome;
+        QStringList impressoras;
+        /// What the progress shows in red, or else the message that the user is given; how many documents reach the
+        /// printer.
+        const char* falha;
+        const char* aviso;
+        int impressos;
+    };
+    const std::vector<Caso> casos{
+        {"no printer", {}, "Nenhuma impressora instalada no servidor", nullptr, 0},
+        {"a default printer", {"Laser PCL"}, nullptr, "Documentos impressos na impressora padrão!", 1},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        prints.Installed = caso.impressoras;
+        for (const auto& [documento, abre, paginas] :
+             {std::tuple{"CT-e", std::function(cte), 2}, std::tuple{"MDF-e", std::function(mdfe), 1}}) {
+            SCOPED_TRACE(documento);
+            mesa.impressos.clear();
+            abre([&](TF_eDoc& tela) {
+                user.Click(tela.btnSelecionarTodos);
+                if (caso.aviso)
+                    user.Expect(caso.aviso);
+                user.Click(tela.btnImprime);
+                const QString log = tela.RichProgresso.Text();
+                EXPECT_EQ(caso.falha && log.contains(caso.falha), caso.falha != nullptr) << log.toStdString();
+            });
+            ASSERT_EQ(mesa.impressos.size(), static_cast<qsizetype>(caso.impressos * paginas));
+            for (const QString& impresso : mesa.impressos)
+                EXPECT_CONTAINS(PdfReader::FromFile(impresso).Text(),
+                                QString(documento) == "CT-e" ? "DACTE" : "DAMDFE");
+        }
+    }
+}

@@ -1,6 +1,7 @@
 #include "sales/orders/liberacao/RegrasLiberacao.h"
 
 #include "platform/core/Format.h"
+#include "platform/ui/Dialogs.h"
 #include "sales/orders/liberacao/U_LiberacaoPreco.sql.h"
 
 using sql = U_LiberacaoPreco_sql;
@@ -62,4 +63,12 @@ TConsultaEmpresa NaEmpresa(const QString& sql, NamedValues valores, const Varian
     if (descentralizada)
         valores.push_back({"CODIGO_EMPRESA", empresa});
     return {HabilitaTrechoSQL(sql, {"EMPRESA"}, descentralizada), std::move(valores)};
+}
+
+void ExigeFaixaParaDesfazer(double anterior, double liberado, bool agrupadas)
+{
+    if (anterior <= liberado)
+        return;
+    if (const TFaixaLiberacao faixa = AvaliaFaixaLiberacao(anterior, liberado, agrupadas); !faixa.aceita)
+        Refuse(faixa.recusa);
 }

@@ -27,6 +27,8 @@ private:
     void Arrange();
     void MainTableAfterInsert();
     void MainTableBeforePost();
+    /// A release is undone only by a user whose bands cover it, or who may go beyond them, as it is made.
+    void MainTableBeforeDelete();
     void SpeedButton1Click();
 };
 

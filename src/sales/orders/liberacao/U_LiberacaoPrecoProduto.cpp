@@ -368,6 +368,8 @@ void TF_LiberacaoPrecoProduto::B_AdicionaClick()
 
 void TF_LiberacaoPrecoProduto::B_ExcluiClick()
 {
+    if (!Q_Produtos.Inserting())
+        ExigeFaixaParaDesfazer(Q_Produtos["PRECO_ANTERIOR"].AsFloat(), Q_Produtos["PRECO_LIBERADO"].AsFloat(), true);
     if (!Confirm("Deseja excluir registro?"))
         return;
     if (Q_Produtos.Inserting())

@@ -1,6 +1,7 @@
 -- The manifest of the branch's trip 21: its own truck and refrigerated trailer leave Campo Grande with the trip's two
 -- CT-e, one to unload in Presidente Prudente and one in São Paulo. Typed and closed, ready to be issued through the
--- branch's document server once its CT-e are authorised, and closed at the end of the journey.
+-- branch's document server once its CT-e are authorised, and closed at the end of the journey. It is dated nine
+-- o'clock of the day, or the moment the sample is made if that is earlier.
 
 INSERT INTO TALVO_FIS.MDFE
        (ID_MDFE, CODIGO_EMPRESA, NUMERO_MDFE, SERIE, SITUACAO_MDFE, CHAVE_ACESSO, CHAVE_ACESSO_DIGITO,
@@ -13,7 +14,7 @@ INSERT INTO TALVO_FIS.MDFE
         TIPO_CARGA, PRODUTO_PREDOMINANTE, CEP_INICIAL, CEP_FINAL, RNTRC, VEICULO1_PLACA, EMITENTE_ID_ENTIDADE,
         USUARIO_CRIACAO)
 SELECT 2190, 2, 21, '1', 'D', K.CHAVE || TALVO_NFE.DIGITO_CHAVE_ACESSO(K.CHAVE),
-       TO_NUMBER(TALVO_NFE.DIGITO_CHAVE_ACESSO(K.CHAVE)), '58', 'F', 2, 1, 1, TRUNC(SYSDATE) + 9 / 24, 1, 0, '3.00',
+       TO_NUMBER(TALVO_NFE.DIGITO_CHAVE_ACESSO(K.CHAVE)), '58', 'F', 2, 1, 1, LEAST(TRUNC(SYSDATE) + 9 / 24, SYSDATE), 1, 0, '3.00',
        'MS', 'SP', 50, '48217365000280', '283000740', 'Frigorífico Vale do Jatobá Ltda - Filial MS',
        'Vale do Jatobá MS', 'Avenida do Boiadeiro', '1200', 'Núcleo Industrial', 5002704, 'Campo Grande', '79108-550',
        'MS', '1839005002', 2, 0, 0, 34494.66, '01', 791.95, 'Carga refrigerada, manter entre 0 e 4 graus', 3,

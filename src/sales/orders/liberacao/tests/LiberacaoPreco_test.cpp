@@ -338,3 +338,40 @@ TEST_F(LiberacaoPreco, TheMostSpecificAgreementIsShown)
     EXPECT_TRUE(detalhe.chkDescontoAcrescido.Checked());
     EXPECT_EQ(detalhe.lblVlrValorTabela.Caption(), "59,7600"); // 62,90 less 5 %, to the cent
 }
+
+// GERENTE's release of picanha at 60,00 (4,61 % off 62,90) lies beyond VENDAS's band of 3 %: VENDAS may not undo it
+// from the list, nor from the worksheet; those whose bands cover it, or who may go beyond them, may.
+TEST_F(LiberacaoPreco, AReleaseIsDeletedOnlyByAUserWhoseBandsCoverIt)
+{
+    struct Caso {
+        const char* usuario;
+        const char* recusa;
+    };
+    const Caso casos[] = {
+        {"VENDAS", "Usuário não tem permissão de liberação de preço de 4,61%"},
+        {"AGENTE", "Usuário não tem permissão para liberação de preço."},
+        {"GERENTE", nullptr},
+        {"ADMIN", nullptr},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.usuario);
+        Sql("DELETE FROM TALVO_VEN.LIBERACAO_PRECO WHERE ID_LIBERACAO_PRECO <> 1");
+        if (Scalar("SELECT COUNT(*) FROM TALVO_VEN.LIBERACAO_PRECO").AsInteger() == 0)
+            Sql("INSERT INTO TALVO_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+                "CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO_ANTERIOR, PRECO_LIBERADO, "
+                "DATA_VENCIMENTO, DATA_VENCIMENTO_FINAL, COMISSAO, ALTERA_COMISSAO, PRECO_CUSTO_ANTERIOR, "
+                "PRECO_CUSTO_LIBERADO, ALTERA_PRECO_CUSTO, VENDA_LIBERADA, LIBERADO_PRECO_FORA_ALCADA, REDE, USUARIO) "
+                "SELECT 1, 1, 104, 201, 1, 1, 62.9, 60, TRUNC(SYSDATE, 'MM'), LAST_DAY(TRUNC(SYSDATE)), 0, 0, 50.32, "
+                "0, 0, 0, 0, 0, 'GERENTE' FROM DUAL");
+        LoginAs(caso.usuario);
+        auto& lista = Lista();
+        ASSERT_TRUE(lista.MainTable.Locate({{"ID_LIBERACAO_PRECO", 1}}));
+        user.Expect("Deseja excluir registro?", Answer::Yes);
+        if (caso.recusa)
+            user.Expect(caso.recusa);
+        user.Click(lista.B_Exclui);
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_VEN.LIBERACAO_PRECO WHERE ID_LIBERACAO_PRECO = 1").AsInteger(),
+                  caso.recusa ? 1 : 0);
+        user.Close(lista);
+    }
+}
