@@ -4,6 +4,7 @@
 
 #include "platform/core/Currency.h"
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
+#include "purchasing/notas/detalhe/Datas.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/itens/CalculoItem.h"
 
@@ -61,6 +62,8 @@ void TF_ImportacaoXml::VerificaDatasECategoria(const QString& numero)
     if (edt_DataEmi.Date().IsEmpty() || std::floor(edt_DataEmi.Date().Days()) > Today().Days())
         para("Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.",
              edt_DataEmi);
+    if (EntradaAntesDaEmissao(edt_Data.Date(), edt_DataEmi.Date()))
+        para(EntradaAntesDaEmissaoTexto, edt_Data);
     if (edt_CategoriaEntrada.Value() == 0)
         para("Operação não realizada! Categoria de Entrada deve ser informada.", edt_CategoriaEntrada);
 }
