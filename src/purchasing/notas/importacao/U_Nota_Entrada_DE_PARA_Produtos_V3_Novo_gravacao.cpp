@@ -779,7 +779,8 @@ void TF_ImportacaoXml::GravaTitulos(const Variant& chave)
 void TF_ImportacaoXml::FechaImportacao(const Variant& nota)
 {
     // The note is committed: what fails from here on is told as an inconsistency of a saved note.
-    bool inconsistente = false;
+    // Why the note stayed open, for the user who must close it by hand.
+    std::optional<QString> inconsistente;
     try {
         if (F_Nota_Entrada_Novo) {
             if (!Estado.ImportacaoSemTela)
@@ -794,8 +795,11 @@ void TF_ImportacaoXml::FechaImportacao(const Variant& nota)
             gravaXMLNota(nota);
             try {
                 editor.b_conferir_notaClick();
-            } catch (const Exception&) {
-                inconsistente = true;
+            } catch (const EAbort&) {
+                // Its own dialog said why.
+                inconsistente = QString();
+            } catch (const Exception& e) {
+                inconsistente = e.Message();
             }
         }
     } catch (const Exception& e) {
@@ -809,8 +813,9 @@ void TF_ImportacaoXml::FechaImportacao(const Variant& nota)
     if (inconsistente) {
         if (Estado.ImportacaoSemTela)
             Raise("Multi CTe importado com inconsistências");
-        MessageDlg("Documento " + NumeroNota + " - Importado com inconsistências!", Msg::Warning, Answers::Ok,
-                   "Atenção");
+        MessageDlg("Documento " + NumeroNota + " - Importado com inconsistências!" +
+                       (inconsistente->isEmpty() ? QString() : "\r\n" + *inconsistente),
+                   Msg::Warning, Answers::Ok, "Atenção");
     } else if (!Estado.ImportacaoSemTela) {
         MessageDlg("Documento " + NumeroNota + " - Dados Importados com sucesso.", Msg::Information, Answers::Ok,
                    "Informação");

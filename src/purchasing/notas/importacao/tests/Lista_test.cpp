@@ -240,6 +240,28 @@ TEST_F(ImportacaoLista, AGtveLeavesTheListAsIgnored)
         QStringList{"GTVe|S|1"});
 }
 
+TEST_F(ImportacaoLista, ANoteThatDoesNotCloseSaysWhyItStaysOpen)
+{
+    // The authority cancelled the note while it was being mapped, and the company checks before it closes.
+    Sql("UPDATE TALVO.CONFIG_TALVO SET VALIDA_SITUACAO_NE_FECHAMENTO = 1");
+    Marca(1687);
+    user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([this](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
+        user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+        user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
+        user.TypeInCell(tela.cxGrid1, {"id_item", 2}, "ProdutoPara", "952");
+        user.TypeInCell(tela.cxGrid1, {"id_item", 3}, "ProdutoPara", "952");
+        user.TypeInCell(tela.cxGrid1, {"id_item", 3}, "CofinsPara", "70");
+        Sql("UPDATE TALVO_FIS.MDE_CONSULTARETORNO SET SITUACAO_NFE = 'CANCELADA' WHERE ID_MDECONSULTARETORNO = 1687");
+        user.Expect("Documento 1687 - Importado com inconsistências!\r\nNota de Entrada 1687, Chave de Acesso " +
+                    Chave1687 + " não pode ser fechada, pois encontra-se com a situação na sefaz de: CANCELADA!");
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>(
+            [this](TF_Nota_Entrada_Detalhe_Novo& editor) { user.Close(editor); });
+        user.Click(tela.B_Grava);
+    });
+    Gera();
+    EXPECT_EQ(SelectValue("SELECT SITUACAO FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 1687").AsString(), "A");
+}
+
 TEST_F(ImportacaoLista, TheImportedNoteOpensInTheEditorWithItsXml)
 {
     Marca(1687);
