@@ -22,6 +22,9 @@ Variant Pesquisar(const TParametrosPesquisa& pesquisa)
 void LigaPesquisa(TCustomEdit& edit, TControl& button, std::function<Variant()> pesquisa)
 {
     edit.SetLookupButton(button);
+    // The button takes no focus, as no look-up button does: its hint tells the way to it from the keyboard.
+    if (button.Hint().isEmpty())
+        button.SetHint("Pesquisar (F3)");
     button.OnClick = [&edit, pesquisa = std::move(pesquisa)] {
         // The field that had the focus is checked first, since the search may depend on it.
         edit.SetFocus();

@@ -88,7 +88,7 @@ void ItensDuasAreas::Folha()
 {
     if (folhas > 1)
         i.Imp(f.folha->first, f.folha->second,
-              "Folha " + FormatFloat("00", i.pagina) + " / " + FormatFloat("00", folhas));
+              "Folha " + NumeroImpresso("00", i.pagina) + " / " + NumeroImpresso("00", folhas));
 }
 
 void ItensDuasAreas::Produto()
@@ -178,9 +178,9 @@ void ItensDuasAreas::MudaPagina()
 {
     const QString aTransportar = "A TRANSPORTAR....    ";
     if (totalProdutos > 0)
-        i.Imp(linhaProduto, f.colunaATransportar, aTransportar + FormatFloat("##,###,##0.00", totalProdutos));
+        i.Imp(linhaProduto, f.colunaATransportar, aTransportar + NumeroImpresso("##,###,##0.00", totalProdutos));
     if (totalServicos > 0)
-        i.Imp(linhaServico, f.colunaATransportar, aTransportar + FormatFloat("##,###,##0.00", totalServicos));
+        i.Imp(linhaServico, f.colunaATransportar, aTransportar + NumeroImpresso("##,###,##0.00", totalServicos));
     i.Imprime(f.anulados);
     i.Imprime(f.rodapeFolha);
     Folha();
@@ -193,12 +193,12 @@ void ItensDuasAreas::MudaPagina()
     produtosPagina = 0;
     const QString deTransporte = "DE TRANSPORTE ..... ";
     if (totalProdutos > 0) {
-        i.Imp(linhaProduto, f.colunaDeTransporteProduto, deTransporte + FormatFloat(Moeda, totalProdutos));
+        i.Imp(linhaProduto, f.colunaDeTransporteProduto, deTransporte + NumeroImpresso(Moeda, totalProdutos));
         produtosPagina = 1;
         ++linhaProduto;
     }
     if (totalServicos > 0) {
-        i.Imp(linhaServico, f.colunaDeTransporteServico, deTransporte + FormatFloat(Moeda, totalServicos));
+        i.Imp(linhaServico, f.colunaDeTransporteServico, deTransporte + NumeroImpresso(Moeda, totalServicos));
         ++linhaServico;
     }
 }

@@ -380,7 +380,7 @@ void Parcelas(Impressao& i, const Continuo& c)
             break;
         i.Imp(l, c.colunasParcela[0], titulo["NUMERO_TITULO"].AsString());
         i.Imp(l, c.colunasParcela[1], titulo["DATA_VENCIMENTO"].AsString());
-        i.Imp(l, c.colunasParcela[2], AlinhaDireita(FormatFloat(Moeda, titulo["VALOR"].AsFloat()), 10));
+        i.Imp(l, c.colunasParcela[2], AlinhaDireita(NumeroImpresso(Moeda, titulo["VALOR"].AsFloat()), 10));
         ++l;
     }
 }
@@ -403,7 +403,7 @@ void EmPedacos(Impressao& i, QString resto, int largura, int coluna)
 
 Formato Direita(const QString& mask, int largura)
 {
-    return [mask, largura](const TField& f) { return AlinhaDireita(FormatFloat(mask, f.AsFloat()), largura); };
+    return [mask, largura](const TField& f) { return AlinhaDireita(NumeroImpresso(mask, f.AsFloat()), largura); };
 }
 
 void Corpo(Impressao& i, const Continuo& c)
@@ -517,9 +517,9 @@ void Rodape(Impressao& i, const Continuo& c)
     }
     i.Imp(c.canhotoCliente.linha, c.canhotoCliente.coluna, ("Cliente: " + NomeCliente()(i)).left(60));
     i.Imp(c.canhotoTotal.linha, c.canhotoTotal.coluna,
-          "Valor Total: " + FormatFloat(Moeda, i.N("VALOR_TOTAL").AsFloat()));
+          "Valor Total: " + NumeroImpresso(Moeda, i.N("VALOR_TOTAL").AsFloat()));
     if (c.canhotoNumero.linha)
-        i.Imp(c.canhotoNumero.linha, c.canhotoNumero.coluna, FormatFloat("000000", i.numero));
+        i.Imp(c.canhotoNumero.linha, c.canhotoNumero.coluna, NumeroImpresso("000000", i.numero));
 }
 
 std::vector<std::pair<int, LayoutAvulsa>> PlantasVespra()
@@ -549,13 +549,13 @@ Edicao EdicaoDe(const Continuo& c, std::vector<std::pair<int, LayoutAvulsa>> des
         .rodape = [&c](Impressao& i) { Rodape(i, c); },
         .aoTransportar =
             [anulados = Anulados(c)](Impressao& i) {
-                i.Imp(i.linha, 10, "A TRANSPORTAR....           " + FormatFloat("##,###,##0.00", i.acumulado));
+                i.Imp(i.linha, 10, "A TRANSPORTAR....           " + NumeroImpresso("##,###,##0.00", i.acumulado));
                 i.Imprime(anulados);
             },
         .aoContinuar =
             [&c](Impressao& i) {
                 i.linha = c.base + 1;
-                i.Imp(i.linha, 10, "DE TRANSPORTE....           " + FormatFloat("##,###,##0.00", i.acumulado));
+                i.Imp(i.linha, 10, "DE TRANSPORTE....           " + NumeroImpresso("##,###,##0.00", i.acumulado));
                 // The carried line is the page's first body line; the line that overflowed goes under it.
                 ++i.linha;
                 i.linhas = 1;

@@ -68,7 +68,7 @@ Bloco Rodape(std::pair<int, int> numero, int linhaCliente, int colunaCliente, in
         {numero.first, numero.second, NumeroNota(), expandido},
         {linhaCliente, colunaCliente, [](const Impressao& i) { return ("Cliente: " + NomeCliente()(i)).left(60); }},
         {linhaCliente, colunaTotal,
-         [](const Impressao& i) { return "Valor Total: " + FormatFloat(Moeda, i.N("VALOR_TOTAL").AsFloat()); }},
+         [](const Impressao& i) { return "Valor Total: " + NumeroImpresso(Moeda, i.N("VALOR_TOTAL").AsFloat()); }},
     };
 }
 

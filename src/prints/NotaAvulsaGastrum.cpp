@@ -177,7 +177,7 @@ void Parcelas(Impressao& i, int linha, const QString& etiqueta)
             const std::array<int, 3> colunas = k < 2 ? std::array{2, 17, 31} : std::array{50, 65, 78};
             i.Imp(l, colunas[0], titulo["NUMERO_TITULO"].AsString());
             i.Imp(l, colunas[1], titulo["DATA_VENCIMENTO"].AsString());
-            i.Imp(l, colunas[2], CompletaEspacosEsquerda(FormatFloat(Moeda, titulo["VALOR"].AsFloat()), 15));
+            i.Imp(l, colunas[2], CompletaEspacosEsquerda(NumeroImpresso(Moeda, titulo["VALOR"].AsFloat()), 15));
         }
         ++k;
     }
@@ -375,7 +375,7 @@ Valor TotalDoTipo(const QString& tipo)
         for (TQuery& itens = i.origem.itens; TDataSet & item : itens)
             if (item["TIPO"].AsString() == tipo)
                 total += item["VALOR_TOTAL"].AsFloat();
-        return FormatFloat(Moeda, total);
+        return NumeroImpresso(Moeda, total);
     };
 }
 
@@ -428,7 +428,7 @@ void Retencoes(Impressao& i)
     int linha = 54;
     for (TDataSet& r : retencoes) {
         i.Imp(linha, 2, r["DESCRICAO"].AsString());
-        i.Imp(linha, 14, FormatFloat("##0.00%", r["ALIQUOTA"].AsFloat()));
+        i.Imp(linha, 14, NumeroImpresso("##0.00%", r["ALIQUOTA"].AsFloat()));
         i.Imp(linha, 22, MascaraDireita(Moeda, 10)(r["IMPOSTO_DEBITADO"]));
         ++linha;
     }
@@ -485,7 +485,7 @@ Valor Iss(const QString& coluna)
 {
     return [coluna](const Impressao& i) {
         auto iss = CriaQuery(sql::Iss, {{"SEQUENCIAL_NOTA_SAIDA", i.N("SEQUENCIAL_NOTA_SAIDA").AsFloat()}});
-        return FormatFloat(Moeda, iss.IsEmpty() ? 0.0 : iss[coluna].AsFloat());
+        return NumeroImpresso(Moeda, iss.IsEmpty() ? 0.0 : iss[coluna].AsFloat());
     };
 }
 

@@ -20,7 +20,7 @@ void Parcelas(Impressao& i)
     int coluna = 1;
     for (TDataSet& titulo : titulos) {
         const QString texto = titulo["NUMERO_TITULO"].AsString() + "  " + titulo["DATA_VENCIMENTO"].AsString() + "  " +
-                              FormatFloat(Moeda, titulo["VALOR"].AsFloat());
+                              NumeroImpresso(Moeda, titulo["VALOR"].AsFloat());
         if (texto.size() + coluna > 146) {
             ++linha;
             coluna = 1;
@@ -79,7 +79,7 @@ void Observacoes(Impressao& i)
         ++i.linha;
     if (i.N("TIPO_FRETE").AsString() == "1" && i.N("FRETE").AsFloat() > 0) {
         ++i.linhas;
-        i.Imp(i.linha, 11, Frete + FormatFloat("#,###,##0.00", i.N("FRETE").AsFloat()));
+        i.Imp(i.linha, 11, Frete + NumeroImpresso("#,###,##0.00", i.N("FRETE").AsFloat()));
     }
 }
 

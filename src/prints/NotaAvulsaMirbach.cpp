@@ -55,7 +55,7 @@ void CamposItem(Impressao& i)
         {142, 159, Item("ICMS", Mascara("##0.00"))},
         {148, 0, Item("IPI", Mascara("##0.00"))},
         {154, 0,
-         Item("IPI_VALOR", [](const TField& f) { return AlinhaDireita(FormatFloat("##0.00", f.AsFloat()), 8); })},
+         Item("IPI_VALOR", [](const TField& f) { return AlinhaDireita(NumeroImpresso("##0.00", f.AsFloat()), 8); })},
     };
     i.Imp(i.linha, 5, CompletaEspacosEsquerda(i.I("CODIGO_PRODUTO").AsString(), 7));
     for (const Coluna& c : colunas)
@@ -90,7 +90,7 @@ Valor IcmsProprio(const QString& coluna)
         if (i.N("BASE_ICMS_SUBSTITUICAO").AsFloat() > 0 &&
             RamoAtividadeEmpresa(i.N("CODIGO_EMPRESA").Value()) != "SOAP")
             return QString("0,00");
-        return FormatFloat(Moeda, i.N(coluna).AsFloat());
+        return NumeroImpresso(Moeda, i.N(coluna).AsFloat());
     };
 }
 
@@ -115,7 +115,7 @@ const PosicoesTransportadora Transportadora{50, 9, 94, 103, 79, 122, 20, 34, 130
 
 QString Valor12(double valor)
 {
-    return AlinhaDireita(FormatFloat("#,###,##0.00", valor), 12);
+    return AlinhaDireita(NumeroImpresso("#,###,##0.00", valor), 12);
 }
 
 /// The freight service's withheld ICMS, when the company prints it; else the invoice's ICMS by nature of operation.
@@ -143,7 +143,7 @@ void Frete(Impressao& i)
         i.Imp(linha, 19, Valor12(t["BASE_CALCULO"].AsFloat()));
         i.Imp(linha, 32, AlinhaEsquerda(t["OBSERVACAO"].AsString(), 22));
         i.Imp(linha, 57, Valor12(t["IMPOSTO_DEBITADO"].AsFloat()));
-        i.Imp(linha, 74, FormatFloat("##0.00", t["ALIQUOTA"].AsFloat()));
+        i.Imp(linha, 74, NumeroImpresso("##0.00", t["ALIQUOTA"].AsFloat()));
     }
 }
 
@@ -171,9 +171,9 @@ void Rodape(Impressao& i)
     }
     auto empresa6 = CriaQuery(sql::IcmsEmpresa6, {{"SEQUENCIAL_NOTA_SAIDA", i.N("SEQUENCIAL_NOTA_SAIDA").AsFloat()}});
     if (!empresa6.IsEmpty())
-        i.Imp(++linha, 10, "BASE ICMS(R$ " + FormatFloat("##,###,##0.00", empresa6["BASE_CALCULO"].AsFloat()) + ")");
+        i.Imp(++linha, 10, "BASE ICMS(R$ " + NumeroImpresso("##,###,##0.00", empresa6["BASE_CALCULO"].AsFloat()) + ")");
     i.Imp(++linha, 10, "FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO.");
-    i.ImpF(68, 107, FormatFloat("000000", i.numero), expandido);
+    i.ImpF(68, 107, NumeroImpresso("000000", i.numero), expandido);
     if (i.N("CODIGO_EMPRESA").AsInteger() == 60)
         i.Imp(69, 115, "Pedido No. - " + i.N("SEQUENCIAL_PEDIDO").AsString());
 }

@@ -34,14 +34,14 @@ QString PostoFiscal()
 
 Formato Direita(const QString& mask, int largura)
 {
-    return [mask, largura](const TField& f) { return AlinhaDireita(FormatFloat(mask, f.AsFloat()), largura); };
+    return [mask, largura](const TField& f) { return AlinhaDireita(NumeroImpresso(mask, f.AsFloat()), largura); };
 }
 
 /// A rate as "12%"; a missing one in the mask given, which prints its "%" alone.
 Formato Taxa(const QString& semTaxa, int largura)
 {
     return [semTaxa, largura](const TField& f) {
-        return AlinhaDireita(f.IsNull() ? FormatFloat(semTaxa, 0) : FormatFloat("0%", f.AsFloat()), largura);
+        return AlinhaDireita(f.IsNull() ? NumeroImpresso(semTaxa, 0) : NumeroImpresso("0%", f.AsFloat()), largura);
     };
 }
 

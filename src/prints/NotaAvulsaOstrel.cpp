@@ -177,7 +177,7 @@ void Parcelas(Impressao& i, const Forma& f)
             break;
         i.Imp(f.parcelas[0], colunas[k], AlinhaDireita(titulo["NUMERO_TITULO"].AsString(), 20));
         i.Imp(f.parcelas[1], colunas[k], AlinhaDireita(titulo["DATA_VENCIMENTO"].AsString(), 20));
-        i.Imp(f.parcelas[2], colunas[k], AlinhaDireita(FormatFloat(Moeda, titulo["VALOR"].AsFloat()), 20));
+        i.Imp(f.parcelas[2], colunas[k], AlinhaDireita(NumeroImpresso(Moeda, titulo["VALOR"].AsFloat()), 20));
         ++k;
     }
 }

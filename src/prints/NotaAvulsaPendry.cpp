@@ -160,7 +160,7 @@ void Parcelas(Impressao& i)
             const int coluna = std::array{59, 85, 113, 139}[k];
             i.Imp(26, coluna, AlinhaDireita(titulo["NUMERO_TITULO"].AsString(), 20));
             i.Imp(28, coluna, AlinhaDireita(titulo["DATA_VENCIMENTO"].AsString(), 20));
-            i.Imp(29, coluna, AlinhaDireita(FormatFloat(Moeda, titulo["VALOR"].AsFloat()), 20));
+            i.Imp(29, coluna, AlinhaDireita(NumeroImpresso(Moeda, titulo["VALOR"].AsFloat()), 20));
         }
         ++k;
     }

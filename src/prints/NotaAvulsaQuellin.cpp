@@ -29,7 +29,7 @@ Valor NumeroQuellin()
 
 Formato Direita(const QString& mask, int largura)
 {
-    return [mask, largura](const TField& f) { return AlinhaDireita(FormatFloat(mask, f.AsFloat()), largura); };
+    return [mask, largura](const TField& f) { return AlinhaDireita(NumeroImpresso(mask, f.AsFloat()), largura); };
 }
 
 /// The header; the nature of operation has 25 characters on a document's first form and 30 on the others.
@@ -61,7 +61,7 @@ void Parcelas(Impressao& i)
         const bool esquerda = k % 2 == 0;
         i.Imp(linha, esquerda ? 2 : 70, p["NUMERO_TITULO"].AsString());
         i.Imp(linha, esquerda ? 24 : 89, p["VENCIMENTO"].AsString());
-        i.Imp(linha, esquerda ? 44 : 108, AlinhaDireita(FormatFloat(Moeda, p["VALOR_PARCELA"].AsFloat()), 21));
+        i.Imp(linha, esquerda ? 44 : 108, AlinhaDireita(NumeroImpresso(Moeda, p["VALOR_PARCELA"].AsFloat()), 21));
         ++k;
     }
 }
@@ -77,7 +77,7 @@ const Bloco Produto = {
     // Both are masks: an item without a rate prints the bare "%".
     {0, 132,
      Item("ALIQUOTA_ICMS",
-          [](const TField& f) { return AlinhaDireita(FormatFloat(f.IsNull() ? "##%" : "0%", f.AsFloat()), 5); })},
+          [](const TField& f) { return AlinhaDireita(NumeroImpresso(f.IsNull() ? "##%" : "0%", f.AsFloat()), 5); })},
 };
 
 /// A further line of the item area that is about to print: it counts on the form, and the form changes when full.

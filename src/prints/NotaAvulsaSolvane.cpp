@@ -29,7 +29,7 @@ QString AjustaEspacosDireita(const QString& texto, int n)
 
 QString Direita(const QString& mask, double valor, int n)
 {
-    return CompletaEspacosEsquerda(FormatFloat(mask, valor), n);
+    return CompletaEspacosEsquerda(NumeroImpresso(mask, valor), n);
 }
 
 QString Documento(const TDataSet& nota)

@@ -27,7 +27,7 @@ QString CompletaTexto(const QString& texto, int n, const QString& lado)
 
 Formato Direita(const QString& mask, int n)
 {
-    return [mask, n](const TField& f) { return CompletaTexto(FormatFloat(mask, f.AsFloat()), n, "D"); };
+    return [mask, n](const TField& f) { return CompletaTexto(NumeroImpresso(mask, f.AsFloat()), n, "D"); };
 }
 
 /// A piece of a description as the form prints it: plain letters, and at least 38 characters.
@@ -217,7 +217,7 @@ void Observacoes(Impressao& i)
     } catch (const std::exception&) {
         // The fiscal texts are an addition: the invoice prints without them.
     }
-    i.Imp(84, 87, FormatFloat("000000", i.numero));
+    i.Imp(84, 87, NumeroImpresso("000000", i.numero));
 }
 
 Edicao EdicaoTesmond()

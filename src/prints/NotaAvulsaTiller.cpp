@@ -204,10 +204,12 @@ Bloco Cabecalho(const Forma& f)
     Bloco b = {{f.marca.linha, f.marca.coluna, Texto("XX"), normal_}};
     for (Campo& campo : Numero(f, f.numero, normal_))
         b.push_back(campo);
-    // Code, dash and description are cut together to 25 characters: the form has no room for more before the code.
-    Valor natureza = f.naturezaComCodigo ? Valor([](const Impressao& i) {
+    // Code, dash and description are cut together to 25 characters, and further to what the normal face (ten an
+    // inch, on a page of twelve) fits before the code: printed over it, neither could be read.
+    const int cabe = (f.codigoNatureza.coluna - f.natureza.coluna) * S12cpp / S10cpp;
+    Valor natureza = f.naturezaComCodigo ? Valor([cabe](const Impressao& i) {
         return (i.N("CODIGO_NATUREZA_OPERACAO").AsString() + "-" + i.N("DESCRICAO_NATUREZA_OPERACAO").AsString())
-            .left(25);
+            .left(std::min(25, cabe));
     })
                                          : Nota("DESCRICAO_NATUREZA_OPERACAO", Primeiros(28));
     Bloco cabecalho = {

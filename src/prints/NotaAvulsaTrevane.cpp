@@ -36,7 +36,7 @@ const Bloco Cabecalho = {
 /// The receipt stub at the foot of every form.
 const Bloco Canhoto = {
     {63, 40, [](const Impressao& i) { return NomeCliente()(i).left(60); }},
-    {63, 105, [](const Impressao& i) { return "Valor Total: " + FormatFloat(Moeda, i.N("VALOR_TOTAL").AsFloat()); }},
+    {63, 105, [](const Impressao& i) { return "Valor Total: " + NumeroImpresso(Moeda, i.N("VALOR_TOTAL").AsFloat()); }},
     {63, 144, NumeroNota(), expandido},
 };
 

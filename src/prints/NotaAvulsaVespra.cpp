@@ -107,10 +107,10 @@ bool ImprimeProdutor(const Impressao& i)
 void LinhaIcms(Impressao& i, TDataSet& linha, int l, std::array<int, 5> c)
 {
     i.Imp(l, c[0], AlinhaDireita(linha["CODIGO_NATUREZA_OPERACAO"].AsString(), 7));
-    i.Imp(l, c[1], AlinhaDireita(FormatFloat("#,###,##0.00", linha["BASE_CALCULO"].AsFloat()), 12));
+    i.Imp(l, c[1], AlinhaDireita(NumeroImpresso("#,###,##0.00", linha["BASE_CALCULO"].AsFloat()), 12));
     i.Imp(l, c[2], AlinhaEsquerda(linha["OBSERVACAO"].AsString(), 22));
-    i.Imp(l, c[3], AlinhaDireita(FormatFloat("#,###,##0.00", linha["IMPOSTO_DEBITADO"].AsFloat()), 12));
-    i.Imp(l, c[4], FormatFloat("##0.00", linha["ALIQUOTA"].AsFloat()));
+    i.Imp(l, c[3], AlinhaDireita(NumeroImpresso("#,###,##0.00", linha["IMPOSTO_DEBITADO"].AsFloat()), 12));
+    i.Imp(l, c[4], NumeroImpresso("##0.00", linha["ALIQUOTA"].AsFloat()));
 }
 
 QString Classificacao(TDataSet& linha)
@@ -157,7 +157,7 @@ QString ClausulaFrete(const Impressao& i)
     if (i.N("TIPO_FRETE").AsString() != "1" || i.N("FRETE").AsFloat() <= 0)
         return {};
     return "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
-           FormatFloat("#,###,##0.00", i.N("FRETE").AsFloat());
+           NumeroImpresso("#,###,##0.00", i.N("FRETE").AsFloat());
 }
 
 namespace {
@@ -423,7 +423,7 @@ void Parcelas(Impressao& i, const Folha& f)
         }
         i.Imp(i.linha, c[0], titulo["NUMERO_TITULO"].AsString());
         i.Imp(i.linha, c[1], titulo["DATA_VENCIMENTO"].AsString());
-        i.Imp(i.linha, c[2], AlinhaDireita(FormatFloat(Moeda, titulo["VALOR"].AsFloat()), 10));
+        i.Imp(i.linha, c[2], AlinhaDireita(NumeroImpresso(Moeda, titulo["VALOR"].AsFloat()), 10));
     }
 }
 
@@ -590,16 +590,16 @@ void Canhoto(Impressao& i, const Folha& f)
     const QString cliente = ("Cliente: " + NomeCliente()(i)).left(f.larguraCanhoto);
     i.Imp(f.canhotoCliente.linha, f.canhotoCliente.coluna, cliente);
     i.Imp(f.canhotoTotal.linha, f.canhotoTotal.coluna,
-          "Valor Total: " + FormatFloat(Moeda, i.N("VALOR_TOTAL").AsFloat()));
+          "Valor Total: " + NumeroImpresso(Moeda, i.N("VALOR_TOTAL").AsFloat()));
     if (f.canhotoEmissao.linha)
         i.Imp(f.canhotoEmissao.linha, f.canhotoEmissao.coluna, i.N("DATA_EMISSAO").AsString());
     if (f.canhotoNumero.linha)
-        i.ImpF(f.canhotoNumero.linha, f.canhotoNumero.coluna, FormatFloat("000000", i.numero), comp12);
+        i.ImpF(f.canhotoNumero.linha, f.canhotoNumero.coluna, NumeroImpresso("000000", i.numero), comp12);
     if (!f.segundoCanhoto)
         return;
     // Quarnby's second stub lists the items again; these lines are no part of the body.
     i.Imp(70, 11, NomeCliente()(i).left(52));
-    i.Imp(70, 75, FormatFloat("000000", i.numero));
+    i.Imp(70, 75, NumeroImpresso("000000", i.numero));
     i.Imp(70, 114, i.N("DATA_EMISSAO").AsString());
     const Bloco item = {
         {0, 9, Item("CODIGO_PRODUTO", [](const TField& c) { return CompletaEspacosEsquerda(c.AsString(), 7); })},

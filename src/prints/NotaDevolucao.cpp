@@ -115,7 +115,7 @@ Bloco BlocoTotais(const Rodape& p)
 
 Bloco BlocoTransporte(const Rodape& p)
 {
-    const Formato peso = [](const TField& f) { return AlinhaDireita(FormatFloat("#,##0.000", f.AsFloat()), 9); };
+    const Formato peso = [](const TField& f) { return AlinhaDireita(NumeroImpresso("#,##0.000", f.AsFloat()), 9); };
     Bloco b;
     Poe(b, p.transportadora, Nota("RAZAO_SOCIAL_TRANSPORTADORA"));
     Poe(b, p.tipoFrete, Nota("TIPO_FRETE"));

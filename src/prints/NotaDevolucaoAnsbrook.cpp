@@ -36,7 +36,7 @@ bool SemSuframa(const Impressao& i)
 
 QString Folha(int pagina, int paginas)
 {
-    return FormatFloat("00", pagina) + " / " + FormatFloat("00", paginas);
+    return NumeroImpresso("00", pagina) + " / " + NumeroImpresso("00", paginas);
 }
 
 /// Its first character, ".", then the rest, of the trimmed code.
@@ -85,7 +85,7 @@ void Linhas(Impressao& i, const Forma& f)
         ++i.linha;
         if (transporta && i.acumulado > 0) {
             i.Imp(i.linha, 8, "DE TRANSPORTE" + RepeteCaractere('.', 43));
-            i.Imp(i.linha, 65, CompletaEspacosEsquerda(FormatFloat(Moeda, i.acumulado), 10));
+            i.Imp(i.linha, 65, CompletaEspacosEsquerda(NumeroImpresso(Moeda, i.acumulado), 10));
             transporta = false;
             ++i.linha;
         }
@@ -96,7 +96,7 @@ void Linhas(Impressao& i, const Forma& f)
             transporta = true;
             ++i.linha;
             i.Imp(i.linha, 8, "A TRANSPORTAR" + RepeteCaractere('.', 43));
-            i.Imp(i.linha, 66, CompletaEspacosEsquerda(FormatFloat("##,###,##0.00", i.acumulado), 9));
+            i.Imp(i.linha, 66, CompletaEspacosEsquerda(NumeroImpresso("##,###,##0.00", i.acumulado), 9));
             ++i.pagina;
             f.continuacao(i);
             i.rd.Novapagina();
@@ -150,7 +150,7 @@ void Asteriscos(Impressao& i, const std::vector<std::tuple<int, int, int>>& luga
 void Canhoto(Impressao& i)
 {
     i.ImpF(69, 24, i.N("RAZAO_SOCIAL_CLIENTE").AsString().left(60), comp17);
-    i.Imp(69, 57, CompletaEspacosEsquerda(FormatFloat("#0.00", i.N("VALOR_TOTAL").AsFloat()), 10));
+    i.Imp(69, 57, CompletaEspacosEsquerda(NumeroImpresso("#0.00", i.N("VALOR_TOTAL").AsFloat()), 10));
     i.ImpF(69, 71, NumeroNota()(i), expandido);
 }
 
@@ -184,7 +184,7 @@ const Forma& Ansbrook()
                  [](const Impressao& i) {
                      const QString descricao = i.I("DESCRICAO_PRODUTO").AsString();
                      return EmQuilos(i)
-                                ? descricao.left(20) + " - " + FormatFloat("00#.###", i.I("QUANTIDADE").AsFloat())
+                                ? descricao.left(20) + " - " + NumeroImpresso("00#.###", i.I("QUANTIDADE").AsFloat())
                                 : descricao.left(27);
                  },
                  comp12},
@@ -195,7 +195,7 @@ const Forma& Ansbrook()
                 {0, 45,
                  [](const Impressao& i) {
                      return CompletaEspacosEsquerda(
-                         FormatFloat("##,###.000", i.I(EmQuilos(i) ? "PESO" : "QUANTIDADE").AsFloat()), 12);
+                         NumeroImpresso("##,###.000", i.I(EmQuilos(i) ? "PESO" : "QUANTIDADE").AsFloat()), 12);
                  },
                  comp12},
                 {0, 55, Item("VALOR_UNITARIO", MascaraDireita(Moeda, 9)), comp12},

@@ -39,7 +39,7 @@ void Continua(Impressao& i, const Forma& f, int pagina, int paginas)
     for (const auto& [linha, coluna, asteriscos] : f.anulados)
         i.Imp(linha + f.abaixo, coluna, QString(asteriscos, '*'));
     i.Imp(f.folha.linha, f.folha.coluna,
-          "Folha " + FormatFloat("00", pagina) + " / " + FormatFloat("00", paginas) + " - Continua...");
+          "Folha " + NumeroImpresso("00", pagina) + " / " + NumeroImpresso("00", paginas) + " - Continua...");
     i.ImpF(f.numeroRodape.linha, f.numeroRodape.coluna, NumeroNota()(i), expandido);
 }
 
@@ -63,7 +63,7 @@ void Corpo(Impressao& i, const Forma& f)
     for (itens.First(); !itens.Eof(); itens.Next()) {
         ++i.linha;
         if (i.pendente && i.acumulado > 0) {
-            i.Imp(i.linha, 10, "DE TRANSPORTE .....  " + FormatFloat("###,##0.00", i.acumulado));
+            i.Imp(i.linha, 10, "DE TRANSPORTE .....  " + NumeroImpresso("###,##0.00", i.acumulado));
             transportada = 1;
             i.pendente = false;
             ++i.linha;
@@ -85,7 +85,7 @@ void Corpo(Impressao& i, const Forma& f)
         if (naPagina > LinhasPorPagina - transportada && linhas > LinhasPorPagina) {
             i.pendente = true;
             ++i.linha;
-            i.Imp(i.linha, 28, "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", i.acumulado));
+            i.Imp(i.linha, 28, "A TRANSPORTAR....    " + NumeroImpresso("##,###,##0.00", i.acumulado));
             Continua(i, f, ++pagina, i.paginas);
             i.rd.Novapagina();
             i.Imprime(i.edicao.cabecalho);
@@ -99,7 +99,7 @@ void Fim(Impressao& i, const Forma& f)
 {
     if (i.paginas > 1)
         i.Imp(f.folha.linha, f.folha.coluna,
-              "Folha " + FormatFloat("00", i.paginas) + " / " + FormatFloat("00", i.paginas));
+              "Folha " + NumeroImpresso("00", i.paginas) + " / " + NumeroImpresso("00", i.paginas));
     ImprimeReferenciadas(i, 53, 57, 23);
     i.ImpF(f.numeroRodape.linha, f.numeroRodape.coluna, NumeroNota()(i), expandido);
 }
@@ -148,7 +148,7 @@ Edicao Dunmere(const Forma& f, bool numeraSerie6)
         {48 + a, f.volumes[1], Texto("DUNMERE")},
     };
     if (f.pesos) {
-        const Formato peso = [](const TField& c) { return AlinhaDireita(FormatFloat("#,##0.000", c.AsFloat()), 9); };
+        const Formato peso = [](const TField& c) { return AlinhaDireita(NumeroImpresso("#,##0.000", c.AsFloat()), 9); };
         transporte.push_back({48 + a, 96, Nota("PESO_BRUTO", peso)});
         transporte.push_back({48 + a, 118, Nota("PESO_LIQUIDO", peso)});
     }

@@ -61,7 +61,7 @@ QString NumeroRodape(const Impressao& i)
 void Transporta(Impressao& i)
 {
     ++i.linha;
-    i.Imp(i.linha, 28, "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", i.acumulado));
+    i.Imp(i.linha, 28, "A TRANSPORTAR....    " + NumeroImpresso("##,###,##0.00", i.acumulado));
     for (int linha : {42, 44})
         for (int coluna : {8, 24, 50, 70, 82})
             i.Imp(linha, coluna, "******");
@@ -109,14 +109,14 @@ void Itens(Impressao& i)
         {0, 53,
          [](const Impressao& i) {
              return i.I("CODIGO_UNIDADE_MEDIDA").AsString() +
-                    AlinhaDireita(FormatFloat("##0.000#", i.I("QUANTIDADE").AsFloat()), 10);
+                    AlinhaDireita(NumeroImpresso("##0.000#", i.I("QUANTIDADE").AsFloat()), 10);
          }},
         {0, 65, Item("VALOR_UNITARIO", MascaraDireita(Moeda, 10))},
         {0, 79, Item("VALOR_TOTAL_PRODUTO", MascaraDireita(Moeda, 11))},
         {0, 94,
          [](const Impressao& i) {
              const TField& aliquota = i.I("ALIQUOTA_ICMS");
-             return FormatFloat(aliquota.IsNull() ? "###%" : "0%", aliquota.AsFloat());
+             return NumeroImpresso(aliquota.IsNull() ? "###%" : "0%", aliquota.AsFloat());
          }},
     };
     i.linha = 21;
@@ -127,7 +127,7 @@ void Itens(Impressao& i)
     for (itens.First(); !itens.Eof();) {
         ++i.linha;
         if (i.pendente && i.acumulado != 0) {
-            i.Imp(i.linha, 1, "DE TRANSPORTE .....  " + FormatFloat("###,###,##0.00", i.acumulado));
+            i.Imp(i.linha, 1, "DE TRANSPORTE .....  " + NumeroImpresso("###,###,##0.00", i.acumulado));
             transportada = 1;
             ++i.linha;
         }
@@ -206,7 +206,7 @@ const Edicao& Gastrum()
                                .substituicao = false};
     static const Edicao edicao = [] {
         Bloco transporte = BlocoTransporte(rodape);
-        const Formato peso = [](const TField& f) { return AlinhaDireita(FormatFloat("#,##0.000", f.AsFloat()), 9); };
+        const Formato peso = [](const TField& f) { return AlinhaDireita(NumeroImpresso("#,##0.000", f.AsFloat()), 9); };
         transporte.push_back({47, 60, Nota("PLACA_VEICULO")});
         transporte.push_back({51, 72, Nota("PESO_BRUTO", peso)});
         transporte.push_back({51, 85, Nota("PESO_LIQUIDO", peso)});

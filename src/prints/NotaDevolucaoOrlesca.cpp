@@ -28,14 +28,14 @@ QString PostoFiscal()
 
 Formato Direita(const QString& mascara, int largura)
 {
-    return [mascara, largura](const TField& f) { return AlinhaDireita(FormatFloat(mascara, f.AsFloat()), largura); };
+    return [mascara, largura](const TField& f) { return AlinhaDireita(NumeroImpresso(mascara, f.AsFloat()), largura); };
 }
 
 /// A rate as a whole number and "%"; none prints "%" alone.
 Formato Percentual(int largura)
 {
     return [largura](const TField& f) {
-        return AlinhaDireita(FormatFloat(f.IsNull() ? "##%" : "0%", f.AsFloat()), largura);
+        return AlinhaDireita(NumeroImpresso(f.IsNull() ? "##%" : "0%", f.AsFloat()), largura);
     };
 }
 
@@ -103,7 +103,7 @@ void Corpo(Impressao& i, const Bloco& produto)
     for (itens.First(); !itens.Eof(); itens.Next()) {
         ++i.linha;
         if (i.pendente && i.acumulado != 0) {
-            i.Imp(i.linha, 32, "DE TRANSPORTE .....  " + FormatFloat("###,###,##0.00", i.acumulado));
+            i.Imp(i.linha, 32, "DE TRANSPORTE .....  " + NumeroImpresso("###,###,##0.00", i.acumulado));
             transportada = 1;
             i.pendente = false;
             ++i.linha;
@@ -123,7 +123,7 @@ void Corpo(Impressao& i, const Bloco& produto)
         if (cheia || (restantes > 0 && ultima && i.linha + 1 >= LinhaObservacao)) {
             i.pendente = true;
             ++i.linha;
-            i.Imp(i.linha, 32, "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", i.acumulado));
+            i.Imp(i.linha, 32, "A TRANSPORTAR....    " + NumeroImpresso("##,###,##0.00", i.acumulado));
             Anula(i);
             i.rd.Novapagina();
             ++i.pagina;

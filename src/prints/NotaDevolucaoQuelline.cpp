@@ -88,12 +88,12 @@ void Itens(Impressao& i)
         {0, 67, Item("CODIGO_SITUACAO_TRIBUTARIA")},
         {0, 74, Item("CODIGO_UNIDADE_MEDIDA")},
         {0, 84,
-         Item("QUANTIDADE", [](const TField& f) { return AlinhaDireita(FormatFloat("##0.000#", f.AsFloat()), 10); })},
+         Item("QUANTIDADE", [](const TField& f) { return AlinhaDireita(NumeroImpresso("##0.000#", f.AsFloat()), 10); })},
         {0, 95, Item("VALOR_UNITARIO", MascaraDireita(Moeda, 10))},
         {0, 115, Item("VALOR_TOTAL_PRODUTO", MascaraDireita(Moeda, 11))},
         {0, 132,
          Item("ALIQUOTA_ICMS",
-              [](const TField& f) { return AlinhaDireita(FormatFloat(f.IsNull() ? "###%" : "0%", f.AsFloat()), 5); })},
+              [](const TField& f) { return AlinhaDireita(NumeroImpresso(f.IsNull() ? "###%" : "0%", f.AsFloat()), 5); })},
     };
     TQuery& itens = i.origem.itens;
     // The return's printed lines, observations included, decide whether its pages break.
@@ -108,7 +108,7 @@ void Itens(Impressao& i)
     for (itens.First(); !itens.Eof(); itens.Next()) {
         ++i.linha;
         if (i.pendente && i.acumulado != 0) {
-            i.Imp(i.linha, 10, "DE TRANSPORTE .....  " + FormatFloat("###,###,##0.00", i.acumulado));
+            i.Imp(i.linha, 10, "DE TRANSPORTE .....  " + NumeroImpresso("###,###,##0.00", i.acumulado));
             transportada = 1;
             i.pendente = false;
             ++i.linha;
@@ -124,7 +124,7 @@ void Itens(Impressao& i)
         if (i.linhasPagina > LinhasPorPagina - 1 - transportada && linhasDevolucao > LinhasPorPagina - 1) {
             i.pendente = true;
             ++i.linha;
-            i.Imp(i.linha, 28, "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", i.acumulado));
+            i.Imp(i.linha, 28, "A TRANSPORTAR....    " + NumeroImpresso("##,###,##0.00", i.acumulado));
             Transporta(i);
         }
     }
@@ -158,7 +158,7 @@ Valor Direita(const QString& coluna, int largura)
 const Edicao& Quelline()
 {
     static const Edicao edicao = [] {
-        const Formato peso = [](const TField& f) { return AlinhaDireita(FormatFloat("#,##0.000", f.AsFloat()), 9); };
+        const Formato peso = [](const TField& f) { return AlinhaDireita(NumeroImpresso("#,##0.000", f.AsFloat()), 9); };
         Edicao e = Devolucoes(
             {
                 .geometria = {66, 140, Seis, S12cpp},

@@ -40,7 +40,7 @@ const Bloco Produto{
     {0, 14,
      [](const Impressao& i) {
          const QString descricao = i.I("DESCRICAO_PRODUTO").AsString().left(40);
-         return EmQuilos(i) ? descricao + " - " + FormatFloat("00#.###", i.I("QUANTIDADE").AsFloat()) : descricao;
+         return EmQuilos(i) ? descricao + " - " + NumeroImpresso("00#.###", i.I("QUANTIDADE").AsFloat()) : descricao;
      }},
     {0, 55, Item("PESO", MascaraDireita("#,###,###.000", 12))},
     {0, 77, Item("CODIGO_SITUACAO_TRIBUTARIA")},
@@ -63,13 +63,13 @@ const Bloco Desconto{
 
 QString Folha(int pagina, int paginas)
 {
-    return "Folha " + FormatFloat("00", pagina) + " / " + FormatFloat("00", paginas);
+    return "Folha " + NumeroImpresso("00", pagina) + " / " + NumeroImpresso("00", paginas);
 }
 
 void Identificacao(Impressao& i)
 {
     i.Imp(63, 40, ("Cliente: " + i.N("RAZAO_SOCIAL_CLIENTE").AsString()).left(60));
-    i.Imp(63, 105, "Valor Total: " + FormatFloat(Moeda, i.N("VALOR_TOTAL").AsFloat()));
+    i.Imp(63, 105, "Valor Total: " + NumeroImpresso(Moeda, i.N("VALOR_TOTAL").AsFloat()));
     i.ImpF(63, 144, NumeroNota()(i), expandido);
 }
 
@@ -107,7 +107,7 @@ int Linhas(Impressao& i, bool imprime)
             ++i.linha;
             ++pagina;
             if (imprime) {
-                i.Imp(i.linha, 28, "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", acumulado));
+                i.Imp(i.linha, 28, "A TRANSPORTAR....    " + NumeroImpresso("##,###,##0.00", acumulado));
                 i.pagina = pagina - 1;
                 Continua(i);
                 i.rd.Novapagina();
@@ -119,7 +119,7 @@ int Linhas(Impressao& i, bool imprime)
         ++i.linha;
         if (transporta && acumulado > 0) {
             if (imprime)
-                i.Imp(i.linha, 10, "DE TRANSPORTE .....  " + FormatFloat("###,##0.00", acumulado));
+                i.Imp(i.linha, 10, "DE TRANSPORTE .....  " + NumeroImpresso("###,##0.00", acumulado));
             deslocamento = 1;
             transporta = false;
             ++i.linha;

@@ -74,10 +74,10 @@ void Tributacoes(Impressao& i, const Forma& f)
     int l = linha + 1;
     for (TDataSet& entrada : Tributacao(i)) {
         i.Imp(l, c, AlinhaDireita(entrada["CODIGO_NATUREZA_OPERACAO"].AsString(), 7));
-        i.Imp(l, c + 9, AlinhaDireita(FormatFloat("#,###,##0.00", entrada["BASE_CALCULO"].AsFloat()), 12));
+        i.Imp(l, c + 9, AlinhaDireita(NumeroImpresso("#,###,##0.00", entrada["BASE_CALCULO"].AsFloat()), 12));
         i.Imp(l, c + 22, AlinhaEsquerda(entrada["OBSERVACAO"].AsString(), 22));
-        i.Imp(l, c + 47, AlinhaDireita(FormatFloat("#,###,##0.00", entrada["IMPOSTO_CREDITADO"].AsFloat()), 12));
-        i.Imp(l, c + 64, FormatFloat("##0.00", entrada["ALIQUOTA"].AsFloat()));
+        i.Imp(l, c + 47, AlinhaDireita(NumeroImpresso("#,###,##0.00", entrada["IMPOSTO_CREDITADO"].AsFloat()), 12));
+        i.Imp(l, c + 64, NumeroImpresso("##0.00", entrada["ALIQUOTA"].AsFloat()));
         ++l;
     }
     i.ImpF(f.segundoNumero.linha, f.segundoNumero.coluna, NumeroNota("0")(i), expandido);

@@ -53,13 +53,13 @@ void ImprimeTransporteNota(Impressao& i, Transporte& t)
     const int capacidade = t.forma.linhasPorPagina;
     if (t.naPagina <= capacidade && (t.ate != t.noTotal || t.naPagina + t.linhasObservacao <= capacidade))
         return;
-    i.Imp(i.linha, 10, "A TRANSPORTAR....           " + FormatFloat("##,###,##0.00", i.acumulado));
+    i.Imp(i.linha, 10, "A TRANSPORTAR....           " + NumeroImpresso("##,###,##0.00", i.acumulado));
     AnulaTotaisNota(i, t.forma);
     i.rd.Novapagina();
     ++i.pagina;
     ImprimeCabecalhoNota(i, t.forma);
     ++i.linha;
-    i.Imp(i.linha, 10, "DE TRANSPORTE....           " + FormatFloat("##,###,##0.00", i.acumulado));
+    i.Imp(i.linha, 10, "DE TRANSPORTE....           " + NumeroImpresso("##,###,##0.00", i.acumulado));
     t.naPagina = 2;
     ++i.linha;
 }

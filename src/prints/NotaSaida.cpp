@@ -15,6 +15,16 @@ namespace nota_saida {
 
 // ---- Values and formats
 
+QString ComZeroAntesDaVirgula(QString texto)
+{
+    qsizetype inicio = 0;
+    while (inicio < texto.size() && (texto[inicio] == ' ' || texto[inicio] == '-'))
+        ++inicio;
+    if (inicio + 1 < texto.size() && texto[inicio] == ',' && texto[inicio + 1].isDigit())
+        texto.insert(inicio, '0');
+    return texto;
+}
+
 QString CompletaEspacosEsquerda(const QString& text, int n)
 {
     return TF_Nota_Faturada::RetRec(text, n);
@@ -27,13 +37,13 @@ Formato ComoTexto()
 
 Formato Mascara(const QString& mask)
 {
-    return [mask](const TField& field) { return FormatFloat(mask, field.AsFloat()); };
+    return [mask](const TField& field) { return NumeroImpresso(mask, field.AsFloat()); };
 }
 
 Formato MascaraDireita(const QString& mask, int largura)
 {
     return [mask, largura](const TField& field) {
-        return CompletaEspacosEsquerda(FormatFloat(mask, field.AsFloat()), largura);
+        return CompletaEspacosEsquerda(NumeroImpresso(mask, field.AsFloat()), largura);
     };
 }
 
@@ -64,7 +74,7 @@ Valor Texto(const QString& texto)
 
 Valor NumeroNota(const QString& mask)
 {
-    return [mask](const Impressao& impressao) { return FormatFloat(mask, impressao.numero); };
+    return [mask](const Impressao& impressao) { return NumeroImpresso(mask, impressao.numero); };
 }
 
 Valor Se(std::function<bool(const Impressao&)> condicao, Valor valor, Valor senao)
@@ -344,7 +354,7 @@ void Impressao::TransportaContinuacao()
     const Continuacao& c = edicao.continuacao;
     pendente = true;
     linha += c.linhaATransportar;
-    Imp(linha, c.colunaATransportar, c.aTransportar + FormatFloat(c.mascaraATransportar, acumulado));
+    Imp(linha, c.colunaATransportar, c.aTransportar + NumeroImpresso(c.mascaraATransportar, acumulado));
     Imprime(c.anulados);
     Imprime(c.rodapeFolha);
     rd.Novapagina();
@@ -359,7 +369,7 @@ bool Impressao::TrazTransporte()
     const Continuacao& c = edicao.continuacao;
     if (!pendente || acumulado <= 0)
         return false;
-    Imp(linha, c.colunaDeTransporte, c.deTransporte + FormatFloat(c.mascaraDeTransporte, acumulado));
+    Imp(linha, c.colunaDeTransporte, c.deTransporte + NumeroImpresso(c.mascaraDeTransporte, acumulado));
     transportou = true;
     pendente = false;
     ++linha;
@@ -546,7 +556,7 @@ void Impressao::ParcelasCorridas(int primeiraLinha, int limite, int intervalo)
     coluna = 1;
     for (TDataSet& titulo : fatura) {
         QString entrada = titulo["NUMERO_TITULO"].AsString() + "  " + titulo["DATA_VENCIMENTO"].AsString() + "  " +
-                          FormatFloat("###,###,##0.00", titulo["VALOR"].AsFloat());
+                          NumeroImpresso("###,###,##0.00", titulo["VALOR"].AsFloat());
         if (entrada.size() + coluna > limite) {
             ++linhaParcela;
             coluna = 1;
@@ -565,7 +575,7 @@ QString Impressao::FreteNota(const QString& mask) const
     frete.Open();
     if (Form().Q_Parametros["IMPRIME_FRETE_NOTA"].AsInteger() == 0 && frete["TIPO_FRETE"].AsInteger() != 1)
         return "0,00";
-    return FormatFloat(mask, N("FRETE").AsFloat());
+    return NumeroImpresso(mask, N("FRETE").AsFloat());
 }
 
 void PortaDoFaturamento(TF_Nota_Faturada& form, const QString& etiqueta)

@@ -38,7 +38,7 @@ Valor Alinhado(const QString& coluna, const QString& mask, int largura)
 
 QString Paginas(int pagina, int paginas)
 {
-    return FormatFloat("00", pagina) + " / " + FormatFloat("00", paginas);
+    return NumeroImpresso("00", pagina) + " / " + NumeroImpresso("00", paginas);
 }
 
 /// The titles side by side, `colunas.size()` a row from `primeira` on: the value and the due date of each place.
@@ -55,7 +55,7 @@ void Parcelas(Impressao& i, int primeira, const std::vector<std::pair<int, int>>
             posicao = 0;
             ++linha;
         }
-        i.Imp(linha, colunas[posicao].first, AlinhaDireita(FormatFloat(Moeda, titulo["VALOR"].AsFloat()), 10));
+        i.Imp(linha, colunas[posicao].first, AlinhaDireita(NumeroImpresso(Moeda, titulo["VALOR"].AsFloat()), 10));
         i.Imp(linha, colunas[posicao].second, titulo["DATA_VENCIMENTO"].AsString());
         ++posicao;
     }
@@ -184,7 +184,7 @@ void Transporta(Impressao& i, const Bloco& anulados)
 {
     ++i.linha;
     i.ImpF(i.linha, 8, "A TRANSPORTAR" + QString(43, '.'), comp12);
-    i.ImpF(i.linha, 66, AlinhaDireita(FormatFloat("##,###,##0.00", i.acumulado), 9), comp12);
+    i.ImpF(i.linha, 66, AlinhaDireita(NumeroImpresso("##,###,##0.00", i.acumulado), 9), comp12);
     i.Imprime(anulados);
 }
 
@@ -194,7 +194,7 @@ void Continua(Impressao& i, int topo)
     if (i.acumulado > 0) {
         ++i.linha;
         i.ImpF(i.linha, 8, "DE TRANSPORTE" + QString(43, '.'), comp12);
-        i.ImpF(i.linha, 65, AlinhaDireita(FormatFloat(Moeda, i.acumulado), 10), comp12);
+        i.ImpF(i.linha, 65, AlinhaDireita(NumeroImpresso(Moeda, i.acumulado), 10), comp12);
     }
 }
 
@@ -320,7 +320,7 @@ const Linhas LinhasAnsbrook{
                  if (!Quilo(i))
                      return i.I("DESCRICAO").AsString().left(27);
                  return i.I("DESCRICAO").AsString().left(20) + " - " +
-                        FormatFloat("00#.###", i.I("QUANTIDADE").AsFloat());
+                        NumeroImpresso("00#.###", i.I("QUANTIDADE").AsFloat());
              },
              comp12},
             {0, 31, Item("CODIGO_NATUREZA_OPERACAO", Primeiros(25)), comp12},
@@ -379,12 +379,12 @@ void ObservacoesAnsbrook(Impressao& i)
     if (i.N("VENDA_ORGAO_PUBLICO").AsInteger() != 0) {
         Variant icms = SelectValue(sql::IcmsDescontado, nota);
         if (icms.AsFloat() > 0)
-            i.ImpF(59, 2, "Valor do ICMS descontado R$ " + FormatFloat("#,###,##0.00", icms.AsFloat()), comp12);
+            i.ImpF(59, 2, "Valor do ICMS descontado R$ " + NumeroImpresso("#,###,##0.00", icms.AsFloat()), comp12);
     } else {
         bool primeira = true;
         for (TDataSet& base : CriaQuery(sql::BaseReduzida, nota)) {
             i.ImpF(59, primeira ? 2 : 27, base["OBSERVACAO"].AsString(), comp17);
-            i.ImpF(59, primeira ? 15 : 40, AlinhaDireita(FormatFloat(Moeda, base["BASE_CALCULO"].AsFloat()), 10),
+            i.ImpF(59, primeira ? 15 : 40, AlinhaDireita(NumeroImpresso(Moeda, base["BASE_CALCULO"].AsFloat()), 10),
                    comp17);
             primeira = false;
         }
@@ -504,7 +504,7 @@ const Edicao Ansbrook{
             {58, 7, Nota("NUMERO_PEDIDO"), comp17},
             {58, 28, Nota("CODIGO_REPRESENTANTE"), comp17},
             {58, 35,
-             [](const Impressao& i) { return "Seq." + FormatFloat("000", i.N("ORDEM_CARREGAMENTO").AsFloat()); }},
+             [](const Impressao& i) { return "Seq." + NumeroImpresso("000", i.N("ORDEM_CARREGAMENTO").AsFloat()); }},
         },
     .rodape = FechamentoAnsbrook,
     .aoTransportar =

@@ -54,7 +54,7 @@ Valor Cliente(int largura)
 
 Valor Total(const QString& rotulo)
 {
-    return [rotulo](const Impressao& i) { return rotulo + FormatFloat(Moeda, i.N("VALOR_TOTAL").AsFloat()); };
+    return [rotulo](const Impressao& i) { return rotulo + NumeroImpresso(Moeda, i.N("VALOR_TOTAL").AsFloat()); };
 }
 
 QString LocalEntrega(const Impressao& i)
@@ -66,7 +66,7 @@ QString LocalEntrega(const Impressao& i)
 
 QString Paginas(int pagina, int paginas)
 {
-    return "Folha " + FormatFloat("00", pagina) + " / " + FormatFloat("00", paginas);
+    return "Folha " + NumeroImpresso("00", pagina) + " / " + NumeroImpresso("00", paginas);
 }
 
 /// A piece of a long text: its width and the column it prints at.
@@ -218,7 +218,7 @@ void Itens(Impressao& i, const Forma& forma)
 void Transporta(Impressao& i, const Forma& forma)
 {
     ++i.linha;
-    i.Imp(i.linha, 28, "A TRANSPORTAR....    " + FormatFloat(ContaTransportada, i.acumulado));
+    i.Imp(i.linha, 28, "A TRANSPORTAR....    " + NumeroImpresso(ContaTransportada, i.acumulado));
     i.Imprime(forma.anulados);
     i.Imp(forma.folhaContinua.linha, forma.folhaContinua.coluna, Paginas(i.pagina, i.paginas) + " - Continua...");
     i.Imprime(forma.rodapeContinua);
@@ -229,7 +229,7 @@ void Continua(Impressao& i, const Forma& forma)
     i.linha = forma.topo;
     if (i.acumulado > 0) {
         ++i.linha;
-        i.Imp(i.linha, 10, "DE TRANSPORTE .....  " + FormatFloat(Moeda, i.acumulado));
+        i.Imp(i.linha, 10, "DE TRANSPORTE .....  " + NumeroImpresso(Moeda, i.acumulado));
     }
 }
 
@@ -291,10 +291,10 @@ void Resumo(Impressao& i, const Forma& forma)
     for (TDataSet& linha : resumo) {
         ++i.linha;
         i.Imp(i.linha, 2, AlinhaDireita(linha["CODIGO_NATUREZA_OPERACAO"].AsString(), 7));
-        i.Imp(i.linha, 11, AlinhaDireita(FormatFloat(Valores, linha["BASE_CALCULO"].AsFloat()), 12));
+        i.Imp(i.linha, 11, AlinhaDireita(NumeroImpresso(Valores, linha["BASE_CALCULO"].AsFloat()), 12));
         i.Imp(i.linha, 24, AlinhaEsquerda(linha["OBSERVACAO"].AsString(), 22));
-        i.Imp(i.linha, 49, AlinhaDireita(FormatFloat(Valores, linha["IMPOSTO_DEBITADO"].AsFloat()), 12));
-        i.Imp(i.linha, 66, FormatFloat("##0.00", linha["ALIQUOTA"].AsFloat()));
+        i.Imp(i.linha, 49, AlinhaDireita(NumeroImpresso(Valores, linha["IMPOSTO_DEBITADO"].AsFloat()), 12));
+        i.Imp(i.linha, 66, NumeroImpresso("##0.00", linha["ALIQUOTA"].AsFloat()));
     }
 }
 
@@ -328,8 +328,8 @@ void Pauta(Impressao& i, const Forma& forma)
         if (i.linha == cabecalho + 1)
             i.Imp(cabecalho, 2, "Pauta Fiscal:   Produto   Base Calculo   ICMS");
         i.Imp(i.linha, 16, AlinhaDireita(itens["CODIGO_PRODUTO"].AsString(), 7));
-        i.Imp(i.linha, 28, AlinhaDireita(FormatFloat(Valores, base), 12));
-        i.Imp(i.linha, 35, AlinhaDireita(FormatFloat(Valores, base * aliquota), 12));
+        i.Imp(i.linha, 28, AlinhaDireita(NumeroImpresso(Valores, base), 12));
+        i.Imp(i.linha, 35, AlinhaDireita(NumeroImpresso(Valores, base * aliquota), 12));
     }
     i.linha = forma.ultimaPauta;
 }
@@ -346,7 +346,7 @@ void DadosExportacao(Impressao& i, const Forma& forma)
     auto cotacao = CriaQuery(DaForma(sql::Cotacao, forma), {{"SEQUENCIAL_PEDIDO", i.N("SEQUENCIAL_PEDIDO").Value()}});
     if (!cotacao.IsEmpty())
         i.Imp(forma.cotacao, 2,
-              cotacao["DESC_COTACAO"].AsString() + FormatFloat("###,###,##0.000", cotacao["VALOR_COTACAO"].AsFloat()));
+              cotacao["DESC_COTACAO"].AsString() + NumeroImpresso("###,###,##0.000", cotacao["VALOR_COTACAO"].AsFloat()));
     i.linha = forma.finalExportacao;
 }
 

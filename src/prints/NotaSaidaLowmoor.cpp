@@ -50,7 +50,7 @@ void Observacoes(Impressao& i)
         i.ContaLinha();
         i.Imp(i.linha, 11,
               "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
-                  FormatFloat("#,###,##0.00", i.N("FRETE").AsFloat()));
+                  NumeroImpresso("#,###,##0.00", i.N("FRETE").AsFloat()));
     }
 }
 

@@ -23,13 +23,13 @@ Valor Numero()
 /// The amount right-aligned in `largura`.
 Valor Direita(const QString& coluna, int largura, const QString& mask = Dinheiro)
 {
-    return [=](const Impressao& i) { return AlinhaDireita(FormatFloat(mask, i.N(coluna).AsFloat()), largura); };
+    return [=](const Impressao& i) { return AlinhaDireita(NumeroImpresso(mask, i.N(coluna).AsFloat()), largura); };
 }
 
 /// A rate as "12%", or only "%" without one, right-aligned in `largura`.
 QString Taxa(const TField& taxa, const QString& semTaxa, int largura)
 {
-    return AlinhaDireita(taxa.IsNull() ? FormatFloat(semTaxa, 0) : FormatFloat("0%", taxa.AsFloat()), largura);
+    return AlinhaDireita(taxa.IsNull() ? NumeroImpresso(semTaxa, 0) : NumeroImpresso("0%", taxa.AsFloat()), largura);
 }
 
 bool Juridica(const Impressao& i)
@@ -62,7 +62,7 @@ void ImprimeProduto(Impressao& i, const ColunasProduto& c)
 {
     TQuery& itens = i.Form().Q_Item_Nota_Orlesca;
     auto direita = [&](const QString& coluna, const QString& mask, int largura) {
-        return AlinhaDireita(FormatFloat(mask, itens[coluna].AsFloat()), largura);
+        return AlinhaDireita(NumeroImpresso(mask, itens[coluna].AsFloat()), largura);
     };
     i.Imp(i.linha, c.situacao, itens["CODIGO_SITUACAO_TRIBUTARIA"].AsString());
     i.Imp(i.linha, c.unidade, itens["CODIGO_UNIDADE_MEDIDA"].AsString());
@@ -106,15 +106,15 @@ void ImprimeItens(Impressao& i, const Formulario& f)
         int peso = 1;
         if (itens["ID_ITEM_SAIDA_PRODUTO"].AsInteger() != 0) {
             i.Imp(i.linha, 20, itens["CODIGO_GRUPO"].AsString());
-            i.Imp(i.linha, 24, AlinhaDireita(FormatFloat("######", itens["CODIGO_PRODUTO"].AsFloat()), 7));
+            i.Imp(i.linha, 24, AlinhaDireita(NumeroImpresso("######", itens["CODIGO_PRODUTO"].AsFloat()), 7));
             i.Imp(i.linha, 33, itens["NOME_PRODUTO"].AsString().left(25));
-            i.Imp(i.linha, 60, AlinhaDireita(FormatFloat("###", itens["QUANTIDADE"].AsFloat()), 3));
+            i.Imp(i.linha, 60, AlinhaDireita(NumeroImpresso("###", itens["QUANTIDADE"].AsFloat()), 3));
             i.Imp(i.linha, 65, "PC");
             ImprimeProduto(i, f.produto);
             i.acumulado += itens["VALOR_TOTAL_PRODUTO"].AsFloat();
         } else if (itens["OBSERVACAO"].IsNull()) {
             i.Imp(i.linha, 33, itens["NOME_PRODUTO"].AsString().left(35));
-            i.Imp(i.linha, 101, AlinhaDireita(FormatFloat(Dinheiro, itens["VALOR_TOTAL_PRODUTO"].AsFloat()), 11));
+            i.Imp(i.linha, 101, AlinhaDireita(NumeroImpresso(Dinheiro, itens["VALOR_TOTAL_PRODUTO"].AsFloat()), 11));
             peso = 2;
         } else {
             i.Imp(i.linha, 24, TextoEmUmaLinha(itens["OBSERVACAO"].AsString()));
@@ -176,7 +176,7 @@ const Bloco Anulados{
 void Transporta(Impressao& i)
 {
     ++i.linha;
-    i.Imp(i.linha, 32, "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", i.acumulado));
+    i.Imp(i.linha, 32, "A TRANSPORTAR....    " + NumeroImpresso("##,###,##0.00", i.acumulado));
     i.Imprime(Anulados);
     i.Imprime(Rodape);
 }
@@ -187,7 +187,7 @@ void Continua(Impressao& i)
     // The carried total opens the page and takes one of its rows.
     if (i.acumulado != 0) {
         ++i.linha;
-        i.Imp(i.linha, 32, "DE TRANSPORTE .....  " + FormatFloat(Dinheiro, i.acumulado));
+        i.Imp(i.linha, 32, "DE TRANSPORTE .....  " + NumeroImpresso(Dinheiro, i.acumulado));
         i.linhas = 1;
     }
 }
@@ -276,7 +276,7 @@ Edicao Orlesca(const Formulario& f)
                 i.Imprime(Rodape);
                 double icms = i.N("VALOR_ICMS_FRETE").AsFloat();
                 if (icms != 0) {
-                    i.Imp(58, 24, "ICMS do Frete R$ " + FormatFloat(Dinheiro, icms) + " , a ser recolhido em conta");
+                    i.Imp(58, 24, "ICMS do Frete R$ " + NumeroImpresso(Dinheiro, icms) + " , a ser recolhido em conta");
                     i.Imp(59, 24, " grafica.");
                 }
             },

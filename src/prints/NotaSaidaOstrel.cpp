@@ -71,7 +71,7 @@ void Parcelas(Impressao& i, const Forma& forma)
         int coluna = ColunasParcelas[parcela++];
         i.Imp(forma.titulo, coluna, AlinhaDireita(titulo["NUMERO_TITULO"].AsString(), 20));
         i.Imp(forma.vencimento, coluna, AlinhaDireita(titulo["DATA_VENCIMENTO"].AsString(), 20));
-        i.Imp(forma.valor, coluna, AlinhaDireita(FormatFloat(Moeda, titulo["VALOR"].AsFloat()), 20));
+        i.Imp(forma.valor, coluna, AlinhaDireita(NumeroImpresso(Moeda, titulo["VALOR"].AsFloat()), 20));
     }
 }
 
@@ -127,10 +127,10 @@ void Resumo(Impressao& i, const Forma& forma)
     for (TDataSet& linha : resumo) {
         ++i.linha;
         i.Imp(i.linha, 98, AlinhaDireita(linha["CODIGO_NATUREZA_OPERACAO"].AsString(), 7));
-        i.Imp(i.linha, 104, AlinhaDireita(FormatFloat("#,###,##0.00", linha["BASE_CALCULO"].AsFloat()), 12));
+        i.Imp(i.linha, 104, AlinhaDireita(NumeroImpresso("#,###,##0.00", linha["BASE_CALCULO"].AsFloat()), 12));
         i.Imp(i.linha, 117, AlinhaEsquerda(linha["OBSERVACAO"].AsString(), 22));
-        i.Imp(i.linha, 135, AlinhaDireita(FormatFloat("#,###,##0.00", linha["IMPOSTO_DEBITADO"].AsFloat()), 12));
-        i.Imp(i.linha, 152, FormatFloat("##0.00", linha["ALIQUOTA"].AsFloat()));
+        i.Imp(i.linha, 135, AlinhaDireita(NumeroImpresso("#,###,##0.00", linha["IMPOSTO_DEBITADO"].AsFloat()), 12));
+        i.Imp(i.linha, 152, NumeroImpresso("##0.00", linha["ALIQUOTA"].AsFloat()));
     }
 }
 
@@ -156,7 +156,7 @@ void Pauta(Impressao& i, const Forma& forma)
             coluna += 24;
         }
         i.Imp(linha, coluna, AlinhaDireita(itens["CODIGO_PRODUTO"].AsString(), 7));
-        i.Imp(linha, coluna + 9, AlinhaDireita(FormatFloat("#,###,##0.00", preco), 12));
+        i.Imp(linha, coluna + 9, AlinhaDireita(NumeroImpresso("#,###,##0.00", preco), 12));
         ++linha;
     }
 }

@@ -89,7 +89,7 @@ QString EspecieVolumes(const Impressao& i)
 
 QString PesoLiquido(const Impressao& i)
 {
-    return FormatFloat("###.000", i.Form().Q_PesoNota["PESO_LIQUIDO"].AsFloat());
+    return NumeroImpresso("###.000", i.Form().Q_PesoNota["PESO_LIQUIDO"].AsFloat());
 }
 
 /// The firm and the plant of the slaughter note: company 1 below category 210, and company 2.
@@ -219,7 +219,7 @@ const Forma Matriz{
             {62, 86, Se(NumeroCurto, NumeroNota()), comp12},
             {62, 86, Se(NumeroLongo, UltimosSeis)},
             {64, 20, Nota("NOME_CLIENTE"), comp12},
-            {64, 75, [](const Impressao& i) { return "R$ " + FormatFloat(Moeda, i.N("VALOR_TOTAL").AsFloat()); },
+            {64, 75, [](const Impressao& i) { return "R$ " + NumeroImpresso(Moeda, i.N("VALOR_TOTAL").AsFloat()); },
              comp12},
         },
 };
@@ -251,7 +251,7 @@ const Forma Norte{
             {61, 54, Texto("RG:")},
             {61, 86, NumeroNota()},
             {63, 20, Nota("NOME_CLIENTE")},
-            {63, 75, [](const Impressao& i) { return "R$ " + FormatFloat(Moeda, i.N("VALOR_TOTAL").AsFloat()); }},
+            {63, 75, [](const Impressao& i) { return "R$ " + NumeroImpresso(Moeda, i.N("VALOR_TOTAL").AsFloat()); }},
         },
 };
 
@@ -393,7 +393,7 @@ const Edicao TillerNorte{
 
 QString Valor12(double valor)
 {
-    return AlinhaDireita(FormatFloat("#,###,##0.00", valor), 12);
+    return AlinhaDireita(NumeroImpresso("#,###,##0.00", valor), 12);
 }
 
 /// Under Bramwick's carrier: the freight service's ICMS when the base is reduced, else the ICMS summary.
@@ -428,12 +428,12 @@ void ImpostosBramwick(Impressao& i)
         if (!imprimeFrete) {
             i.Imp(i.linha, 10, Valor12(linha["BASE_CALCULO"].AsFloat()));
             i.Imp(i.linha, 25, Valor12(linha["IMPOSTO_DEBITADO"].AsFloat()));
-            i.Imp(i.linha, 39, FormatFloat("##0.00", linha["ALIQUOTA"].AsFloat()));
+            i.Imp(i.linha, 39, NumeroImpresso("##0.00", linha["ALIQUOTA"].AsFloat()));
         } else {
             i.Imp(i.linha, 11, Valor12(linha["BASE_CALCULO"].AsFloat() - frete));
             i.Imp(i.linha, 24, AlinhaEsquerda(linha["OBSERVACAO"].AsString(), 22));
             i.Imp(i.linha, 49, Valor12(linha["IMPOSTO_DEBITADO"].AsFloat() - aliquotaFrete * frete / 100));
-            i.Imp(i.linha, 66, FormatFloat("##0.00", linha["ALIQUOTA"].AsFloat()));
+            i.Imp(i.linha, 66, NumeroImpresso("##0.00", linha["ALIQUOTA"].AsFloat()));
         }
     }
     if (imprimeFrete) {
@@ -472,7 +472,7 @@ const Forma FormaBramwick{
         {
             {61, 86, NumeroNota()},
             {63, 20, Nota("NOME_CLIENTE")},
-            {63, 75, [](const Impressao& i) { return "R$ " + FormatFloat(Moeda, i.N("VALOR_TOTAL").AsFloat()); }},
+            {63, 75, [](const Impressao& i) { return "R$ " + NumeroImpresso(Moeda, i.N("VALOR_TOTAL").AsFloat()); }},
         },
 };
 

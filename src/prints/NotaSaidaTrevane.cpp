@@ -19,7 +19,7 @@ const QString Portaria = "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 
 
 QString Folha(int pagina, int paginas)
 {
-    return "Folha " + FormatFloat("00", pagina) + " / " + FormatFloat("00", paginas);
+    return "Folha " + NumeroImpresso("00", pagina) + " / " + NumeroImpresso("00", paginas);
 }
 
 bool PrimeiraFolha(const Impressao& i)
@@ -48,7 +48,7 @@ const Bloco Produto{
      [](const Impressao& i) {
          QString descricao = i.I("DESCRICAO").AsString().left(40);
          if (Quilo(i))
-             descricao += " - " + FormatFloat("00#.###", i.I("QUANTIDADE").AsFloat());
+             descricao += " - " + NumeroImpresso("00#.###", i.I("QUANTIDADE").AsFloat());
          return descricao;
      }},
     {0, 70, Item("CODIGO_CLASSIFICACAO", Primeiros(4))},
@@ -114,7 +114,7 @@ QString Cliente(const Impressao& i)
 
 const Bloco Rodape{
     {63, 40, Cliente},
-    {63, 105, [](const Impressao& i) { return "Valor Total: " + FormatFloat(Moeda, i.N("VALOR_TOTAL").AsFloat()); }},
+    {63, 105, [](const Impressao& i) { return "Valor Total: " + NumeroImpresso(Moeda, i.N("VALOR_TOTAL").AsFloat()); }},
     {63, 144, NumeroNota(), expandido},
 };
 
@@ -145,7 +145,7 @@ void Transporta(Impressao& i)
 {
     static const Bloco anulados = Anulados();
     ++i.linha;
-    i.Imp(i.linha, 28, "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", i.acumulado));
+    i.Imp(i.linha, 28, "A TRANSPORTAR....    " + NumeroImpresso("##,###,##0.00", i.acumulado));
     i.Imprime(anulados);
     i.Imp(59, 2, Folha(i.pagina, i.paginas) + " - Continua...");
 }
@@ -155,7 +155,7 @@ void Continua(Impressao& i)
     i.linha = 18;
     if (i.acumulado > 0) {
         ++i.linha;
-        i.Imp(i.linha, 10, "DE TRANSPORTE .....  " + FormatFloat(Moeda, i.acumulado));
+        i.Imp(i.linha, 10, "DE TRANSPORTE .....  " + NumeroImpresso(Moeda, i.acumulado));
     }
 }
 
@@ -202,10 +202,10 @@ void Resumo(Impressao& i)
     for (TDataSet& linha : resumo) {
         ++i.linha;
         i.Imp(i.linha, 1, AlinhaDireita(linha["CODIGO_NATUREZA_OPERACAO"].AsString(), 7));
-        i.Imp(i.linha, 10, AlinhaDireita(FormatFloat("#,###,##0.00", linha["BASE_CALCULO"].AsFloat()), 12));
+        i.Imp(i.linha, 10, AlinhaDireita(NumeroImpresso("#,###,##0.00", linha["BASE_CALCULO"].AsFloat()), 12));
         i.Imp(i.linha, 23, AlinhaEsquerda(linha["OBSERVACAO"].AsString(), 22));
-        i.Imp(i.linha, 48, AlinhaDireita(FormatFloat("#,###,##0.00", linha["IMPOSTO_DEBITADO"].AsFloat()), 12));
-        i.Imp(i.linha, 65, FormatFloat("##0.00", linha["ALIQUOTA"].AsFloat()));
+        i.Imp(i.linha, 48, AlinhaDireita(NumeroImpresso("#,###,##0.00", linha["IMPOSTO_DEBITADO"].AsFloat()), 12));
+        i.Imp(i.linha, 65, NumeroImpresso("##0.00", linha["ALIQUOTA"].AsFloat()));
     }
 }
 

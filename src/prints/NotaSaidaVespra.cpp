@@ -88,7 +88,7 @@ void ImprimeLinhaItem(Impressao& i, const ColunasItem& c)
     i.Imp(i.linha, c.unitario, direita("VALOR_UNITARIO", Dinheiro, 10));
     i.Imp(i.linha, c.total, direita("TOTAL_ITEM", Dinheiro, 10));
     if (!i.suframa)
-        i.Imp(i.linha, c.aliquota, FormatFloat("#0.0", i.I("ALIQUOTA_ICMS").AsFloat()));
+        i.Imp(i.linha, c.aliquota, NumeroImpresso("#0.0", i.I("ALIQUOTA_ICMS").AsFloat()));
 }
 
 const QString Dinheiro = "###,###,##0.00";
@@ -140,7 +140,7 @@ Valor ClienteStub(int largura)
 
 Valor TotalStub()
 {
-    return [](const Impressao& i) { return "Valor Total: " + FormatFloat(Dinheiro, i.N("VALOR_TOTAL").AsFloat()); };
+    return [](const Impressao& i) { return "Valor Total: " + NumeroImpresso(Dinheiro, i.N("VALOR_TOTAL").AsFloat()); };
 }
 
 namespace {
@@ -188,10 +188,10 @@ void ImprimeResumo(Impressao& i, const Adicionais& a)
     const int* c = a.colunasResumo;
     for (TDataSet& r : resumo) {
         i.Imp(linha, c[0], AlinhaDireita(r["CODIGO_NATUREZA_OPERACAO"].AsString(), 7));
-        i.Imp(linha, c[1], AlinhaDireita(FormatFloat("#,###,##0.00", r["BASE_CALCULO"].AsFloat()), 12));
+        i.Imp(linha, c[1], AlinhaDireita(NumeroImpresso("#,###,##0.00", r["BASE_CALCULO"].AsFloat()), 12));
         i.Imp(linha, c[2], AlinhaEsquerda(r["OBSERVACAO"].AsString(), a.larguraObservacao));
-        i.Imp(linha, c[3], AlinhaDireita(FormatFloat("#,###,##0.00", r["IMPOSTO_DEBITADO"].AsFloat()), 12));
-        i.Imp(linha, c[4], FormatFloat("##0.00", r["ALIQUOTA"].AsFloat()));
+        i.Imp(linha, c[3], AlinhaDireita(NumeroImpresso("#,###,##0.00", r["IMPOSTO_DEBITADO"].AsFloat()), 12));
+        i.Imp(linha, c[4], NumeroImpresso("##0.00", r["ALIQUOTA"].AsFloat()));
         ++linha;
     }
 }
@@ -219,7 +219,7 @@ void ImprimePauta(Impressao& i, const Adicionais& a)
             i.Imp(linha, codigo, "Produto   Valor Pauta");
         ++linha;
         i.Imp(linha, codigo, AlinhaDireita(itens["CODIGO_PRODUTO"].AsString(), 7));
-        i.Imp(linha, colunaPreco, AlinhaDireita(FormatFloat("#,###,##0.00", preco), 12));
+        i.Imp(linha, colunaPreco, AlinhaDireita(NumeroImpresso("#,###,##0.00", preco), 12));
         if (linha >= a.ultimaPauta) {
             linha = a.linhaCabecalhoPauta;
             codigo += a.passoPauta;

@@ -25,13 +25,13 @@ struct Continuo {
 
 void Transporta(Impressao& i)
 {
-    i.Imp(i.linha, 10, "A TRANSPORTAR....           " + FormatFloat("##,###,##0.00", i.acumulado));
+    i.Imp(i.linha, 10, "A TRANSPORTAR....           " + NumeroImpresso("##,###,##0.00", i.acumulado));
 }
 
 void Continua(Impressao& i, const Continuo& c)
 {
     i.linha = c.antesDaPrimeira + 1;
-    i.Imp(i.linha, 10, "DE TRANSPORTE....           " + FormatFloat("##,###,##0.00", i.acumulado));
+    i.Imp(i.linha, 10, "DE TRANSPORTE....           " + NumeroImpresso("##,###,##0.00", i.acumulado));
     // The brought-forward line takes one of the page's item-area lines; the row that overflowed goes below it.
     ++i.linha;
     i.linhas = 1;
@@ -79,17 +79,17 @@ void Frete(Impressao& i, const Continuo& c)
     if (c.frete == Continuo::Sentenca || EmpresaDoCursor(i.Form()).uf != "MS") {
         i.Imp(i.linha, 11,
               "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
-                  FormatFloat("#,###,##0.00", frete));
+                  NumeroImpresso("#,###,##0.00", frete));
         return;
     }
     i.FreteNota(); // opens Q_Frete for the last row's freight type
     double aliquota = i.Form().Q_Frete["ALIQUOTA_ICMS"].AsFloat();
     i.Imp(i.linha, 11, "Base Cálculo FRETE:");
-    i.Imp(i.linha, 30, AlinhaDireita(FormatFloat("#,###,##0.00", frete), 9));
+    i.Imp(i.linha, 30, AlinhaDireita(NumeroImpresso("#,###,##0.00", frete), 9));
     i.Imp(i.linha, 42, "Valor ICMS Frete:");
-    i.Imp(i.linha, 58, AlinhaDireita(FormatFloat("##,##0.00", aliquota * frete / 100), 9));
+    i.Imp(i.linha, 58, AlinhaDireita(NumeroImpresso("##,##0.00", aliquota * frete / 100), 9));
     i.Imp(i.linha, 67, " Aliq:");
-    i.Imp(i.linha, 74, FormatFloat("##0.00", aliquota));
+    i.Imp(i.linha, 74, NumeroImpresso("##0.00", aliquota));
 }
 
 void ImprimeItens(Impressao& i, const Continuo& c)

@@ -45,7 +45,7 @@ void ImprimeItens(Impressao& i, const AreaItens& area)
         i.ContaLinha();
         i.Imp(i.linha, area.colunas.texto,
               "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
-                  FormatFloat("#,###,##0.00", i.N("FRETE").AsFloat()));
+                  NumeroImpresso("#,###,##0.00", i.N("FRETE").AsFloat()));
     }
 }
 
@@ -90,7 +90,7 @@ void StubQuarnby(Impressao& i)
         {70, 11, Nota("NOME_CLIENTE", Primeiros(52))},
         {70, 75,
          [](const Impressao& i) {
-             return (i.N("SEQUENCIAL_ROMANEIO").AsString() + "/" + FormatFloat("000000", i.numero)).left(52);
+             return (i.N("SEQUENCIAL_ROMANEIO").AsString() + "/" + NumeroImpresso("000000", i.numero)).left(52);
          }},
         {70, 114, Nota("DATA_EMISSAO")},
     };

@@ -21,6 +21,10 @@ std::vector<PrintMark::TextLine> BreakIntoLines(const QString& text, const Print
     return lines;
 }
 
+/// How far a line that would be cut is first set in narrower letters: a line a little too long for its box keeps its
+/// end, and one much too long loses only what the narrowest legible letters cannot hold.
+constexpr double MinimumCutScale = 0.7;
+
 void FitToWidth(PrintMark::TextLine& line, double width)
 {
     for (QChar& letter : line.Text)
@@ -33,10 +37,14 @@ void FitToWidth(PrintMark::TextLine& line, double width)
     const qsizetype fitting = style.Fitting(line.Text, width);
     if (fitting == line.Text.size())
         return;
-    if (style.Fit == TextFit::Squeeze || style.Align == TextAlign::Right)
-        style.WidthScale *= width / style.WidthOf(line.Text);
-    else
-        line.Text.truncate(fitting);
+    const double scale = width / style.WidthOf(line.Text);
+    if (style.Fit == TextFit::Squeeze || style.Align == TextAlign::Right || scale >= MinimumCutScale)
+        style.WidthScale *= scale;
+    else {
+        // As narrow as letters are still read, and the rest cut.
+        style.WidthScale *= MinimumCutScale;
+        line.Text.truncate(style.Fitting(line.Text, width));
+    }
 }
 
 double SpaceAbove(TextAnchor anchor, double spare)

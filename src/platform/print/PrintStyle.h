@@ -46,7 +46,8 @@ enum class TextAnchor { Top, Middle, Bottom };
 
 /// What becomes of a line that is wider than its box.
 enum class TextFit {
-    Cut,     ///< loses its end; a right-aligned one is squeezed instead, so that an amount never loses digits
+    Cut,     ///< is set in narrower letters, to seven tenths of their width, and then loses its end; a right-aligned
+             ///< one is squeezed as far as it needs, so that an amount never loses digits
     Wrap,    ///< goes on in the next line; lines below the box are dropped
     Squeeze, ///< is set in narrower letters
     Spill,   ///< runs out of the box

@@ -39,9 +39,11 @@ TEST_F(NotaAvulsa, TillerPlacesEveryBlockOfItsForm)
     const DotMatrixPage& p = Pagina();
     EXPECT_EQ(p.At(3, 60), "XX");
     EXPECT_EQ(p.FontAt(3, 60), TFonte(normal));
-    // Code and nature are cut together, not the code alone.
-    EXPECT_EQ(p.At(8, 2), "5101-VENDA DE PRODUCAO DO");
+    // Code and nature are cut together, not the code alone, and end before the code, which the wider face would
+    // otherwise print over.
+    EXPECT_EQ(p.At(8, 2), "5101-VENDA DE PRODUCAO ");
     EXPECT_EQ(p.At(8, 30), "5101");
+    EXPECT_LE((2 - 1) * p.Pitch + p.At(8, 2).size() * p.CharacterWidth(p.FontAt(8, 2)), (30 - 1) * p.Pitch);
     EXPECT_EQ(p.At(11, 62), "37.450.928/0001-88");
     EXPECT_EQ(p.At(15, 57), "SP");
     // Items: the code padded to 5, the description in pieces of 40, condensed.
@@ -59,6 +61,8 @@ TEST_F(NotaAvulsa, TillerPlacesEveryBlockOfItsForm)
     // The service row without a product code prints no code, and a unit "0" no quantity nor price.
     EXPECT_EQ(p.At(23, 1), "");
     EXPECT_EQ(p.At(23, 7), "ETIQUETAGEM E PALETIZACAO");
+    // Its weight of nothing keeps the zero before the comma that the mask "#####.00" would drop.
+    EXPECT_EQ(p.At(23, 65), "  0,00");
     EXPECT_EQ(p.At(34, 7), "VENDA DE MERCADORIA COM DESCONTO COMERCIAL DE 5 POR CENTO.");
     // Totals: ICMS at 12 % of 1.258,00 and 240,00.
     EXPECT_EQ(p.At(41, 8), "1.498,00");
@@ -284,4 +288,26 @@ TEST_F(NotaAvulsa, TheWiderFormsCarryAfterTheirOwnLinesAndPrintLongNumbersWhole)
         EXPECT_TRUE(Pagina(1).At(caso.deTransporte, 10).startsWith("DE TRANSPORTE"));
         EXPECT_EQ(Pagina(1).At(caso.deTransporte + 1, 7), "ITEM " + QString::number(caso.itens + 1));
     }
+}
+
+TEST(NumeroImpresso, AValueBelowOneKeepsItsZeroBeforeTheComma)
+{
+    struct Caso {
+        const char* mascara;
+        double valor;
+        const char* impresso;
+    };
+    const Caso casos[] = {
+        {"#####.00", 0, "0,00"},
+        {"#####.00", 0.5, "0,50"},
+        {"#####.00", -0.5, "-0,50"},
+        {"###.000", 0.125, "0,125"},
+        {"##,###.000", 1234.5, "1.234,500"},
+        {"###,###,##0.00", 0, "0,00"},
+        {"00#.###", 0, "000"},
+        {"#0", 12, "12"},
+    };
+    for (const Caso& caso : casos)
+        EXPECT_EQ(nota_saida::NumeroImpresso(caso.mascara, caso.valor), caso.impresso)
+            << caso.mascara << " " << caso.valor;
 }

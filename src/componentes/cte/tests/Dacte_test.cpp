@@ -163,6 +163,24 @@ TEST_F(Dacte, TheKindsOfCTeAndServiceAreWrittenInWordsAndAnAbsentPartyLeavesItsB
     }
 }
 
+TEST_F(Dacte, TheLongestNatureOfOperationIsReadWholeInItsBox)
+{
+    // Sixty characters, as many as the CT-e allows, which the portrait box holds only in narrower letters.
+    const QString natureza = "PRESTACAO DE SERVICO DE TRANSPORTE MULTIMODAL DE MERCADORIAS";
+    ASSERT_EQ(natureza.size(), 60);
+    for (const char* impressao : {"tpImp_14=1", "tpImp_14=2"}) {
+        QString tx2 = teste::Tx2(1, {}, Grupos).replace("tpImp_14=1", impressao);
+        tx2.replace("natOp_8=PRESTACAO DE SERVICO DE TRANSPORTE", "natOp_8=" + natureza);
+        QString xml = cte.GerarXMLporTX2(tx2);
+        const PdfReader pdf = Exportado(cte.AssinarCT(xml));
+        pdf.SavePictures(QString("dacte-natureza-longa-") + impressao[9]);
+        EXPECT_CONTAINS(pdf.Text(1), "5353 - " + natureza);
+        // Its last word stands inside the box, which ends at the right margin.
+        const MmRect fim = pdf.Find("MERCADORIAS");
+        EXPECT_LE(fim.X + fim.Width, pdf.Paper(1).Width - 6) << impressao;
+    }
+}
+
 TEST_F(Dacte, ALongPartyNameStaysOnItsLineAndLeavesTheRegistrationsInTheBox)
 {
     // The longest name the CT-e allows, as a note issued in homologation carries it.

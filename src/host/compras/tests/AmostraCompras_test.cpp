@@ -166,7 +166,13 @@ TEST_F(AmostraCompras, TheKeyThatTheReadmeNamesBringsTheSuppliersNoteThroughDado
                     EXPECT_EQ(tela.L_Documento.Caption(), "1843");
                     EXPECT_EQ(tela.L_Remetente.Caption(), "Embalagens Guapuruvu Ltda");
                     EXPECT_EQ(tela.CNPJDestinatario, "48217365000107");
-                    user.Close(tela);
+                    user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+                    user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
+                    // Imported, it closes as the note that the list's tab brings does.
+                    user.Expect("Documento 1843 - Dados Importados com sucesso.");
+                    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>(
+                        [&](TF_Nota_Entrada_Detalhe_Novo& editor) { user.Close(editor); });
+                    user.Click(tela.B_Grava);
                 });
             user.Type(dialogo.edt_ChaveAcesso, ChaveDoReadme);
             user.Click(dialogo.B_Importa);
@@ -175,4 +181,5 @@ TEST_F(AmostraCompras, TheKeyThatTheReadmeNamesBringsTheSuppliersNoteThroughDado
         user.Choose(lista.DadosXML1);
         user.Close(lista);
     });
+    EXPECT_EQ(SelectValue("SELECT SITUACAO FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 1843").AsString(), "F");
 }

@@ -53,7 +53,10 @@ TEST(Canvas, WhatDoesNotFitIsCutWrappedOrSqueezed)
         TextAlign align;
         QString text, expected;
     } cases[] = {
-        {TextFit::Cut, TextAlign::Left, "0123456789", "01234567"},
+        // A line a little too long keeps its end in narrower letters; one much too long loses what even seven
+        // tenths of the letters' width cannot hold.
+        {TextFit::Cut, TextAlign::Left, "0123456789", "0123456789"},
+        {TextFit::Cut, TextAlign::Left, "0123456789ABCDEF", "0123456789A"},
         {TextFit::Cut, TextAlign::Right, "123.456.789,00", "123.456.789,00"},
         {TextFit::Cut, TextAlign::Left, "a\r\nb\r\nc", "a|b"},
         {TextFit::Wrap, TextAlign::Left, "one two three four five", "one two|three"},

@@ -1,5 +1,6 @@
 // Closing and reopening an incoming invoice: the checks of each direction in their order, the database's evaluation
 // that decides the situation a close leaves, and the save and new buttons, which close a note on the way.
+#include "purchasing/notas/detalhe/Datas.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/divergencias/U_Consulta_Divergencia_Detalhe_Novo.h"
 
@@ -35,6 +36,10 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick()
     // 1: a save made during the checks sends nothing.
     Sessao.Tipo_Operacao = Sessao.EnviaWebHooks = "N";
     const Variant chave = ChaveNota();
+    // Before the authority is told anything: a note does not close on dates out of order.
+    if (Fechando(b_conferir_nota) &&
+        EntradaAntesDaEmissao(nota["DATA_ENTRADA"].AsDateTime(), nota["DATA_EMISSAO"].AsDateTime()))
+        Refuse(EntradaAntesDaEmissaoTexto, Msg::Error);
 
     // 2: the key at the authority, with the confirmation of the operation.
     const QString especie = nota["ESPECIE"].AsString().toUpper();

@@ -4,6 +4,7 @@
 
 #include "platform/core/Currency.h"
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
+#include "purchasing/notas/detalhe/Datas.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/itens/CalculoItem.h"
 
@@ -61,6 +62,8 @@ void TF_ImportacaoXml::VerificaDatasECategoria(const QString& numero)
     if (edt_DataEmi.Date().IsEmpty() || std::floor(edt_DataEmi.Date().Days()) > Today().Days())
         para("Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.",
              edt_DataEmi);
+    if (EntradaAntesDaEmissao(edt_Data.Date(), edt_DataEmi.Date()))
+        para(EntradaAntesDaEmissaoTexto, edt_Data);
     if (edt_CategoriaEntrada.Value() == 0)
         para("Operação não realizada! Categoria de Entrada deve ser informada.", edt_CategoriaEntrada);
 }
@@ -776,7 +779,8 @@ void TF_ImportacaoXml::GravaTitulos(const Variant& chave)
 void TF_ImportacaoXml::FechaImportacao(const Variant& nota)
 {
     // The note is committed: what fails from here on is told as an inconsistency of a saved note.
-    bool inconsistente = false;
+    // Why the note stayed open, for the user who must close it by hand.
+    std::optional<QString> inconsistente;
     try {
         if (F_Nota_Entrada_Novo) {
             if (!Estado.ImportacaoSemTela)
@@ -791,8 +795,11 @@ void TF_ImportacaoXml::FechaImportacao(const Variant& nota)
             gravaXMLNota(nota);
             try {
                 editor.b_conferir_notaClick();
-            } catch (const Exception&) {
-                inconsistente = true;
+            } catch (const EAbort&) {
+                // Its own dialog said why.
+                inconsistente = QString();
+            } catch (const Exception& e) {
+                inconsistente = e.Message();
             }
         }
     } catch (const Exception& e) {
@@ -806,8 +813,9 @@ void TF_ImportacaoXml::FechaImportacao(const Variant& nota)
     if (inconsistente) {
         if (Estado.ImportacaoSemTela)
             Raise("Multi CTe importado com inconsistências");
-        MessageDlg("Documento " + NumeroNota + " - Importado com inconsistências!", Msg::Warning, Answers::Ok,
-                   "Atenção");
+        MessageDlg("Documento " + NumeroNota + " - Importado com inconsistências!" +
+                       (inconsistente->isEmpty() ? QString() : "\r\n" + *inconsistente),
+                   Msg::Warning, Answers::Ok, "Atenção");
     } else if (!Estado.ImportacaoSemTela) {
         MessageDlg("Documento " + NumeroNota + " - Dados Importados com sucesso.", Msg::Information, Answers::Ok,
                    "Informação");

@@ -99,6 +99,20 @@ TEST_F(Fechamento, WarningsAreShownWrittenOffWithAJustificationAndTheNoteReopens
     });
 }
 
+TEST_F(Fechamento, ANoteEnteredBeforeItWasIssuedDoesNotClose)
+{
+    Lista();
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET DATA_EMISSAO = DATA_ENTRADA + 1 WHERE SEQUENCIAL_NOTA_ENTRADA = 103");
+    const Variant situacao = Gravado(103, "SITUACAO");
+    Altera(103, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.Expect("Operação não realizada! Data Entrada não pode ser anterior a Data Emissão.");
+        user.Click(editor.b_conferir_nota);
+        EXPECT_EQ(Gravado(103, "SITUACAO"), situacao);
+        EXPECT_EQ(editor.b_conferir_nota.Caption(), "&Fechar Nota");
+        user.Close(editor);
+    });
+}
+
 TEST_F(Fechamento, AKeyTheAuthorityReportsCancelledRefusesTheCloseAndAnAuthorisedOneIsConfirmedOnce)
 {
     Sql("UPDATE TALVO.CONFIG_TALVO SET VALIDA_SITUACAO_NE_FECHAMENTO = 1");

@@ -56,8 +56,8 @@ TEST_F(ManifestacaoLista, TwoMarkedNFeAreConfirmedKeyByKeyAndASecondConfirmation
         SelectValue("SELECT COUNT(*) FROM TALVO_NFE.HISTORICO_MANIFESTO WHERE EVENTO = '1' AND USUARIO IS NOT NULL")
             .AsInteger(),
         2);
-    // Looked for again, both show as confirmed, the other documents as still pending.
-    user.Click(Lista().btnLocaliza);
+    // Without a new search, both show as confirmed, the other documents as still pending; the log stays.
+    EXPECT_EQ(Log().mid(Log().size() - 6), esperado);
     const auto cor = [&](int id) {
         return CellOf(Lista().grd_ImportacaoXml, {"ID_MDECONSULTARETORNO", id}, "NNF").color;
     };
@@ -122,4 +122,14 @@ TEST_F(ManifestacaoLista, TheRowTickIsReachedByTabAndShowsItsFocus)
     ASSERT_TRUE(Lista().grd_ImportacaoXml.FocusedColumn());
     EXPECT_EQ(Lista().grd_ImportacaoXml.FocusedColumn()->FieldName(), "Check");
     user.Screenshot(Lista(), "TF_Nota_Entrada_Novo_marca");
+}
+
+TEST_F(ManifestacaoLista, TheListFollowsThePeriodThatTheUserLeaves)
+{
+    const auto listada = [&] { return Lista().Q_ImportaXML.Locate({{"ID_MDECONSULTARETORNO", 1820}}); };
+    ASSERT_TRUE(listada()) << "issued yesterday";
+    user.TypeAndLeave(Lista().cxDataInicial, FormatDateTime("dd/mm/yyyy", Today()));
+    EXPECT_FALSE(listada());
+    user.TypeAndLeave(Lista().cxDataInicial, FormatDateTime("dd/mm/yyyy", Today() - 1));
+    EXPECT_TRUE(listada());
 }

@@ -230,7 +230,7 @@ TEST_F(Dados, ACteFoundInAFolderByItsKeyMovesToTheBackupOnlyWhenItIsAnotherFolde
     const QString chave = "35251226541839000120570010000077951000077958";
     const QString pasta = TestPath("cte") + "/", backup = TestPath("cte/lidos") + "/";
     ForceDirectories(pasta);
-    WriteTextFile(pasta + "a-" + chave + ".xml", CTe(chave).replace("310.00", "999.00"), Encoding::Utf8);
+    WriteTextFile(pasta + "a-" + chave + ".xml", CTe(chave).replace("310,00", "999.00"), Encoding::Utf8);
     WriteTextFile(pasta + "b-" + chave + ".xml", CTe(chave), Encoding::Utf8);
     salvarRegistro(pasta, "caminho");
     salvarRegistro(backup, "caminhoBackup");
@@ -259,7 +259,7 @@ TEST_F(Dados, ACteFoundInAFolderByItsKeyMovesToTheBackupOnlyWhenItIsAnotherFolde
 
         // Of two files that name the key, the last one found is imported; closed unsaved, it stays where it is.
         user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
-            EXPECT_EQ(tela.L_Valor.Caption(), "310.00");
+            EXPECT_EQ(tela.L_Valor.Caption(), "310,00");
             user.Close(tela);
         });
         user.Type(dialogo.edtChaveAcesso, chave);

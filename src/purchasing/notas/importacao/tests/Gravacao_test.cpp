@@ -1,11 +1,15 @@
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
 #include "platform/core/Files.h"
+#include "purchasing/notas/detalhe/Datas.h"
 #include "testing/Paths.h"
 #include "testing/Screen.h"
 #include "testing/Teclado.h"
 
 #include <QRegularExpression>
+#include <rapidcheck/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -162,6 +166,33 @@ TEST_F(Gravacao, WhatIsRefusedInsideTheSaveLeavesTheDatabaseAsItWas)
     EXPECT_EQ(Linhas("TALVO_FIN.TITULO_PAGAR"), titulos);
     EXPECT_EQ(Linhas("TALVO_MAT.MATERIAL_FORNECEDOR"), aprendidos);
     EXPECT_TRUE(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
+}
+
+TEST_F(Gravacao, TheEntryMayNotComeBeforeTheNoteWasIssued)
+{
+    // NF-e 1687 was issued on 16/08/2018.
+    auto& tela = Mapeada();
+    user.Expect("Operação não realizada! Data Entrada não pode ser anterior a Data Emissão.");
+    user.TypeAndLeave(tela.edt_Data, "15/08/2018");
+    user.Click(tela.B_Grava);
+    EXPECT_TRUE(tela.edt_Data.Focused());
+    EXPECT_EQ(Linhas("TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 1687"), 0);
+
+    // The day of issue itself is an entry like any later one.
+    user.TypeAndLeave(tela.edt_Data, "16/08/2018");
+    user.Expect("Documento 1687 - Dados Importados com sucesso.");
+    user.Click(tela.B_Grava);
+    EXPECT_EQ(Linhas("TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 1687"), 1);
+}
+
+RC_GTEST_PROP(DatasDaNota, AnEntryIsRefusedExactlyOnTheDaysBeforeItsIssue,
+              (int dia, int diferenca, int hora, int hora2))
+{
+    const double emissao = 40000 + dia % 20000 + (hora % 24 + 24) % 24 / 24.0;
+    const double entrada = std::floor(emissao) + diferenca % 400 + (hora2 % 24 + 24) % 24 / 24.0;
+    RC_ASSERT(EntradaAntesDaEmissao(TDateTime(entrada), TDateTime(emissao)) == (diferenca % 400 < 0));
+    RC_ASSERT(!EntradaAntesDaEmissao(TDateTime(), TDateTime(emissao)));
+    RC_ASSERT(!EntradaAntesDaEmissao(TDateTime(entrada), TDateTime()));
 }
 
 TEST_F(Gravacao, TheTitlesMustMakeTheNotesTotal)

@@ -30,6 +30,15 @@ struct ImportacaoLista : ScreenTest {
     TF_Nota_Entrada_Novo& Lista() { return *F_Nota_Entrada_Novo; }
     void Marca(int id) { user.ClickCell(Lista().grd_ImportacaoXml, {"ID_MDECONSULTARETORNO", id}, "Check"); }
     void Gera() { user.Click(Lista().b_importa_nota); }
+    /// NF-e 1687 entered today, its second and third items mapped to the spacer.
+    void Mapeia(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela)
+    {
+        user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+        user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
+        user.TypeInCell(tela.cxGrid1, {"id_item", 2}, "ProdutoPara", "952");
+        user.TypeInCell(tela.cxGrid1, {"id_item", 3}, "ProdutoPara", "952");
+        user.TypeInCell(tela.cxGrid1, {"id_item", 3}, "CofinsPara", "70");
+    }
     QStringList Log() { return Lista().redtResultado.Lines(); }
 };
 
@@ -76,7 +85,7 @@ TEST_F(ImportacaoLista, AMarkedNfeOpensTheImportScreenWithItsStoredXml)
     Marca(1687);
     user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([this](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
         EXPECT_EQ(tela.L_Documento.Caption(), "1687");
-        EXPECT_EQ(tela.L_Valor.Caption(), "5780.00");
+        EXPECT_EQ(tela.L_Valor.Caption(), "5.780,00");
         EXPECT_EQ(tela.codigo_fornecedor, 404);
         EXPECT_EQ(tela.nChaveAcesso, Chave1687);
         EXPECT_EQ(tela.UfEmpresa, "SP");
@@ -240,15 +249,29 @@ TEST_F(ImportacaoLista, AGtveLeavesTheListAsIgnored)
         QStringList{"GTVe|S|1"});
 }
 
+TEST_F(ImportacaoLista, ANoteThatDoesNotCloseSaysWhyItStaysOpen)
+{
+    // The authority cancelled the note while it was being mapped, and the company checks before it closes.
+    Sql("UPDATE TALVO.CONFIG_TALVO SET VALIDA_SITUACAO_NE_FECHAMENTO = 1");
+    Marca(1687);
+    user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([this](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
+        Mapeia(tela);
+        Sql("UPDATE TALVO_FIS.MDE_CONSULTARETORNO SET SITUACAO_NFE = 'CANCELADA' WHERE ID_MDECONSULTARETORNO = 1687");
+        user.Expect("Documento 1687 - Importado com inconsistências!\r\nNota de Entrada 1687, Chave de Acesso " +
+                    Chave1687 + " não pode ser fechada, pois encontra-se com a situação na sefaz de: CANCELADA!");
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>(
+            [this](TF_Nota_Entrada_Detalhe_Novo& editor) { user.Close(editor); });
+        user.Click(tela.B_Grava);
+    });
+    Gera();
+    EXPECT_EQ(SelectValue("SELECT SITUACAO FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 1687").AsString(), "A");
+}
+
 TEST_F(ImportacaoLista, TheImportedNoteOpensInTheEditorWithItsXml)
 {
     Marca(1687);
     user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([this](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
-        user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
-        user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
-        user.TypeInCell(tela.cxGrid1, {"id_item", 2}, "ProdutoPara", "952");
-        user.TypeInCell(tela.cxGrid1, {"id_item", 3}, "ProdutoPara", "952");
-        user.TypeInCell(tela.cxGrid1, {"id_item", 3}, "CofinsPara", "70");
+        Mapeia(tela);
         user.OnOtherDialog = [](const DialogRequest& pedido) {
             return DialogReply{pedido.offered == Answers::YesNo ? Answer::Yes : Answer::Ok};
         };

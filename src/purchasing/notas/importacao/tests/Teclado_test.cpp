@@ -4,6 +4,7 @@
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
+#include "frame/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Files.h"
 #include "testing/Paths.h"
 #include "testing/Screen.h"
@@ -126,4 +127,13 @@ TEST_F(ImportadaPorTeclado, AnItemOfAnImportedNoteLeftAsItWasAsksNothingButAChan
     });
     user.Click(lista.B_Altera);
     EXPECT_EQ(SqlRows(itens), gravados);
+}
+
+TEST_F(ImportadaPorTeclado, TheCategorysLookUpIsF3InItsFieldAsItsHintSays)
+{
+    auto& tela = Abre();
+    EXPECT_EQ(tela.b_Pesquisa.Hint(), "Pesquisar (F3)");
+    user.Focus(tela.edt_CategoriaEntrada);
+    user.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& pesquisa) { user.Close(pesquisa); });
+    user.Press(Qt::Key_F3);
 }
