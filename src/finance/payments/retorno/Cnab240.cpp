@@ -374,7 +374,9 @@ void LeDetalhe(Execucao& run, const Leiaute& leiaute, const Segmento& segmento, 
 
 void Processa(F_Processar_Retorno_Var& form, const Leiaute& leiaute)
 {
-    LeituraRetorno leitura(form, 240, [](const QString& linha, int, int) { return Cut(linha, 8, 8) == "3"; });
+    LeituraRetorno leitura(
+        form, 240, [](const QString& linha, int, int) { return Cut(linha, 8, 8) == "3"; },
+        leiaute.cabecalhoAntes ? [](const QString& linha) { return Cut(linha, 8, 8) == "0"; } : ECabecalho{});
     Execucao run{leitura};
     leiaute.inicio(run);
 
