@@ -4,6 +4,8 @@
 #include "host/shell/Host.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Layout.h"
 
@@ -85,34 +87,54 @@ void TF_RetornoPagamentos::B_LerClick()
     MostraOcorrencias();
 }
 
-// The accepted payments are settled, and the rejected ones are marked so that they can be sent again.
+// The accepted payments are settled, and the rejected ones are marked so that they can be sent again. A row that
+// tells nothing, or whose item is no longer open, is named, so that no payment is left out without a word.
 void TF_RetornoPagamentos::b_processaClick()
 {
     Q_Retorno.CheckBrowseMode();
     int baixados = 0, rejeitados = 0;
+    QStringList semSituacao, naoLocalizados;
     Transaction transaction;
     for (TDataSet& row : Q_Retorno) {
         const QString situacao = row["SITUACAO"].AsString();
-        if (situacao.isEmpty() || (situacao == "OK" && row["AGENDAMENTO"].AsInteger() == 1))
+        const QString descricao = QString("%1 - %2 - %3")
+                                      .arg(row["ID"].AsString(), row["FORNECEDOR"].AsString(),
+                                           FormatFloat(",0.00", row["VALOR_PAGAMENTO"].AsFloat()));
+        if (situacao.isEmpty()) {
+            semSituacao << descricao;
+            continue;
+        }
+        if (situacao == "OK" && row["AGENDAMENTO"].AsInteger() == 1)
             continue;
         const bool pago = situacao == "OK";
         const Variant retorno = pago ? "O" : "R";
         qint64 itens = 0;
-        if (row["TIPO"].AsString() == "T")
-            itens = ExecSQL(sql::BaixaTransferencia,
-                            {{"RETORNO", retorno}, {"ID_ITEM_PAGAMENTO_TRANSF", row["NUMERO_TITULO"].Value()}});
-        else if (!row["ID_TITULO_PAGAR_MODALIDADE"].IsNull()) {
+        if (row["TIPO"].AsString() == "T") {
+            // The transfer's own number, which every reader shows as the payment's; the title column may hold the
+            // company's document, which is any text.
+            if (const auto transferencia = TryStrToInt(OnlyDigits(row["NUMERO_PAGAMENTO"].AsString())))
+                itens = ExecSQL(sql::BaixaTransferencia,
+                                {{"RETORNO", retorno}, {"ID_ITEM_PAGAMENTO_TRANSF", *transferencia}});
+        } else if (!row["ID_TITULO_PAGAR_MODALIDADE"].IsNull()) {
             if (pago)
                 BaixaTitulo(row);
             itens =
                 ExecSQL(sql::BaixaItem, {{"RETORNO", retorno},
                                          {"ID_TITULO_PAGAR_MODALIDADE", row["ID_TITULO_PAGAR_MODALIDADE"].Value()}});
         }
+        if (itens == 0)
+            naoLocalizados << descricao;
         (pago ? baixados : rejeitados) += static_cast<int>(itens);
     }
     transaction.Commit();
     b_processa.SetEnabled(false);
-    Inform(QString("Retorno processado: %1 pagamento(s) baixado(s) e %2 rejeitado(s).").arg(baixados).arg(rejeitados));
+    QString resumo =
+        QString("Retorno processado: %1 pagamento(s) baixado(s) e %2 rejeitado(s).").arg(baixados).arg(rejeitados);
+    if (!semSituacao.isEmpty())
+        resumo += "\nSem situação no retorno, não baixado(s): " + semSituacao.join("; ") + ".";
+    if (!naoLocalizados.isEmpty())
+        resumo += "\nNão localizado(s) entre os pagamentos em aberto: " + naoLocalizados.join("; ") + ".";
+    Inform(resumo);
 }
 
 // What the bank paid of a title is debited from the paying account on the day of the payment, and settles the title

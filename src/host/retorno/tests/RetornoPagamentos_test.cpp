@@ -174,3 +174,24 @@ TEST_F(RetornoPagamentos, ACreditWhoseAmountTheBankLeftOutSettlesTheTitleForTheA
                 "AND T.SEQUENCIAL_TITULO_PAGAR = 3"),
         QStringList{"15/03/2024|26740|26740"});
 }
+
+// A payment that the bank's answer leaves without a situation is not booked, and the summary names it.
+TEST_F(RetornoPagamentos, APaymentLeftWithoutASituationIsNamedInTheSummary)
+{
+    const QString arquivo = TestPath("pagamentos/PG150324.RET");
+    ForceDirectories(ExtractFilePath(arquivo));
+    QString semData = A("D102", "00");
+    semData.replace(154, 8, "00000000");
+    WriteTextFile(arquivo, QStringList{Linha({{1, "0010000"}, {8, "0"}}), Linha({{1, "0010001"}, {8, "1"}, {12, "41"}}),
+                                       A("D101", "00"), semData, Linha({{1, "00199999"}, {8, "9"}})}
+                               .join("\r\n"));
+    LeRetorno("Banco do Brasil", arquivo, [&](TF_RetornoPagamentos& form) {
+        EXPECT_EQ(ColumnTexts(form.G_Retorno, "SITUACAO"), (QStringList{"OK", ""}));
+        user.Expect("Retorno processado: 1 pagamento(s) baixado(s) e 0 rejeitado(s).\nSem situação no retorno, não "
+                    "baixado(s): 2 - Frigorífico Araçá - 123,45.");
+        user.Click(form.b_processa);
+    });
+    EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_ITEM_PAGAMENTO, RETORNO FROM TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO "
+                      "WHERE SEQUENCIAL_ITEM_PAGAMENTO > 100 ORDER BY 1"),
+              (QStringList{"101|O", "102|"}));
+}
