@@ -2,6 +2,7 @@
 
 #include "host/retorno/U_RetornoPagamentos.sql.h"
 #include "host/shell/Host.h"
+#include "platform/core/Encoding.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
@@ -76,6 +77,16 @@ void TF_RetornoPagamentos::B_ArquivoClick()
         Edit2.SetText(*path);
 }
 
+void TF_RetornoPagamentos::FormKeyDown(KeyEvent& key)
+{
+    if (key.Is(Qt::Key_F3)) {
+        key.Swallow();
+        B_ArquivoClick();
+    }
+}
+
+// A file whose write-offs were booked already is told, with when and by whom; so is a file in which nothing is left
+// to book.
 void TF_RetornoPagamentos::B_LerClick()
 {
     if (C_Banco.KeyValue().IsNull())
@@ -83,8 +94,21 @@ void TF_RetornoPagamentos::B_LerClick()
     if (Edit2.Text().trimmed().isEmpty())
         Refuse("Informe o arquivo de retorno.", Edit2);
     b_processa.SetEnabled(false);
+    hashLido.clear();
     Host::Current().Felmar.Call(Q_Bancos["RETORNO_PAGAMENTO_ELETRONICO"].AsString(), F_Processar_Retorno);
     MostraOcorrencias();
+    hashLido = QString::fromLatin1(Sha256(ReadFile(Edit2.Text())).toHex());
+    TQuery processado(sql::RetornoProcessado);
+    processado.Reopen({{"HASH", hashLido}});
+    const QString nada = "Nenhum pagamento do arquivo está em aberto para baixa.";
+    if (Q_Retorno.IsEmpty())
+        b_processa.SetEnabled(false);
+    if (!processado.IsEmpty())
+        Inform(QString("Arquivo de retorno já processado em %1 por %2.")
+                   .arg(processado["DATA"].AsString(), processado["USUARIO"].AsString()) +
+               (Q_Retorno.IsEmpty() ? " " + nada : QString()));
+    else if (Q_Retorno.IsEmpty())
+        Inform(nada);
 }
 
 // The accepted payments are settled, and the rejected ones are marked so that they can be sent again. A row that
@@ -125,6 +149,10 @@ void TF_RetornoPagamentos::b_processaClick()
         if (itens == 0)
             naoLocalizados << descricao;
         (pago ? baixados : rejeitados) += static_cast<int>(itens);
+    }
+    if (!hashLido.isEmpty()) {
+        ExecSQL(sql::ApagaProcessado, {{"HASH", hashLido}});
+        ExecSQL(sql::RegistraProcessado, {{"HASH", hashLido}, {"NOME", Edit2.Text()}, {"BANCO", C_Banco.KeyValue()}});
     }
     transaction.Commit();
     b_processa.SetEnabled(false);

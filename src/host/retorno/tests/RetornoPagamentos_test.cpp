@@ -85,6 +85,10 @@ TEST_F(RetornoPagamentos, TheFileDialogStartsInTheAccountsReturnFolder)
         user.ExpectFile(pasta + "PG150325.RET");
         user.Press(form.Edit2, Qt::Key_F3);
         EXPECT_EQ(form.Edit2.Text(), pasta + "PG150325.RET");
+        // And from the bank's field, where the screen opens.
+        user.ExpectFile(pasta + "PG150327.RET");
+        user.Press(form.C_Banco, Qt::Key_F3);
+        EXPECT_EQ(form.Edit2.Text(), pasta + "PG150327.RET");
         // And Tab, which stops at the button, showing its focus.
         Teclado teclado(user);
         teclado.TabAte(form.B_Arquivo);
@@ -194,4 +198,34 @@ TEST_F(RetornoPagamentos, APaymentLeftWithoutASituationIsNamedInTheSummary)
     EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_ITEM_PAGAMENTO, RETORNO FROM TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO "
                       "WHERE SEQUENCIAL_ITEM_PAGAMENTO > 100 ORDER BY 1"),
               (QStringList{"101|O", "102|"}));
+}
+
+// A file whose write-offs were booked already says so when it is read again, with when and by whom, and leaves
+// nothing to book; another file is read as before.
+TEST_F(RetornoPagamentos, AFileAlreadyProcessedIsToldWhenReadAgain)
+{
+    const QString arquivo = TestPath("pagamentos/PG150324.RET");
+    ForceDirectories(ExtractFilePath(arquivo));
+    const QStringList linhas{Linha({{1, "0010000"}, {8, "0"}}), Linha({{1, "0010001"}, {8, "1"}, {12, "41"}}),
+                             A("D101", "00"), Linha({{1, "00199999"}, {8, "9"}})};
+    WriteTextFile(arquivo, linhas.join("\r\n"));
+    LeRetorno("Banco do Brasil", arquivo, [&](TF_RetornoPagamentos& form) {
+        user.Expect("Retorno processado: 1 pagamento(s) baixado(s) e 0 rejeitado(s).");
+        user.Click(form.b_processa);
+    });
+
+    const QString usuario = SelectValue("SELECT USER FROM DUAL").AsString();
+    user.Expect("Arquivo de retorno já processado em " + FormatDateTime("dd/mm/yyyy", Today()));
+    LeRetorno("Banco do Brasil", arquivo, [&](TF_RetornoPagamentos& form) {
+        EXPECT_CONTAINS(user.Dialogs().back().text,
+                        " por " + usuario + ". Nenhum pagamento do arquivo está em aberto para baixa.");
+        EXPECT_EQ(ColumnTexts(form.G_Retorno, "SITUACAO"), QStringList());
+        EXPECT_FALSE(form.b_processa.Enabled());
+        user.Screenshot(form, "TF_RetornoPagamentos_processado");
+    });
+
+    // The same payment in a file of other bytes is not that file: it was booked, so nothing of it is open.
+    WriteTextFile(arquivo, linhas.join("\n"));
+    user.Expect("Nenhum pagamento do arquivo está em aberto para baixa.");
+    LeRetorno("Banco do Brasil", arquivo, [&](TF_RetornoPagamentos& form) { EXPECT_FALSE(form.b_processa.Enabled()); });
 }
