@@ -7,6 +7,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "testing/Generators.h"
 #include "testing/Test.h"
 
 #include <rapidcheck/gtest.h>
@@ -348,25 +349,6 @@ Retorno Retorno240(const std::vector<QString>& sacados)
     return retorno;
 }
 
-// The letters of payers' names, each one byte in Windows-1252 and most of them two in UTF-8.
-const QString Letras = "AZaz09 ./-&'çÇãÃõÕáéíóúÁÉÍÓÚâêôüºª°§€“”–…";
-
-/// Any letter of them, whatever the size that the case has come to.
-rc::Gen<int> Indice()
-{
-    return rc::gen::resize(rc::kNominalSize, rc::gen::inRange<int>(0, static_cast<int>(Letras.size())));
-}
-
-rc::Gen<QString> Nome(int tamanho)
-{
-    return rc::gen::map(rc::gen::container<std::vector<int>>(tamanho, Indice()), [](const std::vector<int>& indices) {
-        QString nome;
-        for (const int indice : indices)
-            nome += Letras[indice];
-        return nome;
-    });
-}
-
 /// What each title of a return says, but its payer's name.
 QStringList Valores(TBolTituloList& titulos)
 {
@@ -390,8 +372,8 @@ QStringList Valores(TBolTituloList& titulos)
 RC_GTEST_FIXTURE_PROP(Cobranca, EachValueIsTheBanksWhateverTheEncodingOfEachLine, ())
 {
     const int leiaute = *rc::gen::inRange(0, 3);
-    const auto sacados =
-        *rc::gen::resize(4, rc::gen::nonEmpty(rc::gen::container<std::vector<QString>>(Nome(leiaute == 2 ? 40 : 30))));
+    const auto sacados = *rc::gen::resize(4, rc::gen::nonEmpty(rc::gen::container<std::vector<QString>>(
+                                                 generated::TextOf(generated::BankLetters, leiaute == 2 ? 40 : 30))));
     const Retorno retorno = leiaute == 2 ? Retorno240(sacados) : Retorno400(leiaute == 0 ? "341" : "104", sacados);
 
     WriteFile(cobranca.NomeArquivo, Encode(JoinLines(retorno.linhas)));

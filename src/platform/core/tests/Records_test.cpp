@@ -1,39 +1,17 @@
 #include "platform/core/Encoding.h"
 #include "platform/core/Records.h"
+#include "testing/Generators.h"
 #include "testing/Test.h"
 
 #include <rapidcheck/gtest.h>
-
-namespace {
-
-// What a bank's record holds, every character of it one byte in Windows-1252 and most of them two in UTF-8.
-const QString Letras = "AZaz09 ./-&'çÇãÃõÕáéíóúÁÉÍÓÚâêôüºª°§€ŠšŽžŒœ“”‘’–—…•";
-
-/// Any letter of them, whatever the size that the case has come to.
-rc::Gen<int> Indice()
-{
-    return rc::gen::resize(rc::kNominalSize, rc::gen::inRange<int>(0, static_cast<int>(Letras.size())));
-}
-
-rc::Gen<QString> Registro(int largura)
-{
-    return rc::gen::map(rc::gen::container<std::vector<int>>(largura, Indice()), [](const std::vector<int>& indices) {
-        QString registro;
-        for (const int indice : indices)
-            registro += Letras[indice];
-        return registro;
-    });
-}
-
-} // namespace
 
 // A file whose lines were saved by different hands, some as UTF-8 and some as the bank's Windows-1252, with any line
 // end and a DOS end mark on the last line or on its own, gives back each record as it was written.
 RC_GTEST_PROP(Records, EachLineReadsInItsOwnEncoding, ())
 {
     const int largura = *rc::gen::element(240, 400, 500);
-    const auto registros =
-        *rc::gen::resize(6, rc::gen::nonEmpty(rc::gen::container<std::vector<QString>>(Registro(largura))));
+    const auto registros = *rc::gen::resize(6, rc::gen::nonEmpty(rc::gen::container<std::vector<QString>>(
+                                                   generated::TextOf(generated::BankLetters, largura))));
     const auto utf8 = *rc::gen::container<std::vector<bool>>(registros.size(), rc::gen::arbitrary<bool>());
     const QByteArray fim = *rc::gen::element<QByteArray>("\r\n", "\n", "\r");
     const int marca = *rc::gen::inRange(0, 3);

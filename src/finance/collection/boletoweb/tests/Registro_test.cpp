@@ -6,6 +6,7 @@
 #include "platform/net/Json.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Layout.h"
+#include "testing/Generators.h"
 
 #include <rapidcheck/gtest.h>
 
@@ -173,18 +174,6 @@ const std::u32string Brancos = U"\t\n\v\f\r \u0001\u001F\u0085\u00A0\u00AD\u1680
                                U"\u2005\u2006\u2007\u2008\u2009\u200A\u200B\u200C\u200D\u200E\u2028\u2029\u202F"
                                U"\u205F\u2060\u2063\u3000\u3164\u115F\uFEFF\uFFA0\U000E0020\U000E0100";
 
-rc::Gen<QString> SoBrancos()
-{
-    return rc::gen::map(rc::gen::container<std::vector<int>>(rc::gen::resize(
-                            rc::kNominalSize, rc::gen::inRange<int>(0, static_cast<int>(Brancos.size())))),
-                        [](const std::vector<int>& indices) {
-                            std::u32string texto;
-                            for (const int indice : indices)
-                                texto += Brancos[indice];
-                            return QString::fromStdU32String(texto);
-                        });
-}
-
 PeerReply Sucesso(const QString& id)
 {
     const Json item = Json::Object({{"idintegracao", id}});
@@ -204,7 +193,7 @@ TEST_F(Registro, AnIdOfBlanksOfAnyKindIsNoId)
         Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET ID_INTEGRACAO_BOLETOWEB = NULL");
         Sql("DELETE FROM TALVO_FIN.HISTORICO_BOLETOWEB");
         Reabre();
-        const QString antes = *SoBrancos(), depois = *SoBrancos();
+        const QString antes = *generated::TextOf(Brancos), depois = *generated::TextOf(Brancos);
         const bool imprimivel = *rc::gen::arbitrary<bool>();
         const QString id =
             imprimivel ? antes + "X9 " + QString::number(*rc::gen::inRange(1, 1000)) + depois : antes + depois;
