@@ -12,6 +12,11 @@ void PrintTo(const QByteArray& bytes, std::ostream* out);
 void PrintTo(const Variant& value, std::ostream* out);
 void PrintTo(Currency value, std::ostream* out);
 void PrintTo(TDateTime value, std::ostream* out);
+/// How a property shows a case that it could not hold for.
+inline void showValue(const QString& text, std::ostream& out)
+{
+    PrintTo(text, &out);
+}
 std::ostream& operator<<(std::ostream& out, const QString& text);
 
 testing::AssertionResult Contains(const QString& text, const QString& part);

@@ -4,9 +4,8 @@
 #include "finance/cnab/Record.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
+#include "platform/core/Records.h"
 #include "platform/core/Text.h"
-
-#include <QStringDecoder>
 
 namespace {
 
@@ -19,13 +18,11 @@ int IndiceAte(int indice, int ultimo)
     return indice;
 }
 
-// Columns are counted in characters: a file that an editor saved as UTF-8 reads as UTF-8, any other as the bank
-// writes it. A byte-order mark names its own encoding.
+// Columns are counted in characters: a line that an editor saved as UTF-8 reads as UTF-8, any other as the bank
+// writes it, whatever the file's other lines are.
 QStringList LinhasDoArquivo(const QString& caminho)
 {
-    const QByteArray bytes = ReadFile(caminho);
-    const auto marcada = QStringConverter::encodingForData(bytes);
-    return SplitLines(marcada ? QString(QStringDecoder(*marcada)(bytes)) : Decode(bytes, Encoding::Detect));
+    return ReadRecords(caminho, {240, 400});
 }
 
 QString BancoDoRetorno(const TBolCobranca& cobranca, const QString& cabecalho)

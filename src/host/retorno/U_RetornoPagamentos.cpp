@@ -2,8 +2,11 @@
 
 #include "host/retorno/U_RetornoPagamentos.sql.h"
 #include "host/shell/Host.h"
+#include "platform/core/Encoding.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Layout.h"
 
@@ -74,6 +77,16 @@ void TF_RetornoPagamentos::B_ArquivoClick()
         Edit2.SetText(*path);
 }
 
+void TF_RetornoPagamentos::FormKeyDown(KeyEvent& key)
+{
+    if (key.Is(Qt::Key_F3)) {
+        key.Swallow();
+        B_ArquivoClick();
+    }
+}
+
+// A file whose write-offs were booked already is told, with when and by whom; so is a file in which nothing is left
+// to book.
 void TF_RetornoPagamentos::B_LerClick()
 {
     if (C_Banco.KeyValue().IsNull())
@@ -81,38 +94,75 @@ void TF_RetornoPagamentos::B_LerClick()
     if (Edit2.Text().trimmed().isEmpty())
         Refuse("Informe o arquivo de retorno.", Edit2);
     b_processa.SetEnabled(false);
+    hashLido.clear();
     Host::Current().Felmar.Call(Q_Bancos["RETORNO_PAGAMENTO_ELETRONICO"].AsString(), F_Processar_Retorno);
     MostraOcorrencias();
+    hashLido = QString::fromLatin1(Sha256(ReadFile(Edit2.Text())).toHex());
+    TQuery processado(sql::RetornoProcessado);
+    processado.Reopen({{"HASH", hashLido}});
+    const QString nada = "Nenhum pagamento do arquivo está em aberto para baixa.";
+    if (Q_Retorno.IsEmpty())
+        b_processa.SetEnabled(false);
+    if (!processado.IsEmpty())
+        Inform(QString("Arquivo de retorno já processado em %1 por %2.")
+                   .arg(processado["DATA"].AsString(), processado["USUARIO"].AsString()) +
+               (Q_Retorno.IsEmpty() ? " " + nada : QString()));
+    else if (Q_Retorno.IsEmpty())
+        Inform(nada);
 }
 
-// The accepted payments are settled, and the rejected ones are marked so that they can be sent again.
+// The accepted payments are settled, and the rejected ones are marked so that they can be sent again. A row that
+// tells nothing, or whose item is no longer open, is named, so that no payment is left out without a word.
 void TF_RetornoPagamentos::b_processaClick()
 {
     Q_Retorno.CheckBrowseMode();
     int baixados = 0, rejeitados = 0;
+    QStringList semSituacao, naoLocalizados;
     Transaction transaction;
     for (TDataSet& row : Q_Retorno) {
         const QString situacao = row["SITUACAO"].AsString();
-        if (situacao.isEmpty() || (situacao == "OK" && row["AGENDAMENTO"].AsInteger() == 1))
+        const QString descricao = QString("%1 - %2 - %3")
+                                      .arg(row["ID"].AsString(), row["FORNECEDOR"].AsString(),
+                                           FormatFloat(",0.00", row["VALOR_PAGAMENTO"].AsFloat()));
+        if (situacao.isEmpty()) {
+            semSituacao << descricao;
+            continue;
+        }
+        if (situacao == "OK" && row["AGENDAMENTO"].AsInteger() == 1)
             continue;
         const bool pago = situacao == "OK";
         const Variant retorno = pago ? "O" : "R";
         qint64 itens = 0;
-        if (row["TIPO"].AsString() == "T")
-            itens = ExecSQL(sql::BaixaTransferencia,
-                            {{"RETORNO", retorno}, {"ID_ITEM_PAGAMENTO_TRANSF", row["NUMERO_TITULO"].Value()}});
-        else if (!row["ID_TITULO_PAGAR_MODALIDADE"].IsNull()) {
+        if (row["TIPO"].AsString() == "T") {
+            // The transfer's own number, which every reader shows as the payment's; the title column may hold the
+            // company's document, which is any text.
+            if (const auto transferencia = TryStrToInt(OnlyDigits(row["NUMERO_PAGAMENTO"].AsString())))
+                itens = ExecSQL(sql::BaixaTransferencia,
+                                {{"RETORNO", retorno}, {"ID_ITEM_PAGAMENTO_TRANSF", *transferencia}});
+        } else if (!row["ID_TITULO_PAGAR_MODALIDADE"].IsNull()) {
             if (pago)
                 BaixaTitulo(row);
             itens =
                 ExecSQL(sql::BaixaItem, {{"RETORNO", retorno},
                                          {"ID_TITULO_PAGAR_MODALIDADE", row["ID_TITULO_PAGAR_MODALIDADE"].Value()}});
         }
+        if (itens == 0)
+            naoLocalizados << descricao;
         (pago ? baixados : rejeitados) += static_cast<int>(itens);
+    }
+    if (!hashLido.isEmpty()) {
+        ExecSQL(sql::ApagaProcessado, {{"HASH", hashLido}});
+        ExecSQL(sql::RegistraProcessado, {{"HASH", hashLido}, {"NOME", Edit2.Text()}, {"BANCO", C_Banco.KeyValue()}});
     }
     transaction.Commit();
     b_processa.SetEnabled(false);
-    Inform(QString("Retorno processado: %1 pagamento(s) baixado(s) e %2 rejeitado(s).").arg(baixados).arg(rejeitados));
+    QString resumo =
+        QString("Retorno processado: %1 pagamento(s) baixado(s) e %2 rejeitado(s).").arg(baixados).arg(rejeitados);
+    if (!semSituacao.isEmpty())
+        resumo += "\nSem situação no retorno, não baixado(s): " + semSituacao.join("; ") + ".";
+    if (!naoLocalizados.isEmpty())
+        resumo += "\nNão localizado(s) entre os pagamentos em aberto: " + naoLocalizados.join("; ") + ".";
+    Inform(resumo);
 }
 
 // What the bank paid of a title is debited from the paying account on the day of the payment, and settles the title

@@ -21,6 +21,10 @@ public:
     TDBGrid G_Ocorrencias{this, DS_Ocorrencias, {.lines = 5}};
     TButton B_Sair{this, "&Sair", Icon::Exit};
 
+protected:
+    /// F3 chooses the file from anywhere in the screen, as from its field.
+    void FormKeyDown(KeyEvent& key) override;
+
 private:
     void Arrange();
     void B_ArquivoClick();
@@ -28,6 +32,9 @@ private:
     void b_processaClick();
     void BaixaTitulo(TDataSet& row);
     void MostraOcorrencias();
+
+    /// The digest of the file as it was read, under which its booking is kept.
+    QString hashLido;
 };
 
 inline FormVar<TF_RetornoPagamentos> F_RetornoPagamentos;

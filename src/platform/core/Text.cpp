@@ -67,6 +67,74 @@ int Pos(const QString& part, const QString& text)
     return part.isEmpty() ? 0 : static_cast<int>(text.indexOf(part)) + 1;
 }
 
+bool IsBlank(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        break;
+    }
+    // Fillers and selectors that are letters or marks to Unicode, yet show nothing by themselves.
+    return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 || (c >= 0x180B && c <= 0x180F) ||
+           c == 0x2800 || c == 0x3164 || c == 0xFFA0 || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF);
+}
+
+namespace {
+
+/// The character that begins at `i`, and how many code units it takes: a surrogate that stands alone is itself.
+std::pair<char32_t, int> CharacterAt(const QString& text, qsizetype i)
+{
+    if (QChar::isHighSurrogate(text[i].unicode()) && i + 1 < text.size() &&
+        QChar::isLowSurrogate(text[i + 1].unicode()))
+        return {QChar::surrogateToUcs4(text[i], text[i + 1]), 2};
+    return {text[i].unicode(), 1};
+}
+
+/// The same, for the character that ends just before `end`.
+std::pair<char32_t, int> CharacterBefore(const QString& text, qsizetype end)
+{
+    if (end >= 2 && QChar::isLowSurrogate(text[end - 1].unicode()) && QChar::isHighSurrogate(text[end - 2].unicode()))
+        return {QChar::surrogateToUcs4(text[end - 2], text[end - 1]), 2};
+    return {text[end - 1].unicode(), 1};
+}
+
+} // namespace
+
+bool IsBlank(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        const auto [character, size] = CharacterAt(text, i);
+        if (!IsBlank(character))
+            return false;
+        i += size;
+    }
+    return true;
+}
+
+QString TrimBlanks(const QString& text)
+{
+    qsizetype first = 0, end = text.size();
+    while (first < end) {
+        const auto [character, size] = CharacterAt(text, first);
+        if (!IsBlank(character))
+            break;
+        first += size;
+    }
+    while (end > first) {
+        const auto [character, size] = CharacterBefore(text, end);
+        if (!IsBlank(character))
+            break;
+        end -= size;
+    }
+    return text.mid(first, end - first);
+}
+
 QString Trim(const QString& text)
 {
     return TrimLeft(TrimRight(text));

@@ -17,6 +17,15 @@ QString Trim(const QString& text);
 QString TrimLeft(const QString& text);
 QString TrimRight(const QString& text);
 
+/// Whether the character shows nothing: white space of any kind (U+00A0, U+2003, U+3000, the line and paragraph
+/// separators), a control character (U+0085), an invisible format character or filler (U+200B, U+2060, U+FEFF,
+/// U+3164), or half of a surrogate pair standing alone.
+bool IsBlank(char32_t character);
+/// Whether no character of the text shows anything: what an outside party sends as a value must not be.
+bool IsBlank(const QString& text);
+/// The text without the blanks of any kind at its ends.
+QString TrimBlanks(const QString& text);
+
 /// These change a-z only.
 QString UpperCase(const QString& text);
 QString LowerCase(const QString& text);

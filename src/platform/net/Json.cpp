@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 
 #include <QHash>
 #include <nlohmann/json.hpp>
@@ -313,6 +314,11 @@ QString Json::AsString() const
     return IsNull() || Value().Type() >= Variant::Kind::DateTime ? Value().AsString() : Text();
 }
 
+QString Json::Printable() const
+{
+    return Value().Type() == Variant::Kind::String ? TrimBlanks(Value().AsString()) : QString();
+}
+
 double Json::AsFloat() const
 {
     return Value().Type() == Variant::Kind::String ? PlainToFloat(Value().AsString()) : Value().AsFloat();
@@ -344,6 +350,14 @@ const Json& Json::Require(const QString& name) const
     if (!Has(name))
         throw EConvertError("O conteúdo JSON não tem o campo \"" + name + "\".");
     return (*this)[name];
+}
+
+QString Json::RequirePrintable(const QString& name) const
+{
+    const QString text = Require(name).Printable();
+    if (text.isEmpty())
+        throw EConvertError("O campo \"" + name + "\" do conteúdo JSON não tem texto.");
+    return text;
 }
 
 Json& Json::Set(QString name, Json member)

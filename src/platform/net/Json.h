@@ -45,6 +45,9 @@ public:
     const Variant& Value() const { return IsContainer() ? ::Null : value; }
     /// A string as it is, null as "", and anything else as its JSON text.
     QString AsString() const;
+    /// A string's text without the blanks of any kind at its ends (IsBlank); "" for a string that shows nothing, and
+    /// for any value that is not a string: a reply's name or id that is not printable text is none.
+    QString Printable() const;
     /// These read a number, or a string that holds one with a decimal point.
     double AsFloat() const;
     qint64 AsInteger() const;
@@ -59,6 +62,8 @@ public:
     const Json& operator[](int index) const;
     /// As [], but an absent member raises EConvertError.
     const Json& Require(const QString& name) const;
+    /// The member's Printable text; raises EConvertError when it is absent or gives none.
+    QString RequirePrintable(const QString& name) const;
 
     /// Sets a member; one that exists keeps its place. Look-up and setting take the same time in a large object.
     Json& Set(QString name, Json member);

@@ -1,6 +1,8 @@
 #include "finance/boleto/arquivos/Arquivos.h"
 
+#include "finance/cnab/Record.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Records.h"
 
 const ArquivosDoBanco ArquivosItau{
     [](const Banco& banco, const TBolCobranca& cobranca, QStringList& remessa) {
@@ -62,4 +64,11 @@ void ConfereTamanhoRetorno(TBolCobranca& cobranca, const QStringList& retorno, q
                   .arg(largura)
                   .arg(retorno[0].size()));
     }
+}
+
+void ConfereLarguras(const QStringList& retorno, qsizetype largura)
+{
+    const bool trailer = largura == 240 ? Cut(retorno.last(), 8, 8) == "9" : retorno.last().startsWith('9');
+    for (int indice = 0; indice < retorno.size() - (trailer ? 1 : 0); ++indice)
+        CheckWidth(retorno[indice], indice + 1, largura);
 }

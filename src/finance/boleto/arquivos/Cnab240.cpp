@@ -272,6 +272,7 @@ void LerRetornoCNAB240(TBolCobranca& cobranca, const QStringList& retorno)
         Raise("Este não é um registro HEADER válido para arquivo de retorno de cobrança com layout CNAB240");
     if (lote.Texto(9, 11) != "T01")
         Raise("Este não é um lote de retorno de cobrança");
+    ConfereLarguras(retorno, 240);
     cobranca.NumeroArquivo = lote.Numero(184, 191);
     cobranca.DataArquivo = lote.Data(192, 199);
 

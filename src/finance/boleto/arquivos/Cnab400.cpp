@@ -223,6 +223,7 @@ void Le(const Banco& banco, TBolCobranca& cobranca, const QStringList& retorno, 
         NaoERetorno(cobranca);
     if (header.Texto(77, 79) != banco.Codigo)
         ErroDoBanco("Este não é um retorno de cobrança do banco %1 - %2", banco);
+    ConfereLarguras(retorno, 400);
     cobranca.DataArquivo = header.Data(95, 100);
     cobranca.NumeroArquivo = header.Numero(colunaNumero, colunaNumero + 4);
 

@@ -5,8 +5,12 @@
 #include "finance/cnab/Record.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "testing/Generators.h"
 #include "testing/Test.h"
+
+#include <rapidcheck/gtest.h>
 
 namespace {
 
@@ -289,6 +293,126 @@ TEST_F(Cobranca, AReturnSavedAsUtf8ReadsAsTheBanksFile)
         }
         EXPECT_EQ(relatorios[0], relatorios[1]);
     }
+}
+
+/// A return of the bank's, and where each payer's name stands in it.
+struct Retorno {
+    QStringList linhas;
+    std::vector<std::pair<int, int>> nomes; ///< the line's index and the name's first column
+};
+
+QString Sequencia(int numero, int tamanho)
+{
+    return QString::number(numero).rightJustified(tamanho, '0');
+}
+
+Retorno Retorno400(const QString& banco, const std::vector<QString>& sacados)
+{
+    Retorno retorno{{Header400(banco)}, {}};
+    for (int i = 0; i < std::ssize(sacados); ++i) {
+        Colunas colunas{{1, "102"},
+                        {153, Sequencia(12345 + 1111 * i, 13)},
+                        {176, Sequencia(210 + i, 13)},
+                        {267, Sequencia(150 * i, 13)},
+                        {325, sacados[i]},
+                        {395, Sequencia(i + 2, 6)}};
+        if (banco == "341")
+            colunas.insert(colunas.end(),
+                           {{63, Sequencia(2468013 + i, 8)}, {109, "06"}, {296, Sequencia(i + 1, 2) + "0325"}});
+        else
+            colunas.insert(colunas.end(),
+                           {{63, Sequencia(2468013 + i, 10)}, {80, "021"}, {294, Sequencia(i + 1, 2) + "0325"}});
+        retorno.nomes.emplace_back(retorno.linhas.size(), 325);
+        retorno.linhas << Linha(400, colunas);
+    }
+    retorno.linhas << Linha(400, {{1, "9"}, {395, Sequencia(sacados.size() + 2, 6)}});
+    return retorno;
+}
+
+Retorno Retorno240(const std::vector<QString>& sacados)
+{
+    Retorno retorno{
+        {Linha(240, {{1, "104"}, {53, "01234"}, {73, QString("FRIGORIFICO SAO BENTO").leftJustified(30)}, {143, "2"}}),
+         Linha(240, {{9, "T01"}, {184, "0000001404032025"}})},
+        {}};
+    for (int i = 0; i < std::ssize(sacados); ++i) {
+        retorno.nomes.emplace_back(retorno.linhas.size(), 149);
+        retorno.linhas << Linha(240, {{14, "T 06"},
+                                      {47, Sequencia(2468013 + i, 10)},
+                                      {74, "01032025" + Sequencia(12345 + 1111 * i, 15)},
+                                      {149, sacados[i]},
+                                      {199, Sequencia(210 + i, 15)},
+                                      {214, "0000000000"}})
+                       << Linha(240, {{14, "U"}, {18, Sequencia(150 * i, 15)}, {146, Sequencia(i + 1, 2) + "032025"}});
+    }
+    retorno.linhas << Linha(240, {{8, "5"}}) << Linha(240, {{8, "9"}});
+    return retorno;
+}
+
+/// What each title of a return says, but its payer's name.
+QStringList Valores(TBolTituloList& titulos)
+{
+    QStringList valores;
+    for (int i = 0; i < titulos.Count(); ++i) {
+        const TBolTitulo& t = titulos.GetItem(i);
+        valores << QStringList{t.NossoNumero,
+                               QString::number(t.TipoOcorrencia),
+                               CurrToStr(t.ValorDocumento),
+                               CurrToStr(t.ValorDespesaCobranca),
+                               CurrToStr(t.ValorMoraJuros),
+                               DateToStr(t.DataCredito)}
+                       .join('|');
+    }
+    return valores;
+}
+
+// Whatever encoding each line of a return was saved in (a line of an editor's UTF-8 among the bank's Windows-1252
+// ones, one of whose letters lost the end of its UTF-8 sequence), every amount, fee and date is the one of the bank's
+// own file, or the file is refused naming the line that cannot be read in its columns.
+RC_GTEST_FIXTURE_PROP(Cobranca, EachValueIsTheBanksWhateverTheEncodingOfEachLine, ())
+{
+    const int leiaute = *rc::gen::inRange(0, 3);
+    const auto sacados = *rc::gen::resize(4, rc::gen::nonEmpty(rc::gen::container<std::vector<QString>>(
+                                                 generated::TextOf(generated::BankLetters, leiaute == 2 ? 40 : 30))));
+    const Retorno retorno = leiaute == 2 ? Retorno240(sacados) : Retorno400(leiaute == 0 ? "341" : "104", sacados);
+
+    WriteFile(cobranca.NomeArquivo, Encode(JoinLines(retorno.linhas)));
+    RC_ASSERT(cobranca.LerRetorno());
+    const QStringList banco = Valores(cobranca.Titulos);
+    const QString relatorio = cobranca.Relatorio().Text();
+    RC_ASSERT(banco.size() == std::ssize(sacados));
+
+    const auto utf8 = *rc::gen::container<std::vector<bool>>(retorno.linhas.size(), rc::gen::arbitrary<bool>());
+    const int estragado = *rc::gen::inRange<int>(-1, static_cast<int>(retorno.nomes.size()));
+    QByteArray bytes;
+    int linhaEstragada = 0;
+    for (int i = 0; i < retorno.linhas.size(); ++i) {
+        QByteArray linha = Encode(retorno.linhas[i], utf8[i] ? Encoding::Utf8 : Encoding::Windows1252);
+        if (estragado >= 0 && retorno.nomes[estragado].first == i) {
+            linhaEstragada = i + 1;
+            const auto& [indice, coluna] = retorno.nomes[estragado];
+            linha = retorno.linhas[i].left(coluna - 1).toUtf8();
+            QByteArray nome = retorno.linhas[i].mid(coluna - 1).toUtf8();
+            const qsizetype inicio = nome.indexOf(QByteArrayView(Encode(QString(QChar(0xC3)), Encoding::Windows1252)));
+            if (inicio >= 0 && inicio + 1 < nome.size())
+                nome.remove(inicio + 1, 1);
+            else
+                nome[0] = '\xFF';
+            linha += nome;
+        }
+        bytes += linha + "\r\n";
+    }
+    WriteFile(cobranca.NomeArquivo, bytes);
+    try {
+        RC_ASSERT(cobranca.LerRetorno());
+    } catch (const Exception& erro) {
+        RC_ASSERT(linhaEstragada > 0);
+        RC_ASSERT(QString(erro.what()).contains(QString("linha %1 ").arg(linhaEstragada)));
+        return;
+    }
+    RC_ASSERT(Valores(cobranca.Titulos) == banco);
+    if (!linhaEstragada)
+        RC_ASSERT(cobranca.Relatorio().Text() == relatorio);
 }
 
 TEST_F(Cobranca, AShortEmptyOrForeignReturnReadsNothing)

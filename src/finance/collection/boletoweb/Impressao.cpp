@@ -155,7 +155,7 @@ void ImprimeBoletos(TDataSet& titulos, const QString& modo, TLog* log, const QSt
             AdicionaMensagemLog(*log, "Não foi possível solicitar os Boletos", CorErro);
         QStringList ids;
         for (const Json& boleto : boletos.Items())
-            ids << boleto.Require("idintegracao").AsString();
+            ids << boleto.RequirePrintable("idintegracao");
         pdf = BaixaPDF(http, servicos, MontaJSONImpressao(titulos, ListaCamposImpressao, ids));
     } catch (const EHttpError&) {
         MessageDlg("Ocorreu algum Erro ao Solicitar o Processo de Geração de Boletos. ", Msg::Warning);

@@ -82,11 +82,11 @@ const Json& Primeiro(const Json& lista)
     return lista[0];
 }
 
-/// The service's id of a boleto: a text that is not blank. Anything else (empty, null, a number, an object) is no id,
-/// for no return could ever be matched to it.
+/// The service's id of a boleto: printable text. Anything else (empty, blanks of any kind, null, a number, an object)
+/// is no id, for no return could ever be matched to it.
 QString IdIntegracao(const Json& valor)
 {
-    return valor.Value().Type() == Variant::Kind::String ? Trim(valor.AsString()) : QString();
+    return valor.Printable();
 }
 
 /// What one title came to.

@@ -78,7 +78,7 @@ public:
         const Json titulos = dados.Require("titulos");
         const Json naoConciliados = dados.Require("titulosNaoConciliados");
         for (const Json& titulo : titulos.Items())
-            GravaTituloConciliado(titulo["idIntegracao"].AsString());
+            GravaTituloConciliado(titulo["idIntegracao"].Printable());
         for (const Json& titulo : naoConciliados.Items())
             GravaTituloNaoConciliado(titulo);
         if (titulos.Text() == "[]" && naoConciliados.Text() == "[]")

@@ -51,6 +51,8 @@ struct Leiaute {
     void (*situacao)(Execucao&, Colunas&, const Codigos&, const QString& pagamento);
     /// Whether the process button is enabled.
     bool (*fim)(Execucao&) = [](Execucao&) { return true; };
+    /// Where a record of the segment keeps its fields, when the record itself says so.
+    Segmento (*forma)(const Segmento&, const LinhaRetorno&) = nullptr;
 };
 
 struct Execucao {
@@ -160,6 +162,33 @@ Segmento ItauN()
     return n;
 }
 
+/// Itaú's tax segment fills columns 18 to 165 by the tax's form (columns 18-19), as the remittance wrote it: the
+/// amount due, the amount paid, the due date and the day of payment stand elsewhere in each. A form that is none of
+/// these keeps the positions of the INSS form.
+Segmento ItauTributo(const Segmento& segmento, const LinhaRetorno& linha)
+{
+    struct Forma {
+        const char* codigos;
+        Campo documento, pago, vencimento, pagamento;
+    };
+    static const Forma formas[] = {
+        {"01", {44, 57}, {86, 99}, {100, 107}, {100, 107}},      // GPS
+        {"02 03", {64, 77}, {106, 119}, {120, 127}, {128, 135}}, // DARF, DARF of the simplified regime
+        {"05", {83, 96}, {125, 138}, {139, 146}, {147, 154}},    // GARE
+        {"07 08", {67, 80}, {95, 108}, {109, 116}, {117, 124}},  // IPVA, DPVAT
+    };
+    const QString codigo = linha.Texto(18, 19);
+    if (segmento.codigo != 'N' || codigo.size() != 2)
+        return segmento;
+    for (const Forma& forma : formas)
+        if (QString(forma.codigos).split(' ').contains(codigo)) {
+            Segmento n = ComValores(segmento, forma.documento, forma.pago, forma.pagamento);
+            n.vencimento = forma.vencimento;
+            return n;
+        }
+    return segmento;
+}
+
 /// The same segment, with the bank's code at the start of the line.
 Segmento ComBancoNoInicio(Segmento segmento)
 {
@@ -196,6 +225,7 @@ const Leiaute Itau{
             run.Form().ConfirmacaoAgendamento = run.pagamentoVisto ? 0 : 1;
             return run.pagamentoVisto || run.rejeicaoVista;
         },
+    .forma = ItauTributo,
 };
 
 const Segmento SantanderI{'I',        {136, 155}, {33, 72},   {1, 3},        {}, {}, {}, {}, {113, 127},
@@ -374,7 +404,9 @@ void LeDetalhe(Execucao& run, const Leiaute& leiaute, const Segmento& segmento, 
 
 void Processa(F_Processar_Retorno_Var& form, const Leiaute& leiaute)
 {
-    LeituraRetorno leitura(form, 240, [](const QString& linha, int, int) { return Cut(linha, 8, 8) == "3"; });
+    LeituraRetorno leitura(
+        form, 240, [](const QString& linha, int, int) { return Cut(linha, 8, 8) == "3"; },
+        leiaute.cabecalhoAntes ? [](const QString& linha) { return Cut(linha, 8, 8) == "0"; } : ECabecalho{});
     Execucao run{leitura};
     leiaute.inicio(run);
 
@@ -395,7 +427,7 @@ void Processa(F_Processar_Retorno_Var& form, const Leiaute& leiaute)
             std::ranges::find(leiaute.segmentos, codigo.isEmpty() ? QChar() : codigo[0], &Segmento::codigo);
         if (segmento == leiaute.segmentos.end() || (segmento->codigo == 'J' && EJ52(leiaute, linha)))
             continue;
-        LeDetalhe(run, leiaute, *segmento, linha, ++processados);
+        LeDetalhe(run, leiaute, leiaute.forma ? leiaute.forma(*segmento, linha) : *segmento, linha, ++processados);
     }
     leitura.Termina(leiaute.fim(run));
 }

@@ -6,7 +6,7 @@
 
 void ProcessarRetornoBradesco(F_Processar_Retorno_Var& F_Processar_Retorno)
 {
-    LeituraRetorno leitura(F_Processar_Retorno, 500, EntreCabecalhoETrailer);
+    LeituraRetorno leitura(F_Processar_Retorno, 500, EntreCabecalhoETrailer, RegistroZero);
     leitura.ExigeTrailer();
     const LinhaRetorno cabecalho{leitura.Linha(0)};
     if (cabecalho.Bruto(106, 106) == "0")

@@ -7,6 +7,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "platform/core/Records.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Dialogs.h"
 
@@ -110,7 +111,13 @@ bool EntreCabecalhoETrailer(const QString&, int indice, int linhas)
     return indice > 0 && indice < linhas - 1;
 }
 
-LeituraRetorno::LeituraRetorno(F_Processar_Retorno_Var& form, int largura, EDetalhe detalhe) : form(form)
+bool RegistroZero(const QString& linha)
+{
+    return linha.startsWith('0');
+}
+
+LeituraRetorno::LeituraRetorno(F_Processar_Retorno_Var& form, int largura, EDetalhe detalhe, ECabecalho cabecalho)
+    : form(form)
 {
     TQuery& retorno = Form().Q_Retorno;
     retorno.Close();
@@ -118,19 +125,12 @@ LeituraRetorno::LeituraRetorno(F_Processar_Retorno_Var& form, int largura, EDeta
     while (!retorno.IsEmpty())
         retorno.Delete();
 
-    const QString texto = ReadTextFile(Form().Edit2.Text(), Encoding::Detect);
-    if (!texto.isEmpty())
-        linhas = SplitLines(texto);
-    for (int indice = 0; indice < L(); ++indice) {
-        const QString& linha = linhas[indice];
-        if (!detalhe(linha, indice, L()) || linha.size() == largura)
-            continue;
-        const QString medida = QString("linha %1 com %2 posições, esperadas %3").arg(indice + 1).arg(linha.size());
-        if (linha.size() < largura)
-            Raise("Registro incompleto: " + medida.arg(largura));
-        if (!linha.mid(largura).trimmed().isEmpty())
-            Raise("Registro maior que o leiaute: " + medida.arg(largura));
-    }
+    linhas = ReadRecords(Form().Edit2.Text(), {largura});
+    if (cabecalho && !linhas.isEmpty() && !cabecalho(linhas.first()))
+        Raise("Arquivo de retorno incompleto: falta o registro header (a linha 1 não é um header).");
+    for (int indice = 0; indice < L(); ++indice)
+        if (detalhe(linhas[indice], indice, L()))
+            CheckWidth(linhas[indice], indice + 1, largura);
 }
 
 void LeituraRetorno::ExigeTrailer() const

@@ -50,16 +50,22 @@ QString ContaExibida(const Colunas& colunas);
 using EDetalhe = bool (*)(const QString& linha, int indice, int linhas);
 /// Every line but the first and the last.
 bool EntreCabecalhoETrailer(const QString& linha, int indice, int linhas);
+/// Whether the first line of the file is the layout's header.
+using ECabecalho = bool (*)(const QString& linha);
+/// A header of a file of one line for each payment: a record of type 0.
+bool RegistroZero(const QString& linha);
 
 /// One run of a reader. It empties the return table and reads the file when it is made.
 ///
-/// The file is read as UTF-8 when it is valid UTF-8, else as Windows-1252, so that columns are counted in characters
-/// whichever way it was saved; lines end at CR LF, LF or CR. A detail record of another width than the layout's
-/// refuses the whole file before any row is listed, since its columns would be read from the wrong places: a payment
-/// that lost its occurrence codes would read as rejected, and be sent again. Blanks past the width are allowed.
+/// Each line is read as UTF-8 when it is valid UTF-8, else as Windows-1252, so that columns are counted in characters
+/// whichever way it was saved; lines end at CR LF, LF or CR, and a DOS end mark after the last is no line. A detail
+/// record of another width than the layout's refuses the whole file before any row is listed, since its columns would
+/// be read from the wrong places: a payment that lost its occurrence codes would read as rejected, and be sent again.
+/// Blanks past the width are allowed. A layout whose first line is its header, read apart or skipped, refuses a file
+/// that begins with anything else: its first payment would be lost.
 class LeituraRetorno {
 public:
-    LeituraRetorno(F_Processar_Retorno_Var& form, int largura, EDetalhe detalhe);
+    LeituraRetorno(F_Processar_Retorno_Var& form, int largura, EDetalhe detalhe, ECabecalho cabecalho = nullptr);
 
     /// The form as its variable holds it now.
     TF_Processar_Retorno& Form() const { return *form; }

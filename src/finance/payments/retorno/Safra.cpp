@@ -26,7 +26,7 @@ QString DataSeculo(const QString& texto)
 
 void ProcessarRetornoSafra(F_Processar_Retorno_Var& F_Processar_Retorno)
 {
-    LeituraRetorno leitura(F_Processar_Retorno, 400, EntreCabecalhoETrailer);
+    LeituraRetorno leitura(F_Processar_Retorno, 400, EntreCabecalhoETrailer, RegistroZero);
     leitura.ExigeTrailer();
     if (Cut(leitura.Linha(0), 2, 2) == "1")
         leitura.RecusaRemessa();

@@ -32,9 +32,12 @@ const Posicoes* DoSubtipo(const QString& subtipo)
 
 void ProcessarRetornoUnibanco(F_Processar_Retorno_Var& F_Processar_Retorno)
 {
-    LeituraRetorno leitura(F_Processar_Retorno, 500, [](const QString& linha, int indice, int) {
-        return indice > 0 && (linha.startsWith('1') || linha.startsWith('2'));
-    });
+    LeituraRetorno leitura(
+        F_Processar_Retorno, 500,
+        [](const QString& linha, int indice, int) {
+            return indice > 0 && (linha.startsWith('1') || linha.startsWith('2'));
+        },
+        RegistroZero);
     int processados = 0;
     for (int indice = 1; indice < leitura.L(); ++indice) {
         const LinhaRetorno linha{leitura.Linha(indice)};

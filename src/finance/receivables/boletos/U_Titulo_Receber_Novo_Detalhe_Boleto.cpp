@@ -178,6 +178,10 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Gera(bool visualiza)
             throw;
         homologacao();
         InsereInconsistencia(e.Message(), SequencialTitulo);
+        // Whoever pressed the button is told why, as the title's own tab tells; the batch's later titles, which pass
+        // unseen, keep the reason among their inconsistencies only.
+        if (Visible())
+            ShowError(e.Message());
         Close();
     }
 }

@@ -54,8 +54,9 @@ protected:
 
 } // namespace
 
-// Every sample bank whose return a reader of Felmar reads: its answer in which all was paid, and the one in which the
-// first payment was refused, each as its reader lists it on the host's return screen.
+// Every sample bank whose return a reader of Felmar reads: its answer in which the first payment was refused, and the
+// one in which all was paid, each as its reader lists it on the host's return screen; "Processa Retorno" then settles
+// every payment of the paid answer, whatever its document holds.
 TEST_F(BancoLocalTest, EachBanksAnswerIsTakenByItsOwnReader)
 {
     struct Caso {
@@ -66,16 +67,15 @@ TEST_F(BancoLocalTest, EachBanksAnswerIsTakenByItsOwnReader)
         QString arquivo = {};
     };
     Caso casos[] = {
-        // PAGFOR: a credit, a boleto and a transfer between the company's accounts.
+        // PAGFOR: a credit, a boleto and the transfer "T1" between the company's accounts.
         {31, 2, "Bradesco", {"OK", "OK", "OK"}},
         // CNAB240: a credit and a boleto of another bank.
         {32, 1, "Banco do Brasil", {"OK", "OK"}},
         // A late credit and a federal tax.
         {33, 6, "Banco Real", {"OK", "OK"}},
         {34, 7, "HSBC Bank Brasil", {"OK"}},
-        // A credit, a federal tax and a boleto of its own. The reader takes the day of every tax from where the INSS
-        // form has it, which a DARF fills with its amounts: the DARF is listed with no situation, and not booked.
-        {41, 3, "Itaú", {"OK", "", "OK"}},
+        // A credit, the DARF of title 43, read in its own form's columns, and a boleto of its own.
+        {41, 3, "Itaú", {"OK", "OK", "OK"}},
     };
     for (Caso& caso : casos)
         caso.arquivo = Envia(caso.pagamento, caso.conta);
@@ -83,7 +83,7 @@ TEST_F(BancoLocalTest, EachBanksAnswerIsTakenByItsOwnReader)
 
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.banco);
-        for (const char* sufixo : {BancoLocal::Pago, BancoLocal::Recusa}) {
+        for (const char* sufixo : {BancoLocal::Recusa, BancoLocal::Pago}) {
             const bool recusa = sufixo == std::string(BancoLocal::Recusa);
             QStringList esperadas = caso.pagos;
             if (recusa)
@@ -94,9 +94,33 @@ TEST_F(BancoLocalTest, EachBanksAnswerIsTakenByItsOwnReader)
                 if (recusa)
                     EXPECT_EQ(ColumnTexts(form.G_Retorno, "IR1").value(0), "AG");
                 EXPECT_TRUE(form.b_processa.Enabled());
+                if (recusa)
+                    return;
+                user.Expect(
+                    QString("Retorno processado: %1 pagamento(s) baixado(s) e 0 rejeitado(s).").arg(esperadas.size()));
+                user.Click(form.b_processa);
             });
         }
+        const QString pagamento = QString::number(caso.pagamento);
+        EXPECT_EQ(
+            SelectValue("SELECT COUNT(*) FROM TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO I, TALVO_FIN.PAGAMENTO_ELETRONICO "
+                        "P WHERE P.SEQUENCIAL_PAGAMENTO = I.SEQUENCIAL_PAGAMENTO AND NVL(I.RETORNO, '-') <> 'O' "
+                        "AND P.NUMERO_PAGAMENTO = " +
+                        pagamento)
+                .AsInteger(),
+            0)
+            << "every title item settled";
+        EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA I, "
+                              "TALVO_FIN.PAGAMENTO_ELETRONICO P WHERE P.SEQUENCIAL_PAGAMENTO = I.SEQUENCIAL_PAGAMENTO "
+                              "AND NVL(I.RETORNO, '-') <> 'O' AND P.NUMERO_PAGAMENTO = " +
+                              pagamento)
+                      .AsInteger(),
+                  0)
+            << "every transfer settled";
     }
+    EXPECT_FALSE(
+        SelectValue("SELECT DATA_BAIXA FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 43").IsNull())
+        << "the DARF's title is settled";
 }
 
 // The payables at Banco do Brasil by the keyboard: the payment sent, the bank's answer in the account's return folder

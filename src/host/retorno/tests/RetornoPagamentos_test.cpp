@@ -85,6 +85,10 @@ TEST_F(RetornoPagamentos, TheFileDialogStartsInTheAccountsReturnFolder)
         user.ExpectFile(pasta + "PG150325.RET");
         user.Press(form.Edit2, Qt::Key_F3);
         EXPECT_EQ(form.Edit2.Text(), pasta + "PG150325.RET");
+        // And from the bank's field, where the screen opens.
+        user.ExpectFile(pasta + "PG150327.RET");
+        user.Press(form.C_Banco, Qt::Key_F3);
+        EXPECT_EQ(form.Edit2.Text(), pasta + "PG150327.RET");
         // And Tab, which stops at the button, showing its focus.
         Teclado teclado(user);
         teclado.TabAte(form.B_Arquivo);
@@ -173,4 +177,55 @@ TEST_F(RetornoPagamentos, ACreditWhoseAmountTheBankLeftOutSettlesTheTitleForTheA
                 "AND M.SEQUENCIAL_MOVIMENTO_BANCARIO = P.SEQUENCIAL_MOVIMENTO_BANCARIO "
                 "AND T.SEQUENCIAL_TITULO_PAGAR = 3"),
         QStringList{"15/03/2024|26740|26740"});
+}
+
+// A payment that the bank's answer leaves without a situation is not booked, and the summary names it.
+TEST_F(RetornoPagamentos, APaymentLeftWithoutASituationIsNamedInTheSummary)
+{
+    const QString arquivo = TestPath("pagamentos/PG150324.RET");
+    ForceDirectories(ExtractFilePath(arquivo));
+    QString semData = A("D102", "00");
+    semData.replace(154, 8, "00000000");
+    WriteTextFile(arquivo, QStringList{Linha({{1, "0010000"}, {8, "0"}}), Linha({{1, "0010001"}, {8, "1"}, {12, "41"}}),
+                                       A("D101", "00"), semData, Linha({{1, "00199999"}, {8, "9"}})}
+                               .join("\r\n"));
+    LeRetorno("Banco do Brasil", arquivo, [&](TF_RetornoPagamentos& form) {
+        EXPECT_EQ(ColumnTexts(form.G_Retorno, "SITUACAO"), (QStringList{"OK", ""}));
+        user.Expect("Retorno processado: 1 pagamento(s) baixado(s) e 0 rejeitado(s).\nSem situação no retorno, não "
+                    "baixado(s): 2 - Frigorífico Araçá - 123,45.");
+        user.Click(form.b_processa);
+    });
+    EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_ITEM_PAGAMENTO, RETORNO FROM TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO "
+                      "WHERE SEQUENCIAL_ITEM_PAGAMENTO > 100 ORDER BY 1"),
+              (QStringList{"101|O", "102|"}));
+}
+
+// A file whose write-offs were booked already says so when it is read again, with when and by whom, and leaves
+// nothing to book; another file is read as before.
+TEST_F(RetornoPagamentos, AFileAlreadyProcessedIsToldWhenReadAgain)
+{
+    const QString arquivo = TestPath("pagamentos/PG150324.RET");
+    ForceDirectories(ExtractFilePath(arquivo));
+    const QStringList linhas{Linha({{1, "0010000"}, {8, "0"}}), Linha({{1, "0010001"}, {8, "1"}, {12, "41"}}),
+                             A("D101", "00"), Linha({{1, "00199999"}, {8, "9"}})};
+    WriteTextFile(arquivo, linhas.join("\r\n"));
+    LeRetorno("Banco do Brasil", arquivo, [&](TF_RetornoPagamentos& form) {
+        user.Expect("Retorno processado: 1 pagamento(s) baixado(s) e 0 rejeitado(s).");
+        user.Click(form.b_processa);
+    });
+
+    const QString usuario = SelectValue("SELECT USER FROM DUAL").AsString();
+    user.Expect("Arquivo de retorno já processado em " + FormatDateTime("dd/mm/yyyy", Today()));
+    LeRetorno("Banco do Brasil", arquivo, [&](TF_RetornoPagamentos& form) {
+        EXPECT_CONTAINS(user.Dialogs().back().text,
+                        " por " + usuario + ". Nenhum pagamento do arquivo está em aberto para baixa.");
+        EXPECT_EQ(ColumnTexts(form.G_Retorno, "SITUACAO"), QStringList());
+        EXPECT_FALSE(form.b_processa.Enabled());
+        user.Screenshot(form, "TF_RetornoPagamentos_processado");
+    });
+
+    // The same payment in a file of other bytes is not that file: it was booked, so nothing of it is open.
+    WriteTextFile(arquivo, linhas.join("\n"));
+    user.Expect("Nenhum pagamento do arquivo está em aberto para baixa.");
+    LeRetorno("Banco do Brasil", arquivo, [&](TF_RetornoPagamentos& form) { EXPECT_FALSE(form.b_processa.Enabled()); });
 }

@@ -6,6 +6,9 @@
 #include "platform/net/Json.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Layout.h"
+#include "testing/Generators.h"
+
+#include <rapidcheck/gtest.h>
 
 namespace {
 
@@ -161,6 +164,61 @@ TEST_F(Registro, AReplyWithoutAnIdLeavesTheTitleUnregistered)
                           "AND T.ID_INTEGRACAO_BOLETOWEB IS NULL AND H.RESULTADO = 'Sucesso'"),
                   QStringList());
     }
+}
+
+namespace {
+
+// Blanks of every kind that a service's own tools may write: ASCII ones, the Latin-1 and typographic spaces, the line
+// and paragraph separators, the next-line control, and the invisible format characters and fillers.
+const std::u32string Brancos = U"\t\n\v\f\r \u0001\u001F\u0085\u00A0\u00AD\u1680\u180E\u2000\u2001\u2002\u2003\u2004"
+                               U"\u2005\u2006\u2007\u2008\u2009\u200A\u200B\u200C\u200D\u200E\u2028\u2029\u202F"
+                               U"\u205F\u2060\u2063\u3000\u3164\u115F\uFEFF\uFFA0\U000E0020\U000E0100";
+
+PeerReply Sucesso(const QString& id)
+{
+    const Json item = Json::Object({{"idintegracao", id}});
+    return PeerReply{
+        Json::Object({{"_dados", Json::Object({{"_sucesso", Json::Array({item})}, {"_falha", Json::Array()}})}})
+            .Text()
+            .toUtf8()};
+}
+
+} // namespace
+
+// An id made of blanks of any kind leaves the title unregistered, with no "Sucesso" in its history; a printable id
+// among them registers it under the id without them.
+TEST_F(Registro, AnIdOfBlanksOfAnyKindIsNoId)
+{
+    EXPECT_TRUE(rc::check([&] {
+        Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET ID_INTEGRACAO_BOLETOWEB = NULL");
+        Sql("DELETE FROM TALVO_FIN.HISTORICO_BOLETOWEB");
+        Reabre();
+        const QString antes = *generated::TextOf(Brancos), depois = *generated::TextOf(Brancos);
+        const bool imprimivel = *rc::gen::arbitrary<bool>();
+        const QString id =
+            imprimivel ? antes + "X9 " + QString::number(*rc::gen::inRange(1, 1000)) + depois : antes + depois;
+        servico.Homologacao().On("POST", "/api/v1/boletos/lote", [&](const PeerRequest& pedido) {
+            return Json::Parse(pedido.Text())[0]["TituloNossoNumero"].AsString() == "00000003" ? Sucesso(id)
+                                                                                               : Sucesso("outro");
+        });
+        if (imprimivel) {
+            IncluiBoletos(titulos, observacao);
+            RC_ASSERT(IdDoTitulo(3) == Variant(TrimBlanks(id)));
+            RC_ASSERT(Historico(3) == QStringList{"Sucesso|Boleto com título nosso número 00000003 foi incluído."});
+            return;
+        }
+        try {
+            IncluiBoletos(titulos, observacao);
+            RC_FAIL("the title was taken for registered");
+        } catch (const Exception& erro) {
+            RC_ASSERT(QString(erro.what()).contains("Boleto com título nosso número 00000003 não foi incluído."));
+        }
+        RC_ASSERT(IdDoTitulo(3) == Null);
+        RC_ASSERT(
+            SelectValue("SELECT COUNT(*) FROM TALVO_FIN.HISTORICO_BOLETOWEB WHERE SEQUENCIAL_TITULO_RECEBER = 3 AND "
+                        "RESULTADO = 'Sucesso'")
+                .AsInteger() == 0);
+    }));
 }
 
 TEST_F(Registro, ALogShowsTheRefusedTitlesInRedAndTheOthersInGreen)

@@ -263,3 +263,35 @@ TEST_F(Cnab240, ItauKeepsTheFieldsOfBillsAndTaxesFurtherOn)
               (QStringList{"341/2876-/48871-|78,5|78,5|05/04/2024|5001", "356/Energia Oeste|78,5|78,5|05/04/2024|5001",
                            "341/-/-|1000|1009,92|22/04/2024|5004"}));
 }
+
+// Each tax form of Itaú's segment N keeps its amounts and dates in its own columns, as the remittance wrote them: a
+// DARF that the bank paid is listed paid, for its own amounts.
+TEST_F(Cnab240, ItauReadsEachTaxFormInItsOwnColumns)
+{
+    struct Forma {
+        const char* codigo;
+        int documento, pago, vencimento, pagamento;
+    };
+    const Forma formas[] = {{"01", 44, 86, 100, 100},  {"02", 64, 106, 120, 128}, {"03", 64, 106, 120, 128},
+                            {"05", 83, 125, 139, 147}, {"07", 67, 95, 109, 117},  {"08", 67, 95, 109, 117}};
+    for (const Forma& forma : formas) {
+        SCOPED_TRACE(forma.codigo);
+        QString n = Linha240({{1, "3410001"},
+                              {8, "3"},
+                              {14, "N"},
+                              {18, forma.codigo},
+                              {166, "Receita Federal"},
+                              {196, "1234"},
+                              {231, "00"}});
+        const auto poe = [&](int coluna, const QString& texto) { n.replace(coluna - 1, texto.size(), texto); };
+        poe(forma.documento, "00000000051230");
+        poe(forma.pago, "00000000052480");
+        poe(forma.vencimento, "20032024");
+        if (forma.pagamento != forma.vencimento)
+            poe(forma.pagamento, "22032024");
+        Le(ProcessarRetornoItau, {Cabecalho, Lote("22", "16"), n, Trailer});
+        const QString pagamento = forma.pagamento == forma.vencimento ? "20/03/2024" : "22/03/2024";
+        EXPECT_EQ(Linhas({"SITUACAO", "VALOR_DOCUMENTO", "VALOR_PAGAMENTO", "DATA_VENCIMENTO", "DATA_PAGAMENTO"}),
+                  QStringList{"OK|512,3|524,8|20/03/2024|" + pagamento});
+    }
+}

@@ -1,6 +1,8 @@
 // Whatever file the user gives, a reader lists what it recognises or stops with a clear error: it never crashes.
 #include "finance/payments/retorno/tests/Retorno.h"
 
+#include <rapidcheck/gtest.h>
+
 namespace {
 
 const std::vector<std::pair<const char*, Leitor>> Leitores{
@@ -129,6 +131,50 @@ TEST_F(Robustez, AReturnOfOneLineForEachPaymentWithoutItsTrailerIsRefused)
         Le(leitor, layout->linhas);
         EXPECT_EQ(form.Q_Retorno.RecordCount(), 1);
     }
+}
+
+// A return that passed through other hands (each line saved as UTF-8 or as the bank's Windows-1252, any line end, a
+// DOS end mark on the trailer's line or on its own) lists what the bank's own file lists.
+RC_GTEST_FIXTURE_PROP(Robustez, EveryReaderListsTheBanksRowsWhateverEachLineWentThrough, ())
+{
+    const int caso = *rc::gen::inRange(0, static_cast<int>(LeitoresELayouts.size()));
+    const auto& [leitor, layout] = LeitoresELayouts[caso];
+    Le(leitor, layout->linhas);
+    const QStringList banco = Linhas(Vistas);
+    RC_ASSERT(banco.size() == 1);
+
+    const auto utf8 = *rc::gen::container<std::vector<bool>>(layout->linhas.size(), rc::gen::arbitrary<bool>());
+    const QByteArray fim = *rc::gen::element<QByteArray>("\r\n", "\n", "\r");
+    const int marca = *rc::gen::inRange(0, 3);
+    QByteArray arquivo;
+    for (int i = 0; i < layout->linhas.size(); ++i) {
+        arquivo += Encode(layout->linhas[i], utf8[i] ? Encoding::Utf8 : Encoding::Windows1252);
+        if (i + 1 < layout->linhas.size() || marca != 1)
+            arquivo += fim;
+    }
+    if (marca > 0)
+        arquivo += '\x1A';
+    Le(leitor, arquivo);
+    RC_ASSERT(Linhas(Vistas) == banco);
+}
+
+// Each layout that reads its first line apart, or skips it, as the header: a file that begins with a payment would be
+// read without it.
+TEST_F(Robustez, AReturnWithoutItsHeaderIsRefused)
+{
+    const std::pair<Leitor, const Layout*> casos[] = {
+        {ProcessarRetornoBradesco, &Pagfor}, {ProcessarRetornoUnibanco, &Unibanco},
+        {ProcessarRetornoSafra, &Safra},     {ProcessarRetornoReal, &Cnab240},
+        {ProcessarRetornoItau, &Cnab240},    {ProcessarRetornoSantander, &Cnab240},
+        {ProcessarRetornoHSBC, &Cnab240}};
+    for (const auto& [leitor, layout] : casos) {
+        EXPECT_ERROR(Le(leitor, layout->linhas.mid(1)),
+                     "Arquivo de retorno incompleto: falta o registro header (a linha 1 não é um header).");
+        EXPECT_TRUE(form.Q_Retorno.IsEmpty());
+    }
+    // The generic reader takes whatever record comes first for what it is.
+    Le(ProcessarRetornoCNAB240, Cnab240.linhas.mid(1));
+    EXPECT_EQ(form.Q_Retorno.RecordCount(), 1);
 }
 
 } // namespace

@@ -178,3 +178,25 @@ TEST_F(LoteBoleto, AsksNothingWithoutAMarkAndStopsWhenTheUserSaysNo)
 }
 
 } // namespace
+
+// The user who presses "Visualiza" in the batch's dialog on a title that may not have a boleto is told why, as the
+// title's own tab tells; the reason stays among the title's inconsistencies.
+TEST_F(LoteBoleto, TheDialogTellsWhyATitleMayNotHaveABoleto)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'P' WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    const QString motivo =
+        "Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de Saída não autorizada!";
+    auto& lista = Lista();
+    Marca(lista, {3});
+    user.Expect("Confirma a geração do boleto do Título selecionado?", Answer::Yes);
+    user.ExpectModal<TF_Titulo_Receber_Novo_Detalhe_Boleto>([&](auto& dialogo) {
+        user.Type(dialogo.mmJustificativa, "Boletos do fechamento do mês");
+        user.Expect(motivo);
+        user.Click(dialogo.B_Visualiza);
+    });
+    user.Click(lista.b_Boleto);
+
+    EXPECT_EQ(Boletos(3), 0);
+    EXPECT_TRUE(desktop.pedidos.isEmpty()) << "nothing shown";
+    EXPECT_EQ(Inconsistencias(3), Values{motivo});
+}

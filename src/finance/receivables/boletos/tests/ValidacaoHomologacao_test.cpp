@@ -24,14 +24,15 @@ struct ValidacaoHomologacao : ScreenTest {
         Sql("UPDATE TALVO_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 0");
     }
     /// The title marked in the list and its boleto asked for, as the user does it; `aviso` comes while it is produced.
-    void GeraBoleto(const QString& aviso = {}, int titulo = 3)
+    /// The messages that the user who pressed the dialog's button is shown, in turn.
+    void GeraBoleto(const QStringList& avisos = {}, int titulo = 3)
     {
         auto& lista = Open(F_Titulo_Receber_Novo);
         user.ClickCell(lista.grd_TituloReceber, {"CHAVE", titulo}, "check");
         user.Expect("Confirma a geração do boleto do Título selecionado?", Answer::Yes);
-        user.ExpectModal<TF_Titulo_Receber_Novo_Detalhe_Boleto>([this, aviso](auto& dialogo) {
+        user.ExpectModal<TF_Titulo_Receber_Novo_Detalhe_Boleto>([this, avisos](auto& dialogo) {
             user.Type(dialogo.mmJustificativa, "Boleto do fechamento do mês");
-            if (!aviso.isEmpty())
+            for (const QString& aviso : avisos)
                 user.Expect(aviso);
             user.Click(dialogo.B_Imprime);
         });
@@ -77,7 +78,7 @@ TEST_F(ValidacaoHomologacao, AChangedNoteStopsTheBoletoAndIsTheOneDivergenceRepo
 {
     Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET UTILIZA_OBSERVACAO_BOLETO = 1, "
         "OBSERVACAO_BOLETO = 'Não receber após 30 dias.' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
-    GeraBoleto();
+    GeraBoleto({ChaveInvalida});
 
     EXPECT_EQ(Inconsistencias(), std::vector<Variant>{ChaveInvalida});
     EXPECT_EQ(Boletos(), 0);
@@ -97,7 +98,7 @@ TEST_F(ValidacaoHomologacao, AChangedNoteStopsTheBoletoAndIsTheOneDivergenceRepo
 TEST_F(ValidacaoHomologacao, AnAccountUnderApprovalKeepsTheKeyOfItsFirstBoletoAndWarns)
 {
     Sql("UPDATE TALVO_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = NULL, CHAVE_BOLETO = NULL, VERSAO_CHAVE_BOLETO = NULL");
-    GeraBoleto("ATENÇÃO! Conta Corrente em Homologação!");
+    GeraBoleto({"ATENÇÃO! Conta Corrente em Homologação!"});
 
     EXPECT_EQ(Boletos(), 1);
     EXPECT_EQ(Aprovacao("HOMOLOGADO"), "0");
@@ -114,7 +115,7 @@ TEST_F(ValidacaoHomologacao, AnAccountUnderApprovalKeepsTheKeyOfItsFirstBoletoAn
 TEST_F(ValidacaoHomologacao, AnApprovalWithoutItsKeyCountsAsAKeyOfAnotherSize)
 {
     Sql("UPDATE TALVO_FIN.HOMOLOGACAO_BOLETO SET CHAVE_BOLETO = NULL");
-    GeraBoleto("Houve Alteração na quantidade de registro que compõem a chave de homologação!");
+    GeraBoleto({"Houve Alteração na quantidade de registro que compõem a chave de homologação!", ChaveInvalida});
 
     EXPECT_EQ(Divergencias(), std::vector<Variant>{"ALTERAÇÃO NA QUANTIDADE DE REGISTRO QUE COMPÕEM A CHAVE: -1 > 57"});
     EXPECT_EQ(Inconsistencias(), std::vector<Variant>{ChaveInvalida});
@@ -125,7 +126,7 @@ TEST_F(ValidacaoHomologacao, ANoteOnSeveralLinesIsTheSameNoteAndOtherKeyVersions
     Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET UTILIZA_OBSERVACAO_BOLETO = 1, "
         "OBSERVACAO_BOLETO = 'Não receber' || CHR(13) || CHR(10) || 'após 30 dias.' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
     Sql("UPDATE TALVO_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = NULL, CHAVE_BOLETO = NULL");
-    GeraBoleto("ATENÇÃO! Conta Corrente em Homologação!");
+    GeraBoleto({"ATENÇÃO! Conta Corrente em Homologação!"});
     // Each time a new boleto, not the stored one again.
     Sql("DELETE FROM TALVO_FIN.TITULO_RECEBER_BOLETO");
     Sql("UPDATE TALVO_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = 1");
