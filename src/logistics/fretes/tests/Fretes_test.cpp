@@ -665,6 +665,18 @@ struct Editor : Fretes {
                 .arg(controla)
                 .arg(empresa));
     }
+    /// What a new bill needs besides its number: customer 104's invoice from the head office to São Paulo.
+    void Preenche(TF_Fretes_CTRC_Detalhe& editor)
+    {
+        user.TypeAndLeave(editor.Remetente.Edit, "5001");
+        user.TypeAndLeave(editor.Destinatario.Edit, "5104");
+        user.TypeAndLeave(editor.Cfop.Edit, "5353");
+        user.OpenTab(editor.TabAdicionais);
+        user.TypeAndLeave(editor.CidadeColeta.Edit, "1");
+        user.TypeAndLeave(editor.CidadeEntrega.Edit, "2");
+        user.OpenTab(editor.TabNotas);
+        user.TypeAndLeave(editor.NaturezaCarga.Edit, "1");
+    }
 };
 
 } // namespace
@@ -931,14 +943,7 @@ TEST_F(Editor, OfTwoSavesOfOneNumberAtTheSameMomentTheWriteRefusesTheSecond)
     auto& lista = Open(F_Fretes_CTRC);
     user.ExpectModal<TF_Fretes_CTRC_Detalhe>([&](TF_Fretes_CTRC_Detalhe& editor) {
         ASSERT_EQ(editor.E_Numero.Text(), "8");
-        user.TypeAndLeave(editor.Remetente.Edit, "5001");
-        user.TypeAndLeave(editor.Destinatario.Edit, "5104");
-        user.TypeAndLeave(editor.Cfop.Edit, "5353");
-        user.OpenTab(editor.TabAdicionais);
-        user.TypeAndLeave(editor.CidadeColeta.Edit, "1");
-        user.TypeAndLeave(editor.CidadeEntrega.Edit, "2");
-        user.OpenTab(editor.TabNotas);
-        user.TypeAndLeave(editor.NaturezaCarga.Edit, "1");
+        Preenche(editor);
         char byte = 0;
         ASSERT_EQ(write(vai[1], "v", 1), 1);
         ASSERT_EQ(read(gravou[0], &byte, 1), 1);
@@ -974,14 +979,7 @@ TEST_F(Editor, OfTwoEditorsOpenAtOnceOnlyTheFirstSavesTheNumberBothShowed)
         // The other workstation's editor, opened at the same time, saves first.
         Sql("INSERT INTO TALVO_PEC.FRETE_CTRC (ID_FRETE_CTRC, CODIGO_EMPRESA, NUMERO_CTRC, SERIE, SITUACAO) "
             "VALUES (900, 2, 8, 'U', 'P')");
-        user.TypeAndLeave(editor.Remetente.Edit, "5001");
-        user.TypeAndLeave(editor.Destinatario.Edit, "5104");
-        user.TypeAndLeave(editor.Cfop.Edit, "5353");
-        user.OpenTab(editor.TabAdicionais);
-        user.TypeAndLeave(editor.CidadeColeta.Edit, "1");
-        user.TypeAndLeave(editor.CidadeEntrega.Edit, "2");
-        user.OpenTab(editor.TabNotas);
-        user.TypeAndLeave(editor.NaturezaCarga.Edit, "1");
+        Preenche(editor);
         user.Expect("CTRC/CT-e número 8 série U já cadastrado!");
         user.Click(editor.B_Grava);
         EXPECT_TRUE(editor.TabCTRC.IsCurrent());

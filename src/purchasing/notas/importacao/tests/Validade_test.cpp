@@ -46,6 +46,18 @@ struct Validade : ScreenTest {
         user.Click(lista.b_importa_nota);
         return lista.redtResultado.Lines();
     }
+    /// Stored as the row's XML, for a company in production or not: no screen opens, the reason is the log's, and
+    /// nothing is written.
+    void Recusada(const QString& xml, bool producao, const QString& motivo)
+    {
+        Guarda(xml);
+        Sql("UPDATE TALVO_NFE.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = :A WHERE CODIGO_EMPRESA = 1",
+            {{"A", producao ? 1 : 2}});
+        const QStringList log = Gera();
+        EXPECT_TRUE(log.contains("Erro ao importar XML: " + motivo + " - Chave de Acesso: " + Chave1687))
+            << log.join('\n').toStdString();
+        EXPECT_EQ(Notas(), 0);
+    }
     qint64 Notas()
     {
         return SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = :C",
@@ -98,16 +110,8 @@ TEST_F(Validade, ADocumentThatTheCompanyMayNotBookIsRefusedAtLoadingWithItsReaso
         // The sample is addressed to another company, which only a company in production refuses.
         {amostra, true, "CNPJ do Destinatário da Nota não confere com a Empresa selecionada."},
     };
-    for (const Caso& caso : casos) {
-        Guarda(caso.xml);
-        Sql("UPDATE TALVO_NFE.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = :A WHERE CODIGO_EMPRESA = 1",
-            {{"A", caso.producao ? 1 : 2}});
-        // No screen opens: the reason is the log's, and nothing is written.
-        const QStringList log = Gera();
-        EXPECT_TRUE(log.contains("Erro ao importar XML: " + caso.motivo + " - Chave de Acesso: " + Chave1687))
-            << log.join('\n').toStdString();
-        EXPECT_EQ(Notas(), 0);
-    }
+    for (const Caso& caso : casos)
+        Recusada(caso.xml, caso.producao, caso.motivo);
     user.Screenshot(*F_Nota_Entrada_Novo, "TF_Nota_Entrada_Novo_recusada");
 
     // Addressed to the company, authorised and of production, it is the company's to import.
@@ -228,13 +232,7 @@ TEST_F(Validade, WhatTheChecksReadIsWhatTheSaveBooks)
     };
     for (const Caso& caso : casos) {
         ASSERT_NE(caso.xml, amostra) << caso.motivo.toStdString();
-        Guarda(caso.xml);
-        Sql("UPDATE TALVO_NFE.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = :A WHERE CODIGO_EMPRESA = 1",
-            {{"A", caso.producao ? 1 : 2}});
-        const QStringList log = Gera();
-        EXPECT_TRUE(log.contains("Erro ao importar XML: " + caso.motivo + " - Chave de Acesso: " + Chave1687))
-            << log.join('\n').toStdString();
-        EXPECT_EQ(Notas(), 0);
+        Recusada(caso.xml, caso.producao, caso.motivo);
     }
 }
 
