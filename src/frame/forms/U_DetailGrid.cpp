@@ -82,6 +82,18 @@ void TF_DetailGrid::Altera()
     MainTable->Edit();
 }
 
+namespace {
+
+std::vector<QString> Valores(const TDataSet& row)
+{
+    std::vector<QString> values;
+    for (const TField* field : row.Fields())
+        values.push_back(field->AsString());
+    return values;
+}
+
+} // namespace
+
 void TF_DetailGrid::Grava()
 {
     TQuery& query = MainTable;
@@ -97,11 +109,18 @@ void TF_DetailGrid::Grava()
                 OnCommit(false);
             },
             query.Database());
-    } catch (...) {
+    } catch (const EAbort&) {
+        // A rule of the screen stopped the save before it wrote: the user mends what it named and saves again.
         if (query.Active() && !query.Editing())
             query.Edit();
         throw;
+    } catch (...) {
+        if (query.Active() && !query.Editing())
+            query.Edit();
+        recusado = query.Active() ? std::optional(Valores(query)) : std::nullopt;
+        throw;
     }
+    recusado.reset();
     query.CommitUpdates();
     // The opener's list shows the new row with what its statement derives from it (names, situations, balances), as a
     // new search would, where it would otherwise show those columns blank.
@@ -111,6 +130,7 @@ void TF_DetailGrid::Grava()
 
 void TF_DetailGrid::Cancela()
 {
+    recusado.reset();
     MainTable->CancelUpdates();
     OnCancel();
 }
@@ -194,18 +214,6 @@ void TF_DetailGrid::FormShown()
     GuardaNovo();
 }
 
-namespace {
-
-std::vector<QString> Valores(const TDataSet& row)
-{
-    std::vector<QString> values;
-    for (const TField* field : row.Fields())
-        values.push_back(field->AsString());
-    return values;
-}
-
-} // namespace
-
 void TF_DetailGrid::GuardaNovo()
 {
     if (MainTable && MainTable->Inserting())
@@ -237,6 +245,9 @@ void TF_DetailGrid::FormClose(CloseAction& action)
 {
     if (!MainTable || !MainTable->CachedUpdates || SaveObjectsNow || !TemAlteracoes())
         return;
+    // What the database refused would only be refused again: unchanged since, it is dropped without a question.
+    if (recusado && Valores(*MainTable) == *recusado)
+        return Cancela();
     switch (MessageDlg("Dados alterados. Deseja gravar o registro?", Msg::Confirmation, Answers::YesNoCancel)) {
     case Answer::Yes:
         return Grava();

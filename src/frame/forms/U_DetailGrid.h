@@ -88,6 +88,9 @@ private:
     std::vector<std::function<void()>> restauracoes;
     /// The new row's values, as text, when it was handed to the user; empty for a row being altered.
     std::optional<std::vector<QString>> novoEntregue;
+    /// The row's values, as text, when the database refused to write them; empty once a write went through or the
+    /// changes were dropped. A refused write leaves nothing to save: unchanged since, closing drops it.
+    std::optional<std::vector<QString>> recusado;
 };
 
 /// The older editor, whose every save runs the pending exit check.

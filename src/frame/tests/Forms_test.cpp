@@ -51,6 +51,39 @@ TEST_F(Forms, ASaveThatFailsRollsBackAndKeepsWhatWasTyped)
     EXPECT_EQ(StoredName(901), "Centro");
 }
 
+// A write that the database refused would only be refused again: closing right after drops it without a question,
+// and the list's row is as it was; a change made since is asked about as any other.
+TEST_F(Forms, AWriteThatTheDatabaseRefusedIsNotOfferedAgain)
+{
+    auto& lista = Open(F_Agencias);
+    const Variant before = StoredName(1);
+    const auto recusa = [] { ExecSQL("BEGIN RAISE_APPLICATION_ERROR(-20001, 'Período fechado.'); END;"); };
+    user.ExpectModal<TF_Agencia>([&](TF_Agencia& form) {
+        form.OnCommit = recusa;
+        user.Type(form.E_Nome, "Outra");
+        user.ExpectError("Período fechado.");
+        user.Click(form.B_Grava);
+        user.Click(form.B_Sair);
+        EXPECT_FALSE(form.Visible());
+    });
+    user.Click(lista.B_Altera);
+    EXPECT_EQ(StoredName(1), before);
+    EXPECT_EQ(lista.MainTable["NOME"].Value(), before);
+    EXPECT_FALSE(lista.MainTable.Editing());
+
+    user.ExpectModal<TF_Agencia>([&](TF_Agencia& form) {
+        form.OnCommit = recusa;
+        user.Type(form.E_Nome, "Outra");
+        user.ExpectError("Período fechado.");
+        user.Click(form.B_Grava);
+        user.Type(form.E_Nome, "Mais uma");
+        user.Expect(SaveQuestion, Answer::No);
+        user.Click(form.B_Sair);
+    });
+    user.Click(lista.B_Altera);
+    EXPECT_EQ(StoredName(1), before);
+}
+
 TEST_F(Forms, ClosingAsksOnlyWhenSomethingChanged)
 {
     auto& lista = Open(F_Agencias);

@@ -241,18 +241,12 @@ void TF_Fretes_CTRC::RecusaCampo(const QString& texto, int pagina, const QString
     Abort();
 }
 
-bool TF_Fretes_CTRC::NumeroCadastrado()
+bool TF_Fretes_CTRC::NumeroCadastrado(const Variant& numero, const Variant& serie, const Variant& id) const
 {
     // The editor shows the next number when it opens, so two editors open at once show the same one: the first to
-    // save keeps it.
-    const TDataSet& p = Q_Parametros;
-    const bool cteProducao = p["UTILIZA_CTE"].AsInteger() == 1 && p["IDENTIFICACAO_AMBIENTE_CTE"].AsInteger() == 1;
-    const bool compartilhada = !cteProducao && p["CONTROLA_CTRC_EMPRESA"].AsInteger() != 1;
-    return Existe(sql::NumeroCadastrado, {{"NUMERO_CTRC", Q_Fretes["NUMERO_CTRC"].Value()},
-                                          {"SERIE", Q_Fretes["SERIE"].Value()},
-                                          {"ID_FRETE_CTRC", Q_Fretes["ID_FRETE_CTRC"].Value()},
-                                          {"EMPRESA", Empresa()},
-                                          {"COMPARTILHADA", compartilhada ? 1 : 0}});
+    // save keeps it. The table's unique key refuses the second of two saves that pass here at the same moment.
+    return Existe(sql::NumeroCadastrado,
+                  {{"NUMERO_CTRC", numero}, {"SERIE", serie}, {"ID_FRETE_CTRC", id}, {"EMPRESA", Empresa()}});
 }
 
 void TF_Fretes_CTRC::Q_FretesBeforePost()
@@ -265,7 +259,7 @@ void TF_Fretes_CTRC::Q_FretesBeforePost()
         f["DATA_RETORNO"] = f["DATA_EMISSAO"].Value();
     if (vazio("NUMERO_CTRC"))
         RecusaCampo("É necessário Informar o número CTRC!", 0, "NUMERO_CTRC");
-    if (NumeroCadastrado())
+    if (NumeroCadastrado(f["NUMERO_CTRC"].Value(), f["SERIE"].Value(), f["ID_FRETE_CTRC"].Value()))
         RecusaCampo(QString("CTRC/CT-e número %1 série %2 já cadastrado!")
                         .arg(f["NUMERO_CTRC"].AsString(), f["SERIE"].AsString()),
                     0, "NUMERO_CTRC", Msg::Error);

@@ -31,6 +31,8 @@ public:
     void LeParametros();
     /// The key of the selected company.
     Variant Empresa() const;
+    /// Whether another bill than `id` carries the number and series within the numbering of the list's company.
+    bool NumeroCadastrado(const Variant& numero, const Variant& serie, const Variant& id = {}) const;
 
     void B_VisualizaClick();
     void B_CancelarClick();
@@ -86,8 +88,6 @@ private:
     void Arrange();
     /// The save rules of a bill: some values completed, the missing or unknown ones refused on their page and field.
     void Q_FretesBeforePost();
-    /// Whether another bill of the same numbering already carries the bill's number and series.
-    bool NumeroCadastrado();
     [[noreturn]] void RecusaCampo(const QString& texto, int pagina, const QString& campo, Msg tipo = Msg::Information);
     /// The selected bills on the form, or in the preview; printing first makes the pending ones' titles and marks
     /// them printed.

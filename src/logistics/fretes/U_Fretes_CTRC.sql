@@ -252,15 +252,13 @@ SELECT NVL(CODIGO_TIPO_REDUCAO, 0) CODIGO_TIPO_REDUCAO
  WHERE CODIGO_SITUACAO_TRIBUTARIA = :SITUACAO
 
 -- name: NumeroCadastrado
--- Another bill with the number and series within the bill's numbering: the company's own, or, where the company does
--- not number its own bills nor issues CT-e, the shared one of every company that does not number its own.
+-- Another bill with the number and series within the numbering that the company's bills are numbered in.
 SELECT 1
-  FROM TALVO_PEC.FRETE_CTRC F, TALVO_VEN.PARAMETROS P
+  FROM TALVO_PEC.FRETE_CTRC F
  WHERE F.NUMERO_CTRC = :NUMERO_CTRC
    AND NVL(F.SERIE, ' ') = NVL(:SERIE, ' ')
    AND F.ID_FRETE_CTRC <> NVL(:ID_FRETE_CTRC, 0)
-   AND P.CODIGO_EMPRESA(+) = F.CODIGO_EMPRESA
-   AND (F.CODIGO_EMPRESA = :EMPRESA OR (:COMPARTILHADA = 1 AND NVL(P.CONTROLA_CTRC_EMPRESA, 0) = 0))
+   AND F.NUMERACAO = TALVO_PEC.NUMERACAO_CTRC(:EMPRESA)
 
 -- name: NaturezaOperacaoSaida
 SELECT /*PRG# 14960*/ 1 FROM TALVO_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :CFOP AND OPERACAO = 'S'

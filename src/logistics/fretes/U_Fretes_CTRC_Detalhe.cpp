@@ -156,13 +156,18 @@ void TF_Fretes_CTRC_Detalhe::FormShow()
                                         {"CONTROLA_CTRC_EMPRESA", p["CONTROLA_CTRC_EMPRESA"].Value()},
                                         {"UTILIZA_CTE", p["UTILIZA_CTE"].Value()},
                                         {"IDENTIFICACAO_AMBIENTE_CTE", p["IDENTIFICACAO_AMBIENTE_CTE"].Value()}});
-        MainTable["NUMERO_CTRC"] = numero.IsEmpty() ? Variant(1) : numero["NUMERO_CTRC"].Value();
-        if (p["UTILIZA_CTE"].AsInteger() == 1 && p["IDENTIFICACAO_AMBIENTE_CTE"].AsInteger() == 1) {
-            MainTable["SERIE"] = p["SERIE_CTE"].Value();
-        } else {
-            const Variant serie = SelectValue(sql::SerieFreteSaida, {{"EMPRESA", lista.Empresa()}});
-            MainTable["SERIE"] = serie.IsNull() ? Variant("U") : serie;
+        Variant serie = p["SERIE_CTE"].Value();
+        if (p["UTILIZA_CTE"].AsInteger() != 1 || p["IDENTIFICACAO_AMBIENTE_CTE"].AsInteger() != 1) {
+            serie = SelectValue(sql::SerieFreteSaida, {{"EMPRESA", lista.Empresa()}});
+            if (serie.IsNull())
+                serie = "U";
         }
+        // Where no numbering gives a number the first is offered; a number that a bill already has, never.
+        Variant proximo = numero.IsEmpty() ? Variant(1) : numero["NUMERO_CTRC"].Value();
+        if (lista.NumeroCadastrado(proximo, serie))
+            proximo = SelectValue(sql::NumeroSeguinte, {{"EMPRESA", lista.Empresa()}});
+        MainTable["NUMERO_CTRC"] = proximo;
+        MainTable["SERIE"] = serie;
         MainTable["DATA_EMISSAO"] = Today();
         E_Placa.SetEditMask("lll 9a99");
         MainTable["QUEMPAGA"] = 0;

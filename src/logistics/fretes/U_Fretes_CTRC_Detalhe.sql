@@ -53,6 +53,11 @@ SELECT TALVO_MAT.GERAR_NUMERO_CTE(:EMPRESA) NUMERO_CTRC
   FROM DUAL
  WHERE :UTILIZA_CTE = 1 AND :IDENTIFICACAO_AMBIENTE_CTE = 1
 
+-- name: NumeroSeguinte
+-- The number after the highest of the numbering that the company's bills are given now, for a bill whose first
+-- choice a bill of that numbering already has (a company that changed its numbering keeps its earlier bills in theirs).
+SELECT NVL(MAX(F.NUMERO_CTRC), 0) + 1 FROM TALVO_PEC.FRETE_CTRC F WHERE F.NUMERACAO = TALVO_PEC.NUMERACAO_CTRC(:EMPRESA)
+
 -- name: SerieFreteSaida
 SELECT C.SERIE
   FROM TALVO_VEN.PARAMETROS P, TALVO_VEN.CATEGORIA_PEDIDO C

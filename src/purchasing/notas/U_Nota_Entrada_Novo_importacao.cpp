@@ -312,6 +312,7 @@ void TF_Nota_Entrada_Novo::GeraEntradaPorChave(qint64 empresa, const QString& ch
         }
         // A document that the company may not book goes no further than its log line.
         F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->CodigoEmpresa = empresa;
+        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->nChaveAcesso = chave;
         F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->VerificaDocumento();
     } catch (const EAbort&) {
         throw;

@@ -5,9 +5,16 @@
 #include "logistics/fretes/U_Fretes_CTRC_Titulo.h"
 #include "logistics/fretes/U_ManifestoCarga.h"
 
+#include "frame/U_TALVO.h"
 #include "frame/rotinas/Rotinas.h"
+#include "host/database/EmbeddedDatabase.h"
 #include "testing/Pdf.h"
 #include "testing/Screen.h"
+
+#include <QThread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -421,7 +428,9 @@ TEST_F(Impressao, AConfiguredPrintThatIsNoExportIsReportedAndTheBillStaysPrinted
 struct Manifesto : Fretes {
     Manifesto()
     {
-        // A bill of the branch with the same number comes first; its invoice is not this manifest's.
+        // A bill of the branch, which numbers its own, with the same number comes first; its invoice is not this
+        // manifest's.
+        Sql("UPDATE TALVO_VEN.PARAMETROS SET CONTROLA_CTRC_EMPRESA = 1 WHERE CODIGO_EMPRESA = 2");
         Frete(7, "I", 0, 2);
         Frete(1, "I");
         Sql("UPDATE TALVO_PEC.FRETE_CTRC SET NUMERO_CTRC = 1, NOTAS_MANIFESTO = '7777' WHERE ID_FRETE_CTRC = 7");
@@ -656,6 +665,18 @@ struct Editor : Fretes {
                 .arg(controla)
                 .arg(empresa));
     }
+    /// What a new bill needs besides its number: customer 104's invoice from the head office to São Paulo.
+    void Preenche(TF_Fretes_CTRC_Detalhe& editor)
+    {
+        user.TypeAndLeave(editor.Remetente.Edit, "5001");
+        user.TypeAndLeave(editor.Destinatario.Edit, "5104");
+        user.TypeAndLeave(editor.Cfop.Edit, "5353");
+        user.OpenTab(editor.TabAdicionais);
+        user.TypeAndLeave(editor.CidadeColeta.Edit, "1");
+        user.TypeAndLeave(editor.CidadeEntrega.Edit, "2");
+        user.OpenTab(editor.TabNotas);
+        user.TypeAndLeave(editor.NaturezaCarga.Edit, "1");
+    }
 };
 
 } // namespace
@@ -858,6 +879,95 @@ TEST_F(Editor, TheInvoiceButtonsAndTheSpecialConditionsAnswerTheirKeys)
     user.Click(lista.B_Altera);
 }
 
+// Where a number is already a bill's, the editor offers the next one: the first number of a numbering that gives none,
+// and a CT-e number that a bill was given by hand.
+TEST_F(Editor, NeverOffersANumberThatABillOfItsNumberingHas)
+{
+    Frete(7, "P");
+    const struct {
+        int cte;
+        QString serie, tomados, numero;
+    } casos[] = {
+        {0, "U", "1", "8"},    // production without CT-e: 1 is taken, and bill 7 is the numbering's last
+        {1, "7", "1, 2", "3"}, // the sequence's next two were typed on bills of the CT-e series
+        {1, "7", "5", "4"},    // one further on is not in the way
+    };
+    auto& lista = Open(F_Fretes_CTRC);
+    for (const auto& caso : casos) {
+        Parametros(caso.cte, 1, 0);
+        Sql("DELETE FROM TALVO_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC > 7");
+        for (const QString& numero : caso.tomados.split(", "))
+            Sql("INSERT INTO TALVO_PEC.FRETE_CTRC (ID_FRETE_CTRC, CODIGO_EMPRESA, NUMERO_CTRC, SERIE) "
+                "VALUES (100 + :N, 1, :N, :S)",
+                {{"N", numero.toInt()}, {"S", caso.serie}});
+        lista.LeParametros();
+        user.ExpectModal<TF_Fretes_CTRC_Detalhe>([&](TF_Fretes_CTRC_Detalhe& editor) {
+            EXPECT_EQ(editor.E_Numero.Text(), caso.numero) << caso.tomados.toStdString();
+            EXPECT_EQ(editor.E_Serie.Text(), caso.serie);
+            user.Close(editor);
+        });
+        user.Click(lista.B_Novo);
+    }
+}
+
+// The other workstation saves the same number at the very moment of this save, after this save's check has looked:
+// the write is refused, the editor stays on the bill with the reason, and another number is saved.
+TEST_F(Editor, OfTwoSavesOfOneNumberAtTheSameMomentTheWriteRefusesTheSecond)
+{
+    Frete(7, "P");
+    Parametros(0, 2, 0);
+    int vai[2], gravou[2];
+    ASSERT_EQ(pipe(vai) | pipe(gravou), 0);
+    const QString arquivo = DatabaseFile();
+    const pid_t outro = fork();
+    if (outro == 0) {
+        int codigo = 2;
+        try {
+            const auto sessao = EmbeddedDatabase::OpenTrusted(arquivo, "ADMIN");
+            char byte = 0;
+            if (read(vai[0], &byte, 1) == 1) {
+                sessao->Begin();
+                sessao
+                    ->Prepare("INSERT INTO TALVO_PEC.FRETE_CTRC (ID_FRETE_CTRC, CODIGO_EMPRESA, NUMERO_CTRC, SERIE, "
+                              "SITUACAO) VALUES (900, 2, 8, 'U', 'P')")
+                    ->Execute({});
+                codigo = write(gravou[1], "g", 1) == 1 ? 0 : 3;
+                QThread::msleep(500);
+                sessao->Commit();
+            }
+        } catch (const std::exception& e) {
+            fprintf(stderr, "%s\n", e.what());
+        }
+        _exit(codigo);
+    }
+    auto& lista = Open(F_Fretes_CTRC);
+    user.ExpectModal<TF_Fretes_CTRC_Detalhe>([&](TF_Fretes_CTRC_Detalhe& editor) {
+        ASSERT_EQ(editor.E_Numero.Text(), "8");
+        Preenche(editor);
+        char byte = 0;
+        ASSERT_EQ(write(vai[1], "v", 1), 1);
+        ASSERT_EQ(read(gravou[0], &byte, 1), 1);
+        user.ExpectError("unique constraint (TALVO_PEC.UK_FRETE_CTRC_NUMERO) violated");
+        user.Click(editor.B_Grava);
+        EXPECT_TRUE(editor.Visible());
+        user.OpenTab(editor.TabCTRC);
+        user.Type(editor.E_Numero, "9");
+        user.Click(editor.B_Grava);
+    });
+    user.Click(lista.B_Novo);
+    int estado = -1;
+    waitpid(outro, &estado, 0);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    for (const int ponta : {vai[0], vai[1], gravou[0], gravou[1]})
+        close(ponta);
+    EXPECT_EQ(SqlRows("SELECT NUMERO_CTRC, SERIE, CODIGO_EMPRESA FROM TALVO_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC <> 7 "
+                      "ORDER BY NUMERO_CTRC"),
+              (QStringList{"8|U|2", "9|U|1"}));
+    // What the error's window says of it.
+    EXPECT_EQ(TraduzMensagemErro("ORA-00001: unique constraint (TALVO_PEC.UK_FRETE_CTRC_NUMERO) violated"),
+              "Já existe um CTRC/CT-e com este número e série. Informe outro número.");
+}
+
 // Both show the next number when they open; the one saved second is told, and takes another.
 TEST_F(Editor, OfTwoEditorsOpenAtOnceOnlyTheFirstSavesTheNumberBothShowed)
 {
@@ -869,14 +979,7 @@ TEST_F(Editor, OfTwoEditorsOpenAtOnceOnlyTheFirstSavesTheNumberBothShowed)
         // The other workstation's editor, opened at the same time, saves first.
         Sql("INSERT INTO TALVO_PEC.FRETE_CTRC (ID_FRETE_CTRC, CODIGO_EMPRESA, NUMERO_CTRC, SERIE, SITUACAO) "
             "VALUES (900, 2, 8, 'U', 'P')");
-        user.TypeAndLeave(editor.Remetente.Edit, "5001");
-        user.TypeAndLeave(editor.Destinatario.Edit, "5104");
-        user.TypeAndLeave(editor.Cfop.Edit, "5353");
-        user.OpenTab(editor.TabAdicionais);
-        user.TypeAndLeave(editor.CidadeColeta.Edit, "1");
-        user.TypeAndLeave(editor.CidadeEntrega.Edit, "2");
-        user.OpenTab(editor.TabNotas);
-        user.TypeAndLeave(editor.NaturezaCarga.Edit, "1");
+        Preenche(editor);
         user.Expect("CTRC/CT-e número 8 série U já cadastrado!");
         user.Click(editor.B_Grava);
         EXPECT_TRUE(editor.TabCTRC.IsCurrent());

@@ -168,10 +168,11 @@ public:
     /// Decides whether the entry-tax rules apply to a note entered on that date.
     void HabilitaDesabilitaImpostoEntradaAutomatico(const Variant& dataEntrada);
 
-    /// Refuses, raising the reason, a document that the company may not book: one without the authority's protocol of
-    /// its own key, whose key fails its check digit, that the protocol does not authorise, or, while the company issues
-    /// in production, one of homologation or addressed to another. Loading runs it first; the roads that check before
-    /// they show the screen run it too.
+    /// Refuses, raising the reason, a document that the company may not book: one outside the authority's namespace,
+    /// not of the key `nChaveAcesso` asks for, whose key fails its check digit or differs from its own fields, without
+    /// the authority's protocol of its own key and signature, that the protocol does not authorise, cancelled in the
+    /// same file, already booked, or, while the company issues in production, one of homologation or
+    /// addressed to another. Loading and the save run it; the roads that check before they show the screen run it too.
     void VerificaDocumento() const;
 
     /// Resets the tables and reads everything but the item lines from the bound document. False when the issuer is

@@ -311,7 +311,7 @@ void TF_Dados_XML_Novo::B_ImportaClick()
         }
         {
             const ScopedFormBase liberada{*tela};
-            VerificaDocumento(*tela);
+            VerificaDocumento(*tela, Pasta() ? edtChaveAcesso.Text() : QString());
             Mostra(*tela, "CTE", {});
         }
         // The file of a folder goes to the backup once its note is saved, by whichever screen saved it.
@@ -348,7 +348,7 @@ void TF_Dados_XML_Novo::B_ImportaClick()
                    nota["NOTA_ENTRADA"].AsString() + "\nData de Entrada: " + nota["DATA_ENTRADA"].AsString(),
                Msg::Error);
     CNPJDestinatario = tela->CNPJDestinatario;
-    VerificaDocumento(*tela);
+    VerificaDocumento(*tela, texto);
     const auto fornecedor = CriaQuery(sql::FornecedorDoEmitente, {{"CGC", tela->CNPJEmitente}});
     if (fornecedor.IsEmpty())
         Refuse("Fornecedor não cadastrado", Msg::Information, "Importação XML");
@@ -356,11 +356,12 @@ void TF_Dados_XML_Novo::B_ImportaClick()
     Mostra(*tela, "NFE", texto);
 }
 
-void TF_Dados_XML_Novo::VerificaDocumento(TF_ImportacaoXml& tela)
+void TF_Dados_XML_Novo::VerificaDocumento(TF_ImportacaoXml& tela, const QString& chave)
 {
-    // The recipient's check, with the rest of what makes a document one the company may book; the screen goes with
-    // the refusal.
+    // The recipient's check, with the rest of what makes a document one the company may book, the key asked for
+    // among it; the screen goes with the refusal.
     tela.CodigoEmpresa = codEmpresa.AsFloat();
+    tela.nChaveAcesso = chave;
     try {
         tela.VerificaDocumento();
     } catch (const EAbort&) {

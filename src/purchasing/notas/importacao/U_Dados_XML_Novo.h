@@ -66,8 +66,9 @@ private:
     /// Creates the CT-e's screen and binds its text.
     TF_ImportacaoXml& inicializaDePara(const QString& xml, const QString& tipo);
     TF_ImportacaoXml& CriaTela(const QString& especie, const QString& versao);
-    /// Refuses, in the recipient check's box, a document that the company may not book.
-    void VerificaDocumento(TF_ImportacaoXml& tela);
+    /// Refuses, in the recipient check's box, a document that the company may not book, or that is not the one of
+    /// the key asked for (none when empty).
+    void VerificaDocumento(TF_ImportacaoXml& tela, const QString& chave);
     void Mostra(TF_ImportacaoXml& tela, const QString& especie, const QString& chave);
 
     std::unique_ptr<ServidorXmlImportacao> servidor;

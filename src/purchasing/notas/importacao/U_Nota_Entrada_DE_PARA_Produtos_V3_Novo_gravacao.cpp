@@ -162,6 +162,8 @@ void TF_ImportacaoXml::B_GravaClick()
 
 Variant TF_ImportacaoXml::GravaNota()
 {
+    // What is booked is the document as it stands now, checked again within the save's transaction.
+    VerificaDocumento();
     for (TDataSet* tabela : std::initializer_list<TDataSet*>{&RxMemoryData, &RxMDistribuicaoCusto})
         if (tabela->Editing())
             tabela->Post();

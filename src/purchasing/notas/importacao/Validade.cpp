@@ -1,6 +1,9 @@
 // What makes a supplier's NF-e or a carrier's CT-e a document that the company may book: the authority's protocol
-// of its own key, authorising it, and, for a company that issues in production, a document of production addressed
-// to it. Every road into the import's save loads the document, and loading runs this first.
+// of its own key, authorising it and naming its signature, a key that agrees with the document's own fields, no
+// cancellation of it in the same file, not booked already, and, for a company that issues in production, a document
+// of production addressed to it. Every element is read as the bindings read it, the ones that loading books: the
+// first child of its name in its parent's namespace, so that a copy in another namespace neither passes nor fools a
+// check. Every road into the import's save loads the document, loading runs this first, and the save runs it again.
 #include "purchasing/notas/importacao/ImportacaoXml.h"
 
 #include "componentes/kit/KitTexto.h"
@@ -12,31 +15,95 @@
 #include "platform/xml/Xml.h"
 #include "purchasing/notas/importacao/ImportacaoXml.sql.h"
 
+#include <optional>
+
 using sql = ImportacaoXml_sql;
 
 namespace {
 
+constexpr const char* NamespaceCTe = "http://www.portalfiscal.inf.br/cte";
+
+/// The first child of that name in its parent's namespace, as a binding finds it.
+XmlNode Filho(const XmlNode& pai, const char* nome)
+{
+    XmlNode no = pai ? pai.Child(nome) : XmlNode();
+    while (no && !no.SharesNamespaceWith(pai))
+        no = no.NextSibling(nome);
+    return no;
+}
+
+QString Texto(const XmlNode& pai, const char* nome)
+{
+    return Filho(pai, nome).Text();
+}
+
 /// The CNPJ or CPF of a party of the document.
 QString DocumentoDe(const XmlNode& parte)
 {
-    const QString cnpj = TextoXml(parte, "CNPJ");
-    return SomenteNumeros(cnpj.isEmpty() ? TextoXml(parte, "CPF") : cnpj);
+    const QString cnpj = Texto(parte, "CNPJ");
+    return SomenteNumeros(cnpj.isEmpty() ? Texto(parte, "CPF") : cnpj);
 }
 
 /// Who takes a CT-e's service, and so books its freight: one of its parties by its code, or a party of its own.
 QString TomadorDoCTe(const XmlNode& infCte)
 {
-    const XmlNode ide = infCte.Child("ide");
+    const XmlNode ide = Filho(infCte, "ide");
     for (const char* grupo : {"toma4", "toma04"})
-        if (const XmlNode outro = ide.Child(grupo))
+        if (const XmlNode outro = Filho(ide, grupo))
             return DocumentoDe(outro);
-    XmlNode toma = ide.Child("toma3");
+    XmlNode toma = Filho(ide, "toma3");
     if (!toma)
-        toma = ide.Child("toma03");
+        toma = Filho(ide, "toma03");
     static const char* const partes[] = {"rem", "exped", "receb", "dest"};
-    const QString codigo = TextoXml(toma, "toma").trimmed();
+    const QString codigo = Texto(toma, "toma").trimmed();
     const int indice = codigo.size() == 1 && codigo[0].isDigit() ? codigo[0].digitValue() : -1;
-    return indice >= 0 && indice < 4 ? DocumentoDe(infCte.Child(partes[indice])) : QString();
+    return indice >= 0 && indice < 4 ? DocumentoDe(Filho(infCte, partes[indice])) : QString();
+}
+
+/// A number of the document as a number: "02" is 2. None for anything but digits 0-9.
+std::optional<qint64> Numero(const QString& texto)
+{
+    const QString numero = texto.trimmed();
+    if (!IsDigits(numero) || numero.size() > 15)
+        return std::nullopt;
+    return numero.toLongLong();
+}
+
+/// A digest in Base64, which may be broken into lines.
+QString SemBrancos(QString texto)
+{
+    texto.removeIf([](QChar c) { return c.isSpace(); });
+    return texto;
+}
+
+/// The field of the document that a part of its key repeats, where they differ; empty where all agree. The number,
+/// series, model, state and issuer are what the save books; the key must be of the same document.
+QString CampoDivergente(const QString& chave, const XmlNode& inf, bool cte)
+{
+    const XmlNode ide = Filho(inf, "ide"), emit = Filho(inf, "emit");
+    const QString cnpj = Texto(emit, "CNPJ"), cpf = Texto(emit, "CPF");
+    const QString emitente = cnpj.isEmpty() && IsDigits(cpf) && cpf.size() == 11 ? "000" + cpf : cnpj;
+    const struct {
+        const char* nome;
+        QString valor;
+        int inicio, tamanho;
+        bool numerico;
+    } partes[] = {
+        {"a UF do emitente (cUF)", Texto(ide, "cUF"), 0, 2, false},
+        {"o CNPJ/CPF do emitente", emitente, 6, 14, false},
+        {"o modelo (mod)", Texto(ide, "mod"), 20, 2, false},
+        {"a série (serie)", Texto(ide, "serie"), 22, 3, true},
+        {cte ? "o número (nCT)" : "o número (nNF)", Texto(ide, cte ? "nCT" : "nNF"), 25, 9, true},
+    };
+    for (const auto& parte : partes) {
+        const QString naChave = chave.mid(parte.inicio, parte.tamanho);
+        const bool confere = parte.numerico ? IsDigits(parte.valor) && parte.valor.size() <= parte.tamanho &&
+                                                  Numero(parte.valor) == Numero(naChave)
+                                            : parte.valor == naChave;
+        if (!confere)
+            return QString(parte.nome) + " do documento (" + parte.valor + ")";
+    }
+    return {};
 }
 
 } // namespace
@@ -45,44 +112,89 @@ void ImportacaoXml::VerificaDocumento() const
 {
     const XmlDocument documento = XmlDocument::Parse(XMLDocument1.XML());
     const XmlNode raiz = documento.Root();
-    const bool cte = raiz.LocalName() == "cteProc";
+    const auto em = [&](const char* nome, const char* uri) {
+        return raiz.IsNamed(nome) && raiz.NamespaceUri().compare(uri, Qt::CaseInsensitive) == 0;
+    };
+    const bool cte = em("cteProc", NamespaceCTe);
+    if (!cte && !em("nfeProc", NamespaceNFe))
+        Raise("O XML não é de uma NF-e nem de um CT-e processado pela SEFAZ: o elemento " + raiz.Name() +
+              " do espaço de nomes \"" + raiz.NamespaceUri() + "\" não é o da SEFAZ.");
     const QString tipo = cte ? "CT-e" : "NF-e";
     // The NF-e is feminine, the CT-e masculine.
     const QString da = cte ? "do " : "da ", a = cte ? "o" : "a";
-    const XmlNode inf = raiz.Child(cte ? "CTe" : "NFe").Child(cte ? "infCte" : "infNFe");
+    const XmlNode documentoFiscal = Filho(raiz, cte ? "CTe" : "NFe");
+    const XmlNode inf = Filho(documentoFiscal, cte ? "infCte" : "infNFe");
 
     const QString id = inf.Attribute("Id");
-    const QString chave = id.startsWith(cte ? "CTe" : "NFe") ? id.mid(3) : id;
+    const QString prefixo = cte ? "CTe" : "NFe";
+    const QString chave = id.startsWith(prefixo) ? id.mid(3) : id;
     if (!EhChaveNFe(chave))
         Raise("A chave de acesso " + da + tipo + " (" + chave + ") é inválida: deve ter 44 dígitos.");
     if (DigitoModulo11(chave.left(43), 9) != chave[43].digitValue())
         Raise("A chave de acesso " + da + tipo + " (" + chave + ") é inválida: o dígito verificador não confere.");
+    const QString pedida = nChaveAcesso.trimmed();
+    if (EhChaveNFe(pedida) && pedida != chave)
+        Raise("O XML recebido é " + da + tipo + " " + chave + ", não " + da + tipo + " da chave de acesso " + pedida +
+              ".");
+    if (const QString campo = CampoDivergente(chave, inf, cte); !campo.isEmpty())
+        Raise("A chave de acesso " + da + tipo + " " + chave + " não confere com " + campo + ".");
 
-    const XmlNode protocolo = raiz.Child(cte ? "protCTe" : "protNFe").Child("infProt");
+    const XmlNode protocolo = Filho(Filho(raiz, cte ? "protCTe" : "protNFe"), "infProt");
     if (!protocolo)
         Raise("O XML " + da + tipo + " " + chave + " não traz o protocolo de autorização da SEFAZ.");
-    const QString chaveProtocolo = TextoXml(protocolo, cte ? "chCTe" : "chNFe").trimmed();
+    const QString chaveProtocolo = Texto(protocolo, cte ? "chCTe" : "chNFe").trimmed();
     if (chaveProtocolo != chave)
         Raise("O protocolo de autorização do XML é da chave " + chaveProtocolo + ", não " + da + tipo + " " + chave +
               ".");
     // The NF-e is also authorised out of its time (150); a CT-e has only the one code.
-    const QString cStat = TextoXml(protocolo, "cStat").trimmed();
-    const QString situacao = cStat + " - " + TextoXml(protocolo, "xMotivo").trimmed();
+    const QString cStat = Texto(protocolo, "cStat").trimmed();
+    const QString situacao = cStat + " - " + Texto(protocolo, "xMotivo").trimmed();
     if (StatusDenegado(cStat))
         Raise(tipo + " com uso denegado pela SEFAZ: " + situacao + ".");
     if (cte ? cStat != "100" : !StatusAutorizado(cStat))
         Raise(tipo + " não autorizad" + a + " pela SEFAZ: " + situacao + ".");
 
+    // The protocol authorises the document that was signed: its digest is the signature's, of this document's key.
+    XmlNode assinatura = documentoFiscal.Child("Signature");
+    while (assinatura && assinatura.NamespaceUri() != NamespaceAssinatura)
+        assinatura = assinatura.NextSibling("Signature");
+    const XmlNode referencia = Filho(Filho(assinatura, "SignedInfo"), "Reference");
+    const QString resumo = SemBrancos(Texto(referencia, "DigestValue"));
+    const QString digVal = SemBrancos(Texto(protocolo, "digVal"));
+    if (resumo.isEmpty() || referencia.Attribute("URI") != "#" + id)
+        Raise("O XML " + da + tipo + " " + chave + " não traz a assinatura digital d" + a + " " + tipo + ".");
+    if (resumo != digVal)
+        Raise("A assinatura " + da + tipo + " " + chave + " não é a que a SEFAZ autorizou: o resumo da assinatura (" +
+              resumo + ") difere do que o protocolo traz (" + digVal + ").");
+
+    // A cancellation that comes with the document says that it no longer stands.
+    for (const XmlNode& evento : raiz.FindAll("infEvento"))
+        if (evento.SharesNamespaceWith(raiz) && IsOneOf(Texto(evento, "tpEvento").trimmed(), {"110111", "110112"}) &&
+            Texto(evento, cte ? "chCTe" : "chNFe").trimmed() == chave)
+            Raise(tipo + " " + chave + " cancelad" + a + " na SEFAZ: o XML traz o evento de cancelamento da chave.");
+
+    const auto nota = CriaQuery(sql::NotaDaChave, {{"CHAVE", chave}});
+    if (!nota.IsEmpty())
+        Raise("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\n\nDocumento: " +
+              nota["NOTA_ENTRADA"].AsString() + "\nData de Entrada: " + nota["DATA_ENTRADA"].AsString() +
+              "\nChave de Acesso: " + chave);
+
     // A company in homologation tries the import with whatever documents its tests have.
     const auto empresa = CriaQuery(sql::EmpresaDoDocumento, {{"CODIGO_EMPRESA", CodigoEmpresa}});
     if (empresa["IDENTIFICACAO_AMBIENTE_NFE"].AsString() != "1")
         return;
-    if (TextoXml(inf.Child("ide"), "tpAmb").trimmed() == "2" || TextoXml(protocolo, "tpAmb").trimmed() == "2")
-        Raise(tipo + " emitid" + a +
-              " em ambiente de homologação, sem valor fiscal, e a empresa trabalha em produção.");
+    // The environment is a number: "02" is homologation; a document of production says 1, and nothing else.
+    for (const QString& ambiente : {Texto(Filho(inf, "ide"), "tpAmb"), Texto(protocolo, "tpAmb")}) {
+        if (Numero(ambiente) == 2)
+            Raise(tipo + " emitid" + a +
+                  " em ambiente de homologação, sem valor fiscal, e a empresa trabalha em produção.");
+        if (Numero(ambiente) != 1)
+            Raise(tipo + " sem ambiente de emissão válido (tpAmb \"" + ambiente +
+                  "\"): a empresa trabalha em produção.");
+    }
     const QString cnpj = empresa["CNPJ"].AsString();
     if (cte && TomadorDoCTe(inf) != cnpj)
         Raise("CNPJ do Tomador do Serviço do CT-e não confere com a Empresa selecionada.");
-    if (!cte && DocumentoDe(inf.Child("dest")) != cnpj)
+    if (!cte && DocumentoDe(Filho(inf, "dest")) != cnpj)
         Raise("CNPJ do Destinatário da Nota não confere com a Empresa selecionada.");
 }

@@ -438,3 +438,22 @@ TEST_F(Fechamento, AReturnRefundsWhatTheSuppliersAdvancesLeaveAfterPayingTheNote
         Sai(editor);
     });
 }
+
+// The database refuses every change of the closed note, the reopen's and the one that would put the note back alike:
+// closing the editor then asks nothing, and nothing is written.
+TEST_F(Fechamento, AReopenThatTheDatabaseRefusesLeavesNothingToSave)
+{
+    Sql("CREATE OR REPLACE TRIGGER TALVO_MAT.NOTA_ENTRADA_FECHADA BEFORE UPDATE ON TALVO_MAT.NOTA_ENTRADA FOR EACH ROW "
+        "BEGIN IF :OLD.SITUACAO = 'F' THEN RAISE_APPLICATION_ERROR(-20001, 'Nota fechada em período apurado.'); "
+        "END IF; END;");
+    const QStringList antes = SqlRows("SELECT * FROM TALVO_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 106");
+    Lista();
+    Altera(106, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.ExpectError("Nota fechada em período apurado.");
+        user.Click(editor.b_conferir_nota);
+        user.Close(editor);
+        EXPECT_FALSE(editor.Visible());
+    });
+    EXPECT_EQ(SqlRows("SELECT * FROM TALVO_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 106"), antes);
+    EXPECT_EQ(Gravado(106, "SITUACAO"), "F");
+}

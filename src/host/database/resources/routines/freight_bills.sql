@@ -2,6 +2,34 @@
 -- undoing and cancellation. Each routine commits, but for the titles, which the caller commits: the list's block at
 -- once, or, for a print that only a preview shows, once the print has left it.
 
+-- The numbering that a company's freight bills are numbered in: its own, when it numbers its own bills or issues CT-e
+-- in production, else the one that every company shares that does neither (0).
+CREATE OR REPLACE FUNCTION TALVO_PEC.NUMERACAO_CTRC(P_EMPRESA NUMBER) RETURN NUMBER IS
+    V_PROPRIA NUMBER;
+BEGIN
+    SELECT COUNT(*) INTO V_PROPRIA
+      FROM TALVO_VEN.PARAMETROS P
+     WHERE P.CODIGO_EMPRESA = P_EMPRESA
+       AND (NVL(P.CONTROLA_CTRC_EMPRESA, 0) = 1
+            OR (NVL(P.UTILIZA_CTE, 0) = 1 AND NVL(P.IDENTIFICACAO_AMBIENTE_CTE, 2) = 1));
+    RETURN CASE WHEN V_PROPRIA > 0 THEN P_EMPRESA ELSE 0 END;
+END;
+/
+
+-- A bill stays in the numbering that gave it its number until its number, series or company change; the unique key
+-- of (NUMERACAO, SERIE, NUMERO_CTRC) then refuses a second bill of the same number, whichever road writes it.
+CREATE OR REPLACE TRIGGER TALVO_PEC.FRETE_CTRC_NUMERACAO BEFORE INSERT OR UPDATE ON TALVO_PEC.FRETE_CTRC
+FOR EACH ROW
+BEGIN
+    IF INSERTING OR :NEW.NUMERACAO IS NULL
+       OR NVL(:OLD.CODIGO_EMPRESA, -1) <> NVL(:NEW.CODIGO_EMPRESA, -1)
+       OR NVL(:OLD.NUMERO_CTRC, -1) <> NVL(:NEW.NUMERO_CTRC, -1)
+       OR NVL(:OLD.SERIE, ' ') <> NVL(:NEW.SERIE, ' ') THEN
+        :NEW.NUMERACAO := TALVO_PEC.NUMERACAO_CTRC(:NEW.CODIGO_EMPRESA);
+    END IF;
+END;
+/
+
 CREATE OR REPLACE PACKAGE BODY TALVO_PEC.PKG_FRETE_CTRC AS
     -- One pending bill for each invoice under key 1 of CLAUSULA_IN that is neither cancelled nor returned and has no
     -- bill yet. The weight to consider is shared among the invoices by their items' weights; the freight is that share
@@ -22,6 +50,9 @@ CREATE OR REPLACE PACKAGE BODY TALVO_PEC.PKG_FRETE_CTRC AS
         V_SERIE_CTE VARCHAR2(5);
         V_SERIE VARCHAR2(5);
     BEGIN
+        -- Another generation, or an editor, numbering at the same time waits until these bills are committed, so that
+        -- the highest number read below is the highest there is.
+        LOCK TABLE TALVO_PEC.FRETE_CTRC IN EXCLUSIVE MODE;
         -- An invoice gets its number when its NF-e is issued; a bill of an invoice without one would name none.
         SELECT MIN(N.SEQUENCIAL_PEDIDO) INTO V_SEM_NUMERO
           FROM TALVO_MAT.NOTA_SAIDA N, TALVO.CLAUSULA_IN C
@@ -72,11 +103,14 @@ CREATE OR REPLACE PACKAGE BODY TALVO_PEC.PKG_FRETE_CTRC AS
                 V_SERIE := V_SERIE_CTE;
             ELSE
                 V_SERIE := NVL(V_SERIE, 'U');
+                -- The editor's next number, or, where a company changed its numbering, past the bills that the
+                -- numbering it has now still holds from before.
                 SELECT NVL(MAX(F.NUMERO_CTRC), 0) + 1 INTO V_NUMERO
                   FROM TALVO_PEC.FRETE_CTRC F, TALVO_VEN.PARAMETROS P
-                 WHERE P.CODIGO_EMPRESA = F.CODIGO_EMPRESA
+                 WHERE P.CODIGO_EMPRESA(+) = F.CODIGO_EMPRESA
                    AND ((V_CONTROLA = 1 AND F.CODIGO_EMPRESA = R.CODIGO_EMPRESA)
-                     OR (V_CONTROLA = 0 AND NVL(P.CONTROLA_CTRC_EMPRESA, 0) = 0));
+                     OR (V_CONTROLA = 0 AND NVL(P.CONTROLA_CTRC_EMPRESA, 0) = 0)
+                     OR F.NUMERACAO = TALVO_PEC.NUMERACAO_CTRC(R.CODIGO_EMPRESA));
             END IF;
             INSERT INTO TALVO_PEC.FRETE_CTRC (
                 ID_FRETE_CTRC, CODIGO_EMPRESA, NUMERO_CTRC, SERIE, DATA_EMISSAO, DATA_RETORNO, SITUACAO, LIBERADO,
@@ -184,11 +218,23 @@ END;
 /
 
 -- The next CT-e number of a company, drawn from a sequence: two freight bills being typed at once never get the same
--- one, and a number drawn by a bill that was never saved is not given again. One sequence serves every company.
+-- one, and a number drawn by a bill that was never saved is not given again. One sequence serves every company; a
+-- number that a bill of the company's CT-e series already carries, typed by hand, is passed over.
 CREATE OR REPLACE FUNCTION TALVO_MAT.GERAR_NUMERO_CTE(P_EMPRESA NUMBER) RETURN NUMBER IS
     V_NUMERO NUMBER;
+    V_SERIE VARCHAR2(5);
+    V_TOMADO NUMBER;
 BEGIN
-    V_NUMERO := TALVO_MAT.SQ_NUMERO_CTE.NEXTVAL;
+    SELECT MAX(SERIE_CTE) INTO V_SERIE FROM TALVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = P_EMPRESA;
+    LOOP
+        V_NUMERO := TALVO_MAT.SQ_NUMERO_CTE.NEXTVAL;
+        SELECT COUNT(*) INTO V_TOMADO
+          FROM TALVO_PEC.FRETE_CTRC F
+         WHERE F.NUMERACAO = TALVO_PEC.NUMERACAO_CTRC(P_EMPRESA)
+           AND F.NUMERO_CTRC = V_NUMERO
+           AND NVL(F.SERIE, ' ') = NVL(V_SERIE, ' ');
+        EXIT WHEN V_TOMADO = 0;
+    END LOOP;
     RETURN V_NUMERO;
 END;
 /

@@ -77,6 +77,10 @@ CREATE OR REPLACE PACKAGE BODY TALVO.PKG_ERRO AS
         IF V_INICIO > 0 THEN
             V_MENSAGEM := SUBSTR(P_TEXTO, V_INICIO + 11) || CHR(10) || 'ORA-06512';
             RETURN SUBSTR(V_MENSAGEM, 1, INSTR(V_MENSAGEM, CHR(10) || 'ORA-06512') - 1);
+        ELSIF INSTR(P_TEXTO, 'UK_FRETE_CTRC_NUMERO') > 0 THEN
+            RETURN 'Já existe um CTRC/CT-e com este número e série. Informe outro número.';
+        ELSIF INSTR(P_TEXTO, 'UK_NOTA_ENTRADA_CHAVE') > 0 THEN
+            RETURN 'Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema';
         ELSIF INSTR(P_TEXTO, 'ORA-00001') > 0 THEN
             RETURN 'Já existe um registro com estes dados.';
         ELSIF INSTR(P_TEXTO, 'ORA-01400') > 0 OR INSTR(P_TEXTO, 'ORA-01407') > 0 THEN

@@ -185,9 +185,15 @@ SELECT 1811, R.CHAVE, 1,
         || '<vICMS>0.00</vICMS><vBCST>0.00</vBCST><vST>0.00</vST><vProd>18500.00</vProd><vNF>18500.00</vNF>'
         || '<nCFOP>5101</nCFOP></infNF></infDoc><infModal versaoModal="4.00"><rodo><RNTRC>41852037</RNTRC></rodo>'
         || '</infModal><cobr><fat><nFat>7781</nFat><vOrig>1480.00</vOrig><vDesc>0.00</vDesc><vLiq>1480.00</vLiq></fat>'
-        || '</cobr></infCTeNorm></infCte></CTe><protCTe versao="4.00"><infProt><tpAmb>1</tpAmb>'
+        || '</cobr></infCTeNorm></infCte><Signature xmlns="http://www.w3.org/2000/09/xmldsig#"><SignedInfo>'
+        || '<CanonicalizationMethod Algorithm="http://www.w3.org/TR/2001/REC-xml-c14n-20010315"/>'
+        || '<SignatureMethod Algorithm="http://www.w3.org/2000/09/xmldsig#rsa-sha1"/><Reference URI="#CTe' || R.CHAVE
+        || '"><DigestMethod Algorithm="http://www.w3.org/2000/09/xmldsig#sha1"/>'
+        || '<DigestValue>Um90YUZyaWE3NzgxQ1RlNDAwMDA=</DigestValue></Reference></SignedInfo>'
+        || '<SignatureValue>Um90YUZyaWE=</SignatureValue></Signature></CTe><protCTe versao="4.00"><infProt><tpAmb>1</tpAmb>'
         || '<verAplic>SP-CTe-4.00</verAplic><chCTe>' || R.CHAVE || '</chCTe><dhRecbto>' || TO_CHAR(R.DHEMI, 'YYYY-MM-DD')
-        || 'T10:02:11-03:00</dhRecbto><nProt>135' || TO_CHAR(R.DHEMI, 'YY') || '0000077810</nProt><cStat>100</cStat>'
+        || 'T10:02:11-03:00</dhRecbto><nProt>135' || TO_CHAR(R.DHEMI, 'YY') || '0000077810</nProt>'
+        || '<digVal>Um90YUZyaWE3NzgxQ1RlNDAwMDA=</digVal><cStat>100</cStat>'
         || '<xMotivo>Autorizado o uso do CT-e</xMotivo></infProt></protCTe></cteProc>'
   FROM TALVO_FIS.MDE_CONSULTARETORNO R
  WHERE R.ID_MDECONSULTARETORNO = 1811;

@@ -7,19 +7,24 @@
 
 #include <QRegularExpression>
 
-/// A document written for a test, as the authority hands it back: with the protocol that authorises its own key, in
-/// homologation unless `ambiente` says otherwise.
+/// A document written for a test, as the authority hands it back: signed, with the protocol that authorises its own
+/// key and names its signature's digest, in homologation unless `ambiente` says otherwise.
 inline QString Autorizada(const QString& xml, const QString& cStat = "100", const QString& ambiente = "2")
 {
     const bool cte = xml.contains("<cteProc");
-    const QString chave =
-        QRegularExpression(cte ? "Id=\"CTe([0-9]{44})\"" : "Id=\"NFe([0-9]{44})\"").match(xml).captured(1);
-    const QString versao = QRegularExpression("versao=\"([0-9.]+)\"").match(xml).captured(1);
     const QString prot = cte ? "CTe" : "NFe";
+    const QString chave = QRegularExpression("Id=\"" + prot + "([0-9]{44})\"").match(xml).captured(1);
+    const QString versao = QRegularExpression("versao=\"([0-9.]+)\"").match(xml).captured(1);
+    const QString resumo = "cmVzdW1vIGRlIHRlc3Rl";
+    const QString assinatura =
+        "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><Reference URI=\"#" + prot + chave +
+        "\"><DigestValue>" + resumo + "</DigestValue></Reference></SignedInfo></Signature>";
     const QString protocolo = "<prot" + prot + " versao=\"" + versao + "\"><infProt><tpAmb>" + ambiente +
-                              "</tpAmb><ch" + prot + ">" + chave + "</ch" + prot + "><cStat>" + cStat +
+                              "</tpAmb><ch" + prot + ">" + chave + "</ch" + prot + "><digVal>" + resumo +
+                              "</digVal><cStat>" + cStat +
                               "</cStat><xMotivo>Autorizado o uso</xMotivo></infProt></prot" + prot + ">";
     QString texto = xml;
+    texto.replace("</" + prot + ">", assinatura + "</" + prot + ">");
     return texto.replace(cte ? "</cteProc>" : "</nfeProc>", protocolo + (cte ? "</cteProc>" : "</nfeProc>"));
 }
 

@@ -18,7 +18,7 @@ QString Amostra(const QString& nome)
 QString CTe(const QString& infDoc, const QString& cobr)
 {
     return Autorizada(
-        "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><CTe><infCte versao=\"4.00\" Id=\"CTe35251226541839000120570010000077811000077812\"><ide><CFOP>5353</CFOP><serie>1</serie><nCT>7781</nCT><dhEmi>2025-12-20T10:00:00-03:00</dhEmi>"
+        "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><CTe><infCte versao=\"4.00\" Id=\"CTe35251226541839000120570010000077811000077812\"><ide><cUF>35</cUF><CFOP>5353</CFOP><mod>57</mod><serie>1</serie><nCT>7781</nCT><dhEmi>2025-12-20T10:00:00-03:00</dhEmi>"
         "<cMunIni>3541406</cMunIni><UFIni>SP</UFIni><cMunFim>3550308</cMunFim><UFFim>SP</UFFim></ide>"
         "<emit><CNPJ>26541839000120</CNPJ></emit><dest><CNPJ>48217365000107</CNPJ></dest>"
         "<vPrest><vTPrest>1480.00</vTPrest></vPrest><infCTeNorm><infDoc>" +

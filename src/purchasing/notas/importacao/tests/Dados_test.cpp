@@ -72,8 +72,9 @@ QString CTe(const QString& chave)
     return Autorizada(
         "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><CTe><infCte versao=\"4.00\" "
         "Id=\"CTe" +
-        chave +
-        "\"><ide><CFOP>5353</CFOP><nCT>7795</nCT><dhEmi>2025-12-03T10:00:00-03:00</dhEmi></ide><emit><CNPJ>"
+        chave + "\"><ide><cUF>35</cUF><CFOP>5353</CFOP><mod>57</mod><serie>1</serie><nCT>" +
+        QString::number(chave.mid(25, 9).toInt()) +
+        "</nCT><dhEmi>2025-12-03T10:00:00-03:00</dhEmi></ide><emit><CNPJ>"
         "26541839000120</CNPJ></emit><vPrest><vTPrest>310.00</vTPrest></vPrest></infCte></CTe></cteProc>");
 }
 
@@ -172,6 +173,7 @@ TEST_F(Dados, ADocumentThatTheCompanyMayNotBookIsRefusedInOneBoxAndItsScreenGoes
     const QString chave = "26180875335849000115550010000016881192213339";
     servidor->Destinar(chave, Amostra("nfe-3-items.xml")
                                   .replace(Chave1687, chave)
+                                  .replace("<nNF>1687</nNF>", "<nNF>1688</nNF>")
                                   .replace("<cStat>100</cStat>", "<cStat>110</cStat>")
                                   .replace("Autorizado o uso da NF-e", "Uso Denegado"));
     const QString arquivo = TestPath("cte-7793.xml");
@@ -278,7 +280,9 @@ TEST_F(Dados, ACteFoundInAFolderByItsKeyMovesToTheBackupOnlyWhenItIsAnotherFolde
         EXPECT_FALSE(FileExists(pasta + "b-" + chave + ".xml"));
         EXPECT_EQ(ReadFile(backup + "b-" + chave + ".xml"), CTe(chave).toUtf8());
 
-        // A backup folder that is the source folder keeps the only copy where it is.
+        // A backup folder that is the source folder keeps the only copy where it is (the note is gone again, or the
+        // key could not be imported a second time).
+        Sql("DELETE FROM TALVO_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 9360");
         user.Type(dialogo.edtCaminhoBackup, pasta + "./");
         user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(
             [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) { user.Close(tela); });
@@ -375,11 +379,12 @@ TEST_F(Dados, ACteOfLayout200FromAFileGoesToTheOlderScreen)
     const QString arquivo = TestPath("cte-7793");
     WriteTextFile(
         arquivo + ".xml",
-        Autorizada("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\"><CTe><infCte versao=\"2.00\" "
-                   "Id=\"CTe35251226541839000120570010000077931000077937\"><ide><CFOP>5353</CFOP><nCT>7793</nCT>"
-                   "<dhEmi>2025-12-22T09:00:00</dhEmi></ide><emit><CNPJ>26541839000120</CNPJ></emit><vPrest>"
-                   "<vTPrest>112.50</vTPrest><Comp><xNome>Frete peso</xNome><vComp>100.00</vComp></Comp><Comp>"
-                   "<xNome>Pedágio</xNome><vComp>12.50</vComp></Comp></vPrest></infCte></CTe></cteProc>"),
+        Autorizada(
+            "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\"><CTe><infCte versao=\"2.00\" "
+            "Id=\"CTe35251226541839000120570010000077931000077937\"><ide><cUF>35</cUF><CFOP>5353</CFOP><mod>57</mod><serie>1</serie><nCT>7793</nCT>"
+            "<dhEmi>2025-12-22T09:00:00</dhEmi></ide><emit><CNPJ>26541839000120</CNPJ></emit><vPrest>"
+            "<vTPrest>112.50</vTPrest><Comp><xNome>Frete peso</xNome><vComp>100.00</vComp></Comp><Comp>"
+            "<xNome>Pedágio</xNome><vComp>12.50</vComp></Comp></vPrest></infCte></CTe></cteProc>"),
         Encoding::Utf8);
     Abre([&](TF_Dados_XML_Novo& dialogo) {
         user.Pick(dialogo.RGPTIPO, "CTe");
@@ -399,4 +404,42 @@ TEST_F(Dados, ACteOfLayout200FromAFileGoesToTheOlderScreen)
         EXPECT_TRUE(dialogo.edt_ChaveAcesso.Focused());
     });
     EXPECT_EQ(carregarRegistro("caminho"), arquivo + ".xml");
+}
+
+// The file found by the key must hold that key's CT-e, and a CT-e read from a file must not be booked already: either
+// is refused in the box, no screen stays, and the file stays where it is.
+TEST_F(Dados, ACteFileOfAnotherKeyOrOfABookedOneIsRefused)
+{
+    const QString chave = "35251226541839000120570010000077951000077958";
+    const QString outra = "35251226541839000120570010000077931000077937";
+    const QString pasta = TestPath("cte") + "/", arquivo = TestPath("cte-7793.xml");
+    ForceDirectories(pasta);
+    WriteTextFile(pasta + "a-" + chave + ".xml", CTe(outra), Encoding::Utf8);
+    WriteTextFile(arquivo, CTe(outra), Encoding::Utf8);
+    salvarRegistro(pasta, "caminho");
+    salvarRegistro(TestPath("cte/lidos") + "/", "caminhoBackup");
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SITUACAO, "
+        "DATA_ENTRADA, CHAVE_ACESSO_NFE) VALUES (9361, 1, 7793, 'A', DATE '2025-12-23', :C)",
+        {{"C", outra}});
+    Abre([&](TF_Dados_XML_Novo& dialogo) {
+        user.Pick(dialogo.RGPTIPO, "CTe");
+        user.Pick(dialogo.RGTipoImportacao, "Pasta");
+        user.Type(dialogo.edtChaveAcesso, chave);
+        user.Expect("O XML recebido é do CT-e " + outra + ", não do CT-e da chave de acesso " + chave + ".");
+        user.Click(dialogo.B_Importa);
+        EXPECT_EQ(user.Dialogs().back().title, "Erro");
+        EXPECT_TRUE(FileExists(pasta + "a-" + chave + ".xml"));
+
+        user.Pick(dialogo.RGTipoImportacao, "Arquivo");
+        user.Type(dialogo.edt_ChaveAcesso, arquivo);
+        user.Expect("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\n\nDocumento: 7793\n"
+                    "Data de Entrada: 23/12/2025\nChave de Acesso: " +
+                    outra);
+        user.Click(dialogo.B_Importa);
+        EXPECT_FALSE(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
+    });
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE IN (:A, :B)",
+                     {{"A", chave}, {"B", outra}})
+                  .AsInteger(),
+              1);
 }

@@ -438,3 +438,26 @@ TEST_F(Gravacao, AnExpenseContractIsWrittenOnTheNote)
                       "WHERE NOTA_ENTRADA = 1687"),
               QStringList{"7902|30"});
 }
+
+// Another workstation books the note while this one maps it: the save finds it booked and writes nothing, and were
+// both to pass that check at once, the table's key refuses the second.
+TEST_F(Gravacao, ANoteBookedElsewhereWhileItWasMappedIsNotBookedAgain)
+{
+    const QString chave = "26180875335849000115550010000016871192213331";
+    auto& tela = Mapeada();
+    const qint64 notas = Linhas("TALVO_MAT.NOTA_ENTRADA");
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SITUACAO, "
+        "DATA_ENTRADA, CHAVE_ACESSO_NFE) VALUES (9387, 1, 1687, 'A', TRUNC(SYSDATE), :C)",
+        {{"C", chave}});
+    user.ExpectError("Erro ao importar nota 1687 - Uma nota de entrada com esta chave de acesso já existe cadastrada "
+                     "no sistema\n\nDocumento: 1687\nData de Entrada: " +
+                     FormatDateTime("dd/mm/yyyy", Today()) + "\nChave de Acesso: " + chave);
+    user.Click(tela.B_Grava);
+    EXPECT_EQ(Linhas("TALVO_MAT.NOTA_ENTRADA"), notas + 1);
+    EXPECT_TRUE(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
+
+    EXPECT_ERROR(Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, "
+                     "CHAVE_ACESSO_NFE) VALUES (9388, 2, 1687, :C)",
+                     {{"C", chave}}),
+                 "ORA-00001: unique constraint (TALVO_MAT.UK_NOTA_ENTRADA_CHAVE) violated");
+}

@@ -163,13 +163,13 @@ TEST_F(Mapeamento, ACteGivesOneFreightLineForItsWholeService)
         "CODIGO_SITUACAO_IPI_DE, CODIGO_SITUACAO_IPI_PARA) VALUES (2, 3, '053', '049')");
     auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create();
     tela.CodigoEmpresa = 1;
-    tela.CarregaXML(
-        Autorizada("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><CTe><infCte versao=\"4.00\" "
-                   "Id=\"CTe35251226541839000120570010000077811000077812\"><ide><CFOP>5353</CFOP><nCT>7781</nCT>"
-                   "<dhEmi>2025-12-20T10:00:00-03:00</dhEmi></ide><emit><CNPJ>26541839000120</CNPJ></emit>"
-                   "<vPrest><vTPrest>1480.00</vTPrest><Comp><xNome>Frete peso</xNome><vComp>1300.00</vComp></Comp>"
-                   "<Comp><xNome>Pedágio</xNome><vComp>180.00</vComp></Comp></vPrest><imp><ICMS><ICMS45><CST>45</CST>"
-                   "</ICMS45></ICMS></imp></infCte></CTe></cteProc>"));
+    tela.CarregaXML(Autorizada(
+        "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><CTe><infCte versao=\"4.00\" "
+        "Id=\"CTe35251226541839000120570010000077811000077812\"><ide><cUF>35</cUF><CFOP>5353</CFOP><mod>57</mod><serie>1</serie><nCT>7781</nCT>"
+        "<dhEmi>2025-12-20T10:00:00-03:00</dhEmi></ide><emit><CNPJ>26541839000120</CNPJ></emit>"
+        "<vPrest><vTPrest>1480.00</vTPrest><Comp><xNome>Frete peso</xNome><vComp>1300.00</vComp></Comp>"
+        "<Comp><xNome>Pedágio</xNome><vComp>180.00</vComp></Comp></vPrest><imp><ICMS><ICMS45><CST>45</CST>"
+        "</ICMS45></ICMS></imp></infCte></CTe></cteProc>"));
     tela.ExecutaWS("CTE");
     tela.nEspecie = "CTE";
     tela.Show();

@@ -3,6 +3,7 @@
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchasing/notas/importacao/tests/Amostras.h"
 
+#include "componentes/kit/KitTexto.h"
 #include "testing/Screen.h"
 
 namespace {
@@ -15,7 +16,7 @@ QString CTe(const QString& versao)
     return Autorizada(
         "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"" + versao + "\"><CTe><infCte versao=\"" +
         versao + "\" Id=\"CTe" + Chave7793 +
-        "\"><ide><CFOP>5353</CFOP><serie>1</serie><nCT>7793</nCT><dhEmi>2025-12-22T09:00:00-03:00</dhEmi><cMunIni>3541406</cMunIni><UFIni>SP</UFIni>"
+        "\"><ide><cUF>35</cUF><CFOP>5353</CFOP><mod>57</mod><serie>1</serie><nCT>7793</nCT><dhEmi>2025-12-22T09:00:00-03:00</dhEmi><cMunIni>3541406</cMunIni><UFIni>SP</UFIni>"
         "<cMunFim>3550308</cMunFim><UFFim>SP</UFFim></ide>"
         "<emit><CNPJ>26541839000120</CNPJ></emit><dest><CNPJ>48217365000107</CNPJ></dest>"
         "<vPrest><vTPrest>1480.00</vTPrest><Comp><xNome>Frete peso</xNome><vComp>1300.00</vComp></Comp>"
@@ -210,4 +211,19 @@ TEST_F(MultiCte, WhatTheNewestScreenRefusesIsWrittenIntoTheRowWithoutABox)
                       "\"Documentos Referenciados\"!\r\nChave de acesso: " +
                           chave + "\r\nÉ necessário lança-la primeiro.");
     EXPECT_EQ(Notas(), 0);
+}
+
+// The row's XML must be the row's CT-e: another one's is refused with the reason in the row, and nothing is written.
+TEST_F(MultiCte, ARowWhoseXmlIsAnotherCteBooksNothing)
+{
+    const QString corpo = "3525122654183900012057001000007794100007794";
+    const QString outra = corpo + QString::number(DigitoModulo11(corpo, 9));
+    auto& lista = Lista(CTe("4.00").replace(Chave7793, outra).replace("<nCT>7793</nCT>", "<nCT>7794</nCT>"));
+    user.Click(lista.btnImportarMultiCTE);
+    EXPECT_CONTAINS(Erro(),
+                    "O XML recebido é do CT-e " + outra + ", não do CT-e da chave de acesso " + Chave7793 + ".");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE IN (:A, :B)",
+                     {{"A", Chave7793}, {"B", outra}})
+                  .AsInteger(),
+              0);
 }

@@ -63,7 +63,7 @@ QString CTe(const QString& versao, int numero)
 {
     return Autorizada(
         QString("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"%1\"><CTe><infCte versao=\"%1\" "
-                "Id=\"CTe%2\"><ide><CFOP>5353</CFOP><serie>1</serie><nCT>%3</nCT>"
+                "Id=\"CTe%2\"><ide><cUF>35</cUF><CFOP>5353</CFOP><mod>57</mod><serie>1</serie><nCT>%3</nCT>"
                 "<dhEmi>2025-12-22T09:00:00</dhEmi><cMunIni>3541406</cMunIni><cMunFim>3550308</cMunFim></ide>"
                 "<emit><CNPJ>26541839000120</CNPJ></emit><vPrest><vTPrest>112.50</vTPrest><Comp>"
                 "<xNome>Frete peso</xNome><vComp>112.50</vComp></Comp></vPrest><imp><ICMS><ICMS00><CST>00</CST>"

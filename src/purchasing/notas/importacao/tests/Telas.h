@@ -51,7 +51,7 @@ inline TForm& ImportacaoDoCTe7792(User& user)
     tela.nEspecie = "CTE";
     tela.CarregaXML(Autorizada(
         "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\"><CTe><infCte versao=\"2.00\" "
-        "Id=\"CTe35251226541839000120570010000077921000077921\"><ide><CFOP>5353</CFOP><serie>1</serie>"
+        "Id=\"CTe35251226541839000120570010000077921000077921\"><ide><cUF>35</cUF><CFOP>5353</CFOP><mod>57</mod><serie>1</serie>"
         "<nCT>7792</nCT><dhEmi>2025-12-22T09:00:00</dhEmi></ide><emit><CNPJ>26541839000120</CNPJ></emit>"
         "<vPrest><vTPrest>112.50</vTPrest><Comp><xNome>Frete peso</xNome><vComp>100.00</vComp></Comp>"
         "<Comp><xNome>Pedágio</xNome><vComp>12.50</vComp></Comp></vPrest><infCTeNorm><infDoc><infNF><mod>01</mod>"
@@ -73,7 +73,7 @@ inline TForm& ImportacaoDoCTe58(User& user)
     tela.nEspecie = "CTE";
     tela.CarregaXML(Autorizada(
         "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"1.04\"><CTe><infCte versao=\"1.04\" "
-        "Id=\"CTe35121226541839000120570010000000581000000583\"><ide><CFOP>5353</CFOP><serie>1</serie><nCT>58</nCT>"
+        "Id=\"CTe35121226541839000120570010000000581000000583\"><ide><cUF>35</cUF><CFOP>5353</CFOP><mod>57</mod><serie>1</serie><nCT>58</nCT>"
         "<dhEmi>2025-12-22T09:00:00</dhEmi></ide><emit><CNPJ>26541839000120</CNPJ></emit><vPrest>"
         "<vTPrest>112.50</vTPrest><Comp><xNome>Frete peso</xNome><vComp>112.50</vComp></Comp></vPrest>"
         "<infCTeNorm><cobr><fat><nFat>58</nFat><vOrig>112.50</vOrig></fat></cobr></infCTeNorm></infCte></CTe>"

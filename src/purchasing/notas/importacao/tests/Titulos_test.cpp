@@ -18,12 +18,12 @@ struct Titulos : ScreenTest {
     {
         auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create();
         tela.CodigoEmpresa = 1;
-        tela.CarregaXML(
-            Autorizada("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><CTe><infCte "
-                       "versao=\"4.00\" Id=\"CTe35251226541839000120570010000077901000077900\"><ide><CFOP>5353</CFOP>"
-                       "<nCT>7790</nCT><dhEmi>2025-12-01T08:00:00-03:00</dhEmi></ide><emit><CNPJ>26541839000120"
-                       "</CNPJ></emit><vPrest><vTPrest>" +
-                       total + "</vTPrest></vPrest><infCTeNorm>" + cobr + "</infCTeNorm></infCte></CTe></cteProc>"));
+        tela.CarregaXML(Autorizada(
+            "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><CTe><infCte "
+            "versao=\"4.00\" Id=\"CTe35251226541839000120570010000077901000077900\"><ide><cUF>35</cUF>"
+            "<CFOP>5353</CFOP><mod>57</mod><serie>1</serie><nCT>7790</nCT><dhEmi>2025-12-01T08:00:00-03:00</dhEmi></ide><emit><CNPJ>26541839000120"
+            "</CNPJ></emit><vPrest><vTPrest>" +
+            total + "</vTPrest></vPrest><infCTeNorm>" + cobr + "</infCTeNorm></infCte></CTe></cteProc>"));
         tela.ExecutaWS("CTE");
         tela.nEspecie = "CTE";
         tela.Show();

@@ -4,6 +4,7 @@
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchasing/notas/importacao/tests/Amostras.h"
 
+#include "componentes/kit/KitTexto.h"
 #include "frame/rotinas/Rotinas.h"
 #include "platform/core/Files.h"
 #include "testing/Paths.h"
@@ -16,7 +17,7 @@ QString CTe200(const QString& componentes, const QString& documentos = {}, const
 {
     return Autorizada(
         "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\"><CTe><infCte versao=\"2.00\" "
-        "Id=\"CTe35251226541839000120570010000077921000077921\"><ide><CFOP>5353</CFOP><serie>1</serie>"
+        "Id=\"CTe35251226541839000120570010000077921000077921\"><ide><cUF>35</cUF><CFOP>5353</CFOP><mod>57</mod><serie>1</serie>"
         "<nCT>7792</nCT><dhEmi>2025-12-22T09:00:00</dhEmi><cMunIni>3541406</cMunIni><UFIni>SP</UFIni>"
         "<cMunFim>3550308</cMunFim><UFFim>SP</UFFim></ide><emit><CNPJ>26541839000120</CNPJ></emit>"
         "<dest><CNPJ>48217365000107</CNPJ></dest><vPrest><vTPrest>112.50</vTPrest>" +
@@ -385,7 +386,11 @@ TEST_F(Versoes, ACteLineWithoutAMappingTeachesItsCategoryOnce)
     const auto importa = [&](const QString& numero) {
         QString xml = CTe200("<Comp><xNome>Seguro</xNome><vComp>112.50</vComp></Comp>", {},
                              "<cobr><fat><nFat>7792</nFat><vOrig>112.50</vOrig></fat></cobr>");
-        auto& tela = Tela(xml.replace("<nCT>7792</nCT>", "<nCT>" + numero + "</nCT>"));
+        // Each CT-e of its own number has its own key.
+        const QString corpo = "3525122654183900012057001" + numero.rightJustified(9, '0') + "100007792";
+        const QString chave = corpo + QString::number(DigitoModulo11(corpo, 9));
+        auto& tela = Tela(xml.replace("<nCT>7792</nCT>", "<nCT>" + numero + "</nCT>")
+                              .replace("35251226541839000120570010000077921000077921", chave));
         user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
         for (const auto& [campo, valor] :
              {std::pair{"ProdutoPara", "982"}, {"IcmsPara", "090"}, {"IpiPara", "049"}, {"CofinsPara", "70"}})
@@ -414,7 +419,7 @@ QString CTe104()
 {
     return Autorizada(
         "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"1.04\"><CTe><infCte versao=\"1.04\" "
-        "Id=\"CTe35121226541839000120570010000000581000000583\"><ide><CFOP>5353</CFOP><serie>1</serie>"
+        "Id=\"CTe35121226541839000120570010000000581000000583\"><ide><cUF>35</cUF><CFOP>5353</CFOP><mod>57</mod><serie>1</serie>"
         "<nCT>58</nCT><dhEmi>2025-12-22T09:00:00</dhEmi><cMunIni>3541406</cMunIni><cMunFim>3550308</cMunFim>"
         "</ide><emit><CNPJ>26541839000120</CNPJ></emit><dest><CNPJ>48217365000107</CNPJ></dest><vPrest>"
         "<vTPrest>112.50</vTPrest>" +
@@ -559,7 +564,7 @@ QString CTeSimples(const QString& versao, int numero)
         QString("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"%1\"><CTe><infCte versao=\"%1\" "
                 "Id=\"CTe" +
                 chave +
-                "\"><ide><CFOP>5353</CFOP><serie>1</serie>"
+                "\"><ide><cUF>35</cUF><CFOP>5353</CFOP><mod>57</mod><serie>1</serie>"
                 "<nCT>%2</nCT><dhEmi>2025-12-22T09:00:00</dhEmi><cMunIni>3541406</cMunIni>"
                 "<cMunFim>3550308</cMunFim></ide><emit><CNPJ>26541839000120</CNPJ></emit><vPrest>"
                 "<vTPrest>112.50</vTPrest><Comp><xNome>Frete peso</xNome><vComp>112.50</vComp></Comp></vPrest>"

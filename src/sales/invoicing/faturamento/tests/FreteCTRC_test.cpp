@@ -1,12 +1,19 @@
 // The freight button of the invoiced notes: generation for the selected invoices, and the load's bills once each
 // invoice has one.
+#include "host/database/EmbeddedDatabase.h"
 #include "logistics/fretes/U_Fretes_CTRC.h"
 #include "logistics/fretes/U_GerarFrete.h"
+#include "logistics/fretes/U_GerarFrete.sql.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
 
 #include "testing/Screen.h"
+
+#include <QThread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -146,4 +153,86 @@ TEST_F(FreteCTRC, AnInvoiceWhoseNFeIsNotIssuedYetGetsNoBill)
     user.Click(notas.b_Exportacao_Frete);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_PEC.FRETE_CTRC").AsInteger(), 0);
     EXPECT_EQ(notas.b_Exportacao_Frete.Caption(), "Gerar CTRC");
+}
+
+namespace {
+
+/// Runs the generation's database call for one invoice, as the screen makes it, on a connection of its own in a
+/// process of its own: it says it is ready on `pronto` and starts when a byte comes on `vai`. Exits 0 when the call
+/// went through.
+pid_t GeraEmOutroProcesso(const QString& arquivo, const Variant& nota, int pronto, int vai)
+{
+    const pid_t filho = fork();
+    if (filho != 0)
+        return filho;
+    int codigo = 1;
+    try {
+        const auto sessao = EmbeddedDatabase::OpenTrusted(arquivo, "ADMIN");
+        DefaultDatabase().Attach(*sessao);
+        char byte = 0;
+        if (write(pronto, "r", 1) != 1 || read(vai, &byte, 1) != 1)
+            _exit(3);
+        LimpaClausulaIn(1);
+        GravaClausulaIn(1, nota);
+        ExecSQL(U_GerarFrete_sql::GerarFrete, {{"sequencial_romaneio", 1},
+                                               {"id_entidade_remetente", 5001},
+                                               {"id_preco_frete", 1},
+                                               {"id_natureza_carga", 1},
+                                               {"quem_paga", 0},
+                                               {"observacao", ""},
+                                               {"sequencial_transportadora", 301},
+                                               {"considerar_peso", 1000},
+                                               {"valor_frete", 180},
+                                               {"peso_nota", 1000},
+                                               {"tipo_frete", 1}});
+        codigo = 0;
+    } catch (const std::exception& e) {
+        fprintf(stderr, "%s\n", e.what());
+        codigo = 2;
+    }
+    _exit(codigo);
+}
+
+} // namespace
+
+// Both generations start while an editor on a third workstation holds the bills' table and then saves the next
+// number: each generation numbers its bill after the bills that are there when it writes.
+TEST_F(FreteCTRC, GenerationsAtOnceWithAnEditorsSaveBetweenNeverGiveOneNumberTwice)
+{
+    Sql("INSERT INTO TALVO_PEC.FRETE_CTRC (ID_FRETE_CTRC, CODIGO_EMPRESA, NUMERO_CTRC, SERIE, SITUACAO) "
+        "VALUES (900, 2, 40, 'U', 'P')");
+    int pronto[2], vai[2];
+    ASSERT_EQ(pipe(pronto) | pipe(vai), 0);
+    std::vector<pid_t> filhos;
+    for (const Variant& nota : SelectColumn("SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA "
+                                            "WHERE SEQUENCIAL_ROMANEIO = 1 AND SEQUENCIAL_PEDIDO IN (7, 8)"))
+        filhos.push_back(GeraEmOutroProcesso(DatabaseFile(), nota, pronto[1], vai[0]));
+    ASSERT_EQ(filhos.size(), 2u);
+    char byte[2];
+    ASSERT_EQ(read(pronto[0], byte, 1) + read(pronto[0], byte + 1, 1), 2);
+
+    TDatabase& banco = DefaultDatabase();
+    banco.StartTransaction();
+    ExecSQL("LOCK TABLE TALVO_PEC.FRETE_CTRC IN EXCLUSIVE MODE");
+    ASSERT_EQ(write(vai[1], "gg", 2), 2);
+    // Long enough for both to have read what they could before they wait to write.
+    QThread::msleep(400);
+    ExecSQL("INSERT INTO TALVO_PEC.FRETE_CTRC (ID_FRETE_CTRC, CODIGO_EMPRESA, NUMERO_CTRC, SERIE, SITUACAO) "
+            "VALUES (901, 1, 41, 'U', 'P')");
+    banco.Commit();
+    for (const pid_t filho : filhos) {
+        int estado = -1;
+        waitpid(filho, &estado, 0);
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    }
+    for (const int ponta : {pronto[0], pronto[1], vai[0], vai[1]})
+        close(ponta);
+
+    EXPECT_EQ(SqlRows("SELECT NUMERO_CTRC, SERIE, COUNT(*) FROM TALVO_PEC.FRETE_CTRC GROUP BY NUMERO_CTRC, SERIE "
+                      "ORDER BY 1"),
+              (QStringList{"40|U|1", "41|U|1", "42|U|1", "43|U|1"}));
+    EXPECT_EQ(Scalar("SELECT COUNT(DISTINCT SEQUENCIAL_NOTA_SAIDA) FROM TALVO_PEC.FRETE_CTRC "
+                     "WHERE SEQUENCIAL_NOTA_SAIDA IS NOT NULL")
+                  .AsInteger(),
+              2);
 }

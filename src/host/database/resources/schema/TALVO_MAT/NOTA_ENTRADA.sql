@@ -1,5 +1,6 @@
 -- Incoming invoices. SITUACAO: A open, D divergences, V warnings, O awaiting analysis, L analysed, C cancelled,
--- R denied, F (and any other letter) closed. SITUACAO_ANTERIOR keeps the situation that O replaced.
+-- R denied, F (and any other letter) closed. SITUACAO_ANTERIOR keeps the situation that O replaced. A key of an NF-e
+-- or CT-e is booked once, in one company, whatever road writes it.
 CREATE TABLE TALVO_MAT.NOTA_ENTRADA (
     SEQUENCIAL_NOTA_ENTRADA NUMBER(10) PRIMARY KEY,
     NOTA_ENTRADA NUMBER(10),
@@ -103,7 +104,8 @@ CREATE TABLE TALVO_MAT.NOTA_ENTRADA (
     NECESSITA_AJUSTE_MANUAL NUMBER(1) DEFAULT 0,
     ACERTO_PESSOA_JURIDICA NUMBER(15,2) DEFAULT 0,
     SEQUENCIAL_CONDICAO_PAGAMENTO NUMBER(10),
-    ARQUIVO_XML CLOB
+    ARQUIVO_XML CLOB,
+    CONSTRAINT UK_NOTA_ENTRADA_CHAVE UNIQUE (CHAVE_ACESSO_NFE)
 );
 CREATE SEQUENCE TALVO_MAT.SQ_NOTA_ENTRADA START WITH 1000;
 CREATE SEQUENCE TALVO_MAT.SQ_SENHA_NOTA START WITH 5000;

@@ -1,6 +1,7 @@
 -- Road freight bills (CTRC): P pending, I printed, C cancelled. The two title keys are what gera_nota made for the
 -- bill, so that desfazer_nota can take them back. NOTAS_MANIFESTO lists the numbers of the invoices carried, parted
--- by commas.
+-- by commas. NUMERACAO is the numbering that the bill's number was given in (TALVO_PEC.NUMERACAO_CTRC, kept by a
+-- trigger): within it a number and series are one bill's.
 CREATE TABLE TALVO_PEC.FRETE_CTRC (
     ID_FRETE_CTRC NUMBER(10) PRIMARY KEY,
     CODIGO_EMPRESA NUMBER(10),
@@ -87,6 +88,8 @@ CREATE TABLE TALVO_PEC.FRETE_CTRC (
     OBSERVACAO VARCHAR2(200),
     SEQUENCIAL_TITULO_PAGAR NUMBER(10),
     SEQUENCIAL_TITULO_RECEBER NUMBER(10),
-    NOTAS_MANIFESTO VARCHAR2(400)
+    NOTAS_MANIFESTO VARCHAR2(400),
+    NUMERACAO NUMBER(10),
+    CONSTRAINT UK_FRETE_CTRC_NUMERO UNIQUE (NUMERACAO, SERIE, NUMERO_CTRC)
 );
 CREATE SEQUENCE TALVO_PEC.SQ_FRETE_CTRC START WITH 1000;
