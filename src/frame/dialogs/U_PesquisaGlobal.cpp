@@ -39,12 +39,14 @@ TF_Pesquisa::TF_Pesquisa() : TFilter("Pesquisa")
     SetSize(110, 20);
     B_Pesquisar.OnClick = [this] {
         Pesquisa();
+        criterioMudou = false;
         if (Query.IsEmpty())
             E_Pesquisa.SetFocus();
         else
             DBGrid1.SetFocus();
     };
     DBGrid1.OnDblClick = {this, &TF_Pesquisa::B_OKClick};
+    E_Pesquisa.OnChange = [this] { criterioMudou = true; };
 }
 
 void TF_Pesquisa::Arrange(const Layout& options)
@@ -60,14 +62,18 @@ void TF_Pesquisa::FormShow()
         DBGrid1.SetFocus();
 }
 
-/// A word, Enter and Enter again choose a row without the mouse.
+/// A word, Enter and Enter again choose a row without the mouse; over the rows already searched for, Enter chooses the
+/// highlighted one at once.
 void TF_Pesquisa::FormKeyDown(KeyEvent& key)
 {
-    if (key.Is(Qt::Key_Return) && E_Pesquisa.Focused())
+    const bool enter = key.Is(Qt::Key_Return) || key.Is(Qt::Key_Enter);
+    if (enter && E_Pesquisa.Focused() && !criterioMudou && Query.Active() && !Query.IsEmpty())
+        B_OKClick();
+    else if (enter && E_Pesquisa.Focused())
         B_Pesquisar.Click();
     else if (key.Is(Qt::Key_Down) && E_Pesquisa.Focused())
         DBGrid1.SetFocus();
-    else if (key.Is(Qt::Key_Return) && DBGrid1.Focused())
+    else if (enter && DBGrid1.Focused())
         B_OKClick();
     else
         return;
@@ -102,6 +108,7 @@ std::vector<Variant> TF_Pesquisa::Escolhe()
 
     results = {};
     chosen.clear();
+    criterioMudou = false;
     ShowModal();
     return chosen;
 }
@@ -116,6 +123,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal()
 {
     Arrange(RG_Modo);
     RG_Modo.SetItemIndex(0);
+    RG_Modo.OnChange = [this] { criterioMudou = true; };
 }
 
 Variant TF_PesquisaGlobal::Open()
@@ -151,6 +159,8 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(const QStringList& operadores)
     CB_Operador.SetItems(operadores);
     Arrange(Row{CK_Ativos, CB_Campo, CB_Operador});
     CK_Ativos.OnClick = {this, &TF_PesquisaGlobal5::Pesquisa};
+    for (TComboBox* criterio : {&CB_Campo, &CB_Operador})
+        criterio->OnChange = [this] { criterioMudou = true; };
 }
 
 Variant TF_PesquisaGlobal5::Open(const TParametrosPesquisa& pesquisa)

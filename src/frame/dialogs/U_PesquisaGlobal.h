@@ -38,6 +38,10 @@ protected:
     Variant EscolheUm();
     virtual void Pesquisa() = 0;
 
+    /// What is to be searched was changed since the rows shown were searched for: Enter searches again, where it
+    /// otherwise chooses the highlighted row.
+    bool criterioMudou = false;
+
 private:
     TValores results;
     std::vector<Variant> chosen;

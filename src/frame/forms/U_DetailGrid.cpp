@@ -41,6 +41,7 @@ void TF_DetailGrid::Abre(TQuery& query, bool TRestricoes::*restriction, void (TF
     SaveObjectsNow = this->*restriction;
     MainTable = query;
     novoEntregue.reset();
+    usuarioGravou = false;
 
     // The form may free itself as it closes, and a handler may free the query's form.
     Finally cancel{[edited = Watched(&query)] {
@@ -106,6 +107,9 @@ void TF_DetailGrid::Grava()
         EmTransacao(
             [&] {
                 query.ApplyUpdates();
+                for (TQuery* junto : juntos)
+                    if (junto && junto->Active())
+                        junto->ApplyUpdates();
                 OnCommit(false);
             },
             query.Database());
@@ -122,6 +126,9 @@ void TF_DetailGrid::Grava()
     }
     recusado.reset();
     query.CommitUpdates();
+    for (TQuery* junto : juntos)
+        if (junto && junto->Active())
+            junto->CommitUpdates();
     // The opener's list shows the new row with what its statement derives from it (names, situations, balances), as a
     // new search would, where it would otherwise show those columns blank.
     if (novo)
@@ -132,7 +139,23 @@ void TF_DetailGrid::Cancela()
 {
     recusado.reset();
     MainTable->CancelUpdates();
+    for (TQuery* junto : juntos)
+        if (junto && junto->Active())
+            junto->CancelUpdates();
     OnCancel();
+}
+
+void TF_DetailGrid::GravaJunto(TQuery& query)
+{
+    if (std::ranges::find(juntos, &query, [](const Watched<TQuery>& q) { return q.Get(); }) == juntos.end())
+        juntos.emplace_back(&query);
+}
+
+bool TF_DetailGrid::AlgumJuntoMudou() const
+{
+    return std::ranges::any_of(juntos, [](const Watched<TQuery>& junto) {
+        return junto && junto->Active() && (junto->UpdatesPending() || RegistroAlterado(*junto));
+    });
 }
 
 void TF_DetailGrid::ExecutaOnExit()
@@ -157,6 +180,7 @@ void TF_DetailGrid::LargaFoco()
 void TF_DetailGrid::B_NovoClick()
 {
     GravaPeloBotao();
+    usuarioGravou = false;
     LargaFoco();
     Novo();
     OnShow();
@@ -166,6 +190,7 @@ void TF_DetailGrid::B_NovoClick()
 void TF_DetailGrid::B_GravaClick()
 {
     GravaPeloBotao();
+    usuarioGravou = true;
     Close();
 }
 
@@ -230,7 +255,7 @@ bool TF_DetailGrid::TemAlteracoes()
         // What was typed is not even a value, but it is a change, and the user may want to drop it.
         return true;
     }
-    return MainTable->UpdatesPending() || RegistroMudou();
+    return MainTable->UpdatesPending() || RegistroMudou() || AlgumJuntoMudou();
 }
 
 bool TF_DetailGrid::RegistroMudou() const
@@ -243,14 +268,17 @@ bool TF_DetailGrid::RegistroMudou() const
 
 void TF_DetailGrid::FormClose(CloseAction& action)
 {
-    if (!MainTable || !MainTable->CachedUpdates || SaveObjectsNow || !TemAlteracoes())
+    // A query written at each post holds nothing to save, but what was typed into its row is still unposted.
+    if (!MainTable || SaveObjectsNow || !TemAlteracoes())
         return;
     // What the database refused would only be refused again: unchanged since, it is dropped without a question.
     if (recusado && Valores(*MainTable) == *recusado)
         return Cancela();
     switch (MessageDlg("Dados alterados. Deseja gravar o registro?", Msg::Confirmation, Answers::YesNoCancel)) {
     case Answer::Yes:
-        return Grava();
+        Grava();
+        usuarioGravou = true;
+        return;
     case Answer::No:
         return Cancela();
     default:

@@ -41,6 +41,9 @@ public:
     virtual void Cancela();
     /// Runs the exit check of the bound edit that has the focus.
     void ExecutaOnExit();
+    /// A data set that this form edits beside its row and saves with it, such as the row's observations: its changes
+    /// are asked about on closing as the row's are, a save writes it in the row's transaction and "No" drops it.
+    void GravaJunto(TQuery& query);
 
     virtual void B_NovoClick();
     virtual void B_GravaClick();
@@ -71,6 +74,8 @@ protected:
 
     /// What the two buttons do to save.
     virtual void GravaPeloBotao() { Grava(); }
+    /// Whether the user saved the row now handed over: by "Grava" or by "Yes" to the question on closing.
+    bool UsuarioGravou() const { return usuarioGravou; }
     /// Whether the row holds what is not saved: pending updates, or a field whose value differs from the one read
     /// (a field set again to the value it held is no change). What the focused control holds is taken first.
     bool TemAlteracoes();
@@ -85,7 +90,11 @@ private:
     void LargaFoco();
     void GuardaNovo();
 
+    bool AlgumJuntoMudou() const;
+
     std::vector<std::function<void()>> restauracoes;
+    std::vector<Watched<TQuery>> juntos;
+    bool usuarioGravou = false;
     /// The new row's values, as text, when it was handed to the user; empty for a row being altered.
     std::optional<std::vector<QString>> novoEntregue;
     /// The row's values, as text, when the database refused to write them; empty once a write went through or the

@@ -97,6 +97,60 @@ SELECT E.DESCRICAO "Descrição", E.ID_ESPECIE_COBRANCA "Código", DECODE(E.TIPO
     F_PesquisaGlobal5->Open({.Sql = "SELECT NOME, CODIGO_BANCO FROM TALVO_FIN.BANCO"});
 }
 
+// Enter chooses the highlighted row: at once over the rows that the look-up opened with, in the grid wherever the user
+// went by keys or mouse, and after a search over what it found; a word changed since is searched for first.
+TEST_F(Dialogs, EnterChoosesTheHighlightedRow)
+{
+    const QString bancos = R"(SELECT CODIGO_BANCO "Código", NOME "Nome" FROM TALVO_FIN.BANCO ORDER BY CODIGO_BANCO)";
+    const QStringList codigos = SqlRows("SELECT CODIGO_BANCO FROM TALVO_FIN.BANCO ORDER BY CODIGO_BANCO");
+    ASSERT_GE(codigos.size(), 3);
+    struct Case {
+        const char* what;
+        std::function<void(TF_PesquisaGlobal5&)> keys;
+        Variant chosen;
+    };
+    const Case cases[] = {
+        {"Enter at once", [&](TF_PesquisaGlobal5&) { user.Press(Qt::Key_Return); }, codigos[0].toInt()},
+        {"down into the grid, down a row, Enter",
+         [&](TF_PesquisaGlobal5&) {
+             user.Press(Qt::Key_Down);
+             user.Press(Qt::Key_Down);
+             user.Press(Qt::Key_Return);
+         },
+         codigos[1].toInt()},
+        {"a click on a row, Enter",
+         [&](TF_PesquisaGlobal5& lookup) {
+             user.PickRow(lookup.DBGrid1, RowOf("Código", codigos[2].toInt()));
+             user.Press(Qt::Key_Return);
+         },
+         codigos[2].toInt()},
+        {"a word, Enter searches, Enter chooses",
+         [&](TF_PesquisaGlobal5& lookup) {
+             user.Type(lookup.E_Pesquisa, "itaú");
+             user.Press(Qt::Key_Return);
+             EXPECT_TRUE(lookup.Visible());
+             EXPECT_EQ(lookup.Query.RecordCount(), 1);
+             user.Press(Qt::Key_Return);
+         },
+         341},
+        {"a search, a word changed back in its field, Enter searches again",
+         [&](TF_PesquisaGlobal5& lookup) {
+             user.Type(lookup.E_Pesquisa, "itaú\n");
+             user.Type(lookup.E_Pesquisa, "bradesco");
+             user.Press(Qt::Key_Return);
+             EXPECT_TRUE(lookup.Visible());
+             user.Press(lookup.E_Pesquisa, Qt::Key_Return);
+         },
+         237},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        user.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& lookup) { c.keys(lookup); });
+        EXPECT_EQ(F_PesquisaGlobal5->Open({.Sql = bancos, .DefaultField = 2}), c.chosen);
+        user.Verify();
+    }
+}
+
 TEST_F(Dialogs, TheOlderLookupFillsTheStatementsOwnParameter)
 {
     user.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& lookup) {

@@ -210,6 +210,91 @@ TEST_F(Forms, ANewRowAsksOnlyForWhatTheUserChanged)
     EXPECT_EQ(StoredName(lista.lastKey), Null);
 }
 
+namespace {
+
+/// An editor that edits, beside the agency, the name of its bank, and saves both together.
+struct TF_AgenciaEBanco : TF_DetailGrid5 {
+    TF_AgenciaEBanco() : TF_DetailGrid5("Agência e banco")
+    {
+        SetBody(Form{{"Nome", E_Nome}, {"Banco", E_Banco}});
+        Q_Banco.SetSQL("SELECT CODIGO_BANCO, NOME FROM TALVO_FIN.BANCO WHERE CODIGO_BANCO = :CODIGO");
+        Q_Banco.CachedUpdates = true;
+        Q_Banco.UpdateObject = UpdateTable("TALVO_FIN.BANCO", {"CODIGO_BANCO"}, {"NOME"});
+    }
+
+    void FormShow() override
+    {
+        TF_DetailGrid5::FormShow();
+        Q_Banco.Reopen({{"CODIGO", MainTable["CODIGO_BANCO"]}});
+        Q_Banco.Edit();
+        GravaJunto(Q_Banco);
+    }
+
+    TQuery Q_Banco{this};
+    TDBEdit E_Nome{this, "NOME"};
+    TDBEdit E_Banco{this, {Q_Banco, "NOME"}};
+};
+
+FormVar<TF_AgenciaEBanco> F_AgenciaEBanco;
+
+} // namespace
+
+// What an editor saves beside its row, and a row over a query that writes at each post, are asked about on every way
+// out as a cached row is: Cancel stays, No drops, Yes writes.
+TEST_F(Forms, EveryWayOutAsksAboutAllThatTheEditorSaves)
+{
+    const Variant agencia = StoredName(1);
+    const Variant banco = BuscaCampo("TALVO_FIN.BANCO", "NOME", "CODIGO_BANCO", 237);
+    Sql("UPDATE TALVO_FIN.AGENCIA SET CODIGO_BANCO = 237 WHERE SEQUENCIAL_AGENCIA = 1");
+    const auto bancoGravado = [] { return BuscaCampo("TALVO_FIN.BANCO", "NOME", "CODIGO_BANCO", 237); };
+    struct Way {
+        const char* name;
+        std::function<void(TForm&)> leave;
+    };
+    const Way ways[] = {
+        {"Esc", [&](TForm&) { user.Press(Qt::Key_Escape); }},
+        {"Sair", [&](TForm& form) { user.Click(static_cast<TF_DetailGrid&>(form).B_Sair); }},
+        {"window", [&](TForm& form) { user.Close(form); }},
+    };
+    struct Change {
+        const char* name;
+        bool cached;
+        std::function<void(TF_AgenciaEBanco&)> type;
+    };
+    const Change changes[] = {
+        {"the bank beside the row", true, [&](TF_AgenciaEBanco& form) { user.Type(form.E_Banco, "Outro banco"); }},
+        {"a row written at each post", false, [&](TF_AgenciaEBanco& form) { user.Type(form.E_Nome, "Outra"); }},
+    };
+    for (const Change& change : changes)
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(change.name) + ", " + way.name);
+            auto& lista = F_Agencias.Create();
+            lista.MainTable.CachedUpdates = change.cached;
+            lista.Show();
+            auto& form = OpenEdit(F_AgenciaEBanco, lista.MainTable);
+            change.type(form);
+            user.Expect(SaveQuestion, Answer::Cancel);
+            way.leave(form);
+            EXPECT_TRUE(form.Visible());
+            user.Expect(SaveQuestion, Answer::No);
+            way.leave(form);
+            EXPECT_FALSE(form.Visible());
+            EXPECT_EQ(StoredName(1), agencia);
+            EXPECT_EQ(bancoGravado(), banco);
+            F_AgenciaEBanco.Free();
+            F_Agencias.Free();
+        }
+
+    Open(F_Agencias);
+    auto& form = OpenEdit(F_AgenciaEBanco, F_Agencias->MainTable);
+    user.Type(form.E_Nome, "Outra");
+    user.Type(form.E_Banco, "Outro banco");
+    user.Expect(SaveQuestion, Answer::Yes);
+    user.Press(Qt::Key_Escape);
+    EXPECT_EQ(StoredName(1), "Outra");
+    EXPECT_EQ(bancoGravado(), "Outro banco");
+}
+
 TEST_F(Forms, ADeletionThatFailsBringsTheRowBack)
 {
     auto& lista = Open(F_Agencias);

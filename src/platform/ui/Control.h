@@ -111,6 +111,9 @@ public:
     /// Brings the control's tab to the front and makes it the form's active control; see TForm::SetActiveControl.
     /// Does nothing for a disabled or hidden control.
     void SetFocus();
+    /// The focus is back in the control after a dialog, which the user may answer and then click the control: that
+    /// click counts as the one that brings the focus.
+    virtual void FocusReturned() {}
 
     /// Runs the click handler, even of a disabled control.
     virtual void Click();

@@ -205,6 +205,11 @@ DialogReply RunFileDialog(const DialogRequest& request)
 DialogReply Ask(const DialogRequest& request)
 {
     ++FormList::Instance().modalsShown;
+    const Finally back([] {
+        if (const TForm* form = Application::ActiveForm())
+            if (TControl* control = form->ActiveControl())
+                control->FocusReturned();
+    });
     if (const DialogResponder responder = currentResponder)
         return responder(request);
 

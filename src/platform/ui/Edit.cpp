@@ -26,11 +26,30 @@ public:
             QTimer::singleShot(0, this, [this] { focusCame = false; });
     }
 
+    /// The focus is back after a dialog: to the user the next click brings it, until a key is typed.
+    void FocusReturned(bool selectsWhole) { clickReturns = selectsWhole; }
+
 protected:
     void mousePressEvent(QMouseEvent* event) override
     {
-        selectOnRelease = std::exchange(focusCame, false) && event->button() == Qt::LeftButton;
+        const bool came = std::exchange(focusCame, false);
+        const bool brings = std::exchange(clickReturns, false) || came;
+        selectOnRelease = brings && event->button() == Qt::LeftButton;
         QLineEdit::mousePressEvent(event);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        clickReturns = false;
+        QLineEdit::keyPressEvent(event);
+    }
+
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        // A dialog takes the focus before it is given back; anything else ends the wait for the click.
+        if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+            clickReturns = false;
+        QLineEdit::focusOutEvent(event);
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override
@@ -47,7 +66,7 @@ protected:
     }
 
 private:
-    bool focusCame = false, selectOnRelease = false;
+    bool focusCame = false, clickReturns = false, selectOnRelease = false;
 };
 
 constexpr int SpinButtonWidth = 15;
@@ -286,6 +305,15 @@ void TCustomEdit::FocusChanged(bool focused)
     else
         Line()->setCursorPosition(0);
     static_cast<LineWidget*>(Line())->FocusCame(focused && IsNumeric() && mask.isEmpty());
+}
+
+void TCustomEdit::FocusReturned()
+{
+    if (!editing)
+        return;
+    if (!(IsEmpty() && !mask.isEmpty()))
+        SelectAll();
+    static_cast<LineWidget*>(Line())->FocusReturned(IsNumeric() && mask.isEmpty());
 }
 
 bool TCustomEdit::HandleKey(const KeyEvent& key)

@@ -105,8 +105,10 @@ void FocusKeeper::Return(TControl* control)
     ++moves;
     leaving = nullptr;
     active = entered = control;
-    if (control)
+    if (control) {
         control->FocusChanged(true);
+        control->FocusReturned();
+    }
     Revalidate();
     SyncWidgets();
 }

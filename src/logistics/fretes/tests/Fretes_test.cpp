@@ -769,6 +769,8 @@ TEST_F(Editor, AReleasedBillOpensReadOnlyAndItsInvoicesShareOneModel)
             user.Expect("Não é possível inserir a nota com a espécie informada, pois já existe(m) nota(s) cadastras "
                         "com a espécie NFe!\rSomente é possível inserir notas com a mesma espécie.");
             user.Click(nota.B_Grava);
+            // What was typed and refused is asked about on closing, and dropped.
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
             user.Close(nota);
         });
         user.Click(editor.B_IncluiNota);

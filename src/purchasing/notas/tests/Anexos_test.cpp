@@ -113,6 +113,8 @@ TEST_F(Anexos, AFileThatCannotBeReadStoresNothingOfTheAttachment)
             user.Click(dialogo.B_Grava);
             EXPECT_TRUE(dialogo.Visible());
             EXPECT_EQ(dialogo.MainTable->State(), DataSetState::Insert);
+            // The description typed is asked about on closing, and dropped.
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
             user.Close(dialogo);
         });
         user.Click(editor.Anexos.B_AdicionaAnexos);

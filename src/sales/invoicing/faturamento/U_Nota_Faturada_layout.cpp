@@ -19,4 +19,9 @@ void TF_Nota_Faturada::Arrange()
         {"VALOR_TOTAL", "Valor", ",0.00", Col::Sum},
         {"RAZAO_SOCIAL_EMPRESA", "Empresa", Col::Width{30}},
     });
+    // A cancelled or denied note stays in the list but is no part of its value: the footer says what the line below
+    // says.
+    DBGrid1["VALOR_TOTAL"].OnFooterText = [this](const Variant&, QString& texto) {
+        texto = Q_Total.Active() && !Q_Total.IsEmpty() ? Q_Total["VALOR_TOTAL"].DisplayText() : "";
+    };
 }

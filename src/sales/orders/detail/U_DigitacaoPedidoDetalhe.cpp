@@ -49,6 +49,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow()
 {
     TF_DetailGrid5::FormShow();
     const bool novo = MainTable->Inserting();
+    pedidoNovo = novo;
     const Variant empresa = MainTable["CODIGO_EMPRESA"];
 
     vProducaoSobEncomenda = Lista.Q_Empresa["UTILIZA_PRODUCAO_ENCOMENDA"].AsInteger() == 1;
@@ -58,6 +59,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow()
     Q_Credito_Cliente.SetSQL(SqlCreditoCliente());
     Lista.Q_Observacoes.Reopen(DoPedido({"SEQUENCIAL_PEDIDO"}));
     Lista.Q_Observacoes.Edit();
+    GravaJunto(Lista.Q_Observacoes);
     ValidaIndiceDolar();
     vExigeInfPedidoCompraXML = vExigeInfQtdeAuxiliar = 0;
     GravandoPedido = false;

@@ -280,6 +280,7 @@ public:
     void B_SairClick() override;
     void FormCloseQuery(bool& canClose) override;
     void FormClose(CloseAction& action) override;
+    void ExcluiPedidoAbandonado();
     /// Saves the header, if it is being edited, and goes on editing it.
     void GravaCabecalho();
     /// The same when alterarPedido() allows it; otherwise drops the header's changes. Either way the header stays in
@@ -293,6 +294,8 @@ public:
     bool sair = false, GravandoPedido = false, FechandoPedido = false, permiteFechar = true;
     /// Whether closing the screen asks about unsaved changes.
     bool exibeMensagem = true;
+    /// The order was new when it was shown: left without lines, the header stored on the way is removed.
+    bool pedidoNovo = false;
 
     // ---- _fechamento and _situacao: closing, reopening, enabling, and what may be edited
 

@@ -45,6 +45,9 @@ void TF_DigitacaoPedidoDetalhe::ValidaPedidoMinimoEspecie()
         if (MainTable->Editing() && !sair)
             GravaCabecalho();
         permiteFechar = true;
+        // Leaving saves nothing here, so what was typed is still asked about.
+        if (sair)
+            return;
     }
     exibeMensagem = false;
 }
@@ -156,6 +159,16 @@ void TF_DigitacaoPedidoDetalhe::FormClose(CloseAction& action)
     sair = true;
     LiberaCampo(DBEdit1, b_representante, true);
     LiberaCampo(DBEdit4, B_Cliente, true);
+    ExcluiPedidoAbandonado();
+}
+
+/// A new order that the user leaves without lines and without saving it leaves nothing behind: its header was stored
+/// only so that a line could refer to it.
+void TF_DigitacaoPedidoDetalhe::ExcluiPedidoAbandonado()
+{
+    if (!pedidoNovo || UsuarioGravou() || MainTable->Inserting())
+        return;
+    EmTransacao([&] { ExecSQL(sql::ExcluiPedidoSemItens, DoPedido({"SEQUENCIAL_PEDIDO"})); });
 }
 
 void TF_DigitacaoPedidoDetalhe::DBEdit12Exit()

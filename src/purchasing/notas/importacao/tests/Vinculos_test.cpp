@@ -212,7 +212,7 @@ TEST_F(Vinculos, AnExpenseContractAndItsInstalmentAreChosenFromTheSuppliers)
     user.Expect("Foi localizado um título de adiantamento lançado para esse fornecedor.", Answer::No);
     auto& tela = Nota41("5");
     // F3 in the contract opens its look-up, once, and Enter in it takes the row; the button offers the same.
-    user.ExpectModal<TF_Pesquisa>([&](TF_Pesquisa&) { user.Type("\n\n"); });
+    user.ExpectModal<TF_Pesquisa>([&](TF_Pesquisa&) { user.Type("\n"); });
     user.Press(tela.edtContrato, Qt::Key_F3);
     EXPECT_EQ(tela.txtContrato.Caption(), QString("MANUTENÇÃO DAS CÂMARAS FRIAS"));
     EXPECT_TRUE(tela.edtContrato.Focused());

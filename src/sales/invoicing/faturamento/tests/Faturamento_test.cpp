@@ -282,6 +282,21 @@ TEST_F(Faturamento, TheOurNumberRangeWarnsWhenItEndsAndWhenItRunsOut)
     }
 }
 
+// A cancelled note is listed, but neither the grid's footer nor the line under it counts its value.
+TEST_F(Faturamento, TheInvoicedNotesFooterLeavesOutTheCancelledOnesAsTheTotalLineDoes)
+{
+    FaturaRomaneio(1);
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'C' WHERE SEQUENCIAL_PEDIDO = 7");
+    auto& notas = Open(F_Nota_Faturada);
+    notas.AbreRomaneio(1);
+    const Variant valido = SelectValue("SELECT SUM(VALOR_TOTAL) FROM TALVO_MAT.NOTA_SAIDA "
+                                       "WHERE SEQUENCIAL_ROMANEIO = 1 AND NVL(SITUACAO, 'F') <> 'C'");
+
+    EXPECT_GT(notas.Q_Nota_Fiscal.RecordCount(), 1);
+    EXPECT_EQ(FooterText(notas.DBGrid1, "VALOR_TOTAL"), FormatFloat("#,##0.00", valido.AsFloat()));
+    user.Screenshot(notas, "TF_Nota_Faturada_cancelada");
+}
+
 TEST_F(Faturamento, TheItemQueriesGiveTheInvoicesRowsOfEachKind)
 {
     FaturaRomaneio(1);

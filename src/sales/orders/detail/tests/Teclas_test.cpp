@@ -36,23 +36,24 @@ TEST_F(Teclas, TheIconButtonsArePressedByTheirKeysWithoutLeavingTheField)
     EXPECT_EQ(detalhe.btnLiberarPrecoVenda.ShownHint(), "Liberar Preço de Venda (F6)");
 }
 
-// F3 in the agent and in the customer opens each look-up once, and a word, Enter and Enter take the row. The focus is
-// back in the agent; the customer, which proposes the rest of the header, hands it to the first field still lacking.
+// F3 in the agent and in the customer opens each look-up once: Enter takes the highlighted row, and a word, Enter and
+// Enter the row found. The focus is back in the agent; the customer, which proposes the rest of the header, hands it to
+// the first field still lacking.
 TEST_F(Teclas, F3InTheAgentAndTheCustomerOpensEachLookUpOnceAndEnterTakesTheRow)
 {
     auto& detalhe = NovoPedido();
     const struct {
         TDBEdit& campo;
-        QString palavra;
+        QString teclas;
         const char* coluna;
         int codigo;
         TControl& foco;
     } casos[] = {
-        {detalhe.DBEdit1, "", "CODIGO_REPRESENTANTE", 201, detalhe.DBEdit1},
-        {detalhe.DBEdit4, "Brasa", "CODIGO_CLIENTE", 105, detalhe.DBEdit6},
+        {detalhe.DBEdit1, "\n", "CODIGO_REPRESENTANTE", 201, detalhe.DBEdit1},
+        {detalhe.DBEdit4, "Brasa\n\n", "CODIGO_CLIENTE", 105, detalhe.DBEdit6},
     };
     for (const auto& caso : casos) {
-        user.ExpectModal<TF_Pesquisa>([&](TF_Pesquisa&) { user.Type(caso.palavra + "\n\n"); });
+        user.ExpectModal<TF_Pesquisa>([&](TF_Pesquisa&) { user.Type(caso.teclas); });
         user.Press(caso.campo, Qt::Key_F3);
         EXPECT_EQ(detalhe.MainTable[caso.coluna], caso.codigo);
         EXPECT_TRUE(caso.foco.Focused()) << caso.coluna;

@@ -158,6 +158,12 @@ TEST_F(ItemPedido, APriceReleasedBelowTheMinimumStandsWithOrWithoutABaseTable)
         user.Type(abaixo.DBEdit3, "49,99");
         user.Expect("Valor unitário não pode ser menor que 50,0000 !");
         user.Click(abaixo.B_Grava);
+        // The click that brings the user back to the price after the message selects it, as Tab does, so that what
+        // is typed replaces it.
+        ASSERT_TRUE(abaixo.DBEdit3.Focused());
+        user.Click(abaixo.DBEdit3);
+        user.Type("80");
+        EXPECT_EQ(abaixo.DBEdit3.Text(), "80");
         user.Click(abaixo.B_Sair);
 
         auto& liberado = AlteraLinha(pedido, 1);
