@@ -113,8 +113,7 @@ TEST_F(Anexos, AFileThatCannotBeReadStoresNothingOfTheAttachment)
             user.Click(dialogo.B_Grava);
             EXPECT_TRUE(dialogo.Visible());
             EXPECT_EQ(dialogo.MainTable->State(), DataSetState::Insert);
-            // The description typed is asked about on closing, and dropped.
-            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            // A save that failed leaves nothing to save: closing right after drops the description without a question.
             user.Close(dialogo);
         });
         user.Click(editor.Anexos.B_AdicionaAnexos);
