@@ -113,7 +113,10 @@ void ProcessarRetornoUnibanco(F_Processar_Retorno_Var& F_Processar_Retorno)
             if (!primeiroCodigo.isEmpty())
                 colunas.emplace_back("SITUACAO", "REJEITADO");
             else if (processar == 1)
-                colunas.insert(colunas.end(), {{"SITUACAO", "OK"}, {"DATA_PAGAMENTO", DataRetorno(vencimento, ordem)}});
+                // The day that the bank paid, written day first as the line's due date is; the taxes carry none but
+                // their due date, year first.
+                colunas.insert(colunas.end(),
+                               {{"SITUACAO", "OK"}, {"DATA_PAGAMENTO", DataPagamento(pagamento, ordem)}});
         }
         leitura.Insere(*item, colunas);
     }
