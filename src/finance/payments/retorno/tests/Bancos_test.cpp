@@ -169,7 +169,8 @@ TEST_F(Unibanco, ReadsEachRecordTypeAndTheTaxDatesYearFirst)
               }));
 }
 
-// A late payment is booked on the day that the bank paid, not on its due date, in each kind of line that carries one.
+// A late payment is booked on the day that the bank paid, not on its due date, in each kind of line that carries one;
+// the row names the payment by the key that the line carries.
 TEST_F(Unibanco, AnAcceptedPaymentIsDatedTheDayTheBankPaidIt)
 {
     Le(ProcessarRetornoUnibanco,
@@ -186,8 +187,9 @@ TEST_F(Unibanco, AnAcceptedPaymentIsDatedTheDayTheBankPaidIt)
                        {488, "0000000000980"}}),
         Registro(500, {{1, "9"}})});
 
-    EXPECT_EQ(Linhas({"ID", "SITUACAO", "DATA_VENCIMENTO", "DATA_PAGAMENTO"}),
-              (QStringList{"1|OK|15/03/2024|18/03/2024", "2|OK|15/03/2024|19/03/2024", "3|OK|15/03/2024|20/03/2024"}));
+    EXPECT_EQ(Linhas({"ID", "NUMERO_PAGAMENTO", "SITUACAO", "DATA_VENCIMENTO", "DATA_PAGAMENTO"}),
+              (QStringList{"1|101|OK|15/03/2024|18/03/2024", "2|103|OK|15/03/2024|19/03/2024",
+                           "3|1234|OK|15/03/2024|20/03/2024"}));
 
     // A payment day that is no date stops the reading.
     EXPECT_THROW(Le(ProcessarRetornoUnibanco,
