@@ -117,19 +117,22 @@ TEST_F(DetalheBoletoWeb, TheRebateSentIsThatOfTheRebateInstructionsTheBankTakes)
     EXPECT_EQ(form.Q_ParametrosBoletoWeb["VALOR_MULTA"].AsCurrency(), Currency(7480 * 0.02));
 }
 
-// The protest days are the wallet's, the e-mail is the company's finance address, and the boleto is a hybrid one.
+// The protest days (kept in the wallet) and code are those of the collection parameters of the boleto's account and
+// species, the e-mail is the company's finance address, and the boleto is a hybrid one.
 TEST_F(DetalheBoletoWeb, TheRegistrationCarriesTheWalletsProtestDaysAndIsHybrid)
 {
-    Sql("UPDATE TALVO_FIN.CARTEIRA SET DIAS_PROTESTO = 5 WHERE CODIGO_CARTEIRA = "
-        "(SELECT EC.CODIGO_CARTEIRA FROM TALVO_FIN.ESPECIE_COBRANCA EC, TALVO_FIN.TITULO_RECEBER T "
-        "WHERE EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA AND T.SEQUENCIAL_TITULO_RECEBER = 3)");
     Sql("UPDATE TALVO_FIS.EMPRESA SET EMAIL_FINANCEIRO = 'financeiro@exemplo.com.br' WHERE CODIGO_EMPRESA = "
         "(SELECT CODIGO_EMPRESA FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3)");
+    Sql("UPDATE TALVO_FIN.PARAMETROS_COBRANCA SET CODIGO_PROTESTO = 1, DIAS_PROTESTO = 5 WHERE SEQUENCIAL_CONTA_CORRENTE = "
+        "(SELECT NVL(SEQ_CONTA_CORRESPONDENTE, SEQUENCIAL_CONTA_CORRENTE) FROM TALVO_FIN.TITULO_RECEBER "
+        "WHERE SEQUENCIAL_TITULO_RECEBER = 3) AND ID_ESPECIE_COBRANCA = "
+        "(SELECT ID_ESPECIE_COBRANCA FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3)");
     auto& form = Abre(3);
     form.Q_ParametrosBoletoWeb.Reopen({{"OPCAO_VALOR", 0}, {"DATA_BASE", Variant()}, {"TITULO_RECEBER", 3}});
     const Json boleto =
         Json::Parse(MontaJSONBoletos(form.Q_ParametrosBoletoWeb, ListaCamposBoleto, form.Q_Obs_Banco)).Items().at(0);
     EXPECT_EQ(boleto["TituloPrazoProtesto"].AsString(), "5");
+    EXPECT_EQ(boleto["titulocodprotesto"].AsString(), "1");
     EXPECT_EQ(boleto["SacadoEmail"].AsString(), "financeiro@exemplo.com.br");
     EXPECT_EQ(boleto["hibrido"].Value(), Variant(true));
 }
