@@ -191,6 +191,12 @@ TEST_F(Remessa, FindsATitleByTheDigitsOfItsOurNumber)
     EXPECT_EQ(LocalizaTituloNossoNumero("3", 0, 1), 3);
     EXPECT_EQ(LocalizaTituloNossoNumero("3", 0, 237), 0);
     EXPECT_EQ(LocalizaTituloNossoNumero("x", 4, 1), 4);
+    // Seventeen digits are compared whole: these two would be one number in floating point.
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '12345670000000003', CODIGO_BANCO = 1 "
+        "WHERE SEQUENCIAL_TITULO_RECEBER = 1");
+    EXPECT_EQ(LocalizaTituloNossoNumero("12345670000000004", 0, 1), 0);
+    EXPECT_EQ(LocalizaTituloNossoNumero("0012345670000000003", 0, 1), 1);
+    EXPECT_EQ(LocalizaTituloNossoNumero("0", 0, 1), 0);
     EXPECT_ERROR(InstrucaoDaOcorrencia("9"), "Verifique em Codigo Instrucao Cobranca, a Ocorrencia do Boleto Web");
 }
 
