@@ -351,15 +351,21 @@ double LocalizaTitulo(const QString& nossoNumero, double titulo, const Variant& 
     if (titulo > 0)
         if (const Variant chave = SelectValue(sql::TituloPorChave, {{"TITULO", titulo}}, base); !chave.IsNull())
             return chave.AsFloat();
-    // By the digits alone, so that "000123" is found for 123.
-    const QString digitos = OnlyDigits(nossoNumero);
+    // By the digits alone, read as a whole number, so that "000123" is found for 123; compared as text without the
+    // leading zeros, since a seventeen-digit our-number does not fit a floating-point number.
+    const auto numero = [](const QString& texto) {
+        const QString digitos = OnlyDigits(texto);
+        qsizetype zeros = 0;
+        while (zeros + 1 < digitos.size() && digitos[zeros] == '0')
+            ++zeros;
+        return digitos.mid(zeros);
+    };
+    const QString digitos = numero(nossoNumero);
     const auto porDigitos = [&]() -> double {
         if (!digitos.isEmpty())
-            for (TDataSet& candidato : CriaQuery(sql::TitulosDoBanco, {{"BANCO", banco}}, base)) {
-                const QString seus = OnlyDigits(candidato["NUMERO_TITULO_BANCO"].AsString());
-                if (!seus.isEmpty() && seus.toDouble() == digitos.toDouble())
+            for (TDataSet& candidato : CriaQuery(sql::TitulosDoBanco, {{"BANCO", banco}}, base))
+                if (numero(candidato["NUMERO_TITULO_BANCO"].AsString()) == digitos)
                     return candidato["SEQUENCIAL_TITULO_RECEBER"].AsFloat();
-            }
         return 0;
     };
     double achado = porDigitos();

@@ -90,7 +90,7 @@ VALUES (TALVO_FIN.SQ_ARQUIVO_RETORNO.NEXTVAL, :SEQUENCIAL_RETORNO, :CODIGO_EMPRE
         :DATA_CREDITO, :DATA_OPERACAO, :CODIGO_OCORRENCIA, :DESCRICAO_OCORRENCIA, :DATA_MOVIMENTO, :CONCILIADO)
 
 -- The open title of the bank whose our-number, as the bank prints it for the title's wallet, is the one given. A
--- wallet whose boletos the bank prints has the stored number; BICBANCO's printed number is not known here.
+-- wallet whose boletos the bank prints has the stored number.
 -- name: TituloPorNossoNumeroImpresso
 SELECT MIN(SEQUENCIAL_TITULO_RECEBER)
   FROM (SELECT T.SEQUENCIAL_TITULO_RECEBER,
@@ -132,7 +132,10 @@ SELECT MIN(SEQUENCIAL_TITULO_RECEBER)
                                     TALVO_FIN.PKG_REMESSA.NUMERO_TITULO_CITIBANK(T.NUMERO_TITULO_BANCO)
                                 WHEN A.CODIGO_BANCO IN (353, 33, 4) THEN
                                     TALVO_FIN.PKG_REMESSA.NUMERO_TITULO_SANTANDER(T.NUMERO_TITULO_BANCO)
-                                WHEN A.CODIGO_BANCO = 320 THEN NULL
+                                WHEN A.CODIGO_BANCO = 320 THEN
+                                    '0' || TALVO_FIN.PKG_REMESSA.NUMERO_TITULO_BICBANCO(
+                                        A.CODIGO_AGENCIA, T.NUMERO_TITULO_BANCO,
+                                        NVL(CA.CARTEIRA_REMESSA, CA.CARTEIRA_IMPRESSAO))
                                 ELSE T.NUMERO_TITULO_BANCO
                             END
                     END) IMPRESSO

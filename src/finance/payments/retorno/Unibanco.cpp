@@ -52,8 +52,10 @@ void ProcessarRetornoUnibanco(F_Processar_Retorno_Var& F_Processar_Retorno)
         std::optional<ItemRetorno> item;
         QString primeiroCodigo;
         int processar;
+        QString chave;
         if (registro == "1") {
-            if (!(item = leitura.Item(ChaveNumerica(linha.Texto(273, 282)))))
+            chave = linha.Texto(273, 282);
+            if (!(item = leitura.Item(ChaveNumerica(chave))))
                 continue;
             const Variant banco = linha.Numero(215, 217), conta = linha.Numero(199, 204);
             const QString fornecedor = linha.Texto(165, 194), agencia = linha.Texto(195, 198);
@@ -76,7 +78,8 @@ void ProcessarRetornoUnibanco(F_Processar_Retorno_Var& F_Processar_Retorno)
             if (!p)
                 continue;
             const bool tributo = p == &Tributo;
-            if (!(item = leitura.Item(ChaveNumerica(linha.Texto(p->chave, p->chave + (tributo ? 10 : 14))))))
+            chave = linha.Texto(p->chave, p->chave + (tributo ? 10 : 14));
+            if (!(item = leitura.Item(ChaveNumerica(chave))))
                 continue;
             const QString fornecedor = linha.Texto(p->fornecedor, p->fornecedor + 29);
             const Variant banco = tributo ? Variant(409) : linha.Numero(p->banco, p->banco + 3);
@@ -108,12 +111,17 @@ void ProcessarRetornoUnibanco(F_Processar_Retorno_Var& F_Processar_Retorno)
             if (tributo)
                 ordem = Ordem::AnoMesDia;
         }
-        colunas.insert(colunas.end(), {{"PROCESSAR", processar}, {"DATA_VENCIMENTO", DataOuNada(vencimento, ordem)}});
+        colunas.insert(colunas.end(), {{"NUMERO_PAGAMENTO", chave},
+                                       {"PROCESSAR", processar},
+                                       {"DATA_VENCIMENTO", DataOuNada(vencimento, ordem)}});
         if (!SemPagamento(pagamento)) {
             if (!primeiroCodigo.isEmpty())
                 colunas.emplace_back("SITUACAO", "REJEITADO");
             else if (processar == 1)
-                colunas.insert(colunas.end(), {{"SITUACAO", "OK"}, {"DATA_PAGAMENTO", DataRetorno(vencimento, ordem)}});
+                // The day that the bank paid, written day first as the line's due date is; the taxes carry none but
+                // their due date, year first.
+                colunas.insert(colunas.end(),
+                               {{"SITUACAO", "OK"}, {"DATA_PAGAMENTO", DataPagamento(pagamento, ordem)}});
         }
         leitura.Insere(*item, colunas);
     }

@@ -191,6 +191,12 @@ TEST_F(Remessa, FindsATitleByTheDigitsOfItsOurNumber)
     EXPECT_EQ(LocalizaTituloNossoNumero("3", 0, 1), 3);
     EXPECT_EQ(LocalizaTituloNossoNumero("3", 0, 237), 0);
     EXPECT_EQ(LocalizaTituloNossoNumero("x", 4, 1), 4);
+    // Seventeen digits are compared whole: these two would be one number in floating point.
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '12345670000000003', CODIGO_BANCO = 1 "
+        "WHERE SEQUENCIAL_TITULO_RECEBER = 1");
+    EXPECT_EQ(LocalizaTituloNossoNumero("12345670000000004", 0, 1), 0);
+    EXPECT_EQ(LocalizaTituloNossoNumero("0012345670000000003", 0, 1), 1);
+    EXPECT_EQ(LocalizaTituloNossoNumero("0", 0, 1), 0);
     EXPECT_ERROR(InstrucaoDaOcorrencia("9"), "Verifique em Codigo Instrucao Cobranca, a Ocorrencia do Boleto Web");
 }
 
@@ -216,6 +222,44 @@ TEST_F(Remessa, FindsAnOpenTitleByTheOurNumberThatItsBankPrints)
     // Written off, it is no longer looked for by the printed number.
     Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET DATA_BAIXA = SYSDATE WHERE SEQUENCIAL_TITULO_RECEBER = 2");
     EXPECT_EQ(LocalizaTituloNossoNumero("000000004564", 0, 237), 0);
+}
+
+// BICBANCO's number goes out through Bradesco: two digits of its agency, nine of the number, and Bradesco's digit
+// over the wallet and those eleven.
+TEST_F(Remessa, ABicbancoReturnLineFindsItsTitleByThePrintedOurNumber)
+{
+    const struct {
+        const char *agencia, *numero, *carteira, *impresso;
+    } casos[] = {
+        {"12", "123", "09", "120000001234"},        {"1234", "123", "09", "340000001234"},
+        {"12", "103", "09", "12000000103P"},        {"12", "108", "09", "120000001080"},
+        {"12", "1234567890", "09", "122345678906"}, {"12", "123", "", "120000001231"},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(SelectValue(QString("SELECT TALVO_FIN.PKG_REMESSA.NUMERO_TITULO_BICBANCO('%1', '%2', '%3') FROM DUAL")
+                                  .arg(caso.agencia, caso.numero, caso.carteira)),
+                  caso.impresso)
+            << caso.agencia << " " << caso.numero << " " << caso.carteira;
+
+    Sql("INSERT INTO TALVO_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, CODIGO_AGENCIA, NOME) "
+        "VALUES (901, 320, 12, 'BICBANCO Prudente')");
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET SEQUENCIAL_AGENCIA = 901 WHERE SEQUENCIAL_CONTA_CORRENTE = 2");
+    Sql("INSERT INTO TALVO_FIN.CARTEIRA (CODIGO_CARTEIRA, DESCRICAO, CARTEIRA_REMESSA, IMPRIME_BOLETO) "
+        "VALUES (901, 'Registrada', '09', 1)");
+    Sql("UPDATE TALVO_FIN.ESPECIE_COBRANCA SET CODIGO_CARTEIRA = 901 WHERE ID_ESPECIE_COBRANCA = 2");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '123', DATA_BAIXA = NULL, CODIGO_BANCO = 320, "
+        "ID_ESPECIE_COBRANCA = 2, SEQUENCIAL_CONTA_CORRENTE = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 1");
+    Sql("UPDATE TALVO_FIN.RETORNO SET CODIGO_BANCO = 320, SEQUENCIAL_CONTA_CORRENTE = 2");
+    retorno.Close();
+    retorno.Open();
+
+    user.Expect("Arquivo de Retorno Importado com sucesso.");
+    EnviaArquivoRetorno(retorno, BoletoWebLocal::LinhaRetorno("0120000001234", "7.480,00", "05/03/2024") +
+                                     BoletoWebLocal::LinhaRetorno("0120000001235", "10,00", "05/03/2024"));
+    ConsultaRetornoBoletoWeb(retorno);
+    EXPECT_EQ(SqlRows("SELECT NOSSO_NUMERO, SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.ARQUIVO_RETORNO "
+                      "ORDER BY NOSSO_NUMERO"),
+              QStringList({"0120000001234|1", "0120000001235|0"}));
 }
 
 TEST_F(Remessa, TheServiceConnectionIsItsOwnAndLastsForItsRoutine)

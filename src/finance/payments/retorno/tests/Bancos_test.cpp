@@ -169,6 +169,34 @@ TEST_F(Unibanco, ReadsEachRecordTypeAndTheTaxDatesYearFirst)
               }));
 }
 
+// A late payment is booked on the day that the bank paid, not on its due date, in each kind of line that carries one;
+// the row names the payment by the key that the line carries.
+TEST_F(Unibanco, AnAcceptedPaymentIsDatedTheDayTheBankPaidIt)
+{
+    Le(ProcessarRetornoUnibanco,
+       {Cabecalho, Tipo2("0", {{66, "0000000012345"}, {79, "101"}, {253, "150324"}, {351, "180324"}, {376, "52"}}),
+        Tipo2("9", {{66, "0000000012345"}, {100, "190324"}, {231, "103"}, {253, "150324"}, {376, "52"}}),
+        Registro(500, {{1, "1"},
+                       {199, "004321"},
+                       {215, "001"},
+                       {273, "1234"},
+                       {376, "22"},
+                       {378, "200324"},
+                       {399, "150324"},
+                       {405, "0000000000990"},
+                       {488, "0000000000980"}}),
+        Registro(500, {{1, "9"}})});
+
+    EXPECT_EQ(Linhas({"ID", "NUMERO_PAGAMENTO", "SITUACAO", "DATA_VENCIMENTO", "DATA_PAGAMENTO"}),
+              (QStringList{"1|101|OK|15/03/2024|18/03/2024", "2|103|OK|15/03/2024|19/03/2024",
+                           "3|1234|OK|15/03/2024|20/03/2024"}));
+
+    // A payment day that is no date stops the reading.
+    EXPECT_THROW(Le(ProcessarRetornoUnibanco,
+                    {Cabecalho, Tipo2("0", {{79, "101"}, {253, "150324"}, {351, "320324"}, {376, "52"}})}),
+                 EConvertError);
+}
+
 TEST_F(Unibanco, ABlankPaymentDateStillTellsARejection)
 {
     Le(ProcessarRetornoUnibanco,

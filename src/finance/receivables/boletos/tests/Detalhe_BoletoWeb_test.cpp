@@ -1,9 +1,13 @@
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 
+#include "finance/collection/boletoweb/Campos.h"
+#include "finance/collection/boletoweb/Registro.h"
+
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "host/boletoweb/BoletoWebLocal.h"
 #include "platform/core/Event.h"
 #include "platform/core/IniFile.h"
+#include "platform/net/Json.h"
 #include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
 
@@ -111,6 +115,26 @@ TEST_F(DetalheBoletoWeb, TheRebateSentIsThatOfTheRebateInstructionsTheBankTakes)
     form.Q_ParametrosBoletoWeb.Reopen({{"OPCAO_VALOR", 0}, {"DATA_BASE", Variant()}, {"TITULO_RECEBER", 3}});
     EXPECT_EQ(form.Q_ParametrosBoletoWeb["DESCONTO_ABATIMENTO"].AsCurrency(), Currency(8.25));
     EXPECT_EQ(form.Q_ParametrosBoletoWeb["VALOR_MULTA"].AsCurrency(), Currency(7480 * 0.02));
+}
+
+// The protest days (kept in the wallet) and code are those of the collection parameters of the boleto's account and
+// species, the e-mail is the company's finance address, and the boleto is a hybrid one.
+TEST_F(DetalheBoletoWeb, TheRegistrationCarriesTheWalletsProtestDaysAndIsHybrid)
+{
+    Sql("UPDATE TALVO_FIS.EMPRESA SET EMAIL_FINANCEIRO = 'financeiro@exemplo.com.br' WHERE CODIGO_EMPRESA = "
+        "(SELECT CODIGO_EMPRESA FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3)");
+    Sql("UPDATE TALVO_FIN.PARAMETROS_COBRANCA SET CODIGO_PROTESTO = 1, DIAS_PROTESTO = 5 WHERE SEQUENCIAL_CONTA_CORRENTE = "
+        "(SELECT NVL(SEQ_CONTA_CORRESPONDENTE, SEQUENCIAL_CONTA_CORRENTE) FROM TALVO_FIN.TITULO_RECEBER "
+        "WHERE SEQUENCIAL_TITULO_RECEBER = 3) AND ID_ESPECIE_COBRANCA = "
+        "(SELECT ID_ESPECIE_COBRANCA FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3)");
+    auto& form = Abre(3);
+    form.Q_ParametrosBoletoWeb.Reopen({{"OPCAO_VALOR", 0}, {"DATA_BASE", Variant()}, {"TITULO_RECEBER", 3}});
+    const Json boleto =
+        Json::Parse(MontaJSONBoletos(form.Q_ParametrosBoletoWeb, ListaCamposBoleto, form.Q_Obs_Banco)).Items().at(0);
+    EXPECT_EQ(boleto["TituloPrazoProtesto"].AsString(), "5");
+    EXPECT_EQ(boleto["titulocodprotesto"].AsString(), "1");
+    EXPECT_EQ(boleto["SacadoEmail"].AsString(), "financeiro@exemplo.com.br");
+    EXPECT_EQ(boleto["hibrido"].Value(), Variant(true));
 }
 
 TEST_F(DetalheBoletoWeb, ATitleWhoseOurNumberCannotBeDrawnIsNotRegistered)

@@ -1,6 +1,5 @@
 -- The our-number of a title as its bank prints it and sends it back in a return: the stored number padded to the
--- bank's width and followed by its check digit, the rules of the boleto engine. BICBANCO's digit needs the wallet,
--- which its callers do not pass, so it is not written here.
+-- bank's width and followed by its check digit, the rules of the boleto engine.
 CREATE OR REPLACE PACKAGE BODY TALVO_FIN.PKG_REMESSA AS
     -- Weights 2 up to the base from the right; the remainder of 11, as the digit 11 - r, 0 below 2.
     FUNCTION RESTO11(P_DIGITOS VARCHAR2, P_BASE NUMBER) RETURN NUMBER IS
@@ -20,9 +19,11 @@ CREATE OR REPLACE PACKAGE BODY TALVO_FIN.PKG_REMESSA AS
         RETURN CASE WHEN V_RESTO < 2 THEN '0' ELSE TO_CHAR(11 - V_RESTO) END;
     END;
 
+    -- Filled with zeros on the left; a longer value keeps its rightmost digits, as the boleto engine pads it.
     FUNCTION NUMERO(P_NOSSO_NUMERO VARCHAR2, P_TAMANHO NUMBER) RETURN VARCHAR2 IS
+        V_VALOR VARCHAR2(60) := NVL(TRIM(P_NOSSO_NUMERO), '0');
     BEGIN
-        RETURN LPAD(NVL(TRIM(P_NOSSO_NUMERO), '0'), P_TAMANHO, '0');
+        RETURN SUBSTR(LPAD(V_VALOR, GREATEST(LENGTH(V_VALOR), P_TAMANHO), '0'), -P_TAMANHO);
     END;
 
     FUNCTION COM_DIGITO(P_NOSSO_NUMERO VARCHAR2, P_TAMANHO NUMBER, P_BASE NUMBER DEFAULT 9) RETURN VARCHAR2 IS
@@ -45,13 +46,26 @@ CREATE OR REPLACE PACKAGE BODY TALVO_FIN.PKG_REMESSA AS
         RETURN COM_DIGITO(P_NOSSO_NUMERO, 17);
     END;
 
-    -- The digit runs over the wallet and the number; 1 as the remainder of base 7 is written P.
-    FUNCTION NUMERO_TITULO_BRADESCO(P_CARTEIRA VARCHAR2, P_NOSSO_NUMERO VARCHAR2) RETURN VARCHAR2 IS
-        V_BASE VARCHAR2(20) := LPAD(NVL(TRIM(P_CARTEIRA), '0'), 2, '0') || NUMERO(P_NOSSO_NUMERO, 11);
-        V_RESTO NUMBER := RESTO11(V_BASE, 7);
+    -- Bradesco's digit runs over the wallet and the eleven digits of the number; 1 as the remainder of base 7 is
+    -- written P.
+    FUNCTION DIGITO_BRADESCO(P_CARTEIRA VARCHAR2, P_ONZE_DIGITOS VARCHAR2) RETURN VARCHAR2 IS
+        V_RESTO NUMBER := RESTO11(NUMERO(P_CARTEIRA, 2) || P_ONZE_DIGITOS, 7);
     BEGIN
-        RETURN NUMERO(P_NOSSO_NUMERO, 11) ||
-               CASE WHEN V_RESTO = 1 THEN 'P' WHEN V_RESTO = 0 THEN '0' ELSE TO_CHAR(11 - V_RESTO) END;
+        RETURN CASE WHEN V_RESTO = 1 THEN 'P' WHEN V_RESTO = 0 THEN '0' ELSE TO_CHAR(11 - V_RESTO) END;
+    END;
+
+    FUNCTION NUMERO_TITULO_BRADESCO(P_CARTEIRA VARCHAR2, P_NOSSO_NUMERO VARCHAR2) RETURN VARCHAR2 IS
+    BEGIN
+        RETURN NUMERO(P_NOSSO_NUMERO, 11) || DIGITO_BRADESCO(P_CARTEIRA, NUMERO(P_NOSSO_NUMERO, 11));
+    END;
+
+    -- BICBANCO's boletos go out through Bradesco: its eleven digits are the two of the agency at BICBANCO and nine
+    -- of the number, with Bradesco's digit over the wallet and those eleven.
+    FUNCTION NUMERO_TITULO_BICBANCO(P_AGENCIA VARCHAR2, P_NOSSO_NUMERO VARCHAR2, P_CARTEIRA VARCHAR2)
+        RETURN VARCHAR2 IS
+        V_ONZE VARCHAR2(11) := NUMERO(P_AGENCIA, 2) || NUMERO(P_NOSSO_NUMERO, 9);
+    BEGIN
+        RETURN V_ONZE || DIGITO_BRADESCO(P_CARTEIRA, V_ONZE);
     END;
 
     FUNCTION NUMERO_TITULO_HSBC(P_NOSSO_NUMERO VARCHAR2) RETURN VARCHAR2 IS
