@@ -373,6 +373,26 @@ TEST_F(Gerador, AWithheldTaxBecomesThePayeesTitleWithItsCostsWhenTheSuppliersIsS
               0);
 }
 
+TEST_F(Gerador, AnAdvanceThatPaysTheSupplierStillLeavesTheWithheldTaxOwedUntilItIsDetached)
+{
+    Retido(15);
+    ExecSQL("INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
+            " NUMERO_TITULO, ORIGEM, VALOR, DATA_VENCIMENTO, SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_ESPECIE_TITULO,"
+            " CODIGO_INDICE, CODIGO_EMPRESA_LOCAL) VALUES (9901, 1, 401, 'AD-1', 'A', 48235, TRUNC(SYSDATE), 101, 1,"
+            " 1, 1)");
+    ExecSQL("INSERT INTO TALVO_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_NOTA_ENTRADA, VALOR_PAGO)"
+            " VALUES (9901, 101, 48235)");
+    NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.Click(editor.Abas.b_add_vencimento);
+        EXPECT_EQ(editor.Financeiro.view_Titulo_Pagar.Rows().size(), 2u);
+        user.PickRow(editor.Financeiro.view_Titulo_Pagar, {"NUMERO_TITULO", "AD-1"});
+        user.Expect("Deseja DESVINCULAR o título de adiantamento da Nota?", Answer::Yes);
+        user.Click(editor.Abas.b_exclui_vencimento);
+        EXPECT_TRUE(editor.Q_Titulo_Pagar.IsEmpty());
+    });
+    EXPECT_EQ(Titulos(), 0);
+}
+
 TEST_F(Gerador, AWithheldTaxsTitleMayBeChangedButNotDeletedFromTheGrid)
 {
     ExecSQL(
