@@ -832,7 +832,7 @@ private:
     Variant b_objeto_custoClick();
     void DBEdit24Exit();
     void DBEdit11Exit();
-    bool PossuiBOPedidoCartao(const Variant& nota);
+    bool PossuiBoletimPedidoCartao(const Variant& nota);
     // Occurrence bulletins (U_Nota_Entrada_Detalhe_Novo_boletins.cpp)
     void LigaBoletins();
     void SpeedButton8Click();
