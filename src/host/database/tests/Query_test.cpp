@@ -86,6 +86,8 @@ TEST_F(Embedded, FormatsAndReadsByMasks)
          {"TO_CHAR(1234.5, 'FM999G999G990D00'), TO_CHAR(1234.5, '9,999.99')", "1.234,50| 1,234.50"},
          {"TO_CHAR(0.5, '9.99'), TO_CHAR(0.456, '990.00'), TO_CHAR(5, 'FM9.99'), TO_CHAR(-1, '9MI')",
           "  .50|   0.46|5.|1-"},
+         {"TO_CHAR(0.5, 'FM999G999G999D90'), TO_CHAR(-1234.567, 'FM999G999G990D90'), TO_CHAR(0.05, 'FM9990D00')",
+          ",50|-1.234,57|0,05"},
          {"TO_NUMBER('1.234,5', '9G999D99'), TO_NUMBER('1.5', '9D9', 'NLS_NUMERIC_CHARACTERS=''.,''')", "1234,5|1,5"},
          {"TO_CHAR(1, 'abc')", "ORA-01481"},
          {"TO_CHAR(SYSDATE), TO_CHAR(SYSDATE, 'yyyymmdd hh24:mi:ss D')", "15/03/2024|20240315 14:05:09 6"},

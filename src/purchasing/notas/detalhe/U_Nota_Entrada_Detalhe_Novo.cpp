@@ -266,7 +266,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     ativaDesativaTela(!IsOneOf(situacao, {"F", "C", "R", "O"}));
     exibePageControlInferior();
     if (Direito.GroupBox6.Visible())
-        Direito.cxDB_RegraFinanceira.SetEnabled(!PossuiBOPedidoCartao(nota["SEQUENCIAL_NOTA_ENTRADA"]));
+        Direito.cxDB_RegraFinanceira.SetEnabled(!PossuiBoletimPedidoCartao(nota["SEQUENCIAL_NOTA_ENTRADA"]));
 
     // 37-40
     LembraModeloCategoria();
@@ -424,7 +424,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     Direito.btnAdicionaOc.SetEnabled(Direito.groupOrdemCompraAnimais.Enabled());
     Direito.btnExcluiOc.SetEnabled(Direito.groupOrdemCompraAnimais.Enabled());
     if (Direito.GroupBox6.Visible())
-        Direito.cxDB_RegraFinanceira.SetEnabled(!PossuiBOPedidoCartao(MainTable["SEQUENCIAL_NOTA_ENTRADA"]));
+        Direito.cxDB_RegraFinanceira.SetEnabled(!PossuiBoletimPedidoCartao(MainTable["SEQUENCIAL_NOTA_ENTRADA"]));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::TravaPorOrigem()

@@ -724,6 +724,13 @@ private:
                                const Variant& local);
     /// Every due date of a note with automatic instalments: its own titles deleted, attached ones detached.
     void ExcluiTitulosNota();
+    /// The paying establishment of the note's titles: the company's, the user's, or the current company.
+    Variant LocalPagamento();
+    /// The payable title of each configured tax that the note withheld, with its cost rows, once the supplier has a
+    /// due date; `local` is the paying establishment, Null to work it out.
+    void GeraTitulosImpostoRetido(const Variant& local = {});
+    /// The withheld taxes' titles, once the note has no due date of its supplier left.
+    void ExcluiTitulosImpostoRetido();
     /// The title's number from the database: the note's number with the company's suffix and the range's end.
     Variant NumeroTitulo();
     /// Ties the receivable titles offset in this add to the payable title `titulo`.
@@ -825,7 +832,7 @@ private:
     Variant b_objeto_custoClick();
     void DBEdit24Exit();
     void DBEdit11Exit();
-    bool PossuiBOPedidoCartao(const Variant& nota);
+    bool PossuiBoletimPedidoCartao(const Variant& nota);
     // Occurrence bulletins (U_Nota_Entrada_Detalhe_Novo_boletins.cpp)
     void LigaBoletins();
     void SpeedButton8Click();

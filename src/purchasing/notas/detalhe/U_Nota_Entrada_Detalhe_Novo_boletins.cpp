@@ -165,7 +165,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaRegraFinanceiraCartao()
     if (!Direito.GRB_RegraFinanceira.Visible())
         return;
     Direito.cxDB_RegraFinanceira.SetEnabled(true);
-    if (!PossuiBOPedidoCartao(MainTable["SEQUENCIAL_NOTA_ENTRADA"]))
+    if (!PossuiBoletimPedidoCartao(MainTable["SEQUENCIAL_NOTA_ENTRADA"]))
         return;
     if (!MainTable->Editing())
         MainTable->Edit();

@@ -65,7 +65,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::possuiItemComposto(const Variant& nota)
     return Existe(sql::PossuiItemComposto, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
 }
 
-bool TF_Nota_Entrada_Detalhe_Novo::PossuiBOPedidoCartao(const Variant& nota)
+bool TF_Nota_Entrada_Detalhe_Novo::PossuiBoletimPedidoCartao(const Variant& nota)
 {
     return Existe(sql::PossuiBOPedidoCartao, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
 }

@@ -141,11 +141,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick()
     Variant titulo;
     if (GeraTituloRestante(restante.valor, retidos)) {
         // 10
-        Variant local = SelectValue(sql::LocalEmpresa, {{"CODIGO_EMPRESA", EmpresaAtual()}});
-        if (local.IsNull())
-            local = SelectValue(sql::LocalUsuario, {{"CODIGO_EMPRESA", empresa}});
-        if (local.IsNull())
-            local = EmpresaAtual();
+        const Variant local = LocalPagamento();
         Variant fornecedor = MainTable["CODIGO_FORNECEDOR"].Value();
         if (fornecedor.IsNull() || fornecedor.AsFloat() == 0) {
             fornecedor = MainTable["CODIGO_CLIENTE"].Value();
@@ -162,6 +158,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick()
             titulo = NovoTituloPelaTela(restante.valor, retidos, total, fornecedor, local);
         }
     }
+    // The tax owed to the authority follows once the supplier has a due date, also one the note's advances gave.
+    EmTransacao([&] { GeraTitulosImpostoRetido(); });
 
     // 13
     if (compensa) {
@@ -175,6 +173,42 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick()
     MainTable = Lista.Q_Nota_Entrada;
     AbreTitulos();
     habilitaDesabilitaCampos();
+}
+
+Variant TF_Nota_Entrada_Detalhe_Novo::LocalPagamento()
+{
+    Variant local = SelectValue(sql::LocalEmpresa, {{"CODIGO_EMPRESA", EmpresaAtual()}});
+    if (local.IsNull())
+        local = SelectValue(sql::LocalUsuario, {{"CODIGO_EMPRESA", MainTable["CODIGO_EMPRESA"].Value()}});
+    return local.IsNull() ? Variant(EmpresaAtual()) : local;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::GeraTitulosImpostoRetido(const Variant& local)
+{
+    const Variant nota = MainTable["SEQUENCIAL_NOTA_ENTRADA"].Value();
+    const NamedValues daNota{{"SEQUENCIAL_NOTA_ENTRADA", nota}};
+    if (!Existe(sql::PossuiVencimentoFornecedor, daNota))
+        return;
+    ExecSQL(sql::Q_GeraTitPagarImpostoRetido, {daNota[0],
+                                               {"NUMERO_TITULO", NumeroTitulo()},
+                                               {"CODIGO_EMPRESA_LOCAL", local.IsNull() ? LocalPagamento() : local}});
+    // A title whose cost rows the user has already set keeps them.
+    for (TDataSet& titulo : CriaQuery(sql::TitulosImpostoRetido, daNota))
+        if (titulo["CUSTOS"].AsInteger() == 0)
+            ExecSQL(sql::Q_GeraCustoTituloPagarImpostoRetido,
+                    {daNota[0], {"SEQUENCIAL_TITULO_PAGAR", titulo["SEQUENCIAL_TITULO_PAGAR"].Value()}});
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExcluiTitulosImpostoRetido()
+{
+    const NamedValues daNota{{"SEQUENCIAL_NOTA_ENTRADA", MainTable["SEQUENCIAL_NOTA_ENTRADA"].Value()}};
+    if (Existe(sql::PossuiVencimentoFornecedor, daNota))
+        return;
+    for (TDataSet& titulo : CriaQuery(sql::TitulosImpostoRetido, daNota)) {
+        const NamedValues chave{{"SEQUENCIAL_TITULO_PAGAR", titulo["SEQUENCIAL_TITULO_PAGAR"].Value()}};
+        ExecSQL(sql::ExcluiCustoTitulo, chave);
+        ExecSQL(sql::ExcluiTitulo, chave);
+    }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::VinculaAdiantamentosOrdemCompra(TQuery& adiantamentos, TQuery& ordens,
@@ -247,6 +281,7 @@ void TF_Nota_Entrada_Detalhe_Novo::GeraParcelasFrete(Currency restante, Currency
             ExecSQL(aprova ? sql::GeraCustoTituloAprovado : sql::GeraCustoTitulo,
                     {{"SEQUENCIAL_NOTA_ENTRADA", nota}, {"SEQUENCIAL_TITULO_PAGAR", chave}});
         }
+        GeraTitulosImpostoRetido(local);
     });
     AbreTitulos();
     Q_Titulo_Pagar.Last();
@@ -338,6 +373,7 @@ Variant TF_Nota_Entrada_Detalhe_Novo::NovoTituloPelaTela(Currency restante, Curr
         EmTransacao([&] {
             titulo.Post();
             titulo.ApplyUpdates();
+            GeraTitulosImpostoRetido(local);
         });
         // A key switches the list's own section that restricts it to that title.
         titulo.Close();
@@ -361,6 +397,7 @@ Variant TF_Nota_Entrada_Detalhe_Novo::NovoTituloPelaTela(Currency restante, Curr
         EmTransacao([&] {
             ExecSQL(sql::ExcluiCustoTitulo, {{"SEQUENCIAL_TITULO_PAGAR", chave}});
             ExecSQL(sql::ExcluiTitulo, {{"SEQUENCIAL_TITULO_PAGAR", chave}});
+            ExcluiTitulosImpostoRetido();
         });
         return {};
     }
@@ -436,6 +473,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ExcluiTitulosNota()
                 ExecSQL(sql::DesvinculaTitulo, {chaves[1]});
                 ExecSQL(sql::ExcluiVencimentoNota, chaves);
             } else {
+                ExecSQL(sql::ExcluiCustoTitulo, {chaves[1]});
                 ExecSQL(sql::ExcluiTitulo, {chaves[1]});
             }
         }
@@ -480,6 +518,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_vencimentoClick()
         ExecSQL(sql::AtualizaImpostoTitulo, {{"p_sequencial_nota_entrada", nota},
                                              {"p_seq_tributacao_entrada", tributacao},
                                              {"p_codigo_empresa", empresa}});
+        EmTransacao([&] { ExcluiTitulosImpostoRetido(); });
         MainTable = Lista.Q_Nota_Entrada;
         AbreTitulos();
         habilitaDesabilitaCampos();
@@ -492,6 +531,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_vencimentoClick()
         EmTransacao([&] {
             ExecSQL(sql::DesvinculaTitulo, {chaves[1]});
             ExecSQL(sql::ExcluiVencimentoNota, chaves);
+            ExcluiTitulosImpostoRetido();
         });
         AbreTitulos();
     }

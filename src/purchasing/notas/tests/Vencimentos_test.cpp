@@ -168,7 +168,7 @@ TEST_F(Frete, ACarriersRuleSplitsTheNoteHalfToEvenAndTheLastTakesTheRest)
     EXPECT_EQ(Parcelas(), (QStringList{"0,12 15 N M .", "0,13 30 N M ."}));
 }
 
-TEST_F(Frete, UnderTheFirstApprovedRuleOnlyTheFirstInstalmentIsApprovedAndEachCarriesItsCosts)
+TEST_F(Frete, UnderTheFirstApprovedRuleOnlyTheFirstInstalmentIsApprovedAndEachTitleCarriesItsCosts)
 {
     NotaDeFrete(1000);
     Retido(15);
@@ -179,20 +179,31 @@ TEST_F(Frete, UnderTheFirstApprovedRuleOnlyTheFirstInstalmentIsApprovedAndEachCa
         " VALOR, ORIGEM) SELECT 1, 101, 3101, 600, 'M' FROM DUAL UNION ALL SELECT 2, 101, 5101, 400, 'M' FROM DUAL");
     NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
         user.Click(editor.Abas.b_add_vencimento);
-        EXPECT_EQ(editor.Financeiro.view_Titulo_Pagar.Rows().size(), 2u);
+        EXPECT_EQ(editor.Financeiro.view_Titulo_Pagar.Rows().size(), 3u);
     });
-    // The withheld taxes come off the last instalment once: 500 + 485 = 1.000 − 15.
-    EXPECT_EQ(Parcelas(), (QStringList{"500,00 15 A M .", "485,00 30 N M ."}));
+    // The withheld taxes come off the last instalment once: 500 + 485 = 1.000 − 15; the 15 are owed to the
+    // authority 20 days after the entry.
+    EXPECT_EQ(Parcelas(), (QStringList{"500,00 15 A M .", "15,00 20 N M .", "485,00 30 N M ."}));
     auto custos = CriaQuery("SELECT T.VALOR, SUM(C.VALOR) CUSTO, MIN(C.VALOR) MENOR FROM TALVO_FIN.TITULO_PAGAR T,"
                             " TALVO_FIN.CUSTO_TITULO_PAGAR C WHERE T.SEQUENCIAL_NOTA_ENTRADA = 101"
                             " AND C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR"
                             " GROUP BY T.SEQUENCIAL_TITULO_PAGAR, T.VALOR ORDER BY T.VALOR");
-    ASSERT_EQ(custos.RecordCount(), 2);
+    ASSERT_EQ(custos.RecordCount(), 3);
     for (TDataSet& titulo : custos)
         EXPECT_EQ(titulo["CUSTO"].AsCurrency(), titulo["VALOR"].AsCurrency());
     custos.First();
-    // 485 × 400 / 1.000 = 194 on the second account.
+    // 15 × 400 / 1.000 = 6 on the second account, and 485 × 400 / 1.000 = 194.
+    EXPECT_EQ(custos["MENOR"].AsCurrency(), Currency(6));
+    custos.Next();
     EXPECT_EQ(custos["MENOR"].AsCurrency(), Currency(194));
+
+    // Deleting a due date takes every title of the note, with its cost rows.
+    NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) { user.Click(editor.Abas.b_exclui_vencimento); });
+    EXPECT_EQ(Titulos(), 0);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.CUSTO_TITULO_PAGAR C WHERE NOT EXISTS (SELECT 1 FROM"
+                          " TALVO_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = C.SEQUENCIAL_TITULO_PAGAR)")
+                  .AsInteger(),
+              0);
 }
 
 TEST_F(Frete, DeletingADueDateOfAnAutomaticNoteTakesEveryTitleAndDetachesTheAttached)
@@ -253,9 +264,11 @@ TEST_F(Gerador, AnAdvanceIsDetachedOnlyWhenTheUserSaysSoAndAContractTitleWithout
 TEST_F(Gerador, ATitleStoredBeforeItsScreenOpensGoesWhenTheUserLeavesWithoutSaving)
 {
     ExecSQL("UPDATE TALVO.CONFIG_TALVO SET INSERE_TITULO_AUTOMATICO_NF = 1");
+    Retido(15);
     Adiciona([&](TF_Nota_Entrada_Detalhe_Novo&) {
         user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {
-            EXPECT_EQ(Titulos(), 1);
+            // The supplier's title and the one of its withheld IRRF.
+            EXPECT_EQ(Titulos(), 2);
             user.TypeAndLeave(detalhe.DBEdit7, "48.000,00");
             user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
             user.Close(detalhe);
@@ -283,6 +296,101 @@ TEST_F(Gerador, UnderTheCostSystemATitleStoredBeforeItsScreenOpensTakesTheNotesD
         });
     });
     EXPECT_EQ(Titulos(), 1);
+}
+
+/// Each title of note 101 as "payee value days species tax-line number", by payee.
+QStringList TitulosDaNota()
+{
+    QStringList linhas;
+    for (TDataSet& t : CriaQuery("SELECT CODIGO_FORNECEDOR, VALOR, DATA_VENCIMENTO - DATA_EMISSAO DIAS,"
+                                 " SEQUENCIAL_ESPECIE_TITULO, SEQUENCIAL_TRIBUTACAO_ENTRADA, NUMERO_TITULO"
+                                 " FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = 101"
+                                 " ORDER BY CODIGO_FORNECEDOR"))
+        linhas << QStringList{t["CODIGO_FORNECEDOR"].AsString(),
+                              FormatFloat("0.00", t["VALOR"].AsFloat()),
+                              t["DIAS"].AsString(),
+                              t["SEQUENCIAL_ESPECIE_TITULO"].AsString(),
+                              t["SEQUENCIAL_TRIBUTACAO_ENTRADA"].AsString(),
+                              t["NUMERO_TITULO"].AsString()}
+                      .join(' ');
+    return linhas;
+}
+
+TEST_F(Gerador, AWithheldTaxBecomesThePayeesTitleWithItsCostsWhenTheSuppliersIsSavedAndGoesWithIt)
+{
+    // IRRF is configured for titles to supplier 402; an ISS withheld without a title of its own only reduces the
+    // supplier's.
+    ExecSQL("INSERT INTO TALVO_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO, RETENCAO_FONTE, GERA_TITULO_PAGAR)"
+            " VALUES (42, 'ISS RETIDO', 1, 0)");
+    Retido(15);
+    Retido(7, 42);
+    // A tax has one configuration in a company, so that its line cannot get two titles.
+    EXPECT_ANY_THROW(ExecSQL("INSERT INTO TALVO_FIS.TIPO_IMPOSTO_TITULO (CODIGO_TIPO_IMPOSTO, CODIGO_EMPRESA,"
+                             " CODIGO_FORNECEDOR) VALUES (40, 1, 401)"));
+    ExecSQL("INSERT INTO TALVO_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO,"
+            " CODIGO_OBJETO_CUSTO, VALOR, ORIGEM) SELECT 1, 101, 11, 5, 38600, 'M' FROM DUAL UNION ALL"
+            " SELECT 2, 101, 12, 5, 9650, 'M' FROM DUAL");
+    const auto grava = [&] {
+        user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {
+            EXPECT_EQ(detalhe.MainTable["VALOR"].AsCurrency(), Currency(48228));
+            // Nothing more is owed to the authority before the supplier's title is kept.
+            EXPECT_LE(Titulos(), 2);
+            user.Click(detalhe.B_Grava);
+        });
+    };
+    Adiciona([&](TF_Nota_Entrada_Detalhe_Novo&) { grava(); });
+    EXPECT_EQ(TitulosDaNota(), (QStringList{"401 48228,00 0 1  1801", "402 15,00 20 1 9440 1801"}));
+    // 15 × 38.600 / 48.250 = 12 and the rest, 3, on the second line.
+    EXPECT_EQ(SelectValue("SELECT SUM(C.VALOR) || '/' || MIN(C.VALOR) FROM TALVO_FIN.CUSTO_TITULO_PAGAR C,"
+                          " TALVO_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = C.SEQUENCIAL_TITULO_PAGAR"
+                          " AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA = 9440")
+                  .AsString(),
+              "15/3");
+    const Variant imposto = SelectValue(
+        "SELECT SEQUENCIAL_TITULO_PAGAR FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = 9440");
+
+    NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        TDBGrid& grade = editor.Financeiro.view_Titulo_Pagar;
+        EXPECT_EQ(grade.Rows().size(), 2u);
+        user.Screenshot(editor, "Vencimentos_imposto_retido");
+        // Its tax line has its title already: a second title of the supplier does not make another.
+        grava();
+        user.Click(editor.Abas.b_add_vencimento);
+        EXPECT_EQ(Titulos(), 3);
+
+        // What the note withheld stays while the supplier has a due date, and goes with the last.
+        for (int restantes : {2, 0}) {
+            user.PickRow(grade, {"CODIGO_FORNECEDOR", 401});
+            user.Expect("Deseja excluir registro?", Answer::Yes);
+            user.Click(editor.Abas.b_exclui_vencimento);
+            EXPECT_EQ(Titulos(), restantes);
+        }
+    });
+    EXPECT_EQ(Titulos(), 0);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+                          {{"T", imposto}})
+                  .AsInteger(),
+              0);
+}
+
+TEST_F(Gerador, AnAdvanceThatPaysTheSupplierStillLeavesTheWithheldTaxOwedUntilItIsDetached)
+{
+    Retido(15);
+    ExecSQL("INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
+            " NUMERO_TITULO, ORIGEM, VALOR, DATA_VENCIMENTO, SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_ESPECIE_TITULO,"
+            " CODIGO_INDICE, CODIGO_EMPRESA_LOCAL) VALUES (9901, 1, 401, 'AD-1', 'A', 48235, TRUNC(SYSDATE), 101, 1,"
+            " 1, 1)");
+    ExecSQL("INSERT INTO TALVO_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_NOTA_ENTRADA, VALOR_PAGO)"
+            " VALUES (9901, 101, 48235)");
+    NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.Click(editor.Abas.b_add_vencimento);
+        EXPECT_EQ(editor.Financeiro.view_Titulo_Pagar.Rows().size(), 2u);
+        user.PickRow(editor.Financeiro.view_Titulo_Pagar, {"NUMERO_TITULO", "AD-1"});
+        user.Expect("Deseja DESVINCULAR o título de adiantamento da Nota?", Answer::Yes);
+        user.Click(editor.Abas.b_exclui_vencimento);
+        EXPECT_TRUE(editor.Q_Titulo_Pagar.IsEmpty());
+    });
+    EXPECT_EQ(Titulos(), 0);
 }
 
 TEST_F(Gerador, AWithheldTaxsTitleMayBeChangedButNotDeletedFromTheGrid)
