@@ -455,7 +455,11 @@ TDateTime XsdDateTimeParaDateTime(const QString& texto, const QString& pastaLogE
     int segundo = 0, milissegundo = 0;
     if (resto.contains('.')) {
         segundo = grupo();
-        milissegundo = (QString::number(grupo()) + "000").left(3).toInt();
+        // The fraction's own digits, so that leading zeros keep their place: ".05" is 50 ms, not 500.
+        qsizetype digitos = 0;
+        while (digitos < resto.size() && resto[digitos].isDigit())
+            ++digitos;
+        milissegundo = (resto.left(std::min<qsizetype>(digitos, 3)) + "000").left(3).toInt();
     } else
         segundo = grupo();
     try {

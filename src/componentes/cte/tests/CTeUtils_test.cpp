@@ -150,6 +150,12 @@ TEST(CTeUtils, TurnsTextsEntitiesAndDates)
     EXPECT_EQ(XsdDateTimeParaDateTime("2021-03-15T10:20:30.5-03:00", ""),
               EncodeDate(2021, 3, 15) + EncodeTime(10, 20, 30, 500));
     EXPECT_EQ(XsdDateTimeParaDateTime("2021-03-15", ""), EncodeDate(2021, 3, 15));
+    // The fraction is read as written: its leading zeros count, digits past the third are dropped.
+    for (const auto& [fracao, milissegundos] : std::vector<std::pair<QString, int>>{
+             {"05", 50}, {"007", 7}, {"0", 0}, {"1234567", 123}, {"99999999999", 999}, {"050Z", 50}})
+        EXPECT_EQ(XsdDateTimeParaDateTime("2021-03-15T10:20:30." + fracao, ""),
+                  EncodeDate(2021, 3, 15) + EncodeTime(10, 20, 30, milissegundos))
+            << fracao.toStdString();
     EXPECT_ERROR(XsdDateTimeParaDateTime("", ""), "Data esta vazia!");
     EXPECT_ERROR(XsdDateTimeParaDateTime("2021-13-45", ""), "xsdDateTime não está no formato");
 

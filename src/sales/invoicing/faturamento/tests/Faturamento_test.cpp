@@ -340,6 +340,31 @@ TEST_F(Faturamento, TheItemQueriesGiveTheInvoicesRowsOfEachKind)
     EXPECT_EQ(notas.Q_PesoNota.Reopen({{"SEQUENCIAL_NOTA_SAIDA", nota}})["PESO_LIQUIDO"].AsFloat(), 279.65);
 }
 
+TEST_F(Faturamento, TheItemQueriesPutTheCompanysDeliveryPlaceNoteAboveThePlace)
+{
+    Sql("UPDATE TALVO_VEN.PEDIDO SET SEQUENCIAL_LOCAL_ENTREGA = 1 WHERE SEQUENCIAL_PEDIDO = 7");
+    FaturaRomaneio(1);
+    const Variant nota =
+        SelectValue("SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 7");
+    auto& notas = Open(F_Nota_Faturada);
+    const auto corpo = [&](TQuery& donor) {
+        QStringList linhas;
+        for (TDataSet& row : donor.Reopen({{"SEQUENCIAL_NOTA_SAIDA", nota}}))
+            if (row["TIPO"].AsInteger() >= 7 && row["TIPO"].AsInteger() <= 9)
+                linhas << row["TIPO"].AsString() + "|" + row["OBSERVACAO_CORPO"].AsString();
+        return linhas;
+    };
+    const QStringList local{"8|Avenida das Figueiras 5100 ", "9|Santo Amaro - São Paulo - 04711030 - SP"};
+
+    // Without the company's note only the place is printed; the note is cut to 80 characters.
+    for (TQuery* donor : {&notas.Q_Item_Nota_Frig, &notas.Q_Item_Nota_Ansbrook, &notas.Q_Item_Nota_Geral}) {
+        Sql("UPDATE TALVO_VEN.PARAMETROS SET OBSERVACAO_LOCAL_ENTREGA = NULL");
+        EXPECT_EQ(corpo(*donor), local);
+        Sql("UPDATE TALVO_VEN.PARAMETROS SET OBSERVACAO_LOCAL_ENTREGA = '" + QString(79, 'x') + "yz'");
+        EXPECT_EQ(corpo(*donor), QStringList{"7|" + QString(79, 'x') + "y"} + local);
+    }
+}
+
 TEST_F(Faturamento, TheBoletoPrintsBankIsLookedUpByF3)
 {
     auto& boletos = Open(F_Nota_Faturada_Detalhe_Impressao);
