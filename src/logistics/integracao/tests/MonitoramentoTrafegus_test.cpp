@@ -338,3 +338,19 @@ TEST_F(Trafegus, AVehicleOfAnotherKindIsSentWithoutTypeAndAnUpdateGoesToTheRecor
     EXPECT_EQ(peer.Requests().back().Text(), R"({"placa":"FRI4A21","tipo_veiculo":null})");
     EXPECT_EQ(Veiculo(), "V90");
 }
+
+TEST_F(Trafegus, AStopAtADeliveryPlaceGoesWithThePlacesAddressAndCoordinates)
+{
+    Sql("INSERT INTO TALVO_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, ENDERECO, NUMERO, BAIRRO, "
+        "CIDADE, UF, CEP, LATITUDE, LONGITUDE) VALUES (950, 107, 'Rua das Palmeiras', '77', 'Gleba Palhano', "
+        "'Londrina', 'PR', '86050000', -0.5, -51.46219876)");
+    Sql("UPDATE TALVO_VEN.PEDIDO SET SEQUENCIAL_LOCAL_ENTREGA = 950 WHERE SEQUENCIAL_PEDIDO = 4");
+    user.Click(AbreConsole().btn_Envia);
+
+    const Json parada = Json::Parse(Pedido("POST", "/tg/viagem").Text())["viagem"][0]["locais"][1];
+    EXPECT_EQ(parada["logradouro"].AsString(), "Rua das Palmeiras,77");
+    EXPECT_EQ(parada["bairro"].AsString(), "Gleba Palhano");
+    // The database's text of the number, cut at 10 characters: a fraction below 1 has no leading zero.
+    EXPECT_EQ(parada["refe_latitude"].AsString(), "-,5");
+    EXPECT_EQ(parada["refe_longitude"].AsString(), "-51,462198");
+}
