@@ -49,7 +49,8 @@ struct DuasAreas {
     std::function<void(Impressao&, int linhaServico)> aposServicos = {};
     /// The withholding line of a service: from its rate and the invoice's withheld total so far; none: not printed.
     std::function<QString(double irrf, double retido)> retencao = [](double irrf, double retido) {
-        return "Imposto de Renda Retido na Fonte " + NumeroImpresso("#0", irrf) + "% : " + NumeroImpresso(Moeda, retido);
+        return "Imposto de Renda Retido na Fonte " + NumeroImpresso("#0", irrf) +
+               "% : " + NumeroImpresso(Moeda, retido);
     };
     /// What a page that the invoice leaves gets, and what a continuation page gets after the header.
     Bloco anulados;

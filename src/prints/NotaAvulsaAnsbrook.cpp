@@ -164,7 +164,8 @@ void ObservacoesAnsbrook(Impressao& i, int)
         if (!descontado.IsEmpty()) {
             if (descontado["VALOR_ICMS"].AsFloat() > 0)
                 i.ImpF(linha++, 2,
-                       "Valor do ICMS descontado R$ " + NumeroImpresso("#,###,##0.00", descontado["VALOR_ICMS"].AsFloat()),
+                       "Valor do ICMS descontado R$ " +
+                           NumeroImpresso("#,###,##0.00", descontado["VALOR_ICMS"].AsFloat()),
                        comp12);
             adicionais();
         }
@@ -225,7 +226,9 @@ DuasAreas AreasAnsbrook()
     d.colunaDescricaoServico = 8;
     d.larguraServico = 27;
     d.fonteServico = comp12;
-    d.retencao = [](double, double retido) { return "Imposto de Renda Retido na Fonte " + NumeroImpresso(Moeda, retido); };
+    d.retencao = [](double, double retido) {
+        return "Imposto de Renda Retido na Fonte " + NumeroImpresso(Moeda, retido);
+    };
     for (int linha : {42, 44})
         d.anulados.push_back({linha, 70, Se(TemServicos, Texto("******"))});
     Anula(d.anulados, 47, {2, 20, 36, 50, 67}, 10);

@@ -88,12 +88,15 @@ void Itens(Impressao& i)
         {0, 67, Item("CODIGO_SITUACAO_TRIBUTARIA")},
         {0, 74, Item("CODIGO_UNIDADE_MEDIDA")},
         {0, 84,
-         Item("QUANTIDADE", [](const TField& f) { return AlinhaDireita(NumeroImpresso("##0.000#", f.AsFloat()), 10); })},
+         Item("QUANTIDADE",
+              [](const TField& f) { return AlinhaDireita(NumeroImpresso("##0.000#", f.AsFloat()), 10); })},
         {0, 95, Item("VALOR_UNITARIO", MascaraDireita(Moeda, 10))},
         {0, 115, Item("VALOR_TOTAL_PRODUTO", MascaraDireita(Moeda, 11))},
         {0, 132,
          Item("ALIQUOTA_ICMS",
-              [](const TField& f) { return AlinhaDireita(NumeroImpresso(f.IsNull() ? "###%" : "0%", f.AsFloat()), 5); })},
+              [](const TField& f) {
+                  return AlinhaDireita(NumeroImpresso(f.IsNull() ? "###%" : "0%", f.AsFloat()), 5);
+              })},
     };
     TQuery& itens = i.origem.itens;
     // The return's printed lines, observations included, decide whether its pages break.

@@ -346,7 +346,8 @@ void DadosExportacao(Impressao& i, const Forma& forma)
     auto cotacao = CriaQuery(DaForma(sql::Cotacao, forma), {{"SEQUENCIAL_PEDIDO", i.N("SEQUENCIAL_PEDIDO").Value()}});
     if (!cotacao.IsEmpty())
         i.Imp(forma.cotacao, 2,
-              cotacao["DESC_COTACAO"].AsString() + NumeroImpresso("###,###,##0.000", cotacao["VALOR_COTACAO"].AsFloat()));
+              cotacao["DESC_COTACAO"].AsString() +
+                  NumeroImpresso("###,###,##0.000", cotacao["VALOR_COTACAO"].AsFloat()));
     i.linha = forma.finalExportacao;
 }
 
