@@ -44,8 +44,6 @@ TF_Nota_Faturada::TF_Nota_Faturada() : TF_Single_Form5("Notas Faturadas")
     // The rows of Q_Item_Nota_Ansbrook and the observations of the items' ICMS groups.
     Q_Item_Nota_Geral.SetSQL(sql::Q_Item_Nota_Ansbrook);
     Q_Item_Nota_Geral.ReplaceSQL("/*OBSERVACOES_GRUPO*/", sql::ObservacoesGrupoIcms);
-    for (TQuery* itens : {&Q_Item_Nota_Frig, &Q_Item_Nota_Ansbrook, &Q_Item_Nota_Geral})
-        itens->ReplaceSQL("/*LOCAL_ENTREGA*/", sql::LinhasLocalEntrega);
     sql_impressao = Q_Imprime_Nota.SQL();
 
     Arrange();
