@@ -189,6 +189,10 @@ SELECT NVL(MAX(M.CODIGO), '55') MODELO
  WHERE F.ID_NOTA_FISCAL = :id_nota
    AND M.ID_MODELO_DOCUMENTO_EFD = F.ID_MODELO_DOCUMENTO_EFD
 
+-- name: ModeloDocumentoCupom
+SELECT M.CODIGO FROM TALVO_PDV.CUPOM C, TALVO_PDV.MODELO_DOCUMENTO_EFD M
+ WHERE C.ID_CUPOM = :P_ID_CUPOM AND M.ID_MODELO_DOCUMENTO_EFD = C.ID_MODELO_DOCUMENTO_EFD
+
 -- name: CategoriaNotaEntrada
 SELECT C.SEQUENCIAL_CATEGORIA_ENTRADA NUMERO_CATEGORIA, C.DESCRICAO
   FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_ENTRADA E, TALVO_MAT.CATEGORIA_NOTA_ENTRADA C
@@ -280,6 +284,57 @@ SELECT DECODE(R.TIPO, 'C', NULL, R.CHAVE) refNFe_BA02, DECODE(R.TIPO, 'C', R.CHA
  WHERE LENGTH(R.CHAVE) = 44
  ORDER BY R.ID_NOTA_ENTRADA_DOCUMENTOS
 
+-- name: Q_TagsNFeRefSaidaDocumentos
+-- The documents that an outgoing note of the company refers to, such as the note that a complementary note
+-- complements: invoices by their NF-e's key, CT-e by theirs. Receipts and coupons are the queries that follow.
+SELECT DECODE(R.TIPO, 'C', NULL, R.CHAVE) refNFe_BA02, DECODE(R.TIPO, 'C', R.CHAVE) refCTe_BA19,
+       R.ID_NOTA_SAIDA_DOCUMENTOS chave
+  FROM (SELECT D.ID_NOTA_SAIDA_DOCUMENTOS, D.TIPO,
+               DECODE(D.TIPO,
+                      'S', (SELECT SF.CHAVE_ACESSO
+                              FROM TALVO_MAT.NOTA_SAIDA RS, TALVO_NFE.NOTA_FISCAL SF
+                             WHERE RS.SEQUENCIAL_NOTA_SAIDA = D.NOTA_SAIDA_RELACIONADA
+                               AND SF.ID_NOTA_FISCAL = RS.ID_NOTA_FISCAL),
+                      'E', (SELECT NVL(RF.CHAVE_ACESSO, RE.CHAVE_ACESSO_NFE)
+                              FROM TALVO_MAT.NOTA_ENTRADA RE, TALVO_NFE.NOTA_FISCAL RF
+                             WHERE RE.SEQUENCIAL_NOTA_ENTRADA = D.NOTA_ENTRADA_RELACIONADA
+                               AND RF.ID_NOTA_FISCAL(+) = RE.ID_NOTA_FISCAL),
+                      'C', NVL((SELECT C.CHAVE_ACESSO FROM TALVO_FIS.CTE C WHERE C.ID_CTE = D.ID_CTE), D.CHAVE_ACESSO))
+                   CHAVE
+          FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA_DOCUMENTOS D
+         WHERE F.ID_NOTA_FISCAL = :id_nota
+           AND F.TIPO_DOCUMENTO = 1
+           AND D.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA
+           AND D.TIPO IN ('S', 'E', 'C')) R
+ WHERE LENGTH(R.CHAVE) = 44
+ ORDER BY R.ID_NOTA_SAIDA_DOCUMENTOS
+
+-- name: Q_TagsNFeRefECF
+-- The fiscal-printer receipts that an outgoing note is issued for: the receipt's model (2D, a fiscal printer, unless
+-- typed otherwise), the printer's order number and the receipt's operation counter.
+SELECT NVL(D.MODELO_ECF, '2D') mod_BA21, LPAD(TO_CHAR(D.NUMERO_ECF), 3, '0') nECF_BA22,
+       LPAD(TO_CHAR(D.NUMERO_COO), 6, '0') nCOO_BA23, D.ID_NOTA_SAIDA_DOCUMENTOS chave
+  FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA_DOCUMENTOS D
+ WHERE F.ID_NOTA_FISCAL = :id_nota
+   AND F.TIPO_DOCUMENTO = 1
+   AND D.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA
+   AND D.TIPO = 'F'
+   AND D.NUMERO_ECF IS NOT NULL
+   AND D.NUMERO_COO IS NOT NULL
+ ORDER BY D.ID_NOTA_SAIDA_DOCUMENTOS
+
+-- name: Q_TagsNFeRefCupom
+-- The electronic coupons of the point of sale that an outgoing note is issued for, by their keys.
+SELECT C.CHAVE_ACESSO refNFe_BA02, D.ID_NOTA_SAIDA_DOCUMENTOS chave
+  FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA_DOCUMENTOS D, TALVO_PDV.CUPOM C
+ WHERE F.ID_NOTA_FISCAL = :id_nota
+   AND F.TIPO_DOCUMENTO = 1
+   AND D.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA
+   AND D.TIPO = 'P'
+   AND C.ID_CUPOM = D.ID_CUPOM
+   AND LENGTH(C.CHAVE_ACESSO) = 44
+ ORDER BY D.ID_NOTA_SAIDA_DOCUMENTOS
+
 -- name: Q_TagsNFeRefNotasProdutor
 -- The producer invoices that an entry note of the company refers to, those of a cattle reception and those typed by
 -- hand: an electronic one by its key, a paper one (model 04 unless typed otherwise) by the producer's state, month,
@@ -318,6 +373,22 @@ SELECT DECODE(LENGTH(P.CHAVE), 44, P.CHAVE) refNFe_BA02,
        TALVO_MAT.ESTADO ES
  WHERE ES.UF(+) = P.UF
  ORDER BY P.ID_NOTA_ENTRADA_DOCUMENTOS
+
+-- name: Q_TagsNFeRefDevolucaoExportIndireta
+-- The purchase invoices, bought to be exported, whose goods a standalone note of the company returns (the return of
+-- goods received to be exported).
+SELECT E.CHAVE_ACESSO_NFE refNFe_BA02, E.SEQUENCIAL_NOTA_ENTRADA chave
+  FROM TALVO_MAT.NOTA_ENTRADA E
+ WHERE E.CHAVE_ACESSO_NFE IS NOT NULL
+   AND E.SEQUENCIAL_NOTA_ENTRADA IN (SELECT X.SEQUENCIAL_NOTA_ENTRADA
+                                       FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.ITEM_NOTA_SERVICO S,
+                                            TALVO_MAT.ITEM_NOTA_EXPORTACAO X
+                                      WHERE F.ID_NOTA_FISCAL = :id_nota
+                                        AND F.TIPO_DOCUMENTO = 1
+                                        AND S.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA
+                                        AND TRUNC(S.CODIGO_NATUREZA_OPERACAO) IN (5503, 6503)
+                                        AND X.ID_ITEM_NOTA_SERVICO = S.SEQUENCIAL_ITEM_NOTA_SERVICO)
+ ORDER BY E.SEQUENCIAL_NOTA_ENTRADA
 
 -- name: Q_DetExportIndireta
 SELECT X.NUMERO_RE nRE_I53, E.CHAVE_ACESSO_NFE chNFe_I54,

@@ -336,6 +336,53 @@ VALUES (3, 9201, 'R', 9292);
         EXPECT_TRUE(xml.contains(trecho)) << trecho.toStdString() << "\n" << xml.toStdString();
 }
 
+TEST_F(Tx2NFe, AnOutgoingNoteRefersToWhatItComplementsTheReceiptsAndCouponsItIsIssuedForAndThePurchasesItReturns)
+{
+    REQUIRE_SHARED("fiscal");
+    EmProcessamento();
+    // The sample's standalone invoices 880 (a price complement of the note 4461), 881 (for a counter coupon and a
+    // fiscal printer's receipt) and 882 (a return of cattle bought to be exported), as their e-documents.
+    Sql("INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SEQUENCIAL_NOTA, TIPO_DOCUMENTO, SITUACAO, CODIGO_EMPRESA) "
+        "SELECT SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA, 1, 'D', CODIGO_EMPRESA FROM TALVO_MAT.NOTA_SAIDA "
+        "WHERE SEQUENCIAL_NOTA_SAIDA IN (880, 881, 882)");
+    const auto chave = [&](const QString& consulta) { return Scalar(consulta).AsString(); };
+    const QString complementada = chave("SELECT CHAVE_ACESSO FROM TALVO_NFE.NOTA_FISCAL WHERE NUMERO_DOCUMENTO = 4461");
+    const QString cupom = chave("SELECT CHAVE_ACESSO FROM TALVO_PDV.CUPOM WHERE NUMERO_CUPOM = 501");
+    const QString comprada = chave(
+        "SELECT CHAVE_ACESSO_NFE FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 1801 AND CODIGO_FORNECEDOR = 401");
+    const auto referencias = [](int id_nota) {
+        QStringList lista;
+        gerarTx2ReferenciasNFe(lista, id_nota);
+        return lista;
+    };
+    const QStringList recibo = {"INCLUIRPARTE=Nref", "MOD_BA21=2D", "NECF_BA22=001", "NCOO_BA23=004821",
+                                "SALVARPARTE=Nref"};
+    EXPECT_EQ(referencias(880), (QStringList{"INCLUIRPARTE=Nref", "REFNFE_BA02=" + complementada, "SALVARPARTE=Nref"}));
+    // The receipt comes before the coupon, whatever order they were typed in.
+    EXPECT_EQ(referencias(881),
+              (recibo + QStringList{"INCLUIRPARTE=Nref", "REFNFE_BA02=" + cupom, "SALVARPARTE=Nref"}));
+    EXPECT_EQ(referencias(882), (QStringList{"INCLUIRPARTE=Nref", "REFNFE_BA02=" + comprada, "SALVARPARTE=Nref"}));
+
+    // A receipt without its counter, a coupon without a key and a return of goods not bought to be exported refer to
+    // nothing; an entry note never reads the outgoing references.
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA_DOCUMENTOS SET NUMERO_COO = NULL WHERE TIPO = 'F'");
+    Sql("UPDATE TALVO_PDV.CUPOM SET CHAVE_ACESSO = NULL WHERE NUMERO_CUPOM = 501");
+    Sql("UPDATE TALVO_MAT.ITEM_NOTA_SERVICO SET CODIGO_NATUREZA_OPERACAO = 6202 WHERE SEQUENCIAL_NOTA_SAIDA = 882");
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0 WHERE ID_NOTA_FISCAL = 880");
+    for (int id : {880, 881, 882})
+        EXPECT_TRUE(referencias(id).isEmpty()) << id;
+
+    // The fiscal printer's receipt as the layout reads it, inside the sample note.
+    montarTx2NFe(nota, contexto);
+    QStringList linhas = nota.NFe;
+    const qsizetype cobranca = linhas.indexOf("INCLUIRCOBRANCA");
+    for (qsizetype i = recibo.size() - 1; i >= 0; --i)
+        linhas.insert(cobranca, recibo[i]);
+    const QString xml = Convertido(textoParaConversor(linhas));
+    EXPECT_TRUE(xml.contains("<NFref><refECF><mod>2D</mod><nECF>001</nECF><nCOO>004821</nCOO></refECF></NFref>"))
+        << xml.toStdString();
+}
+
 TEST_F(Tx2NFe, TheExportPlaceTheTaxpayersObservationAndTheXmlDownloadersConvertToANoteTheSchemaAccepts)
 {
     REQUIRE_SHARED("fiscal");
