@@ -383,6 +383,41 @@ TEST_F(Tx2NFe, AnOutgoingNoteRefersToWhatItComplementsTheReceiptsAndCouponsItIsI
         << xml.toStdString();
 }
 
+TEST_F(Tx2NFe, ThePovertyFundInTheIcmsAndTheStIsGivenApartInTheItemsAndTheTotals)
+{
+    REQUIRE_SHARED("fiscal");
+    EmProcessamento();
+    // The picanha's 9 % of ICMS are 7 % and 2 % of the fund; the note's ST of 150,00 holds 25,00 of it.
+    SqlScript(R"(
+UPDATE TALVO_MAT.ITEM_NOTA_SAIDA SET ALIQUOTA_ICMS = 9, VALOR_ICMS = 913.68, ALIQUOTA_FCP = 2, VALOR_FCP = 203.04
+ WHERE SEQUENCIAL_PRODUTO = 1
+   AND SEQUENCIAL_NOTA_SAIDA = (SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 7);
+UPDATE TALVO_MAT.NOTA_SAIDA
+   SET IMPOSTO_ICMS = IMPOSTO_ICMS + 203.04, VALOR_FCP = 203.04, BASE_ICMS_SUBSTITUICAO = 1200,
+       IMPOSTO_ICMS_SUBSTITUICAO = 150, VALOR_FCP_ST = 25
+ WHERE SEQUENCIAL_PEDIDO = 7;
+)");
+    montarTx2NFe(nota, contexto);
+    const QStringList& linhas = nota.NFe;
+    EXPECT_EQ(nota.NFe.Value("VICMS_W04"), "915.92");
+    EXPECT_EQ(nota.NFe.Value("VFCP_W04H"), "203.04");
+    EXPECT_EQ(nota.NFe.Value("VST_W06"), "125.00");
+    EXPECT_EQ(nota.NFe.Value("VFCPST_W06A"), "25.00");
+    const qsizetype picanha = linhas.indexOf("XPROD_I04=PICANHA RESFRIADA");
+    ASSERT_GE(picanha, 0);
+    EXPECT_EQ(linhas.mid(linhas.indexOf(QRegularExpression("PICMS_N16=.*"), picanha), 4),
+              (QStringList{"PICMS_N16=7.00", "VICMS_N17=710.64", "PFCP_N17B=2.00", "VFCP_N17C=203.04"}));
+    // The traseiro has no fund: no fund lines in its group.
+    EXPECT_EQ(linhas.mid(picanha).filter(QRegularExpression("^[PV]FCP_N17")).size(), 2);
+
+    const QString xml = Convertido(textoParaConversor(linhas));
+    for (const QString& trecho :
+         QStringList{"<pICMS>7.00</pICMS><vICMS>710.64</vICMS><pFCP>2.00</pFCP><vFCP>203.04</vFCP></ICMS00>",
+                     "<vICMS>915.92</vICMS><vICMSDeson>0.00</vICMSDeson><vFCP>203.04</vFCP>",
+                     "<vST>125.00</vST><vFCPST>25.00</vFCPST>"})
+        EXPECT_TRUE(xml.contains(trecho)) << trecho.toStdString() << "\n" << xml.toStdString();
+}
+
 TEST_F(Tx2NFe, TheExportPlaceTheTaxpayersObservationAndTheXmlDownloadersConvertToANoteTheSchemaAccepts)
 {
     REQUIRE_SHARED("fiscal");
