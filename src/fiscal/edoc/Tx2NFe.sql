@@ -1,6 +1,6 @@
 -- name: Q_TagsNFe
--- The header of the note. The ICMS totals are zero without a base, for a CST 51 note without one, for the simplified
--- regime without a CST 900 item and with a monophasic CST. The note's ICMS and ST hold the poverty fund's, which the
+-- The header of the note. The ICMS totals are zero without a base (a CST 51 note without one among them), for the
+-- simplified regime without a CST 900 item and with a monophasic CST. The note's ICMS and ST hold the poverty fund's, which the
 -- layout gives apart.
 SELECT '4.00' versao_A02, 'NFe' || V.CHAVE_ACESSO ID_A03, TO_CHAR(V.EMIT_CUF) cUF_B02,
        SUBSTR(V.CHAVE_ACESSO, 36, 8) cNF_B03,
@@ -27,7 +27,7 @@ SELECT '4.00' versao_A02, 'NFe' || V.CHAVE_ACESSO ID_A03, TO_CHAR(V.EMIT_CUF) cU
        V.EMIT_LOGRADOURO xLgr_C06, NVL(V.EMIT_NUMERO, 'S/N') nro_C07, V.EMIT_COMPLEMENTO xCpl_C08,
        V.EMIT_BAIRRO xBairro_C09, TO_CHAR(V.EMIT_MUNICIPIO) cMun_C10, V.EMIT_CIDADE xMun_C11, V.EMIT_UF UF_C12,
        V.EMIT_CEP CEP_C13, '1058' cPais_C14, 'BRASIL' xPais_C15, V.EMIT_FONE fone_C16, V.EMIT_IE IE_C17,
-       '3' CRT_C21,
+       TO_CHAR(V.EMIT_REGIME_TRIBUTARIO) CRT_C21,
        DECODE(V.DEST_TIPO_PESSOA, 'F', NULL, V.DEST_DOCUMENTO) CNPJ_E02,
        DECODE(V.DEST_TIPO_PESSOA, 'F', V.DEST_DOCUMENTO, NULL) CPF_E03,
        DECODE(NVL(V.IDENTIFICACAO_AMBIENTE_NFE, 2), 2,
@@ -36,12 +36,15 @@ SELECT '4.00' versao_A02, 'NFe' || V.CHAVE_ACESSO ID_A03, TO_CHAR(V.EMIT_CUF) cU
        V.DEST_BAIRRO xBairro_E09, TO_CHAR(V.DEST_MUNICIPIO) cMun_E10, V.DEST_CIDADE xMun_E11, V.DEST_UF UF_E12,
        V.DEST_CEP CEP_E13, '1058' cPais_E14, 'BRASIL' xPais_E15, V.DEST_FONE fone_E16,
        DECODE(V.DEST_IE, NULL, '9', '1') indIEDest_E16a, V.DEST_IE IE_E17,
-       CASE WHEN NVL(V.BASE_ICMS, 0) = 0 OR :existeCSTMonofasica = 1 THEN '0.00'
+       CASE WHEN NVL(V.BASE_ICMS, 0) = 0 OR :existeCSTMonofasica = 1
+                 OR (V.EMIT_REGIME_TRIBUTARIO = 1 AND :existeCST900 = 0) THEN '0.00'
             ELSE TO_CHAR(V.BASE_ICMS, 'FM999999999990.00') END vBC_W03,
-       CASE WHEN NVL(V.BASE_ICMS, 0) = 0 OR :existeCSTMonofasica = 1 THEN '0.00'
+       CASE WHEN NVL(V.BASE_ICMS, 0) = 0 OR :existeCSTMonofasica = 1
+                 OR (V.EMIT_REGIME_TRIBUTARIO = 1 AND :existeCST900 = 0) THEN '0.00'
             ELSE TO_CHAR(V.IMPOSTO_ICMS - V.VALOR_FCP, 'FM999999999990.00') END vICMS_W04,
        '0.00' vICMSDeson_W04a,
-       CASE WHEN NVL(V.BASE_ICMS, 0) = 0 OR :existeCSTMonofasica = 1 THEN '0.00'
+       CASE WHEN NVL(V.BASE_ICMS, 0) = 0 OR :existeCSTMonofasica = 1
+                 OR (V.EMIT_REGIME_TRIBUTARIO = 1 AND :existeCST900 = 0) THEN '0.00'
             ELSE TO_CHAR(V.VALOR_FCP, 'FM999999999990.00') END vFCP_W04h,
        TO_CHAR(NVL(V.BASE_ICMS_SUBSTITUICAO, 0), 'FM999999999990.00') vBCST_W05,
        TO_CHAR(NVL(V.IMPOSTO_ICMS_SUBSTITUICAO, 0) - V.VALOR_FCP_ST, 'FM999999999990.00') vST_W06,

@@ -383,6 +383,31 @@ TEST_F(Tx2NFe, AnOutgoingNoteRefersToWhatItComplementsTheReceiptsAndCouponsItIsI
         << xml.toStdString();
 }
 
+TEST_F(Tx2NFe, TheIcmsTotalsAreZeroWithoutABaseInTheSimplifiedRegimeWithoutCst900AndWithAMonophasicCst)
+{
+    EmProcessamento();
+    const QString traseiro = "SEQUENCIAL_PRODUTO <> 1 AND SEQUENCIAL_NOTA_SAIDA = (SELECT SEQUENCIAL_NOTA_SAIDA FROM "
+                             "TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 7)";
+    struct Caso {
+        int regime;
+        QString cst; // of the traseiro
+        double base;
+        QString totais;
+    };
+    for (const auto& [regime, cst, base, totais] :
+         {Caso{3, "000", 13084.66, "13084.66 915.92"}, Caso{1, "000", 13084.66, "0.00 0.00"},
+          Caso{1, "900", 13084.66, "13084.66 915.92"}, Caso{2, "000", 13084.66, "13084.66 915.92"},
+          Caso{3, "002", 13084.66, "0.00 0.00"}, Caso{3, "051", 0, "0.00 0.00"}}) {
+        Sql("UPDATE TALVO_FIS.EMPRESA SET REGIME_TRIBUTARIO = :R WHERE CODIGO_EMPRESA = 1", {{"R", regime}});
+        Sql("UPDATE TALVO_MAT.ITEM_NOTA_SAIDA SET CODIGO_SITUACAO_TRIBUTARIA = :C WHERE " + traseiro, {{"C", cst}});
+        Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET BASE_ICMS = :B WHERE SEQUENCIAL_PEDIDO = 7", {{"B", base}});
+        montarTx2NFe(nota, contexto);
+        const QString escrito = nota.NFe.Value("VBC_W03") + " " + nota.NFe.Value("VICMS_W04");
+        EXPECT_EQ(escrito, totais) << regime << " " << cst.toStdString();
+        EXPECT_EQ(nota.NFe.Value("CRT_C21"), QString::number(regime));
+    }
+}
+
 TEST_F(Tx2NFe, ThePovertyFundInTheIcmsAndTheStIsGivenApartInTheItemsAndTheTotals)
 {
     REQUIRE_SHARED("fiscal");
