@@ -120,6 +120,17 @@ struct Tx2NFe : ScreenTest {
         return QString::fromUtf8(ReadFile(arquivo));
     }
 
+    /// The sample note's text with these "Nref" groups before its billing, converted.
+    QString ComReferencias(const QStringList& referencias)
+    {
+        montarTx2NFe(nota, contexto);
+        QStringList linhas = nota.NFe;
+        const qsizetype cobranca = linhas.indexOf("INCLUIRCOBRANCA");
+        for (qsizetype i = referencias.size() - 1; i >= 0; --i)
+            linhas.insert(cobranca, referencias[i]);
+        return Convertido(textoParaConversor(linhas));
+    }
+
     QStringList Linhas(const QString& consulta)
     {
         TQuery q(consulta);
@@ -323,12 +334,7 @@ VALUES (3, 9201, 'R', 9292);
     EXPECT_TRUE(saida.isEmpty()) << saida.join('\n').toStdString();
 
     // The groups as the layout reads them, inside the sample note.
-    montarTx2NFe(nota, contexto);
-    QStringList linhas = nota.NFe;
-    const qsizetype cobranca = linhas.indexOf("INCLUIRCOBRANCA");
-    for (qsizetype i = referencias.size() - 1; i >= 0; --i)
-        linhas.insert(cobranca, referencias[i]);
-    const QString xml = Convertido(textoParaConversor(linhas));
+    const QString xml = ComReferencias(referencias);
     for (const QString& trecho :
          QStringList{"<NFref><refNFe>" + origem + "</refNFe></NFref>", "<NFref><refCTe>" + cte + "</refCTe></NFref>",
                      "<NFref><refNFP><cUF>50</cUF><AAMM>2611</AAMM><CPF>31840276517</CPF><IE>283456789</IE>"
@@ -373,12 +379,7 @@ TEST_F(Tx2NFe, AnOutgoingNoteRefersToWhatItComplementsTheReceiptsAndCouponsItIsI
         EXPECT_TRUE(referencias(id).isEmpty()) << id;
 
     // The fiscal printer's receipt as the layout reads it, inside the sample note.
-    montarTx2NFe(nota, contexto);
-    QStringList linhas = nota.NFe;
-    const qsizetype cobranca = linhas.indexOf("INCLUIRCOBRANCA");
-    for (qsizetype i = recibo.size() - 1; i >= 0; --i)
-        linhas.insert(cobranca, recibo[i]);
-    const QString xml = Convertido(textoParaConversor(linhas));
+    const QString xml = ComReferencias(recibo);
     EXPECT_TRUE(xml.contains("<NFref><refECF><mod>2D</mod><nECF>001</nECF><nCOO>004821</nCOO></refECF></NFref>"))
         << xml.toStdString();
 }
