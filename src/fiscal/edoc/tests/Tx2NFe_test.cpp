@@ -409,6 +409,23 @@ TEST_F(Tx2NFe, TheIcmsTotalsAreZeroWithoutABaseInTheSimplifiedRegimeWithoutCst90
     }
 }
 
+TEST_F(Tx2NFe, AnItemCarriesItsProductsBarCodeWhenItIsAGtin)
+{
+    EmProcessamento();
+    for (const auto& [codigo, gtin] : {std::pair{"789-5620-00374-5", "7895620003745"},
+                                       {"17895620003742", "17895620003742"},
+                                       {"1234567", "SEM GTIN"},
+                                       {"", "SEM GTIN"}}) {
+        Sql("UPDATE TALVO_VEN.PRODUTO SET CODIGO_BARRA = :C WHERE SEQUENCIAL_PRODUTO = 1", {{"C", QString(codigo)}});
+        montarTx2NFe(nota, contexto);
+        const QStringList& linhas = nota.NFe;
+        const qsizetype picanha = linhas.indexOf("XPROD_I04=PICANHA RESFRIADA");
+        ASSERT_GE(picanha, 1);
+        EXPECT_EQ(linhas[picanha - 1], "CEAN_I03=" + QString(gtin)) << codigo;
+        EXPECT_EQ(linhas.mid(picanha).filter("CEANTRIB_I12=").value(0), "CEANTRIB_I12=" + QString(gtin)) << codigo;
+    }
+}
+
 TEST_F(Tx2NFe, ThePovertyFundInTheIcmsAndTheStIsGivenApartInTheItemsAndTheTotals)
 {
     REQUIRE_SHARED("fiscal");
