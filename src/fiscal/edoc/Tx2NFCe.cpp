@@ -28,11 +28,6 @@ QString LetraAmbiente(const QString& texto, bool vazioEhProducao)
     return texto.left(1);
 }
 
-QString ModeloCupom(double id, TDatabase& banco)
-{
-    return SelectValue(sql::ModeloCupom, {{"P_ID_CUPOM", id}}, banco).AsString();
-}
-
 TDateTime VigenciaNotaTecnica(const QString& codigo, double versao, int empresa, const QString& modelo,
                               const QString& ambiente, TDatabase& banco)
 {
@@ -50,7 +45,7 @@ void AdicionarItensTX2NFCe(QStringList& lista, double id, const ContextoTx2NFCe&
 {
     TDatabase& banco = *contexto.banco;
     auto itens = CriaQuery(sql::Q_TagsNFCeItem,
-                           {{"MODELO_DOC", ModeloCupom(id, banco)},
+                           {{"MODELO_DOC", modeloDocumentoCupom(id, banco)},
                             {"AMBIENTE", LetraAmbiente(contexto.ambienteConsole, true)},
                             {"EMPRESA", static_cast<int>(EmpresaCupom(id))},
                             {"P_ID_CUPOM", id}},
@@ -76,7 +71,7 @@ void AdicionarPagamentosTX2NFCe(QStringList& lista, double id, const ContextoTx2
     const QString ambiente = contexto.ambiente.isEmpty() ? QString("P") : contexto.ambiente;
     const QString letra = ambiente.left(1);
     const int empresa = static_cast<int>(EmpresaCupom(id));
-    const QString modelo = ModeloCupom(id, banco);
+    const QString modelo = modeloDocumentoCupom(id, banco);
 
     const TDateTime vigencia = VigenciaNotaTecnica("2020.006", 1.00, empresa, modelo, letra, banco);
     const bool emVigor = vigencia > EncodeDate(2021, 1, 1) && DataHoraServidor() >= vigencia;
@@ -140,7 +135,7 @@ void GerarTX2NFCe(TNFCe& nfce, const ContextoTx2NFCe& contexto)
     QStringList lista{"INCLUIR"};
 
     const int empresa = static_cast<int>(EmpresaCupom(id));
-    const QString modelo = ModeloCupom(id, banco);
+    const QString modelo = modeloDocumentoCupom(id, banco);
     const bool existeCST900 = !SelectValue(sql::Q_existeCST900_NFCe, {{"P_ID_CUPOM", id}}, banco).IsNull();
     const QString tipo = EhNFCe(nfce.TipoEnvio) ? "NFCE" : "NFE";
 

@@ -231,7 +231,8 @@ void gerarTx2ReferenciasNFe(QStringList& lista, int id_nota)
 {
     for (const auto& consulta :
          {sql::Q_TagsNFeRefComplementoEntrada, sql::Q_nfRef_Exportacao_indireta, sql::Q_TagsNFeRefDevolucao,
-          sql::Q_TagsNFeRefEntradaDocumentos, sql::Q_TagsNFeRefNotasProdutor}) {
+          sql::Q_TagsNFeRefEntradaDocumentos, sql::Q_TagsNFeRefSaidaDocumentos, sql::Q_TagsNFeRefECF,
+          sql::Q_TagsNFeRefCupom, sql::Q_TagsNFeRefNotasProdutor, sql::Q_TagsNFeRefDevolucaoExportIndireta}) {
         auto referencias = CriaQuery(consulta, {{"id_nota", id_nota}});
         adicionarGruposTx2(lista, "Nref", referencias);
     }
@@ -277,6 +278,11 @@ int tipoDocumentoNota(int id_nota)
 QString modeloDocumentoNota(int id_nota)
 {
     return CriaQuery(sql::ModeloDocumentoNota, {{"id_nota", id_nota}})["MODELO"].AsString();
+}
+
+QString modeloDocumentoCupom(double id_cupom, TDatabase& banco)
+{
+    return SelectValue(sql::ModeloDocumentoCupom, {{"P_ID_CUPOM", id_cupom}}, banco).AsString();
 }
 
 void validarCategoriaNotaEntrada(int tipo, int id_nota, const ContextoTx2& contexto)

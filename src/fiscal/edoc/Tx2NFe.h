@@ -10,6 +10,7 @@
 #include <functional>
 
 class TDataSet;
+class TDatabase;
 
 /// What the header and item queries take besides the note.
 struct ContextoTx2 {
@@ -28,8 +29,9 @@ void adicionarCamposTx2(QStringList& lista, const TDataSet& consulta);
 void adicionarGruposTx2(QStringList& lista, const QString& parte, TDataSet& consulta);
 
 /// One "Nref" group for each document that the note refers to: the note that an entry note complements, the purchases
-/// that its items export indirectly, the incoming invoices that a return gives back, the documents and producer
-/// invoices that an entry note names.
+/// that its items export indirectly, the incoming invoices that a return gives back, the documents that an entry or an
+/// outgoing note names, the fiscal-printer receipts and coupons that an outgoing note is issued for, the producer
+/// invoices of an entry note and the purchases for export that a return gives back.
 void gerarTx2ReferenciasNFe(QStringList& lista, int id_nota);
 
 /// Fills the note's lines and its access key, and stores the text on the note.
@@ -49,6 +51,8 @@ TDateTime dataVigenciaNotaTecnica(const QString& codigo, const QString& modelo, 
 int tipoDocumentoNota(int id_nota);
 /// The code of the note's document model, "55" when it has none.
 QString modeloDocumentoNota(int id_nota);
+/// The code of the model of a coupon of the point of sale, read on that connection; empty when it has none.
+QString modeloDocumentoCupom(double id_cupom, TDatabase& banco);
 /// Raises when an entrance note's category does not say how its stock is reversed.
 void validarCategoriaNotaEntrada(int tipo, int id_nota, const ContextoTx2& contexto);
 /// A natural-person issuer may use only the series 920 to 969.

@@ -1,6 +1,7 @@
 -- name: Q_TagsNFe
--- The header of the note. The ICMS totals are zero without a base, for a CST 51 note without one, for the simplified
--- regime without a CST 900 item and with a monophasic CST.
+-- The header of the note. The ICMS totals are zero without a base (a CST 51 note without one among them), for the
+-- simplified regime without a CST 900 item and with a monophasic CST. The note's ICMS and ST hold the poverty fund's, which the
+-- layout gives apart.
 SELECT '4.00' versao_A02, 'NFe' || V.CHAVE_ACESSO ID_A03, TO_CHAR(V.EMIT_CUF) cUF_B02,
        SUBSTR(V.CHAVE_ACESSO, 36, 8) cNF_B03,
        DECODE(V.TIPO_DOCUMENTO, 1, 'VENDA DE PRODUCAO DO ESTABELECIMENTO', 'ENTRADA') natOp_B04, '55' mod_B06,
@@ -26,7 +27,7 @@ SELECT '4.00' versao_A02, 'NFe' || V.CHAVE_ACESSO ID_A03, TO_CHAR(V.EMIT_CUF) cU
        V.EMIT_LOGRADOURO xLgr_C06, NVL(V.EMIT_NUMERO, 'S/N') nro_C07, V.EMIT_COMPLEMENTO xCpl_C08,
        V.EMIT_BAIRRO xBairro_C09, TO_CHAR(V.EMIT_MUNICIPIO) cMun_C10, V.EMIT_CIDADE xMun_C11, V.EMIT_UF UF_C12,
        V.EMIT_CEP CEP_C13, '1058' cPais_C14, 'BRASIL' xPais_C15, V.EMIT_FONE fone_C16, V.EMIT_IE IE_C17,
-       '3' CRT_C21,
+       TO_CHAR(V.EMIT_REGIME_TRIBUTARIO) CRT_C21,
        DECODE(V.DEST_TIPO_PESSOA, 'F', NULL, V.DEST_DOCUMENTO) CNPJ_E02,
        DECODE(V.DEST_TIPO_PESSOA, 'F', V.DEST_DOCUMENTO, NULL) CPF_E03,
        DECODE(NVL(V.IDENTIFICACAO_AMBIENTE_NFE, 2), 2,
@@ -35,13 +36,19 @@ SELECT '4.00' versao_A02, 'NFe' || V.CHAVE_ACESSO ID_A03, TO_CHAR(V.EMIT_CUF) cU
        V.DEST_BAIRRO xBairro_E09, TO_CHAR(V.DEST_MUNICIPIO) cMun_E10, V.DEST_CIDADE xMun_E11, V.DEST_UF UF_E12,
        V.DEST_CEP CEP_E13, '1058' cPais_E14, 'BRASIL' xPais_E15, V.DEST_FONE fone_E16,
        DECODE(V.DEST_IE, NULL, '9', '1') indIEDest_E16a, V.DEST_IE IE_E17,
-       CASE WHEN NVL(V.BASE_ICMS, 0) = 0 OR :existeCSTMonofasica = 1 THEN '0.00'
+       CASE WHEN NVL(V.BASE_ICMS, 0) = 0 OR :existeCSTMonofasica = 1
+                 OR (V.EMIT_REGIME_TRIBUTARIO = 1 AND :existeCST900 = 0) THEN '0.00'
             ELSE TO_CHAR(V.BASE_ICMS, 'FM999999999990.00') END vBC_W03,
-       CASE WHEN NVL(V.BASE_ICMS, 0) = 0 OR :existeCSTMonofasica = 1 THEN '0.00'
-            ELSE TO_CHAR(V.IMPOSTO_ICMS, 'FM999999999990.00') END vICMS_W04,
-       '0.00' vICMSDeson_W04a, '0.00' vFCP_W04h,
+       CASE WHEN NVL(V.BASE_ICMS, 0) = 0 OR :existeCSTMonofasica = 1
+                 OR (V.EMIT_REGIME_TRIBUTARIO = 1 AND :existeCST900 = 0) THEN '0.00'
+            ELSE TO_CHAR(V.IMPOSTO_ICMS - V.VALOR_FCP, 'FM999999999990.00') END vICMS_W04,
+       '0.00' vICMSDeson_W04a,
+       CASE WHEN NVL(V.BASE_ICMS, 0) = 0 OR :existeCSTMonofasica = 1
+                 OR (V.EMIT_REGIME_TRIBUTARIO = 1 AND :existeCST900 = 0) THEN '0.00'
+            ELSE TO_CHAR(V.VALOR_FCP, 'FM999999999990.00') END vFCP_W04h,
        TO_CHAR(NVL(V.BASE_ICMS_SUBSTITUICAO, 0), 'FM999999999990.00') vBCST_W05,
-       TO_CHAR(NVL(V.IMPOSTO_ICMS_SUBSTITUICAO, 0), 'FM999999999990.00') vST_W06, '0.00' vFCPST_W06a,
+       TO_CHAR(NVL(V.IMPOSTO_ICMS_SUBSTITUICAO, 0) - V.VALOR_FCP_ST, 'FM999999999990.00') vST_W06,
+       TO_CHAR(V.VALOR_FCP_ST, 'FM999999999990.00') vFCPST_W06a,
        '0.00' vFCPSTRet_W06b, TO_CHAR(NVL(V.TOTAL_PRODUTOS, 0), 'FM999999999990.00') vProd_W07,
        TO_CHAR(NVL(V.FRETE, 0), 'FM999999999990.00') vFrete_W08, '0.00' vSeg_W09, '0.00' vDesc_W10, '0.00' vII_W11,
        TO_CHAR(V.VALOR_IPI, 'FM999999999990.00') vIPI_W12, '0.00' vIPIDevol_W12a, '0.00' vPIS_W13,
@@ -126,7 +133,10 @@ SELECT LPAD((SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER T2
 SELECT TO_CHAR((SELECT COUNT(*) FROM TALVO_MAT.ITEM_NOTA_SAIDA I2
                  WHERE I2.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA
                    AND I2.SEQUENCIAL_ITEM_NOTA_SAIDA <= I.SEQUENCIAL_ITEM_NOTA_SAIDA)) nItem_H02,
-       PR.CODIGO_PRODUTO cProd_I02, 'SEM GTIN' cEAN_I03, NVL(PR.DESCRICAO_FATURAMENTO, PR.DESCRICAO) xProd_I04,
+       -- The product's bar code when it has a GTIN's length, else none.
+       PR.CODIGO_PRODUTO cProd_I02,
+       CASE WHEN LENGTH(TALVO.SO_NUMERO(PR.CODIGO_BARRA)) IN (8, 12, 13, 14) THEN TALVO.SO_NUMERO(PR.CODIGO_BARRA)
+            ELSE 'SEM GTIN' END cEAN_I03, NVL(PR.DESCRICAO_FATURAMENTO, PR.DESCRICAO) xProd_I04,
        NVL(NVL((SELECT TALVO.SO_NUMERO(CF.CODIGO_NCM) FROM TALVO_FIS.CLASSIFICACAO_FISCAL CF
                  WHERE CF.ID_CLASSIFICACAO_FISCAL = PR.ID_CLASSIFICACAO_FISCAL),
                TALVO.SO_NUMERO(PR.CLASSIFICACAO_FISCAL)), '00') NCM_I05,
@@ -134,15 +144,23 @@ SELECT TO_CHAR((SELECT COUNT(*) FROM TALVO_MAT.ITEM_NOTA_SAIDA I2
        DECODE(I.POR_UNIDADE, 1, I.CODIGO_UNIDADE_MEDIDA, 'KG') uCom_I09,
        TO_CHAR(DECODE(I.POR_UNIDADE, 1, I.QUANTIDADE, I.PESO_LIQUIDO), 'FM99999999990.0000') qCom_I10,
        TO_CHAR(I.VALOR_UNITARIO, 'FM9999999990.0000') vUnCom_I10a, TO_CHAR(I.TOTAL_ITEM, 'FM999999999990.00') vProd_I11,
-       'SEM GTIN' cEANTrib_I12, DECODE(I.POR_UNIDADE, 1, I.CODIGO_UNIDADE_MEDIDA, 'KG') uTrib_I13,
+       CASE WHEN LENGTH(TALVO.SO_NUMERO(PR.CODIGO_BARRA)) IN (8, 12, 13, 14) THEN TALVO.SO_NUMERO(PR.CODIGO_BARRA)
+            ELSE 'SEM GTIN' END cEANTrib_I12, DECODE(I.POR_UNIDADE, 1, I.CODIGO_UNIDADE_MEDIDA, 'KG') uTrib_I13,
        TO_CHAR(DECODE(I.POR_UNIDADE, 1, I.QUANTIDADE, I.PESO_LIQUIDO), 'FM99999999990.0000') qTrib_I14,
        TO_CHAR(I.VALOR_UNITARIO, 'FM9999999990.0000') vUnTrib_I14a, '1' indTot_I17b,
        SUBSTR(I.CODIGO_SITUACAO_TRIBUTARIA, 1, 1) orig_N11, SUBSTR(I.CODIGO_SITUACAO_TRIBUTARIA, 2, 2) CST_N12,
        DECODE(SUBSTR(I.CODIGO_SITUACAO_TRIBUTARIA, 2, 2), '00', '3') modBC_N13,
        DECODE(SUBSTR(I.CODIGO_SITUACAO_TRIBUTARIA, 2, 2), '00',
               TO_CHAR(DECODE(I.ALIQUOTA_ICMS, 0, 0, I.BASE_ICMS), 'FM999999999990.00')) vBC_N15,
-       DECODE(SUBSTR(I.CODIGO_SITUACAO_TRIBUTARIA, 2, 2), '00', TO_CHAR(I.ALIQUOTA_ICMS, 'FM990.00')) pICMS_N16,
-       DECODE(SUBSTR(I.CODIGO_SITUACAO_TRIBUTARIA, 2, 2), '00', TO_CHAR(I.VALOR_ICMS, 'FM999999999990.00')) vICMS_N17,
+       -- The line's ICMS holds the poverty fund's, which the layout gives apart.
+       DECODE(SUBSTR(I.CODIGO_SITUACAO_TRIBUTARIA, 2, 2), '00',
+              TO_CHAR(I.ALIQUOTA_ICMS - NVL(I.ALIQUOTA_FCP, 0), 'FM990.00')) pICMS_N16,
+       DECODE(SUBSTR(I.CODIGO_SITUACAO_TRIBUTARIA, 2, 2), '00',
+              TO_CHAR(I.VALOR_ICMS - NVL(I.VALOR_FCP, 0), 'FM999999999990.00')) vICMS_N17,
+       CASE WHEN SUBSTR(I.CODIGO_SITUACAO_TRIBUTARIA, 2, 2) = '00' AND NVL(I.VALOR_FCP, 0) > 0
+            THEN TO_CHAR(I.ALIQUOTA_FCP, 'FM990.00') END pFCP_N17b,
+       CASE WHEN SUBSTR(I.CODIGO_SITUACAO_TRIBUTARIA, 2, 2) = '00' AND NVL(I.VALOR_FCP, 0) > 0
+            THEN TO_CHAR(I.VALOR_FCP, 'FM999999999990.00') END vFCP_N17c,
        '06' CST_Q06, '06' CST_S06, I.SEQUENCIAL_ITEM_NOTA_SAIDA chave
   FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N,
        -- A line priced by the unit it is sold in (a box of hamburgers) goes by its count; any other by its weight,
@@ -188,6 +206,10 @@ SELECT NVL(MAX(M.CODIGO), '55') MODELO
   FROM TALVO_NFE.NOTA_FISCAL F, TALVO_FIS.MODELO_DOCUMENTO_EFD M
  WHERE F.ID_NOTA_FISCAL = :id_nota
    AND M.ID_MODELO_DOCUMENTO_EFD = F.ID_MODELO_DOCUMENTO_EFD
+
+-- name: ModeloDocumentoCupom
+SELECT M.CODIGO FROM TALVO_PDV.CUPOM C, TALVO_PDV.MODELO_DOCUMENTO_EFD M
+ WHERE C.ID_CUPOM = :P_ID_CUPOM AND M.ID_MODELO_DOCUMENTO_EFD = C.ID_MODELO_DOCUMENTO_EFD
 
 -- name: CategoriaNotaEntrada
 SELECT C.SEQUENCIAL_CATEGORIA_ENTRADA NUMERO_CATEGORIA, C.DESCRICAO
@@ -280,6 +302,57 @@ SELECT DECODE(R.TIPO, 'C', NULL, R.CHAVE) refNFe_BA02, DECODE(R.TIPO, 'C', R.CHA
  WHERE LENGTH(R.CHAVE) = 44
  ORDER BY R.ID_NOTA_ENTRADA_DOCUMENTOS
 
+-- name: Q_TagsNFeRefSaidaDocumentos
+-- The documents that an outgoing note of the company refers to, such as the note that a complementary note
+-- complements: invoices by their NF-e's key, CT-e by theirs. Receipts and coupons are the queries that follow.
+SELECT DECODE(R.TIPO, 'C', NULL, R.CHAVE) refNFe_BA02, DECODE(R.TIPO, 'C', R.CHAVE) refCTe_BA19,
+       R.ID_NOTA_SAIDA_DOCUMENTOS chave
+  FROM (SELECT D.ID_NOTA_SAIDA_DOCUMENTOS, D.TIPO,
+               DECODE(D.TIPO,
+                      'S', (SELECT SF.CHAVE_ACESSO
+                              FROM TALVO_MAT.NOTA_SAIDA RS, TALVO_NFE.NOTA_FISCAL SF
+                             WHERE RS.SEQUENCIAL_NOTA_SAIDA = D.NOTA_SAIDA_RELACIONADA
+                               AND SF.ID_NOTA_FISCAL = RS.ID_NOTA_FISCAL),
+                      'E', (SELECT NVL(RF.CHAVE_ACESSO, RE.CHAVE_ACESSO_NFE)
+                              FROM TALVO_MAT.NOTA_ENTRADA RE, TALVO_NFE.NOTA_FISCAL RF
+                             WHERE RE.SEQUENCIAL_NOTA_ENTRADA = D.NOTA_ENTRADA_RELACIONADA
+                               AND RF.ID_NOTA_FISCAL(+) = RE.ID_NOTA_FISCAL),
+                      'C', NVL((SELECT C.CHAVE_ACESSO FROM TALVO_FIS.CTE C WHERE C.ID_CTE = D.ID_CTE), D.CHAVE_ACESSO))
+                   CHAVE
+          FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA_DOCUMENTOS D
+         WHERE F.ID_NOTA_FISCAL = :id_nota
+           AND F.TIPO_DOCUMENTO = 1
+           AND D.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA
+           AND D.TIPO IN ('S', 'E', 'C')) R
+ WHERE LENGTH(R.CHAVE) = 44
+ ORDER BY R.ID_NOTA_SAIDA_DOCUMENTOS
+
+-- name: Q_TagsNFeRefECF
+-- The fiscal-printer receipts that an outgoing note is issued for: the receipt's model (2D, a fiscal printer, unless
+-- typed otherwise), the printer's order number and the receipt's operation counter.
+SELECT NVL(D.MODELO_ECF, '2D') mod_BA21, LPAD(TO_CHAR(D.NUMERO_ECF), 3, '0') nECF_BA22,
+       LPAD(TO_CHAR(D.NUMERO_COO), 6, '0') nCOO_BA23, D.ID_NOTA_SAIDA_DOCUMENTOS chave
+  FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA_DOCUMENTOS D
+ WHERE F.ID_NOTA_FISCAL = :id_nota
+   AND F.TIPO_DOCUMENTO = 1
+   AND D.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA
+   AND D.TIPO = 'F'
+   AND D.NUMERO_ECF IS NOT NULL
+   AND D.NUMERO_COO IS NOT NULL
+ ORDER BY D.ID_NOTA_SAIDA_DOCUMENTOS
+
+-- name: Q_TagsNFeRefCupom
+-- The electronic coupons of the point of sale that an outgoing note is issued for, by their keys.
+SELECT C.CHAVE_ACESSO refNFe_BA02, D.ID_NOTA_SAIDA_DOCUMENTOS chave
+  FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA_DOCUMENTOS D, TALVO_PDV.CUPOM C
+ WHERE F.ID_NOTA_FISCAL = :id_nota
+   AND F.TIPO_DOCUMENTO = 1
+   AND D.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA
+   AND D.TIPO = 'P'
+   AND C.ID_CUPOM = D.ID_CUPOM
+   AND LENGTH(C.CHAVE_ACESSO) = 44
+ ORDER BY D.ID_NOTA_SAIDA_DOCUMENTOS
+
 -- name: Q_TagsNFeRefNotasProdutor
 -- The producer invoices that an entry note of the company refers to, those of a cattle reception and those typed by
 -- hand: an electronic one by its key, a paper one (model 04 unless typed otherwise) by the producer's state, month,
@@ -318,6 +391,22 @@ SELECT DECODE(LENGTH(P.CHAVE), 44, P.CHAVE) refNFe_BA02,
        TALVO_MAT.ESTADO ES
  WHERE ES.UF(+) = P.UF
  ORDER BY P.ID_NOTA_ENTRADA_DOCUMENTOS
+
+-- name: Q_TagsNFeRefDevolucaoExportIndireta
+-- The purchase invoices, bought to be exported, whose goods a standalone note of the company returns (the return of
+-- goods received to be exported).
+SELECT E.CHAVE_ACESSO_NFE refNFe_BA02, E.SEQUENCIAL_NOTA_ENTRADA chave
+  FROM TALVO_MAT.NOTA_ENTRADA E
+ WHERE E.CHAVE_ACESSO_NFE IS NOT NULL
+   AND E.SEQUENCIAL_NOTA_ENTRADA IN (SELECT X.SEQUENCIAL_NOTA_ENTRADA
+                                       FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.ITEM_NOTA_SERVICO S,
+                                            TALVO_MAT.ITEM_NOTA_EXPORTACAO X
+                                      WHERE F.ID_NOTA_FISCAL = :id_nota
+                                        AND F.TIPO_DOCUMENTO = 1
+                                        AND S.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA
+                                        AND TRUNC(S.CODIGO_NATUREZA_OPERACAO) IN (5503, 6503)
+                                        AND X.ID_ITEM_NOTA_SERVICO = S.SEQUENCIAL_ITEM_NOTA_SERVICO)
+ ORDER BY E.SEQUENCIAL_NOTA_ENTRADA
 
 -- name: Q_DetExportIndireta
 SELECT X.NUMERO_RE nRE_I53, E.CHAVE_ACESSO_NFE chNFe_I54,

@@ -9,6 +9,8 @@
 #include "testing/PrintCapture.h"
 #include "testing/Screen.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 struct Comprovantes : ScreenTest {
@@ -278,4 +280,70 @@ SELECT 9313, 4, 1, 30.5, 20, 2 FROM DUAL;
         return -1;
     };
     EXPECT_EQ(itens(partes), itens(proprio) + 1) << texto;
+}
+
+namespace {
+
+// Order 7's traseiro with 150,00 of ICMS ST, 25,00 of them the poverty fund's.
+void SubstituicaoTributaria(ScreenTest& teste)
+{
+    teste.SqlScript(R"(
+UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
+   SET BASE_ICMS_ST = 3500, VALOR_ICMS_ST = 150, VALOR_FCP_ST = 25
+ WHERE SEQUENCIAL_PRODUTO <> 1
+   AND SEQUENCIAL_NOTA_SAIDA = (SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 7);
+UPDATE TALVO_MAT.NOTA_SAIDA
+   SET BASE_ICMS_SUBSTITUICAO = 3500, IMPOSTO_ICMS_SUBSTITUICAO = 150, VALOR_FCP_ST = 25,
+       VALOR_TOTAL = VALOR_TOTAL + 150
+ WHERE SEQUENCIAL_PEDIDO = 7;
+)");
+}
+
+} // namespace
+
+TEST_F(Comprovantes, TheConferenceCopyShowsTheIcmsWithoutThePovertyFundAndWhatTheCustomerBought)
+{
+    // The sample's typed note with the poverty fund, and order 8's note 1522 made a return of value alone.
+    Sql("INSERT INTO TALVO_MAT.NOTA_DEVOLUCAO (ID_NOTA_DEVOLUCAO, SEQUENCIAL_NOTA_SAIDA, TIPO_DEVOLUCAO) "
+        "SELECT 1, SEQUENCIAL_NOTA_SAIDA, 'V' FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 8");
+    GravaClausulaIn(5, 883);
+    GravaClausulaIn(5, Scalar("SELECT ID_NOTA_FISCAL FROM TALVO_NFE.NOTA_FISCAL WHERE NUMERO_DOCUMENTO = 1522"));
+    GravaClausulaIn(14, 1);
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        EXPECT_TRUE(tela.imprimirConferenciaNFe({"Documento", "para", "Conferência"}, true));
+        user.Close(tela);
+    });
+    ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarRomaneio();
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    const PdfReader pdf(prints.Document());
+    pdf.SavePictures("Conferencia_fundo_pobreza");
+    ASSERT_EQ(pdf.PageCount(), 2);
+    const int devolucao = pdf.Text(1).contains("1522 / 1") ? 1 : 2;
+    const QString venda = pdf.Text(3 - devolucao);
+    // The totals: 358,08 of ICMS and 50,00 of ST, the fund's 50,32 and 10,00 apart. The picanha: 176,12 of ICMS at
+    // 7 %; the hamburger: ten boxes at 101,0880, its 181,96 at 18 %. Each by the NCM of its fiscal classification.
+    for (const char* trecho : {"358,08", "50,00", "02013000 000 KG 40 62,9000 2.516,00 176,12 7,00",
+                               "16025000 010 CX 10 101,0880 1.010,88 181,96 18,00"})
+        EXPECT_TRUE(venda.contains(QString::fromUtf8(trecho))) << trecho << "\n" << venda.toStdString();
+    for (const char* trecho : {"408,40", "60,00", "226,44", "9,00", "32,4"})
+        EXPECT_FALSE(venda.contains(QString::fromUtf8(trecho))) << trecho << "\n" << venda.toStdString();
+    // A return of value moves no goods: every line of 1522 shows a quantity of 0.
+    const QString devolvida = pdf.Text(devolucao);
+    const int linhas = Scalar("SELECT COUNT(*) FROM TALVO_MAT.ITEM_NOTA_SAIDA I, TALVO_MAT.NOTA_SAIDA N WHERE "
+                              "N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_PEDIDO = 8")
+                           .AsInteger();
+    EXPECT_EQ(devolvida.count(QRegularExpression(" 0 [0-9.]+,[0-9]{4} ")), linhas) << devolvida.toStdString();
+}
+
+TEST_F(Comprovantes, AReceiptLineAndTheReceiptsTotalCarryTheLinesIcmsSt)
+{
+    SubstituicaoTributaria(*this);
+    Comprovante({1521}, SoComprovante());
+    const PdfReader pdf(prints.Document());
+    const QString texto = pdf.Text(1);
+    // The traseiro's 118,25 kg at 24,80 make 2.932,60, and its ST 3.082,60; the note 13.084,66 and 13.234,66.
+    EXPECT_EQ(texto.count("3.082,60"), 2) << texto.toStdString();
+    EXPECT_EQ(texto.count("Total: 13.234,66"), 2) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("a importância de R$ 13.234,66")) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("13.084,66")) << texto.toStdString();
 }

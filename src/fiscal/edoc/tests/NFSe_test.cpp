@@ -352,6 +352,8 @@ TEST_F(NFSe, TarvaneSendsItsOwnLayoutAndAResolveOfAnUnknownNoteReturnsItToTyping
     // Note 89 never reached the server.
     Sql("DELETE FROM TALVO.CLAUSULA_IN WHERE CHAVE = 20 AND NUMERO = 901");
     Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 901");
+    // The note that is sent goes by the sample's cold-chain carrier.
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = 301 WHERE ID_NOTA_FISCAL <> 901");
     IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
     user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
         SemChave(1);
@@ -360,6 +362,9 @@ TEST_F(NFSe, TarvaneSendsItsOwnLayoutAndAResolveOfAnUnknownNoteReturnsItToTyping
         EXPECT_FALSE(linhas.join('\n').contains("padrao="));
         EXPECT_TRUE(linhas.contains("INCLUIRSERVICO"));
         EXPECT_FALSE(linhas.contains("INCLUIRFATURA"));
+        EXPECT_TRUE(linhas.contains("RAZAOTRANSPORTADORA=Transportes Rota Fria Ltda"))
+            << linhas.join('\n').toStdString();
+        EXPECT_TRUE(linhas.contains("CPFCNPJTRANSPORTADORA=26541839000120"));
 
         LimpaClausulaIn(1);
         GravaClausulaIn(1, 901);

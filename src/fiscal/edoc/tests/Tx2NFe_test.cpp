@@ -120,6 +120,17 @@ struct Tx2NFe : ScreenTest {
         return QString::fromUtf8(ReadFile(arquivo));
     }
 
+    /// The sample note's text with these "Nref" groups before its billing, converted.
+    QString ComReferencias(const QStringList& referencias)
+    {
+        montarTx2NFe(nota, contexto);
+        QStringList linhas = nota.NFe;
+        const qsizetype cobranca = linhas.indexOf("INCLUIRCOBRANCA");
+        for (qsizetype i = referencias.size() - 1; i >= 0; --i)
+            linhas.insert(cobranca, referencias[i]);
+        return Convertido(textoParaConversor(linhas));
+    }
+
     QStringList Linhas(const QString& consulta)
     {
         TQuery q(consulta);
@@ -323,16 +334,130 @@ VALUES (3, 9201, 'R', 9292);
     EXPECT_TRUE(saida.isEmpty()) << saida.join('\n').toStdString();
 
     // The groups as the layout reads them, inside the sample note.
-    montarTx2NFe(nota, contexto);
-    QStringList linhas = nota.NFe;
-    const qsizetype cobranca = linhas.indexOf("INCLUIRCOBRANCA");
-    for (qsizetype i = referencias.size() - 1; i >= 0; --i)
-        linhas.insert(cobranca, referencias[i]);
-    const QString xml = Convertido(textoParaConversor(linhas));
+    const QString xml = ComReferencias(referencias);
     for (const QString& trecho :
          QStringList{"<NFref><refNFe>" + origem + "</refNFe></NFref>", "<NFref><refCTe>" + cte + "</refCTe></NFref>",
                      "<NFref><refNFP><cUF>50</cUF><AAMM>2611</AAMM><CPF>31840276517</CPF><IE>283456789</IE>"
                      "<mod>04</mod><serie>2</serie><nNF>5512</nNF></refNFP></NFref>"})
+        EXPECT_TRUE(xml.contains(trecho)) << trecho.toStdString() << "\n" << xml.toStdString();
+}
+
+TEST_F(Tx2NFe, AnOutgoingNoteRefersToWhatItComplementsTheReceiptsAndCouponsItIsIssuedForAndThePurchasesItReturns)
+{
+    REQUIRE_SHARED("fiscal");
+    EmProcessamento();
+    // The sample's standalone invoices 880 (a price complement of the note 4461), 881 (for a counter coupon and a
+    // fiscal printer's receipt) and 882 (a return of cattle bought to be exported), as their e-documents.
+    Sql("INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SEQUENCIAL_NOTA, TIPO_DOCUMENTO, SITUACAO, CODIGO_EMPRESA) "
+        "SELECT SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA, 1, 'D', CODIGO_EMPRESA FROM TALVO_MAT.NOTA_SAIDA "
+        "WHERE SEQUENCIAL_NOTA_SAIDA IN (880, 881, 882)");
+    const auto chave = [&](const QString& consulta) { return Scalar(consulta).AsString(); };
+    const QString complementada = chave("SELECT CHAVE_ACESSO FROM TALVO_NFE.NOTA_FISCAL WHERE NUMERO_DOCUMENTO = 4461");
+    const QString cupom = chave("SELECT CHAVE_ACESSO FROM TALVO_PDV.CUPOM WHERE NUMERO_CUPOM = 501");
+    const QString comprada = chave(
+        "SELECT CHAVE_ACESSO_NFE FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 1801 AND CODIGO_FORNECEDOR = 401");
+    const auto referencias = [](int id_nota) {
+        QStringList lista;
+        gerarTx2ReferenciasNFe(lista, id_nota);
+        return lista;
+    };
+    const QStringList recibo = {"INCLUIRPARTE=Nref", "MOD_BA21=2D", "NECF_BA22=001", "NCOO_BA23=004821",
+                                "SALVARPARTE=Nref"};
+    EXPECT_EQ(referencias(880), (QStringList{"INCLUIRPARTE=Nref", "REFNFE_BA02=" + complementada, "SALVARPARTE=Nref"}));
+    // The receipt comes before the coupon, whatever order they were typed in.
+    EXPECT_EQ(referencias(881),
+              (recibo + QStringList{"INCLUIRPARTE=Nref", "REFNFE_BA02=" + cupom, "SALVARPARTE=Nref"}));
+    EXPECT_EQ(referencias(882), (QStringList{"INCLUIRPARTE=Nref", "REFNFE_BA02=" + comprada, "SALVARPARTE=Nref"}));
+
+    // A receipt without its counter, a coupon without a key and a return of goods not bought to be exported refer to
+    // nothing; an entry note never reads the outgoing references.
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA_DOCUMENTOS SET NUMERO_COO = NULL WHERE TIPO = 'F'");
+    Sql("UPDATE TALVO_PDV.CUPOM SET CHAVE_ACESSO = NULL WHERE NUMERO_CUPOM = 501");
+    Sql("UPDATE TALVO_MAT.ITEM_NOTA_SERVICO SET CODIGO_NATUREZA_OPERACAO = 6202 WHERE SEQUENCIAL_NOTA_SAIDA = 882");
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0 WHERE ID_NOTA_FISCAL = 880");
+    for (int id : {880, 881, 882})
+        EXPECT_TRUE(referencias(id).isEmpty()) << id;
+
+    // The fiscal printer's receipt as the layout reads it, inside the sample note.
+    const QString xml = ComReferencias(recibo);
+    EXPECT_TRUE(xml.contains("<NFref><refECF><mod>2D</mod><nECF>001</nECF><nCOO>004821</nCOO></refECF></NFref>"))
+        << xml.toStdString();
+}
+
+TEST_F(Tx2NFe, TheIcmsTotalsAreZeroWithoutABaseInTheSimplifiedRegimeWithoutCst900AndWithAMonophasicCst)
+{
+    EmProcessamento();
+    const QString traseiro = "SEQUENCIAL_PRODUTO <> 1 AND SEQUENCIAL_NOTA_SAIDA = (SELECT SEQUENCIAL_NOTA_SAIDA FROM "
+                             "TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 7)";
+    struct Caso {
+        int regime;
+        QString cst; // of the traseiro
+        double base;
+        QString totais;
+    };
+    for (const auto& [regime, cst, base, totais] :
+         {Caso{3, "000", 13084.66, "13084.66 915.92"}, Caso{1, "000", 13084.66, "0.00 0.00"},
+          Caso{1, "900", 13084.66, "13084.66 915.92"}, Caso{2, "000", 13084.66, "13084.66 915.92"},
+          Caso{3, "002", 13084.66, "0.00 0.00"}, Caso{3, "051", 0, "0.00 0.00"}}) {
+        Sql("UPDATE TALVO_FIS.EMPRESA SET REGIME_TRIBUTARIO = :R WHERE CODIGO_EMPRESA = 1", {{"R", regime}});
+        Sql("UPDATE TALVO_MAT.ITEM_NOTA_SAIDA SET CODIGO_SITUACAO_TRIBUTARIA = :C WHERE " + traseiro, {{"C", cst}});
+        Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET BASE_ICMS = :B WHERE SEQUENCIAL_PEDIDO = 7", {{"B", base}});
+        montarTx2NFe(nota, contexto);
+        const QString escrito = nota.NFe.Value("VBC_W03") + " " + nota.NFe.Value("VICMS_W04");
+        EXPECT_EQ(escrito, totais) << regime << " " << cst.toStdString();
+        EXPECT_EQ(nota.NFe.Value("CRT_C21"), QString::number(regime));
+    }
+}
+
+TEST_F(Tx2NFe, AnItemCarriesItsProductsBarCodeWhenItIsAGtin)
+{
+    EmProcessamento();
+    for (const auto& [codigo, gtin] : {std::pair{"789-5620-00374-5", "7895620003745"},
+                                       {"17895620003742", "17895620003742"},
+                                       {"1234567", "SEM GTIN"},
+                                       {"", "SEM GTIN"}}) {
+        Sql("UPDATE TALVO_VEN.PRODUTO SET CODIGO_BARRA = :C WHERE SEQUENCIAL_PRODUTO = 1", {{"C", QString(codigo)}});
+        montarTx2NFe(nota, contexto);
+        const QStringList& linhas = nota.NFe;
+        const qsizetype picanha = linhas.indexOf("XPROD_I04=PICANHA RESFRIADA");
+        ASSERT_GE(picanha, 1);
+        EXPECT_EQ(linhas[picanha - 1], "CEAN_I03=" + QString(gtin)) << codigo;
+        EXPECT_EQ(linhas.mid(picanha).filter("CEANTRIB_I12=").value(0), "CEANTRIB_I12=" + QString(gtin)) << codigo;
+    }
+}
+
+TEST_F(Tx2NFe, ThePovertyFundInTheIcmsAndTheStIsGivenApartInTheItemsAndTheTotals)
+{
+    REQUIRE_SHARED("fiscal");
+    EmProcessamento();
+    // The picanha's 9 % of ICMS are 7 % and 2 % of the fund; the note's ST of 150,00 holds 25,00 of it.
+    SqlScript(R"(
+UPDATE TALVO_MAT.ITEM_NOTA_SAIDA SET ALIQUOTA_ICMS = 9, VALOR_ICMS = 913.68, ALIQUOTA_FCP = 2, VALOR_FCP = 203.04
+ WHERE SEQUENCIAL_PRODUTO = 1
+   AND SEQUENCIAL_NOTA_SAIDA = (SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 7);
+UPDATE TALVO_MAT.NOTA_SAIDA
+   SET IMPOSTO_ICMS = IMPOSTO_ICMS + 203.04, VALOR_FCP = 203.04, BASE_ICMS_SUBSTITUICAO = 1200,
+       IMPOSTO_ICMS_SUBSTITUICAO = 150, VALOR_FCP_ST = 25
+ WHERE SEQUENCIAL_PEDIDO = 7;
+)");
+    montarTx2NFe(nota, contexto);
+    const QStringList& linhas = nota.NFe;
+    EXPECT_EQ(nota.NFe.Value("VICMS_W04"), "915.92");
+    EXPECT_EQ(nota.NFe.Value("VFCP_W04H"), "203.04");
+    EXPECT_EQ(nota.NFe.Value("VST_W06"), "125.00");
+    EXPECT_EQ(nota.NFe.Value("VFCPST_W06A"), "25.00");
+    const qsizetype picanha = linhas.indexOf("XPROD_I04=PICANHA RESFRIADA");
+    ASSERT_GE(picanha, 0);
+    EXPECT_EQ(linhas.mid(linhas.indexOf(QRegularExpression("PICMS_N16=.*"), picanha), 4),
+              (QStringList{"PICMS_N16=7.00", "VICMS_N17=710.64", "PFCP_N17B=2.00", "VFCP_N17C=203.04"}));
+    // The traseiro has no fund: no fund lines in its group.
+    EXPECT_EQ(linhas.mid(picanha).filter(QRegularExpression("^[PV]FCP_N17")).size(), 2);
+
+    const QString xml = Convertido(textoParaConversor(linhas));
+    for (const QString& trecho :
+         QStringList{"<pICMS>7.00</pICMS><vICMS>710.64</vICMS><pFCP>2.00</pFCP><vFCP>203.04</vFCP></ICMS00>",
+                     "<vICMS>915.92</vICMS><vICMSDeson>0.00</vICMSDeson><vFCP>203.04</vFCP>",
+                     "<vST>125.00</vST><vFCPST>25.00</vFCPST>"})
         EXPECT_TRUE(xml.contains(trecho)) << trecho.toStdString() << "\n" << xml.toStdString();
 }
 

@@ -1,10 +1,10 @@
 -- The point of sale's side of the shared database: its views of the companies, clients and places, and the
 -- functions that its coupon texts call.
 
--- The companies as the point of sale sees them; every company of the group is in the normal regime.
+-- The companies as the point of sale sees them.
 CREATE OR REPLACE VIEW TALVO_PDV.EMPRESA AS
 SELECT E.CODIGO_EMPRESA, E.RAZAO_SOCIAL, E.NOME_FANTASIA, E.TIPO_PESSOA, E.CGC, E.INSCRICAO_ESTADUAL, E.ENDERECO,
-       E.NUMERO, E.BAIRRO, E.CIDADE, E.UF, E.CEP, E.FONE, 3 REGIME_TRIBUTARIO
+       E.NUMERO, E.BAIRRO, E.CIDADE, E.UF, E.CEP, E.FONE, NVL(E.REGIME_TRIBUTARIO, 3) REGIME_TRIBUTARIO
   FROM TALVO_FIS.EMPRESA E;
 
 -- Municipalities, with the authority's state code.
