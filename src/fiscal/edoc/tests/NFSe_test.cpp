@@ -354,6 +354,8 @@ TEST_F(NFSe, TarvaneSendsItsOwnLayoutAndAResolveOfAnUnknownNoteReturnsItToTyping
     Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 901");
     // The note that is sent goes by the sample's cold-chain carrier.
     Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = 301 WHERE ID_NOTA_FISCAL <> 901");
+    // The taker's municipal registration is its customer's.
+    Sql("UPDATE TALVO_FIN.CLIENTE SET INSCRICAO_MUNICIPAL = ' 4471205 '");
     IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
     user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
         SemChave(1);
@@ -365,6 +367,7 @@ TEST_F(NFSe, TarvaneSendsItsOwnLayoutAndAResolveOfAnUnknownNoteReturnsItToTyping
         EXPECT_TRUE(linhas.contains("RAZAOTRANSPORTADORA=Transportes Rota Fria Ltda"))
             << linhas.join('\n').toStdString();
         EXPECT_TRUE(linhas.contains("CPFCNPJTRANSPORTADORA=26541839000120"));
+        EXPECT_TRUE(linhas.contains("INSCRICAOMUNICIPALTOMADOR=4471205")) << linhas.join('\n').toStdString();
 
         LimpaClausulaIn(1);
         GravaClausulaIn(1, 901);
