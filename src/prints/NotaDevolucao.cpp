@@ -241,6 +241,7 @@ int EmpresaOuAviso(TComponent& dono)
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception&) {
+        // The user is told that the note's company was not found, and these layouts go on printing their own.
         Warn("Nota Fiscal não encontrada para impressão.", ".:: Advertência ::.");
         return 0;
     }

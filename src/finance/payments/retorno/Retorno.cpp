@@ -81,6 +81,8 @@ Variant DataPagamento(const QString& texto, Ordem ordem)
     return DataRetorno(texto, ordem);
 }
 
+// A due date that is not a date leaves the row without one and the reading goes on, as the layouts say: only the
+// payment date, which books, stops a reading (`DataPagamento`).
 Variant DataOuNada(const QString& texto, Ordem ordem)
 {
     try {
