@@ -216,8 +216,6 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow()
 
     ChkFormaExpedicaoOLD = linha["MODO_EMBARQUE"].AsString();
     HabilitaFormaExpedicao();
-    if (Lista.ProcessoSimplificadoExpedicaoManual)
-        AdrockDBRadioGroup2.SetEnabled(false);
 
     if (editando && DBEdit2.Enabled() && DBEdit2.CanFocus())
         DBEdit2.SetFocus();
@@ -286,12 +284,20 @@ void TF_DigitacaoPedidoDetalheProduto::HabilitaEdicao()
         AdrockDBRadioGroup2.SetEnabled(false);
 }
 
+/// The user's right to the shipping mode opens it only where nothing else holds it: the simplified manual process, an
+/// order closed, derived from another, re-invoiced or returning an invoice, and a service, which is never read.
 void TF_DigitacaoPedidoDetalheProduto::HabilitaFormaExpedicao()
 {
-    if (Lista.ProcessoSimplificadoExpedicaoManual)
-        AdrockDBRadioGroup2.SetEnabled(false);
-    else
-        AdrockDBRadioGroup2.SetEnabled(PermiteAlterarFormaExpedicao());
+    AdrockDBRadioGroup2.SetEnabled(!Lista.ProcessoSimplificadoExpedicaoManual && !FormaExpedicaoTravada() &&
+                                   PermiteAlterarFormaExpedicao());
+}
+
+bool TF_DigitacaoPedidoDetalheProduto::FormaExpedicaoTravada()
+{
+    return Pedido["FECHADO"].AsInteger() == 1 || !Pedido["SEQUENCIAL_PEDIDO_ORIGEM"].IsNull() ||
+           Detalhe.pnlNotaDevolucao.Visible() ||
+           Existe(sql::PedidoRefaturado, {{"SEQUENCIAL_PEDIDO", Pedido["SEQUENCIAL_PEDIDO"]}}) ||
+           Existe(sql::ProdutoServico, {{"CODIGO_PRODUTO", MainTable["CODIGO_PRODUTO"]}});
 }
 
 bool TF_DigitacaoPedidoDetalheProduto::PermiteAlterarFormaExpedicao()

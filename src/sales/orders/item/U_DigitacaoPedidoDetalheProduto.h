@@ -39,6 +39,7 @@ public:
     void HabilitaEdicao();
     void HabilitaFormaExpedicao();
     bool PermiteAlterarFormaExpedicao();
+    bool FormaExpedicaoTravada();
     void Codigo_ProdutoExit();
     /// The commercial stock of the typed product.
     void Estoque_Vendas();

@@ -322,3 +322,28 @@ TEST_F(ItemPedido, ALineWalkedByTheKeyboardClosesWithoutAQuestionUntilSomethingC
     user.Close(mudada);
     EXPECT_EQ(Linha(1, "MODO_EMBARQUE").AsString(), "L");
 }
+
+// The user's right to the shipping mode opens it on a line of an open order, and never where the order or the
+// product holds it: a closed order's line, a line of an order derived from another, a service.
+TEST_F(ItemPedido, TheShippingModeOpensOnlyWhereNothingHoldsIt)
+{
+    auto& aberto = AbrePedido(1);
+    EXPECT_TRUE(AlteraLinha(aberto, 1).AdrockDBRadioGroup2.Enabled());
+
+    auto& fechado = AbrePedido(2);
+    EXPECT_FALSE(AlteraLinha(fechado, 3).AdrockDBRadioGroup2.Enabled()) << "closed order";
+
+    AlteraPedido(1, "SEQUENCIAL_PEDIDO_ORIGEM = 2");
+    auto& derivado = AbrePedido(1);
+    EXPECT_FALSE(AlteraLinha(derivado, 1).AdrockDBRadioGroup2.Enabled()) << "derived order";
+    AlteraPedido(1, "SEQUENCIAL_PEDIDO_ORIGEM = NULL");
+
+    Sql("UPDATE TALVO_MAT.MATERIAL SET TIPO_MATERIAL = 'S' WHERE CODIGO_MATERIAL = (SELECT CODIGO_MATERIAL FROM "
+        "TALVO_VEN.PRODUTO WHERE CODIGO_PRODUTO = '1002')");
+    auto& pedido = AbrePedido(1);
+    auto& servico = NovaLinha(pedido);
+    user.TypeAndLeave(servico.Codigo_Produto, "1002");
+    EXPECT_EQ(servico.MainTable["MODO_EMBARQUE"].AsString(), "B");
+    EXPECT_FALSE(servico.AdrockDBRadioGroup2.Enabled()) << "service";
+    user.Click(servico.B_Sair);
+}
