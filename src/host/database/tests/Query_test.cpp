@@ -88,6 +88,9 @@ TEST_F(Embedded, FormatsAndReadsByMasks)
           "  .50|   0.46|5.|1-"},
          {"TO_CHAR(0.5, 'FM999G999G999D90'), TO_CHAR(-1234.567, 'FM999G999G990D90'), TO_CHAR(0.05, 'FM9990D00')",
           ",50|-1.234,57|0,05"},
+         // The local currency's slot is ten characters wide whatever its symbol; FM drops the padding.
+         {"TO_CHAR(12.5, 'L999G999D00'), TO_CHAR(-0.5, 'L999D00'), TO_CHAR(1234.567, 'FML999G999D00')",
+          "              R$12,50|           -R$,50|R$1.234,57"},
          {"TO_NUMBER('1.234,5', '9G999D99'), TO_NUMBER('1.5', '9D9', 'NLS_NUMERIC_CHARACTERS=''.,''')", "1234,5|1,5"},
          {"TO_CHAR(1, 'abc')", "ORA-01481"},
          {"TO_CHAR(SYSDATE), TO_CHAR(SYSDATE, 'yyyymmdd hh24:mi:ss D')", "15/03/2024|20240315 14:05:09 6"},

@@ -22,7 +22,8 @@ struct NumberMask {
 
         padded = !takeFirst("FM");
         plus = takeFirst("S");
-        currency = takeFirst("L") ? "R$" : takeFirst("$") ? "$" : "";
+        localCurrency = takeFirst("L");
+        currency = localCurrency ? "R$" : takeFirst("$") ? "$" : "";
         signLast = takeLast("MI");
         if (takeLast("S"))
             plus = signLast = true;
@@ -39,12 +40,17 @@ struct NumberMask {
             Fail(1481, "invalid number format model: '" + written + "'");
     }
 
-    qsizetype Width() const { return 1 + currency.size() + whole.size() + hasDecimal + fraction.size(); }
+    // The local currency symbol takes a slot as wide as the longest that the session may name (ten characters), so
+    // without FM the result is that much wider than the symbol of the day, whatever it is.
+    qsizetype Width() const
+    {
+        return 1 + (localCurrency ? 10 : currency.size()) + whole.size() + hasDecimal + fraction.size();
+    }
     qsizetype WholePlaces() const { return std::ranges::count_if(whole, IsDigitPlace); }
 
     QString whole, fraction, currency;
     Separators marks;
-    bool padded, plus, signLast, hasDecimal;
+    bool padded, plus, signLast, hasDecimal, localCurrency;
 };
 
 QString FormatWhole(QString digits, const NumberMask& mask)

@@ -58,7 +58,9 @@ TEST_F(Checkout, ALinkIsCreatedAndTheOrderAwaitsItsPayment)
     EXPECT_EQ(link["price"].AsString(), "926600");
     EXPECT_EQ(link["weight"].AsString(), "220000");
     EXPECT_EQ(link["SoftDescriptor"].AsString(), "Pedido1");
-    EXPECT_CONTAINS(link["description"].AsString(), "Picanha Resfriada    - ");
+    // As the server writes them: the weight in ten places, the value in twenty-one, of which ten are the currency's.
+    EXPECT_EQ(link["description"].AsString().section('|', 0, 0),
+              "Picanha Resfriada    -    100,000(KG) - " + QString(11, ' ') + "R$6.290,00");
 
     EXPECT_EQ(Pedido("ID_LINK"), "lnk-1");
     EXPECT_EQ(Pedido("URL_LINK"), "https://pag.example/lnk-1");
