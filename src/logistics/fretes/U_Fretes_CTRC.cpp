@@ -439,7 +439,7 @@ bool TF_Fretes_CTRC::PassoTitulo()
         return false;
     }
     if (objeto_custo.isEmpty() && coligada && titulo->IncluiTituloPagar()) {
-        MessageDlg("Objeto de Custo do Titulo a Pagar/Nota Entrada não informado!\rO frete não será impresso.",
+        MessageDlg("Objeto de custo do Titulo a Pagar/Nota Entrada não informado!\rO frete não será impresso.",
                    Msg::Error);
         return false;
     }

@@ -262,6 +262,25 @@ TEST_F(Liberacao, ACancelledTitleDialogOrAMissingSupplierChangesNothing)
     EXPECT_EQ(SqlRows("SELECT LIBERADO FROM TALVO_PEC.FRETE_CTRC ORDER BY 1"), (QStringList{"0", "0"}));
 }
 
+TEST_F(Liberacao, ABillBetweenTheGroupsCompaniesNeedsTheCostObjectOfItsPayable)
+{
+    // The freight supplier is another company of the group, as the sender is.
+    Sql("UPDATE TALVO_VEN.ENTIDADE SET CPF_CNPJ = (SELECT CGC FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2) "
+        "WHERE ID_ENTIDADE = (SELECT ID_ENTIDADE FROM TALVO_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 301)");
+    auto& lista = Open(F_Fretes_CTRC);
+    user.PickRow(lista.DBGrid1, {"ID_FRETE_CTRC", 1});
+    user.ExpectModal<TF_Fretes_CTRC_Titulo>([&](TF_Fretes_CTRC_Titulo& titulo) {
+        EXPECT_TRUE(titulo.Edit1.Text().isEmpty());
+        user.TypeAndLeave(titulo.Vencimento_Pagar, DateToStr(Today() + 10));
+        user.TypeAndLeave(titulo.Vencimento_Receber, DateToStr(Today() + 10));
+        user.Click(titulo.B_OK);
+    });
+    user.Expect("Objeto de custo do Titulo a Pagar/Nota Entrada não informado!\nO frete não será impresso.");
+    user.Click(lista.B_LiberaEmissao);
+    EXPECT_EQ(Titulos("TALVO_FIN.TITULO_PAGAR"), 0);
+    EXPECT_EQ(SqlRows("SELECT LIBERADO FROM TALVO_PEC.FRETE_CTRC ORDER BY 1"), (QStringList{"0", "0"}));
+}
+
 struct Impressao : Fretes {
     Impressao()
     {
