@@ -16,7 +16,7 @@ using sql = U_Rel_Nota_Avulsa_Certificado_Inspecao_sql;
 
 namespace {
 
-/// The page a layout prints on; what is left out stays as the form has it.
+/// The page a layout prints on; what is left out stays as the form is designed.
 struct Pagina {
     QStringList nomes;
     int linhas;
@@ -189,9 +189,9 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::B_VisualizaClick()
             ehGuia ? &PaginaDe(PaginasGuia, nome, OutraGuia) : &PaginaDe(PaginasCertificado, nome, OutroCertificado);
     }
     RDprint1.TamanhoQteLinhas = pagina->linhas;
-    RDprint1.TamanhoQteColunas = pagina->colunas.value_or(RDprint1.TamanhoQteColunas);
-    RDprint1.TamanhoQteLPP = pagina->lpp.value_or(RDprint1.TamanhoQteLPP);
-    RDprint1.FonteTamanhoPadrao = pagina->fonte.value_or(RDprint1.FonteTamanhoPadrao);
+    RDprint1.TamanhoQteColunas = pagina->colunas.value_or(ColunasProjeto);
+    RDprint1.TamanhoQteLPP = pagina->lpp.value_or(LppProjeto);
+    RDprint1.FonteTamanhoPadrao = pagina->fonte.value_or(FonteProjeto);
     // Names the job, and the file that its preview proposes, for the document it is.
     RDprint1.TitulodoRelatorio = ehGuia ? "Guia de trânsito" : "Certificado sanitário";
 

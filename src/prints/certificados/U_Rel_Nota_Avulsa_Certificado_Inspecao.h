@@ -59,7 +59,11 @@ public:
     TMemo Memo1{this, {.lines = 6, .stretch = true}};
     TLabel LblSIF{this, "SIF"};
     TEdit EdtSif{this, {.chars = 10}};
-    TRDprint RDprint1{this, 44, 142, Seis, S17cpp};
+    /// The page as the form is designed; what a layout's set-up leaves out is this, not what a print before set.
+    static constexpr int ColunasProjeto = 142;
+    static constexpr TLinhasPorPolegada LppProjeto = Seis;
+    static constexpr TTamanhoFonte FonteProjeto = S17cpp;
+    TRDprint RDprint1{this, 44, ColunasProjeto, LppProjeto, FonteProjeto};
 
     double Total_Peso = 0;
     double Total_Quantidade = 0;

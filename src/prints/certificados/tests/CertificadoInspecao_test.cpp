@@ -185,6 +185,30 @@ TEST_F(CertificadoInspecao, TheConfiguredNameSetsThePage)
     EXPECT_EQ(prints.Job().Pages.at(0).Lines, 44);
 }
 
+TEST_F(CertificadoInspecao, APageThatALayoutLeavesAsDesignedIsTheFormsWhateverWasPrintedBefore)
+{
+    Configura("ex_impressao_guia_transito_northam", "ex_impressao_certificado_sanitario_outro");
+    CertificadoInspecao::Layouts()["ex_impressao_guia_transito_northam"] = Linhas;
+    CertificadoInspecao::Layouts()["ex_impressao_certificado_sanitario_outro"] = Linhas;
+    Form& form = Abre();
+    const auto pagina = [&](int tipo) {
+        form.rgTipoDocumento.SetItemIndex(tipo);
+        prints.Outputs.clear();
+        user.Click(form.B_Visualiza);
+        const DotMatrixPage& p = prints.Job().Pages.at(0);
+        return std::tuple(p.Lines, p.Columns, p.LinesPerInch, p.Pitch);
+    };
+    EXPECT_EQ(pagina(0), std::tuple(64, 160, Oito, S17cpp));
+    EXPECT_EQ(pagina(1), std::tuple(44, 142, Seis, S17cpp));
+
+    // A guide outside the table keeps the designed pitch and spacing after a certificate that changed them.
+    Configura("ex_impressao_guia_transito_outra", "ex_impressao_certificado_sanitario_vespra");
+    CertificadoInspecao::Layouts()["ex_impressao_guia_transito_outra"] = Linhas;
+    CertificadoInspecao::Layouts()["ex_impressao_certificado_sanitario_vespra"] = Linhas;
+    EXPECT_EQ(pagina(1), std::tuple(57, 155, Oito, S20cpp));
+    EXPECT_EQ(pagina(0), std::tuple(44, 136, Seis, S17cpp));
+}
+
 TEST_F(CertificadoInspecao, AMissingLayoutOrAnUnprintedInvoiceIsReported)
 {
     CertificadoInspecao::Layouts()["ex_impressao_guia_transito_vespra"] = Linhas;
