@@ -7,6 +7,9 @@
 /// The cell as it is drawn: its text, colours, hint and so on.
 GridCell CellOf(const TDBGrid& grid, const RowOf& row, const QString& field);
 
+/// How the row's cells are filled as the grid draws them: "selected", "current" (the paler fill of the cursor's row
+/// in a list whose cursor is its selection) or "plain".
+QString RowFill(const TDBGrid& grid, const RowOf& row);
 /// From top to bottom.
 QStringList ColumnTexts(const TDBGrid& grid, const QString& field);
 /// Each visible column of one row as "FIELD=text", from left to right.

@@ -1,3 +1,4 @@
+#include "platform/ui/grid/GridPainter.h"
 #include "platform/ui/grid/GridState.h"
 #include "platform/ui/grid/GridView.h"
 #include "testing/GridTexts.h"
@@ -133,6 +134,29 @@ void User::ClickExpander(TDBGrid& grid, const RowOf& row)
 GridCell CellOf(const TDBGrid& grid, const RowOf& row, const QString& field)
 {
     return GridView::StyledCell(grid.State(), {*grid.DataSet(), RecNoOf(grid, row)}, VisibleColumn(grid, field), false);
+}
+
+QString RowFill(const TDBGrid& grid, const RowOf& row)
+{
+    QWidget& surface = SurfaceOf(grid);
+    // A cell that shows the row's fill: a tick box with the focus is drawn unfilled, and any focused cell is framed.
+    const auto visible = grid.VisibleColumns();
+    const auto shows = std::ranges::find_if(
+        visible, [&](const GridColumn* column) { return !column->Has(Col::Check) && column != grid.FocusedColumn(); });
+    if (shows == visible.end())
+        Raise("The grid has no cell that shows its rows' fill");
+    // Finding the cell scrolls it into sight, so the grid is drawn after.
+    QRect cells = ViewOf(grid).CellRect(RecNoOf(grid, row), **shows);
+    surface.repaint();
+    const QImage picture = surface.grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    std::map<QRgb, int> fills;
+    cells &= surface.rect();
+    for (int x = cells.left(); x <= cells.right(); ++x)
+        for (int y = cells.top(); y <= cells.bottom(); ++y)
+            ++fills[picture.pixel(int(x * ratio), int(y * ratio))];
+    const auto share = [&](const QColor& color) { return 3 * fills[color.rgb()] > cells.width() * cells.height(); };
+    return share(GridPainter::SelectedRow) ? "selected" : share(GridPainter::CurrentRow) ? "current" : "plain";
 }
 
 QStringList ColumnTexts(const TDBGrid& grid, const QString& field)

@@ -14,8 +14,6 @@ namespace {
 const QColor Paper(Qt::white);
 const QColor LockedPaper(0xF4, 0xF5, 0xF7);
 const QColor Stripe(244, 244, 244);
-const QColor CurrentRow(0xDC, 0xE8, 0xF8);
-const QColor SelectedRow(10, 36, 106);
 const QColor Rule(0xE1, 0xE4, 0xE8);
 const QColor HeadingFill(0xEB, 0xEE, 0xF2);
 const QColor BandFill(0xDD, 0xE3, 0xEB);
@@ -100,14 +98,16 @@ void GridPainter::Row(const GridLine& line, int index, int top)
     const GridRow row(*grid.OpenSet(), line.recNo);
     const bool current = line.recNo == grid.CurrentRecNo();
     // Where the user types, the row keeps its colours and only the cell stands out. A list without the focus keeps its
-    // row in a paler colour, so that of several lists on a screen the one that takes the keys is the one marked.
+    // row in a paler colour, so that of several lists on a screen the one that takes the keys is the one marked. Where
+    // several rows may be selected, only those are filled: the cursor's row shows by its mark in the gutter and the
+    // focus frame, lest a row look chosen that the list's actions leave out.
     const bool typesHere = !grid.multiSelect && grid.HasEditableColumn();
     const bool selected =
         grid.multiSelect ? grid.IsSelected(row.Bookmark()) : current && !typesHere && grid.owner.Focused();
-    const Highlight highlight = selected && view.isEnabled() ? Highlight::Selected
-                                : current                    ? Highlight::Current
-                                : index % 2                  ? Highlight::Stripe
-                                                             : Highlight::None;
+    const Highlight highlight = selected && view.isEnabled()   ? Highlight::Selected
+                                : current && !grid.multiSelect ? Highlight::Current
+                                : index % 2                    ? Highlight::Stripe
+                                                               : Highlight::None;
 
     const GridColumn* focused = current && grid.owner.Focused() ? grid.FocusedColumn() : nullptr;
     EachCell(*view.columns, top, [&](const GridColumn& column, const QRect& rect) {

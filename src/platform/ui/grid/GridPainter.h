@@ -13,6 +13,9 @@ public:
 
     static QFont Bold(QFont font);
 
+    /// The fill of a selected row, and that of the cursor's row in a list where the cursor is the selection.
+    inline static const QColor SelectedRow{10, 36, 106}, CurrentRow{0xDC, 0xE8, 0xF8};
+
 private:
     enum class Highlight { None, Stripe, Current, Selected };
 

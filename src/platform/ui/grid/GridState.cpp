@@ -341,6 +341,12 @@ void GridState::SelectCurrent(bool toggle, bool extend)
         SelectOnly({anchorRecNo});
 }
 
+void GridState::AnchorAtCursor()
+{
+    if (rows.PositionOf(anchorRecNo) < 0)
+        anchorRecNo = CurrentRecNo();
+}
+
 // Or filtered out of the data set, which to the grid is the same.
 void GridState::DropDeletedFromSelection()
 {

@@ -55,6 +55,8 @@ public:
     void SelectOnly(const std::vector<int>& recNos);
     /// What a click or an arrow key does to the selection, once the cursor has moved.
     void SelectCurrent(bool toggle, bool extend);
+    /// Before a move with Shift: with no row to extend from, the selection grows from the cursor's row.
+    void AnchorAtCursor();
     const std::vector<TBookmark>& Selection() const { return selection; }
 
     // Editing

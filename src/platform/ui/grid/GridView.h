@@ -102,6 +102,7 @@ private:
     bool Key(QKeyEvent& event);
     bool MovementKey(const QKeyEvent& event);
     bool CommandKey(const QKeyEvent& event);
+    bool TogglesBySpace() const;
     bool OpenEditor();
     void Act(const std::function<void()>& action);
 

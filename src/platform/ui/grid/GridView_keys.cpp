@@ -70,6 +70,8 @@ bool GridView::Key(QKeyEvent& event)
 bool GridView::MovementKey(const QKeyEvent& event)
 {
     const auto stepRow = [&](int step) {
+        if (event.modifiers() & Qt::ShiftModifier)
+            grid->AnchorAtCursor();
         grid->StepRow(step);
         if (!(event.modifiers() & Qt::ControlModifier) || std::abs(step) != 1)
             grid->SelectCurrent(false, event.modifiers() & Qt::ShiftModifier);
@@ -128,7 +130,7 @@ bool GridView::CommandKey(const QKeyEvent& event)
         grid->DeleteRow();
     else if (key.Is(Qt::Key_Space) && column && column->Has(Col::Check))
         grid->ToggleCheck();
-    else if (key.Is(Qt::Key_Space, Qt::ControlModifier))
+    else if (key.Is(Qt::Key_Space, Qt::ControlModifier) || (key.Is(Qt::Key_Space) && TogglesBySpace()))
         grid->SelectCurrent(true, false);
     else if (key.Is(Qt::Key_A, Qt::ControlModifier) && grid->multiSelect)
         owner.SelectAll();
@@ -139,6 +141,13 @@ bool GridView::CommandKey(const QKeyEvent& event)
     else
         return false;
     return true;
+}
+
+// Space selects or lets go of the cursor's row, where a tick or a typed space would not take it.
+bool GridView::TogglesBySpace() const
+{
+    const GridColumn* column = grid->FocusedColumn();
+    return grid->multiSelect && !(column && grid->IsEditable(*column));
 }
 
 bool GridView::OpenEditor()

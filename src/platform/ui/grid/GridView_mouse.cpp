@@ -101,6 +101,8 @@ void GridView::PressCell(const Hit& hit, const QMouseEvent& event)
     if (twice && onButton)
         return;
 
+    if (event.modifiers() & Qt::ShiftModifier)
+        grid->AnchorAtCursor();
     if (!grid->MoveToRow(hit.line.recNo))
         return;
     if (column && !column->Has(Col::NoFocus))

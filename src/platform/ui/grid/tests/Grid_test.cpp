@@ -372,6 +372,36 @@ TEST_F(GridTest, TheSelectionKeepsItsOrderAndLosesRowsThatGo)
     EXPECT_EQ(SelectedNumbers(), "8");
 }
 
+// Where several rows may be selected, only the selection is filled, the cursor's row being marked apart. Space selects
+// or lets go of the cursor's row, except in a cell that takes what is typed, and Shift grows the selection from the
+// cursor's row.
+TEST_F(GridTest, AMultipleSelectionIsDrawnAsItIsAndKeysChangeIt)
+{
+    grid.SetMultiSelect(true);
+    const auto fills = [&] {
+        QStringList rows;
+        for (int row = 0; row < grid.RowCount(); ++row)
+            rows += RowFill(grid, row);
+        return rows.join(' ');
+    };
+    user.Focus(grid);
+    EXPECT_EQ(fills(), "plain plain plain plain");
+    user.Press(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(fills(), "selected selected plain plain");
+    user.Press(Qt::Key_Space);
+    user.Press(Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(fills(), "selected plain plain plain");
+    user.Press(Qt::Key_Space);
+    EXPECT_EQ(fills(), "selected plain selected plain");
+
+    user.Press(Qt::Key_Right);
+    ASSERT_TRUE(grid.IsInColumn("CLIENTE"));
+    user.Press(Qt::Key_Space);
+    EXPECT_EQ(fills(), "selected plain selected plain");
+    user.Press(Qt::Key_Escape);
+    EXPECT_EQ(SelectedNumbers(), "1 3");
+}
+
 TEST_F(GridTest, ACellIsStoredWhenItIsLeftAndItsRowPostedWhenThatIsLeft)
 {
     int posts = 0;

@@ -8,6 +8,7 @@
 #include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
 
+#include "testing/GridTexts.h"
 #include "testing/Screen.h"
 
 #include <QThread>
@@ -105,6 +106,119 @@ TEST_F(FreteCTRC, GeneratesOnePendingBillForEachSelectedInvoiceAtThePriceTablesR
         user.Click(opcoes.B_OK);
     });
     user.Click(notas.b_Exportacao_Frete);
+}
+
+// The notes that the list fills as selected are the ones that F6 generates freight for, whether chosen by mouse or by
+// keys; the cursor's row alone is marked, not filled, and F6 refuses it.
+TEST_F(FreteCTRC, F6TakesTheNotesThatTheListShowsSelected)
+{
+    auto& notas = Notas();
+    TDBGrid& grid = notas.DBGrid1;
+    QList<int> pedidos;
+    for (const GridRow& row : grid.Rows())
+        pedidos += row["SEQUENCIAL_PEDIDO"].AsInteger();
+    ASSERT_EQ(pedidos.size(), 2);
+    const auto pesoDos = [&](const QList<int>& escolhidos) {
+        double peso = 0;
+        for (const int pedido : escolhidos)
+            peso += SelectValue("SELECT SUM(I.PESO) FROM TALVO_MAT.NOTA_SAIDA N, TALVO_VEN.ITEM_SAIDA_PRODUTO I "
+                                "WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_PEDIDO = " +
+                                QString::number(pedido))
+                        .AsFloat();
+        return peso;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> acts;
+        QString fills;
+        QList<int> taken; ///< positions; none when F6 refuses
+    };
+    const Case cases[] = {
+        {"as it opens", [] {}, "plain plain", {}},
+        {"a click on the second", [&] { user.PickRow(grid, 1); }, "plain selected", {1}},
+        {"a click on each, the second with Ctrl",
+         [&] {
+             user.PickRows(grid, {0, 1});
+         },
+         "selected selected",
+         {0, 1}},
+        {"a click replaces what was selected",
+         [&] {
+             user.PickRows(grid, {0, 1});
+             user.PickRow(grid, 0);
+         },
+         "selected plain",
+         {0}},
+        {"Ctrl+click lets a row go, which stays the cursor's",
+         [&] {
+             user.PickRows(grid, {0, 1});
+             user.PickRow(grid, 1, Qt::ControlModifier);
+         },
+         "selected plain",
+         {0}},
+        {"Shift+click from the cursor's row",
+         [&] { user.PickRow(grid, 1, Qt::ShiftModifier); },
+         "selected selected",
+         {0, 1}},
+        {"a double click", [&] { user.DoubleClickRow(grid, 1); }, "plain selected", {1}},
+        {"Down", [&] { user.Press(grid, Qt::Key_Down); }, "plain selected", {1}},
+        {"Shift+Down from the cursor's row",
+         [&] { user.Press(grid, Qt::Key_Down, Qt::ShiftModifier); },
+         "selected selected",
+         {0, 1}},
+        {"Space", [&] { user.Press(grid, Qt::Key_Space); }, "selected plain", {0}},
+        {"Space twice",
+         [&] {
+             user.Press(grid, Qt::Key_Space);
+             user.Press(Qt::Key_Space);
+         },
+         "plain plain",
+         {}},
+        {"Space, Ctrl+Down, Space",
+         [&] {
+             user.Press(grid, Qt::Key_Space);
+             user.Press(Qt::Key_Down, Qt::ControlModifier);
+             EXPECT_EQ(RowFill(grid, 1), "plain") << "the cursor's row, not selected yet";
+             user.Press(Qt::Key_Space);
+         },
+         "selected selected",
+         {0, 1}},
+        {"a click, then the list read again",
+         [&] {
+             user.PickRow(grid, 1);
+             notas.AbreRomaneio(1);
+         },
+         "plain plain",
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        notas.AbreRomaneio(1);
+        notas.Q_Nota_Fiscal.First();
+        c.acts();
+        QStringList fills;
+        for (int row = 0; row < grid.RowCount(); ++row)
+            fills += RowFill(grid, row);
+        EXPECT_EQ(fills.join(' '), c.fills);
+
+        if (c.taken.isEmpty()) {
+            user.Expect("ATENÇÃO: É necessário selecionar a(s) nota(s) !");
+            user.Press(grid, Qt::Key_F6);
+            continue;
+        }
+        QList<int> escolhidos;
+        for (const int position : c.taken)
+            escolhidos += pedidos[position];
+        user.ExpectModal<TF_GerarFrete>([&](TF_GerarFrete& gerar) {
+            EXPECT_NEAR(gerar.E_PesoNotas.Value(), pesoDos(escolhidos), 1e-6);
+            user.Close(gerar);
+        });
+        user.Press(grid, Qt::Key_F6);
+    }
+    notas.AbreRomaneio(1);
+    user.PickRow(grid, 0);
+    user.Press(Qt::Key_Down, Qt::ControlModifier);
+    user.Screenshot(notas, "TF_Nota_Faturada_selecao");
 }
 
 TEST_F(FreteCTRC, InAutomaticModeTheOrdersGiveTheWeightTheValueAndTheCarrier)
