@@ -85,6 +85,7 @@ public:
     void DoubleClickRow(TDBGrid& grid, const RowOf& row);
     /// This is also how a check box is ticked and a link followed.
     void ClickCell(TDBGrid& grid, const RowOf& row, const QString& field);
+    void DoubleClickCell(TDBGrid& grid, const RowOf& row, const QString& field);
     void ClickCellButton(TDBGrid& grid, const RowOf& row, const QString& field);
     /// Replaces the cell's text, in that row or in the current one, and presses Enter. The row is not left.
     void TypeInCell(TDBGrid& grid, const RowOf& row, const QString& field, const QString& text);

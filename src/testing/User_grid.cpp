@@ -76,6 +76,12 @@ void User::ClickCell(TDBGrid& grid, const RowOf& row, const QString& field)
         ClickAt(SurfaceOf(grid), TextOf(CellRect(grid, RecNoOf(grid, row), field)));
 }
 
+void User::DoubleClickCell(TDBGrid& grid, const RowOf& row, const QString& field)
+{
+    if (Reach(grid))
+        DoubleClickAt(SurfaceOf(grid), TextOf(CellRect(grid, RecNoOf(grid, row), field)));
+}
+
 void User::ClickCellButton(TDBGrid& grid, const RowOf& row, const QString& field)
 {
     if (!Reach(grid))

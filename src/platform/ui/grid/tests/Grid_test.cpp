@@ -509,6 +509,63 @@ TEST_F(GridTest, AMarkIsPostedAtOnceUnlessTheGridOrTheRowIsLocked)
     EXPECT_EQ(ColumnTexts(grid, "MARCA").join(' '), "Sim Não Sim Não");
 }
 
+// One click on a tick box ticks it, however the user comes to it; two in a row, as a double click, leave it as it was.
+TEST_F(GridTest, OneClickOnATickBoxTicksIt)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> acts;
+        QString marks;
+    };
+    const Case cases[] = {
+        {"on another row, from another control", [&] { user.ClickCell(grid, 2, "MARCA"); }, "Não Não Sim Não"},
+        {"on the cursor's row, from another control", [&] { user.ClickCell(grid, 0, "MARCA"); }, "Sim Não Não Não"},
+        {"on the cursor's row, from another of its cells",
+         [&] {
+             user.ClickCell(grid, 0, "NUMERO");
+             user.ClickCell(grid, 0, "MARCA");
+         },
+         "Sim Não Não Não"},
+        {"after a dialog",
+         [&] {
+             user.Expect("Aviso");
+             ShowMessage("Aviso");
+             user.ClickCell(grid, 1, "MARCA");
+         },
+         "Não Sim Não Não"},
+        {"after the rows were read again unseen",
+         [&] {
+             {
+                 const DisabledControls still(table);
+                 table.Last();
+                 table.First();
+             }
+             user.ClickCell(grid, 3, "MARCA");
+         },
+         "Não Não Não Sim"},
+        {"twice in a row", [&] { user.DoubleClickCell(grid, 1, "MARCA"); }, "Não Não Não Não"},
+        {"by Space",
+         [&] {
+             user.Focus(grid);
+             grid.FocusColumn("MARCA");
+             user.Press(Qt::Key_Space);
+         },
+         "Sim Não Não Não"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid.ForEachRow([&] {
+            table.Edit();
+            table["MARCA"] = 0;
+            table.Post();
+        });
+        table.First();
+        user.Focus(form.E_Outro);
+        c.acts();
+        EXPECT_EQ(ColumnTexts(grid, "MARCA").join(' '), c.marks);
+    }
+}
+
 TEST_F(GridTest, RowsAreAddedAndDeletedOnlyWhereAllowed)
 {
     user.PickRow(grid, 3);
