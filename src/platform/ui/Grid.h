@@ -69,7 +69,8 @@ public:
     /// Shows only the rows whose cell reads as one of the texts; no texts lift the column's filter.
     void FilterBy(const QString& field, const QStringList& texts);
 
-    // Multiple selection, by Ctrl and Shift; reopening the data set clears it
+    // Multiple selection: a click or an arrow key selects its row alone; Ctrl+click and Space add the row or let it
+    // go; Shift extends from the last row chosen. Only the selected rows are filled; reopening the data set clears them
 
     void SetMultiSelect(bool multiSelect);
     /// In the order in which they were selected.
