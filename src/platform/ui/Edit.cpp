@@ -459,6 +459,10 @@ QString TNumEdit::Formatted() const
         return Text();
     if (!format.isEmpty())
         return FormatFloat(format, Value());
+    // The field's display format is what every grid and label shows of the value, so the edit shows it too; the
+    // edit's own decimals then only round what is typed.
+    if (IsBound() && Field() && !Field()->DisplayFormat.isEmpty())
+        return FormatFloat(Field()->DisplayFormat, Value());
     return Decimals() > 0 ? FormatFloat(",0." + QString(Decimals(), '0'), Value()) : TCustomEdit::Formatted();
 }
 

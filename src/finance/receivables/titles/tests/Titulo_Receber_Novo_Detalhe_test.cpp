@@ -592,3 +592,28 @@ TEST_F(TituloDetalheFilial, ATitleTypedByHandStaysOpenToChangesWhereNobodyApprov
     for (auto [nome, campo] : campos)
         EXPECT_FALSE(campo->ReadOnly() || !campo->Enabled()) << nome;
 }
+
+// The amounts show as the list shows them, two decimals with thousands; the daily interest keeps its four.
+TEST_F(TituloDetalhe, AmountsShowInTwoDecimalsAndTheDailyInterestInFour)
+{
+    auto& detalhe = NovoTitulo("DEC-1", "100,00");
+    ASSERT_TRUE(detalhe.E_Multa.Enabled() && detalhe.E_Mora.Enabled() && detalhe.E_Desconto.Enabled());
+    const struct {
+        const char* typed;
+        const char* amount;
+        const char* interest;
+    } cases[] = {
+        {"0", "0,00", "0,0000"},
+        {"0,5", "0,50", "0,5000"},
+        {"1234,567", "1.234,57", "1.234,5670"},
+        {"-12,3", "-12,30", "-12,3000"},
+    };
+    for (const auto& each : cases) {
+        for (TCustomEdit* edit : {&detalhe.E_Multa, &detalhe.E_Mora, &detalhe.E_Desconto})
+            user.TypeAndLeave(*edit, each.typed);
+        EXPECT_EQ(detalhe.E_Desconto.DisplayText(), each.amount) << each.typed;
+        EXPECT_EQ(detalhe.E_Multa.DisplayText(), each.amount) << each.typed;
+        EXPECT_EQ(detalhe.E_Mora.DisplayText(), each.interest) << each.typed;
+    }
+    user.Screenshot(detalhe, "TituloReceber_valores");
+}
