@@ -56,10 +56,8 @@ void TF_NotasAvulsas::AbreNFe()
         Refuse("Nenhuma nota avulsa selecionada.");
     if (Q_Lista["ID_NOTA_FISCAL"].IsNull())
         Refuse("A nota avulsa escolhida não tem NF-e.");
-    const Variant escolhida = Q_Lista["SEQUENCIAL_NOTA_SAIDA"].Value();
     TConsoleTransporte abertura{TConsoleTransporte::NFe, static_cast<int>(Host::Current().Login().company),
                                 static_cast<int>(Q_Lista["ID_NOTA_FISCAL"].AsInteger())};
+    // The list follows what the console changes by itself.
     Host::Current().Varnok.Call("ex_gerenciar_transporte", abertura);
-    Lista();
-    Q_Lista.Locate({{"SEQUENCIAL_NOTA_SAIDA", escolhida}});
 }

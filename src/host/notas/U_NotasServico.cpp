@@ -50,11 +50,9 @@ void TF_NotasServico::AbreNFSe()
         Refuse("Nenhuma nota de serviço selecionada.");
     if (Q_Lista["ID_NOTA_FISCAL"].IsNull())
         Refuse("A nota de serviço escolhida não tem NFS-e.");
-    const Variant escolhida = Q_Lista["SEQUENCIAL_NOTA_SAIDA"].Value();
     ExecSQL(sql::LimpaChave, {{"CHAVE", TConsoleTransporte::ChaveNFSe}});
     ExecSQL(sql::GravaChave, {{"CHAVE", TConsoleTransporte::ChaveNFSe}, {"NUMERO", Q_Lista["ID_NOTA_FISCAL"].Value()}});
     TConsoleTransporte abertura{TConsoleTransporte::NFSe, static_cast<int>(Host::Current().Login().company)};
+    // The list follows what the console changes by itself.
     Host::Current().Varnok.Call("ex_gerenciar_transporte", abertura);
-    Q_Lista.Reopen({{"EMPRESA", Host::Current().Login().company}});
-    Q_Lista.Locate({{"SEQUENCIAL_NOTA_SAIDA", escolhida}});
 }

@@ -59,9 +59,7 @@ void TF_DocumentosTransporte::AbreConsole(TConsoleTransporte::Aba aba)
     ExecSQL(sql::LimpaChave, {{"CHAVE", chave}});
     ExecSQL(sql::GravaChave, {{"CHAVE", chave}, {"NUMERO", escolhido}});
 
+    // The lists follow what the console changes by themselves.
     TConsoleTransporte abertura{aba, static_cast<int>(lista["CODIGO_EMPRESA"].AsInteger())};
-    const Variant atual = lista[mdfe ? "ID_MDFE" : "ID_CTE"].Value();
     Host::Current().Varnok.Call("ex_gerenciar_transporte", abertura);
-    lista.Reopen();
-    lista.Locate({{mdfe ? "ID_MDFE" : "ID_CTE", atual}});
 }

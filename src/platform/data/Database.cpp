@@ -1,6 +1,7 @@
 #include "platform/data/Database.h"
 
 #include "platform/core/Guard.h"
+#include "platform/data/Changes.h"
 #include "platform/data/Query.h"
 
 TDatabase::TDatabase(TComponent* owner) : TComponent(owner) {}
@@ -73,6 +74,8 @@ bool TDatabase::InTransaction() const
 
 void TDatabase::TransactionEnded(bool committed)
 {
+    if (session)
+        TableChanges::Ended(*session, committed);
     for (TQuery* query : queries)
         query->TransactionEnded(committed);
 }

@@ -1,6 +1,7 @@
 // The text, the parameters and the running of a query.
 #include "platform/data/Query.h"
 
+#include "platform/data/Changes.h"
 #include "platform/data/SqlScan.h"
 #include "platform/data/UpdateCache.h"
 
@@ -151,7 +152,9 @@ qint64 TQuery::ExecSQL(const NamedValues& values)
 {
     Close();
     SetParams(values);
-    return Prepared().Execute(params);
+    const qint64 changed = Prepared().Execute(params);
+    TableChanges::Ran(Database().Handle(), text, Database().InTransaction());
+    return changed;
 }
 
 void TQuery::SetMaster(TDataSet* dataSet)

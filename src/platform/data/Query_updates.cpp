@@ -1,6 +1,7 @@
 // Writing a query's changed rows, at once or from the cache.
 #include "platform/data/Query.h"
 
+#include "platform/data/Changes.h"
 #include "platform/data/SqlScan.h"
 #include "platform/data/UpdateCache.h"
 
@@ -50,7 +51,9 @@ void TQuery::Write(const Row& before, const Row& after)
     std::vector<Binding> bindings;
     for (const QString& name : ParameterNames(sql))
         bindings.push_back(RowBinding(name, before, after));
-    if (Database().Handle().Prepare(SessionText(sql))->Execute(bindings) == 0 && keyword == "UPDATE")
+    const qint64 changed = Database().Handle().Prepare(SessionText(sql))->Execute(bindings);
+    TableChanges::Ran(Database().Handle(), sql, Database().InTransaction());
+    if (changed == 0 && keyword == "UPDATE")
         Fail("o registro não foi gravado, pois foi alterado ou excluído por outro usuário.");
 }
 

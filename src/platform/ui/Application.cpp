@@ -1,5 +1,6 @@
 #include "platform/ui/Application.h"
 
+#include "platform/data/Changes.h"
 #include "platform/ui/FocusKeeper.h"
 #include "platform/ui/FormList.h"
 
@@ -10,6 +11,14 @@ FormList& FormList::Instance()
 {
     static FormList list;
     return list;
+}
+
+FormList::FormList()
+{
+    TableChanges::SetListener([this](const QStringList& tables) {
+        TForm* active = Application::ActiveForm();
+        following.Heard(tables, active && active->IsBusy() ? active : nullptr);
+    });
 }
 
 FormList::Entry& FormList::EntryOf(const TForm& form)
@@ -67,6 +76,8 @@ void FormList::Idle()
     for (const Watched<TForm>& form : std::vector<Watched<TForm>>(activated.begin(), activated.end()))
         if (form && !form->busy && form->Visible() && form->focus->LeftClosed())
             RunAction(form, [&] { form->focus->MoveOn(true); });
+
+    following.CatchUp();
 }
 
 std::vector<TForm*> Application::Forms()

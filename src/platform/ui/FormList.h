@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/Application.h"
+#include "platform/ui/Following.h"
 #include "platform/ui/Form.h"
 
 class FormList {
@@ -14,6 +15,7 @@ public:
     };
 
     static FormList& Instance();
+    FormList();
 
     Entry& EntryOf(const TForm& form);
     void Remove(const TForm& form);
@@ -28,6 +30,7 @@ public:
     std::vector<TForm*> activated; ///< the forms on screen, the active one last
     Application::ModalRunner modalRunner;
     int modalsShown = 0; ///< modal forms and dialogs, counted as each opens
+    Following following;
 
 private:
     bool idlePending = false;

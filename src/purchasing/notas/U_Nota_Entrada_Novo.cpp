@@ -1,6 +1,7 @@
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 
 #include "fiscal/edoc/ControleTipoDocumento.h"
+#include "platform/ui/Reopen.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 
 #include "purchasing/notas/U_Nota_Entrada_Novo.sql.h"
@@ -228,6 +229,5 @@ void TF_Nota_Entrada_Novo::BtneDocClick()
     IImplementsEdoc& gerenciador = criarGerenciadorEdoc(0, MainTable["CODIGO_EMPRESA"].AsFloat());
     gerenciador.fncSetIdentificador("Ex_F_Nota_Entrada_Novo");
     gerenciador.gerenciarNFe(static_cast<int>(MainTable["ID_NOTA_FISCAL"].AsInteger()));
-    MainTable.Close();
-    MainTable.Open();
+    ReopenInPlace(MainTable);
 }

@@ -179,3 +179,22 @@ TEST_F(MDFeLocal, ALoadListShowsItsManifestsAndASendTicksThemAgainOnTheirOwnGrid
 }
 
 } // namespace
+
+// The load lists behind the console show each manifest's new situation as it is sent, on the row the user was on.
+TEST_F(MDFeLocal, TheLoadListsBehindTheConsoleFollowTheSendOnTheirRow)
+{
+    Sql("UPDATE TALVO_FIS.MDFE SET SEQUENCIAL_ROMANEIO = 946 WHERE ID_MDFE = 71");
+    auto& romaneios = Open(F_Faturamento);
+    user.PickRow(romaneios.GridRomaneio, {"SEQUENCIAL_ROMANEIO", 946});
+    const auto situacao = [&] {
+        return CellOf(romaneios.GridRomaneio, {"SEQUENCIAL_ROMANEIO", 946}, "DESCRICAO_MDFE").text;
+    };
+    EXPECT_EQ(situacao(), "Digitação");
+    NaAba([&](TF_eDoc_Nativo& tela) {
+        user.Click(tela.btnEnvia);
+        EXPECT_EQ(situacao(), "Autorizado");
+        EXPECT_EQ(romaneios.Q_Romaneio["SEQUENCIAL_ROMANEIO"].AsInteger(), 946);
+    });
+    EXPECT_EQ(romaneios.Q_Romaneio["SEQUENCIAL_ROMANEIO"].AsInteger(), 946);
+    user.Screenshot(romaneios, "Romaneios_seguem_console");
+}

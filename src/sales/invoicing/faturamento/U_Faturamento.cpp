@@ -112,8 +112,8 @@ void TF_Faturamento::b_edocClick()
     else
         GridRomaneio.ForEachSelected(inclui);
     DefineClausulaIn(14, romaneios);
+    // The lists follow what the console changes by themselves, keeping the rows selected here.
     criarGerenciadorEdoc(0, ComboEmpresa.KeyValue().AsFloat()).gerenciarRomaneio();
-    AbreRomaneios();
 }
 
 void TF_Faturamento::b_mdfeClick()
@@ -135,7 +135,6 @@ void TF_Faturamento::b_mdfeClick()
         GridRomaneio.ForEachSelected(inclui);
     DefineClausulaIn(16, manifestos);
     criarGerenciadorEdoc(2, ComboEmpresa.KeyValue().AsFloat()).gerenciarMDFe();
-    AbreRomaneios();
 }
 
 void TF_Faturamento::b_MultiCTeClick()

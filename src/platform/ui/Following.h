@@ -1,0 +1,33 @@
+// The lists that follow committed changes to the tables that they read, whichever window made them. For the platform
+// only: the form list hands it what the data layer tells, and lets it catch up when an action ends.
+#pragma once
+
+#include "platform/ui/Form.h"
+
+#include <QStringList>
+
+class TDBGrid;
+
+class Following {
+public:
+    /// Committed changes to these tables; `author` is the form whose running action made them, if any.
+    void Heard(const QStringList& tables, TForm* author);
+    /// Each grid over a query that reads a changed table opens its query again, where it stands, once its form is on
+    /// screen and idle and its rows hold no edit or unsaved change; until then it waits.
+    void CatchUp();
+
+private:
+    struct News {
+        QStringList tables;
+        Watched<TForm> author;
+    };
+    struct Behind {
+        Watched<TDBGrid> grid;
+        Watched<TForm> form;
+    };
+
+    void Mark(const News& news);
+
+    std::vector<News> news;
+    std::vector<Behind> behind;
+};
