@@ -15,9 +15,10 @@ FormList& FormList::Instance()
 
 FormList::FormList()
 {
+    // What the program does before the user acts, such as its start, changes nothing on screen.
     TableChanges::SetListener([this](const QStringList& tables) {
-        TForm* active = Application::ActiveForm();
-        following.Heard(tables, active && active->IsBusy() ? active : nullptr);
+        if (actionsRunning > 0)
+            following.Heard(tables, Application::ActiveForm());
     });
 }
 
@@ -38,7 +39,9 @@ bool FormList::RunAction(TForm* form, const std::function<void()>& action)
     const Watched<TForm> watched = form;
     if (watched)
         ++watched->busy;
+    ++actionsRunning;
     const bool completed = Guarded(action);
+    --actionsRunning;
     if (watched)
         --watched->busy;
     IdleSoon();

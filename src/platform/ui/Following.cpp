@@ -3,6 +3,7 @@
 #include "platform/data/Changes.h"
 #include "platform/data/Query.h"
 #include "platform/data/SqlScan.h"
+#include "platform/ui/FieldControl.h"
 #include "platform/ui/FormList.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Reopen.h"
@@ -131,19 +132,31 @@ void ReopenInPlace(TQuery& query)
 
 void Following::Heard(const QStringList& tables, TForm* author)
 {
-    news.push_back({tables, author});
+    News heard{tables, author, {}};
+    if (author) {
+        for (const TDBGrid* grid : author->ControlsOf<TDBGrid>())
+            heard.inHand.push_back(grid->DataSet());
+        for (const TFieldControl* control : author->ControlsOf<TFieldControl>())
+            heard.inHand.push_back(control->DataSet());
+    }
+    news.push_back(std::move(heard));
     FormList::Instance().IdleSoon();
 }
 
 void Following::Mark(const News& heard)
 {
+    // The windows behind the one that the user works in, which came before it; that one and those it brought along
+    // show the change as their own work does, and so do the rows that it edits. A form out of sight opens its
+    // statements anew when it is shown.
     for (TForm* form : Application::Forms()) {
-        // A modal form is the work in hand, which shows what it does; the author of the change shows it itself.
-        if (form->IsModal() || form == heard.author.Get())
+        if (form == heard.author.Get())
+            break;
+        if (!form->Visible())
             continue;
         for (TDBGrid* grid : ListsOf(*form)) {
             const auto* query = static_cast<const TQuery*>(grid->DataSet());
-            if (!query->Active() || !Concerns(heard.tables, TablesNamed(query->SQL())))
+            if (!query->Active() || std::ranges::find(heard.inHand, query) != heard.inHand.end() ||
+                !Concerns(heard.tables, TablesNamed(query->SQL())))
                 continue;
             if (std::ranges::none_of(behind, [&](const Behind& each) { return each.grid.Get() == grid; }))
                 behind.push_back({grid, form});

@@ -6,11 +6,12 @@
 
 #include <QStringList>
 
+class TDataSet;
 class TDBGrid;
 
 class Following {
 public:
-    /// Committed changes to these tables; `author` is the form whose running action made them, if any.
+    /// Committed changes to these tables, made by an action in `author`, the form that the user works in.
     void Heard(const QStringList& tables, TForm* author);
     /// Each grid over a query that reads a changed table opens its query again, where it stands, once its form is on
     /// screen and idle and its rows hold no edit or unsaved change; until then it waits.
@@ -20,6 +21,7 @@ private:
     struct News {
         QStringList tables;
         Watched<TForm> author;
+        std::vector<const TDataSet*> inHand; ///< those that the author shows; compared, never used
     };
     struct Behind {
         Watched<TDBGrid> grid;

@@ -30,6 +30,7 @@ public:
     std::vector<TForm*> activated; ///< the forms on screen, the active one last
     Application::ModalRunner modalRunner;
     int modalsShown = 0; ///< modal forms and dialogs, counted as each opens
+    int actionsRunning = 0;
     Following following;
 
 private:
