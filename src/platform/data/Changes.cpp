@@ -74,7 +74,7 @@ QStringList ReadTablesWritten(const QString& sql)
             target = i + 1 < words.size() && words[i + 1] == "FROM" ? i + 2 : i + 1;
         if (target >= 0 && target < words.size() && IsTableName(words[target]))
             add(words[target]);
-        else if (block && word.count('.') == 2)
+        else if (block && word.count('.') == 2 && !word.endsWith(".NEXTVAL") && !word.endsWith(".CURRVAL"))
             add(word.section('.', 0, 0) + ".*");
     }
     return tables;

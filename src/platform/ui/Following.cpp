@@ -122,6 +122,7 @@ void Reopen(TQuery& query, const std::vector<TDBGrid*>& grids)
 
 void ReopenInPlace(TQuery& query)
 {
+    FormList::Instance().following.Forget(query);
     std::vector<TDBGrid*> grids;
     for (const TForm* form : Application::Forms())
         for (TDBGrid* grid : form->ControlsOf<TDBGrid>())
@@ -132,6 +133,12 @@ void ReopenInPlace(TQuery& query)
 
 void Following::Heard(const QStringList& tables, TForm* author)
 {
+    // A long action tells of each statement: what it changed joins what it told before.
+    if (!news.empty() && news.back().author.Get() == author) {
+        news.back().tables << tables;
+        news.back().tables.removeDuplicates();
+        return;
+    }
     News heard{tables, author, {}};
     if (author) {
         for (const TDBGrid* grid : author->ControlsOf<TDBGrid>())
@@ -162,6 +169,11 @@ void Following::Mark(const News& heard)
                 behind.push_back({grid, form});
         }
     }
+}
+
+void Following::Forget(const TQuery& query)
+{
+    std::erase_if(behind, [&](const Behind& each) { return each.grid && each.grid->DataSet() == &query; });
 }
 
 void Following::CatchUp()

@@ -8,6 +8,7 @@
 
 class TDataSet;
 class TDBGrid;
+class TQuery;
 
 class Following {
 public:
@@ -16,6 +17,8 @@ public:
     /// Each grid over a query that reads a changed table opens its query again, where it stands, once its form is on
     /// screen and idle and its rows hold no edit or unsaved change; until then it waits.
     void CatchUp();
+    /// The query was opened again by its own screen.
+    void Forget(const TQuery& query);
 
 private:
     struct News {

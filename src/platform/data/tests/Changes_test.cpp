@@ -24,6 +24,7 @@ TEST(Changes, TheTablesThatAStatementWritesAreThoseItChangesOrWhoseSchemaRunsThe
         // A function called in a statement reads; only a block's routines may write.
         {"UPDATE TALVO_FIS.CTE SET DESCRICAO = TALVO_FIS.PKG_CTE.DESCRICAO_SITUACAO(SITUACAO)", {"TALVO_FIS.CTE"}},
         {"SELECT * FROM TALVO_NFE.NOTA_FISCAL FOR UPDATE", {}},
+        {"BEGIN :ID := TALVO.SQ_CLAUSULA.NEXTVAL; END;", {}},
     };
     for (const auto& each : cases)
         EXPECT_EQ(TablesWritten(each.sql), each.written) << each.sql;
@@ -34,7 +35,8 @@ TEST(Changes, AChangeConcernsTheStatementsThatNameItsTableOrOneOfItsSchema)
     const QStringList lista = TablesNamed("SELECT N.ID_NOTA_FISCAL, TALVO_FIS.PKG_CTE.DESCRICAO(N.SITUACAO) "
                                           "FROM talvo_nfe.nota_fiscal N, TALVO_MAT.NOTA_SAIDA S "
                                           "WHERE S.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL AND N.OBS <> 'TALVO.X'");
-    EXPECT_TRUE(lista.contains("TALVO_NFE.NOTA_FISCAL") && lista.contains("TALVO_MAT.NOTA_SAIDA")) << lista.join(' ').toStdString();
+    EXPECT_TRUE(lista.contains("TALVO_NFE.NOTA_FISCAL") && lista.contains("TALVO_MAT.NOTA_SAIDA"))
+        << lista.join(' ').toStdString();
     const struct {
         QStringList written;
         bool concerns;

@@ -230,7 +230,10 @@ TEST_F(NotasEntrada, TheElectronicDocumentConsoleIsAskedForTheNotesNfe)
         user.Close(console);
     });
     user.Click(Lista().BtneDoc);
+    // The list is read again when the console closes, and stays on the note.
     EXPECT_EQ(Listadas().size(), 7u);
+    EXPECT_EQ(Lista().MainTable["SEQUENCIAL_NOTA_ENTRADA"].AsInteger(), 101);
+    EXPECT_NE(Lista().MainTable.RecNo(), 1);
 }
 
 /// An NF-e key of supplier 401 (MS, 50) for note 3390, series 2, issued this month, with its check digit worked by
