@@ -140,7 +140,7 @@ QString TKitGovUtils::GetXMLAttributeByIndex(const QString& xml, int index)
 
 bool TKitGovUtils::IsValidXml(const QString& xml)
 {
-    return XmlDocument::TryParse(RemoveBOM(xml)).has_value();
+    return XmlDocument::IsWellFormed(RemoveBOM(xml));
 }
 
 QString TKitGovUtils::Escape(const QString& xml)

@@ -153,6 +153,8 @@ public:
     /// From the bytes of a file or a reply, in the encoding that they declare. Raises EXmlParseError.
     static XmlDocument Load(const QByteArray& bytes);
     static std::optional<XmlDocument> TryParse(const QString& text);
+    /// Whether `Parse` takes the text, found without building its tree.
+    static bool IsWellFormed(const QString& text);
 
     XmlNode Root() const;
 

@@ -76,7 +76,8 @@ void RefuseDocumentType(void* context, const xmlChar*, const xmlChar*, const xml
     xmlStopParser(parser);
 }
 
-XmlDocument Read(const QByteArray& bytes, const char* encoding)
+/// Without `tree` the parser checks all that it checks otherwise, and the document it gives has no nodes.
+XmlOwned<xmlDoc, xmlFreeDoc> Read(const QByteArray& bytes, const char* encoding, bool tree)
 {
     if (bytes.isEmpty())
         throw EXmlParseError("Document is empty", 1, 1);
@@ -85,12 +86,24 @@ XmlDocument Read(const QByteArray& bytes, const char* encoding)
     XmlErrorTrap trap;
     const XmlOwned<xmlParserCtxt, xmlFreeParserCtxt> parser(xmlNewParserCtxt());
     parser->_private = &trap;
-    parser->sax->internalSubset = RefuseDocumentType;
+    xmlSAXHandler& sax = *parser->sax;
+    sax.internalSubset = RefuseDocumentType;
+    if (!tree) {
+        // Nesting, names, attributes, namespaces and references are the parser's own checks; these only build.
+        sax.startElementNs = nullptr;
+        sax.endElementNs = nullptr;
+        sax.characters = nullptr;
+        sax.ignorableWhitespace = nullptr;
+        sax.cdataBlock = nullptr;
+        sax.comment = nullptr;
+        sax.processingInstruction = nullptr;
+        sax.reference = nullptr;
+    }
     const int options = XML_PARSE_NONET | XML_PARSE_BIG_LINES | (encoding ? XML_PARSE_IGNORE_ENC : 0);
     XmlOwned<xmlDoc, xmlFreeDoc> document(
         xmlCtxtReadMemory(parser.get(), bytes.constData(), static_cast<int>(bytes.size()), nullptr, encoding, options));
     if (document && trap.errors.empty())
-        return XmlNative::Adopt(document.release());
+        return document;
 
     // An error of the character decoder has no position; the parser's, which follows it, has.
     const auto placed = std::ranges::find_if(trap.errors, [](const auto& error) { return error.line > 0; });
@@ -147,14 +160,24 @@ XmlDocument::XmlDocument() : XmlDocument(XmlNative::Adopt(xmlNewDoc(ToXmlChars("
 XmlDocument XmlDocument::Parse(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
-    XmlDocument document = Read(bytes, "UTF-8");
+    XmlDocument document = XmlNative::Adopt(Read(bytes, "UTF-8", true).release());
     document.storage->source = bytes;
     return document;
 }
 
+bool XmlDocument::IsWellFormed(const QString& text)
+{
+    try {
+        Read(text.toUtf8(), "UTF-8", false);
+        return true;
+    } catch (const EXmlParseError&) {
+        return false;
+    }
+}
+
 XmlDocument XmlDocument::Load(const QByteArray& bytes)
 {
-    XmlDocument document = Read(bytes, nullptr);
+    XmlDocument document = XmlNative::Adopt(Read(bytes, nullptr, true).release());
     const xmlChar* declared = document.storage->document->encoding;
     document.storage->source = bytes;
     document.storage->sourceIsUtf8 = !declared || FromXmlChars(declared).startsWith("UTF", Qt::CaseInsensitive);

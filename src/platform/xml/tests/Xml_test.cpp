@@ -106,6 +106,30 @@ TEST(Xml, RefusesHostileAndDamagedInput)
         EXPECT_ERROR(XmlDocument::Load(bad.first), bad.second);
 }
 
+// The check without a tree takes and refuses what parsing does.
+TEST(Xml, TellsWellFormedTextWithoutBuildingItsTree)
+{
+    const std::pair<QString, bool> cases[] = {
+        {Envelope, true},
+        {"<a>x &lt; &#233; &#xE9;</a>", true},
+        {"<a><?pi x?><!-- c --></a>", true},
+        {"<a><b></a></b>", false},
+        {"<a>\n<b>cut", false},
+        {"<a x='1' x='2'/>", false},
+        {"<a>&nome;</a>", false},
+        {"<p:a/>", false},
+        {"<a/><b/>", false},
+        {"text", false},
+        {R"(<!DOCTYPE a [<!ENTITY x "xx">]><a>&x;</a>)", false},
+        {QString("<a>").repeated(300) + QString("</a>").repeated(300), false},
+        {"", false},
+    };
+    for (const auto& [text, good] : cases) {
+        EXPECT_EQ(XmlDocument::IsWellFormed(text), good) << text.left(60).toStdString();
+        EXPECT_EQ(XmlDocument::TryParse(text).has_value(), good) << text.left(60).toStdString();
+    }
+}
+
 // The parser would take a minute over one element with a hundred thousand attributes: such a document is refused
 // before it is parsed, whatever its encoding, while signs that stand in values, comments or sections count for nothing.
 TEST(Xml, RefusesAnElementOfTooManyAttributes)
