@@ -445,10 +445,51 @@ private:
         return at != end && at->unicode() == u'"' ? ReadString() : ReadOther();
     }
 
+    /// Takes the letters, and gives true, if they come next; otherwise stays where it is.
+    bool TakeWord(std::u16string_view word)
+    {
+        if (end - at < qsizetype(word.size()))
+            return false;
+        for (size_t i = 0; i < word.size(); ++i)
+            if (at[i].unicode() != word[i])
+                return false;
+        at += word.size();
+        return true;
+    }
+
+    /// A field as the writer puts it, its members in their order and without blanks, which is nearly every item: read
+    /// without looking up its members' names. Gives false, having read nothing, for any other item.
+    bool ReadPlainField(Item& item, QString* known)
+    {
+        const QChar* const start = at;
+        const auto plain = [&] {
+            if (!TakeWord(u"{\"Name\":"))
+                return false;
+            item.name = ReadName(known);
+            if (!TakeWord(u",\"Value\":"))
+                return false;
+            item.value = ReadScalar();
+            if (!TakeWord(u",\"Size\":"))
+                return false;
+            const QChar* const digits = at;
+            while (at != end && at->unicode() >= u'0' && at->unicode() <= u'9')
+                ++at;
+            return at != digits && TakeWord(u",\"Type\":\"string\"}");
+        };
+        if (plain())
+            return true;
+        at = start;
+        item = Item();
+        return false;
+    }
+
     /// `known` is the name that the row before held in the same place.
     Item ReadItem(QString* known = nullptr)
     {
         Item item;
+        SkipSpace();
+        if (ReadPlainField(item, known))
+            return item;
         Expect(u'{');
         if (!Take(u'}')) {
             QString buffer;
