@@ -37,7 +37,7 @@ struct Vista {
 class Recentes {
 public:
     /// Where the first "<" with that name after it stands, -1 for nowhere; nothing while the text has no places yet.
-    std::optional<qsizetype> Primeiro(const QString& tag, const QString& xml)
+    std::optional<qsizetype> Primeiro(QStringView tag, const QString& xml)
     {
         // A short text is searched as fast as it is noted; one without a buffer of its own may change under us.
         if (xml.size() < 256 || tag.isEmpty() || !xml.data_ptr()->isMutable())
@@ -59,7 +59,7 @@ public:
         }
         if (!achado->notado)
             Notar(*achado);
-        const auto lugar = achado->primeiros.find(QStringView(tag));
+        const auto lugar = achado->primeiros.find(tag);
         return lugar == achado->primeiros.end() ? -1 : lugar->second;
     }
 
@@ -95,25 +95,68 @@ private:
     size_t proximoGrande = 0;
 };
 
-Trecho Localizar(const QString& tag, const QString& xml, qsizetype desde = 0)
+/// Where the mark, which starts with "<", stands first from `desde` on. Leaps from "<" to "<", which is quicker than a
+/// search for the whole mark: the mark is short, and most of what lies between signs is values.
+qsizetype Marca(QStringView texto, QStringView marca, qsizetype desde)
+{
+    for (qsizetype at = texto.indexOf(u'<', desde); at >= 0; at = texto.indexOf(u'<', at + 1))
+        if (texto.size() - at >= marca.size() && texto.sliced(at, marca.size()) == marca)
+            return at;
+    return -1;
+}
+
+/// "<tag" and "</tag>", put together in place to spare each search its allocations. A name written in Latin-1 or
+/// UTF-8, as the callers' literals are, is widened here rather than made a text of its own.
+class Marcas {
+public:
+    explicit Marcas(QAnyStringView tag)
+    {
+        marcas.append(u'<');
+        tag.visit([&](auto nome) {
+            if constexpr (std::is_same_v<decltype(nome), QStringView>) {
+                marcas.append(nome.data(), nome.size());
+            } else {
+                const auto* const bytes = reinterpret_cast<const uchar*>(nome.data());
+                if (std::all_of(bytes, bytes + nome.size(), [](uchar letra) { return letra < 0x80; })) {
+                    for (qsizetype i = 0; i < nome.size(); ++i)
+                        marcas.append(QChar(bytes[i]));
+                } else {
+                    const QString largo = nome.toString();
+                    marcas.append(largo.constData(), largo.size());
+                }
+            }
+        });
+        tamanho = marcas.size() - 1;
+        marcas.reserve(2 * tamanho + 4);
+        marcas.append(u'<');
+        marcas.append(u'/');
+        for (qsizetype i = 1; i <= tamanho; ++i)
+            marcas.append(marcas[i]);
+        marcas.append(u'>');
+    }
+
+    QStringView Nome() const { return {marcas.constData() + 1, tamanho}; }
+    QStringView Abertura() const { return {marcas.constData(), tamanho + 1}; }
+    QStringView Fecho() const { return {marcas.constData() + tamanho + 1, tamanho + 3}; }
+
+private:
+    QVarLengthArray<QChar, 64> marcas;
+    qsizetype tamanho = 0;
+};
+
+Trecho Localizar(QAnyStringView nome, const QString& xml, qsizetype desde = 0)
 {
     thread_local Recentes recentes;
+    const Marcas marcas(nome);
+    const QStringView tag = marcas.Nome();
     const std::optional<qsizetype> notado = desde == 0 ? recentes.Primeiro(tag, xml) : std::nullopt;
     if (notado && *notado < 0)
         return {};
-    // The marks are put together in place, to spare each search its allocations.
-    QVarLengthArray<QChar, 64> marcas;
-    marcas.append(u'<');
-    marcas.append(tag.constData(), tag.size());
-    marcas.append(u'<');
-    marcas.append(u'/');
-    marcas.append(tag.constData(), tag.size());
-    marcas.append(u'>');
-    const QStringView abertura(marcas.constData(), tag.size() + 1);
-    const QStringView fecho(marcas.constData() + abertura.size(), tag.size() + 3);
+    const QStringView abertura = marcas.Abertura();
+    const QStringView fecho = marcas.Fecho();
     const QStringView texto(xml);
-    for (qsizetype inicio = notado ? *notado : texto.indexOf(abertura, desde); inicio >= 0;
-         inicio = texto.indexOf(abertura, inicio + 1)) {
+    for (qsizetype inicio = notado ? *notado : Marca(texto, abertura, desde); inicio >= 0;
+         inicio = Marca(texto, abertura, inicio + 1)) {
         const qsizetype aposNome = inicio + abertura.size();
         const qsizetype fechaTag = texto.indexOf(u'>', aposNome);
         if (fechaTag < 0)
@@ -122,7 +165,7 @@ Trecho Localizar(const QString& tag, const QString& xml, qsizetype desde = 0)
             continue;
         if (xml[fechaTag - 1] == '/')
             return {inicio, fechaTag + 1, fechaTag + 1, fechaTag + 1};
-        const qsizetype fechamento = texto.indexOf(fecho, fechaTag);
+        const qsizetype fechamento = Marca(texto, fecho, fechaTag);
         if (fechamento < 0)
             break;
         return {inicio, fechaTag + 1, fechamento, fechamento + tag.size() + 3};
@@ -197,7 +240,7 @@ QString ExtrairElemento(const QString& tag, const QString& xml)
     return trecho ? xml.mid(trecho.inicio, trecho.fim - trecho.inicio) : QString();
 }
 
-QString ExtrairValorTag(const QString& tag, const QString& xml)
+QString ExtrairValorTag(QAnyStringView tag, const QString& xml)
 {
     const Trecho trecho = Localizar(tag, xml);
     return xml.mid(trecho.conteudo, trecho.fimDoConteudo - trecho.conteudo);

@@ -15,7 +15,7 @@ QStringList ExtrairElementos(const QString& tag, const QString& xml);
 QString ExtrairElemento(const QString& tag, const QString& xml);
 
 /// What lies between the first start tag of that name and its end tag, still escaped; "" when there is none.
-QString ExtrairValorTag(const QString& tag, const QString& xml);
+QString ExtrairValorTag(QAnyStringView tag, const QString& xml);
 QString ExtrairValorTagFilho(const QString& pai, const QString& filho, const QString& xml);
 /// An attribute of the first element of that name.
 QString ExtrairAtributo(const QString& tag, const QString& atributo, const QString& xml);

@@ -8,19 +8,19 @@
 namespace danfe {
 
 /// A tag's value as text, its escapes undone.
-inline QString Valor(const QString& tag, const QString& texto)
+inline QString Valor(QAnyStringView tag, const QString& texto)
 {
     const QString valor = ExtrairValorTag(tag, texto);
     return valor.contains('&') ? TKitGovUtils::Unescape(valor) : valor;
 }
 
-inline QString Montante(const QString& tag, const QString& texto)
+inline QString Montante(QAnyStringView tag, const QString& texto)
 {
     return TKitNFeDanfeDados::FormatarValor(ExtrairValorTag(tag, texto));
 }
 
 /// An XML number, 0 when it is none.
-inline double Numero(const QString& tag, const QString& texto)
+inline double Numero(QAnyStringView tag, const QString& texto)
 {
     bool numero = false;
     const double valor = ExtrairValorTag(tag, texto).toDouble(&numero);
