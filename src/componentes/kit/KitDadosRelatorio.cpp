@@ -1,5 +1,6 @@
 #include "componentes/kit/KitDadosRelatorio.h"
 
+#include "componentes/kit/KitTexto.h"
 #include "platform/core/Errors.h"
 #include "platform/print/ReportSource.h"
 
@@ -21,12 +22,13 @@ void TKitReportDataSet::AddField(const QString& field, int size)
     const int index = static_cast<int>(fields.size());
     // A name that differs only in letter case stands for the later field, whichever way it is written.
     if (indexes.contains(field.toLower()))
-        for (auto exact = exactIndexes.begin(); exact != exactIndexes.end(); ++exact)
-            if (exact.key().compare(field, Qt::CaseInsensitive) == 0)
-                *exact = index;
+        for (auto& [exact, place] : exactIndexes)
+            if (exact.compare(field, Qt::CaseInsensitive) == 0)
+                place = index;
     indexes.insert(field.toLower(), index);
-    exactIndexes.insert(field, index);
     fields << field;
+    // The same name added again keeps the view of its first text, which `fields` still holds.
+    exactIndexes.try_emplace(QStringView(fields.back()), index).first->second = index;
     sizes.push_back(size);
     for (std::vector<QString>& row : rows)
         row.emplace_back();
@@ -72,20 +74,32 @@ void TKitReportDataSet::RemoveRows(const QSet<int>& linhas)
     rowsByKeyValid = false;
 }
 
-int TKitReportDataSet::Index(const QString& field) const
+bool TKitReportDataSet::HasField(QAnyStringView field) const
 {
-    if (const auto exact = exactIndexes.constFind(field); exact != exactIndexes.constEnd())
-        return *exact;
-    const auto found = indexes.constFind(field.toLower());
-    if (found == indexes.constEnd())
-        Raise(QString("Campo %1 não encontrado em %2").arg(field, name));
-    return *found;
+    return Find(NomeLargo(field).Vista()) >= 0;
 }
 
-void TKitReportDataSet::Set(const QString& field, const QString& value)
+int TKitReportDataSet::Find(QStringView field) const
+{
+    if (const auto exact = exactIndexes.find(field); exact != exactIndexes.end())
+        return exact->second;
+    return indexes.value(field.toString().toLower(), -1);
+}
+
+int TKitReportDataSet::Index(QStringView field) const
+{
+    const int index = Find(field);
+    if (index < 0)
+        Raise(QString("Campo %1 não encontrado em %2").arg(field, name));
+    return index;
+}
+
+void TKitReportDataSet::Set(QAnyStringView nome, const QString& value)
 {
     if (current < 0)
         Raise(QString("%1 não tem registro corrente").arg(name));
+    const NomeLargo largo(nome);
+    const QStringView field = largo.Vista();
     const int index = Index(field);
     rows[current][index] = value.left(sizes[index]);
     if (field.compare(keyField, Qt::CaseInsensitive) == 0)

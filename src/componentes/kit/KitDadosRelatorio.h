@@ -2,11 +2,13 @@
 // they reach the renderer.
 #pragma once
 
+#include <QAnyStringView>
 #include <QHash>
 #include <QList>
 #include <QSet>
 #include <QStringList>
 
+#include <unordered_map>
 #include <vector>
 
 struct ReportTable;
@@ -25,10 +27,7 @@ public:
     void ClearFields();
     /// Rows that are there already get it empty.
     void AddField(const QString& field, int size = 255);
-    bool HasField(const QString& field) const
-    {
-        return exactIndexes.contains(field) || indexes.contains(field.toLower());
-    }
+    bool HasField(QAnyStringView field) const;
     const QStringList& FieldNames() const { return fields; }
     int FieldSize(int index) const { return sizes[index]; }
 
@@ -48,7 +47,7 @@ public:
     void RemoveRows(const QSet<int>& linhas);
 
     /// Of the current row. A value is cut to the field's size; writing an unknown field raises.
-    void Set(const QString& field, const QString& value);
+    void Set(QAnyStringView field, const QString& value);
     QString Get(const QString& field) const;
     QString operator[](const QString& field) const { return Get(field); }
     /// Of any row.
@@ -68,13 +67,19 @@ public:
     QList<int> RowsWithKey(const QString& key) const;
 
 private:
-    int Index(const QString& field) const;
+    /// -1 for none.
+    int Find(QStringView field) const;
+    int Index(QStringView field) const;
 
     QString name;
     QStringList fields;
     std::vector<int> sizes;
-    QHash<QString, int> indexes;      ///< by the lower-case name
-    QHash<QString, int> exactIndexes; ///< by the name as it was added, which spares most look-ups the lower case
+    QHash<QString, int> indexes; ///< by the lower-case name
+    struct ViewHash {
+        size_t operator()(QStringView text) const { return qHash(text); }
+    };
+    /// By the name as it was added, a view of the text in `fields`, which spares most look-ups the lower case.
+    std::unordered_map<QStringView, int, ViewHash> exactIndexes;
     std::vector<std::vector<QString>> rows;
     int current = -1;
     TKitReportDataSet* master = nullptr;

@@ -99,39 +99,31 @@ private:
 /// search for the whole mark: the mark is short, and most of what lies between signs is values.
 qsizetype Marca(QStringView texto, QStringView marca, qsizetype desde)
 {
-    for (qsizetype at = texto.indexOf(u'<', desde); at >= 0; at = texto.indexOf(u'<', at + 1))
-        if (texto.size() - at >= marca.size() && texto.sliced(at, marca.size()) == marca)
-            return at;
+    const char16_t* const inicio = texto.utf16();
+    const char16_t* const fim = inicio + texto.size();
+    const char16_t* const nome = marca.utf16();
+    const qsizetype tamanho = marca.size();
+    for (const char16_t* at = std::find(inicio + std::min(desde, texto.size()), fim, u'<'); at != fim;
+         at = std::find(at + 1, fim, u'<'))
+        if (fim - at >= tamanho && std::equal(nome + 1, nome + tamanho, at + 1))
+            return at - inicio;
     return -1;
 }
 
-/// "<tag" and "</tag>", put together in place to spare each search its allocations. A name written in Latin-1 or
-/// UTF-8, as the callers' literals are, is widened here rather than made a text of its own.
+/// "<tag" and "</tag>", put together in place to spare each search its allocations.
 class Marcas {
 public:
-    explicit Marcas(QAnyStringView tag)
+    explicit Marcas(QAnyStringView nome)
     {
-        marcas.append(u'<');
-        tag.visit([&](auto nome) {
-            if constexpr (std::is_same_v<decltype(nome), QStringView>) {
-                marcas.append(nome.data(), nome.size());
-            } else {
-                const auto* const bytes = reinterpret_cast<const uchar*>(nome.data());
-                if (std::all_of(bytes, bytes + nome.size(), [](uchar letra) { return letra < 0x80; })) {
-                    for (qsizetype i = 0; i < nome.size(); ++i)
-                        marcas.append(QChar(bytes[i]));
-                } else {
-                    const QString largo = nome.toString();
-                    marcas.append(largo.constData(), largo.size());
-                }
-            }
-        });
-        tamanho = marcas.size() - 1;
+        const NomeLargo largo(nome);
+        const QStringView tag = largo.Vista();
+        tamanho = tag.size();
         marcas.reserve(2 * tamanho + 4);
         marcas.append(u'<');
+        marcas.append(tag.data(), tamanho);
+        marcas.append(u'<');
         marcas.append(u'/');
-        for (qsizetype i = 1; i <= tamanho; ++i)
-            marcas.append(marcas[i]);
+        marcas.append(tag.data(), tamanho);
         marcas.append(u'>');
     }
 
@@ -216,6 +208,24 @@ QString Escapar(const QString& texto, bool marcacao)
 }
 
 } // namespace
+
+NomeLargo::NomeLargo(QAnyStringView nome)
+{
+    nome.visit([&](auto texto) {
+        if constexpr (std::is_same_v<decltype(texto), QStringView>) {
+            letras.append(texto.data(), texto.size());
+        } else {
+            const auto* const bytes = reinterpret_cast<const uchar*>(texto.data());
+            if (std::all_of(bytes, bytes + texto.size(), [](uchar letra) { return letra < 0x80; })) {
+                for (qsizetype i = 0; i < texto.size(); ++i)
+                    letras.append(QChar(bytes[i]));
+            } else {
+                const QString decodificado = texto.toString();
+                letras.append(decodificado.constData(), decodificado.size());
+            }
+        }
+    });
+}
 
 QString Preencher(const QString& modelo, const QStringList& valores)
 {

@@ -2,7 +2,20 @@
 // signatures survive.
 #pragma once
 
+#include <QAnyStringView>
 #include <QStringList>
+#include <QVarLengthArray>
+
+/// A name given as any text, in UTF-16 without a text of its own: the callers' literals are widened in place.
+class NomeLargo {
+public:
+    explicit NomeLargo(QAnyStringView nome);
+
+    QStringView Vista() const { return {letras.constData(), letras.size()}; }
+
+private:
+    QVarLengthArray<QChar, 48> letras;
+};
 
 inline constexpr char NamespaceAssinatura[] = "http://www.w3.org/2000/09/xmldsig#";
 

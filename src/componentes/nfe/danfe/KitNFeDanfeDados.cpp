@@ -206,14 +206,24 @@ QString TKitNFeDanfeDados::FormatarValor(const QString& valor)
     static const QString Zero = "0,00";
     if (valor.isEmpty())
         return Zero;
-    QString texto = QString(valor).replace('.', ',');
-    const qsizetype virgula = texto.indexOf(',');
-    if (virgula < 0)
-        return texto;
-    QString inteiro = texto.left(virgula);
-    for (qsizetype posicao = inteiro.size() - 3; posicao > 0; posicao -= 3)
-        inteiro.insert(posicao, '.');
-    return inteiro + texto.mid(virgula);
+    // Every point becomes a comma; the whole part before the first of them gets a point before each three figures
+    // from its right, a sign counting as a figure. Written in one pass, as each item has dozens of amounts.
+    const QChar* const letras = valor.constData();
+    const qsizetype virgula =
+        std::find_if(letras, letras + valor.size(), [](QChar letra) { return letra == u'.' || letra == u','; }) -
+        letras;
+    if (virgula == valor.size())
+        return valor;
+    QString texto;
+    texto.reserve(valor.size() + virgula / 3);
+    for (qsizetype i = 0; i < virgula; ++i) {
+        if (i > 0 && (virgula - i) % 3 == 0)
+            texto += u'.';
+        texto += letras[i];
+    }
+    for (qsizetype i = virgula; i < valor.size(); ++i)
+        texto += letras[i] == u'.' ? QChar(u',') : letras[i];
+    return texto;
 }
 
 QString TKitNFeDanfeDados::ExtrairGrupoTag(const QString& tag, const QString& texto, bool comDelimitador) const
