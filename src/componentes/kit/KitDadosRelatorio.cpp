@@ -106,14 +106,14 @@ void TKitReportDataSet::Set(QAnyStringView nome, const QString& value)
         rowsByKeyValid = false;
 }
 
-QString TKitReportDataSet::Get(const QString& field) const
+QString TKitReportDataSet::Get(QAnyStringView field) const
 {
-    return current < 0 ? QString() : rows[current][Index(field)];
+    return current < 0 ? QString() : rows[current][Index(NomeLargo(field).Vista())];
 }
 
-QString TKitReportDataSet::Value(int row, const QString& field) const
+QString TKitReportDataSet::Value(int row, QAnyStringView field) const
 {
-    return rows.at(row)[Index(field)];
+    return rows.at(row)[Index(NomeLargo(field).Vista())];
 }
 
 void TKitReportDataSet::SetValue(int row, const QString& field, const QString& value)

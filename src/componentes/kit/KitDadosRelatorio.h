@@ -48,10 +48,10 @@ public:
 
     /// Of the current row. A value is cut to the field's size; writing an unknown field raises.
     void Set(QAnyStringView field, const QString& value);
-    QString Get(const QString& field) const;
-    QString operator[](const QString& field) const { return Get(field); }
+    QString Get(QAnyStringView field) const;
+    QString operator[](QAnyStringView field) const { return Get(field); }
     /// Of any row.
-    QString Value(int row, const QString& field) const;
+    QString Value(int row, QAnyStringView field) const;
     /// Of any row, by the field's place.
     const QString& ValueAt(int row, int field) const { return rows[row][field]; }
     void SetValue(int row, const QString& field, const QString& value);

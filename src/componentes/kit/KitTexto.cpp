@@ -136,12 +136,13 @@ private:
     qsizetype tamanho = 0;
 };
 
-Trecho Localizar(QAnyStringView nome, const QString& xml, qsizetype desde = 0)
+/// `notavel` is the text itself, when its places may be noted.
+Trecho Localizar(QAnyStringView nome, QStringView xml, const QString* notavel, qsizetype desde)
 {
     thread_local Recentes recentes;
     const Marcas marcas(nome);
     const QStringView tag = marcas.Nome();
-    const std::optional<qsizetype> notado = desde == 0 ? recentes.Primeiro(tag, xml) : std::nullopt;
+    const std::optional<qsizetype> notado = desde == 0 && notavel ? recentes.Primeiro(tag, *notavel) : std::nullopt;
     if (notado && *notado < 0)
         return {};
     const QStringView abertura = marcas.Abertura();
@@ -163,6 +164,11 @@ Trecho Localizar(QAnyStringView nome, const QString& xml, qsizetype desde = 0)
         return {inicio, fechaTag + 1, fechamento, fechamento + tag.size() + 3};
     }
     return {};
+}
+
+Trecho Localizar(QAnyStringView nome, const QString& xml, qsizetype desde = 0)
+{
+    return Localizar(nome, xml, &xml, desde);
 }
 
 bool IniciaEntidade(const QString& texto, qsizetype posicao)
@@ -254,6 +260,12 @@ QString ExtrairValorTag(QAnyStringView tag, const QString& xml)
 {
     const Trecho trecho = Localizar(tag, xml);
     return xml.mid(trecho.conteudo, trecho.fimDoConteudo - trecho.conteudo);
+}
+
+QString ExtrairValorTagNoTrecho(QAnyStringView tag, QStringView trecho)
+{
+    const Trecho achado = Localizar(tag, trecho, nullptr, 0);
+    return trecho.sliced(achado.conteudo, achado.fimDoConteudo - achado.conteudo).toString();
 }
 
 QString ExtrairValorTagFilho(const QString& pai, const QString& filho, const QString& xml)

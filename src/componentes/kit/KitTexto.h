@@ -29,6 +29,8 @@ QString ExtrairElemento(const QString& tag, const QString& xml);
 
 /// What lies between the first start tag of that name and its end tag, still escaped; "" when there is none.
 QString ExtrairValorTag(QAnyStringView tag, const QString& xml);
+/// The same in a part of a text, which is searched without noting its places: for a few searches in a large part.
+QString ExtrairValorTagNoTrecho(QAnyStringView tag, QStringView trecho);
 QString ExtrairValorTagFilho(const QString& pai, const QString& filho, const QString& xml);
 /// An attribute of the first element of that name.
 QString ExtrairAtributo(const QString& tag, const QString& atributo, const QString& xml);

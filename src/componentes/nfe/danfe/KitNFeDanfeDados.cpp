@@ -6,8 +6,6 @@
 #include "componentes/nfe/NFeException.h"
 #include "componentes/nfe/NFeUtils.h"
 
-#include <QRegularExpression>
-
 using namespace danfe;
 
 namespace {
@@ -239,9 +237,13 @@ QString TKitNFeDanfeDados::ExtrairGrupoTag(const QString& tag, const QString& te
 void TKitNFeDanfeDados::PopulaDataSet()
 {
     LimparDataSets();
-    static const QRegularExpression instrucao(R"(<\?.*?\?>)", QRegularExpression::DotMatchesEverythingOption);
-    for (auto achado = instrucao.match(Xml); achado.hasMatch(); achado = instrucao.match(Xml))
-        Xml.remove(achado.captured(), Qt::CaseInsensitive);
+    // Each processing instruction goes, with every copy of its text.
+    for (qsizetype inicio = Xml.indexOf(u"<?"); inicio >= 0; inicio = Xml.indexOf(u"<?")) {
+        const qsizetype fim = Xml.indexOf(u"?>", inicio + 2);
+        if (fim < 0)
+            break;
+        Xml.remove(Xml.mid(inicio, fim + 2 - inicio), Qt::CaseInsensitive);
+    }
     Xml = "<root>" + Xml + "</root>";
     if (!TKitGovUtils::IsValidXml(Xml))
         throw EKitNFeExportarPreverDanfeException("XML para exportação do Danfe inválido.", DiretorioLogErro);
@@ -324,14 +326,15 @@ void TKitNFeDanfeDados::ValidarNotas()
     // From each note to the end of its protocol.
     for (qsizetype inicio = Xml.indexOf("<infNFe"); inicio >= 0; inicio = Xml.indexOf("<infNFe", inicio + 1)) {
         const qsizetype fim = Xml.indexOf("</protNFe>", inicio);
-        const QString nota = fim < 0 ? Xml.mid(inicio) : Xml.mid(inicio, fim + 10 - inicio);
-        if (!nota.contains("protNFe"))
+        const QStringView nota =
+            fim < 0 ? QStringView(Xml).sliced(inicio) : QStringView(Xml).sliced(inicio, fim + 10 - inicio);
+        if (!nota.contains(u"protNFe"))
             throw EKitNFeReportException("O Xml não é válido para impressão em modo Normal / SCAN", DiretorioLogErro);
         // A note authorised late (150) is as authorised as one on time (100).
-        if (const QString cStat = ExtrairValorTag("cStat", nota);
+        if (const QString cStat = ExtrairValorTagNoTrecho("cStat", nota);
             !QStringList{"100", "150", "301", "302"}.contains(cStat))
             throw EKitNFeReportException("Danfe não autorizada para Impressão.", DiretorioLogErro);
-        if (ExtrairValorTag("nProt", nota).isEmpty())
+        if (ExtrairValorTagNoTrecho("nProt", nota).isEmpty())
             throw EKitNFeReportException("Número de Protocolo não encontrado.", DiretorioLogErro);
     }
 }
