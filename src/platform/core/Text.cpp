@@ -1,5 +1,7 @@
 #include "platform/core/Text.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsDigit(QChar character)
@@ -51,6 +53,9 @@ QString OnlyDigits(const QString& text)
 
 QStringList SplitLines(const QString& text)
 {
+    // Most texts that are laid out are a single line.
+    if (std::none_of(text.begin(), text.end(), [](QChar letter) { return letter == u'\n' || letter == u'\r'; }))
+        return text.isEmpty() ? QStringList() : QStringList{text};
     QStringList lines = QString(text).replace(CRLF, "\n").replace('\r', '\n').split('\n');
     if (lines.last().isEmpty())
         lines.removeLast();

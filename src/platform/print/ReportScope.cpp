@@ -17,11 +17,12 @@ std::pair<QString, QString> SplitName(const QString& name)
     return {name.left(std::max<qsizetype>(dot, 0)), name.mid(dot + 1)};
 }
 
-std::optional<QString> ArgumentOf(const QString& call, const QString& function)
+std::optional<QString> ArgumentOf(QStringView call, QStringView function)
 {
-    if (!call.endsWith(')') || !call.startsWith(function + '('))
+    if (!call.endsWith(u')') || call.size() <= function.size() || call[function.size()] != u'(' ||
+        !call.startsWith(function))
         return std::nullopt;
-    return call.sliced(function.size() + 1).chopped(1);
+    return call.sliced(function.size() + 1).chopped(1).toString();
 }
 
 bool IsEditMask(const QString& mask)
@@ -203,7 +204,8 @@ QString ReportScope::Placeholder(const QString& text) const
     const Reading reading = Read(text.left(colon));
     if (colon >= 0)
         return Masked(reading.value, text.sliced(colon + 1), reading.source && reading.source->XmlNumbers());
-    return reading.source ? reading.source->Text(reading.field) : reading.value.AsString();
+    return reading.source && !reading.source->TextIsValue() ? reading.source->Text(reading.field)
+                                                            : reading.value.AsString();
 }
 
 ReportScope::Reading ReportScope::Read(QString name) const
@@ -212,9 +214,9 @@ ReportScope::Reading ReportScope::Read(QString name) const
         return {QString(QChar(name == "page" ? PageNumberMark : PageCountMark))};
     if (name == "now()")
         return {Now()};
-    if (const auto source = ArgumentOf(name, "count"))
+    if (const auto source = ArgumentOf(name, u"count"))
         return {Total(*source, "")};
-    if (const auto summed = ArgumentOf(name, "sum"))
+    if (const auto summed = ArgumentOf(name, u"sum"))
         return {Total(SplitName(*summed).first, SplitName(*summed).second)};
 
     const bool optional = name.startsWith('?');

@@ -75,7 +75,14 @@ public:
 
     void Prior() override { --index; }
 
-    bool Has(const QString& field) const override { return fields.contains(field.toUpper()); }
+    bool Has(const QString& field) const override
+    {
+        // Asked for every value that a band shows: each name as written is put in capitals once.
+        const auto known = asked.constFind(field);
+        if (known != asked.constEnd())
+            return *known;
+        return *asked.insert(field, fields.contains(field.toUpper()));
+    }
 
     Variant Value(const QString& field) const override
     {
@@ -95,6 +102,7 @@ public:
     }
 
     QString Text(const QString& field) const override { return Value(field).AsString(); }
+    bool TextIsValue() const override { return true; }
     bool XmlNumbers() const override { return root->XmlNumbers; }
 
     QSet<QString> fields; // of any row, in capitals
@@ -131,6 +139,7 @@ private:
     QString name;
     size_t index = 0;
     mutable QHash<QString, size_t> hints;
+    mutable QHash<QString, bool> asked;
     mutable const ReportRow* masterRow = nullptr;
     mutable const ReportTable* table = nullptr;
 };

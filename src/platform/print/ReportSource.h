@@ -28,6 +28,8 @@ public:
     virtual bool Has(const QString& field) const = 0;
     virtual Variant Value(const QString& field) const = 0;
     virtual QString Text(const QString& field) const = 0;
+    /// Whether `Text` is always the value as a text, so that a value read already need not be asked for again.
+    virtual bool TextIsValue() const { return false; }
     /// A text that is a number has a point as its decimal mark, as an XML gives it.
     virtual bool XmlNumbers() const { return false; }
 };
