@@ -290,8 +290,12 @@ private:
         QString key;
         std::vector<Row> rows;
     };
+    /// Read straight into the report's row; whether it holds more than its link is told when its set's key is known.
     struct Row {
-        std::vector<Item> items;
+        ReportRow row;
+        QString filledName; ///< of the first field that has a value
+        bool filled = false;
+        bool mixed = false; ///< fields of two names have values
     };
 
     [[noreturn]] static void Fail() { throw EConvertError("Conteúdo JSON inválido."); }
@@ -473,16 +477,16 @@ private:
 
     /// A field as the writer puts it, its members in their order and without blanks, which is nearly every item: read
     /// without looking up its members' names. Gives false, having read nothing, for any other item.
-    bool ReadPlainField(Item& item, QString* known)
+    bool ReadPlainField(QString& name, QString& value, QString* known)
     {
         const QChar* const start = at;
         const auto plain = [&] {
             if (!TakeWord(u"{\"Name\":"))
                 return false;
-            item.name = ReadName(known);
+            name = ReadName(known);
             if (!TakeWord(u",\"Value\":"))
                 return false;
-            item.value = ReadScalar();
+            value = ReadScalar();
             if (!TakeWord(u",\"Size\":"))
                 return false;
             const QChar* const digits = at;
@@ -493,7 +497,8 @@ private:
         if (plain())
             return true;
         at = start;
-        item = Item();
+        name.clear();
+        value.clear();
         return false;
     }
 
@@ -502,7 +507,7 @@ private:
     {
         Item item;
         SkipSpace();
-        if (ReadPlainField(item, known))
+        if (ReadPlainField(item.name, item.value, known))
             return item;
         Expect(u'{');
         if (!Take(u'}')) {
@@ -558,19 +563,50 @@ private:
         if (Take(u']'))
             return;
         std::vector<QString> known;
+        size_t width = 0;
         do {
             Row& row = rows.emplace_back();
+            row.row.Fields.reserve(width);
             Expect(u'[');
             if (!Take(u']')) {
+                size_t place = 0;
                 do {
-                    if (known.size() <= row.items.size())
+                    if (known.size() <= place)
                         known.emplace_back();
-                    row.items.push_back(ReadItem(&known[row.items.size()]));
+                    ReadRowItem(row, &known[place++]);
                 } while (Take(u','));
                 Expect(u']');
             }
+            width = row.row.Fields.size();
         } while (Take(u','));
         Expect(u']');
+    }
+
+    void ReadRowItem(Row& row, QString* known)
+    {
+        SkipSpace();
+        QString name;
+        QString value;
+        if (ReadPlainField(name, value, known))
+            return AddField(row, std::move(name), std::move(value));
+        Item item = ReadItem(known);
+        if (item.dataset)
+            row.row.Details.push_back(TableOf(std::move(item)));
+        else
+            AddField(row, std::move(item.name), std::move(item.value));
+    }
+
+    static void AddField(Row& row, QString name, QString value)
+    {
+        if (!value.isEmpty()) {
+            if (!row.filled) {
+                row.filled = true;
+                row.filledName = name;
+            } else if (!row.mixed && name != row.filledName) {
+                row.mixed = true;
+            }
+        }
+        row.row.Fields.emplace_back(std::move(name), std::move(value));
     }
 
     /// A row that holds nothing but its link to the master stands for a missing detail, and is left out.
@@ -578,21 +614,9 @@ private:
     {
         ReportTable table{std::move(set.name), {}};
         table.Rows.reserve(set.rows.size());
-        for (Row& items : set.rows) {
-            ReportRow row;
-            row.Fields.reserve(items.items.size());
-            bool filled = false;
-            for (Item& item : items.items) {
-                if (item.dataset) {
-                    row.Details.push_back(TableOf(std::move(item)));
-                    continue;
-                }
-                filled = filled || (!item.value.isEmpty() && item.name != set.key);
-                row.Fields.emplace_back(std::move(item.name), std::move(item.value));
-            }
-            if (filled)
-                table.Rows.push_back(std::move(row));
-        }
+        for (Row& row : set.rows)
+            if (row.mixed || (row.filled && row.filledName != set.key))
+                table.Rows.push_back(std::move(row.row));
         return table;
     }
 
