@@ -102,7 +102,7 @@ void TKitReportDataSet::Set(QAnyStringView nome, const QString& value)
     const QStringView field = largo.Vista();
     const int index = Index(field);
     rows[current][index] = value.left(sizes[index]);
-    if (field.compare(keyField, Qt::CaseInsensitive) == 0)
+    if (IsKey(field))
         rowsByKeyValid = false;
 }
 
@@ -120,7 +120,7 @@ void TKitReportDataSet::SetValue(int row, const QString& field, const QString& v
 {
     const int index = Index(field);
     rows.at(row)[index] = value.left(sizes[index]);
-    if (field.compare(keyField, Qt::CaseInsensitive) == 0)
+    if (IsKey(field))
         rowsByKeyValid = false;
 }
 

@@ -67,6 +67,11 @@ public:
     QList<int> RowsWithKey(const QString& key) const;
 
 private:
+    /// Letter case is folded one character for another, so that only a name of the key's length can be it.
+    bool IsKey(QStringView field) const
+    {
+        return field.size() == keyField.size() && field.compare(keyField, Qt::CaseInsensitive) == 0;
+    }
     /// -1 for none.
     int Find(QStringView field) const;
     int Index(QStringView field) const;
