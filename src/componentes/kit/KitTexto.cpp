@@ -4,6 +4,7 @@
 #include "platform/core/Text.h"
 #include "platform/xml/Xml.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QVarLengthArray>
 
@@ -11,7 +12,6 @@
 #include <array>
 #include <optional>
 #include <span>
-#include <unordered_map>
 
 namespace {
 
@@ -23,10 +23,6 @@ struct Trecho {
     qsizetype fim = 0;
 
     explicit operator bool() const { return inicio >= 0; }
-};
-
-struct Vista {
-    size_t operator()(QStringView texto) const { return qHash(texto); }
 };
 
 /// A text that is searched again and again (a note, an item, its taxes) is read once: the place of the first element of
@@ -59,14 +55,14 @@ public:
         }
         if (!achado->notado)
             Notar(*achado);
-        const auto lugar = achado->primeiros.find(tag);
-        return lugar == achado->primeiros.end() ? -1 : lugar->second;
+        const auto lugar = achado->primeiros.constFind(tag);
+        return lugar == achado->primeiros.constEnd() ? -1 : *lugar;
     }
 
 private:
     struct Texto {
         QString texto;
-        std::unordered_map<QStringView, qsizetype, Vista> primeiros; ///< views of the text held
+        QHash<QStringView, qsizetype> primeiros; ///< views of the text held
         bool notado = false;
     };
 
@@ -83,7 +79,8 @@ private:
                    !nome->isSpace())
                 ++nome;
             if (nome != fim && nome->unicode() != u'<' && nome > at + 1)
-                texto.primeiros.try_emplace(QStringView(at + 1, nome), at - inicio);
+                if (const QStringView tag(at + 1, nome); !texto.primeiros.contains(tag))
+                    texto.primeiros.insert(tag, at - inicio);
             at = nome - 1;
         }
         texto.notado = true;
