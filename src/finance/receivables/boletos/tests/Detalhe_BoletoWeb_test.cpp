@@ -137,6 +137,37 @@ TEST_F(DetalheBoletoWeb, TheRegistrationCarriesTheWalletsProtestDaysAndIsHybrid)
     EXPECT_EQ(boleto["hibrido"].Value(), Variant(true));
 }
 
+// The beneficiary's complement is the place of the company that holds the title's account; the document number and
+// parcel follow the bank's choice of number.
+TEST_F(DetalheBoletoWeb, TheRegistrationCarriesTheBeneficiarysPlaceAndTheBoletosNumbers)
+{
+    SqlScript("UPDATE TALVO_FIS.EMPRESA SET CEP = '19010000', CIDADE = 'PRESIDENTE PRUDENTE', UF = 'SP' "
+              "WHERE CODIGO_EMPRESA = (SELECT C.CODIGO_EMPRESA FROM TALVO_FIN.CONTA_CORRENTE C, "
+              "TALVO_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = 3 "
+              "AND C.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE);"
+              "UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO = '7001-2' WHERE SEQUENCIAL_TITULO_RECEBER = 3;"
+              "UPDATE TALVO_FIN.CLIENTE SET COMPLEMENTO = 'Galpão 3', ENDERECO_COBRANCA = NULL WHERE CODIGO_CLIENTE = "
+              "(SELECT CODIGO_CLIENTE FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3);"
+              "UPDATE TALVO_FIN.CONTA_CORRENTE SET TIPO_IMPRESSAO_BOLETOWEB = 3 WHERE SEQUENCIAL_CONTA_CORRENTE = "
+              "(SELECT B.SEQUENCIAL_CONTA_CORRENTE FROM TALVO_FIN.BANCO B, TALVO_FIN.TITULO_RECEBER T "
+              "WHERE T.SEQUENCIAL_TITULO_RECEBER = 3 AND B.CODIGO_BANCO = T.CODIGO_BANCO);");
+    auto& form = Abre(3);
+    form.Q_ParametrosBoletoWeb.Reopen({{"OPCAO_VALOR", 0}, {"DATA_BASE", Variant()}, {"TITULO_RECEBER", 3}});
+    const TDataSet& titulo = form.Q_ParametrosBoletoWeb;
+    EXPECT_EQ(titulo["COMPLEMENTO_CEDENTE"].AsString(), "19010000 PRESIDENTE PRUDENTE SP");
+    EXPECT_EQ(titulo["NUMERO_DOCUMENTO"].AsString(), "7001-2");
+    EXPECT_EQ(titulo["PARCELA"].AsString(), SelectValue("SELECT TALVO_FIN.PARCELA(3) FROM DUAL").AsString());
+    EXPECT_EQ(titulo["TIPO_IMPRESSAO_BOLETOWEB"].AsInteger(), 3);
+    EXPECT_EQ(titulo["COMPLEMENTO"].AsString(), "Galpão 3");
+    EXPECT_EQ(titulo["CIP"].AsString(), "000");
+    EXPECT_EQ(titulo["BOLETO_RESPONSABILIDADE"].AsString(), "B");
+    EXPECT_EQ(titulo["VENCIMENTO_JULIANO"].AsString().size(), 4);
+
+    const Json boleto =
+        Json::Parse(MontaJSONBoletos(form.Q_ParametrosBoletoWeb, ListaCamposBoleto, form.Q_Obs_Banco)).Items().at(0);
+    EXPECT_EQ(boleto["SacadoEnderecoComplemento"].AsString(), "19010000 PRESIDENTE PRUDENTE SP");
+}
+
 TEST_F(DetalheBoletoWeb, ATitleWhoseOurNumberCannotBeDrawnIsNotRegistered)
 {
     Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '.', SEQUENCIAL_CONTA_CORRENTE = NULL "
