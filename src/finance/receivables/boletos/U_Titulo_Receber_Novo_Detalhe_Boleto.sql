@@ -22,20 +22,13 @@ SELECT T.*, TO_CHAR(NVL((SELECT MAX(PC.HOMOLOGADA) FROM TALVO_FIN.PARAMETROS_COB
        TALVO_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE(T.CODIGO_BANCO, T.CODIGO_CEDENTE || T.DIGITO_CEDENTE)
            CODIGO_CEDENTE_FORMATADO
   FROM (SELECT TR.SEQUENCIAL_TITULO_RECEBER, TR.ID_INTEGRACAO_BOLETOWEB, TR.NUMERO_TITULO_BANCO,
-               CASE WHEN B.NUMERO_DOCUMENTO_BOLETO = 'P' THEN TO_CHAR(NS.SEQUENCIAL_PEDIDO)
-                    WHEN B.NUMERO_DOCUMENTO_BOLETO = 'N' THEN TO_CHAR(NS.NOTA_SAIDA)
-                    ELSE TR.NUMERO_TITULO END NUMERO_TITULO,
-               -- The same choice, read from the first order or invoice that the title is related to.
-               NVL(CASE B.NUMERO_DOCUMENTO_BOLETO
-                        WHEN 'P' THEN (SELECT TO_CHAR(MIN(P2.NUMERO_PEDIDO))
-                                         FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R2, TALVO_VEN.PEDIDO P2
-                                        WHERE R2.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER
-                                          AND R2.SEQUENCIAL_PEDIDO = P2.SEQUENCIAL_PEDIDO)
-                        WHEN 'N' THEN (SELECT TO_CHAR(MIN(N2.NOTA_SAIDA))
-                                         FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R2, TALVO_MAT.NOTA_SAIDA N2
-                                        WHERE R2.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER
-                                          AND R2.SEQUENCIAL_NOTA_SAIDA = N2.SEQUENCIAL_NOTA_SAIDA)
-                    END, TR.NUMERO_TITULO) NUMERO_DOCUMENTO,
+               -- The order's or the invoice's number as the bank asks, the title's when the title has none.
+               NVL(CASE B.NUMERO_DOCUMENTO_BOLETO WHEN 'P' THEN TO_CHAR(PE.NUMERO_PEDIDO)
+                                                  WHEN 'N' THEN TO_CHAR(NS.NOTA_SAIDA) END, TR.NUMERO_TITULO)
+                   NUMERO_TITULO,
+               NVL(CASE B.NUMERO_DOCUMENTO_BOLETO WHEN 'P' THEN TO_CHAR(PE.NUMERO_PEDIDO)
+                                                  WHEN 'N' THEN TO_CHAR(NS.NOTA_SAIDA) END, TR.NUMERO_TITULO)
+                   NUMERO_DOCUMENTO,
                CASE WHEN TR.CODIGO_BANCO = 756 THEN '001' ELSE TALVO_FIN.PARCELA(TR.SEQUENCIAL_TITULO_RECEBER) END
                    PARCELA,
                LPAD(TR.CODIGO_BANCO, 3, '0') CODIGO_BANCO, TR.DATA_EMISSAO,

@@ -168,6 +168,35 @@ TEST_F(DetalheBoletoWeb, TheRegistrationCarriesTheBeneficiarysPlaceAndTheBoletos
     EXPECT_EQ(boleto["SacadoEnderecoComplemento"].AsString(), "19010000 PRESIDENTE PRUDENTE SP");
 }
 
+// The document number is the order's or the invoice's as the bank asks, and the title's own when it has none.
+TEST_F(DetalheBoletoWeb, TheDocumentNumberIsTheOneTheBankAsksForOrTheTitlesOwn)
+{
+    SqlScript("INSERT INTO TALVO_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO) VALUES (9301, 8123);"
+              "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO) "
+              "VALUES (9302, 5555, 9301);");
+    auto& form = Abre(3);
+    struct Caso {
+        const char* pede;
+        bool comNota;
+        const char* numero;
+    };
+    for (const Caso& caso : {Caso{"T", true, "4931-01"}, Caso{"N", false, "4931-01"}, Caso{"P", false, "4931-01"},
+                             Caso{"N", true, "5555"}, Caso{"P", true, "8123"}}) {
+        SCOPED_TRACE(std::string(caso.pede) + (caso.comNota ? " with its invoice" : " without an invoice"));
+        Sql(QString("UPDATE TALVO_FIN.BANCO SET NUMERO_DOCUMENTO_BOLETO = '%1' WHERE CODIGO_BANCO = 1").arg(caso.pede));
+        Sql(QString(
+                "UPDATE TALVO_FIN.TITULO_RECEBER SET SEQUENCIAL_NOTA_SAIDA = %1 WHERE SEQUENCIAL_TITULO_RECEBER = 3")
+                .arg(caso.comNota ? "9302" : "NULL"));
+        form.Q_ParametrosBoletoWeb.Reopen({{"OPCAO_VALOR", 0}, {"DATA_BASE", Variant()}, {"TITULO_RECEBER", 3}});
+        EXPECT_EQ(form.Q_ParametrosBoletoWeb["NUMERO_DOCUMENTO"].AsString(), caso.numero);
+        const Json boleto =
+            Json::Parse(MontaJSONBoletos(form.Q_ParametrosBoletoWeb, ListaCamposBoleto, form.Q_Obs_Banco))
+                .Items()
+                .at(0);
+        EXPECT_EQ(boleto["TituloNumeroDocumento"].AsString(), caso.numero);
+    }
+}
+
 TEST_F(DetalheBoletoWeb, ATitleWhoseOurNumberCannotBeDrawnIsNotRegistered)
 {
     Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '.', SEQUENCIAL_CONTA_CORRENTE = NULL "
