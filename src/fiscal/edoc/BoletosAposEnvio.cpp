@@ -5,6 +5,7 @@
 
 #include "finance/collection/boletoweb/Impressao.h"
 #include "finance/collection/boletoweb/Registro.h"
+#include "finance/receivables/boletos/GeracaoBoleto.h"
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.sql.h"
 #include "platform/ui/Application.h"
 
@@ -47,7 +48,7 @@ struct ConsultasBoletoWeb {
     /// The design text again, with the filter of the tab shown, at the titles' own value and today's date.
     void reabrirTitulosBoletoWeb()
     {
-        Q_ParametrosBoletoWeb.SetSQL(titulos_sql::Q_ParametrosBoletoWeb);
+        Q_ParametrosBoletoWeb.SetSQL(SqlParametrosBoletoWeb());
         Q_ParametrosBoletoWeb.ReplaceSQL("/*TIPO_COBRANCA*/", sql::SoCobranca);
         Q_ParametrosBoletoWeb.ReplaceSQL("AND TR.SEQUENCIAL_TITULO_RECEBER = :TITULO_RECEBER) T", filtro);
         Q_ParametrosBoletoWeb.Reopen({{"OPCAO_VALOR", 0}, {"DATA_BASE", Today()}});
@@ -63,7 +64,7 @@ struct ConsultasBoletoWeb {
 
     TF_eDoc& console;
     QString filtro = sql::PorNotas;
-    TQuery Q_ParametrosBoletoWeb{nullptr, titulos_sql::Q_ParametrosBoletoWeb};
+    TQuery Q_ParametrosBoletoWeb{nullptr, SqlParametrosBoletoWeb()};
     TQuery Q_Obs_Bancos{nullptr, titulos_sql::Q_Obs_Banco};
     TQuery Q_SolicitaBoletoWeb{nullptr, titulos_sql::Q_SolicitaBoletoWeb};
 };

@@ -6,7 +6,7 @@
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe_boletos.sql.h"
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe_retornoweb.sql.h"
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe_sync.sql.h"
-#include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.sql.h"
+#include "finance/receivables/boletos/GeracaoBoleto.h"
 #include "frame/Frame.h"
 
 class TF_ParametrosCobranca;
@@ -309,7 +309,7 @@ public:
 
     TQuery Q_BoletosHomolog{this, sql::Q_BoletosHomolog};
     /// The boleto options dialog's statement, over the test titles of key list 66.
-    TQuery Q_BoletoWeb{this, U_Titulo_Receber_Novo_Detalhe_Boleto_sql::Q_ParametrosBoletoWeb};
+    TQuery Q_BoletoWeb{this, SqlParametrosBoletoWeb()};
     TQuery Q_Obs_Banco{this, boletos_sql::Q_Obs_Banco};
     TQuery Q_SolicitaBoletoWeb{this, boletos_sql::Q_SolicitaBoletoWeb};
 

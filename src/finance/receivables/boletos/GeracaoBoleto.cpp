@@ -2,6 +2,7 @@
 
 #include "finance/receivables/boletos/GeracaoBoleto.sql.h"
 #include "finance/receivables/boletos/Notificacao.h"
+#include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.sql.h"
 #include "finance/receivables/boletos/ValidacaoHomologacaoBoleto.h"
 #include "frame/Consultas.h"
 #include "frame/U_TALVO.h"
@@ -50,8 +51,8 @@ void TF_eDocImpressaoBoleto::Falha(const QString& texto) const
 }
 
 TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto()
-    : sql_boleto_laser(sql::sql_boleto_laser),
-      sql_boleto_avulso(HabilitaTrechoSQL(HabilitaTrechoSQL(sql::sql_boleto_laser, {"LASER"}, false), {"AVULSA"}, true))
+    : sql_boleto_laser(ComColunasBeneficiario(sql::sql_boleto_laser)),
+      sql_boleto_avulso(HabilitaTrechoSQL(HabilitaTrechoSQL(sql_boleto_laser, {"LASER"}, false), {"AVULSA"}, true))
 {
     Metodo_Faturamento = SelectValue(sql::ConfiguracaoFaturamento).AsString();
     Calculo_Mora = LeConfiguracao("calculo_mora").AsString();
@@ -447,4 +448,17 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(const Variant& titulo, 
     // The boleto was stored but not sent: the run reports the failure, and leaves its merged boletos unprinted when
     // this title is its last.
     return false;
+}
+
+QString ComColunasBeneficiario(const QString& selecao)
+{
+    return QString(selecao).replace("/*BENEFICIARIO*/", sql::ColunasBeneficiario);
+}
+
+const SqlText& SqlParametrosBoletoWeb()
+{
+    static const QByteArray texto =
+        ComColunasBeneficiario(U_Titulo_Receber_Novo_Detalhe_Boleto_sql::Q_ParametrosBoletoWeb).toUtf8();
+    static const SqlText sql{U_Titulo_Receber_Novo_Detalhe_Boleto_sql::Q_ParametrosBoletoWeb.name, texto.constData()};
+    return sql;
 }

@@ -180,3 +180,9 @@ QStringList LinhasInstrucao(const QString& observacao, const QStringList& instru
 
 /// The file name of a stored name, without any drive or folder, so that it stays in the folder it is written to.
 QString NomeArquivoSemPasta(const QString& nome);
+
+/// A selection of boleto titles with the beneficiary's address and guarantor in place of its marker.
+QString ComColunasBeneficiario(const QString& selecao);
+
+/// The web service's boleto data of one open title, as every screen that registers a title opens it.
+const SqlText& SqlParametrosBoletoWeb();

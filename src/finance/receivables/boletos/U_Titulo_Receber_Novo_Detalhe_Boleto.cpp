@@ -22,7 +22,7 @@ bool DataVazia(TDateTime data)
 
 TF_Titulo_Receber_Novo_Detalhe_Boleto::TF_Titulo_Receber_Novo_Detalhe_Boleto()
     : TF_Print_Form5("Impressão Boleto"),
-      Q_ParametrosBoletoWeb{this, sql::Q_ParametrosBoletoWeb},
+      Q_ParametrosBoletoWeb{this, SqlParametrosBoletoWeb()},
       Q_Obs_Banco{this, sql::Q_Obs_Banco},
       Q_SolicitaBoletoWeb{this, sql::Q_SolicitaBoletoWeb}
 {

@@ -41,7 +41,7 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
       Q_LocalizaTitulo(this, sql::Q_LocalizaTitulo),
       Q_TituloReceberGerado(this, sql::Q_TituloReceberGerado),
       Q_VerificaBoleto(this, sql::Q_VerificaBoleto),
-      Q_ParametrosBoletoWeb(this, dialogo_sql::Q_ParametrosBoletoWeb),
+      Q_ParametrosBoletoWeb(this, SqlParametrosBoletoWeb()),
       Q_Obs_Banco(this, dialogo_sql::Q_Obs_Banco),
       Q_SolicitaBoletoWeb(this, dialogo_sql::Q_SolicitaBoletoWeb)
 {
