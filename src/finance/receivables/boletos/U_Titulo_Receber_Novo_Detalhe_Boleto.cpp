@@ -36,7 +36,9 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto::TF_Titulo_Receber_Novo_Detalhe_Boleto()
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::FormShow()
 {
     TF_Print_Form5::FormShow();
-    edtDataBase.SetDate(DataHoraServidor().DateOnly());
+    // A base date that its opener locked stays cleared: the boleto is then made without one.
+    if (!edtDataBase.ReadOnly())
+        edtDataBase.SetDate(DataHoraServidor().DateOnly());
     mmJustificativa.Clear();
     rdgValorDocumento.SetItemIndex(0);
     const bool envia = SelectValue(sql::qryParametrosFinanceiro, {{"TITULO", SequencialTitulo}}).AsInteger() == 1;

@@ -92,6 +92,33 @@ TEST_F(DetalheBoleto, APrintThatFailsSaysWhyAndTheStoredBoletoStaysGenerated)
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER_BOLETO").AsInteger(), 1);
 }
 
+// Either way of locking the base date leaves it cleared when the dialog shows, and the boleto is made without it and
+// without a justification.
+TEST_F(DetalheBoleto, ALockedBaseDateStaysClearedAndTheBoletoIsMadeWithoutIt)
+{
+    for (const bool lotes : {false, true}) {
+        SCOPED_TRACE(lotes ? "batch without new boletos" : "rebate on the document value");
+        Sql("DELETE FROM TALVO_FIN.TITULO_RECEBER_BOLETO");
+        auto& form = F_Titulo_Receber_Novo_Detalhe_Boleto.Create(ThisLibrary());
+        form.setSequencialTitulo(3);
+        if (lotes)
+            form.HabilitaDesabilitaComponentes(false);
+        else
+            form.habilitaOpcaoValorDocumento(true);
+        form.Show();
+        EXPECT_TRUE(form.edtDataBase.ReadOnly());
+        EXPECT_TRUE(form.edtDataBase.Text().trimmed().isEmpty() || form.edtDataBase.Date() == TDateTime());
+        EXPECT_FALSE(form.rdgValorDocumento.Enabled());
+
+        user.Click(form.B_Visualiza);
+        EXPECT_EQ(
+            SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 3")
+                .AsInteger(),
+            1);
+        user.Close(form);
+    }
+}
+
 TEST_F(DetalheBoleto, RefusesABaseDateBeforeTheDueDateForTheUpdatedValue)
 {
     auto& form = Abre(3);
