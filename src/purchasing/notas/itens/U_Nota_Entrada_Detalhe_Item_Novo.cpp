@@ -312,9 +312,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     // 34-37
     AjustaForm();
     s.validaBaseCiap = true;
+    // A note-level discount keeps the item's discount closed; an item that is a value alone (16) has none to open.
     const bool descontoNota = Detalhe.Totais.DBEdit8.Enabled() && Nota["DESCONTOS"].AsFloat() != 0;
-    DBEdit12.SetEnabled(!descontoNota);
-    DBEdit17.SetEnabled(!descontoNota);
+    DBEdit12.SetEnabled(!descontoNota && !soValor);
+    DBEdit17.SetEnabled(!descontoNota && !soValor);
     s.total_item.Ambos(inserindo ? 0 : item["VALOR_MERCADORIA"].AsFloat());
     Distribuicao.btnDespesa.SetEnabled(Distribuicao.b_exc_obj_custo_empenho.Enabled());
 

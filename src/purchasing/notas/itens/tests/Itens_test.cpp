@@ -570,7 +570,10 @@ TEST_F(ItensDaNota, ACategoryWithoutStockKeepsTheQuantitiesOfANoteThatDeliversAn
         user.OpenTab(editor.Abas.TabSheetItens);
         user.ExpectModal<Item>([&](Item& item) {
             EXPECT_DOUBLE_EQ(item.MainTable["QUANTIDADE_CONVERSAO"].AsFloat(), 0);
-            EXPECT_FALSE(item.DBEdit13.Enabled());
+            // Its quantities, price and discounts stay closed: the note's own discount check opens nothing.
+            for (TControl* campo :
+                 std::initializer_list<TControl*>{&item.DBEdit13, &item.DBEdit3, &item.DBEdit12, &item.DBEdit17})
+                EXPECT_FALSE(campo->Enabled());
             item.MainTable->Cancel();
             user.Close(item);
         });
