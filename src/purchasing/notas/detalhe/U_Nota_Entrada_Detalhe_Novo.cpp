@@ -87,7 +87,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo() : TF_DetailGrid2("D
     LigaOrdens();
     LigaImpostos();
     F_Consulta_Divergencia_Detalhe_Novo.Create(*this);
-    FecharNota1.OnClick = [this] { b_conferir_nota.Click(); };
+    FecharNota1.StandFor(b_conferir_nota);
     Protocolo1.StandFor(btnProtocolo);
     btnProtocolo.OnClick = [this] { btnProtocoloClick(); };
     Q_Protocolo.SetSQL(U_Nota_Entrada_Detalhe_Novo_protocolo_sql::Q_Protocolo);

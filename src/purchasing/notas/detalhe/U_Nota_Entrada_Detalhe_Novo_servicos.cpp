@@ -41,8 +41,12 @@ void TF_Nota_Entrada_Detalhe_Novo::exibePageControlInferior()
 void TF_Nota_Entrada_Detalhe_Novo::HabilitaEdicaoNota(bool habilita)
 {
     Cabecalho.pnTopoEsquerdo.SetEnabled(habilita);
-    for (TControl* botao : std::initializer_list<TControl*>{&B_Grava, &b_conferir_nota, &btnProtocolo})
-        botao->SetEnabled(habilita);
+    B_Grava.SetEnabled(habilita);
+    // Opening the note again gives back what its situation allows: no close for a cancelled or denied note, and the
+    // payment protocol only for a closed one.
+    const QString situacao = Situacao();
+    b_conferir_nota.SetEnabled(habilita && !IsOneOf(situacao, {"C", "R"}));
+    btnProtocolo.SetEnabled(habilita && situacao == "F");
     // Items and divergences stay usable: the analysis works on them.
     for (TTabSheet* aba : Abas.PageControl1.Pages())
         if (aba != &Abas.TabSheetConferencia && aba != &Abas.TabSheetItens)

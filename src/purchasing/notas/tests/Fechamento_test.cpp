@@ -457,3 +457,25 @@ TEST_F(Fechamento, AReopenThatTheDatabaseRefusesLeavesNothingToSave)
     EXPECT_EQ(SqlRows("SELECT * FROM TALVO_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 106"), antes);
     EXPECT_EQ(Gravado(106, "SITUACAO"), "F");
 }
+
+TEST_F(Fechamento, TheCloseAndProtocolButtonsFollowTheSituationTheNoteOpensIn)
+{
+    // The close is offered to every note but a cancelled or denied one; the payment protocol only to a closed one.
+    struct Caso {
+        const char* situacao;
+        bool fecha, protocolo;
+    };
+    for (const Caso caso : {Caso{"A", true, false}, Caso{"F", true, true}, Caso{"C", false, false},
+                            Caso{"R", false, false}, Caso{"V", true, false}}) {
+        SCOPED_TRACE(caso.situacao);
+        Sql(QString("UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO = '%1' WHERE SEQUENCIAL_NOTA_ENTRADA = 101")
+                .arg(caso.situacao));
+        Altera(101, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+            EXPECT_EQ(editor.b_conferir_nota.Enabled(), caso.fecha);
+            EXPECT_EQ(editor.FecharNota1.Usable(), caso.fecha);
+            EXPECT_EQ(editor.btnProtocolo.Enabled(), caso.protocolo);
+            EXPECT_EQ(editor.Protocolo1.Usable(), caso.protocolo);
+            user.Close(editor);
+        });
+    }
+}
