@@ -397,16 +397,20 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AjustaForm()
 
 // ---- Saving and closing
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick()
+void TF_Nota_Entrada_Detalhe_Item_Novo::PreparaGravacao()
 {
     Valor_Total();
     Valor_Unitario();
     Detalhe.ReabreTotalCusto();
-    // A retention is declared with its tax type and service.
     if (Previdencia.chkPossuiContribuicao.Checked() &&
         (MainTable["CODIGO_TIPO_IMPOSTO"].AsFloat() == 0 || MainTable["CODIGO_TIPO_SERVICO"].AsFloat() == 0))
         Refuse("Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota de Entrada!",
                Msg::Warning);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick()
+{
+    PreparaGravacao();
     TF_DetailGrid2::B_GravaClick();
 }
 
@@ -414,8 +418,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_NovoClick()
 {
     Sessao.Novo = true;
     Finally fim{[this] { Sessao.Novo = false; }};
-    Valor_Total();
-    Valor_Unitario();
+    PreparaGravacao();
     Patrimonio.RenovaItem();
     TF_DetailGrid2::B_NovoClick();
     LiberaCampo(DBEdit11, true);
@@ -465,8 +468,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(CloseAction& action)
             action = CloseAction::None;
             return;
         case Answer::Yes:
-            Valor_Total();
-            Valor_Unitario();
+            PreparaGravacao();
             return Grava();
         default:
             break;

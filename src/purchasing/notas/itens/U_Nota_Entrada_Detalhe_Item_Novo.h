@@ -384,6 +384,9 @@ private:
     /// XML's bases, which the situations' rules work out again); that is no change of the user's.
     QStringList mostrado;
 
+    /// What every save of the item does first, whether it closes the editor, starts the next item or answers the
+    /// close's question: its total and average cost worked out, and a retention declared with its tax type and service.
+    void PreparaGravacao();
     void Arrange();
     void LigaValores();
     void LigaMaterial();

@@ -86,6 +86,38 @@ TEST_F(Previdencia, TheRetentionTakesTheItemsBaseAndTheTypesRatesAndItsProcesses
     EXPECT_DOUBLE_EQ(DoItem("PREV_RETENCAO_PRINCIPAL").AsFloat(), 112.2);
 }
 
+TEST_F(Previdencia, NoRoadThatSavesTheItemStoresARetentionWithoutItsTypes)
+{
+    // "Grava", "Novo", and the close's question answered Yes: each refuses and leaves the item open and unsaved.
+    const QString recusa =
+        "Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota de Entrada!";
+    const std::function<void(Item&)> caminhos[] = {
+        [&](Item& item) {
+            user.Expect(recusa);
+            user.Click(item.B_Grava);
+        },
+        [&](Item& item) {
+            user.Expect(recusa);
+            user.Click(item.B_Novo);
+        },
+        [&](Item&) {
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::Yes);
+            user.Expect(recusa);
+            user.Press(Qt::Key_Escape);
+        },
+    };
+    for (const auto& grava : caminhos)
+        NovoItem([&](Item& item) {
+            Digita(item);
+            user.Check(item.Previdencia.chkPossuiContribuicao);
+            grava(item);
+            EXPECT_TRUE(item.Visible());
+            EXPECT_TRUE(DoItem("CODIGO_MATERIAL").IsNull());
+            item.MainTable->Cancel();
+            user.Close(item);
+        });
+}
+
 TEST_F(Previdencia, ASupplierOnGrossRevenueHasTheCprbRateAndATypedRetentionStandsWhileReleased)
 {
     Sql("UPDATE TALVO_MAT.FORNECEDOR SET PREVIDENCIA_SOBRE_RECEITA_BRU = 1 WHERE CODIGO_FORNECEDOR = 401");
