@@ -318,6 +318,16 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
         verifica_conta_contabil(nota["CODIGO_EMPENHO"].Value());
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::LiberaAbaRelacionados()
+{
+    if (Situacao() == "F")
+        return;
+    Abas.tsDocumentosRelacionados.SetEnabled(BuscaCampo("talvo_mat.Categoria_Nota_Entrada", "PERMITIR_DIGITACAO_MANUAL",
+                                                        "Sequencial_Categoria_Entrada",
+                                                        MainTable["SEQUENCIAL_CATEGORIA_ENTRADA"])
+                                                 .AsString() == "1");
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
 {
     const QString situacao = Situacao();
@@ -360,11 +370,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     Abas.b_EnviarAnalise.SetEnabled((status || situacao == "O") && PossuiDivergenciasCompra());
 
     // 5-6
-    if (situacao != "F")
-        Abas.tsDocumentosRelacionados.SetEnabled(BuscaCampo("talvo_mat.Categoria_Nota_Entrada",
-                                                            "PERMITIR_DIGITACAO_MANUAL", "Sequencial_Categoria_Entrada",
-                                                            MainTable["SEQUENCIAL_CATEGORIA_ENTRADA"])
-                                                     .AsString() == "1");
+    LiberaAbaRelacionados();
     Cabecalho.pnTopoEsquerdo.SetEnabled(status);
     for (TControl* botao :
          std::initializer_list<TControl*>{&Relacionados.b_addDocumentosRelacionados, &Relacionados.B_modificaRef,

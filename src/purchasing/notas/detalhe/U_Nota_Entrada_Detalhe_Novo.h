@@ -809,6 +809,8 @@ private:
     void b_propriedadeClick();
     void DBEdit32Exit();
     void HabilitaEdicaoNota(bool habilita);
+    /// Unless the note is closed, the related-documents tab is open exactly when the category lets them be typed.
+    void LiberaAbaRelacionados();
     /// Typing another issuer clears the commission closings of the former one.
     void DBEdit1Change();
     /// The issuer's edits are bound to the supplier, not to the customer (a return).

@@ -51,6 +51,8 @@ void TF_Nota_Entrada_Detalhe_Novo::HabilitaEdicaoNota(bool habilita)
     for (TTabSheet* aba : Abas.PageControl1.Pages())
         if (aba != &Abas.TabSheetConferencia && aba != &Abas.TabSheetItens)
             aba->SetEnabled(habilita);
+    if (habilita)
+        LiberaAbaRelacionados();
     for (TTabSheet* aba : Abas.pgcConferencia.Pages())
         if (aba != &Abas.tbsDivergenciaCompra)
             aba->SetEnabled(habilita);

@@ -379,6 +379,15 @@ TEST_F(Relacionados, TheViewStateLocksTheTabsButtons)
     });
 }
 
+TEST_F(Relacionados, ACategoryWithoutManualTypingKeepsTheTabLockedOnceTheNoteIsOpen)
+{
+    ExecSQL("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET PERMITIR_DIGITACAO_MANUAL = '0'");
+    NaAba(101, &TAbasView::TabSheetItens, [&](Editor& editor) {
+        EXPECT_TRUE(editor.Abas.tsDocumentosRelacionados.TabVisible());
+        EXPECT_FALSE(editor.Abas.tsDocumentosRelacionados.Enabled());
+    });
+}
+
 TEST_F(Relacionados, Screens)
 {
     NaAba(8610, &TAbasView::tsDocumentosRelacionados, [&](Editor& editor) {
