@@ -726,6 +726,8 @@ private:
     void adicionarImpressoraNFSe(QStringList& lista);
     /// The status area during NFS-e work: production, the normal mode, no status query.
     void prepararStatusNFSe();
+    /// Service invoices know no contingency: the mode list holds "Normal" alone, chosen, and no reason is asked.
+    void configurarModoNFSe();
     bool verificaSelecaoReenviarEmailNFSe(TQuery& selecao);
     bool VerificarFechamentoCaixa(double id);
     /// The coupon cancelled in one transaction on the point of sale's connection, committed only when `cancelar`

@@ -130,8 +130,9 @@ void TF_eDoc::atualizarModoOperacao()
                                                                 : "/DivavadUDUDar/nfe/modo?getconfig");
             modo = ValorConfiguracao(retorno, "ModoOperacao");
         }
+        // A mode that the list does not hold leaves the choice as it is.
         const int indice = IndiceDoModo(modo);
-        if (indice >= 0) {
+        if (indice >= 0 && indice < comboModo.Count()) {
             comboModo.SetItemIndex(indice);
             modoAnterior = indice;
         }

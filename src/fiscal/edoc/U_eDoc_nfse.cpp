@@ -64,10 +64,19 @@ void TF_eDoc::gerenciarNFSe(int id_nota_fiscal)
     GroupOperacoes.SetVisible(!semNFe);
     Pnl_Impressao.SetVisible(semNFe);
     BtnCancelaFormulario.SetEnabled(!semNFe);
+    // The console opens in the mode that its NFS-e work shows, not with an empty list.
+    configurarModoNFSe();
     ShowModal();
     Q_NFSe.Edit();
+    configurarModoNFSe();
+}
+
+void TF_eDoc::configurarModoNFSe()
+{
     comboModo.SetItems(QStringList{"Normal"});
     comboModo.SetItemIndex(0);
+    modoAnterior = 0;
+    GroupMotivoContingencia.SetVisible(false);
 }
 
 bool TF_eDoc::abaNFSeAtiva() const

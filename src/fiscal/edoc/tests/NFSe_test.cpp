@@ -1,4 +1,5 @@
 #include "fiscal/edoc/U_eDoc.h"
+#include "fiscal/edoc/U_eDoc.sql.h"
 #include "fiscal/edoc/U_eDocCancelamento.h"
 #include "fiscal/edoc/U_eDocSetaChaveNFSe.h"
 
@@ -436,11 +437,18 @@ TEST_F(NFSe, SendAndResolveCheckTheSelectedRpsAsTheNotesAre)
 
 TEST_F(NFSe, AtualizaOnTheServiceInvoicesAsksNoStatusAndLeavesOnlyTheNormalModeInProduction)
 {
+    // The server's notes are in a contingency, which is no mode of its service invoices.
+    TServidorEdoc cliente;
+    cliente.Configurar(CriaQuery(U_eDoc_sql::Q_Parametros, {{"CODIGO_EMPRESA", 2}}), {});
+    cliente.Get("/DivavadUDUDar/nfe/modo?Modo=EPEC");
     for (const char* mensageiro : {"M", "L"}) {
         SCOPED_TRACE(mensageiro);
         Sql("UPDATE TALVO_NFE.PARAMETROS SET MENSAGEIRO = :M WHERE CODIGO_EMPRESA = 2", {{"M", mensageiro}});
         IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
         user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+            EXPECT_EQ(tela.comboModo.Items().size(), 1u);
+            EXPECT_EQ(tela.comboModo.Text(), "Normal");
+            EXPECT_FALSE(tela.GroupMotivoContingencia.Visible());
             const int pedidos = static_cast<int>(servicos.servidor->Requisicoes().size());
             // As the status timer leaves it.
             tela.btnAtualiza.SetEnabled(true);
@@ -448,7 +456,9 @@ TEST_F(NFSe, AtualizaOnTheServiceInvoicesAsksNoStatusAndLeavesOnlyTheNormalModeI
             EXPECT_EQ(tela.lblSefaz.Caption(), "-");
             EXPECT_EQ(tela.lblScan.Caption(), "-");
             EXPECT_EQ(tela.lblAmbiente.Caption(), "Produção");
+            EXPECT_EQ(tela.comboModo.Text(), "Normal");
             EXPECT_FALSE(tela.comboModo.Enabled());
+            EXPECT_FALSE(tela.GroupMotivoContingencia.Visible());
             EXPECT_FALSE(tela.btnAtualiza.Enabled());
             EXPECT_FALSE(tela.TimerAtualizaStatus.Enabled());
             EXPECT_EQ(static_cast<int>(servicos.servidor->Requisicoes().size()), pedidos);
