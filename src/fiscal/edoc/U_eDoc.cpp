@@ -41,6 +41,12 @@ namespace {
 
 constexpr auto Recebidos = "Ex_F_Nota_Entrada_Novo";
 constexpr auto NenhumProprio = "Nenhum documento eletrônico (Próprio) a ser gerenciado";
+
+/// By the company's sales parameters; a company without them is taken to issue NF-e.
+bool EmiteNFe(const TDataSet& vendas)
+{
+    return vendas.IsEmpty() || vendas["UTILIZA_NFE"].AsInteger() == 1;
+}
 constexpr int PaisSemStatus = 5860;
 
 } // namespace
@@ -304,14 +310,18 @@ void TF_eDoc::FormShow()
     pnlAlerta.SetEnabled(false);
     // The commitment term is the load lists'; the papers of "Documentos" are those of notes, CT-e and NFS-e. The
     // sanitary certificate and the transit guide travel with a standalone note that the authority has authorised.
-    btnCertificados.SetVisible(TabSheetNFe.TabVisible() && Q_NFe.Active() && !Q_NFe.IsEmpty() &&
+    btnCertificados.SetVisible(emiteNFe && TabSheetNFe.TabVisible() && Q_NFe.Active() && !Q_NFe.IsEmpty() &&
                                Q_NFe["ORIGEM"].AsString() == "A" && Q_NFe["SITUACAO"].AsString() == "A");
-    btnTermoCompromisso.SetVisible(TabSheetRomaneio.TabVisible());
+    btnTermoCompromisso.SetVisible(emiteNFe && TabSheetRomaneio.TabVisible());
+    // Paper invoices keep of the extras only the observations of the load list's or the purchase order's notes.
+    if (!emiteNFe)
+        GroupExtras.SetVisible(btnObservacoes.Visible());
     if (!TabSheetNFe.TabVisible() && !TabSheetRomaneio.TabVisible() && !TabSheetViagem.TabVisible() &&
         !TabSheetCTe.TabVisible() && !TabSheetNFSe.TabVisible())
         btnDocumentos.SetVisible(false);
     carregarPreferenciasImpressao();
-    atualizarModoOperacao();
+    if (emiteNFe)
+        atualizarModoOperacao();
     // A received document is only printed, previewed and exported: no server box, no contingency control.
     if (documentoRecebido()) {
         GroupBoxEdoc.SetVisible(false);
@@ -355,6 +365,11 @@ void TF_eDoc::MostraSomente(TTabSheet& aba)
 
 void TF_eDoc::PreparaConexao()
 {
+    // Paper invoices need the print panel alone: no connection, certificate, contingency or status is asked for.
+    if (!EmiteNFe(CriaQuery(sql::ParametrosVendas, {{"CODIGO_EMPRESA", Q_Parametros["CODIGO_EMPRESA"]}}))) {
+        CarregaModos();
+        return;
+    }
     configurarParametrosEdoc();
     CarregaModos();
     if (pnlVerificaCertificado.Visible())
@@ -570,9 +585,15 @@ void TF_eDoc::CarregaModos()
     vPermiteContigenciaFSDA = permiteContingenciaFSDA(Q_Parametros["CODIGO_EMPRESA"].AsInteger());
     utilizaSistemaMonitoramento = !vendas.IsEmpty() && vendas["UTILIZA_SISTEMA_MONITORAMENTO"].AsInteger() == 1;
     utilizaIntegracaoSafeTrace = !vendas.IsEmpty() && vendas["INTEGRA_SAFE_TRACE"].AsInteger() == 1;
-    btnMonitoramento.SetVisible(utilizaSistemaMonitoramento);
-    // Without NF-e the invoices are printed on paper.
-    const bool semNFe = !vendas.IsEmpty() && vendas["UTILIZA_NFE"].AsInteger() != 1;
+    // Without NF-e the invoices are printed on paper, and the panel of the electronic documents gives way to the
+    // print panel. The progress box stays: the cancel of printed invoices tells its failures there.
+    const bool semNFe = !EmiteNFe(vendas);
+    emiteNFe = !semNFe;
+    btnMonitoramento.SetVisible(utilizaSistemaMonitoramento && !semNFe);
+    // The observations of the typed notes stay; the extras of the electronic documents go.
+    if (semNFe)
+        for (TControl* eletronico : std::initializer_list<TControl*>{&GroupBoxEdoc, &btnReenviaEmail, &btnExportaXml})
+            eletronico->SetVisible(false);
     Pnl_Impressao.SetVisible(semNFe);
     pnlVerificaCertificado.SetVisible(!semNFe);
     GroupOperacoes.SetVisible(!semNFe);

@@ -603,6 +603,8 @@ public:
     int vCodigoEmpresa = 0;
     double FEmitente_CTe = 0;
     bool vPermiteContigenciaFSDA = true;
+    /// False for a company that prints its invoices on paper: it has no e-document server or engine to talk to.
+    bool emiteNFe = true;
     /// The server could not be reached when its mode was read: nothing is sent or resolved.
     bool FSemControle = false;
     /// The company's trip monitoring (layout "R") and meat traceability, as its sales parameters say.

@@ -253,3 +253,45 @@ TEST_F(PreferenciaImpressao, TheLocalConsoleHasNoPrinterChoice)
     Console([&](TF_eDoc& tela) { EXPECT_FALSE(tela.GroupImpressao.Visible()); });
     EXPECT_EQ(Preferencia(), "");
 }
+
+TEST_F(NotasImpressas, TheConsoleOfPaperInvoicesAsksNoDocumentServerOrEngineAndShowsOnlyThePrintPanel)
+{
+    // The company has no document server, nor a certificate for its engine: nothing of theirs is asked for. Its trips
+    // are monitored, but the monitoring sends the trip's notes from the panel of the electronic documents.
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R' "
+        "WHERE CODIGO_EMPRESA = 1");
+    for (const char* mensageiro : {"L", "M"}) {
+        SCOPED_TRACE(mensageiro);
+        Sql("UPDATE TALVO_NFE.PARAMETROS SET MENSAGEIRO = :M, EDOC_HOST = NULL, EDOC_DELIMITADOR = NULL "
+            "WHERE CODIGO_EMPRESA = 1",
+            {{"M", mensageiro}});
+        DefineClausulaIn(14, {1});
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+            EXPECT_TRUE(tela.Pnl_Impressao.Visible());
+            for (const TControl* oculto : std::initializer_list<const TControl*>{
+                     &tela.GroupOperacoes, &tela.GroupBoxEdoc, &tela.pnlVerificaCertificado,
+                     &tela.pnlStatusComunicacaoManager, &tela.btnReenviaEmail, &tela.btnExportaXml,
+                     &tela.btnTermoCompromisso, &tela.btnMonitoramento})
+                EXPECT_FALSE(oculto->Visible());
+            // The typed notes still take their observations.
+            EXPECT_TRUE(tela.GroupExtras.Visible());
+            EXPECT_TRUE(tela.btnObservacoes.Visible());
+            // Where the cancel of a printed invoice tells why it failed.
+            EXPECT_TRUE(tela.GroupBoxProgresso.Visible());
+            EXPECT_EQ(tela.lblSefaz.Caption(), QString());
+            EXPECT_FALSE(tela.FSemControle);
+            user.Close(tela);
+        });
+        criarGerenciadorEdoc(0, 1).gerenciarRomaneio();
+
+        // A single invoice has no observations to take here: no extras at all.
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+            EXPECT_TRUE(tela.Pnl_Impressao.Visible());
+            EXPECT_FALSE(tela.GroupExtras.Visible());
+            EXPECT_FALSE(tela.GroupBoxEdoc.Visible());
+            user.Close(tela);
+        });
+        criarGerenciadorEdoc(0, 1).gerenciarNFe(
+            Scalar("SELECT MIN(ID_NOTA_FISCAL) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 1").AsInteger());
+    }
+}
