@@ -176,8 +176,9 @@ void TF_DigitacaoPedido::B_LocalizaClick()
                                : operador == Iniciado   ? texto + "%"
                                : operador == Finalizado ? "%" + texto
                                                         : texto;
-        valores.push_back(
-            {"PESQUISA", operador <= Finalizado || pesquisa.texto ? Variant(padrao) : Variant(texto.toDouble())});
+        // Letters typed for a numeric field are the user's error, not a search for zero.
+        const auto numero = [&] { return campo == EquipeVenda ? StrToFloatDef(texto, 0) : StrToFloat(texto); };
+        valores.push_back({"PESQUISA", operador <= Finalizado || pesquisa.texto ? Variant(padrao) : Variant(numero())});
     }
 
     if (!porChave) {

@@ -84,6 +84,23 @@ TEST_F(Pedidos, AQuoteInTheSearchIsOnlyText)
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.PEDIDO"), pedidos);
 }
 
+// Letters for a numeric field are refused, and the list stays closed; they never search for the code 0.
+TEST_F(Pedidos, LettersForANumericFieldAreAnError)
+{
+    Localiza();
+    for (const char* campo : {"Cliente", "Categoria", "Romaneio", "Região de Venda"}) {
+        user.Pick(lista.ComboCampo, campo);
+        user.Type(lista.Word_Search, "1O4");
+        user.ExpectError("'1O4' não é um número válido.");
+        Localiza();
+        EXPECT_FALSE(lista.MainTable.Active()) << campo;
+    }
+    user.Pick(lista.ComboCampo, "Cliente");
+    user.Type(lista.Word_Search, "104");
+    Localiza();
+    EXPECT_EQ(Listados(), (Values{2, 1}));
+}
+
 TEST_F(Pedidos, SituationBoxesNarrowTheList)
 {
     user.Check(lista.cbSituacoes, false);
