@@ -148,12 +148,42 @@ TEST_F(Impressao, TwoOrdersAPageShareEachPage)
 
 TEST_F(Impressao, AUnitValueOfFourDecimalsShowsThemAll)
 {
+    // 120 kg at 1,2345 are worth 148,14 whether or not the product is weighed in kilos.
+    Sql("UPDATE TALVO_VEN.PRODUTO SET CODIGO_UNIDADE_PESO = 'KG' WHERE SEQUENCIAL_PRODUTO = 5");
     Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = 1.2345 WHERE SEQUENCIAL_ITEM_PEDIDO = 2");
     user.Click(lista.B_Localiza);
     user.PickRow(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", 1});
     Imprime();
     EXPECT_CONTAINS(prints.Last().Text(), "1,2345");
     EXPECT_CONTAINS(prints.Last().Text(), "62,9000");
+    EXPECT_CONTAINS(prints.Last().Text(), "148,14");
+}
+
+// A line not yet shipped of a product weighed in kilos is worth its net weight at the unit value as typed, to the cent:
+// the same as the order's total counts it, whatever the decimals of the unit value.
+TEST_F(Impressao, ALineWeighedInKilosIsWorthItsWeightAtTheUnitValueAsTyped)
+{
+    Sql("UPDATE TALVO_VEN.PRODUTO SET CODIGO_UNIDADE_PESO = 'KG'");
+    const struct {
+        int item;
+        const char* unitario;
+        double total;
+    } casos[] = {
+        {1, "62.905", 6290.50}, // 5 boxes of 20 kg
+        {2, "1.2345", 148.14},  // 120 kg
+        {2, "0.005", 0.60},     // a fraction of a cent
+        {2, "24.8", 2976.00},
+    };
+    for (const auto& caso : casos) {
+        Sql(QString("UPDATE TALVO_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = %1 WHERE SEQUENCIAL_ITEM_PEDIDO = %2")
+                .arg(caso.unitario)
+                .arg(caso.item));
+        for (TDataSet& linha : CriaQuery(sql::Q_ItemPedido, {{"SEQUENCIAL_PEDIDO", 1}}))
+            if (linha["SEQUENCIAL_ITEM_PEDIDO"].AsInteger() == caso.item) {
+                EXPECT_DOUBLE_EQ(linha["VALOR_TOTAL"].AsFloat(), caso.total) << caso.unitario;
+                EXPECT_DOUBLE_EQ(linha["VALOR_TOTAL"].AsFloat(), linha["VALOR_BASE"].AsFloat()) << caso.unitario;
+            }
+    }
 }
 
 TEST_F(Impressao, TheDecimalsOfAnOrderAreTheMostDigitsAfterTheCommaOfItsUnitValues)
