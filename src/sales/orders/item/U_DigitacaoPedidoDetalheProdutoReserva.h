@@ -10,7 +10,8 @@ public:
     TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao();
 
     void FormShow() override;
-    void B_GravaClick() override;
+    /// Both ways to save, the button and "Yes" on closing, check the dates or the batch number first.
+    void Grava() override;
 
     TF_DigitacaoPedidoDetalheProduto& Item;
     TPanel pnlData{this};

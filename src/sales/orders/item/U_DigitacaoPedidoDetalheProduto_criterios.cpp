@@ -244,7 +244,7 @@ void TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao::FormShow()
     pnlData.SetVisible(Item.RBDataProducao.Checked() || Item.RbDataValidade.Checked());
 }
 
-void TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao::B_GravaClick()
+void TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao::Grava()
 {
     CommitActiveControl();
     TQuery& c = MainTable;
@@ -257,7 +257,7 @@ void TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao::B_GravaClick()
             Refuse("Data Inicial Deve Ser Menor Que a Data Final", AdrockDBDateTimeEdit1, Msg::Information);
     } else if (c["NUMERO_LOTE"].AsString().trimmed().isEmpty())
         Refuse("Número do Lote dev ser Preenchido.", DBEdit1, Msg::Information);
-    TF_DetailGrid5::B_GravaClick();
+    TF_DetailGrid5::Grava();
 }
 
 // ---- The reservation dialogs

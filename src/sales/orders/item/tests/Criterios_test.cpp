@@ -30,6 +30,31 @@ TEST_F(ItemPedido, TheCriteriaOfAUnitLineMayNotExceedItsQuantity)
     EXPECT_FALSE(item.DBGrid1["QUANTIDADE"].Visible());
 }
 
+// Saving by "Yes" on closing checks the criterion as the button does: a date window needs both dates.
+TEST_F(ItemPedido, ACriterionSavedOnClosingStillNeedsItsDates)
+{
+    auto& pedido = AbrePedido(1);
+    auto& item = AlteraLinha(pedido, 1);
+    user.ExpectModal<Criterio>([&](Criterio& criterio) {
+        user.Type(criterio.DBEdit4, "2");
+        user.Type(criterio.AdrockDBDateTimeEdit1, "");
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::Yes);
+        user.Expect("Data Inicial Deve Ser Preenchida.");
+        user.Close(criterio);
+        EXPECT_TRUE(criterio.Visible());
+        EXPECT_TRUE(criterio.AdrockDBDateTimeEdit1.Focused());
+
+        user.Type(criterio.AdrockDBDateTimeEdit1, "10/03/2026");
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::Yes);
+        user.Close(criterio);
+    });
+    user.Click(item.B_Adiciona);
+
+    ASSERT_EQ(item.Q_CriterioExpedicao.RecordCount(), 1);
+    EXPECT_EQ(item.Q_CriterioExpedicao["DATA_INICIAL"].AsDateTime(), EncodeDate(2026, 3, 10));
+    EXPECT_EQ(item.Q_CriterioExpedicao["QUANTIDADE"], 2);
+}
+
 TEST_F(ItemPedido, ACampaignLineGetsItsCriteriaByItself)
 {
     Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET ID_CAMPANHA_FIFO = 1 WHERE SEQUENCIAL_ITEM_PEDIDO = 1");
