@@ -16,6 +16,9 @@ struct TParametrosPesquisa {
     int DefaultField = 1;
     /// In the dialog's own list of operators; 0 is "Contendo".
     int DefaultOperator = 0;
+    /// The default operator by its name ("Finalizado"), which the dialogs' lists, ordered apart, cannot confuse;
+    /// when set it stands before DefaultOperator.
+    QString Operador = {};
     TEstiloPesquisa Style = pgWordSearch;
     QString OrderField = {};
     /// A column that is 1 in the rows in use; the user may then see the others too.

@@ -71,6 +71,26 @@ TEST_F(Dialogs, SearchesByColumnAndOperator)
     EXPECT_FALSE(F_PesquisaGlobal2->Query.Active());
 }
 
+// The two dialogs order their operators apart: one named opens either on itself, and a name that neither has on
+// "Contendo".
+TEST_F(Dialogs, AnOperatorGivenByItsNameOpensEitherDialogOnIt)
+{
+    for (const char* operador : {"Finalizado", "Iniciado", "<>", "Terminado"}) {
+        const QString esperado = QString(operador) == "Terminado" ? "Contendo" : operador;
+        const TParametrosPesquisa pesquisa{.Sql = Titulos, .Values = {{"ULTIMO", 4}}, .Operador = operador};
+        user.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& lookup) {
+            EXPECT_EQ(lookup.CB_Operador.Text(), esperado);
+            user.Close(lookup);
+        });
+        F_PesquisaGlobal5->Open(pesquisa);
+        user.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& lookup) {
+            EXPECT_EQ(lookup.CB_Operador.Text(), esperado);
+            user.Close(lookup);
+        });
+        F_PesquisaGlobal2->Open(pesquisa);
+    }
+}
+
 TEST_F(Dialogs, ALookupShowsItsCaptionedColumnsAndKeepsTheHelpersForTheCaller)
 {
     // A comment's apostrophe and a literal's quote are no captions.

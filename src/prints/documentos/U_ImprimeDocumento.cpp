@@ -69,7 +69,7 @@ void TF_ImprimeDocumento::btnDocumentoClick()
 {
     edtDocumento.SetFocus();
     const Variant escolhido =
-        Pesquisar({.Sql = sql::ModelosPermitidos, .ResultField = 1, .DefaultField = 1, .DefaultOperator = 3});
+        Pesquisar({.Sql = sql::ModelosPermitidos, .ResultField = 1, .DefaultField = 1, .Operador = "Finalizado"});
     if (escolhido.IsNull())
         return;
     edtDocumento.SetText(escolhido.AsString());
@@ -186,7 +186,8 @@ QString TF_ImprimeDocumento::ComandoPesquisaParametro(int modelo, const QString&
 void TF_ImprimeDocumento::PesquisaParametroClick(Controles& parametro)
 {
     const QString comando = ComandoPesquisaParametro(NumeroModelo(), parametro.nome);
-    const Variant escolhido = Pesquisar({.Sql = comando, .ResultField = 1, .DefaultField = 1, .DefaultOperator = 3});
+    const Variant escolhido =
+        Pesquisar({.Sql = comando, .ResultField = 1, .DefaultField = 1, .Operador = "Finalizado"});
     if (!escolhido.IsNull()) {
         // A date has no value to take from a look-up.
         if (TMemo* lista = parametro.Lista())
@@ -203,7 +204,7 @@ void TF_ImprimeDocumento::PesquisaParametroClick(Controles& parametro)
 void TF_ImprimeDocumento::PesquisaListaClick(Controles& parametro)
 {
     const QString comando = ComandoPesquisaParametro(NumeroModelo(), parametro.nome);
-    const Variant escolhido = Pesquisar({.Sql = comando, .ResultField = 1, .DefaultField = 2, .DefaultOperator = 1});
+    const Variant escolhido = Pesquisar({.Sql = comando, .ResultField = 1, .DefaultField = 2, .Operador = "Contendo"});
     if (!escolhido.IsNull()) {
         TMemo& lista = *parametro.Lista();
         lista.SetText(lista.Lines().isEmpty() ? escolhido.AsString() : lista.Text() + "\r\n" + escolhido.AsString());

@@ -150,6 +150,28 @@ TEST_F(ImprimeDocumento, TheLookUpFillsTheParameterAndItsDescription)
     EXPECT_EQ(descricao->Caption(), "");
 }
 
+// The look-ups of a parameter open searching by their first column for values that end in the text, and that of a
+// list by its second column for values that contain it.
+TEST_F(ImprimeDocumento, EachParameterLookUpOpensOnItsOwnColumnAndOperator)
+{
+    Sql("UPDATE TALVO.MODELO_DOCUMENTO_PARAMETRO SET PESQUISA_DESCRICAO = 1, ID_MODELO_DOCUMENTO_QUERY = 3 "
+        "WHERE NOME = 'CODIGOS'");
+    user.TypeAndLeave(form.edtDocumento, "1");
+    const struct {
+        const char* parametro;
+        const char* coluna;
+        const char* operador;
+    } casos[] = {{"TITULO", "CODIGO", "Finalizado"}, {"CODIGOS", "NOME", "Contendo"}};
+    for (const auto& caso : casos) {
+        user.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& lookup) {
+            EXPECT_EQ(lookup.CB_Campo.Text(), caso.coluna) << caso.parametro;
+            EXPECT_EQ(lookup.CB_Operador.Text(), caso.operador) << caso.parametro;
+            user.Close(lookup);
+        });
+        user.Click(*dynamic_cast<TControl*>(form.FindComponent(QString("psq") + caso.parametro)));
+    }
+}
+
 TEST_F(ImprimeDocumento, RefusesAModelThatTheUserIsNotGranted)
 {
     // The stored member is the pattern: a login is never one.
