@@ -125,8 +125,7 @@ int TMonitoramentoViagens::TokenApisul()
 void TMonitoramentoViagens::RegistraApisul(const QString& identificador, const QString& retorno, const QString& envio,
                                            int status)
 {
-    registrarLogIntegracao("SMP", TOperacaoIntegracao::Inclusao, identificador, retorno, envio, Chave(), status,
-                           vIdApi);
+    gravarLogIntegracao("SMP", TOperacaoIntegracao::Inclusao, identificador, retorno, envio, Chave(), status, vIdApi);
 }
 
 void TMonitoramentoViagens::MostraErros(const wire::Object& retorno)

@@ -151,9 +151,9 @@ bool TMonitoramentoViagens::obterRotas(qint64 AIdAPI, const QString& ARecurso)
                 Mostra("Roteirização id: " + vIdRota + " concluída...", CorLog::Sucesso);
             }
             vStatusCode = resposta.status;
-            registrarLogIntegracao(ARecurso, TOperacaoIntegracao::Inclusao,
-                                   "Roteirização id: " + vIdRota + " concluída...", retorno, corpo,
-                                   Membro(objeto, "id"), resposta.status, AIdAPI);
+            gravarLogIntegracao(ARecurso, TOperacaoIntegracao::Inclusao,
+                                "Roteirização id: " + vIdRota + " concluída...", retorno, corpo, Membro(objeto, "id"),
+                                resposta.status, AIdAPI);
             // The next window starts where this one ended, but never past now.
             ExecSQL(MonitoramentoViagens_sql::AtualizaPonteiro,
                     {{"ID_INTEGRACAO_RECURSO", recurso["ID_INTEGRACAO_RECURSO"]},
@@ -214,8 +214,8 @@ bool TMonitoramentoViagens::VinculaPedidosRota(const Json& itens, const QString&
 {
     const QString chave = Membro(itens, "id");
     const auto registra = [&](const QString& rotulo) {
-        registrarLogIntegracao(ARecurso, TOperacaoIntegracao::Inclusao, rotulo, retorno, enviado, chave,
-                               statusUltimaResposta, AIdAPI);
+        gravarLogIntegracao(ARecurso, TOperacaoIntegracao::Inclusao, rotulo, retorno, enviado, chave,
+                            statusUltimaResposta, AIdAPI);
     };
     bool resultado = true;
     double ordem = 0;

@@ -256,8 +256,8 @@ bool TMonitoramentoViagens::SolicitaToken(const TOpenQuery& recurso, const QStri
             Raise("Resposta sem token");
         ExecSQL(sql::AtualizaToken, {{"TOKEN", novo}, {"ID_INTEGRACAO_API", recurso["ID_INTEGRACAO_API"]}});
         accessToken = novo;
-        registrarLogIntegracao(ARecurso, TOperacaoIntegracao::Inclusao, "Atualização Token",
-                               SemValorDoMembro(retorno, membro), enviado, Chave(), status, vIdApi);
+        gravarLogIntegracao(ARecurso, TOperacaoIntegracao::Inclusao, "Atualização Token",
+                            SemValorDoMembro(retorno, membro), enviado, Chave(), status, vIdApi);
         return true;
     } catch (const EHttpError& falha) {
         status = falha.response.status;
@@ -274,14 +274,14 @@ bool TMonitoramentoViagens::SolicitaToken(const TOpenQuery& recurso, const QStri
     vIdentificador = "Validação Token Pendente";
     Mostra("Erro ao executar " + seguro, CorLog::Falha);
     vErro = true;
-    registrarLogIntegracao(ARecurso, TOperacaoIntegracao::Inclusao, RotuloTokenFalha, seguro, enviado, Chave(), 999,
-                           vIdApi);
+    gravarLogIntegracao(ARecurso, TOperacaoIntegracao::Inclusao, RotuloTokenFalha, seguro, enviado, Chave(), 999,
+                        vIdApi);
     return false;
 }
 
-void TMonitoramentoViagens::registrarLogIntegracao(const QString& recurso, TOperacaoIntegracao tipo,
-                                                   const QString& rotulo, const QString& retorno, const QString& envio,
-                                                   const QString& chave, int status, qint64 idApi)
+void TMonitoramentoViagens::gravarLogIntegracao(const QString& recurso, TOperacaoIntegracao tipo, const QString& rotulo,
+                                                const QString& retorno, const QString& envio, const QString& chave,
+                                                int status, qint64 idApi)
 {
     const auto linha =
         CriaQuery(sql::Q_ParametrosIntegracao, {{"NOME_RECURSO", recurso}, {"ID_INTEGRACAO_API", idApi}});
@@ -400,7 +400,7 @@ bool TMonitoramentoViagens::ExecutaPasso(const PassoRest& passo, qint64 AIdAPI, 
             rotuloLog = passo.rotuloDaResposta(*objeto);
         if (objeto && passo.chaveDaResposta)
             chaveLog = passo.chaveDaResposta(*objeto);
-        registrarLogIntegracao(ARecurso, passo.tipoLog, rotuloLog, retorno, enviado, chaveLog, status, AIdAPI);
+        gravarLogIntegracao(ARecurso, passo.tipoLog, rotuloLog, retorno, enviado, chaveLog, status, AIdAPI);
     };
     const auto mensagem = [&](const char* texto) {
         if (passo.mensagemRetorno)
@@ -498,18 +498,18 @@ QString getCamposJsonString(const QString& json, const QString& value)
     if (!objeto.IsObject())
         return {};
     bool interrompe = false;
-    const std::function<QString(const Json&)> busca = [&](const Json& no) -> QString {
+    const std::function<QString(const Json&)> buscarCampoJson = [&](const Json& no) -> QString {
         for (int i = 0; i < no.Count() && !interrompe; ++i) {
             const Json& membro = no.Items()[i];
             QString achado;
             if (membro.IsObject())
-                achado = busca(membro);
+                achado = buscarCampoJson(membro);
             else if (membro.IsArray()) {
                 if (membro.Count() == 0 || !membro[0].IsObject()) {
                     interrompe = true;
                     return {};
                 }
-                achado = busca(membro[0]);
+                achado = buscarCampoJson(membro[0]);
             } else if (no.Names()[i].trimmed().compare(value, Qt::CaseInsensitive) == 0)
                 achado = membro.Value().IsNull() ? QString() : membro.AsString();
             if (!achado.isEmpty())
@@ -517,7 +517,7 @@ QString getCamposJsonString(const QString& json, const QString& value)
         }
         return {};
     };
-    const QString achado = busca(objeto);
+    const QString achado = buscarCampoJson(objeto);
     return interrompe ? QString() : achado;
 }
 

@@ -298,9 +298,9 @@ public:
     /// Writes one row of the call log when the resource is registered, and restarts the resource's period, except
     /// for the route import, whose pointer is the window it fetched, and for a failed token request, which must
     /// leave the stored token expired.
-    void registrarLogIntegracao(const QString& recurso, TOperacaoIntegracao tipo, const QString& rotulo,
-                                const QString& retorno, const QString& envio, const QString& chave, int status,
-                                qint64 idApi);
+    void gravarLogIntegracao(const QString& recurso, TOperacaoIntegracao tipo, const QString& rotulo,
+                             const QString& retorno, const QString& envio, const QString& chave, int status,
+                             qint64 idApi);
 
     /// The next value of a database sequence.
     double Sequence(const QString& ANome_Sequence);

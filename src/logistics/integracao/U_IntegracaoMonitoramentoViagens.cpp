@@ -92,8 +92,8 @@ void TF_IntegracaoMonitoramentoViagens::Executa(const QString& acao, const std::
             vJsonRetorno = "Acesso não Autorizado, verifique as Credenciais no Cadastro de API";
     }
     exibirLog(vJsonRetorno, envia ? CorLog::Falha : CorLog::Progresso);
-    registrarLogIntegracao(modo.recursoDaFalha ? vRecurso : ultimoRecurso, TOperacaoIntegracao::Inclusao,
-                           vIdentificador, vJsonRetorno, vJsonEnvio, Chave(), vStatusCode, vIdApi);
+    gravarLogIntegracao(modo.recursoDaFalha ? vRecurso : ultimoRecurso, TOperacaoIntegracao::Inclusao, vIdentificador,
+                        vJsonRetorno, vJsonEnvio, Chave(), vStatusCode, vIdApi);
 }
 
 void TF_IntegracaoMonitoramentoViagens::btn_EnviaClick()

@@ -252,8 +252,8 @@ TEST_F(Monitoramento, TheCallLogKeepsTheFirst2000CharactersAndLeavesTheRouteImpo
     Sql("INSERT INTO TALVO_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO, "
         "STORED_PROCEDURE, PONTEIRO_INTEGRACAO) VALUES (411, 41, 'obterRotas', 'rotas', '01/01/2026 00:00:00')");
     const QString longo = QString(2500, 'a');
-    console.registrarLogIntegracao("obterRotas", TOperacaoIntegracao::Consulta, "", longo, "{}", "R9", 200, 41);
-    console.registrarLogIntegracao("naoExiste", TOperacaoIntegracao::Consulta, "X", longo, "{}", "R9", 200, 41);
+    console.gravarLogIntegracao("obterRotas", TOperacaoIntegracao::Consulta, "", longo, "{}", "R9", 200, 41);
+    console.gravarLogIntegracao("naoExiste", TOperacaoIntegracao::Consulta, "X", longo, "{}", "R9", 200, 41);
     auto logs = Logs();
     ASSERT_EQ(logs.RecordCount(), 1);
     EXPECT_EQ(logs["IDENTIFICADOR"].AsString(), "CONSULTA");
