@@ -327,10 +327,10 @@ EnvioMonitoramento EnviaViagemMonitoramento(double empresa, double romaneio, boo
         envio.protocolo = static_cast<int>(resposta->Integer("Id"));
         envio.mensagem = QString::number(envio.protocolo) + " - " + resposta->String("Mensagem");
         if (grava)
-            ExecSQL(sql::GravaEnvio, {{"XML_ENVIO", envio.xmlEnvio},
-                                      {"XML_RETORNO", envio.xmlRetorno},
-                                      {"PROTOCOLO", envio.protocolo},
-                                      {"SEQUENCIAL_ROMANEIO", romaneio}});
+            ExecSQL(sql::GravaEnvioMonitoramento, {{"XML_ENVIO", envio.xmlEnvio},
+                                                   {"XML_RETORNO", envio.xmlRetorno},
+                                                   {"PROTOCOLO", envio.protocolo},
+                                                   {"SEQUENCIAL_ROMANEIO", romaneio}});
     } catch (const std::exception& erro) {
         envio.mensagem = Falha(erro);
     }
@@ -354,7 +354,7 @@ CancelamentoMonitoramento CancelaViagemMonitoramento(int idViagem, const QString
         cancelamento.resultado = static_cast<int>(resposta->Integer("Id"));
         cancelamento.mensagem = QString::number(cancelamento.resultado) + " - " + resposta->String("Mensagem");
         if (grava)
-            ExecSQL(sql::GravaCancelamento,
+            ExecSQL(sql::GravaCancelamentoMonitoramento,
                     {{"RESULTADO", cancelamento.resultado}, {"SEQUENCIAL_ROMANEIO", StrToFloat(romaneio)}});
     } catch (const std::exception& erro) {
         cancelamento.mensagem = Falha(erro);

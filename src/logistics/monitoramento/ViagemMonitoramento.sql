@@ -93,7 +93,7 @@ SELECT COUNT(*) ITENS, MIN(LE.DATA_PRODUCAO) FABRICACAO, MIN(LE.DATA_VALIDADE) V
    AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO
 
 -- A trip that the service took is sent; any other answer leaves the load list pending.
--- name: GravaEnvio
+-- name: GravaEnvioMonitoramento
 UPDATE TALVO_VEN.ROMANEIO
    SET XML_ENVIO_MONITORAMENTO = :XML_ENVIO, XML_RETORNO_MONITORAMENTO = :XML_RETORNO,
        STATUS_MONITORAMENTO = CASE WHEN :PROTOCOLO > 0 THEN 'A' ELSE 'P' END,
@@ -103,7 +103,7 @@ UPDATE TALVO_VEN.ROMANEIO
  WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
 
 -- A refused cancellation empties the status, which the callers read as pending.
--- name: GravaCancelamento
+-- name: GravaCancelamentoMonitoramento
 UPDATE TALVO_VEN.ROMANEIO
    SET STATUS_MONITORAMENTO = CASE WHEN :RESULTADO > 0 THEN 'C' END,
        DATA_CANCELAMENTO_MONI = CASE WHEN :RESULTADO > 0 THEN SYSDATE END,
