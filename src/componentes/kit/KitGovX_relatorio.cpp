@@ -19,7 +19,7 @@ void Render(const IPrintSettings& settings, Action action)
         report.AddSource(std::move(table));
     }
     report.SetParameter("LOGO", FileExists(settings.Logo) ? settings.Logo : QString());
-    LoadReportModel(report, ReadTextFile(settings.ReportFile, Encoding::Utf8));
+    LoadReportModelFile(report, settings.ReportFile);
     action(report);
 }
 

@@ -1,12 +1,17 @@
 #include "platform/print/ReportModel.h"
 
 #include "platform/core/Errors.h"
+#include "platform/core/Files.h"
 #include "platform/core/Text.h"
 #include "platform/print/ComposedBand.h"
 #include "platform/print/ModelLine.h"
 #include "platform/print/Report.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QPointF>
+
+#include <mutex>
 
 namespace {
 
@@ -106,9 +111,16 @@ void ReadPage(ModelLine& line, Report& report)
     }
 }
 
+/// What reading a model asked of the report's sources, so that a copy of its bands can be given sources of the same
+/// names.
+struct ModelSources {
+    std::map<QString, bool> asked;              // by name in capitals: whether the report had it
+    std::map<const ReportSection*, QString> of; // the name of each section's source
+};
+
 class ModelReader {
 public:
-    explicit ModelReader(Report& report) : report(report), sections{&report} {}
+    ModelReader(Report& report, ModelSources& noted) : report(report), noted(noted), sections{&report} {}
 
     void Read(const QString& model)
     {
@@ -166,8 +178,10 @@ private:
     void ReadReport(ModelLine& line)
     {
         report.Name = line.Take("o nome");
-        if (const auto source = line.Option("source"))
+        if (const auto source = line.Option("source")) {
             report.Source = SourceNamed(line, *source);
+            noted.of[&report] = *source;
+        }
         ReadPage(line, report);
         ReadStyle(line, report.Style);
     }
@@ -203,12 +217,14 @@ private:
     void ReadSubReport(ModelLine& line)
     {
         const QString name = line.Take("a fonte de dados");
-        const bool absent = line.Flag("optional") && !report.FindSource(name);
+        const bool absent = line.Flag("optional") && !Find(name);
         const auto source = absent ? nullptr : SourceNamed(line, name);
         // A pass over the rows that an outer pass is walking would never end.
         if (source && std::ranges::count(sections, source, &ReportSection::Source) > 0)
             line.Fail("fonte de dados já em uso: " + name);
         ReportSection& section = sections.back()->SubReport(source);
+        if (source)
+            noted.of[&section] = name;
         section.Visible = !absent;
         line.Read("if", section.Condition);
         line.Read("skip-empty", section.SkipWhenEmpty);
@@ -222,9 +238,16 @@ private:
         band = nullptr;
     }
 
+    std::shared_ptr<ReportSource> Find(const QString& name) const
+    {
+        auto source = report.FindSource(name);
+        noted.asked[name.toUpper()] = source != nullptr;
+        return source;
+    }
+
     std::shared_ptr<ReportSource> SourceNamed(const ModelLine& line, const QString& name) const
     {
-        const auto source = report.FindSource(name);
+        const auto source = Find(name);
         if (!source)
             line.Fail("fonte de dados desconhecida: " + name);
         return source;
@@ -325,6 +348,7 @@ private:
     }
 
     Report& report;
+    ModelSources& noted;
     bool begun = false;
     std::vector<ReportSection*> sections; // the open ones, the innermost last
     ReportBand* band = nullptr;
@@ -336,9 +360,94 @@ private:
     std::vector<ModelLine>* block = nullptr; // the one being recorded
 };
 
+template <class T>
+void Append(T& to, const T& from)
+{
+    to.insert(to.end(), from.begin(), from.end());
+}
+
+/// Copies the bands and settings of a section as a model gave them, with the sources that `bind` gives.
+using Binding = std::function<std::shared_ptr<ReportSource>(const ReportSection& from, const ReportSection& to)>;
+
+void CopySection(const ReportSection& from, ReportSection& to, const Binding& bind)
+{
+    if (auto source = bind(from, to))
+        to.Source = std::move(source);
+    to.Style = from.Style;
+    to.Visible = from.Visible;
+    to.Condition = from.Condition;
+    to.SkipWhenEmpty = from.SkipWhenEmpty;
+    Append(to.Titles, from.Titles);
+    Append(to.ColumnHeaders, from.ColumnHeaders);
+    Append(to.Groups, from.Groups);
+    for (const ReportSection::RowPart& part : from.Body)
+        if (part.Band)
+            to.Body.push_back({.Band = std::make_unique<ReportBand>(*part.Band)});
+        else
+            CopySection(*part.Section, to.SubReport(), bind);
+    Append(to.Summaries, from.Summaries);
+}
+
+void CopyReport(const Report& from, Report& to, const Binding& bind)
+{
+    CopySection(from, to, bind);
+    to.Name = from.Name;
+    to.Paper = from.Paper;
+    to.Margins = from.Margins;
+    Append(to.PageHeaders, from.PageHeaders);
+    Append(to.PageFooters, from.PageFooters);
+    Append(to.Backgrounds, from.Backgrounds);
+}
+
+/// A model file as it was read, with the report it gave and without the sources it was given.
+struct ReadModel {
+    qint64 size = -1;
+    QDateTime modified;
+    ModelSources sources;
+    std::unique_ptr<Report> shape = std::make_unique<Report>();
+    std::map<const ReportSection*, QString> sourceOf; // of the shape's sections
+
+    bool Fits(const QFileInfo& file, const Report& report) const
+    {
+        return file.size() == size && file.lastModified() == modified &&
+               std::ranges::all_of(sources.asked, [&](const auto& asked) {
+                   return (report.FindSource(asked.first) != nullptr) == asked.second;
+               });
+    }
+};
+
 } // namespace
 
 void LoadReportModel(Report& report, const QString& model)
 {
-    ModelReader(report).Read(model);
+    ModelSources noted;
+    ModelReader(report, noted).Read(model);
+}
+
+void LoadReportModelFile(Report& report, const QString& path)
+{
+    static std::mutex guard;
+    static std::map<QString, ReadModel> read;
+
+    const QFileInfo file(path);
+    const std::lock_guard lock(guard);
+    if (const auto kept = read.find(file.absoluteFilePath()); kept != read.end() && kept->second.Fits(file, report)) {
+        CopyReport(*kept->second.shape, report,
+                   [&](const ReportSection& from, const ReportSection&) -> std::shared_ptr<ReportSource> {
+                       const auto name = kept->second.sourceOf.find(&from);
+                       return name == kept->second.sourceOf.end() ? nullptr : report.FindSource(name->second);
+                   });
+        return;
+    }
+
+    read.erase(file.absoluteFilePath());
+    ReadModel model{.size = file.size(), .modified = file.lastModified()};
+    ModelReader(report, model.sources).Read(ReadTextFile(path, Encoding::Utf8));
+    CopyReport(report, *model.shape,
+               [&](const ReportSection& from, const ReportSection& to) -> std::shared_ptr<ReportSource> {
+                   if (const auto name = model.sources.of.find(&from); name != model.sources.of.end())
+                       model.sourceOf[&to] = name->second;
+                   return nullptr;
+               });
+    read.insert_or_assign(file.absoluteFilePath(), std::move(model));
 }

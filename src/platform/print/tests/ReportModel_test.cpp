@@ -1,6 +1,7 @@
 #include "platform/core/Files.h"
 #include "platform/print/Report.h"
 #include "platform/print/ReportModel.h"
+#include "testing/Paths.h"
 #include "testing/Pdf.h"
 #include "testing/Test.h"
 
@@ -107,6 +108,43 @@ TEST(ReportModel, WhatIsPutBelowAOneLineTextStandsUnderAllItsLines)
     text 0 0.4 30 0 "{xProd}" grow
     text 0 + 30 0 "nota {xProd}" grow size=6)");
     EXPECT_GE(curtos.Find("1-2").Y, curtos.Find("nota").Bottom() - 0.2) << "the next item starts below the note";
+}
+
+TEST(ReportModel, AModelFileIsReadAgainWhenItOrTheSourcesItNamesChange)
+{
+    const QString path = TestPath("notas.rtm");
+    const auto write = [&](const QString& title) {
+        WriteTextFile(path,
+                      "report Notas source=Dados\ntitle 10\n  text 0 0 80 0 \"" + title +
+                          "\" bold\nsub Itens\n  detail 5\n    text 0 0 80 0 \"{xProd}\"\nend\n"
+                          "sub Pagamentos optional\n  detail 5\n    text 0 0 80 0 \"Pago em {tPag}\"\nend\n",
+                      Encoding::Utf8);
+    };
+    const auto render = [&](std::vector<ReportRow> notes, bool paid) {
+        Report report;
+        report.AddSource({"Dados", std::move(notes)});
+        if (paid)
+            report.AddSource({"Pagamentos", {{{{"tPag", "dinheiro"}}, {}}}});
+        LoadReportModelFile(report, path);
+        return report.Prepare();
+    };
+    const auto texts = [](const PrintDocument& document) {
+        QStringList all;
+        for (const PrintCanvas& page : document.Pages)
+            all += page.Texts();
+        return all;
+    };
+
+    write("Notas do dia");
+    const PrintDocument first = render({Note(1, 3, 0)}, false);
+    EXPECT_EQ(texts(first), (QStringList{"Notas do dia", "Produto 1-1", "Produto 1-2", "Produto 1-3"}));
+    EXPECT_EQ(texts(render({Note(2, 1, 0)}, false)), (QStringList{"Notas do dia", "Produto 2-1"}))
+        << "the next note on the model kept, with its own rows";
+    EXPECT_EQ(texts(render({Note(3, 1, 0)}, true)), (QStringList{"Notas do dia", "Produto 3-1", "Pago em dinheiro"}))
+        << "a source that the model takes when present";
+
+    write("Notas da tarde");
+    EXPECT_EQ(texts(render({Note(4, 1, 0)}, false)), (QStringList{"Notas da tarde", "Produto 4-1"}));
 }
 
 TEST(ReportModel, MistakesAreRefusedWithTheirLine)
