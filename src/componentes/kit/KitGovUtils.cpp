@@ -186,7 +186,18 @@ QStringList TKitGovUtils::ParseString(const QString& text, const QString& separa
 
 QString TKitGovUtils::GetValueParam(const QString& parameters, const QString& name)
 {
-    return TStringList(SplitLines(parameters)).Value(name);
+    // The first line that starts with the name and an equals sign, in any letter case; a print reads some forty
+    // settings from one text, so the lines are walked in place rather than split for each of them.
+    const QString start = name + '=';
+    for (QStringView rest = parameters; !rest.isEmpty();) {
+        const auto end = std::ranges::find_if(rest, [](QChar letter) { return letter == u'\n' || letter == u'\r'; });
+        const QStringView line = rest.first(end - rest.begin());
+        if (line.startsWith(start, Qt::CaseInsensitive))
+            return line.sliced(line.indexOf(u'=') + 1).toString();
+        rest = rest.sliced(line.size());
+        rest = rest.sliced(rest.startsWith(u"\r\n") ? 2 : std::min<qsizetype>(rest.size(), 1));
+    }
+    return {};
 }
 
 TDateTime TKitGovUtils::XsdDateTimeToDateTime(const QString& text)

@@ -189,6 +189,16 @@ TEST(KitGovUtils, ChecksTextsAndReadsFiles)
     EXPECT_EQ(TKitGovUtils::FixSlash("a/b/"), "a/b/");
     EXPECT_EQ(TKitGovUtils::GetActualDir(), ProgramFolder());
 
+    // The first line of the name in any letter case, whatever line break the text uses; the value is all after "=".
+    const QString parametros = "ModeloRetrato=a.rtm\r\nImpressora=\rsalvarcomo=C:\\x=1.pdf\nSalvarComo=outro\nModelo=b";
+    for (const auto& [nome, valor] : {std::pair{"modeloretrato", "a.rtm"},
+                                      {"Impressora", ""},
+                                      {"SalvarComo", "C:\\x=1.pdf"},
+                                      {"Modelo", "b"},
+                                      {"Model", ""},
+                                      {"ModeloPaisagem", ""}})
+        EXPECT_EQ(TKitGovUtils::GetValueParam(parametros, nome), valor) << nome;
+
     const QString arquivo = TestPath("logs/envio.xml");
     TKitGovUtils::AppendToFile("<a>ção</a>", arquivo);
     TKitGovUtils::AppendToFile("<b/>", arquivo);
