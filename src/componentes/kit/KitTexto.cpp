@@ -307,7 +307,11 @@ QString TratarCaracteresEspeciaisXml(const QString& texto)
 
 QString ReplaceAmpersandToEntity(const QString& xml)
 {
-    return xml.contains('&') ? Escapar(xml, false) : xml;
+    // A well-formed text, the usual one, has no bare ampersand: it goes on as it is, without being copied.
+    for (qsizetype i = xml.indexOf('&'); i >= 0; i = xml.indexOf('&', i + 1))
+        if (!IniciaEntidade(xml, i))
+            return Escapar(xml, false);
+    return xml;
 }
 
 QString CaractereInvalidoTx2(const QString& campo, const QString& valor, qsizetype linha)
