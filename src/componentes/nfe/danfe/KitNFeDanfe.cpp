@@ -183,8 +183,12 @@ TKitNFeDanfe::~TKitNFeDanfe() = default;
 
 void TKitNFeDanfe::SetVersao(TVersaoManual nova)
 {
+    // Each print sets the version again: the same one starts the data anew on the sets it has.
+    if (dados && nova == versao)
+        dados->Recomecar();
+    else
+        dados = std::make_unique<TKitNFeDanfeDados>(nova);
     versao = nova;
-    dados = std::make_unique<TKitNFeDanfeDados>(nova);
     dados->FraseContingencia = "DANFE em Contingência - impresso em decorrência de problemas técnicos";
     dados->FraseHomologacao = "SEM VALOR FISCAL";
 }

@@ -193,6 +193,14 @@ TKitReportDataSet* TKitNFeDanfeDados::DataSet(const QString& nome)
     return nullptr;
 }
 
+void TKitNFeDanfeDados::Recomecar()
+{
+    static_cast<TKitNFeDanfeAjustes&>(*this) = {};
+    LimparDataSets();
+    xmlNF.clear();
+    somas.clear();
+}
+
 void TKitNFeDanfeDados::LimparDataSets()
 {
     for (TKitReportDataSet* set : TodosOsDataSets())

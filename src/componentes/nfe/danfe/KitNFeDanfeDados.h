@@ -8,17 +8,8 @@
 #include <memory>
 #include <unordered_map>
 
-class TKitNFeDanfeDados {
-public:
-    explicit TKitNFeDanfeDados(TVersaoManual versao = vm60);
-    ~TKitNFeDanfeDados();
-
-    TKitNFeDanfeDados(const TKitNFeDanfeDados&) = delete;
-    TKitNFeDanfeDados& operator=(const TKitNFeDanfeDados&) = delete;
-
-    TVersaoManual ObterVersaoManual() const { return versao; }
-
-    // The settings that steer the filling.
+/// The settings that steer the filling.
+struct TKitNFeDanfeAjustes {
     QString Xml; ///< one note or a batch, with or without protocols; the run rewrites it
     QString FraseContingencia;
     QString FraseHomologacao;
@@ -49,6 +40,21 @@ public:
     bool MensagemIcmsDesonerado = false;
     bool MensagemIcmsMonofasico = false;
     bool ExibirAcrescimoEDesconto = false;
+};
+
+class TKitNFeDanfeDados : public TKitNFeDanfeAjustes {
+public:
+    explicit TKitNFeDanfeDados(TVersaoManual versao = vm60);
+    ~TKitNFeDanfeDados();
+
+    TKitNFeDanfeDados(const TKitNFeDanfeDados&) = delete;
+    TKitNFeDanfeDados& operator=(const TKitNFeDanfeDados&) = delete;
+
+    TVersaoManual ObterVersaoManual() const { return versao; }
+
+    /// Back to the settings of a new object, with every set empty: a new object of the same version without building
+    /// its sets again.
+    void Recomecar();
 
     /// Empties every set and fills them from Xml.
     void PopulaDataSet();

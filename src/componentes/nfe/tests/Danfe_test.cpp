@@ -252,6 +252,17 @@ TEST_F(Danfe, TheParameterTextSetsTheRendererAndTheData)
     EXPECT_EQ(danfe.PrintSettings().Copies, 3);
     EXPECT_EQ(danfe.PrintSettings().ExportFormat, 1);
 
+    // A version in the text starts the data anew, the same version too: what the text leaves out is the default.
+    danfe.Dados().Dados.Append();
+    danfe.SetParams(JoinLines({"VersaoManual=6.0", "ModeloRetrato=" + retrato}));
+    danfe.AplicarParametros();
+    EXPECT_FALSE(danfe.Dados().ImprimirVolume);
+    EXPECT_EQ(danfe.Dados().Dados.RecordCount(), 0);
+    EXPECT_EQ(danfe.Dados().FraseHomologacao, "");
+    danfe.SetParams(JoinLines({"VersaoManual=6.0", "ModeloRetrato=" + retrato, "ImprimirVolume=1"}));
+    danfe.AplicarParametros();
+    EXPECT_TRUE(danfe.Dados().ImprimirVolume);
+
     danfe.SetXML(danfe.XML().replace("<tpImp>1<", "<tpImp>2<"));
     danfe.SetParams(JoinLines({"ModeloRetrato=" + retrato, "EmailEmitente=nfe@exemplo.com.br"}));
     EXPECT_ERROR(danfe.AplicarParametros(), "Arquivo RTM não definido.");
