@@ -294,10 +294,12 @@ void TKitNFeDanfeDados::CarregarVeiculoNovo(const QString& det)
 {
     const QString veiculo = ExtrairValorTag("veicProd", det);
     DadosVeiculosNovos.Append();
+    // The row of an item that is no vehicle stays empty, as it was made.
     for (const char* campo : {"tpOp",   "chassi", "cCor",    "xCor", "pot",      "cilin",   "pesoL",  "pesoB",
                               "nSerie", "tpComb", "nMotor",  "CMT",  "dist",     "RENAVAM", "anoMod", "anoFab",
                               "tpPint", "tpVeic", "espVeic", "VIN",  "condVeic", "cMod",    "lota",   "cCorDENATRAN"})
-        DadosVeiculosNovos.Set(campo, Valor(campo, veiculo));
+        if (!veiculo.isEmpty())
+            DadosVeiculosNovos.Set(campo, Valor(campo, veiculo));
     DadosVeiculosNovos.Post();
 }
 
@@ -367,9 +369,13 @@ void TKitNFeDanfeDados::SomarTotaisItens()
             // The sum so far is read from the field only when something else wrote it.
             auto& [escrito, unidades] = somas[total];
             const QString atual = Dados[total];
+            const qint64 doItem = Unidades(DadosItens[item]);
+            // Nothing added to a sum this filler wrote leaves it as it stands.
+            if (doItem == 0 && atual == escrito && !escrito.isNull())
+                continue;
             if (atual != escrito)
                 unidades = Unidades(atual);
-            escrito = ComoMontante(Unidades(DadosItens[item]) + unidades);
+            escrito = ComoMontante(doItem + unidades);
             unidades = Unidades(escrito);
             Dados.Set(total, escrito);
         }
