@@ -204,9 +204,11 @@ public:
     }
 
 private:
+    /// What stands between the values of a row: `{"Name":"field","Value":` before the first,
+    /// `,"Size":n,"Type":"string"}` after the last, and the one's end with the next one's start between two.
     struct Partes {
-        QStringList antes;  ///< `{"Name":"field","Value":`
-        QStringList depois; ///< `,"Size":n,"Type":"string"}`
+        QStringList antes;
+        QString depois;
         QString nome, chave, mestre;
     };
 
@@ -218,10 +220,10 @@ private:
         Partes& novas = partes[&set];
         const QStringList& fields = set.FieldNames();
         for (int field = 0; field < fields.size(); ++field) {
-            QString antes = "{\"Name\":";
+            QString antes = field == 0 ? "{\"Name\":" : novas.depois + ",{\"Name\":";
             AppendString(antes, fields[field]);
             novas.antes << antes + ",\"Value\":";
-            novas.depois << QString(",\"Size\":%1,\"Type\":\"string\"}").arg(set.FieldSize(field));
+            novas.depois = QString(",\"Size\":%1,\"Type\":\"string\"}").arg(set.FieldSize(field));
         }
         AppendString(novas.nome, set.Name());
         AppendString(novas.chave, set.KeyField());
@@ -233,12 +235,10 @@ private:
     {
         out += u'[';
         for (qsizetype field = 0; field < partes.antes.size(); ++field) {
-            if (field > 0)
-                out += u',';
             out += partes.antes[field];
             AppendString(out, row < 0 ? QStringView() : QStringView(set.ValueAt(row, int(field))));
-            out += partes.depois[field];
         }
+        out += partes.depois;
         for (const TKitReportDataSet* detail : set.Details()) {
             out += u',';
             const QString key =
