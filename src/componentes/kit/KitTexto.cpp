@@ -218,12 +218,17 @@ NomeLargo::NomeLargo(QAnyStringView nome)
         if constexpr (std::is_same_v<decltype(texto), QStringView>) {
             letras.append(texto.data(), texto.size());
         } else {
+            // Names are ASCII: each byte is its letter, copied at once into room made once.
             const auto* const bytes = reinterpret_cast<const uchar*>(texto.data());
-            if (std::all_of(bytes, bytes + texto.size(), [](uchar letra) { return letra < 0x80; })) {
-                for (qsizetype i = 0; i < texto.size(); ++i)
-                    letras.append(QChar(bytes[i]));
-            } else {
+            letras.resize(texto.size());
+            uchar todos = 0;
+            for (qsizetype i = 0; i < texto.size(); ++i) {
+                todos |= bytes[i];
+                letras[i] = QChar(bytes[i]);
+            }
+            if (todos >= 0x80) {
                 const QString decodificado = texto.toString();
+                letras.clear();
                 letras.append(decodificado.constData(), decodificado.size());
             }
         }
