@@ -242,34 +242,36 @@ void TKitNFeDanfeDados::CarregarIcmsItem(const QString& det)
 {
     const QString icms = ExtrairValorTag("ICMS", det);
     DadosItens.Set("ItemVIcms", Valor("motDesICMS", icms) == "7" ? QString() : Montante("vICMS", icms));
-    QList<std::pair<const char*, const char*>> campos{{"ItemBCalcIcms", "vBC"},
-                                                      {"ItemAliqIcms", "pICMS"},
-                                                      {"ItemAliqIcmsST", "pICMSST"},
-                                                      {"ItemVIcmsST", "vICMSST"},
-                                                      {"ItemBCalcIcmsST", "vBCST"},
-                                                      {"ItemPercMargemValorAdiICMSST", "pMVAST"},
-                                                      {"ItemVIcmsDesonerado", "vICMSDeson"}};
-    if (V60())
-        campos += {{"ItemBcalcFCP", "vBCFCP"},
-                   {"ItemAliqFCP", "pFCP"},
-                   {"ItemVFCP", "vFCP"},
-                   {"ItemBcalcFCPST", "vBCFCPST"},
-                   {"ItemAliqFCPST", "pFCPST"},
-                   {"ItemVFCPST", "vFCPST"},
-                   {"ItemBcalcFCPSTRet", "vBCFCPSTRet"},
-                   {"ItemAliqFCPSTRet", "pFCPSTRet"},
-                   {"ItemVFCPSTRet", "vFCPSTRet"},
-                   {"ItemPRedBcEfet", "pRedBCEfet"},
-                   {"ItemVBcEfet", "vBCEfet"},
-                   {"ItemPImcsEfet", "pICMSEfet"},
-                   {"ItemVIcmsEfet", "vICMSEfet"},
-                   {"ItemAliqSuport", "pST"},
-                   {"ItemVBCSTRet", "vBCSTRet"},
-                   {"ItemVICMSSubstituto", "vICMSSubstituto"},
-                   {"ItemPCredSN", "pCredSN"},
-                   {"ItemVCredICMSSN", "vCredICMSSN"}};
-    for (const auto& [campo, tag] : campos)
+    static constexpr std::pair<const char*, const char*> Campos[] = {{"ItemBCalcIcms", "vBC"},
+                                                                     {"ItemAliqIcms", "pICMS"},
+                                                                     {"ItemAliqIcmsST", "pICMSST"},
+                                                                     {"ItemVIcmsST", "vICMSST"},
+                                                                     {"ItemBCalcIcmsST", "vBCST"},
+                                                                     {"ItemPercMargemValorAdiICMSST", "pMVAST"},
+                                                                     {"ItemVIcmsDesonerado", "vICMSDeson"}};
+    static constexpr std::pair<const char*, const char*> De60[] = {{"ItemBcalcFCP", "vBCFCP"},
+                                                                   {"ItemAliqFCP", "pFCP"},
+                                                                   {"ItemVFCP", "vFCP"},
+                                                                   {"ItemBcalcFCPST", "vBCFCPST"},
+                                                                   {"ItemAliqFCPST", "pFCPST"},
+                                                                   {"ItemVFCPST", "vFCPST"},
+                                                                   {"ItemBcalcFCPSTRet", "vBCFCPSTRet"},
+                                                                   {"ItemAliqFCPSTRet", "pFCPSTRet"},
+                                                                   {"ItemVFCPSTRet", "vFCPSTRet"},
+                                                                   {"ItemPRedBcEfet", "pRedBCEfet"},
+                                                                   {"ItemVBcEfet", "vBCEfet"},
+                                                                   {"ItemPImcsEfet", "pICMSEfet"},
+                                                                   {"ItemVIcmsEfet", "vICMSEfet"},
+                                                                   {"ItemAliqSuport", "pST"},
+                                                                   {"ItemVBCSTRet", "vBCSTRet"},
+                                                                   {"ItemVICMSSubstituto", "vICMSSubstituto"},
+                                                                   {"ItemPCredSN", "pCredSN"},
+                                                                   {"ItemVCredICMSSN", "vCredICMSSN"}};
+    for (const auto& [campo, tag] : Campos)
         DadosItens.Set(campo, Montante(tag, icms));
+    if (V60())
+        for (const auto& [campo, tag] : De60)
+            DadosItens.Set(campo, Montante(tag, icms));
     // The item's own desoneration, not the note's total.
     DadosItens.Set("ItemMotivoDesoneracaoICMS", Valor("motDesICMS", icms));
 }
