@@ -156,9 +156,8 @@ QList<int> TKitReportDataSet::VisibleRows() const
 namespace {
 
 /// Only the quote, the backslash, the slash and NUL are escaped: the renderer reads every other character as it is.
-void AppendString(QString& out, QStringView text)
+void AppendEscaped(QString& out, QStringView text)
 {
-    out += u'"';
     const QChar* from = text.data();
     const QChar* const end = from + text.size();
     for (const QChar* at = from; at != end; ++at) {
@@ -172,6 +171,12 @@ void AppendString(QString& out, QStringView text)
         from = at + 1;
     }
     out.append(from, end - from);
+}
+
+void AppendString(QString& out, QStringView text)
+{
+    out += u'"';
+    AppendEscaped(out, text);
     out += u'"';
 }
 
@@ -204,8 +209,8 @@ public:
     }
 
 private:
-    /// What stands between the values of a row: `{"Name":"field","Value":` before the first,
-    /// `,"Size":n,"Type":"string"}` after the last, and the one's end with the next one's start between two.
+    /// What stands between the values of a row, quotes included: `{"Name":"field","Value":"` before the first,
+    /// `","Size":n,"Type":"string"}` after the last, and the one's end with the next one's start between two.
     struct Partes {
         QStringList antes;
         QString depois;
@@ -222,8 +227,8 @@ private:
         for (int field = 0; field < fields.size(); ++field) {
             QString antes = field == 0 ? "{\"Name\":" : novas.depois + ",{\"Name\":";
             AppendString(antes, fields[field]);
-            novas.antes << antes + ",\"Value\":";
-            novas.depois = QString(",\"Size\":%1,\"Type\":\"string\"}").arg(set.FieldSize(field));
+            novas.antes << antes + ",\"Value\":\"";
+            novas.depois = QString("\",\"Size\":%1,\"Type\":\"string\"}").arg(set.FieldSize(field));
         }
         AppendString(novas.nome, set.Name());
         AppendString(novas.chave, set.KeyField());
@@ -236,7 +241,7 @@ private:
         out += u'[';
         for (qsizetype field = 0; field < partes.antes.size(); ++field) {
             out += partes.antes[field];
-            AppendString(out, row < 0 ? QStringView() : QStringView(set.ValueAt(row, int(field))));
+            AppendEscaped(out, row < 0 ? QStringView() : QStringView(set.ValueAt(row, int(field))));
         }
         out += partes.depois;
         for (const TKitReportDataSet* detail : set.Details()) {
