@@ -5,6 +5,7 @@
 #include "componentes/kit/KitDadosRelatorio.h"
 #include "componentes/nfe/NFeTypes.h"
 
+#include <array>
 #include <memory>
 #include <unordered_map>
 
@@ -143,7 +144,9 @@ private:
     void CarregarRastros(const QString& prod);
     void CarregarDeclaracoesImportacao(const QString& prod);
     void CarregarIcmsItem(const QString& det);
-    void CarregarImpostoItem(const QString& grupo, const QString& det, const QStringList& campos);
+    /// Of a tax group: each field and the tag that fills it.
+    using CamposImposto = std::array<std::pair<const char*, const char*>, 6>;
+    void CarregarImpostoItem(const char* grupo, const QString& det, const CamposImposto& campos);
     void CarregarImpostoImportacaoItem(const QString& det);
     void CarregarVeiculoNovo(const QString& det);
     void MontarObsItem(const QString& det);

@@ -68,6 +68,19 @@ const std::pair<const char*, const char*> TotaisDosItens[] = {
     {"ItemVBCSTRet", "TotalItemVBCSTRet"},           {"ItemIIvBC", "TotalItemIIvBC"},
 };
 
+const std::array<std::pair<const char*, const char*>, 6> ImpostoPIS{{{"ItemVPIS", "vPIS"},
+                                                                     {"ItemBCalcPIS", "vBC"},
+                                                                     {"ItemAliqPIS", "pPIS"},
+                                                                     {"ItemCSTPIS", "CST"},
+                                                                     {"ItemQBCProdPIS", "qBCProd"},
+                                                                     {"ItemVAliqProdPIS", "vAliqProd"}}};
+const std::array<std::pair<const char*, const char*>, 6> ImpostoCOFINS{{{"ItemVCOFINS", "vCOFINS"},
+                                                                        {"ItemBCalcCOFINS", "vBC"},
+                                                                        {"ItemAliqCOFINS", "pCOFINS"},
+                                                                        {"ItemCSTCOFINS", "CST"},
+                                                                        {"ItemQBCProdCOFINS", "qBCProd"},
+                                                                        {"ItemVAliqProdCOFINS", "vAliqProd"}}};
+
 } // namespace
 
 void TKitNFeDanfeDados::CarregarItens(const QString& nota)
@@ -137,11 +150,8 @@ void TKitNFeDanfeDados::CarregarItem(QString det, const QString& item)
 
     MontarObsItem(det);
     CarregarIcmsItem(det);
-    CarregarImpostoItem(
-        "PIS", det, {"ItemVPIS", "ItemBCalcPIS", "ItemAliqPIS", "ItemCSTPIS", "ItemQBCProdPIS", "ItemVAliqProdPIS"});
-    CarregarImpostoItem("COFINS", det,
-                        {"ItemVCOFINS", "ItemBCalcCOFINS", "ItemAliqCOFINS", "ItemCSTCOFINS", "ItemQBCProdCOFINS",
-                         "ItemVAliqProdCOFINS"});
+    CarregarImpostoItem("PIS", det, ImpostoPIS);
+    CarregarImpostoItem("COFINS", det, ImpostoCOFINS);
     CarregarImpostoImportacaoItem(det);
     SomarTotaisItens();
 
@@ -276,12 +286,11 @@ void TKitNFeDanfeDados::CarregarIcmsItem(const QString& det)
     DadosItens.Set("ItemMotivoDesoneracaoICMS", Valor("motDesICMS", icms));
 }
 
-void TKitNFeDanfeDados::CarregarImpostoItem(const QString& grupo, const QString& det, const QStringList& campos)
+void TKitNFeDanfeDados::CarregarImpostoItem(const char* grupo, const QString& det, const CamposImposto& campos)
 {
     const QString imposto = ExtrairValorTag(grupo, det);
-    const QStringList tags{'v' + grupo, "vBC", 'p' + grupo, "CST", "qBCProd", "vAliqProd"};
-    for (qsizetype i = 0; i < campos.size(); ++i)
-        DadosItens.Set(campos[i], Montante(tags[i], imposto));
+    for (const auto& [campo, tag] : campos)
+        DadosItens.Set(campo, Montante(tag, imposto));
 }
 
 void TKitNFeDanfeDados::CarregarImpostoImportacaoItem(const QString& det)
