@@ -229,3 +229,36 @@ TEST_F(Patrimonio, ASingleAssetMayBeAddedToAnotherAndItsCostIsItsDepreciationBas
         user.Close(item);
     });
 }
+
+TEST_F(Patrimonio, AStoredTransferKeepsItsInstalmentsWhenOpenedAgain)
+{
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET OPERACAO_CONTROLE_PATRIMONIAL = 'T'"
+        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+    NovoItem([&](Item& item) {
+        Digita(item);
+        TPatrimonioItem& p = item.Patrimonio;
+        user.OpenTab(item.TabSheet1);
+        user.Check(p.cbGerarCIAP);
+        user.TypeAndLeave(p.DBValorCredito, "100,00");
+        user.Pick(p.cbNumeroParcela, "10");
+        user.TypeAndLeave(p.dbeValorOriginalCiap, "120,00");
+        user.Click(p.bGerarParcelas);
+        user.Expect("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a "
+                    "quantidade Compra do Item da Nota! Deseja continuar?",
+                    Answer::Yes);
+        user.Click(item.B_Grava);
+    });
+    ASSERT_EQ(DoItem("NUMERO_PARCELA_CIAP_BEM").AsInteger(), 10);
+
+    // Laying the item out again is no choice of the user's: the ten instalments stand, and it closes unchanged.
+    ReabreNota(
+        [&](Item& item) {
+            EXPECT_TRUE(item.Patrimonio.cbNumeroParcela.Visible());
+            EXPECT_EQ(item.MainTable["NUMERO_PARCELA_CIAP_BEM"].AsInteger(), 10);
+            user.Expect("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser "
+                        "igual a quantidade Compra do Item da Nota! Deseja continuar?",
+                        Answer::Yes);
+        },
+        false);
+    EXPECT_EQ(DoItem("NUMERO_PARCELA_CIAP_BEM").AsInteger(), 10);
+}
