@@ -4,6 +4,7 @@
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_OC_Novo.h"
 
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo_itens.sql.h"
+#include "purchasing/notas/itens/PrevidenciaItem.h"
 #include "purchasing/notas/itens/RegistroItem.h"
 #include "purchasing/notas/itens/RotinasEntrada.h"
 #include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -46,6 +47,9 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaItens()
     q.SetSQL(sql::Q_Item_Entrada);
     q.CachedUpdates = true;
     q.UpdateObject = GravacaoItemEntrada();
+    for (const char* total : {"PREV_TOTAL_PRINCIPAL", "PREV_TOTAL_ADICIONAL", "PREV_TOTAL_GERAL"})
+        q.AddCalculatedField(total, FieldType::Float);
+    q.OnCalcFields = [](TDataSet& item) { TPrevidenciaItem::atualizaTotaisPrevidencia(item); };
     q.AfterOpen = [this](TDataSet&) { Q_Item_EntradaAfterOpen(); };
     q.AfterInsert = [this](TDataSet&) { Q_Item_EntradaAfterInsert(); };
     q.AfterEdit = [this](TDataSet&) { Q_Item_EntradaAfterEdit(); };

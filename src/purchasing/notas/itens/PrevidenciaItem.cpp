@@ -78,8 +78,6 @@ TPrevidenciaItem::TPrevidenciaItem(TF_Nota_Entrada_Detalhe_Item_Novo& editor)
     for (TControl* taxa :
          std::initializer_list<TControl*>{&edtPrincipalAliq, &edtAliq15Anos, &edtAliq20Anos, &edtAliq25Anos})
         taxa->OnExit = [this] { calculaRetencaoPrevidencia(); };
-    edtPrincipalRetApurada.OnExit = [this] { atualizaTotaisPrevidencia(); };
-    edtAdicionalApurada.OnExit = [this] { atualizaTotaisPrevidencia(); };
     chkLiberaRetencaoPrincipal.OnClick = [this] { chkLiberaRetencaoPrincipalClick(); };
     chkLiberaRetencaoAdicional.OnClick = [this] { chkLiberaRetencaoAdicionalClick(); };
     const auto processos = [this](int tipo, const char* coluna) {
@@ -137,7 +135,6 @@ void TPrevidenciaItem::Abre()
 {
     chkPossuiContribuicaoClick();
     habilitaCamposPrevidencia(chkPossuiContribuicao.Checked());
-    atualizaTotaisPrevidencia();
     LiberaValor(chkLiberaRetencaoPrincipal, edtPrincipalRetApurada);
     LiberaValor(chkLiberaRetencaoAdicional, edtAdicionalApurada);
 }
@@ -290,14 +287,10 @@ void TPrevidenciaItem::calculaRetencaoPrevidencia()
         item["PREV_RETENCAO_PRINCIPAL"] = resultado["p_valor_principal"].AsFloat();
     if (!chkLiberaRetencaoAdicional.Checked())
         item["PREV_RETENCAO_ADICIONAL"] = resultado["p_valor_adicional"].AsFloat();
-    atualizaTotaisPrevidencia();
 }
 
-void TPrevidenciaItem::atualizaTotaisPrevidencia()
+void TPrevidenciaItem::atualizaTotaisPrevidencia(TDataSet& item)
 {
-    if (!Editando())
-        return;
-    TDataSet& item = Item();
     const auto valor = [&](const char* campo) { return item[campo].AsFloat(); };
     const double principal = valor("PREV_RETENCAO_PRINCIPAL") - valor("PREV_RETENCAO_SUBCONTRATADO") -
                              valor("PREV_VALOR_PROCESSO_PRINCIPAL");

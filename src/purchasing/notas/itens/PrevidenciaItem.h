@@ -23,7 +23,9 @@ public:
     void btnTipoServicoClick();
     void edtTipoServicoExit();
     void calculaRetencaoPrevidencia();
-    void atualizaTotaisPrevidencia();
+    /// The retention's totals, worked from the row as it stands: the item dataset's calculated fields, so that an item
+    /// that is only looked at shows them and is not changed by them.
+    static void atualizaTotaisPrevidencia(TDataSet& item);
     void chkLiberaRetencaoPrincipalClick();
     void chkLiberaRetencaoAdicionalClick();
     void tbPrevidenciaShow();

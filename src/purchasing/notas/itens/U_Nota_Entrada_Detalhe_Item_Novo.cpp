@@ -350,7 +350,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
         } catch (const EAbort&) {
         }
     configuraAbaDifal();
-    Previdencia.atualizaTotaisPrevidencia();
     Previdencia.pgcPrevidencia.SetActivePage(Previdencia.tbPrincipal);
     verificaImpostoEntradaAutomatico();
     atualizaIcmsDestacado();

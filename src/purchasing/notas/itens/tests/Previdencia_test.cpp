@@ -148,3 +148,31 @@ TEST_F(Previdencia, ASupplierOnGrossRevenueHasTheCprbRateAndATypedRetentionStand
 }
 
 } // namespace
+
+namespace {
+
+// The totals are worked from the retention, and are no change of the user's: an item opened and left as it was asks
+// nothing, on an open note as on a closed one, whose item can be looked at only.
+TEST_F(Previdencia, AnItemOpenedShowsTheTotalsOfItsRetentionAndClosesUnchanged)
+{
+    GravaItemInterestadual();
+    Sql("UPDATE TALVO_MAT.ITEM_ENTRADA SET PREV_POSSUI_CONTRIBUICAO = 1, PREV_BASE_CALCULO = 1000, PREV_RETENCAO_PRINCIPAL = 110,"
+        " PREV_RETENCAO_SUBCONTRATADO = 10, PREV_RETENCAO_ADICIONAL = 20 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    for (const char* situacao : {"A", "F"}) {
+        SCOPED_TRACE(situacao);
+        Sql(QString("UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO = '%1' WHERE SEQUENCIAL_NOTA_ENTRADA = 101")
+                .arg(situacao));
+        user.Check(Lista().CkbFechadas);
+        user.Click(Lista().btnLocaliza);
+        ReabreNota(
+            [&](Item& item) {
+                EXPECT_EQ(item.MainTable["PREV_TOTAL_PRINCIPAL"].AsFloat(), 100);
+                EXPECT_EQ(item.MainTable["PREV_TOTAL_ADICIONAL"].AsFloat(), 20);
+                EXPECT_EQ(item.Previdencia.edtTotalGeralPrevidencia.Text(), "120");
+            },
+            false);
+    }
+    EXPECT_EQ(DoItem("PREV_RETENCAO_PRINCIPAL").AsFloat(), 110);
+}
+
+} // namespace
