@@ -203,6 +203,33 @@ TEST_F(Distribuicao, AddProposesTheWholeBalanceAndThenNothingIsLeft)
     EXPECT_TRUE(Linhas().isEmpty());
 }
 
+// Under the unified chart an account with a cost centre and a single cost object of its own gives the line that cost
+// object, and keeps it: opening the line again leaves it locked.
+TEST_F(Distribuicao, AnAccountsOnlyCostObjectStaysLockedWhenTheLineIsOpenedAgain)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET PLANO_CONTAS_UNIFICADO = 1");
+    Sql("UPDATE TALVO_FIS.CONTA_CONTABIL SET POSSUI_CENTRO_CUSTO = 1 WHERE CODIGO_CONTA_CONTABIL = 3");
+    Sql("INSERT INTO TALVO_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (3, 1)");
+    NovoItem([&](Item& item) {
+        Digita(item);
+        user.ExpectModal<Linha>([&](Linha& linha) {
+            user.TypeAndLeave(linha.DBEdit2, "4201");
+            EXPECT_EQ(linha.MainTable["CODIGO_OBJETO_CUSTO"].AsInteger(), 1);
+            EXPECT_TRUE(linha.DBEdit1.ReadOnly());
+            user.Click(linha.B_Grava);
+        });
+        user.Click(item.Distribuicao.b_add_obj_custo_empenho);
+        user.ExpectModal<Linha>([&](Linha& linha) {
+            EXPECT_TRUE(linha.DBEdit1.ReadOnly());
+            EXPECT_FALSE(linha.b_objeto_custo.Enabled());
+            user.Close(linha);
+        });
+        user.Click(item.Distribuicao.b_modify_obj_custo_empenho);
+        user.Click(item.B_Grava);
+    });
+    EXPECT_EQ(Linhas(), QStringList{"4201 1 50"});
+}
+
 TEST_F(Distribuicao, ALineMayTakeTheAvailableAmountToTheCentAndNoMore)
 {
     NovoItem([&](Item& item) {
