@@ -976,3 +976,30 @@ TEST_F(Itens, TheMaterialShowsTheNcmCodeOfItsFiscalClassification)
         user.Close(item);
     });
 }
+
+namespace {
+
+// A closed note's item is only looked at: whatever its category lays out on opening, leaving it asks nothing. (The
+// asset locations of an acquisition or a transfer are checked on every close, also of a closed note.)
+TEST_F(Itens, AClosedNotesItemClosesUnchangedWhateverItsCategoryLaysOut)
+{
+    GravaItemInterestadual();
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO = 'F' WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    user.Check(Lista().CkbFechadas);
+    const char* const categorias[] = {
+        "CONTROLE_PATRIMONIAL = 1, OPERACAO_CONTROLE_PATRIMONIAL = 'R'",
+        "IMPORTACAO = 1",
+        "UTILIZA_QUANTIDADE_CAIXA = 1",
+        "OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 1",
+        "POSSUI_REGIME_ESPECIAL = 1",
+    };
+    for (const char* categoria : categorias) {
+        SCOPED_TRACE(categoria);
+        Sql(QString("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET %1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1")
+                .arg(categoria));
+        user.Click(Lista().btnLocaliza);
+        ReabreNota([](Item&) {}, false);
+    }
+}
+
+} // namespace
