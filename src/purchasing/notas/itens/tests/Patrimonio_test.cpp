@@ -10,6 +10,20 @@ struct Patrimonio : Itens {
         Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET CONTROLE_PATRIMONIAL = 1, OPERACAO_CONTROLE_PATRIMONIAL = 'A'"
             " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
     }
+    /// The category's operation: "A" acquisition, "T" transfer, "R" return for repair.
+    void Operacao(const char* operacao)
+    {
+        Sql(QString("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET OPERACAO_CONTROLE_PATRIMONIAL = '%1'"
+                    " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1")
+                .arg(operacao));
+    }
+    /// The item's units stand in no cost object yet, and the user goes on all the same.
+    void AceitaLocalizacao()
+    {
+        user.Expect("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a "
+                    "quantidade Compra do Item da Nota! Deseja continuar?",
+                    Answer::Yes);
+    }
     /// Two scales at 1.000,00, bought from another state.
     void Digita(Item& item)
     {
@@ -232,20 +246,16 @@ TEST_F(Patrimonio, ASingleAssetMayBeAddedToAnotherAndItsCostIsItsDepreciationBas
 
 TEST_F(Patrimonio, AStoredTransferKeepsItsInstalmentsWhenOpenedAgain)
 {
-    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET OPERACAO_CONTROLE_PATRIMONIAL = 'T'"
-        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+    Operacao("T");
     NovoItem([&](Item& item) {
         Digita(item);
-        TPatrimonioItem& p = item.Patrimonio;
         user.OpenTab(item.TabSheet1);
-        user.Check(p.cbGerarCIAP);
-        user.TypeAndLeave(p.DBValorCredito, "100,00");
-        user.Pick(p.cbNumeroParcela, "10");
-        user.TypeAndLeave(p.dbeValorOriginalCiap, "120,00");
-        user.Click(p.bGerarParcelas);
-        user.Expect("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a "
-                    "quantidade Compra do Item da Nota! Deseja continuar?",
-                    Answer::Yes);
+        user.Check(item.Patrimonio.cbGerarCIAP);
+        user.TypeAndLeave(item.Patrimonio.DBValorCredito, "100,00");
+        user.Pick(item.Patrimonio.cbNumeroParcela, "10");
+        user.TypeAndLeave(item.Patrimonio.dbeValorOriginalCiap, "120,00");
+        user.Click(item.Patrimonio.bGerarParcelas);
+        AceitaLocalizacao();
         user.Click(item.B_Grava);
     });
     ASSERT_EQ(DoItem("NUMERO_PARCELA_CIAP_BEM").AsInteger(), 10);
@@ -255,9 +265,7 @@ TEST_F(Patrimonio, AStoredTransferKeepsItsInstalmentsWhenOpenedAgain)
         [&](Item& item) {
             EXPECT_TRUE(item.Patrimonio.cbNumeroParcela.Visible());
             EXPECT_EQ(item.MainTable["NUMERO_PARCELA_CIAP_BEM"].AsInteger(), 10);
-            user.Expect("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser "
-                        "igual a quantidade Compra do Item da Nota! Deseja continuar?",
-                        Answer::Yes);
+            AceitaLocalizacao();
         },
         false);
     EXPECT_EQ(DoItem("NUMERO_PARCELA_CIAP_BEM").AsInteger(), 10);
