@@ -129,6 +129,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
     const bool devolucao = F_Titulo_Pagar->utiliza_devolucao == 1;
 
     // 1 to 5: the row, the paying bank's layout, its page; the first field.
+    DestravaPeloTitulo();
     FirstTabField = &DBEdit2;
     MainTable = detalhe.Q_Titulo_Modalidade;
     B_Novo.SetEnabled(!devolucao);
@@ -208,39 +209,60 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
     AbreLeitorCodBar();
 
     // 12, 14, 15: a separate payee of the title, or a closed note, lock what they fix.
-    const bool favorecido = titulo["CODIGO_FAVORECIDO"].AsFloat() > 0;
-    B_AtualizaCadForn.SetEnabled(!favorecido);
-    if (detalhe.v_nota_entrada_fechado) {
-        HabilitaControles(PageControl1, false);
-        for (TControl* controle : std::initializer_list<TControl*>{&DBEdit2, &SpeedButton6, &SpeedButton7, &B_Novo,
-                                                                   &B_Grava, &B_AtualizaCadForn, &B_Leitor})
-            controle->SetEnabled(false);
-    }
-    if (favorecido) {
-        static const QStringList doFavorecido{"CODIGO_BANCO_FORNECEDOR",   "CODIGO_AGENCIA_FORNECEDOR",
-                                              "DIGITO_AGENCIA_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR",
-                                              "RAZAO_SOCIAL_FAVORECIDO",   "CONTA_CORRENTE_FORNECEDOR",
-                                              "CNPJ_CPF_FAVORECIDO"};
-        for (auto& p : paginas)
-            for (ContaFavorecido* conta : {&p->ContaCC, &p->ContaDOC, &p->ContaLIQ})
-                conta->psqBanco.SetEnabled(false);
-        const std::vector<TControl*> controles = AllControls();
-        for (auto it = controles.rbegin(); it != controles.rend(); ++it) {
-            auto* campo = dynamic_cast<TFieldControl*>(*it);
-            if (!campo || !campo->IsBound())
-                continue;
-            if (dynamic_cast<TDBRadioGroup*>(campo)) {
-                if (campo->DataField() == "TIPO_PESSOA_FAVORECIDO")
-                    campo->SetReadOnly(true);
-                continue;
-            }
-            if (doFavorecido.contains(campo->DataField()))
-                campo->SetReadOnly(true);
-        }
-    }
+    B_AtualizaCadForn.SetEnabled(titulo["CODIGO_FAVORECIDO"].AsFloat() <= 0);
+    TravaPeloTitulo();
 
     // 16.
     NovoCodBanco = MainTable["CODIGO_BANCO_FORNECEDOR"].AsFloat();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::Trava(TControl& controle, bool somenteLeitura)
+{
+    travadosPeloTitulo.try_emplace(&controle, controle.Enabled(), controle.ReadOnly());
+    if (somenteLeitura)
+        controle.SetReadOnly(true);
+    else
+        controle.SetEnabled(false);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::TravaPeloTitulo()
+{
+    if (!F_Titulo_Pagar || !F_Titulo_Pagar_Detalhe || !MainTable)
+        return;
+    if (F_Titulo_Pagar_Detalhe->v_nota_entrada_fechado) {
+        for (TControl* controle : PageControl1.AllControls())
+            travadosPeloTitulo.try_emplace(controle, controle->Enabled(), controle->ReadOnly());
+        HabilitaControles(PageControl1, false);
+        for (TControl* controle : std::initializer_list<TControl*>{&DBEdit2, &SpeedButton6, &SpeedButton7, &B_Novo,
+                                                                   &B_Grava, &B_AtualizaCadForn, &B_Leitor})
+            Trava(*controle, false);
+    }
+    if (Titulo()["CODIGO_FAVORECIDO"].AsFloat() <= 0)
+        return;
+    static const QStringList doFavorecido{
+        "CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR",
+        "RAZAO_SOCIAL_FAVORECIDO", "CONTA_CORRENTE_FORNECEDOR", "CNPJ_CPF_FAVORECIDO"};
+    for (auto& p : paginas)
+        for (ContaFavorecido* conta : {&p->ContaCC, &p->ContaDOC, &p->ContaLIQ})
+            Trava(conta->psqBanco, false);
+    const std::vector<TControl*> controles = AllControls();
+    for (auto it = controles.rbegin(); it != controles.rend(); ++it) {
+        auto* campo = dynamic_cast<TFieldControl*>(*it);
+        if (!campo || !campo->IsBound())
+            continue;
+        if (dynamic_cast<TDBRadioGroup*>(campo) ? campo->DataField() == "TIPO_PESSOA_FAVORECIDO"
+                                                : doFavorecido.contains(campo->DataField()))
+            Trava(*campo, true);
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DestravaPeloTitulo()
+{
+    for (const auto& [controle, estado] : travadosPeloTitulo) {
+        controle->SetEnabled(estado.first);
+        controle->SetReadOnly(estado.second);
+    }
+    travadosPeloTitulo.clear();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()

@@ -7,6 +7,7 @@
 #include "platform/core/SerialPort.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -354,6 +355,14 @@ private:
     void MostraFormaPagFor();
     /// `escolhida`: the user picked it, and the form's defaults apply.
     void MostraFormaHSBC(bool escolhida);
+    void AplicaForma(PaginaBanco& pagina);
+    /// A closed note locks the whole screen and a separate payee of the title that payee's data. The layout of a
+    /// payment form opens its own fields, so each one ends by locking again; the next showing, perhaps of another
+    /// title, starts from the controls' states before the lock.
+    void TravaPeloTitulo();
+    void DestravaPeloTitulo();
+    void Trava(TControl& controle, bool somenteLeitura);
+    std::map<TControl*, std::pair<bool, bool>> travadosPeloTitulo;
     /// The defaults and emptied columns of the form picked on a page that has fixed items.
     void RegrasForma(PaginaBanco& pagina);
     void PadroesFavorecido(const PaginaBanco* pagina);

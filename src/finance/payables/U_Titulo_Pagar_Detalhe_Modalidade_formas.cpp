@@ -33,6 +33,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormaEscolhida(PaginaBanco& pagina)
 {
     if (!Editando())
         return;
+    AplicaForma(pagina);
+    TravaPeloTitulo();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaForma(PaginaBanco& pagina)
+{
     TQuery& linha = MainTable;
     const int banco = pagina.banco.banco;
     linha["DESCRICAO_MODALIDADE"] = pagina.Forma.Text();

@@ -204,6 +204,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutModalidade()
         break;
     }
     PadroesFavorecido(pagina);
+    TravaPeloTitulo();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ServicoPixPadrao(const QString& forma, const char* padrao)

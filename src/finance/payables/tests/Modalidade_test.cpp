@@ -380,6 +380,44 @@ TEST_F(Modalidade, ATitleWithAPayeeOfItsOwnKeepsThatPayeesBankOnSantanderAndReal
     });
 }
 
+// The payee of the title is locked for as long as its rows are edited: picking a form does not open its account, and
+// the next title, of no separate payee, has its account open again.
+TEST_F(Modalidade, ASeparatePayeesAccountStaysLockedThroughTheFormsAndOnlyForItsTitle)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET CODIGO_FAVORECIDO = 402 WHERE SEQUENCIAL_TITULO_PAGAR = 90");
+    const auto conta = [](Tela& tela) {
+        ContaFavorecido& c = tela.Pagina(399).ContaCC;
+        return QString("%1%2%3%4%5")
+            .arg(c.Banco.ReadOnly() ? "B" : "b", c.Agencia.ReadOnly() ? "A" : "a", c.Conta.ReadOnly() ? "C" : "c",
+                 c.DigitoConta.ReadOnly() ? "D" : "d", c.psqBanco.Enabled() ? "p" : "P");
+    };
+    const auto hsbc = [&](TF_Titulo_Pagar_Detalhe& detalhe, const QString& esperada) {
+        SemGravar(detalhe, [&](Tela& tela) {
+            user.TypeAndLeave(tela.DBEdit2, "399");
+            for (const char* forma :
+                 {"Crédito Conta Corrente", "Crédito em Conta Poupança", "DOC - Documento de Crédito"}) {
+                user.Pick(tela.Pagina(399).Forma, forma);
+                EXPECT_EQ(conta(tela), esperada) << forma;
+            }
+        });
+    };
+    auto& detalhe = Altera();
+    hsbc(detalhe, "BACDP");
+    user.Close(detalhe);
+
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET CODIGO_FAVORECIDO = 0 WHERE SEQUENCIAL_TITULO_PAGAR = 90");
+    user.Click(lista.B_Pesquisa);
+    user.PickRow(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 90});
+    auto& outro = OpenEdit(F_Titulo_Pagar_Detalhe, lista.MainTable);
+    user.OpenTab(outro.TabSheet4);
+    SemGravar(outro, [&](Tela& tela) {
+        user.TypeAndLeave(tela.DBEdit2, "399");
+        user.Pick(tela.Pagina(399).Forma, "Crédito Conta Corrente");
+        EXPECT_EQ(conta(tela), "bacdp");
+        EXPECT_TRUE(tela.B_AtualizaCadForn.Enabled());
+    });
+}
+
 TEST_F(Modalidade, AVehicleTaxTakesWhatTheBanksFileCarriesOfIt)
 {
     auto& detalhe = Altera();
