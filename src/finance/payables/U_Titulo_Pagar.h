@@ -46,6 +46,8 @@ public:
     double v_ValorDevolucao = 0;
     bool titulo = false;
     bool v_atualiza_modalidade = false;
+    /// The incoming invoice whose due dates this list makes, while its screen drives it: a new title is that invoice's.
+    TDataSet* NotaEntrada = nullptr;
 
     TLookupCombo Combo_Empresa{this, {Q_Empresa, "CODIGO_EMPRESA", "RAZAO_SOCIAL"}, {.chars = 40}};
     TComboBox ComboBox1{this, {}, {.chars = 26}};
@@ -67,6 +69,7 @@ private:
     void Q_TituloPagarBeforeOpen();
     void Q_TituloPagarAfterOpen();
     void Q_TituloPagarAfterInsert();
+    void DaNotaEntrada(const TDataSet& nota);
     void Q_TituloPagarAfterEdit();
     void Q_TituloPagarBeforePost();
     void Q_TituloPagarAfterPost();

@@ -87,7 +87,34 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert()
     t["DESCRICAO_INDICE"] = indice["DESCRICAO"].Value();
     for (const char* campo : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO"})
         t[campo].DisplayFormat = t["VALOR"].DisplayFormat;
+    if (NotaEntrada)
+        DaNotaEntrada(*NotaEntrada);
     t["DATA_EMISSAO"] = Today();
+}
+
+void TF_Titulo_Pagar::DaNotaEntrada(const TDataSet& nota)
+{
+    TQuery& t = Q_TituloPagar;
+    t["SEQUENCIAL_NOTA_ENTRADA"] = nota["SEQUENCIAL_NOTA_ENTRADA"].Value();
+    t["CODIGO_EMPRESA"] = nota["CODIGO_EMPRESA"].Value();
+    t["CODIGO_FORNECEDOR"] = nota["CODIGO_FORNECEDOR"].Value().Or(nota["CODIGO_CLIENTE"].Value());
+    t["VALOR"] = nota["VALOR_TOTAL"].Value();
+    t["NUMERO_TITULO"] = nota["NOTA_ENTRADA"].AsString();
+    t["NUMERO_TITULO_BANCO"] = QString::number(nota["NOTA_ENTRADA"].AsFloat(), 'f', 0);
+    t["ORIGEM"] = "M";
+    // The species of the invoice's entry category, else the company's default one, else the invoice's own code.
+    auto especie = CriaQuery(sql::EspecieNotaEntrada, {{"CATEGORIA", nota["SEQUENCIAL_CATEGORIA_ENTRADA"].Value()},
+                                                       {"EMPRESA", nota["CODIGO_EMPRESA"].Value()}});
+    if (!especie.IsEmpty()) {
+        t["SEQUENCIAL_ESPECIE_TITULO"] = especie["SEQUENCIAL_ESPECIE_TITULO"].Value();
+        t["CODIGO_ESPECIE"] = especie["CODIGO_ESPECIE"].Value();
+        t["DESCRICAO_ESPECIE_TITULO"] = especie["DESCRICAO"].Value();
+    } else {
+        t["SEQUENCIAL_ESPECIE_TITULO"] = BuscaCampo("TALVO_FIN.ESPECIE_TITULO", "SEQUENCIAL_ESPECIE_TITULO",
+                                                    "CODIGO_ESPECIE", nota["ESPECIE"].Value());
+    }
+    t["RAZAO_SOCIAL_FORNECEDOR"] =
+        BuscaCampo("TALVO_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", t["CODIGO_FORNECEDOR"].Value());
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarBeforePost()

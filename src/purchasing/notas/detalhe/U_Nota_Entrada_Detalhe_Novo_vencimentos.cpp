@@ -314,6 +314,7 @@ Variant TF_Nota_Entrada_Detalhe_Novo::NovoTituloPelaTela(Currency restante, Curr
     const auto titulos = F_Titulo_Pagar.Scoped();
     AbreListaTitulos(*titulos, 1);
     titulos->titulo = true;
+    titulos->NotaEntrada = &*MainTable;
     TQuery& titulo = titulos->Q_TituloPagar;
     titulo.Insert();
     const Variant chave = titulo["SEQUENCIAL_TITULO_PAGAR"].Value();

@@ -97,6 +97,34 @@ struct Gerador : EditorNaAba {
     }
 };
 
+// The title is of the species that the note's entry category names, else of the company's default for notes.
+TEST_F(Gerador, TheTitleTakesTheSpeciesOfTheNotesCategoryElseTheCompanysDefault)
+{
+    struct Caso {
+        const char* nome;
+        const char* dados;
+        const char* especie;
+    };
+    const Caso casos[] = {
+        {"the category's",
+         "UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET SEQUENCIAL_ESPECIE_TITULO = 3 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = "
+         "(SELECT SEQUENCIAL_CATEGORIA_ENTRADA FROM TALVO_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 101)",
+         "NP"},
+        {"the company's", "UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET SEQUENCIAL_ESPECIE_TITULO = NULL", "CHQ"},
+    };
+    ExecSQL("UPDATE TALVO_MAT.PARAMETRO_MATERIAIS SET SEQUENCIAL_ESPECIE_DEFAULT = 2");
+    for (const Caso& caso : casos) {
+        ExecSQL(caso.dados);
+        Adiciona([&](TF_Nota_Entrada_Detalhe_Novo&) {
+            user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {
+                EXPECT_EQ(detalhe.MainTable["CODIGO_ESPECIE"].AsString(), caso.especie) << caso.nome;
+                user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+                user.Close(detalhe);
+            });
+        });
+    }
+}
+
 TEST_F(Gerador, TheTitleThroughThePayableTitleScreenCarriesTheTotalLessTheWithheldTaxes)
 {
     Retido(15);
