@@ -12,7 +12,7 @@
 
 using sql = U_RetornoPagamentos_sql;
 
-TF_RetornoPagamentos::TF_RetornoPagamentos() : TF_Processar_Retorno("Retorno de Pagamentos")
+TF_RetornoPagamentos::TF_RetornoPagamentos() : TF_Processar_Retorno("Processar Arquivo Retorno")
 {
     F_Processar_Retorno = this;
     Q_Bancos.SetSQL(sql::Q_Bancos);

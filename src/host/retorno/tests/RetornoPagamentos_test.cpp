@@ -59,6 +59,7 @@ TEST_F(RetornoPagamentos, ListsTheBanksAnswerThroughTheLibraryAndBooksIt)
         EXPECT_EQ(ColumnTexts(form.G_Retorno, "SITUACAO"), (QStringList{"OK", "REJEITADO"}));
         EXPECT_EQ(ColumnTexts(form.G_Retorno, "TIPO"), (QStringList{"Título", "Título"}));
         EXPECT_EQ(ColumnTexts(form.G_Retorno, "DATA_PAGAMENTO"), (QStringList{"15/03/2024", ""}));
+        EXPECT_EQ(form.Caption(), "Processar Arquivo Retorno");
         EXPECT_EQ(form.Label8.Caption(), "Confirmação de Pagamentos");
         EXPECT_TRUE(form.b_processa.Enabled());
 
