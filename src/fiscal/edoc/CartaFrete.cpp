@@ -62,7 +62,9 @@ void Veiculos(ReportBand& banda, double x, double y)
     const char* const sufixos[] = {"", "2", "3", "4"};
     for (int i = 0; i < 4; ++i) {
         const QString s = sufixos[i];
-        banda.Text({x, y + 4 + i * 4, 90, 0}, "{PLACA" + s + "} {UF_PLACA" + s + "}  {MARCA" + s + "}")
+        banda
+            .Text({x, y + 4 + i * 4, 90, 0},
+                  "{PLACA" + s + "} {CIDADE_PLACA" + s + "} - {UF_PLACA" + s + "}  {MARCA" + s + "}")
             .If("{CODIGO_VEICULO" + s + "}");
     }
 }
@@ -133,7 +135,10 @@ std::unique_ptr<Report> relatorioCartaFrete(const CartaFreteImpressao& impressao
     carta.Text({0, y2 + 58, w, 0},
                "Produto: {PRODUTO_PREDOMINANTE}   Valor da carga: {VALOR_TOTAL_CARGA:#,0.00}   Quantidade: "
                "{QUANTIDADE_CARGA}");
-    carta.Text({0, y2 + 62, w, 0}, "Notas Fiscais: {NOTAS_FISCAIS}");
+    carta.Text({0, y2 + 62, w, 0}, "Notas Fiscais: {NOTAS_FISCAIS}   Valor do serviço: {VALOR_SERVICO:#,0.00}");
+    carta.Label({0, y2 + 67, 80, 0}, "TOMADOR").Bold();
+    carta.Text({0, y2 + 71, w, 0}, "{TOMADOR_NOME} ({TOMADOR_FANTASIA})   CNPJ: {TOMADOR_CNPJ}   I.E.: {TOMADOR_IE}");
+    carta.Text({0, y2 + 75, w, 0}, "{TOMADOR_ENDERECO} - CEP: {TOMADOR_CEP} - {TOMADOR_CIDADE} - {TOMADOR_UF}");
     SemValor(carta, y2, w, estado->semValor);
     Corte(carta, 2 * AlturaParte - 2, w);
 

@@ -24,7 +24,7 @@ struct CartaFrete : ScreenTest {
         Sql("INSERT INTO TALVO_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, TIPO_MATERIAL) "
             "VALUES (961, 'OLEO DIESEL S10', 'LT', 'C')");
         Sql("INSERT INTO TALVO_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, CODIGO_MARCA, NUMERO_PLACA, UF_PLACA, "
-            "CODIGO_MATERIAL_COMBUSTIVEL) VALUES (961, 'CAVALO FH 540', 961, 'QRT4E56', 'MS', 961)");
+            "ID_CIDADE_PLACA, CODIGO_MATERIAL_COMBUSTIVEL) VALUES (961, 'CAVALO FH 540', 961, 'QRT4E56', 'MS', 6, 961)");
         Sql("INSERT INTO TALVO_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, CODIGO_EMPRESA, SUBCONTRATACAO, "
             "SUBCONTRATADO_ID_ENTIDADE, EMITENTE_ID_ENTIDADE, CODIGO_VEICULO) VALUES (961, 2, 1, 5302, 5002, 961)");
         Sql("INSERT INTO TALVO_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO, ID_CTE_VIAGEM, SEQUENCIAL_PEDIDO) "
@@ -96,7 +96,14 @@ TEST_F(CartaFrete, AFirstPrintIsLoggedAndLaterOnesAreDraftsOrCountedReprints)
     EXPECT_TRUE(carta.contains("626,50")) << carta.toStdString();
     EXPECT_TRUE(carta.contains("CARTA FRETE"));
     EXPECT_TRUE(carta.contains("NÃO VALE PARA RECEBIMENTO DE FRETE"));
-    EXPECT_TRUE(carta.contains("QRT4E56 MS  VOLVO")) << carta.toStdString();
+    // The vehicle by its plate's municipality; the taker (the recipient, 5104) by its registration and address; the
+    // service's value beside the cargo's.
+    EXPECT_TRUE(carta.contains("QRT4E56 Campo Grande - MS  VOLVO")) << carta.toStdString();
+    EXPECT_TRUE(carta.contains("Casa de Carnes Três Irmãos Ltda (Açougue Três Irmãos)   CNPJ: 37.450.928/0001-88   "
+                               "I.E.: 562038488118"))
+        << carta.toStdString();
+    EXPECT_TRUE(carta.contains("- CEP: 19010080 - ")) << carta.toStdString();
+    EXPECT_TRUE(carta.contains("Valor do serviço: 1.250,00")) << carta.toStdString();
     EXPECT_TRUE(carta.contains("Ademir Lopes - CPF: 085.273.941-97"));
     // The contracted party's tax number has its mask, as the driver's and the taker's have.
     EXPECT_TRUE(carta.contains("Valdir Gomes Pacheco - 067.394.128-04")) << carta.toStdString();

@@ -1,4 +1,5 @@
--- The fleet's vehicles and trailers, in the asset register.
+-- The fleet's vehicles and trailers, in the asset register. ID_CIDADE_PLACA is the municipality of the plate
+-- (TALVO_FIN.CIDADE).
 CREATE TABLE TALVO_FRO.EQUIPAMENTO (
     CODIGO_EQUIPAMENTO NUMBER(10) PRIMARY KEY,
     DESCRICAO VARCHAR2(60),
@@ -6,6 +7,7 @@ CREATE TABLE TALVO_FRO.EQUIPAMENTO (
     CODIGO_TIPO_FROTA NUMBER(10),
     NUMERO_PLACA VARCHAR2(10),
     UF_PLACA VARCHAR2(2),
+    ID_CIDADE_PLACA NUMBER(10),
     PLACA_CARRETA VARCHAR2(10),
     RNTRC VARCHAR2(14),
     RENAVAM VARCHAR2(11),
