@@ -104,7 +104,14 @@ SELECT *
                C.RAZAO_SOCIAL || ' (' || TALVO.FORMATA_CNPJ(C.CGC) || ')' CLIENTE_RECIBO, C.NOME_FANTAZIA CLIENTE_FANTASIA,
                C.ENDERECO || ', ' || C.NUMERO CLIENTE_ENDERECO1,
                'CEP ' || C.CEP || ' - ' || C.BAIRRO || ' - ' || C.CIDADE || ' - ' || C.UF CLIENTE_ENDERECO2,
-               'Fone:' || C.FONE CLIENTE_TELEFONE, N.DATA_EMISSAO, P.NUMERO_PEDIDO, CP.DESCRICAO CATEGORIA,
+               -- The entity's principal and commercial lines, else its telephone and mobile.
+               'Fone:' || NVL((SELECT LISTAGG(T.TELEFONE, ' / ') WITHIN GROUP (ORDER BY T.ID_ENTIDADE_TELEFONE)
+                                 FROM TALVO_VEN.ENTIDADE_TELEFONE T
+                                WHERE T.ID_ENTIDADE = C.ID_ENTIDADE AND T.TIPO_TELEFONE IN ('PR', 'CO')),
+                              (SELECT CASE WHEN EN.FONE IS NOT NULL AND EN.CELULAR IS NOT NULL
+                                           THEN EN.FONE || ' / ' || EN.CELULAR ELSE NVL(EN.FONE, EN.CELULAR) END
+                                 FROM TALVO_VEN.ENTIDADE EN WHERE EN.ID_ENTIDADE = C.ID_ENTIDADE))
+                   CLIENTE_TELEFONE, N.DATA_EMISSAO, P.NUMERO_PEDIDO, CP.DESCRICAO CATEGORIA,
                DECODE(R.CODIGO_REPRESENTANTE, NULL, NULL, R.CODIGO_REPRESENTANTE || ' - ' || R.RAZAO_SOCIAL) AGENTE,
                EC.DESCRICAO ESPECIE_COBRANCA,
                CD.DESCRICAO CONDICAO_PAGAMENTO, I.CODIGO_PRODUTO, I.DESCRICAO, I.QUANTIDADE_VOLUMES, I.PESO,

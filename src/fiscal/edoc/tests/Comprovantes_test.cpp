@@ -347,3 +347,13 @@ TEST_F(Comprovantes, AReceiptLineAndTheReceiptsTotalCarryTheLinesIcmsSt)
     EXPECT_TRUE(texto.contains("a importância de R$ 13.234,66")) << texto.toStdString();
     EXPECT_FALSE(texto.contains("13.084,66")) << texto.toStdString();
 }
+
+TEST_F(Comprovantes, TheCustomerIsCalledOnItsPrincipalAndCommercialLinesElseOnItsTelephoneAndMobile)
+{
+    Comprovante({1521, 1522}, SoComprovante());
+    const PdfReader pdf(prints.Document());
+    // 104 has both lines and a mobile that is not for receipts; 107 has no line of its own.
+    EXPECT_TRUE(pdf.Text(1).contains("Fone:1832214500 / 1832214510")) << pdf.Text(1).toStdString();
+    EXPECT_FALSE(pdf.Text(1).contains("18991234567"));
+    EXPECT_TRUE(pdf.Text(2).contains("Fone:1839005107 / 43998761107")) << pdf.Text(2).toStdString();
+}

@@ -61,3 +61,11 @@ SELECT 2, 5101, 'FI', 'financeiro@boamesa.example' FROM DUAL UNION ALL
 SELECT 3, 5104, 'FA', 'compras@tresirmaos.example' FROM DUAL UNION ALL
 SELECT 4, 5104, 'FI', 'contas@tresirmaos.example' FROM DUAL UNION ALL
 SELECT 5, 5301, 'FA', 'cargas@rotafria.example' FROM DUAL;
+
+-- The butcher's shop answers on its principal and commercial lines; the manager's mobile is not for the receipts.
+INSERT INTO TALVO_VEN.ENTIDADE_TELEFONE (ID_ENTIDADE_TELEFONE, ID_ENTIDADE, TIPO_TELEFONE, TELEFONE)
+SELECT 1, 5104, 'PR', '1832214500' FROM DUAL UNION ALL
+SELECT 2, 5104, 'CO', '1832214510' FROM DUAL UNION ALL
+SELECT 3, 5104, 'CE', '18991234567' FROM DUAL;
+
+UPDATE TALVO_VEN.ENTIDADE SET CELULAR = '43998761107' WHERE ID_ENTIDADE = 5107;
