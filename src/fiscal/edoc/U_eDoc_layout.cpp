@@ -38,6 +38,7 @@ void TF_eDoc::Arrange()
         {"DESCRICAO_SITUACAO", "Situação"},
         {"DESCRICAO_FORMA_EMISSAO", "Modo"},
         {"DATA_EMISSAO", "Emissão"},
+        {"VALOR_TOTAL", "Valor", "#,0.00"},
         {"CHAVE_ACESSO", "Chave de Acesso"},
     });
     GridCTe.SetColumns({

@@ -103,12 +103,16 @@ SELECT 9811, 98103 FROM DUAL;
 INSERT INTO TALVO_MAT.ENTRADA_NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_ENTRADA, ID_NOTA_DEVOLUCAO)
 SELECT 98101, 9810 FROM DUAL UNION ALL
 SELECT 98999, 9811 FROM DUAL;
+INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, VALOR_TOTAL) VALUES (98101, 5501, 48750.5);
+INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, VALOR_TOTAL) VALUES (98102, 1740, 0.25);
 )");
     auto& console = dynamic_cast<TF_eDoc&>(ComCertificado(criarGerenciadorEdoc(0, 1)));
     user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& tela) {
         // The other return gave back an entry note of no settlement of this order.
         EXPECT_EQ(ColumnTexts(tela.GridOrdemCompra, "NUMERO_DOCUMENTO"), (QStringList{"5501", "1740"}));
         EXPECT_EQ(ColumnTexts(tela.GridOrdemCompra, "TIPO"), (QStringList{"E", "S"}));
+        // Each at the value of its own invoice, the entry's or the return's.
+        EXPECT_EQ(ColumnTexts(tela.GridOrdemCompra, "VALOR_TOTAL"), (QStringList{"48.750,50", "0,25"}));
         QStringList marcas;
         for (const GridRow& linha : tela.GridOrdemCompra.Rows())
             marcas << linha["SEL"].AsString();
