@@ -124,6 +124,9 @@ TEST_F(Console, TheLoadListsNotesAreTickedAndEachRowIsChangedOnce)
         EXPECT_TRUE(tela.TabSheetRomaneio.IsCurrent());
         EXPECT_FALSE(tela.TabSheetNFe.TabVisible());
         EXPECT_EQ(ColumnTexts(tela.GridRomaneio, "SEQUENCIAL_ROMANEIO"), (QStringList{"1", "1", "2"}));
+        // The carrier by its name; order 9 goes without one.
+        EXPECT_EQ(ColumnTexts(tela.GridRomaneio, "TRANSPORTADORA"),
+                  (QStringList{"Transportes Rota Fria Ltda", "Transportes Rota Fria Ltda", ""}));
         // None is numbered yet: rows are told apart by their notes.
         EXPECT_EQ(Marcados(tela), todas.mid(0, 2));
         user.Click(tela.btnInverterSelecao);
