@@ -592,13 +592,25 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Rateio()
            Msg::Error);
 }
 
-void TF_Titulo_Pagar_Detalhe::B_GravaClick()
+void TF_Titulo_Pagar_Detalhe::VerificaTitulo()
 {
     TQuery& titulo = MainTable;
     if (titulo["NUMERO_TITULO"].AsString().isEmpty())
         Refuse("Numero do Titulo Precisa Ser Preenchido !", Msg::Error);
     if (titulo["CODIGO_ESPECIE"].AsString().isEmpty())
         Refuse("Espécie de Título não permitida para o usuário! Por favor, verifique!", Msg::Error);
+}
+
+void TF_Titulo_Pagar_Detalhe::Grava()
+{
+    VerificaTitulo();
+    TF_DetailGrid2::Grava();
+}
+
+void TF_Titulo_Pagar_Detalhe::B_GravaClick()
+{
+    TQuery& titulo = MainTable;
+    VerificaTitulo();
     if (!titulo.Editing())
         titulo.Edit();
     if (F_Titulo_Pagar->utiliza_devolucao == 1) {
@@ -680,6 +692,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(CloseAction& action)
 
     if (lista.utiliza_devolucao == 1) {
         if (alterado() && Confirm("Dados alterados. Deseja gravar o registro?")) {
+            VerificaTitulo();
             if (titulo.Editing())
                 titulo.Post();
             titulo.ApplyUpdates();

@@ -29,11 +29,15 @@ public:
     void FormClose(CloseAction& action) override;
     void B_NovoClick() override;
     void B_GravaClick() override;
+    /// Every way to save, the button and "Yes" on closing, refuses a title without its number or species first.
+    void Grava() override;
 
     /// Opens or locks the editing controls as `AtivaOuDesativa` says.
     void AtivaDesativaControle();
     /// Posts the query, writes and commits its cached rows, and puts it back in edit; after an error too.
     void Gravar(TQuery& query);
+    /// Refuses a title without its number or its species.
+    void VerificaTitulo();
     double CalculaLiquidoTitulo();
     void Calcula_Valor_Liquido();
     QString BuscaCifraMoeda(const Variant& indice);

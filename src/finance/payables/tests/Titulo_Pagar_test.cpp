@@ -455,3 +455,20 @@ TEST_F(TituloPagar, AContractOfAnotherSupplierIsRefused)
     user.TypeAndLeave(detalhe.DBEdit18, "92");
     EXPECT_TRUE(detalhe.DBEdit18.Focused());
 }
+
+// "Yes" on closing saves as the button does: a title without its number is refused, and nothing is stored.
+TEST_F(TituloPagar, ATitleSavedOnClosingStillNeedsItsNumber)
+{
+    auto& detalhe = NovoTitulo("NF-9004", "10,00");
+    user.TypeAndLeave(detalhe.DBEdit1, "");
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::Yes);
+    user.Expect("Numero do Titulo Precisa Ser Preenchido !");
+    user.Close(detalhe);
+    EXPECT_TRUE(detalhe.Visible());
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.TITULO_PAGAR WHERE VALOR = 10").AsInteger(), 0);
+
+    user.TypeAndLeave(detalhe.DBEdit1, "NF-9004");
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::Yes);
+    user.Close(detalhe);
+    EXPECT_EQ(Coluna("NF-9004", "VALOR"), "10");
+}
