@@ -189,11 +189,22 @@ void TF_Titulo_Pagar_Detalhe_Custo::SaiHistorico()
     linha["DESCRICAO_HISTORICO"] = historico ? (*historico)["DESCRICAO"] : Variant();
 }
 
+void TF_Titulo_Pagar_Detalhe_Custo::VerificaEmpenho()
+{
+    if (MainTable["CODIGO_EMPENHO"].IsNull())
+        Refuse("Cadastre um empenho válido!", DBEdit2, Msg::Information);
+}
+
+void TF_Titulo_Pagar_Detalhe_Custo::Grava()
+{
+    VerificaEmpenho();
+    TF_DetailGrid2::Grava();
+}
+
 void TF_Titulo_Pagar_Detalhe_Custo::B_GravaClick()
 {
     TQuery& linha = MainTable;
-    if (linha["CODIGO_EMPENHO"].IsNull())
-        Refuse("Cadastre um empenho válido!", DBEdit2, Msg::Information);
+    VerificaEmpenho();
     if (!ModoDevolucao()) {
         TF_DetailGrid2::B_GravaClick();
         return;
@@ -218,6 +229,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormClose(CloseAction& action)
         TF_DetailGrid2::FormClose(action);
     } else if ((linha.UpdatesPending() || RegistroAlterado(linha)) &&
                Confirm("Dados alterados. Deseja gravar o registro?")) {
+        VerificaEmpenho();
         if (linha.Editing())
             linha.Post();
         linha.ApplyUpdates();

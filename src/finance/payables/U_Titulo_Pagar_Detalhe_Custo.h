@@ -14,12 +14,13 @@ public:
     void FormShow() override;
     void FormClose(CloseAction& action) override;
     void B_GravaClick() override;
+    /// Every way to save, the button and "Yes" on closing, refuses a line without its commitment first.
+    void Grava() override;
 
     /// Opens the account of the budget item for the title's company and fixes, opens or clears the cost object by it.
     void verifica_conta_contabil(const Variant& codigo_empenho);
 
     int plano_contas_unificado = 0;
-
     TQuery Q_ContaContabil{this, sql::Q_ContaContabil};
 
     TLabel T_Distribuido{this, "", {.align = Align::Right, .chars = 14}};
@@ -41,6 +42,7 @@ public:
     TDBText T_Historico{this, "DESCRICAO_HISTORICO", {.bold = true}};
 
 private:
+    void VerificaEmpenho();
     void Arrange();
     bool Unificado() const { return plano_contas_unificado == 1; }
     bool ModoDevolucao() const;

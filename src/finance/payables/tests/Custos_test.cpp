@@ -114,6 +114,24 @@ TEST_F(Custos, TheDialogRefusesAnAccountOrObjectTheUserMayNotBookTo)
     EXPECT_EQ(Linhas(), "4201/1=1800");
 }
 
+// "Yes" on closing saves as the button does: a line without its commitment is refused, and nothing is stored.
+TEST_F(Custos, ALineSavedOnClosingStillNeedsItsCommitment)
+{
+    auto& detalhe = Altera();
+    user.ExpectModal<Custo>([&](Custo& custo) {
+        user.TypeAndLeave(custo.DBEdit1, "10,00");
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::Yes);
+        user.Expect("Cadastre um empenho válido!");
+        user.Close(custo);
+        EXPECT_TRUE(custo.Visible());
+        EXPECT_TRUE(custo.DBEdit2.Focused());
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(custo);
+    });
+    user.Click(detalhe.b_adiciona);
+    EXPECT_EQ(Linhas(), "4201/1=1800");
+}
+
 TEST_F(Custos, UnderTheUnifiedChartTheAccountDecidesTheCostObject)
 {
     Sql("UPDATE TALVO.CONFIG_TALVO SET PLANO_CONTAS_UNIFICADO = 1");
