@@ -116,10 +116,14 @@ void TF_Recebimento_Titulo_Banco_Detalhe::FormClose(CloseAction& action)
         TF_DetailGrid2::FormClose(action);
 }
 
-void TF_Recebimento_Titulo_Banco_Detalhe::B_GravaClick()
+void TF_Recebimento_Titulo_Banco_Detalhe::Grava()
 {
-    CommitActiveControl();
-    Atualiza_Valor();
+    PreparaGravacao();
+    TF_DetailGrid2::Grava();
+}
+
+void TF_Recebimento_Titulo_Banco_Detalhe::PreparaGravacao()
+{
     auto valor = [&](const char* coluna) { return MainTable[coluna].AsCurrency(); };
     MainTable["ACRESCIMOS"] = valor("ACRESCIMO1") + valor("ACRESCIMO2");
     MainTable["DESCONTOS"] = valor("DESCONTO1") + valor("DESCONTO2");
@@ -131,6 +135,13 @@ void TF_Recebimento_Titulo_Banco_Detalhe::B_GravaClick()
     for (const auto& [coluna, conta, mensagem] : exigidas)
         if (valor(coluna) > Currency() && conta->Text().trimmed().isEmpty())
             Refuse(mensagem, *conta, Msg::Error);
+}
+
+void TF_Recebimento_Titulo_Banco_Detalhe::B_GravaClick()
+{
+    CommitActiveControl();
+    Atualiza_Valor();
+    PreparaGravacao();
     if (F_Recebimento_Titulo->devolucao) {
         // The return commits everything at its end; the edited row is written now so that the settlement records it.
         MainTable->Post();

@@ -10,6 +10,9 @@ public:
 
     void FormShow() override;
     void B_GravaClick() override;
+    /// Every way to save, the button and "Yes" on closing, sums the additions and discounts and refuses an amount
+    /// without its account first.
+    void Grava() override;
     void B_SairClick() override;
     /// In return mode nothing is asked: the opener drops what was not saved.
     void FormClose(CloseAction& action) override;
@@ -48,6 +51,8 @@ public:
     TDBMemo DBMemo1{this, "OBSERVACAO", {.lines = 3}};
 
 private:
+    /// Sums the additions and the discounts and refuses an amount greater than 0 without its account.
+    void PreparaGravacao();
     void Arrange();
     void Verifica_Opcao();
     void MostraConta(TDBEdit& conta, TLabel& nome);

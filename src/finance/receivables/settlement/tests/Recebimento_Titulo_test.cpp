@@ -147,6 +147,23 @@ TEST_F(Recebimento, AMissingAccountForADiscountStopsTheDetailDialogAndLeavingItR
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER = 3"), 0);
 }
 
+// "Yes" on leaving saves as the button does: the discount's missing account is refused, and nothing is recorded.
+TEST_F(Recebimento, AMissingAccountStopsTheDetailDialogSavedOnLeavingIt)
+{
+    BaixaEmDinheiro([&](Detalhe& detalhe) {
+        user.TypeAndLeave(detalhe.DBEdit10, "5");
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::Yes);
+        user.Expect("Falta Conta Desconto 2 !");
+        user.Click(detalhe.B_Sair);
+        EXPECT_TRUE(detalhe.Visible());
+        EXPECT_TRUE(detalhe.DBEdit14.Focused());
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Click(detalhe.B_Sair);
+    });
+
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER = 3"), 0);
+}
+
 TEST_F(Recebimento, InReturnModeTheEditedRowIsTheOneRecorded)
 {
     tela.devolucao = true;
