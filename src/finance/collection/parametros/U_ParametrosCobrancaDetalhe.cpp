@@ -132,7 +132,7 @@ bool TF_ParametrosCobrancaDetalhe::RegistroMudou() const
     return TF_DetailGrid5::RegistroMudou() || (MainTable->Inserting() && SequencialCC != 0);
 }
 
-void TF_ParametrosCobrancaDetalhe::B_GravaClick()
+void TF_ParametrosCobrancaDetalhe::Grava()
 {
     if (MainTable["DIAS_PROTESTO"].AsInteger() < 0 || MainTable["DIAS_DEVOLUCAO"].AsInteger() < 0)
         Refuse(
@@ -142,6 +142,11 @@ void TF_ParametrosCobrancaDetalhe::B_GravaClick()
                    Msg::Warning, Answers::Ok, ".::Atenção::.");
         Abort();
     }
+    TF_DetailGrid5::Grava();
+}
+
+void TF_ParametrosCobrancaDetalhe::B_GravaClick()
+{
     Lista().VerificaMensagemGerarObservacaoPadraoVariaveis = 1;
     ValidaCamposEssenciais = true;
     TF_DetailGrid5::B_GravaClick();
@@ -161,6 +166,8 @@ void TF_ParametrosCobrancaDetalhe::B_SairClick()
 
 void TF_ParametrosCobrancaDetalhe::FormClose(CloseAction& action)
 {
+    // A save on closing, however the window is closed, checks the essential fields as the buttons' saves do.
+    ValidaCamposEssenciais = true;
     TF_DetailGrid5::FormClose(action);
     if (action == CloseAction::None)
         return;

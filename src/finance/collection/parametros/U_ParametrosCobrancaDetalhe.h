@@ -27,6 +27,8 @@ public:
     void B_NovoClick() override;
     void B_GravaClick() override;
     void B_SairClick() override;
+    /// Every save, the button's as "Yes" on closing, refuses negative days and a header without its account first.
+    void Grava() override;
     /// Each page control to its first page.
     void PrimeirasPaginas();
 

@@ -160,6 +160,38 @@ TEST_F(ParametrosCobranca, RefusesASaveWithoutTheRequiredFieldsOrAnAccount)
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.PARAMETROS_COBRANCA"), 2);
 }
 
+// "Yes" on closing saves as the button does: negative days or an empty description are refused, and nothing stored.
+TEST_F(ParametrosCobranca, ASaveOnClosingIsRefusedAsTheButtonsSave)
+{
+    const struct {
+        const char* caso;
+        std::function<void(Detalhe&)> digita;
+        QString recusa;
+    } casos[] = {
+        // The spin edits stop at 0: a negative count can only come from the row.
+        {"negative days", [&](Detalhe&) { lista.MainTable["DIAS_PROTESTO"] = -3; },
+         "Não são permitidos valores negativos para Dias de Protesto ou Dias de Devolução, Por Favor, Verifique."},
+        {"no description", [&](Detalhe& d) { user.TypeAndLeave(d.DBEDescricao, ""); },
+         "Por favor, informe a Descrição!"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        Edita(1);
+        auto& detalhe = OpenEdit(F_ParametrosCobrancaDetalhe, lista.MainTable);
+        caso.digita(detalhe);
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::Yes);
+        user.Expect(caso.recusa);
+        user.Close(detalhe);
+        EXPECT_TRUE(detalhe.Visible());
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(detalhe);
+        EXPECT_FALSE(detalhe.Visible());
+        EXPECT_EQ(Valor("SELECT COUNT(*) FROM TALVO_FIN.PARAMETROS_COBRANCA WHERE SEQUENCIAL_CONTA_CORRENTE = 1 AND "
+                        "(DIAS_PROTESTO < 0 OR DESCRICAO IS NULL)"),
+                  0);
+    }
+}
+
 TEST_F(ParametrosCobranca, AnEmptiedCreditAccountIsStoredAsNone)
 {
     Edita(1);
