@@ -119,6 +119,14 @@ void TF_Nota_Entrada_Detalhe_Ordem_Novo::Gera(const Variant& nota, const Variant
     }
 }
 
+void TF_Nota_Entrada_Detalhe_Ordem_Novo::Grava()
+{
+    // A number refused on leaving its field empties it but keeps the key of an order found before.
+    if (MainTable["NUMERO_ORDEM"].IsNull())
+        Refuse("Ordem de Compra inválida!", DBEdit1, Msg::Information);
+    TF_DetailGrid2::Grava();
+}
+
 void TF_Nota_Entrada_Detalhe_Ordem_Novo::GeraItemEntrada()
 {
     auto& editor = *F_Nota_Entrada_Detalhe_Novo;

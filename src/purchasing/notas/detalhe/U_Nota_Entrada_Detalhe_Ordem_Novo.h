@@ -11,6 +11,8 @@ public:
 
     void FormShow() override;
     void B_GravaClick() override;
+    /// Every save, the button's as "Yes" on closing, refuses a line without a valid order first.
+    void Grava() override;
     void B_NovoClick() override;
     void b_pesquisaClick();
     /// The typed number against the orders of the supplier family; the order's key, date, process and value.

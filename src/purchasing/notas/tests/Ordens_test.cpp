@@ -108,6 +108,27 @@ TEST_F(Ordens, AnOrderNotToBeReceivedIsRefusedAndAnEmptyOneIsNotSaved)
     EXPECT_EQ(Ligadas(), 0);
 }
 
+// "Yes" on closing saves as the button does: an order found and then replaced by a refused number is not linked.
+TEST_F(Ordens, AnOrderReplacedByARefusedNumberIsNotSavedOnClosing)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Ordem_Novo>([&](TF_Nota_Entrada_Detalhe_Ordem_Novo& dialogo) {
+            ExpectLookup("OC-088");
+            user.Press(dialogo.DBEdit1, Qt::Key_F3);
+            user.Expect("Ordem de Compra não cadastrada ou já baixada!");
+            user.TypeAndLeave(dialogo.DBEdit1, "OC-089");
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::Yes);
+            user.Expect("Ordem de Compra inválida!");
+            user.Close(dialogo);
+            EXPECT_TRUE(dialogo.Visible());
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            user.Close(dialogo);
+        });
+        user.Click(editor.Direito.b_add_ordem);
+    });
+    EXPECT_EQ(Ligadas(), 0);
+}
+
 TEST_F(Ordens, DeletingAnOrderAsksFirstAndANoLeavesTheOrderAsItWas)
 {
     ExecSQL(
