@@ -440,6 +440,8 @@ public:
 
     /// Evaluates the note and closes it when it is due, records a change of its number, then saves and closes.
     void B_GravaClick() override;
+    /// A save by "Yes" on closing refuses, as the save button does, a note that lacks its purchase order's requester.
+    void Grava() override;
     /// Closes the current note when it is due, and stays on it while it has divergences; then starts a new one.
     void B_NovoClick() override;
     /// Closes or reopens the note, as the button's caption says.
@@ -645,6 +647,10 @@ public:
     TMenuItem Protocolo1{this, "Protocolo"};
 
 private:
+    /// Refuses an open note without its purchase order's requester where the requester is asked for.
+    void VerificaSolicitante();
+    /// Set while the close saves the note.
+    bool gravandoAoFechar = false;
     void Arrange();
     void LigaImpostos();
     void AbreImpostos();

@@ -137,7 +137,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormClose(CloseAction& action)
         action = CloseAction::None;
         return;
     }
-    TF_DetailGrid2::FormClose(action);
+    {
+        const Temporarily aoFechar(gravandoAoFechar, true);
+        TF_DetailGrid2::FormClose(action);
+    }
     // A user who chose to stay keeps the note's items on screen.
     if (action == CloseAction::None)
         return;

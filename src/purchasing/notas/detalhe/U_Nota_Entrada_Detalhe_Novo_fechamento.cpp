@@ -362,6 +362,26 @@ void TF_Nota_Entrada_Detalhe_Novo::VerificaAprovacaoTitulos(const Variant& nota)
                Msg::Error);
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::VerificaSolicitante()
+{
+    TQuery& nota = *MainTable;
+    if (Direito.GroupBox1.Visible() && Direito.panel_Solicitante.Visible() &&
+        !Existe(sql::OrdemCompraEntregue, {{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}}) &&
+        nota["CODIGO_FUNCIONARIO"].IsNull()) {
+        Abas.PageControl1.SetActivePage(Abas.TabSheetItens);
+        Refuse("Informe o solicitante da ordem de compra!", Direito.DBEdit11, Msg::Error);
+    }
+}
+
+// The saves within the editor's own steps store the note as it stands; the one on closing is the user's, as the
+// button's is. The button's evaluation of divergences and its closing of the note stay the button's.
+void TF_Nota_Entrada_Detalhe_Novo::Grava()
+{
+    if (gravandoAoFechar && !IsOneOf(Situacao(), {"F", "C", "R"}))
+        VerificaSolicitante();
+    TF_DetailGrid2::Grava();
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick()
 {
     TQuery& nota = *MainTable;
@@ -369,12 +389,7 @@ void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick()
     if (!IsOneOf(Situacao(), {"F", "C", "R"})) {
         Verifica_Divergencia();
         if (!IsOneOf(Situacao(), {"F", "C", "R"})) {
-            if (Direito.GroupBox1.Visible() && Direito.panel_Solicitante.Visible() &&
-                !Existe(sql::OrdemCompraEntregue, {{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}}) &&
-                nota["CODIGO_FUNCIONARIO"].IsNull()) {
-                Abas.PageControl1.SetActivePage(Abas.TabSheetItens);
-                Refuse("Informe o solicitante da ordem de compra!", Direito.DBEdit11, Msg::Error);
-            }
+            VerificaSolicitante();
             if (Cabecalho.DBEdit1.Enabled() && Cabecalho.DBEdit1.CanFocus())
                 Cabecalho.DBEdit1.SetFocus();
             if (nota["DATA_BAIXA_DIVERGENCIA"].IsNull() && b_conferir_nota.Enabled())

@@ -129,6 +129,32 @@ TEST_F(Ordens, AnOrderReplacedByARefusedNumberIsNotSavedOnClosing)
     EXPECT_EQ(Ligadas(), 0);
 }
 
+// Under the divergences' workflow a note of a category that does not require an order needs the order's requester:
+// "Yes" on closing refuses it as the save button does, and the note keeps what was stored.
+TEST_F(Ordens, ANoteSavedOnClosingStillNeedsTheRequesterOfItsOrder)
+{
+    ExecSQL("UPDATE TALVO_GER.GRUPO_WORKFLOW SET ATIVO = 1 WHERE ID_TABELA_BASE = 1");
+    ExecSQL("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET OBRIGATORIO_ORDEM_COMPRA = 0, CONTRATO_DESPESA = 0 WHERE "
+            "SEQUENCIAL_CATEGORIA_ENTRADA = (SELECT SEQUENCIAL_CATEGORIA_ENTRADA FROM TALVO_MAT.NOTA_ENTRADA WHERE "
+            "SEQUENCIAL_NOTA_ENTRADA = 101)");
+    ExecSQL("UPDATE TALVO_MAT.NOTA_ENTRADA SET CODIGO_FUNCIONARIO = NULL, OBSERVACOES = NULL "
+            "WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    NaAba(
+        101, &TAbasView::TabSheetItens,
+        [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+            ASSERT_TRUE(editor.Direito.panel_Solicitante.Visible());
+            user.TypeAndLeave(editor.Totais.memoObservacoes, "Conferida na portaria");
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::Yes);
+            user.Expect("Informe o solicitante da ordem de compra!");
+            user.Close(editor);
+            EXPECT_TRUE(editor.Visible());
+            EXPECT_TRUE(editor.Direito.DBEdit11.Focused());
+        },
+        [&] { user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No); });
+    EXPECT_TRUE(
+        SelectValue("SELECT OBSERVACOES FROM TALVO_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 101").IsNull());
+}
+
 TEST_F(Ordens, DeletingAnOrderAsksFirstAndANoLeavesTheOrderAsItWas)
 {
     ExecSQL(
