@@ -96,14 +96,8 @@ void TF_Nota_Entrada_Frete_Novo::ObtemSequencialNota()
     MainTable["SEQUENCIAL_NOTA_ENTRADA"] = SelectValue(sql::SequencialDoNumero, chaves);
 }
 
-void TF_Nota_Entrada_Frete_Novo::B_GravaClick()
+void TF_Nota_Entrada_Frete_Novo::Grava()
 {
     ObtemSequencialNota();
-    TF_DetailGrid2::B_GravaClick();
-}
-
-void TF_Nota_Entrada_Frete_Novo::B_NovoClick()
-{
-    ObtemSequencialNota();
-    TF_DetailGrid2::B_NovoClick();
+    TF_DetailGrid2::Grava();
 }

@@ -9,8 +9,8 @@ public:
     TF_Nota_Entrada_Frete_Novo();
 
     void FormShow() override;
-    void B_GravaClick() override;
-    void B_NovoClick() override;
+    /// Every save, the buttons' as "Yes" on closing, finds the typed note's key first and stops on a number of none.
+    void Grava() override;
 
     /// The key of the goods note typed; refuses the save when none of the supplier's notes in the company has that
     /// number, or when the user picks none among several.

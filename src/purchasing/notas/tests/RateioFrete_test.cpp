@@ -98,6 +98,26 @@ TEST_F(RateioFrete, ANumberOfNoNoteOrAChoiceLeftUnmadeStopsTheSaveInTheDialog)
     EXPECT_EQ(SelectValue("SELECT SEQUENCIAL_NOTA_ENTRADA FROM TALVO_MAT.FRETE_NOTA_ENTRADA").AsInteger(), 105);
 }
 
+// "Yes" on closing saves as the button does: a number of no note is refused and nothing is apportioned.
+TEST_F(RateioFrete, ANumberOfNoNoteStopsTheSaveOnClosingTheDialog)
+{
+    NaAba([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.ExpectModal<TF_Nota_Entrada_Frete_Novo>([&](TF_Nota_Entrada_Frete_Novo& dialogo) {
+            user.TypeAndLeave(dialogo.DBEdit1, "402");
+            user.Type(dialogo.DBEdit2, "9999");
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::Yes);
+            user.Expect("A nota de entrada informada não foi localizada. Por favor, verifique os dados!");
+            user.Close(dialogo);
+            EXPECT_TRUE(dialogo.Visible());
+            EXPECT_TRUE(dialogo.DBEdit2.Focused());
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            user.Close(dialogo);
+        });
+        user.Click(editor.Frete.B_Adiciona_Nota);
+    });
+    EXPECT_EQ(Rateadas(), 0);
+}
+
 TEST_F(RateioFrete, TheApportionedNotesAreAddedByInsAndDeletedByCtrlDelInTheirGrid)
 {
     ExecSQL("INSERT INTO TALVO_MAT.FRETE_NOTA_ENTRADA (SEQUENCIAL_FRETE_NOTA_ENTRADA, SEQUENCIAL_NOTA_FRETE,"
