@@ -250,10 +250,12 @@ void TF_DigitacaoPedidoDetalhe::PageControl1Change()
     HabilitaObservacoesDistribuicao();
 }
 
+// The category, table, payment-condition, species and delivery-date exits open the item form on these flags; only the
+// customer's exit also waits for the section (`Secao_OK`), which a customer with commercial sections chooses after it.
 bool TF_DigitacaoPedidoDetalhe::CabecalhoCompleto() const
 {
-    return Agente_OK && Cliente_OK && Secao_OK && Categoria_OK && TabelaPreco_OK && CondicaoPagamento_OK &&
-           EspeciePagamento_OK && NotaDevolucao_Ok && DataEntrega_OK && QuantidadePrevista_OK;
+    return Agente_OK && Cliente_OK && Categoria_OK && TabelaPreco_OK && CondicaoPagamento_OK && EspeciePagamento_OK &&
+           NotaDevolucao_Ok && DataEntrega_OK && QuantidadePrevista_OK;
 }
 
 void TF_DigitacaoPedidoDetalhe::IncluiItemSeCompleto()

@@ -163,7 +163,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit()
             Lista.VerificaEnderecosCliente();
             pnlSituacaoPagamento.SetVisible(MainTable["TIPO_ESPECIE_COBRANCA"].AsString() == "CT");
             if (MainTable->Inserting() && Agente_OK) {
-                if (CabecalhoCompleto())
+                if (Secao_OK && CabecalhoCompleto())
                     IncluiItemSeCompleto();
                 else
                     FocaCampoPendente();
