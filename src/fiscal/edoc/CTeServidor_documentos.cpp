@@ -86,29 +86,13 @@ void CTeServidor::enviarEmailCTe(const QString& chave, const QString& destinatar
 
 void CTeServidor::ExportarXml(TQuery& selecao)
 {
-    const auto fim = qScopeGuard([this] { console.habilitarBotoes(true, false); });
     verificaSelecaoAutorizadaOuCancelada(
         selecao, "A(s) CTe(s) ",
         " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de "
         "CTes Autorizadas ou Canceladas! ");
-    if (!Confirm("Deseja realmente Exportar o XML?"))
-        return;
-    console.habilitarBotoes(false, false);
-    const std::optional<QString> pasta = AskFolder("Selecione a pasta");
-    if (!pasta)
-        return;
-    try {
-        console.RichProgresso.Clear();
-        for (TDataSet& cte : selecao)
-            exportarXmlCTe(cte["CHAVE_ACESSO"].AsString(), *pasta, cte["ARQUIVO_CTE"].AsString());
-        console.exibirLog({}, Color::Green);
-        console.exibirLog("Xml gerado com Sucesso no caminho: " + *pasta, Color::Green);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& erro) {
-        console.exibirLog(" ", Color::Red);
-        console.exibirLog(Texto(erro), Color::Red);
-    }
+    exportarXmlSelecao(console, selecao, [this](TDataSet& cte, const QString& pasta) {
+        exportarXmlCTe(cte["CHAVE_ACESSO"].AsString(), pasta, cte["ARQUIVO_CTE"].AsString());
+    });
 }
 
 QString CTeServidor::xmlParaExportacao(const QString& chave, const QString&)

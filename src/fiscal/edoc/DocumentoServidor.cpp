@@ -6,6 +6,7 @@
 #include "platform/core/Files.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 void statusNoServidor(TF_eDoc& console, const DocumentoNoServidor& tipo, const std::function<void(const QString&)>& ler)
 {
@@ -76,6 +77,30 @@ void exportarXmlDocumento(TF_eDoc& console, const QString& chave, const QString&
         ShowError("Problemas ao exportar XML!\r" + Texto(erro));
         console.habilitarBotoes(true, false);
         throw Exception(Texto(erro));
+    }
+}
+
+void exportarXmlSelecao(TF_eDoc& console, TQuery& selecao,
+                        const std::function<void(TDataSet& documento, const QString& pasta)>& exportar)
+{
+    const auto fim = qScopeGuard([&console] { console.habilitarBotoes(true, false); });
+    if (!Confirm("Deseja realmente Exportar o XML?"))
+        return;
+    console.habilitarBotoes(false, false);
+    const std::optional<QString> pasta = AskFolder("Selecione a pasta");
+    if (!pasta)
+        return;
+    try {
+        console.RichProgresso.Clear();
+        for (TDataSet& documento : selecao)
+            exportar(documento, *pasta);
+        console.exibirLog({}, Color::Green);
+        console.exibirLog("Xml gerado com Sucesso no caminho: " + *pasta, Color::Green);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        console.exibirLog(" ", Color::Red);
+        console.exibirLog(Texto(erro), Color::Red);
     }
 }
 

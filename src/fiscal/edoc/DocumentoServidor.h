@@ -1,5 +1,6 @@
 // What the console's CT-e, MDF-e and NFS-e do alike at the document server: the paths of a kind, the service's
-// status, a key's event document, the discard, one e-mail request, the answers of a send and a document's result line.
+// status, a key's event document, the discard, one e-mail request, the answers of a send, a document's result line,
+// and the XML export of a selection, which the notes share.
 #pragma once
 
 #include "fiscal/edoc/ServidorEdoc.h"
@@ -8,6 +9,7 @@
 #include <optional>
 
 class TF_eDoc;
+class TQuery;
 
 /// What sets one kind of document apart at the server.
 struct DocumentoNoServidor {
@@ -62,6 +64,12 @@ QString emailNoServidor(TF_eDoc& console, const DocumentoNoServidor& tipo, const
 /// is shown ("Problemas ao exportar XML!"), enables the console's buttons again and is raised again.
 void exportarXmlDocumento(TF_eDoc& console, const QString& chave, const QString& pasta,
                           const std::function<QString()>& xml);
+
+/// "Exporta XML" of a checked selection on any tab: asks "Deseja realmente Exportar o XML?" and a folder, then
+/// `exportar` for each selected document into it, and says where the files went; a failure is logged in red. The
+/// console's buttons are disabled while it runs and enabled again in every case.
+void exportarXmlSelecao(TF_eDoc& console, TQuery& selecao,
+                        const std::function<void(TDataSet& documento, const QString& pasta)>& exportar);
 
 /// One answer of a send applied to its document by `aplicar`; a failure is logged in red after `restaurar` puts the
 /// document's emission form back, as far as it can.

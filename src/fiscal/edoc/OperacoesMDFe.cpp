@@ -863,11 +863,9 @@ void OperacoesMDFe::exportarXmlMDFeFacade()
 {
     TQuery& selecao = console.selecionarMDFe();
     verificaSelecaoExportaXMLMDFe(selecao);
-    const std::optional<QString> pasta = AskFolder("Selecione a pasta");
-    if (!pasta)
-        return;
-    for (TDataSet& mdfe : selecao)
-        exportarXMLMDFe(mdfe["CHAVE_ACESSO"].AsString(), *pasta, mdfe["ARQUIVO_MDFE"].AsString());
+    exportarXmlSelecao(console, selecao, [this](TDataSet& mdfe, const QString& pasta) {
+        exportarXMLMDFe(mdfe["CHAVE_ACESSO"].AsString(), pasta, mdfe["ARQUIVO_MDFE"].AsString());
+    });
 }
 
 void OperacoesMDFe::exportarXMLMDFe(const QString& chave, const QString& pasta, const QString& guardado)

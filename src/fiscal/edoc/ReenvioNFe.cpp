@@ -157,24 +157,8 @@ void reenviarEmailNFeFacade(TF_eDoc& console)
 
 void exportarXmlNFeFacade(TF_eDoc& console)
 {
-    const auto fim = qScopeGuard([&console] { console.habilitarBotoes(true, false); });
-    try {
-        verificaSelecao(console.selecionarNFe(), false);
-        if (!Confirm("Deseja realmente Exportar o XML?"))
-            return;
-        console.habilitarBotoes(false, false);
-        const std::optional<QString> pasta = AskFolder("Selecione a pasta");
-        if (!pasta)
-            return;
-        console.RichProgresso.Clear();
-        for (TDataSet& nota : console.selecionarNFe())
-            exportarXmlNFe(console, nota, *pasta);
-        console.exibirLog("");
-        console.exibirLog("Xml gerado com Sucesso no caminho: " + *pasta, Color::Green);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& erro) {
-        console.exibirLog(" ", Color::Red);
-        console.exibirLog(QString::fromUtf8(erro.what()), Color::Red);
-    }
+    TQuery& selecao = console.selecionarNFe();
+    verificaSelecao(selecao, false);
+    exportarXmlSelecao(console, selecao,
+                       [&console](TDataSet& nota, const QString& pasta) { exportarXmlNFe(console, nota, pasta); });
 }

@@ -397,8 +397,15 @@ TEST_F(MDFeServidor, TheXmlIsExportedAsTheServerKeepsItAndEachAddressGetsItsOwnM
         user.Expect("Deseja reenviar o email da MDFe?", Answer::Yes);
         user.Click(tela.btnReenviaEmail);
         EXPECT_CONTAINS(tela.RichProgresso.Text(), "! MDFe: 77 ! Destinatário :fiscal@valedojatoba.example");
+        // Answering No exports nothing and asks for no folder.
+        user.Expect("Deseja realmente Exportar o XML?", Answer::No);
+        user.Click(tela.btnExportaXml);
+        EXPECT_FALSE(FileExists(pasta + "/" + manifesto::Chave + ".xml"));
+        user.Expect("Deseja realmente Exportar o XML?", Answer::Yes);
         user.ExpectFile(pasta);
         user.Click(tela.btnExportaXml);
+        EXPECT_CONTAINS(tela.RichProgresso.Text(), "Xml gerado com Sucesso no caminho: " + pasta);
+        EXPECT_TRUE(tela.btnExportaXml.Enabled());
     });
     QStringList enderecos;
     for (const PeerRequest& pedido : servicos.servidor->Requisicoes())
