@@ -9,8 +9,6 @@
 #include "services/documentos/Contratos.h"
 #include "services/documentos/Documentos.h"
 
-#include <QScopeGuard>
-
 using sql = U_MultiCTe_sql;
 
 namespace {
@@ -225,7 +223,9 @@ void TF_MultiCTe::Opera(const std::function<void()>& operacao)
 {
     for (TButton* botao : {&btnEnviarNFe, &btnResolveNFe, &btnCancelaNFe})
         botao->SetEnabled(false);
-    const auto fim = qScopeGuard([this] {
+    // The screen is refreshed however the operation ended; a refresh that fails is reported after the operation's
+    // own error.
+    const Finally fim([this] {
         const Variant protocolo = Q_RomaneioMultiCTe.Active() ? Q_RomaneioMultiCTe["PROTOCOLO_INTEGRACAO"].Value()
                                                               : Q_Romaneio["PROTOCOLO_INTEGRACAO"].Value();
         // A load list that the platform has not protocolled has no situation there.

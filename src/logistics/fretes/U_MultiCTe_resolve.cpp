@@ -8,8 +8,6 @@
 #include "services/documentos/Contratos.h"
 #include "services/documentos/Documentos.h"
 
-#include <QScopeGuard>
-
 using sql = U_MultiCTe_sql;
 
 namespace {
@@ -100,7 +98,7 @@ void TF_MultiCTe::BuscaCTesPorCarga(const Variant& protocolo)
 {
     exibirLog("Iniciando Busca de CTEs por Carga.");
     exibirLog(" ");
-    const auto fim = qScopeGuard([this] { B_LocalizaClick(); });
+    const Finally fim([this] { B_LocalizaClick(); });
     const ICTe cte = GetICTe(false, URLServico("CTe.svc"), CriaHTTPRIO());
     const auto resposta = cte.BuscarCTesPorCarga(int(protocolo.AsInteger()), PDFeXML, 0, Q_NotasFiscais.RecordCount());
     const cargas::Retorno retorno(resposta.get());
@@ -130,7 +128,7 @@ void TF_MultiCTe::BuscaMDFesPorCarga(const Variant& protocolo)
 {
     exibirLog("Iniciando Busca de MDFes por Carga.");
     exibirLog(" ");
-    const auto fim = qScopeGuard([this] { B_LocalizaClick(); });
+    const Finally fim([this] { B_LocalizaClick(); });
     const IMDFe mdfe = GetIMDFe(false, URLServico("MDFe.svc"), CriaHTTPRIO());
     const auto resposta =
         mdfe.BuscarMDFesPorCarga(int(protocolo.AsInteger()), ApenasPDF, 0, Q_NotasFiscais.RecordCount());

@@ -308,3 +308,16 @@ TEST_F(MultiCTeEnvio, ALoadWithoutATractorTravelsWithoutVehicles)
     EXPECT_FALSE(pedido.contains("<ModeloVeicular"));
     EXPECT_TRUE(pedido.contains("<Produto "));
 }
+
+// The screen is refreshed after every send, whatever happened; a refresh that fails is an error the user reads.
+TEST_F(MultiCTeEnvio, ARefreshThatFailsAfterTheSendIsReported)
+{
+    Nota(9001, 5120, "A");
+    Itens(9001);
+    auto& form = Tela();
+    Sql("DROP TABLE TALVO_VEN.TRANSPORTADORA");
+    user.ExpectError("TALVO_VEN.TRANSPORTADORA");
+    user.Click(form.btnEnviarNFe);
+    EXPECT_TRUE(form.RichProgresso.Lines().contains("NFe: 5120 adicionada a carga com sucesso!"));
+    EXPECT_EQ(Pedidos("AdicionarCarga").size(), 1u);
+}
