@@ -15,7 +15,6 @@
 #include "platform/net/Http.h"
 
 #include <QFileInfo>
-#include <QScopeGuard>
 
 using sql = CTeServidor_sql;
 
@@ -42,13 +41,8 @@ void CTeServidor::verificaSelecaoExportaXMLCTe(TQuery& selecao)
 
 void CTeServidor::ReenviarEmail(TQuery& selecao)
 {
-    const auto fim = qScopeGuard([this] { console.habilitarBotoes(true, false); });
     verificaSelecaoReenviarEmailCTe(selecao);
-    if (!Confirm("Deseja reenviar o email da CTe?"))
-        return;
-    console.RichProgresso.Clear();
-    console.habilitarBotoes(false, false);
-    gerenciaReenvioEmailsCte(selecao);
+    reenviarEmailsSelecao(console, "Deseja reenviar o email da CTe?", [&] { gerenciaReenvioEmailsCte(selecao); });
 }
 
 void CTeServidor::gerenciaReenvioEmailsCte(TQuery& selecao, bool)

@@ -80,6 +80,16 @@ void exportarXmlDocumento(TF_eDoc& console, const QString& chave, const QString&
     }
 }
 
+void reenviarEmailsSelecao(TF_eDoc& console, const QString& pergunta, const std::function<void()>& enviar)
+{
+    const auto fim = qScopeGuard([&console] { console.habilitarBotoes(true, false); });
+    if (!Confirm(pergunta))
+        return;
+    console.RichProgresso.Clear();
+    console.habilitarBotoes(false, false);
+    enviar();
+}
+
 void exportarXmlSelecao(TF_eDoc& console, TQuery& selecao,
                         const std::function<void(TDataSet& documento, const QString& pasta)>& exportar)
 {

@@ -65,6 +65,10 @@ QString emailNoServidor(TF_eDoc& console, const DocumentoNoServidor& tipo, const
 void exportarXmlDocumento(TF_eDoc& console, const QString& chave, const QString& pasta,
                           const std::function<QString()>& xml);
 
+/// "Reenvia Email" of a checked selection on the CT-e and MDF-e tabs: asks `pergunta`, then clears the log and runs
+/// `enviar` with the console's buttons disabled; they are enabled again in every case.
+void reenviarEmailsSelecao(TF_eDoc& console, const QString& pergunta, const std::function<void()>& enviar);
+
 /// "Exporta XML" of a checked selection on any tab: asks "Deseja realmente Exportar o XML?" and a folder, then
 /// `exportar` for each selected document into it, and says where the files went; a failure is logged in red. The
 /// console's buttons are disabled while it runs and enabled again in every case.

@@ -783,10 +783,8 @@ void OperacoesMDFe::reenviarEmailMDFeFacade()
 {
     TQuery& selecao = console.selecionarMDFe();
     verificaSelecaoReenviarEmailMDFe(selecao);
-    if (!Confirm("Deseja reenviar o email da MDFe?"))
-        return;
-    console.RichProgresso.Clear();
-    gerenciaReenvioEmailsMDFe(selecao, false);
+    reenviarEmailsSelecao(console, "Deseja reenviar o email da MDFe?",
+                          [&] { gerenciaReenvioEmailsMDFe(selecao, false); });
 }
 
 void OperacoesMDFe::gerenciaReenvioEmailsMDFe(TQuery& selecao, bool aposAutorizacao)
