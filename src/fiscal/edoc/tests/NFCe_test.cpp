@@ -247,6 +247,33 @@ TEST_F(NFCe, ACardsBrandIsTheFirstPatternItsOperatorMatchesWithAleloBeforeElo)
     EXPECT_EQ(bandeira(), "");
 }
 
+TEST_F(NFCe, TheIntermediaryIndicatorGoesOnlyWithThePresenceIndicator)
+{
+    const auto linha = [&](TTipoEnvioNFCe tipo, const QString& versao, const QString& campo) {
+        TNFCe cupom;
+        cupom.id_NFCe = 1001;
+        cupom.TipoEnvio = tipo;
+        GerarTX2NFCe(
+            cupom, {.banco = &DefaultDatabase(), .ambiente = "Homologação", .versaoNFCe = "4.00", .versaoNFe = versao});
+        return cupom.NFCe.Value(campo);
+    };
+    const struct {
+        TTipoEnvioNFCe tipo;
+        QString versao, presenca;
+    } casos[] = {{TTipoEnvioNFCe::teNFCE, "4.00", "1"},
+                 {TTipoEnvioNFCe::teNFCE, "2.00", "1"},
+                 {TTipoEnvioNFCe::TeNFE, "4.00", "1"},
+                 {TTipoEnvioNFCe::TeNFE, "3.10", "1"},
+                 {TTipoEnvioNFCe::TeNFE, "2.00", ""}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.versao);
+        EXPECT_EQ(linha(caso.tipo, caso.versao, "INDPRES_B25B"), caso.presenca);
+        // The coupon's category uses no intermediary.
+        EXPECT_EQ(linha(caso.tipo, caso.versao, "indIntermed_b25c"), caso.presenca.isEmpty() ? "" : "0");
+    }
+    EXPECT_EQ(linha(TTipoEnvioNFCe::teNFCE, "4.00", "VERPROC_B27"), "0");
+}
+
 TEST_F(NFCe, AnAuthorisedCouponIsCancelledWithItsJustificationInOneEncodedLineUnlessItsCashDeskClosed)
 {
     ASSERT_TRUE(console->EnviarNFCe(1001, &console->RichProgresso, normal, TTipoEnvioNFCe::teNFCE));
