@@ -120,8 +120,9 @@ int TLotesItem::contaProdutosUnidadeMaterial()
 
 void TLotesItem::b_AdicionaLoteClick()
 {
-    ItemSession& sessao = editor.Sessao;
-    sessao.ClickAdiciona = true;
+    // Only the button's own save and its new row, stored at zero to be filled in, pass without the lot checks; what
+    // the user then types into the row is checked as in any other.
+    const Temporarily<bool> adicionando{editor.Sessao.ClickAdiciona, true};
     TDataSet& item = *editor.MainTable;
     if (!item.Editing())
         return;

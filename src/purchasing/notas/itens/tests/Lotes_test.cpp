@@ -119,3 +119,54 @@ TEST_F(Lotes, AMaterialWithAProductInALargerUnitOffersOnlyThatOne)
     // The first lot, left at zero, goes when the editor closes.
     EXPECT_EQ(Guardados(), QStringList{"2 CX-7"});
 }
+
+TEST_F(Lotes, ALotAddedByTheButtonIsCheckedAsItIsTypedLikeAnyOther)
+{
+    struct Caso {
+        const char* quantidade;
+        int validade; ///< days from today; 0 leaves it empty when `semValidade`
+        bool semValidade;
+        const char* lote;
+        const char* recusa;
+    };
+    const Caso casos[] = {
+        {"0", 30, false, "Z-0", "Quantidade do Lote não pode ser zero! "},
+        {"3", -1, false, "P-1", "Data de Validade tem que ser maior que a Data Atual !"},
+        {"3", 0, false, "H-0", "Data de Validade tem que ser maior que a Data Atual !"},
+        {"3", 0, true, "S-V", "Data de Validade não pode ser nula! "},
+        {"3", 30, false, "", "Número do Lote não pode ser nulo! "},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.lote);
+        NovoItem([&](Item& item) {
+            Digita(item, "10");
+            TLotesItem& lotes = item.Lotes;
+            TDBGrid& grade = lotes.DBGrid2;
+            user.OpenTab(item.TSLoteValidade);
+            user.TypeInCell(grade, "QUANTIDADE", "7");
+            user.TypeInCell(grade, "DATA_VALIDADE", Daqui(90));
+            user.TypeInCell(grade, "NUMERO_LOTE_FABRICA", "F-1");
+
+            // The button stores its new row at zero to be filled in; what is typed into it is checked.
+            ExpectLookup("1001");
+            user.Click(lotes.b_AdicionaLote);
+            user.TypeInCell(grade, "QUANTIDADE", caso.quantidade);
+            if (!caso.semValidade)
+                user.TypeInCell(grade, "DATA_VALIDADE", Daqui(caso.validade));
+            user.Expect(caso.recusa);
+            user.TypeInCell(grade, "NUMERO_LOTE_FABRICA", caso.lote);
+            EXPECT_EQ(Guardados(), (QStringList{"7 F-1", "0 "}));
+
+            // Mended where it was refused, the row goes in.
+            if (QString(caso.quantidade) == "0")
+                user.TypeInCell(grade, "QUANTIDADE", "3");
+            else if (QString(caso.lote) != "")
+                user.TypeInCell(grade, "DATA_VALIDADE", Daqui(60));
+            user.TypeInCell(grade, "NUMERO_LOTE_FABRICA", "F-2");
+            EXPECT_EQ(lotes.txtTotalLote.Text(), "10,000");
+            user.Close(item);
+        });
+        EXPECT_EQ(Guardados(), (QStringList{"7 F-1", "3 F-2"}));
+        Sql("DELETE FROM TALVO_MAT.LOTE_VALIDADE");
+    }
+}
