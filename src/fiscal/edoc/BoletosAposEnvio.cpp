@@ -130,7 +130,7 @@ void gerarBoletosNotas(TF_eDoc& console, TDataSet& selecao, TOperacaoBoleto oper
         }
         if (tipo != "SM" || notas == 0)
             return;
-        const auto limpa = qScopeGuard([] {
+        const Finally limpa([] {
             LimpaClausulaIn(7);
             LimpaClausulaIn(9);
         });

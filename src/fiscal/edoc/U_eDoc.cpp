@@ -417,7 +417,7 @@ TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal)
 
 void TF_eDoc::gerenciarRomaneio()
 {
-    const auto fim = qScopeGuard([this] {
+    const Finally fim([this] {
         LimpaClausulaIn(14);
         FechaQueries(*this);
         // The trip tab shows a trip of its own again.

@@ -106,7 +106,7 @@ void TF_eDoc::btnDocumentosClick()
     }
 
     {
-        const auto limpa = qScopeGuard([] {
+        const Finally limpa([] {
             for (int chave : {7, 8, 9})
                 LimpaClausulaIn(chave);
         });

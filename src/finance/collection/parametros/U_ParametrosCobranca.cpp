@@ -3,8 +3,6 @@
 #include "finance/collection/parametros/U_Login_ParametrosCobranca.h"
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe.h"
 
-#include <QScopeGuard>
-
 namespace {
 
 // The columns that a new row writes; the homologation and synchronisation records are written by updates only.
@@ -541,7 +539,7 @@ void TF_ParametrosCobranca::MostraAbatimento()
 
 void TF_ParametrosCobranca::B_BloqueioClick()
 {
-    const auto depois = qScopeGuard([this] {
+    const Finally depois([this] {
         AbreParametrosGerais();
         AtualizaBotaoBloqueio();
         HabilitaGrupos();
@@ -555,7 +553,7 @@ void TF_ParametrosCobranca::B_BloqueioClick()
 
 void TF_ParametrosCobranca::AlternaBloqueioParametros()
 {
-    const auto depois = qScopeGuard([this] {
+    const Finally depois([this] {
         MainTable.Reopen({{"CODIGO_EMPRESA", Empresa()}});
         Q_ParametrosGerais.Reopen({{"CODIGO_EMPRESA", Empresa()}});
         if (!Q_ParametrosGerais.IsEmpty())

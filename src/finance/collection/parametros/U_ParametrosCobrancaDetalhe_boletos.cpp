@@ -86,7 +86,7 @@ void TF_ParametrosCobrancaDetalhe::B_GerarBoletosClick()
         Abort();
     }
     Q_BoletosHomolog.Close();
-    const auto reabre = qScopeGuard([this] { Q_BoletosHomolog.Reopen(); });
+    const Finally reabre([this] { Q_BoletosHomolog.Reopen(); });
     GeraTitulosHomologacao(Lista().Q_ParametrosGerais["QT_TITULOS_HOMOLOG"].AsInteger());
 }
 
@@ -193,7 +193,7 @@ void TF_ParametrosCobrancaDetalhe::EmiteBoletosProprios()
 {
     {
         // The run tells its own failures; one that stops it stops the files too.
-        const auto limpa = qScopeGuard([] { LimpaClausulaIn(10); });
+        const Finally limpa([] { LimpaClausulaIn(10); });
         TF_eDocImpressaoBoleto boletos;
         boletos.GerarBoleto("M", "N", 0, Now(), "Boleto p/ Homologação", false, true, false);
     }
