@@ -309,10 +309,27 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit()
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::Grava()
 {
-    if (MainTable["MODALIDADE_PAGAMENTO"].AsString() == "45")
+    // In the sales return every key is checked, whatever the form, and the row is written at once, without the bank's
+    // own checks; by the button as on answering Yes on closing.
+    TQuery& linha = MainTable;
+    if (F_Titulo_Pagar->utiliza_devolucao == 1) {
+        ExecutaOnExit();
+        VerificaChavePix();
+        try {
+            if (linha.Editing())
+                linha.Post();
+            linha.ApplyUpdates();
+            linha.CommitUpdates();
+        } catch (...) {
+            if (linha.Active() && !linha.Editing())
+                linha.Edit();
+            throw;
+        }
+        return;
+    }
+    if (linha["MODALIDADE_PAGAMENTO"].AsString() == "45")
         VerificaChavePix();
     // Banrisul's PIX: only the PIX form clears through PIX, and it needs its key type and, but for bank data, a key.
-    TQuery& linha = MainTable;
     if (linha["CODIGO_BANCO_MODALIDADE"].AsInteger() == 41) {
         const QString titulo = ".:: Opção Não Disponível ::.";
         const QString forma = linha["MODALIDADE_PAGAMENTO"].AsString();
@@ -330,29 +347,4 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava()
                    Msg::Information, titulo);
     }
     TF_DetailGrid2::Grava();
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick()
-{
-    if (F_Titulo_Pagar->utiliza_devolucao != 1) {
-        TF_DetailGrid2::B_GravaClick();
-        return;
-    }
-    // In the sales return the editor writes its rows at once, without the bank's own checks.
-    TQuery& linha = MainTable;
-    ExecutaOnExit();
-    if (linha["MODALIDADE_PAGAMENTO"].AsString() == "45")
-        VerificaChavePix();
-    VerificaChavePix();
-    try {
-        if (linha.Editing())
-            linha.Post();
-        linha.ApplyUpdates();
-        linha.CommitUpdates();
-    } catch (...) {
-        if (linha.Active() && !linha.Editing())
-            linha.Edit();
-        throw;
-    }
-    Close();
 }

@@ -270,7 +270,6 @@ public:
     bool VencimentoNoCodigoBarra(const QString& codigo);
     /// "B": the bill's bar code is typed whole; otherwise block by block.
     void HabilitaCamposCtaTriComCodigoBarra(const QString& leiaute);
-    void B_GravaClick() override;
 
     /// Offers the page of the row's paying bank only, and lays it out.
     void MostraTabBanco();

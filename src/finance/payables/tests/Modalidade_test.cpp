@@ -1147,3 +1147,70 @@ TEST_F(Modalidade, APayeeWithACnpjStaysACompanyWhenThePaymentFormIsChosen)
         EXPECT_EQ(tela.MainTable["TIPO_PESSOA_FAVORECIDO"].AsString(), "F");
     });
 }
+
+// The key is checked on every save of the sales return, whatever the form, by the button as on "Yes" to closing; the
+// usual screen checks it for the PIX transfer only. An empty key passes; a good one is kept in capitals.
+TEST_F(Modalidade, ThePixKeyIsCheckedAlikeByTheButtonAndByClosingAndInTheReturnForEveryForm)
+{
+    const QString email = "O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.";
+    const QString cpf = "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.";
+    struct Caso {
+        bool devolucao;
+        QString forma, tipo, chave;
+        QString recusa; // empty: saved, with `gravada`
+        QString gravada;
+    };
+    const Caso casos[] = {
+        {true, "45", "02", "fulano@talvo.com.br", {}, "FULANO@TALVO.COM.BR"},
+        {true, "45", "02", "fulano.talvo.com.br", email, {}},
+        {true, "45", "03", "123456789012", cpf, {}},
+        {true, "45", "03", "123456789", cpf, {}},
+        {true, "45", "03", "12345678901", {}, "12345678901"},
+        {true, "45", "03", "12345678000195", {}, "12345678000195"},
+        {true, "45", "03", "", {}, ""},
+        {true, "45", "01", "+5511987654321", {}, "+5511987654321"},
+        {true, "45", "04", "abc-123", {}, "ABC-123"},
+        {true, "01", "03", "1234567890123", cpf, {}},
+        {true, "01", "02", "fulano", email, {}},
+        {true, "01", "02", "fulano@talvo", {}, "FULANO@TALVO"},
+        {false, "45", "03", "1234567890123", cpf, {}},
+        {false, "45", "02", "fulano", email, {}},
+        {false, "45", "02", "fulano@talvo", {}, "FULANO@TALVO"},
+        {false, "01", "03", "1234567890123", {}, "1234567890123"},
+    };
+    for (const Caso& caso : casos)
+        for (const bool peloBotao : {true, false}) {
+            SCOPED_TRACE((caso.devolucao ? "return " : "") + caso.forma + " " + caso.tipo + " '" + caso.chave + "' " +
+                         (peloBotao ? "button" : "close"));
+            Sql("DELETE FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE");
+            Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+                "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, TIPO_CHAVE, CHAVE_PIX, "
+                "FINALIDADE_DOC) VALUES (903, 90, 637, :FORMA, 'Pix', 300, :TIPO, :CHAVE, '07')",
+                {{"FORMA", caso.forma}, {"TIPO", caso.tipo}, {"CHAVE", caso.chave}});
+            lista.utiliza_devolucao = caso.devolucao ? 1 : 0;
+            lista.v_EmpresaDevolucao = 1;
+            lista.v_ClienteDevolucao = 402;
+            lista.v_ValorDevolucao = 1000;
+            auto& detalhe = Altera();
+            user.ExpectModal<Tela>([&](Tela& tela) {
+                user.TypeAndLeave(tela.DBEdit1, "299,00");
+                if (!peloBotao)
+                    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::Yes);
+                if (!caso.recusa.isEmpty())
+                    user.Expect(caso.recusa);
+                if (peloBotao)
+                    user.Click(tela.B_Grava);
+                else
+                    user.Close(tela);
+                if (caso.recusa.isEmpty())
+                    return;
+                EXPECT_TRUE(tela.Visible());
+                user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+                user.Close(tela);
+            });
+            user.Click(detalhe.SpeedButton2);
+            EXPECT_EQ(SqlRows("SELECT VALOR || '|' || CHAVE_PIX FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE"),
+                      QStringList{caso.recusa.isEmpty() ? "299|" + caso.gravada : "300|" + caso.chave});
+            user.Close(detalhe);
+        }
+}
