@@ -70,6 +70,22 @@ TEST_F(Protocolo, PrintsABlockForEachTitleThreeToAPageWithoutACutUnderTheThird)
     });
 }
 
+TEST_F(Protocolo, AFavouredPartyWithoutABankPrintsNoBankRegionThoughTheSupplierHasOne)
+{
+    Sql("UPDATE TALVO_MAT.FORNECEDOR SET CODIGO_BANCO = 341, CODIGO_AGENCIA = 4321, CONTA_CORRENTE_FORNECEDOR = "
+        "'77702' WHERE CODIGO_FORNECEDOR = 401");
+    Sql("UPDATE TALVO_MAT.FORNECEDOR SET CODIGO_BANCO = NULL, CODIGO_AGENCIA = NULL, CONTA_CORRENTE_FORNECEDOR = "
+        "NULL WHERE CODIGO_FORNECEDOR = 402");
+    Imprime([&](Editor& editor) {
+        user.Click(editor.btnProtocolo);
+        // Titles 1, 3 and 4 pay the supplier at its bank; title 2 pays its favoured party, which has none.
+        const QString texto = prints.Last().Text();
+        EXPECT_EQ(texto.count("Agência:"), 3) << texto;
+        EXPECT_EQ(texto.count("341 - "), 3) << texto;
+        EXPECT_EQ(texto.count("77702"), 3) << texto;
+    });
+}
+
 TEST_F(Protocolo, WarnsWhenTheNoteHasOnlyAdvances)
 {
     Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET ORIGEM = 'A' WHERE SEQUENCIAL_NOTA_ENTRADA = 103");
