@@ -214,6 +214,11 @@ TEST_F(Envio, AnotherNameChosenForAnExistingFileIsStored)
 
     EXPECT_EQ(Linhas(pasta + "BRADESCO_EXTRA.REM").size(), 5);
     EXPECT_EQ(Situacao(1), "E|BRADESCO_EXTRA");
+
+    // The day's next number counts the files named by it alone: a name of the user's own does not stop the next run.
+    TQuery& numero = F_Enviar_Pagamento_Banco->Q_Remessa;
+    numero.Reopen({{"DATA", F_Enviar_Pagamento_Banco->Q_Pagamento["DATA_PAGAMENTO"].Value()}});
+    EXPECT_EQ(numero["REMESSA"].AsInteger(), 0);
 }
 
 TEST_F(Envio, AMissingFolderChangesNothing)
