@@ -157,12 +157,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaChavePix(PaginaBanco& pagina)
         const int tipo = pagina.TipoChave.ItemIndex();
         if (tipo != 0 && tipo != 2)
             return;
-        if (!tecla.isDigit() && tecla != QChar('\b')) {
+        // Only the digits 0 to 9: another script's digit would reach the bank's file as a letter it refuses.
+        const auto digito = [](QChar c) { return c >= QChar('0') && c <= QChar('9'); };
+        if (!digito(tecla) && tecla != QChar('\b')) {
             tecla = {};
             return;
         }
         const QString texto = pagina.Chave.Text();
-        if (tipo == 0 && texto.length() == 1 && texto[0].isDigit())
+        if (tipo == 0 && texto.length() == 1 && digito(texto[0]))
             pagina.Chave.SetText("+55" + texto);
     };
     pagina.Chave.OnExit = [this] { VerificaChavePix(); };

@@ -606,6 +606,48 @@ TEST_F(Modalidade, AStoredPixRowKeepsItsServiceTypeAndABankDataKeyItsAccount)
               "10");
 }
 
+TEST_F(Modalidade, APixKeyIsTypedAndCheckedByItsType)
+{
+    auto& detalhe = Altera();
+    SemGravar(detalhe, [&](Tela& tela) {
+        TQuery& linha = tela.MainTable;
+        user.TypeAndLeave(tela.DBEdit2, "341");
+        PaginaBanco& itau = tela.Pagina(341);
+        user.Pick(itau.Forma, "PIX TRANSFERÊNCIA");
+
+        // A telephone takes the country's prefix and its digits alone, fourteen characters at most.
+        user.Pick(itau.TipoChave, "Telefone");
+        user.Focus(itau.Chave);
+        user.Type("(11) 98765-43210");
+        EXPECT_EQ(itau.Chave.Text(), "+5511987654321");
+
+        // A CPF or CNPJ is typed as the digits 0 to 9 only; the type's change empties the key on this page.
+        user.Pick(itau.TipoChave, "CPF/CNPJ");
+        EXPECT_EQ(itau.Chave.Text(), "");
+        user.Focus(itau.Chave);
+        user.Type(QString::fromUtf8("123.456.789-0\u0661\uFF12\u09E9"));
+        EXPECT_EQ(itau.Chave.Text(), "1234567890");
+        user.Expect("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.");
+        user.Press(Qt::Key_Tab);
+        EXPECT_TRUE(itau.Chave.Focused());
+        user.Press(Qt::Key_End);
+        user.Type("1");
+        user.Press(Qt::Key_Tab);
+        EXPECT_EQ(linha["CHAVE_PIX"].AsString(), "12345678901");
+
+        // An e-mail needs its "@", and every key is kept in capitals.
+        user.Pick(itau.TipoChave, "E-mail");
+        user.Focus(itau.Chave);
+        user.Type("pagar.guapuruvu.com.br");
+        user.Expect("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.");
+        user.Press(Qt::Key_Tab);
+        EXPECT_EQ(linha["CHAVE_PIX"].AsString(), "pagar.guapuruvu.com.br");
+        user.Type(itau.Chave, "pagar@guapuruvu.com.br");
+        user.Press(Qt::Key_Tab);
+        EXPECT_EQ(linha["CHAVE_PIX"].AsString(), "PAGAR@GUAPURUVU.COM.BR");
+    });
+}
+
 TEST_F(Modalidade, AUserWhoMayOnlyLookWritesNothingWhenTheRowsOpen)
 {
     Sql("INSERT INTO TALVO.RESTRICAO_USUARIO (USERNAME, NO_UPDATE) SELECT USER, 1 FROM DUAL");
