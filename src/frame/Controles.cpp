@@ -60,6 +60,17 @@ void HabilitaCampoDiferimento(const QString& cst, TFieldControl& edit, qint64 di
         *edit.Field() = 0;
 }
 
+bool DigitoDecimal(QChar c)
+{
+    return c >= QChar('0') && c <= QChar('9');
+}
+
+void AceitaSoDigitos(QChar& key)
+{
+    if (!DigitoDecimal(key) && key != QChar('\b'))
+        key = {};
+}
+
 void FocaCampo(TControl& control)
 {
     control.SetFocus();

@@ -18,6 +18,10 @@ void HabilitaCampo(TControl& control, bool enabled);
 void HabilitaCampoDiferimento(const QString& cst, TFieldControl& edit, qint64 diferimento = -1);
 /// Turns to the control's tab first.
 void FocaCampo(TControl& control);
+/// The digits 0 to 9: a digit of another script is a character that no bank or tax file takes.
+bool DigitoDecimal(QChar c);
+/// The key press of a field of digits: the digits 0 to 9 and backspace pass, any other key is dropped.
+void AceitaSoDigitos(QChar& key);
 
 void FechaQueries(TForm& form);
 /// Orders the buttons by their Tag.

@@ -98,8 +98,7 @@ void TF_Banco_Detalhe::DBE_BancoExit()
 
 void TF_Banco_Detalhe::DBE_CodigoIspbKeyPress(QChar& key)
 {
-    if (!key.isDigit() && key != '\b')
-        key = {};
+    AceitaSoDigitos(key);
 }
 
 void TF_Banco_Detalhe::AbrePosicaoCheque()

@@ -157,14 +157,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaChavePix(PaginaBanco& pagina)
         const int tipo = pagina.TipoChave.ItemIndex();
         if (tipo != 0 && tipo != 2)
             return;
-        // Only the digits 0 to 9: another script's digit would reach the bank's file as a letter it refuses.
-        const auto digito = [](QChar c) { return c >= QChar('0') && c <= QChar('9'); };
-        if (!digito(tecla) && tecla != QChar('\b')) {
-            tecla = {};
+        AceitaSoDigitos(tecla);
+        if (tecla.isNull())
             return;
-        }
         const QString texto = pagina.Chave.Text();
-        if (tipo == 0 && texto.length() == 1 && digito(texto[0]))
+        if (tipo == 0 && texto.length() == 1 && DigitoDecimal(texto[0]))
             pagina.Chave.SetText("+55" + texto);
     };
     pagina.Chave.OnExit = [this] { VerificaChavePix(); };

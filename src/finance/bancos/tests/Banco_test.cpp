@@ -35,7 +35,8 @@ TEST_F(Banco, ANewBankIsStoredWithItsDefaultsAndItsRoutinesInLowerCase)
         user.Type(detalhe.DBE_Nome, "Banco Safra");
         user.Type(detalhe.DBE_GeraRemessa, "EX_GERA_PAGAMENTO_ELETRONICO_SAFRA");
         user.Type(detalhe.DBE_ProcessaRetorno, "Ex_Processar_Retorno_Safra");
-        user.Type(detalhe.DBE_CodigoIspb, "58a16.0-789x");
+        // Digits of another script are not digits of the code.
+        user.Type(detalhe.DBE_CodigoIspb, QString::fromUtf8("58a16.0-\u0663789x\uFF14"));
         user.Type(detalhe.DBE_NumeroInicial, "");
         user.Screenshot(detalhe);
         user.Click(detalhe.B_Grava);

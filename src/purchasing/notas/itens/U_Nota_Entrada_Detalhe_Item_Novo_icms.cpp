@@ -38,10 +38,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaIcms()
     DBEdit18.OnExit = {this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit};
     DBEdit20.OnEnter = [this] { Sessao.sit_trib.Old = MainTable["CODIGO_SITUACAO_TRIBUTARIA"].AsString(); };
     DBEdit20.OnExit = {this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit};
-    DBEdit20.OnKeyPress = [](QChar& key) {
-        if (!key.isDigit() && key != '\b')
-            key = {};
-    };
+    DBEdit20.OnKeyPress = AceitaSoDigitos;
     LigaPesquisa(DBEdit20, b_STributaria, {.Sql = sql::PesquisaSituacaoIcms, .ResultField = 2});
     LigaPesquisa(DBEdit18, b_cfop, [this] {
         TQuery& nota = Nota;

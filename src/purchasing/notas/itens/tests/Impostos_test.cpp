@@ -34,7 +34,9 @@ TEST_F(Impostos, AFuelWithItsBlendRetainedGetsTheMonophasicAmounts)
     NovoItem([&](Item& item) {
         user.TypeAndLeave(item.DBEdit18, "2101");
         Digita(item, "1000", "5,00");
-        user.TypeAndLeave(item.DBEdit20, "015");
+        // The situation takes the digits 0 to 9 alone, not those of another script.
+        user.TypeAndLeave(item.DBEdit20, QString::fromUtf8("0\u0661\uFF1215"));
+        EXPECT_EQ(item.MainTable["CODIGO_SITUACAO_TRIBUTARIA"].AsString(), "015");
         EXPECT_TRUE(item.TSMonofasico.Visible());
         EXPECT_EQ(item.lbAliquotaIcms.Caption(), "Valor ad rem");
         EXPECT_EQ(item.lbBaseIcms.Caption(), "Base ICMS Monofásico");
