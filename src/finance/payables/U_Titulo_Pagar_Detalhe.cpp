@@ -519,16 +519,7 @@ void TF_Titulo_Pagar_Detalhe::Calcula_Valor_Liquido()
 
 void TF_Titulo_Pagar_Detalhe::Gravar(TQuery& query)
 {
-    try {
-        if (query.Editing())
-            query.Post();
-        query.ApplyUpdates();
-        query.CommitUpdates();
-    } catch (...) {
-        if (query.Active() && !query.Editing())
-            query.Edit();
-        throw;
-    }
+    GravaJa(query);
     query.Edit();
 }
 

@@ -210,15 +210,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::B_GravaClick()
         return;
     }
     ExecutaOnExit();
-    try {
-        if (linha.Editing())
-            linha.Post();
-        linha.ApplyUpdates();
-    } catch (...) {
-        if (linha.Active() && !linha.Editing())
-            linha.Edit();
-        throw;
-    }
+    GravaJa(linha);
     Close();
 }
 

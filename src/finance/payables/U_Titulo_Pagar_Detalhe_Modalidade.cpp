@@ -315,16 +315,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava()
     if (F_Titulo_Pagar->utiliza_devolucao == 1) {
         ExecutaOnExit();
         VerificaChavePix();
-        try {
-            if (linha.Editing())
-                linha.Post();
-            linha.ApplyUpdates();
-            linha.CommitUpdates();
-        } catch (...) {
-            if (linha.Active() && !linha.Editing())
-                linha.Edit();
-            throw;
-        }
+        GravaJa(linha);
         return;
     }
     if (linha["MODALIDADE_PAGAMENTO"].AsString() == "45")

@@ -135,6 +135,20 @@ void TF_DetailGrid::Grava()
         query.RefreshRecord();
 }
 
+void GravaJa(TQuery& query)
+{
+    try {
+        if (query.Editing())
+            query.Post();
+        query.ApplyUpdates();
+        query.CommitUpdates();
+    } catch (...) {
+        if (query.Active() && !query.Editing())
+            query.Edit();
+        throw;
+    }
+}
+
 void TF_DetailGrid::Cancela()
 {
     recusado.reset();

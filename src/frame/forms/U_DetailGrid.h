@@ -25,6 +25,10 @@ private:
     Watched<TQuery> query;
 };
 
+/// Posts the query's row and writes its updates at once, in no transaction of its own. After an error the row is being
+/// edited again, with all that was typed.
+void GravaJa(TQuery& query);
+
 class TF_DetailGrid : public TF_Single_Form, public TRestricoes {
 public:
     /// These show the form over a new or the current row, read-only when the user may not do that. What is not saved
