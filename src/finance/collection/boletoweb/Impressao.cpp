@@ -136,7 +136,8 @@ void GeraPDFBoletos(TDataSet& titulos, const QString& sistema, const QString& or
 
 void ImprimeBoletos(TDataSet& titulos, const QString& modo, TLog* log, const QString& pasta)
 {
-    const QString arquivo = (pasta.isEmpty() ? TempFolder() : pasta) + "BRANTOVABoletoWeb.pdf";
+    // A folder typed without its final separator still takes the file inside it.
+    const QString arquivo = JoinPath(pasta.isEmpty() ? TempFolder() : pasta, "BRANTOVABoletoWeb.pdf");
     titulos.Close();
     titulos.Open();
     TServicosBoletoWeb servicos;

@@ -102,8 +102,11 @@ TEST_F(Impressao, PrintsOnePdfOfAllTheBoletos)
         EXPECT_CONTAINS(texto, "Valor: R$ " + FormatFloat("#,##0.00", QString(campos[2]).replace(",", ".").toDouble()));
     }
 
-    ImprimeBoletos(titulos, "Open", nullptr, TestPath() + "/");
-    EXPECT_EQ(area.pedidos.last(), "open " + TestPath("BRANTOVABoletoWeb.pdf"));
+    // The folder with or without its final separator, as a user types it.
+    for (const QString& pasta : {TestPath() + "/", TestPath()}) {
+        ImprimeBoletos(titulos, "Open", nullptr, pasta);
+        EXPECT_EQ(area.pedidos.last(), "open " + TestPath("BRANTOVABoletoWeb.pdf")) << pasta;
+    }
 }
 
 TEST_F(Impressao, AnyHttpErrorIsToldAndAbandonsTheAction)
