@@ -152,7 +152,8 @@ void GeraRemessa(TEnvio& envio, TSenha& senha, const Leiaute& leiaute)
     }
     remessa.NomeArquivo =
         "PG" + FormatDateTime("ddmm", Today()) + CompletaZerosEsquerda(numero["REMESSA"].AsString(), 2);
-    remessa.ArquivoRemessa = CaminhoArquivo(pasta + remessa.NomeArquivo + leiaute.extensao);
+    // A folder stored without its final separator still takes the file inside it, where the bank's program looks.
+    remessa.ArquivoRemessa = CaminhoArquivo(JoinPath(pasta, remessa.NomeArquivo + leiaute.extensao));
 
     // Cancelling leaves the file that is there alone.
     while (FileExists(remessa.ArquivoRemessa)) {

@@ -39,7 +39,7 @@ QString Hoje()
 /// The name of a file that the service gave, in the folder; an unusable name fails as a file that cannot be written.
 QString ArquivoNaPasta(const QString& pasta, const QString& nome)
 {
-    return pasta + SafeFileName(nome);
+    return JoinPath(pasta, SafeFileName(nome));
 }
 
 QString SituacaoDaRemessa(const QString& situacao)

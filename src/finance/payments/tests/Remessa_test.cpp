@@ -221,6 +221,17 @@ TEST_F(Envio, AnotherNameChosenForAnExistingFileIsStored)
     EXPECT_EQ(numero["REMESSA"].AsInteger(), 0);
 }
 
+TEST_F(Envio, AFolderStoredWithoutItsSeparatorTakesTheFileInside)
+{
+    Sql("UPDATE TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :P",
+        {{"P", pasta.chopped(1)}});
+    Prepara(1);
+    user.Expect("Arquivo " + pasta + Nome() + ".REM gerado !");
+    GeraPagamentoEletronicoBradesco(F_Enviar_Pagamento_Banco, senha);
+    EXPECT_EQ(ListFiles(pasta), QStringList{Nome() + ".REM"});
+    EXPECT_EQ(Situacao(1), "E|" + Nome());
+}
+
 TEST_F(Envio, AMissingFolderChangesNothing)
 {
     Sql("UPDATE TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :P",
