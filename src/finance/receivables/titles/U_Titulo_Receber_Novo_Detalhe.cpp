@@ -254,26 +254,18 @@ void TF_Titulo_Receber_Novo_Detalhe::B_NovoClick()
 
 void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick()
 {
+    if (!titulo_devolucao)
+        return TF_DetailGrid2::B_GravaClick();
+    // The title of a return is committed by the wizard that opened it.
     ExecutaOnExit();
-    // The observations are written with the title, in its transaction.
-    if (Q_Observacao.Editing())
-        Q_Observacao.Post();
-    if (titulo_devolucao) {
-        TQuery& titulo = MainTable;
-        if (titulo.Editing())
-            titulo.Post();
-        titulo.ApplyUpdates();
-        Q_Observacao.ApplyUpdates();
-        titulo.CommitUpdates();
-        Q_Observacao.CommitUpdates();
-        Close();
-        return;
-    }
-    const auto gravaObservacoes = [this](bool) { Q_Observacao.ApplyUpdates(); };
-    OnCommit = gravaObservacoes;
-    Finally solta{[this] { OnCommit = {}; }};
-    TF_DetailGrid2::B_GravaClick();
+    TQuery& titulo = MainTable;
+    if (titulo.Editing())
+        titulo.Post();
+    titulo.ApplyUpdates();
+    Q_Observacao.ApplyUpdates();
+    titulo.CommitUpdates();
     Q_Observacao.CommitUpdates();
+    Close();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::FormClose(CloseAction& action)

@@ -9,6 +9,8 @@ void TF_Titulo_Receber_Novo_Detalhe::LigaListas()
     Q_Observacao.UpdateObject =
         UpdateTable("TALVO_FIN.TITULO_RECEBER_OBSERVACAO", {"ID_TITULO_RECEBER_OBSERVACAO"},
                     {"SEQUENCIAL_TITULO_RECEBER", "OBSERVACAO1", "OBSERVACAO2", "OBSERVACAO3", "OBSERVACAO4"});
+    // Every save of the title (its buttons, their keys, "Yes" on closing) writes the references in its transaction.
+    GravaJunto(Q_Observacao);
     Q_Observacao.AfterPost = [](TDataSet& observacao) {
         // A reference without its day or value is no reference.
         if (observacao["OBSERVACAO1"].IsNull() || observacao["OBSERVACAO4"].IsNull())

@@ -324,6 +324,57 @@ TEST_F(TituloDetalhe, InvoiceReferencesAreSavedWithTheTitleAndOnesWithoutDayOrVa
               QStringList{"12|4931|7480,00"});
 }
 
+TEST_F(TituloDetalhe, EveryWayOfSavingTheTitleWritesTheReferenceTypedOnIt)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CODIGO_COOPERATIVA = 1");
+    constexpr char pergunta[] = "Dados alterados. Deseja gravar o registro?";
+    const struct {
+        const char* caminho;
+        std::function<void(Detalhe&)> sai;
+        QStringList gravadas;
+    } casos[] = {
+        {"closing, Yes",
+         [&](Detalhe& d) {
+             user.Expect(pergunta, Answer::Yes);
+             user.Close(d);
+         },
+         {"12|4931|7480,00"}},
+        {"Grava", [&](Detalhe& d) { user.Click(d.B_Grava); }, {"12|4931|7480,00"}},
+        {"Ctrl+S", [&](Detalhe&) { user.Press(Qt::Key_S, Qt::ControlModifier); }, {"12|4931|7480,00"}},
+        {"closing, No",
+         [&](Detalhe& d) {
+             user.Expect(pergunta, Answer::No);
+             user.Close(d);
+         },
+         {}},
+        // Last: it leaves the editor over a new title.
+        {"Ins",
+         [&](Detalhe& d) {
+             user.Press(Qt::Key_Insert);
+             user.Close(d);
+         },
+         {"12|4931|7480,00"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caminho);
+        Sql("DELETE FROM TALVO_FIN.TITULO_RECEBER_OBSERVACAO WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+        ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
+        auto& detalhe = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+        user.OpenTab(detalhe.TabObservacoes);
+        // Only the reference is typed: the title itself is unchanged.
+        user.Click(detalhe.b_AdicionaObservacao);
+        user.TypeInCell(detalhe.grdObservacao, "OBSERVACAO1", "12");
+        user.TypeInCell(detalhe.grdObservacao, "OBSERVACAO2", "4931");
+        user.TypeInCell(detalhe.grdObservacao, "OBSERVACAO4", "7480,00");
+        caso.sai(detalhe);
+        user.Verify();
+        EXPECT_FALSE(detalhe.Visible());
+        EXPECT_EQ(SqlRows("SELECT OBSERVACAO1, OBSERVACAO2, OBSERVACAO4 FROM TALVO_FIN.TITULO_RECEBER_OBSERVACAO "
+                          "WHERE SEQUENCIAL_TITULO_RECEBER = 3"),
+                  caso.gravadas);
+    }
+}
+
 TEST_F(TituloDetalhe, OnlyItsAuthorChangesACommentAndTheSalesParametersSayWhoDeletesIt)
 {
     Sql("INSERT INTO TALVO_FIN.COMENTARIO_TITULO_RECEBER (ID_COMENTARIO_TITULO_RECEBER, SEQUENCIAL_TITULO_RECEBER, "
