@@ -222,8 +222,9 @@ void TF_Titulo_Receber_Novo_Detalhe::LiberaEdicao()
 
 void TF_Titulo_Receber_Novo_Detalhe::BloqueiaEmAprovacao()
 {
+    // The fine, the discount and the expenses stay as the title's editing left them.
     Libera({&E_Numero, &Agente.Edit, &Cliente.Edit, &ObjetoCusto.Edit, &E_DataEmissao, &E_VencimentoOriginal,
-            &E_Vencimento, &E_Valor, &E_Multa, &E_Desconto, &E_DataDesconto, &E_Despesas},
+            &E_Vencimento, &E_Valor},
            false);
     for (TControl* botao : {&Agente.Button, &Cliente.Button, &ObjetoCusto.Button})
         botao->SetEnabled(false);

@@ -190,7 +190,13 @@ TEST_F(TituloDetalhe, SendingForApprovalLocksTheTitle)
     EXPECT_EQ(detalhe.B_EnviarAprovacao.Caption(), "Retornar Edição");
     EXPECT_TRUE(detalhe.E_Valor.ReadOnly());
     EXPECT_TRUE(detalhe.Cliente.Edit.ReadOnly());
+    EXPECT_TRUE(detalhe.E_Vencimento.ReadOnly());
     EXPECT_FALSE(detalhe.Banco.Edit.ReadOnly());
+    // What the lock of a title under approval does not name stays open.
+    const std::pair<const char*, const TControl*> abertos[]{
+        {"Multa", &detalhe.E_Multa}, {"Desconto", &detalhe.E_Desconto}, {"Despesas", &detalhe.E_Despesas}};
+    for (auto [nome, campo] : abertos)
+        EXPECT_FALSE(campo->ReadOnly() || !campo->Enabled()) << nome;
 
     // The approval sheet is stored with the title, once, under the name that the approvers look for.
     const QString chave = lista.MainTable["CHAVE"].AsString();
