@@ -216,8 +216,10 @@ void TF_Recebimento_Titulo_Conversao::B_OKClick()
     TFilter::B_OKClick();
 }
 
-void TF_Recebimento_Titulo_Conversao::B_CancelaClick()
+void TF_Recebimento_Titulo_Conversao::FormCloseQuery(bool&)
 {
+    if (Result() == ModalResult::Ok)
+        return;
     if (DefaultDatabase().InTransaction())
         DefaultDatabase().Rollback();
     TQuery& origens = Origens();
@@ -234,5 +236,4 @@ void TF_Recebimento_Titulo_Conversao::B_CancelaClick()
         Q_Titulo_Destino.CancelUpdates();
         throw;
     }
-    TFilter::B_CancelaClick();
 }

@@ -10,7 +10,9 @@ public:
 
     void FormShow() override;
     void B_OKClick() override;
-    void B_CancelaClick() override;
+    /// Leaving by any way but OK (Cancela, Esc, the window's close) gives the titles back to the settlement and
+    /// deletes the new ones that the editor stored.
+    void FormCloseQuery(bool& canClose) override;
 
     /// What is still to be given to new titles.
     double valor_novo_titulo = 0;

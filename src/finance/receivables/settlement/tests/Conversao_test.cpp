@@ -93,6 +93,29 @@ TEST_F(ConversaoTitulos, TotalsThatDifferAreRefusedAndCancellingRemovesTheNewTit
               2);
 }
 
+TEST_F(ConversaoTitulos, EveryWayOutButOkRemovesTheNewTitlesAndLeavesTheOldOnesOpen)
+{
+    const struct {
+        const char* caminho;
+        std::function<void(Conversao&)> sai;
+    } casos[] = {
+        {"Esc", [&](Conversao&) { user.Press(Qt::Key_Escape); }},
+        {"the window's close", [&](Conversao& conversao) { user.Close(conversao); }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caminho);
+        Converte([&](Conversao& conversao) {
+            NovoTitulo(conversao, "8000");
+            ASSERT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE VALOR = 8000"), 1);
+            caso.sai(conversao);
+        });
+        EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE VALOR = 8000"), 0);
+        EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (1, 2) "
+                        "AND DATA_BAIXA IS NULL"),
+                  2);
+    }
+}
+
 TEST_F(ConversaoTitulos, ACommitmentOutsideRevenuesIsRefusedAndAnEmptyConversionIsInvalid)
 {
     Converte([&](Conversao& conversao) {
