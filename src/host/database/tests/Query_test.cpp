@@ -92,6 +92,9 @@ TEST_F(Embedded, FormatsAndReadsByMasks)
          {"TO_CHAR(12.5, 'L999G999D00'), TO_CHAR(-0.5, 'L999D00'), TO_CHAR(1234.567, 'FML999G999D00')",
           "              R$12,50|           -R$,50|R$1.234,57"},
          {"TO_NUMBER('1.234,5', '9G999D99'), TO_NUMBER('1.5', '9D9', 'NLS_NUMERIC_CHARACTERS=''.,''')", "1234,5|1,5"},
+         // An amount typed by a user, read without a mask: no leading zero, a sign, three decimals.
+         {"TO_NUMBER(',5'), TO_NUMBER(' -0,125 '), TO_NUMBER(REPLACE('12.345', '.', ','))", "0,5|-0,125|12,345"},
+         {"TO_NUMBER('1.234,5')", "ORA-01722"},
          {"TO_CHAR(1, 'abc')", "ORA-01481"},
          {"TO_CHAR(SYSDATE), TO_CHAR(SYSDATE, 'yyyymmdd hh24:mi:ss D')", "15/03/2024|20240315 14:05:09 6"},
          {"REPLACE(TO_CHAR(SYSDATE, 'YYYY-MM-DD HH24:MI:SS'), ' ', 'T') || SESSIONTIMEZONE",
