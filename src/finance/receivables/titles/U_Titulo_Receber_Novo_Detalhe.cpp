@@ -121,7 +121,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     for (size_t i = 0; i < R_Origem.Items().size(); ++i)
         R_Origem.SetItemEnabled(int(i), novo && i < 2);
 
-    if (titulo["SEQUENCIAL_ROMANEIO"].AsFloat() > 0) {
+    if (NoRomaneio()) {
         R_Origem.SetEnabled(false);
         Cliente.SetEnabled(false);
         Local.SetEnabled(false);

@@ -288,6 +288,8 @@ private:
     void MostraComissaoTransferida();
     void ListaConversoes();
     void IndiceLucroPerdaSaiu();
+    /// Whether the title is on a load list, which fixes its company, local company and customer.
+    bool NoRomaneio() const;
     /// All five buttons by the charge species and the origin; a card-paid title keeps only "Visualiza" and "Envia".
     void HabilitaBotoesBoleto();
     /// Steps 25 of the showing: consultation from the collection parameters locks all, a card payment the boletos.

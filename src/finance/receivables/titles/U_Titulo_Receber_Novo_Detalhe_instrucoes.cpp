@@ -64,7 +64,13 @@ void TF_Titulo_Receber_Novo_Detalhe::HabilitaPorInstrucoes()
     }
     E_Desconto.SetEnabled(!descontoFixo);
     E_DataDesconto.SetEnabled(!descontoFixo);
-    Local.SetEnabled(!localFixo);
+    // A title on a load list keeps the local company of its load list.
+    Local.SetEnabled(!localFixo && !NoRomaneio());
+}
+
+bool TF_Titulo_Receber_Novo_Detalhe::NoRomaneio() const
+{
+    return MainTable && MainTable["SEQUENCIAL_ROMANEIO"].AsFloat() > 0;
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::AdicionaInstrucao()

@@ -284,6 +284,22 @@ TEST_F(TituloDetalhe, SavingAnExistingTitleChecksItButMarkingItDoesNot)
               "-");
 }
 
+TEST_F(TituloDetalhe, ATitleOnALoadListKeepsItsCompaniesAndCustomerFixedWhateverTabIsOpened)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SEQUENCIAL_ROMANEIO = 7, ORIGEM = 'F', MANUAL = 0 "
+        "WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    lista.Pesquisa();
+    ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
+    auto& detalhe = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    for (TTabSheet* aba : {&detalhe.TabComentarios, &detalhe.TabDocumento}) {
+        user.OpenTab(*aba);
+        EXPECT_FALSE(detalhe.Local.Edit.Enabled());
+        EXPECT_FALSE(detalhe.Empresa.Edit.Enabled());
+        EXPECT_FALSE(detalhe.Cliente.Edit.Enabled());
+        EXPECT_FALSE(detalhe.R_Origem.Enabled());
+    }
+}
+
 TEST_F(TituloDetalhe, AContractTitleOfAUserWhoMayNotChangeTitlesKeepsOnlyItsBankOpen)
 {
     Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET ORIGEM = 'T' WHERE SEQUENCIAL_TITULO_RECEBER = 3");
