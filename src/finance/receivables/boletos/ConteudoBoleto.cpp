@@ -19,9 +19,10 @@ QString Digitos(const QString& texto, int tamanho)
 }
 
 /// A number as it reads without a format: "2", "2.5".
+// A number written as the system writes one: the shortest form, with the decimal comma.
 QString Numero(const Variant& valor)
 {
-    return QString::number(valor.AsFloat(), 'g', 15);
+    return FloatToStr(valor.AsFloat());
 }
 
 QString Data(const Variant& valor)

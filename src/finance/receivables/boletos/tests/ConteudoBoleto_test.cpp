@@ -99,12 +99,18 @@ TEST_F(ConteudoBoleto, BillingMethodEGivesAnInvoiceWithItsLinesButNotForBancoDoB
 
     Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET CODIGO_BANCO = 341, SEQUENCIAL_CONTA_CORRENTE = 3, "
         "NUMERO_TITULO_BANCO = '.' WHERE SEQUENCIAL_TITULO_RECEBER = 3");
-    Sql("UPDATE TALVO_FIN.ESPECIE_COBRANCA SET MULTA = 2");
-    const TBolTitulo& itau = Preenche();
-    EXPECT_EQ(itau.EspecieDocumento, edFatura);
-    EXPECT_EQ(QStringList(itau.Instrucoes),
-              (QStringList{"Apos o vencimento cobrar 2%", "***Ordem de pagamento nao quita o boleto***",
-                           "Sujeito a protesto apos 03 dias do vencimento"}));
+    // The fine as the system writes a number: a decimal comma, no padding.
+    for (const auto& [multa, linha] :
+         std::vector<std::pair<QString, QString>>{{"2", "Apos o vencimento cobrar 2%"},
+                                                  {"2.5", "Apos o vencimento cobrar 2,5%"},
+                                                  {"0.5", "Apos o vencimento cobrar 0,5%"},
+                                                  {"1.125", "Apos o vencimento cobrar 1,125%"}}) {
+        Sql("UPDATE TALVO_FIN.ESPECIE_COBRANCA SET MULTA = " + multa);
+        const TBolTitulo& itau = Preenche();
+        EXPECT_EQ(itau.EspecieDocumento, edFatura);
+        EXPECT_EQ(QStringList(itau.Instrucoes), (QStringList{linha, "***Ordem de pagamento nao quita o boleto***",
+                                                             "Sujeito a protesto apos 03 dias do vencimento"}));
+    }
 }
 
 TEST_F(ConteudoBoleto, TheGuarantorsTaxNumberKeepsItsDigitsInFourteenPlaces)
