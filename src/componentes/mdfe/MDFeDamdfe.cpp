@@ -180,12 +180,12 @@ void TKitMDFeDamdfe::CarregarDados()
                                ? TextoDoElemento(suplemento, "qrCodMDFe", R"(.//*[local-name()="qrCodMDFe"])")
                                : QString();
         dados->LoadFromXMLContent(texto);
+        QuebrarLinhas();
         if (debugMode) {
             TKitGovUtils::SaveToFileUtf8(TKitGovUtils::ReformatXML(texto), DiretorioAtual() + "XmlDamdfe.xml");
             TKitGovUtils::SaveToFileUtf8(TKitGovUtils::ReformatXML(dados->AsXML()), DiretorioAtual() + "XmlDados.xml");
         }
     }
-    QuebrarLinhas();
     CarregarModais();
     relatorio->Copiar(*dados);
     Publicar(arquivoRtm.isEmpty() ? ModeloRelatorio() : arquivoRtm);
@@ -196,13 +196,15 @@ void TKitMDFeDamdfe::QuebrarLinhas()
     // An empty marker leaves the text as it is.
     if (lineDelimiter.isEmpty())
         return;
+    // Only the manifest just read: posting a record fills it again with the values of the manifest in hand, and an
+    // earlier one would take this one's QR code.
     TKitXsdClientDataSet& documento = *dados->DsPrincipal();
-    for (documento.First(); !documento.Eof(); documento.Next())
-        if (TField* infCpl = documento.FindField("infCpl_80"); infCpl && !infCpl->AsString().isEmpty()) {
-            documento.Edit();
-            *infCpl = infCpl->AsString().replace(lineDelimiter, "\r\n", Qt::CaseInsensitive);
-            documento.Post();
-        }
+    documento.Last();
+    if (TField* infCpl = documento.FindField("infCpl_80"); infCpl && !infCpl->AsString().isEmpty()) {
+        documento.Edit();
+        *infCpl = infCpl->AsString().replace(lineDelimiter, "\r\n", Qt::CaseInsensitive);
+        documento.Post();
+    }
 }
 
 void TKitMDFeDamdfe::CarregarModais()

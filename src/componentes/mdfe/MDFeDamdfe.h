@@ -57,6 +57,7 @@ private:
     void Preparar() override;
     void CarregarDados() override;
     void RenovarDados() override { SetVersaoManual(versaoManual); }
+    /// Breaks the lines of the remarks of the manifest just read.
     void QuebrarLinhas();
 
     std::unique_ptr<TKitXsdMDFeDados> dados;

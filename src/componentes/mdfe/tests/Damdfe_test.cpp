@@ -84,13 +84,21 @@ TEST_F(Damdfe, AClosedOrCancelledManifestPrintsWithItsStampAndAnotherOnesEventIs
 
 TEST_F(Damdfe, EachManifestOfAnXmlShowsItsOwnQrCode)
 {
-    const QString primeiro = mdfe.AssinarMDFe(InfMDFe(77));
-    const QString segundo = mdfe.AssinarMDFe(InfMDFe(78));
+    // Both carry remarks with line breaks, whose lines are broken after all the manifests are read.
+    mdfe.DAMDFESettings.LineDelimiter = "|";
+    const auto comObservacoes = [](int numero) {
+        return QString(InfMDFe(numero))
+            .replace("</tot>", "</tot><infAdic><infCpl>CARGA REFRIGERADA|MANTER A -18 GRAUS"
+                               "</infCpl></infAdic>");
+    };
+    const QString primeiro = mdfe.AssinarMDFe(comObservacoes(77));
+    const QString segundo = mdfe.AssinarMDFe(comObservacoes(78));
     const PdfReader pdf = Exportado("<mdfeProc>" + primeiro + segundo + "</mdfeProc>");
     ASSERT_EQ(pdf.PageCount(), 2);
     for (const auto& [pagina, assinado] : {std::pair{1, primeiro}, {2, segundo}}) {
         const QString qrCode = XmlUnescape(ExtrairValorTag("qrCodMDFe", assinado)).remove("<![CDATA[").remove("]]>");
         EXPECT_TRUE(pdf.Barcodes(pagina).contains(qrCode)) << pagina;
+        EXPECT_CONTAINS(pdf.Text(pagina), "CARGA REFRIGERADA\nMANTER A -18 GRAUS");
     }
     // A manifest in contingency shows the phrase in place of the protocol.
     EXPECT_CONTAINS(
