@@ -511,11 +511,19 @@ void TKitMDFe::ValidarTamanhoArquivoEnvio(const QString& aLote) const
 {
     if (aLote.isEmpty())
         throw EKitMDFeTamanhoLoteException("O Lote de MDFes informado está vazio");
-    const double tamanho = double(aLote.size()) / 1000.0;
-    if (tamanho > MaxSizeLoteEnvio)
-        throw EKitMDFeTamanhoLoteException(
-            CreateFmt, QString("O Lote de MDFes possui %1 KB ultrapassando o limite de %2 KB.")
-                           .arg(QString::number(tamanho, 'f', 3).replace('.', ','), IntToStr(MaxSizeLoteEnvio)));
+    const qsizetype caracteres = aLote.size();
+    if (caracteres <= qsizetype(MaxSizeLoteEnvio) * 1000)
+        return;
+    // The thousands of characters as a decimal number, written as short as it goes: 2100,5 and 2049, not 2049,000.
+    QString tamanho = QString::number(caracteres / 1000);
+    if (QString milesimos = QString("%1").arg(caracteres % 1000, 3, 10, QChar('0')); milesimos != "000") {
+        while (milesimos.endsWith('0'))
+            milesimos.chop(1);
+        tamanho += ',' + milesimos;
+    }
+    throw EKitMDFeTamanhoLoteException(CreateFmt,
+                                       QString("O Lote de MDFes possui %1 KB ultrapassando o limite de %2 KB.")
+                                           .arg(tamanho, IntToStr(MaxSizeLoteEnvio)));
 }
 
 void TKitMDFe::ValidarAssinatura(const QString& xml)

@@ -92,6 +92,26 @@ TEST_F(Servicos, SignsTheManifestInItsBatchWithTheQrCode)
     EXPECT_ERROR(mdfe.AssinarMDFe(" "), "Favor informar o XML para assinatura");
 }
 
+TEST_F(Servicos, ABatchOverItsLimitIsRefusedWithItsSizeInThousandsOfCharacters)
+{
+    // The batch is padded inside its signature, which is all that the check after the size looks for.
+    const auto lote = [](qsizetype caracteres) {
+        const QString casca = "<enviMDFe><Signature>x</Signature></enviMDFe>";
+        return QString(casca).insert(casca.indexOf("</Signature>"), QString(caracteres - casca.size(), 'x'));
+    };
+    mdfe.ValidarEsquemaAntesEnvio = false;
+    mdfe.ValidarLoteParaEnvio(lote(2048000));
+    const std::pair<qsizetype, const char*> acima[] = {
+        {2048001, "2048,001"}, {2049000, "2049"}, {2100500, "2100,5"}, {2100050, "2100,05"}, {3000010, "3000,01"}};
+    for (const auto& [caracteres, tamanho] : acima)
+        EXPECT_ERROR_AS(mdfe.ValidarLoteParaEnvio(lote(caracteres)), EKitMDFeTamanhoLoteException,
+                        QString("O Lote de MDFes possui %1 KB ultrapassando o limite de 2048 KB.").arg(tamanho));
+    mdfe.MaxSizeLoteEnvio = 1;
+    EXPECT_ERROR(mdfe.ValidarLoteParaEnvio(lote(1500)),
+                 "O Lote de MDFes possui 1,5 KB ultrapassando o limite de 1 KB.");
+    EXPECT_ERROR(mdfe.ValidarLoteParaEnvio({}), "O Lote de MDFes informado está vazio");
+}
+
 TEST_F(Servicos, SendsTheSignedManifestAndLeavesItsProcessedFile)
 {
     mdfe.ValidarEsquemaAntesEnvio = true;
