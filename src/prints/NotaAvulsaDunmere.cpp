@@ -225,18 +225,11 @@ void ObservacoesIcms(Impressao& i, const Forma& f)
     }
 }
 
-/// "Data Vencimento: " and the first due date; every date after " / " when the titles fall due on several.
 QString Vencimentos(const Impressao& i)
 {
     auto datas = CriaQuery(sql::Vencimentos, {{"SEQUENCIAL_NOTA_SAIDA", i.N("SEQUENCIAL_NOTA_SAIDA").Value()},
                                               {"CODIGO_EMPRESA", i.N("CODIGO_EMPRESA").Value()}});
-    QString texto = "Data Vencimento: ";
-    // The row number alone would print one date of many when the first date's titles number one.
-    if (datas.RecordCount() <= 1 && (datas.IsEmpty() || datas["NUM"].AsInteger() <= 1))
-        return texto + (datas.IsEmpty() ? QString() : datas["Data_Vencimento"].AsString());
-    for (TDataSet& data : datas)
-        texto += " / " + data["Data_Vencimento"].AsString();
-    return texto;
+    return TextoVencimentos(datas);
 }
 
 /// The closing blocks after the items: body observation, tax lines, additional observations, due dates and

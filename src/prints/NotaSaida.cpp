@@ -435,6 +435,16 @@ QStringList PedacosPorLinha(const QString& texto)
     return pedacos;
 }
 
+QString TextoVencimentos(TDataSet& datas)
+{
+    QString texto = "Data Vencimento: ";
+    if (datas.RecordCount() <= 1 && (datas.IsEmpty() || datas["NUM"].AsInteger() <= 1))
+        return texto + (datas.IsEmpty() ? QString() : datas["DATA_VENCIMENTO"].AsString());
+    for (TDataSet& data : datas)
+        texto += " / " + data["DATA_VENCIMENTO"].AsString();
+    return texto;
+}
+
 void Impressao::ImprimeTextoLinhas(const QString& texto, int colunaTexto)
 {
     const QStringList pedacos = PedacosPorLinha(texto);

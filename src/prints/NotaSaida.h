@@ -80,6 +80,11 @@ QStringList QuebraLinhas(const QString& texto, int largura);
 /// with its CR kept (the form's driver expects it) and the line feeds gone.
 QStringList PedacosPorLinha(const QString& texto);
 
+/// "Data Vencimento: " and the due dates of `datas`, one row a date with `NUM`, the highest row number among that
+/// date's titles: a single title's date alone, otherwise every date after " / ". The row number alone would print one
+/// date of many when the first date's titles number one.
+QString TextoVencimentos(TDataSet& datas);
+
 /// The customer's tax number: the CNPJ mask for kind "J", the CPF mask otherwise; `estrangeiro` for kind "E" where the
 /// edition tests it. A number without digits (or ".") prints as it stands.
 Valor DocumentoCliente(const QString& estrangeiro = {});

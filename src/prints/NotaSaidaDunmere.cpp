@@ -578,20 +578,13 @@ const Forma Dunmere{
     .colunaLegenda = 2,
 };
 
-/// "Data Vencimento: " and the invoice's due dates: one alone, or each after " / ".
+/// The due-date line under the fiscal prices.
 void Vencimentos(Impressao& i)
 {
     auto datas = CriaQuery(sql::Vencimentos, {{"CODIGO_EMPRESA", i.N("CODIGO_EMPRESA").Value()},
                                               {"SEQUENCIAL_NOTA_SAIDA", i.N("SEQUENCIAL_NOTA_SAIDA").Value()}});
-    QString texto = "Data Vencimento: ";
-    if (datas.RecordCount() <= 1) {
-        texto += datas.IsEmpty() ? QString() : datas["DATA_VENCIMENTO"].AsString();
-    } else {
-        for (TDataSet& data : datas)
-            texto += " / " + data["DATA_VENCIMENTO"].AsString();
-    }
     i.linha = 56;
-    i.Imp(56, 5, texto.left(60));
+    i.Imp(56, 5, TextoVencimentos(datas).left(60));
 }
 
 const Colunas TransporteEmpresa6{4, 100, 104, 128, 4, 84, 122, 128, 12, 22, 52, 118, 144};

@@ -242,6 +242,17 @@ TEST_F(DunmereEmpresa6, PrintsOnItsOwnFormAfterThePrintDialog)
     EXPECT_EQ(Nota(7, "SERIE").AsString(), "6");
 }
 
+TEST_F(DunmereEmpresa6, TitlesFallingDueOnOneDateShowThatDateAfterTheSeparator)
+{
+    // The line tells one title from several: titles that share their date are several, as titles of several dates.
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = DATE '2026-02-10' WHERE SEQUENCIAL_TITULO_RECEBER IN "
+        "(SELECT SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_PEDIDO = 7)");
+    auto& notas = Notas();
+    prints.Confirm();
+    Imprime(notas, {{"NUMERO_PEDIDO", 7}});
+    EXPECT_EQ(prints.Job().Pages.at(0).At(56, 5), "Data Vencimento:  / 10/02/2026");
+}
+
 TEST_F(DunmereEmpresa6, ASealRowWithoutANumberIsNeitherPrintedNorCounted)
 {
     Sql("UPDATE TALVO_VEN.ROMANEIO SET NUMERO_LACRE = '.'");
