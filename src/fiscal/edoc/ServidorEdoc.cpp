@@ -20,13 +20,14 @@ QString CorpoCampos(const CamposEdoc& campos)
     return partes.join('&');
 }
 
-/// The field of a line at a place counted from 1; the last one takes the rest of the line.
-QString CampoDaLinha(const QStringList& campos, int posicao, int ultimo)
+/// The field of a line at a place counted from 1; the last one takes the rest of the line, delimiters and all, since
+/// the recipient's XML may hold the delimiter in its texts.
+QString CampoDaLinha(const QStringList& campos, int posicao, int ultimo, const QString& delimitador)
 {
     if (posicao > campos.size())
         return {};
     if (posicao == ultimo || posicao == campos.size())
-        return campos.mid(posicao - 1).join(QString());
+        return campos.mid(posicao - 1).join(delimitador);
     return campos[posicao - 1];
 }
 
@@ -120,8 +121,8 @@ TRetornoManager TServidorEdoc::lerRetornoManager(const QString& linha, double id
         const QStringList campos = Campos(linha);
         TRetornoManager r;
         r.id_documento = idDocumento;
-        r.protocolo = CampoDaLinha(campos, 1, 0);
-        r.chaveAcesso = CampoDaLinha(campos, 2, 0);
+        r.protocolo = CampoDaLinha(campos, 1, 0, delimitador);
+        r.chaveAcesso = CampoDaLinha(campos, 2, 0, delimitador);
         r.digitoChaveAcesso = r.chaveAcesso.right(1);
         r.formaEmissao = r.chaveAcesso.mid(34, 1);
         r.modeloDocumento = r.chaveAcesso.mid(20, 2);
@@ -134,11 +135,11 @@ TRetornoManager TServidorEdoc::lerRetornoManager(const QString& linha, double id
                             &r.destinatariosEmail, &r.dataCancelamento,     &r.dataAutorizacao, &r.numero_documento,
                             &r.serie_documento,    &r.protocoloCancelamento};
         for (int i = 0; i < 10; ++i)
-            *campo[i] = CampoDaLinha(campos, i + 3, ultimo);
+            *campo[i] = CampoDaLinha(campos, i + 3, ultimo, delimitador);
         if (mdfe) {
-            r.dataEncerramento = CampoDaLinha(campos, 13, 0);
-            r.protocoloEncerramento = CampoDaLinha(campos, 14, 14);
-        } else if (const QString xml = CampoDaLinha(campos, 13, 13); !xml.trimmed().isEmpty()) {
+            r.dataEncerramento = CampoDaLinha(campos, 13, 0, delimitador);
+            r.protocoloEncerramento = CampoDaLinha(campos, 14, 14, delimitador);
+        } else if (const QString xml = CampoDaLinha(campos, 13, 13, delimitador); !xml.trimmed().isEmpty()) {
             const QString fim = aba == AbaEdoc::CTe ? "</cteProc>" : "</nfeProc>";
             const QString corpo = xml.mid(9);
             const qsizetype corte = corpo.indexOf(fim);

@@ -151,6 +151,14 @@ TEST_F(ServidorEdoc, AConsultLineBecomesAState)
     EXPECT_EQ(r.xmlDestinatario, "<nfeProc versao=\"4.00\"></nfeProc>");
     EXPECT_TRUE(servidor.lerRetornoManager(Linha(ChaveNormal, "100", "x", "AUTORIZADA"), 5, AbaEdoc::NFe)
                     .xmlDestinatario.isEmpty());
+
+    // The XML is the rest of the line: a delimiter inside its texts is part of it.
+    const QString xml = "<nfeProc versao=\"4.00\"><infCpl>Lote 7|Caixa 3||</infCpl></nfeProc>";
+    EXPECT_EQ(servidor
+                  .lerRetornoManager(Linha(ChaveNormal, "100", "Autorizado", "AUTORIZADA", {"<![CDATA[" + xml + "]]>"}),
+                                     5, AbaEdoc::NFe)
+                  .xmlDestinatario,
+              xml);
 }
 
 TEST_F(ServidorEdoc, ARegisteredContingencyStaysInProcessing)
