@@ -471,8 +471,9 @@ Bloco Anulados(int totais, int transporte, const Colunas& c)
         {5, "****************"}, {6, "***"},      {7, "*********"}, {8, "***"},      {9, "*****"},
         {11, "*******"},         {12, "*******"},
     };
+    // Four fields a line on the first two lines; the volumes line holds the other five, the net weight last.
     for (const auto& [campo, marca] : campos)
-        b.push_back({transporte + campo / 4 * 2, c[campo], Texto(marca)});
+        b.push_back({transporte + std::min(campo / 4, 2) * 2, c[campo], Texto(marca)});
     return b;
 }
 

@@ -88,6 +88,10 @@ TEST_F(Dunmere, CarriesTheTotalOverExactlyAsManyPagesAsTheRowsNeed)
         EXPECT_EQ(folhas[0].At(34, 28), "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", 14 * 20));
         EXPECT_EQ(folhas[0].At(56, 2), "Folha 01 / " + total + " - Continua...");
         EXPECT_EQ(folhas[0].At(39, 138), "******");
+        // The volumes line's stars, the net weight's among them, over the boxes they void.
+        EXPECT_EQ(folhas[0].LineText(48).simplified(), "*** ***** ******* *******");
+        EXPECT_EQ(folhas[0].At(48, 142), "*******");
+        EXPECT_TRUE(folhas[0].LineText(50).trimmed().isEmpty());
         EXPECT_EQ(folhas[0].At(36, 12), "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
         EXPECT_EQ(folhas[1].At(20, 10), "DE TRANSPORTE .....  " + FormatFloat("###,###,##0.00", 14 * 20));
         EXPECT_FALSE(folhas[1].At(21, 12).isEmpty());
@@ -269,6 +273,8 @@ TEST_F(DunmereEmpresa6, ASealRowWithoutANumberIsNeitherPrintedNorCounted)
             EXPECT_EQ(folhas[0].At(56, 3), "Folha 01 / 02 - Continua...");
             EXPECT_EQ(folhas[0].At(35, 28), "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", 15 * 20));
             EXPECT_EQ(folhas[1].At(56, 45), "Folha 02 / 02");
+            EXPECT_EQ(folhas[0].At(48, 144), "*******");
+            EXPECT_TRUE(folhas[0].LineText(50).trimmed().isEmpty());
         }
     }
 }
@@ -317,6 +323,8 @@ TEST_F(DunmereCP, ContinuesAfterThirteenRowsWithTheContinuationFooter)
     EXPECT_EQ(folhas[0].At(52, 2), "Folha 01 / 02 - Continua...");
     EXPECT_EQ(folhas[0].At(63, 115), "Valor Total: " + FormatFloat("###,###,##0.00", Nota(8, "VALOR_TOTAL").AsFloat()));
     EXPECT_EQ(folhas[0].At(42, 12), "******");
+    EXPECT_EQ(folhas[0].At(51, 142), "*******");
+    EXPECT_TRUE(folhas[0].LineText(53).trimmed().isEmpty());
     EXPECT_TRUE(folhas[1].At(25, 10).startsWith("DE TRANSPORTE"));
     EXPECT_TRUE(folhas[1].At(26, 12).startsWith("NUMERO DO LACRE"));
     EXPECT_EQ(folhas[1].At(52, 2), "Folha 02 / 02");
