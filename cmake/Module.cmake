@@ -31,21 +31,29 @@ set(PRECOMPILED
     <QByteArray> <QHash> <QList> <QMap> <QSet> <QString> <QStringList>)
 
 file(CONFIGURE OUTPUT ${GENERATED_ROOT}/precompiled.cpp CONTENT "")
-add_library(precompiled OBJECT ${GENERATED_ROOT}/precompiled.cpp)
-target_link_libraries(precompiled PRIVATE Qt6::Core)
-target_precompile_headers(precompiled PRIVATE ${PRECOMPILED})
+function(_add_precompiled target libraries options)
+    add_library(${target} OBJECT ${GENERATED_ROOT}/precompiled.cpp)
+    target_link_libraries(${target} PRIVATE Qt6::Core ${libraries})
+    target_compile_options(${target} PRIVATE ${options})
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+endfunction()
+_add_precompiled(precompiled "" "" ${PRECOMPILED})
 if(SANITIZE)
     # The sanitized build optimises what is tested, not the tests: their macros and templates take several times as long
     # to compile optimised, and the run spends its time in the code under test. A header serves one level only.
-    add_library(precompiled_tests OBJECT ${GENERATED_ROOT}/precompiled.cpp)
-    target_link_libraries(precompiled_tests PRIVATE Qt6::Core)
     set(TEST_OPTIONS -O0)
-    target_compile_options(precompiled_tests PRIVATE ${TEST_OPTIONS})
-    target_precompile_headers(precompiled_tests PRIVATE ${PRECOMPILED})
-    set(TEST_PRECOMPILED precompiled_tests)
 else()
     set(TEST_OPTIONS)
-    set(TEST_PRECOMPILED precompiled)
+endif()
+# Every test source parses the test frameworks and the Qt types that its checks print; parsed once, they take a quarter
+# of a test's compile time off. A benchmark has no property tests and shares the code's header where it can.
+_add_precompiled(precompiled_tests "GTest::gmock;rapidcheck" "${TEST_OPTIONS}" ${PRECOMPILED} <gtest/gtest.h>
+                 <rapidcheck.h> <QDate> <QDateTime> <QLocale> <QRegularExpression> <QVariant>)
+if(SANITIZE)
+    _add_precompiled(precompiled_bench "" "${TEST_OPTIONS}" ${PRECOMPILED})
+    set(BENCH_PRECOMPILED precompiled_bench)
+else()
+    set(BENCH_PRECOMPILED precompiled)
 endif()
 
 # Declares the modules. Their files are included in one scope, so they may name each other in any order.
@@ -166,13 +174,13 @@ function(_add_programs kind files modules libraries)
         string(REPLACE "/" "_" name ${folder})
         if(kind STREQUAL tests)
             add_executable(test_${name} ${sources})
-            _set_up(test_${name} "${modules};testing;testing/test_main" "GTest::gmock;rapidcheck;rapidcheck_gtest;${libraries}" ${TEST_PRECOMPILED})
+            _set_up(test_${name} "${modules};testing;testing/test_main" "GTest::gmock;rapidcheck;rapidcheck_gtest;${libraries}" precompiled_tests)
             gtest_discover_tests(test_${name} TEST_PREFIX "${folder}:" DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
                                  NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
         else()
             # Built on demand, by the target `benchmarks`: no test runs them.
             add_executable(bench_${name} EXCLUDE_FROM_ALL ${sources})
-            _set_up(bench_${name} "${modules};testing;testing/bench_main" "GTest::gmock;${libraries}" ${TEST_PRECOMPILED})
+            _set_up(bench_${name} "${modules};testing;testing/bench_main" "GTest::gmock;${libraries}" ${BENCH_PRECOMPILED})
             add_dependencies(benchmarks bench_${name})
         endif()
     endforeach()
