@@ -151,8 +151,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutModalidade()
             referencia(codigo != "05");
         if (banco == 356)
             pagina->pnlParcelaIpva.SetVisible(codigo != "27");
-        if (banco == 1 || banco == 356)
+        if (banco == 1 || banco == 356) {
             pagina->PagamentoFgts.SetVisible(codigo == "11");
+            // A boleto is paid as sundries; a bill with a bar code names its service.
+            pagina->ServicoBoleto.SetEnabled(!Entre(codigo, {"30", "31"}));
+        }
         if (banco == 1) {
             // An order at the counter names no payee bank, a savings credit pays no supplier, and a salary card
             // names no service.

@@ -303,6 +303,44 @@ TEST_F(Modalidade, BancoDoBrasilsCreditServiceIsPickedByKeyAndFollowsThePaymentF
     user.Click(detalhe.SpeedButton1);
 }
 
+TEST_F(Modalidade, BancoDoBrasilAndRealNameTheServiceOfABillButNotOfABoleto)
+{
+    struct Caso {
+        int banco;
+        const char* forma;
+        bool aberto;
+    } casos[] = {
+        {1, "Liquidação de Títulos do próprio Banco", false},
+        {1, "Pagamento de Contas e Tributos com Código de Barras", true},
+        {1, "Pagamento de Títulos de outros Bancos", false},
+        {356, "Pagamento de Títulos de Outros Bancos", false},
+        {356, "Pagamento de Contas e Tributos com Código de Barras", true},
+    };
+    auto& detalhe = Altera();
+    SemGravar(detalhe, [&](Tela& tela) {
+        EXPECT_EQ(tela.FindComponent("rgTipoServicoDupBB"), &tela.Pagina(1).ServicoBoleto);
+        EXPECT_EQ(tela.FindComponent("rgTipoServicoDupReal"), &tela.Pagina(356).ServicoBoleto);
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(caso.forma);
+            if (tela.MainTable["CODIGO_BANCO_MODALIDADE"].AsInteger() != caso.banco)
+                user.TypeAndLeave(tela.DBEdit2, QString::number(caso.banco));
+            PaginaBanco& pagina = tela.Pagina(caso.banco);
+            user.Pick(pagina.Forma, caso.forma);
+            EXPECT_TRUE(pagina.ServicoBoleto.Visible());
+            EXPECT_EQ(pagina.ServicoBoleto.Enabled(), caso.aberto);
+            // A bill that is no FGTS guide is paid as sundries, and the group shows it.
+            if (QString(caso.forma).startsWith("Pagamento de Contas")) {
+                EXPECT_EQ(pagina.ServicoBoleto.ItemIndex(), 1);
+                user.Focus(pagina.ServicoBoleto);
+                user.Press(Qt::Key_Down);
+                EXPECT_EQ(tela.MainTable["FINALIDADE_DOC"].AsString(), "22");
+                if (caso.banco == 1)
+                    user.Screenshot(tela, "TF_Titulo_Pagar_Detalhe_Modalidade_bb_conta");
+            }
+        }
+    });
+}
+
 TEST_F(Modalidade, SantanderAndRealLockThePayeesBankAndTheTaxReferenceByTheForm)
 {
     struct Caso {
