@@ -147,7 +147,7 @@ public:
     TDBEdit IdFgts, Lacre, DigitoLacre;
     TLabel lblExercicio;
     /// Santander, Real and Unibanco show the tax reference on every tax form and open it by form.
-    TLabel lblReferencia;
+    TLabel lblReferencia, lblCodigoPagamento;
     TDBEdit Exercicio, Parcela;
     TDBCurrencyEdit ReceitaBruta, OutrasEntidades, Honorario;
     TDBEdit InscricaoEstadual, DividaAtiva, CodigoPagamento, Referencia;

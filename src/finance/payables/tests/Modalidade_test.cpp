@@ -555,6 +555,10 @@ TEST_F(Modalidade, EachBanksControlsGoByTheNamesOfItsOwnPage)
             {399, "", [](PaginaBanco& p) -> TComponent* { return &p.Paginas; }, "PageControl3"},
             {422, "", [](PaginaBanco& p) -> TComponent* { return &p.ContaLIQ.lblNome; }, "LblBancoFornSafra"},
             {756, "", [](PaginaBanco& p) -> TComponent* { return &p.Bloco4; }, "EdtLinDig4SicoobCtaTriComCodigoBarra"},
+            {756, "", [](PaginaBanco& p) -> TComponent* { return &p.Referencia; }, "DBEdit189"},
+            {756, "", [](PaginaBanco& p) -> TComponent* { return &p.lblCodigoPagamento; }, "Label320"},
+            {41, "", [](PaginaBanco& p) -> TComponent* { return &p.lblReferencia; },
+             "lblBanrisulTributoNumeroReferencia"},
         };
         for (const Caso& caso : casos)
             EXPECT_EQ(tela.FindComponent(caso.nome), caso.controle(tela.Pagina(caso.banco, caso.leiaute))) << caso.nome;
