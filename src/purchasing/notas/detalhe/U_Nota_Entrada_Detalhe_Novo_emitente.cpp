@@ -171,9 +171,7 @@ void TF_Nota_Entrada_Detalhe_Novo::EmitenteExit(bool peloCnpj)
         if (!uf.IsNull())
             nota["UF_CLIENTE_FORNECEDOR"] = uf;
     }
-    if (nota["CODIGO_CLIENTE"].Value() != Sessao.v_codigo_cliente_old ||
-        nota["CODIGO_FORNECEDOR"].Value() != Sessao.v_codigo_fornecedor_old)
-        sugereTransportadoraEmitente();
+    sugereTransportadoraEmitente();
     Sessao.v_codigo_cliente_old = nota["CODIGO_CLIENTE"].Value();
     Sessao.v_codigo_fornecedor_old = nota["CODIGO_FORNECEDOR"].Value();
     Sessao.codigo_fornecedor_pesquisa_lupa = 0;
@@ -214,9 +212,12 @@ void TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick()
 
 void TF_Nota_Entrada_Detalhe_Novo::sugereTransportadoraEmitente()
 {
-    // A CT-e's issuer is its carrier.
+    // A CT-e's issuer is its carrier; only a new issuer proposes it.
     TQuery& nota = *MainTable;
     if (nota["CODIGO_MODELO_DOCUMENTO"].AsString() != "57" || !Transporte.tbsTransporte.TabVisible())
+        return;
+    if (nota["CODIGO_CLIENTE"].Value() == Sessao.v_codigo_cliente_old &&
+        nota["CODIGO_FORNECEDOR"].Value() == Sessao.v_codigo_fornecedor_old)
         return;
     const bool inserindo = nota.State() == DataSetState::Insert;
     const Variant emitente = Trim(nota["CODIGO_CLIENTE"].AsString()).isEmpty() ? nota["CODIGO_FORNECEDOR"].Value()
@@ -231,17 +232,15 @@ void TF_Nota_Entrada_Detalhe_Novo::sugereTransportadoraEmitente()
     const auto transportadora = CriaQuery(sql::TransportadoraDoEmitente, {{"CODIGO_ENTIDADE", emitente}});
     if (transportadora.IsEmpty()) {
         nota["SEQUENCIAL_TRANSPORTADORA"].Clear();
-        nota["RAZAO_SOCIAL"].Clear();
-        return;
+    } else if (const Variant sugerida = transportadora["SEQUENCIAL_TRANSPORTADORA"].Value();
+               sugerida != nota["SEQUENCIAL_TRANSPORTADORA"].Value()) {
+        // A carrier already typed on a stored note changes only if the user says so.
+        if (inserindo || nota["SEQUENCIAL_TRANSPORTADORA"].IsNull() ||
+            Confirm("Deseja alterar a Transportadora da aba de Transporte ?"))
+            nota["SEQUENCIAL_TRANSPORTADORA"] = sugerida;
     }
-    const Variant sugerida = transportadora["SEQUENCIAL_TRANSPORTADORA"].Value();
-    if (sugerida == nota["SEQUENCIAL_TRANSPORTADORA"].Value())
-        return;
-    if (!inserindo && !nota["SEQUENCIAL_TRANSPORTADORA"].IsNull() &&
-        !Confirm("Deseja alterar a Transportadora da aba de Transporte ?"))
-        return;
-    nota["SEQUENCIAL_TRANSPORTADORA"] = sugerida;
-    nota["RAZAO_SOCIAL"] = transportadora["RAZAO_SOCIAL"].Value();
+    // The carrier's name, plate and state follow it, and an inactive carrier is refused, as when it is typed.
+    DBEdit13Exit();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit()

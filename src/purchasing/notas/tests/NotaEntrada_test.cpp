@@ -311,6 +311,37 @@ TEST_F(NotasEntrada, ANewPurchaseIsWrittenWithItsTicketItsSituationAndItsCarrier
     EXPECT_EQ(Gravado(chave, "SERIE"), "2");
 }
 
+TEST_F(NotasEntrada, ACteIssuerBringsItsCarrierWithThePlateOnlyWhenTheIssuerChanges)
+{
+    Lista();
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        TQuery& nota = *editor.MainTable;
+        // Freight on purchases is a CT-e, whose issuer is the carrier.
+        user.TypeAndLeave(editor.Cabecalho.DBEdit28, "3");
+        ASSERT_EQ(nota["CODIGO_MODELO_DOCUMENTO"].AsString(), "57");
+        ASSERT_TRUE(editor.Transporte.tbsTransporte.TabVisible());
+        user.TypeAndLeave(editor.Cabecalho.DBEdit1, "301");
+        EXPECT_EQ(nota["SEQUENCIAL_TRANSPORTADORA"].AsInteger(), 301);
+        EXPECT_EQ(nota["PLACA_VEICULO"].AsString(), "FRI4A21");
+        EXPECT_EQ(nota["UF_PLACA"].AsString(), "SP");
+        EXPECT_FALSE(nota["RAZAO_SOCIAL"].AsString().isEmpty());
+
+        // A carrier the user typed stays through the model's exit, which proposes nothing new.
+        user.TypeAndLeave(editor.Transporte.edtTransportadora, "302");
+        user.TypeAndLeave(editor.Cabecalho.DBEdtModeloDocumento, "57");
+        EXPECT_EQ(nota["SEQUENCIAL_TRANSPORTADORA"].AsInteger(), 302);
+        EXPECT_EQ(nota["PLACA_VEICULO"].AsString(), "VGP7C08");
+
+        // An issuer without a carrier takes none.
+        user.TypeAndLeave(editor.Cabecalho.DBEdit1, "401");
+        EXPECT_TRUE(nota["SEQUENCIAL_TRANSPORTADORA"].IsNull());
+        EXPECT_TRUE(nota["RAZAO_SOCIAL"].AsString().isEmpty());
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+    user.Click(Lista().B_Novo);
+}
+
 TEST_F(NotasEntrada, ANoteTypedAfterAnImportNeedsItsSupplier)
 {
     Lista();
