@@ -47,23 +47,26 @@ const TabelasReal& TabelasDoReal()
     static const TabelasReal real = [] {
         const Tabelas240& bb = TabelasBrasil();
         const Registro::Entries banco{{1, 3, "356"}};
+        // The batch header repeats the file header's account columns, this bank's own among them.
+        const Registro headerArquivo = bb.headerArquivo.With(banco).With({
+            {33, 52, Blank,
+             [](const Linha& l) {
+                 return Corta(l.A()["CODIGO_AGENCIA"].AsString(), 4) + Corta(l.A()["NUMERO_CONTA"].AsString(), 7) +
+                        "PG";
+             }},
+            {103, 132, Blank, "ABN AMRO REAL S.A."},
+            {164, 166, "040"},
+            {172, 240, Blank},
+        });
         TabelasReal t{
-            .headerArquivo = bb.headerArquivo.With(banco).With({
-                {33, 52, Blank,
-                 [](const Linha& l) {
-                     return Corta(l.A()["CODIGO_AGENCIA"].AsString(), 4) + Corta(l.A()["NUMERO_CONTA"].AsString(), 7) +
-                            "PG";
-                 }},
-                {103, 132, Blank, "ABN AMRO REAL S.A."},
-                {164, 166, "040"},
-                {172, 240, Blank},
-            }),
+            .headerArquivo = headerArquivo,
             .headerLote = bb.headerLote.With(banco).With({
                 {14, 16, Blank,
                  [](const Linha& l) {
                      const qint64 m = StrToIntDef(ModalidadeLote(l), 0);
                      return m == 11 || (m >= 16 && m <= 20) || (m >= 22 && m <= 27) ? "010" : "030";
                  }},
+                {18, 72, headerArquivo},
             }),
             .A = bb.A.With(banco).With({
                 {18, 20, Corta, Item("CODIGO_COMPENSACAO")},

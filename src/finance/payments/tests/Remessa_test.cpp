@@ -441,6 +441,9 @@ TEST_F(Envio, WritesTheBancoRealFileAfterEmptyingTheLog)
     EXPECT_EQ(linhas[0].mid(32, 20), "1503"
                                      "5831204"
                                      "PG       ");
+    // Each batch header repeats the file header's columns 18 to 72, this bank's account block among them.
+    EXPECT_EQ(linhas[1].mid(17, 55), linhas[0].mid(17, 55));
+    EXPECT_EQ(linhas[5].mid(17, 55), linhas[0].mid(17, 55));
     EXPECT_EQ(linhas[0].mid(102, 30), QString("ABN AMRO REAL S.A.").leftJustified(30));
     EXPECT_EQ(linhas[1].mid(13, 3), "030");
     EXPECT_EQ(linhas[5].mid(13, 3), "010") << "a tax";
