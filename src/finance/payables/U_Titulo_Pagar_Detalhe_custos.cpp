@@ -15,6 +15,8 @@ void TF_Titulo_Pagar_Detalhe::LigaCustos()
 {
     F_Titulo_Pagar_Detalhe_Custo.Create();
     TQuery& custo = Q_Custo_Titulo_Pagar;
+    // The dialog edits this editor's current line, also when the sales return shows it without opening a record.
+    F_Titulo_Pagar_Detalhe_Custo->MainTable = custo;
     custo.UpdateObject = {sql::InsereCusto, sql::AlteraCusto, sql::ExcluiCusto};
     custo.AfterOpen = [this] { Q_Custo_Titulo_Pagar["VALOR"].DisplayFormat = "##,###,##0.00"; };
     custo.AfterInsert = [this] {
