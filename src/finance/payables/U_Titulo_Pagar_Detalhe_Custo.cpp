@@ -201,31 +201,34 @@ void TF_Titulo_Pagar_Detalhe_Custo::Grava()
     TF_DetailGrid2::Grava();
 }
 
-void TF_Titulo_Pagar_Detalhe_Custo::B_GravaClick()
+void TF_Titulo_Pagar_Detalhe_Custo::GravaDevolucao()
 {
     TQuery& linha = MainTable;
+    // What is still typed in a field is a value of the line: its exit runs before the commitment is looked at.
+    ExecutaOnExit();
     VerificaEmpenho();
+    GravaJa(linha);
+}
+
+void TF_Titulo_Pagar_Detalhe_Custo::B_GravaClick()
+{
     if (!ModoDevolucao()) {
+        VerificaEmpenho();
         TF_DetailGrid2::B_GravaClick();
         return;
     }
-    ExecutaOnExit();
-    GravaJa(linha);
+    GravaDevolucao();
     Close();
 }
 
 void TF_Titulo_Pagar_Detalhe_Custo::FormClose(CloseAction& action)
 {
     TQuery& linha = MainTable;
-    if (!ModoDevolucao()) {
+    if (!ModoDevolucao())
         TF_DetailGrid2::FormClose(action);
-    } else if ((linha.UpdatesPending() || RegistroAlterado(linha)) &&
-               Confirm("Dados alterados. Deseja gravar o registro?")) {
-        VerificaEmpenho();
-        if (linha.Editing())
-            linha.Post();
-        linha.ApplyUpdates();
-    }
+    else if ((linha.UpdatesPending() || RegistroAlterado(linha)) &&
+             Confirm("Dados alterados. Deseja gravar o registro?"))
+        GravaDevolucao();
     if (action == CloseAction::None)
         return;
     TF_Titulo_Pagar_Detalhe& editor = *F_Titulo_Pagar_Detalhe;

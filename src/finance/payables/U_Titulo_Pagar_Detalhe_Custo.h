@@ -43,6 +43,9 @@ public:
 
 private:
     void VerificaEmpenho();
+    /// The save of the sales-return mode, whose line the title editor inserted itself: the button's and that of "Yes"
+    /// on closing, each with the exit of the field still in focus and the commitment checked first.
+    void GravaDevolucao();
     void Arrange();
     bool Unificado() const { return plano_contas_unificado == 1; }
     bool ModoDevolucao() const;

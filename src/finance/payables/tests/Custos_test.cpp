@@ -132,6 +132,35 @@ TEST_F(Custos, ALineSavedOnClosingStillNeedsItsCommitment)
     EXPECT_EQ(Linhas(), "4201/1=1800");
 }
 
+// In the sales return the title editor inserts the line itself; "Yes" on closing still checks the commitment typed
+// last, as the button does, and stores nothing that its exit refuses.
+TEST_F(Custos, InTheSalesReturnALineSavedOnClosingIsCheckedAsByTheButton)
+{
+    lista.utiliza_devolucao = 1;
+    lista.v_EmpresaDevolucao = 1;
+    lista.v_ClienteDevolucao = 402;
+    lista.v_ValorDevolucao = 2800;
+    auto& detalhe = Altera();
+    user.ExpectModal<Custo>([&](Custo& custo) {
+        user.TypeAndLeave(custo.DBEdit1, "10,00");
+        user.Type(custo.DBEdit2, "3101");
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::Yes);
+        user.Expect("Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar "
+                    "ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!");
+        user.Close(custo);
+        EXPECT_TRUE(custo.Visible());
+        EXPECT_TRUE(custo.DBEdit2.Focused());
+
+        user.TypeAndLeave(custo.DBEdit2, "4201");
+        user.TypeAndLeave(custo.DBEdit3, "3");
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::Yes);
+        user.Close(custo);
+        EXPECT_FALSE(custo.Visible());
+    });
+    user.Click(detalhe.b_adiciona);
+    EXPECT_EQ(Linhas(), "4201/1=1800 4201/3=10");
+}
+
 TEST_F(Custos, UnderTheUnifiedChartTheAccountDecidesTheCostObject)
 {
     Sql("UPDATE TALVO.CONFIG_TALVO SET PLANO_CONTAS_UNIFICADO = 1");
