@@ -23,6 +23,16 @@ struct Custos : ScreenTest {
         return detalhe;
     }
 
+    /// The same title, worked from the sales return of customer 402.
+    TF_Titulo_Pagar_Detalhe& AlteraNaDevolucao()
+    {
+        lista.utiliza_devolucao = 1;
+        lista.v_EmpresaDevolucao = 1;
+        lista.v_ClienteDevolucao = 402;
+        lista.v_ValorDevolucao = 2800;
+        return Altera();
+    }
+
     QString Linhas()
     {
         return SqlRows("SELECT CODIGO_EMPENHO || '/' || CODIGO_OBJETO_CUSTO || '=' || VALOR "
@@ -136,11 +146,7 @@ TEST_F(Custos, ALineSavedOnClosingStillNeedsItsCommitment)
 // last, as the button does, and stores nothing that its exit refuses.
 TEST_F(Custos, InTheSalesReturnALineSavedOnClosingIsCheckedAsByTheButton)
 {
-    lista.utiliza_devolucao = 1;
-    lista.v_EmpresaDevolucao = 1;
-    lista.v_ClienteDevolucao = 402;
-    lista.v_ValorDevolucao = 2800;
-    auto& detalhe = Altera();
+    auto& detalhe = AlteraNaDevolucao();
     user.ExpectModal<Custo>([&](Custo& custo) {
         user.TypeAndLeave(custo.DBEdit1, "10,00");
         user.Type(custo.DBEdit2, "3101");
@@ -227,11 +233,7 @@ TEST_F(Custos, DeletingTheLastLineWarnsOfTheWholeValue)
 
 TEST_F(Custos, InTheSalesReturnALineIsDeletedAtOnceWithoutAQuestion)
 {
-    lista.utiliza_devolucao = 1;
-    lista.v_EmpresaDevolucao = 1;
-    lista.v_ClienteDevolucao = 402;
-    lista.v_ValorDevolucao = 2800;
-    auto& detalhe = Altera();
+    auto& detalhe = AlteraNaDevolucao();
     user.Expect("Atenção! Faltam 2800 a serem distribuídos na apuração dos custos!!!");
     user.Click(detalhe.b_exclui);
     EXPECT_EQ(Linhas(), "");
