@@ -108,8 +108,9 @@ void TF_ParametrosCobrancaDetalhe::B_SyncClick()
             GravaIdContaBoletoWeb(primeira);
 
         const Variant especie = MainTable["ID_ESPECIE_COBRANCA"].Value();
-        const Variant remessa =
-            SelectValue(sync_sql::UltimaRemessaConta, {{"CONTA", SequencialCC}, {"EMPRESA", Empresa()}});
+        // The agreement goes on from the account's remittance list, newest first.
+        Q_Remessa.Reopen();
+        const Variant remessa = Q_Remessa.IsEmpty() ? Variant() : Q_Remessa["NUMERO_REMESSA"].Value();
         TConvenioConta.Reopen({{"SEQUENCIAL_PARAMETRO_COBRANCA", MainTable["SEQUENCIAL_PARAMETRO_COBRANCA"].Value()}});
         const Json convenio = Json::Object({
             {"ConvenioNumero", TConvenioConta["ID_ESPECIE_COBRANCA"].AsString()},
