@@ -142,8 +142,8 @@ TEST_F(Custos, ALineSavedOnClosingStillNeedsItsCommitment)
     EXPECT_EQ(Linhas(), "4201/1=1800");
 }
 
-// In the sales return the title editor inserts the line itself; "Yes" on closing still checks the commitment typed
-// last, as the button does, and stores nothing that its exit refuses.
+// In the sales return the title editor inserts the line itself; "Yes" on closing and the button both check the
+// commitment typed last, and store nothing that its exit refuses.
 TEST_F(Custos, InTheSalesReturnALineSavedOnClosingIsCheckedAsByTheButton)
 {
     auto& detalhe = AlteraNaDevolucao();
@@ -165,6 +165,22 @@ TEST_F(Custos, InTheSalesReturnALineSavedOnClosingIsCheckedAsByTheButton)
     });
     user.Click(detalhe.b_adiciona);
     EXPECT_EQ(Linhas(), "4201/1=1800 4201/3=10");
+
+    // The button checks the same, and a line it saved is not asked about again as the dialog closes.
+    user.ExpectModal<Custo>([&](Custo& custo) {
+        user.TypeAndLeave(custo.DBEdit1, "20,00");
+        user.Type(custo.DBEdit2, "3101");
+        user.Expect("Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar "
+                    "ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!");
+        user.Click(custo.B_Grava);
+        EXPECT_TRUE(custo.Visible());
+        user.TypeAndLeave(custo.DBEdit2, "4201");
+        user.TypeAndLeave(custo.DBEdit3, "3");
+        user.Click(custo.B_Grava);
+        EXPECT_FALSE(custo.Visible());
+    });
+    user.Click(detalhe.b_adiciona);
+    EXPECT_EQ(Linhas(), "4201/1=1800 4201/3=10 4201/3=20");
 }
 
 TEST_F(Custos, UnderTheUnifiedChartTheAccountDecidesTheCostObject)
