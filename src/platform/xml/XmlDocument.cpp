@@ -268,6 +268,9 @@ QString XmlEscape(const QString& text)
 
 QString XmlUnescape(const QString& text)
 {
+    // A reference starts with "&": a text without one, as most are, comes back as it is.
+    if (!text.contains(u'&'))
+        return text;
     static const QRegularExpression reference("&(#[0-9]+|#x[0-9a-fA-F]+|[a-z]+);");
     QString result;
     qsizetype done = 0;
