@@ -93,9 +93,12 @@ private:
 };
 
 /// Where the mark, which starts with "<", stands first from `desde` on. Leaps from "<" to "<", which is quicker than a
-/// search for the whole mark: the mark is short, and most of what lies between signs is values.
+/// search for the whole mark in a short text: the mark is short, and most of what lies between signs is values.
 qsizetype Marca(QStringView texto, QStringView marca, qsizetype desde)
 {
+    // Over a long way a mark of six letters or more is found sooner by the library's search, which skips by its length.
+    if (marca.size() > 5 && texto.size() - desde > 4096)
+        return texto.indexOf(marca, desde);
     const char16_t* const inicio = texto.utf16();
     const char16_t* const fim = inicio + texto.size();
     const char16_t* const nome = marca.utf16();
@@ -166,6 +169,29 @@ Trecho Localizar(QAnyStringView nome, QStringView xml, const QString* notavel, q
 Trecho Localizar(QAnyStringView nome, const QString& xml, qsizetype desde = 0)
 {
     return Localizar(nome, xml, &xml, desde);
+}
+
+/// Of a start tag in the common form, `<tag name="value">` with names and value of letters, digits, ".", "-" and "_"
+/// alone, the name and the value, which are the only ones the pattern of attributes would find there.
+std::optional<std::pair<QStringView, QStringView>> AtributoUnico(QStringView marca)
+{
+    const auto simples = [](QStringView texto) {
+        return !texto.isEmpty() && std::all_of(texto.begin(), texto.end(), [](QChar letra) {
+            return letra.unicode() < 0x80 &&
+                   (letra.isLetterOrNumber() || letra == u'.' || letra == u'-' || letra == u'_');
+        });
+    };
+    const qsizetype espaco = marca.indexOf(u' ');
+    const qsizetype igual = marca.indexOf(u'=');
+    if (!marca.startsWith(u'<') || !marca.endsWith(u"\">") || espaco < 0 || igual < espaco ||
+        marca.size() < igual + 4 || marca[igual + 1] != u'"')
+        return std::nullopt;
+    const QStringView tag = marca.sliced(1, espaco - 1);
+    const QStringView nome = marca.sliced(espaco + 1, igual - espaco - 1);
+    const QStringView valor = marca.sliced(igual + 2, marca.size() - igual - 4);
+    if (!simples(tag) || !simples(nome) || !simples(valor))
+        return std::nullopt;
+    return std::pair{nome, valor};
 }
 
 bool IniciaEntidade(const QString& texto, qsizetype posicao)
@@ -270,6 +296,120 @@ QString ExtrairValorTagNoTrecho(QAnyStringView tag, QStringView trecho)
     return trecho.sliced(achado.conteudo, achado.fimDoConteudo - achado.conteudo).toString();
 }
 
+LeituraXml::LeituraXml(const QString& texto) : texto(texto)
+{
+    // A note's items hold about one tag in every sixteen letters.
+    marcas.reserve(texto.size() / 16);
+    const char16_t* const inicio = QStringView(texto).utf16();
+    const char16_t* const fim = inicio + texto.size();
+    const auto nomeAte = [&](const char16_t* at, auto termina) {
+        while (at != fim && !termina(*at))
+            ++at;
+        return at;
+    };
+    for (const char16_t* at = std::find(inicio, fim, u'<'); at != fim; at = std::find(at, fim, u'<')) {
+        const char16_t* nome = at + 1;
+        if (nome != fim && *nome == u'/') {
+            // "</a>" as a whole, as the end of an element is searched.
+            const char16_t* const depois =
+                nomeAte(nome + 1, [](char16_t letra) { return letra == u'>' || letra == u'<'; });
+            if (depois != fim && *depois == u'>')
+                Anotar(QStringView(nome + 1, depois), at - inicio, true);
+            at = depois;
+            continue;
+        }
+        const char16_t* const depois = nomeAte(nome, [](char16_t letra) {
+            return letra == u'>' || letra == u'/' || letra == u'<' || QChar::isSpace(letra);
+        });
+        if (depois != fim && *depois != u'<' && depois != nome)
+            Anotar(QStringView(nome, depois), at - inicio, false);
+        at = depois;
+    }
+    size_t tamanho = 16;
+    while (tamanho < 2 * marcas.size())
+        tamanho *= 2;
+    primeiras.assign(tamanho, -1);
+    ultimas.assign(tamanho, -1);
+    for (int indice = 0; indice < static_cast<int>(marcas.size()); ++indice) {
+        const Marca& marca = marcas[indice];
+        size_t lugar = Espalhar(marca.nome, marca.fecho) & (tamanho - 1);
+        while (primeiras[lugar] >= 0 &&
+               (marcas[primeiras[lugar]].fecho != marca.fecho || marcas[primeiras[lugar]].nome != marca.nome))
+            lugar = (lugar + 1) & (tamanho - 1);
+        if (primeiras[lugar] < 0)
+            primeiras[lugar] = indice;
+        else
+            marcas[ultimas[lugar]].proxima = indice;
+        ultimas[lugar] = indice;
+    }
+    ultimas = {};
+}
+
+void LeituraXml::Anotar(QStringView nome, qsizetype lugar, bool fecho)
+{
+    marcas.push_back({nome, lugar, -1, fecho});
+}
+
+size_t LeituraXml::Espalhar(QStringView nome, bool fecho)
+{
+    size_t valor = fecho ? 0x9e3779b9 : 14695981039346656037ull;
+    for (const QChar letra : nome)
+        valor = (valor ^ letra.unicode()) * 1099511628211ull;
+    return valor ^ (valor >> 29);
+}
+
+size_t LeituraXml::Espalhar(QLatin1StringView nome, bool fecho)
+{
+    size_t valor = fecho ? 0x9e3779b9 : 14695981039346656037ull;
+    for (const char letra : nome)
+        valor = (valor ^ static_cast<uchar>(letra)) * 1099511628211ull;
+    return valor ^ (valor >> 29);
+}
+
+int LeituraXml::Primeira(QLatin1StringView nome, bool fecho) const
+{
+    const size_t mascara = primeiras.size() - 1;
+    for (size_t lugar = Espalhar(nome, fecho) & mascara; primeiras[lugar] >= 0; lugar = (lugar + 1) & mascara)
+        if (const Marca& marca = marcas[primeiras[lugar]]; marca.fecho == fecho && marca.nome == nome)
+            return primeiras[lugar];
+    return -1;
+}
+
+LeituraXml::Conteudo LeituraXml::Procurar(const char* nome, Conteudo dentro) const
+{
+    const QLatin1StringView tag(nome);
+    // As a search of the content alone: what starts before it or ends after it is not there.
+    const qsizetype desde = dentro ? dentro.inicio : 0;
+    const qsizetype ate = dentro ? dentro.fim : texto.size();
+    int abertura = Primeira(tag, false);
+    while (abertura >= 0 && marcas[abertura].lugar < desde)
+        abertura = marcas[abertura].proxima;
+    if (abertura < 0)
+        return Nenhum;
+    const qsizetype aposNome = marcas[abertura].lugar + 1 + tag.size();
+    const qsizetype fechaTag = aposNome > ate ? -1 : texto.indexOf(u'>', aposNome);
+    if (fechaTag < 0 || fechaTag >= ate)
+        return Nenhum;
+    if (texto[fechaTag - 1] == u'/')
+        return {fechaTag + 1, fechaTag + 1};
+    int fecho = Primeira(tag, true);
+    while (fecho >= 0 && marcas[fecho].lugar < fechaTag)
+        fecho = marcas[fecho].proxima;
+    if (fecho < 0 || marcas[fecho].lugar + tag.size() + 3 > ate)
+        return Nenhum;
+    return {fechaTag + 1, marcas[fecho].lugar};
+}
+
+QString LeituraXml::Valor(const char* tag, Conteudo dentro) const
+{
+    return Valor(Procurar(tag, dentro));
+}
+
+QString LeituraXml::Valor(Conteudo conteudo) const
+{
+    return conteudo ? texto.mid(conteudo.inicio, conteudo.fim - conteudo.inicio) : texto.mid(0, 0);
+}
+
 QString ExtrairValorTagFilho(const QString& pai, const QString& filho, const QString& xml)
 {
     return ExtrairValorTag(filho, ExtrairValorTag(pai, xml));
@@ -280,8 +420,11 @@ QString ExtrairAtributo(const QString& tag, const QString& atributo, const QStri
     const Trecho trecho = Localizar(tag, xml);
     if (!trecho)
         return {};
+    const QStringView marca = QStringView(xml).sliced(trecho.inicio, trecho.conteudo - trecho.inicio);
+    if (const auto unico = AtributoUnico(marca))
+        return unico->first == atributo ? unico->second.toString() : QString();
     static const QRegularExpression par(R"(([^\s=]+)\s*=\s*(["'])(.*?)\2)");
-    for (const auto& achado : par.globalMatch(xml.mid(trecho.inicio, trecho.conteudo - trecho.inicio)))
+    for (const auto& achado : par.globalMatch(marca.toString()))
         if (achado.captured(1) == atributo)
             return achado.captured(3);
     return {};

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVarLengthArray>
 
+#include <vector>
+
 /// A name given as any text, in UTF-16 without a text of its own: the callers' literals are widened in place.
 class NomeLargo {
 public:
@@ -32,6 +34,48 @@ QString ExtrairValorTag(QAnyStringView tag, const QString& xml);
 /// The same in a part of a text, which is searched without noting its places: for a few searches in a large part.
 QString ExtrairValorTagNoTrecho(QAnyStringView tag, QStringView trecho);
 QString ExtrairValorTagFilho(const QString& pai, const QString& filho, const QString& xml);
+
+/// A text read once for many searches, as an item of a note is: the place of every tag is noted in one pass, and each
+/// search, in the whole text or in the content of an element found, gives what ExtrairValorTag gives on that text.
+class LeituraXml {
+public:
+    /// The content of an element, by its place in the text; none by default.
+    struct Conteudo {
+        qsizetype inicio;
+        qsizetype fim;
+
+        explicit operator bool() const { return inicio >= 0; }
+    };
+    static constexpr Conteudo Nenhum{-1, -1};
+
+    explicit LeituraXml(const QString& texto);
+
+    const QString& Texto() const { return texto; }
+    /// The first element of that name in the whole text, or within the content given.
+    Conteudo Procurar(const char* tag, Conteudo dentro = Nenhum) const;
+    /// Its content, still escaped; "" when there is none.
+    QString Valor(const char* tag, Conteudo dentro = Nenhum) const;
+    QString Valor(Conteudo conteudo) const;
+
+private:
+    /// A start tag ("<a", followed by ">", "/" or a space) or an end tag ("</a>").
+    struct Marca {
+        QStringView nome;
+        qsizetype lugar;
+        int proxima; ///< of the same name and kind, -1 for none
+        bool fecho;
+    };
+    static size_t Espalhar(QStringView nome, bool fecho);
+    static size_t Espalhar(QLatin1StringView nome, bool fecho);
+    /// The first mark of that name and kind, -1 for none.
+    int Primeira(QLatin1StringView nome, bool fecho) const;
+    void Anotar(QStringView nome, qsizetype lugar, bool fecho);
+
+    QString texto;
+    std::vector<Marca> marcas;
+    std::vector<int> primeiras; ///< by the spread name, an open table
+    std::vector<int> ultimas;
+};
 /// An attribute of the first element of that name.
 QString ExtrairAtributo(const QString& tag, const QString& atributo, const QString& xml);
 

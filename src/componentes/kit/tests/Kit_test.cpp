@@ -28,6 +28,25 @@ TEST(KitTexto, FindsElementsByTheirWholeName)
     EXPECT_EQ(ExtrairValorTag("inf", xml), "");
 }
 
+// A start tag with one plain attribute is read without the pattern; any other form is read by it, with the same result.
+TEST(KitTexto, ReadsAnAttributeInAnyForm)
+{
+    for (const auto& [marca, atributo, valor] : {std::tuple{"<det nItem=\"12\">", "nItem", "12"},
+                                                 {"<det nItem=\"12\">", "Id", ""},
+                                                 {"<det nItem=\"1.a_b-2\">", "nItem", "1.a_b-2"},
+                                                 {"<det  nItem=\"1\">", "nItem", "1"},
+                                                 {"<det nItem='1'>", "nItem", "1"},
+                                                 {"<det nItem = \"1\">", "nItem", "1"},
+                                                 {"<det a=\"1\" nItem=\"2\">", "nItem", "2"},
+                                                 {"<det nItem=\"a b\">", "nItem", "a b"},
+                                                 {"<det nItem=\"a=b\">", "nItem", "a=b"},
+                                                 {"<det nItem=\"\">", "nItem", ""},
+                                                 {"<det x:nItem=\"3\">", "x:nItem", "3"},
+                                                 {"<det nItem=\"\u00e7\">", "nItem", "\u00e7"}})
+        EXPECT_EQ(ExtrairAtributo("det", atributo, QString::fromUtf8(marca) + "</det>"), QString::fromUtf8(valor))
+            << marca << " " << atributo;
+}
+
 TEST(KitGovUtils, QueriesXmlAndUnpacksIt)
 {
     const QString xml = "<r xmlns='urn:a' v='1'><c>0</c><p><c>1</c></p><p><c>a&amp;b</c></p></r>";

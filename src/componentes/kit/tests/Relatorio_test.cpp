@@ -3,6 +3,7 @@
 #include "platform/print/ReportSource.h"
 #include "testing/Test.h"
 
+#include <QRegularExpression>
 #include <rapidcheck/gtest.h>
 
 namespace {
@@ -103,6 +104,84 @@ RC_GTEST_PROP(KitTexto, ASearchedTextGivesWhatAFreshSearchGives, ())
             RC_ASSERT(ExtrairValorTag(tag, xml) == ExtrairValorTag(tag, inteiro));
             RC_ASSERT(ExtrairElemento(tag, xml) == ExtrairElemento(tag, inteiro));
         }
+}
+
+namespace {
+
+/// Every name that stands after a "<" of the text, as a search could be asked for it.
+std::vector<QByteArray> NomesDoTexto(const QString& texto)
+{
+    std::vector<QByteArray> nomes;
+    static const QRegularExpression nome("</?([^<>/\\s]+)");
+    for (const auto& achado : nome.globalMatch(texto))
+        nomes.push_back(achado.captured(1).toLatin1());
+    return nomes;
+}
+
+/// What a text read once gives for each name, in the whole and within each element, is what a search of that text or
+/// of the element's content gives.
+void LeituraComoBusca(const QString& texto)
+{
+    const LeituraXml leitura(texto);
+    const std::vector<QByteArray> nomes = NomesDoTexto(texto);
+    for (const QByteArray& grupo : nomes) {
+        const QString conteudo = ExtrairValorTag(grupo, texto);
+        const LeituraXml::Conteudo dentro = leitura.Procurar(grupo);
+        ASSERT_EQ(leitura.Valor(dentro), conteudo) << texto.toStdString() << " / " << grupo.toStdString();
+        ASSERT_EQ(leitura.Valor(grupo), conteudo) << texto.toStdString() << " / " << grupo.toStdString();
+        for (const QByteArray& tag : nomes)
+            if (dentro)
+                ASSERT_EQ(leitura.Valor(tag, dentro), ExtrairValorTag(tag, conteudo))
+                    << texto.toStdString() << " / " << grupo.toStdString() << " / " << tag.toStdString();
+    }
+}
+
+} // namespace
+
+// Items of a note as they come: each optional group present or absent, vehicles, medicines, fuel, empty and
+// self-closed tags, entities, CDATA, a namespace and a prefixed name.
+TEST(KitTexto, AnItemReadOnceGivesWhatTheSearchOfEachTagGives)
+{
+    const char* const itens[] = {
+        "<det nItem=\"1\"><prod><cProd>1</cProd><cEAN>SEM GTIN</cEAN><xProd>CARNE &amp; OSSO</xProd><NCM>02013000"
+        "</NCM><CFOP>5101</CFOP><uCom>KG</uCom><qCom>10.0000</qCom><vUnCom>2.50</vUnCom><vProd>25.00</vProd>"
+        "</prod><imposto><vTotTrib>1.00</vTotTrib><ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC>"
+        "<vBC>25.00</vBC><pICMS>18.00</pICMS><vICMS>4.50</vICMS></ICMS00></ICMS><IPI><cEnq>999</cEnq><IPITrib>"
+        "<CST>50</CST><vBC>25.00</vBC><pIPI>5.00</pIPI><vIPI>1.25</vIPI></IPITrib></IPI><PIS><PISAliq><CST>01</CST>"
+        "<vBC>25.00</vBC><pPIS>1.65</pPIS><vPIS>0.41</vPIS></PISAliq></PIS><COFINS><COFINSAliq><CST>01</CST>"
+        "<vBC>25.00</vBC><pCOFINS>7.60</pCOFINS><vCOFINS>1.90</vCOFINS></COFINSAliq></COFINS></imposto>"
+        "<infAdProd>LOTE 12</infAdProd></det>",
+        "<det nItem=\"2\"><prod><cProd>2</cProd><xProd><![CDATA[A <b> & C]]></xProd><veicProd><tpOp>1</tpOp>"
+        "<chassi>9BWZZZ</chassi><cCor/><xCor></xCor><pot>100</pot></veicProd><med><cProdANVISA>1</cProdANVISA>"
+        "<vPMC>9.99</vPMC></med><rastro><nLote>A1</nLote><qLote>1</qLote><dFab>2020-01-01</dFab></rastro>"
+        "<rastro><nLote>A2</nLote></rastro><comb><cProdANP>210203001</cProdANP><UFCons>SP</UFCons></comb>"
+        "<DI><nDI>1</nDI><adi><nAdicao>1</nAdicao></adi></DI></prod><imposto><ICMS><ICMS61><orig>0</orig>"
+        "<CST>61</CST><qBCMonoRet>1</qBCMonoRet></ICMS61></ICMS><II><vBC>1</vBC><vII>0</vII></II><IPI/>"
+        "</imposto></det>",
+        "<det nItem=\"3\" xmlns=\"http://www.portalfiscal.inf.br/nfe\"><prod ><cProd\n>3</cProd><x:CST>1</x:CST>"
+        "<CSTx>2</CSTx><CST/><CST>4</CST></prod><imposto><ICMS><ICMSSN102><CSOSN>102</CSOSN></ICMSSN102></ICMS>"
+        "<ISSQN><vBC>1</vBC></ISSQN></imposto><infAdProd>a&#xD;b &lt;c&gt;</infAdProd></det>",
+        "<det nItem=\"4\"><prod><cProd>4<cProd>5</cProd></cProd><vazio></vazio><aberto>sem fim<a</prod></det>",
+        "<det><![CDATA[<vBC>1</vBC>]]><vBC>2</vBC><ICMS><vBC>3</vBC></ICMS><vBC/></det>",
+    };
+    for (const char* item : itens)
+        LeituraComoBusca(QString::fromUtf8(item));
+}
+
+// The same for any text of tags, values and the signs that a search treats apart.
+RC_GTEST_PROP(KitTexto, ATextReadOnceGivesWhatASearchGives, ())
+{
+    const std::vector<QString> marcas{"<a>", "<a/>", "<ab>", "</a>", "</ab>", "<a x='1'>", "<b>",     "</b>",
+                                      "<",   ">",    "/",    " ",    "x",     "<a",        "\n<a\n>", "</a"};
+    const QString texto = *Texto(marcas);
+    const LeituraXml leitura(texto);
+    for (const char* grupo : {"a", "ab", "b"}) {
+        const QString conteudo = ExtrairValorTag(grupo, texto);
+        RC_ASSERT(leitura.Valor(grupo) == conteudo);
+        if (const LeituraXml::Conteudo dentro = leitura.Procurar(grupo))
+            for (const char* tag : {"a", "ab", "b"})
+                RC_ASSERT(leitura.Valor(tag, dentro) == ExtrairValorTag(tag, conteudo));
+    }
 }
 
 TEST(KitTexto, ASearchedTextThatChangesIsSearchedAgain)
