@@ -234,7 +234,12 @@ QString TKitNFeDanfeDados::FormatarValor(const QString& valor)
 
 QString TKitNFeDanfeDados::ExtrairGrupoTag(const QString& tag, const QString& texto, bool comDelimitador) const
 {
-    QString grupo = '<' + tag + '>' + ExtrairValorTag(tag, texto) + "</" + tag + '>';
+    return Agrupar(tag, ExtrairValorTag(tag, texto), comDelimitador);
+}
+
+QString TKitNFeDanfeDados::Agrupar(const QString& tag, const QString& conteudo, bool comDelimitador) const
+{
+    QString grupo = '<' + tag + '>' + conteudo + "</" + tag + '>';
     if (comDelimitador && !LineDelimiter.isEmpty())
         grupo.replace(LineDelimiter, "&#xD;");
     return TKitGovUtils::Unescape(grupo);
@@ -242,15 +247,51 @@ QString TKitNFeDanfeDados::ExtrairGrupoTag(const QString& tag, const QString& te
 
 // The run
 
+namespace {
+
+/// Where the next "<?" starts from there, -1 for nowhere. A "?" is rare in a note, and a search for one letter quick.
+qsizetype InicioDeInstrucao(const QString& xml, qsizetype desde)
+{
+    for (qsizetype at = xml.indexOf(u'?', desde + 1); at >= 0; at = xml.indexOf(u'?', at + 1))
+        if (xml[at - 1] == u'<')
+            return at - 1;
+    return -1;
+}
+
+/// Every copy of a processing instruction, in any letter case, goes. Only a "<?" can start one, and no other letter
+/// folds to those two.
+void RemoverCopias(QString& xml, const QString& instrucao)
+{
+    QString restante;
+    qsizetype copiado = 0;
+    for (qsizetype at = InicioDeInstrucao(xml, 0); at >= 0; at = InicioDeInstrucao(xml, at)) {
+        if (!QStringView(xml).sliced(at).startsWith(instrucao, Qt::CaseInsensitive)) {
+            ++at;
+            continue;
+        }
+        if (restante.isNull())
+            restante.reserve(xml.size());
+        restante += QStringView(xml).sliced(copiado, at - copiado);
+        at += instrucao.size();
+        copiado = at;
+    }
+    if (copiado > 0) {
+        restante += QStringView(xml).sliced(copiado);
+        xml = restante;
+    }
+}
+
+} // namespace
+
 void TKitNFeDanfeDados::PopulaDataSet()
 {
     LimparDataSets();
     // Each processing instruction goes, with every copy of its text.
-    for (qsizetype inicio = Xml.indexOf(u"<?"); inicio >= 0; inicio = Xml.indexOf(u"<?")) {
+    for (qsizetype inicio = InicioDeInstrucao(Xml, 0); inicio >= 0; inicio = InicioDeInstrucao(Xml, 0)) {
         const qsizetype fim = Xml.indexOf(u"?>", inicio + 2);
         if (fim < 0)
             break;
-        Xml.remove(Xml.mid(inicio, fim + 2 - inicio), Qt::CaseInsensitive);
+        RemoverCopias(Xml, Xml.mid(inicio, fim + 2 - inicio));
     }
     Xml = "<root>" + Xml + "</root>";
     if (!TKitGovUtils::IsValidXml(Xml))

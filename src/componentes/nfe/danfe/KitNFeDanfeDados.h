@@ -3,6 +3,7 @@
 #pragma once
 
 #include "componentes/kit/KitDadosRelatorio.h"
+#include "componentes/kit/KitTexto.h"
 #include "componentes/nfe/NFeTypes.h"
 
 #include <array>
@@ -104,6 +105,8 @@ private:
     bool Desde(TVersaoManual v) const { return versao >= v; }
     bool V60() const { return versao > vm50a; }
     QString ExtrairGrupoTag(const QString& tag, const QString& texto, bool comDelimitador = false) const;
+    /// The element of that content, as ExtrairGrupoTag gives it.
+    QString Agrupar(const QString& tag, const QString& conteudo, bool comDelimitador = false) const;
     TKitReportDataSet& Lotes() { return V60() ? *DadosLotesRastreabilidade : *DadosLotesMedicamento; }
 
     void DefinirCampos();
@@ -138,18 +141,19 @@ private:
 
     // Items
     void CarregarItens(const QString& nota);
-    void CarregarItem(QString det, const QString& item);
-    void CarregarMedicamentos(const QString& prod);
-    void CarregarLoteItem(const QString& det);
-    void CarregarRastros(const QString& prod);
-    void CarregarDeclaracoesImportacao(const QString& prod);
-    void CarregarIcmsItem(const QString& det);
+    void CarregarItem(const QString& det, const QString& item);
+    // Each batch, medicine or import declaration of the product, whole.
+    void CarregarMedicamentos(const QStringList& medicamentos);
+    void CarregarLoteItem(const LeituraXml& det);
+    void CarregarRastros(const QStringList& rastros);
+    void CarregarDeclaracoesImportacao(const QStringList& declaracoes);
+    void CarregarIcmsItem(const LeituraXml& det);
     /// Of a tax group: each field and the tag that fills it.
     using CamposImposto = std::array<std::pair<const char*, const char*>, 6>;
-    void CarregarImpostoItem(const char* grupo, const QString& det, const CamposImposto& campos);
-    void CarregarImpostoImportacaoItem(const QString& det);
-    void CarregarVeiculoNovo(const QString& det);
-    void MontarObsItem(const QString& det);
+    void CarregarImpostoItem(const char* grupo, const LeituraXml& det, const CamposImposto& campos);
+    void CarregarImpostoImportacaoItem(const LeituraXml& det);
+    void CarregarVeiculoNovo(const LeituraXml& det);
+    void MontarObsItem(const LeituraXml& det);
     void SomarTotaisItens();
 
     // Additional information

@@ -94,10 +94,18 @@ void TKitNFeDanfeDados::CarregarItens(const QString& nota)
     }
 }
 
-void TKitNFeDanfeDados::CarregarItem(QString det, const QString& item)
+void TKitNFeDanfeDados::CarregarItem(const QString& recebido, const QString& item)
 {
-    const QString prodRecebido = "<prod>" + ExtrairValorTag("prod", det) + "</prod>";
-    det = RemoverCDATA(det);
+    // The item is read once, without its CDATA marks; its product's groups are taken as they came.
+    const LeituraXml det(RemoverCDATA(recebido));
+    const bool comCDATA = det.Texto().constData() != recebido.constData() && det.Texto() != recebido;
+    const LeituraXml::Conteudo prod = det.Procurar("prod");
+    const auto doProduto = [&](const char* tag) {
+        // A group that the product read without CDATA does not have, it did not have as it came.
+        if (!comCDATA && !det.Procurar(tag, prod))
+            return QStringList();
+        return ExtrairElementos(tag, ExtrairValorTag("prod", recebido));
+    };
     DadosItens.Set("Item", item);
     for (const auto& [campo, tag] : {std::pair{"ItemCodigo", "cProd"},
                                      {"ItemEAN", "cEAN"},
@@ -114,12 +122,12 @@ void TKitNFeDanfeDados::CarregarItem(QString det, const QString& item)
                                      {"ItemEANTributada", "cEANTrib"},
                                      {"ItemCBarraTributada", "cBarraTrib"},
                                      {"ItemNFCI", "nFCI"}})
-        DadosItens.Set(campo, Valor(tag, det));
-    DadosItens.Set("ItemDescricao", Valor("xProd", ExtrairGrupoTag("xProd", det, true)));
+        DadosItens.Set(campo, Valor(det, tag));
+    DadosItens.Set("ItemDescricao", Valor("xProd", Agrupar("xProd", det.Valor("xProd"), true)));
     if (ImprimirUnidadeTributada) {
-        DadosItens.Set("ItemUnidadeTributada", Valor("uTrib", det));
-        DadosItens.Set("ItemQuantidadeTributada", Montante("qTrib", det));
-        DadosItens.Set("ItemVUnitTributado", Montante("vUnTrib", det));
+        DadosItens.Set("ItemUnidadeTributada", Valor(det, "uTrib"));
+        DadosItens.Set("ItemQuantidadeTributada", Montante(det, "qTrib"));
+        DadosItens.Set("ItemVUnitTributado", Montante(det, "vUnTrib"));
     }
     for (const auto& [campo, tag] : {std::pair{"ItemQuantidade", "qCom"},
                                      {"ItemVUnit", "vUnCom"},
@@ -129,24 +137,24 @@ void TKitNFeDanfeDados::CarregarItem(QString det, const QString& item)
                                      {"ItemVFrete", "vFrete"},
                                      {"ItemVOutro", "vOutro"},
                                      {"ItemVTotTrib", "vTotTrib"}})
-        DadosItens.Set(campo, Montante(tag, det));
+        DadosItens.Set(campo, Montante(det, tag));
 
     if (!V60())
-        CarregarMedicamentos(prodRecebido);
+        CarregarMedicamentos(doProduto("med"));
     CarregarLoteItem(det);
     CarregarVeiculoNovo(det);
 
-    const QString ipi = ExtrairValorTag("IPI", det);
-    DadosItens.Set("ItemAliqIPI", Montante("pIPI", ipi));
-    DadosItens.Set("ItemVIPI", Montante("vIPI", ipi));
+    const LeituraXml::Conteudo ipi = det.Procurar("IPI");
+    DadosItens.Set("ItemAliqIPI", Montante(det, "pIPI", ipi));
+    DadosItens.Set("ItemVIPI", Montante(det, "vIPI", ipi));
     for (const auto& [campo, tag] : {std::pair{"ItemClEnq", "clEnq"},
                                      {"ItemCNPJProd", "CNPJProd"},
                                      {"ItemCSelo", "cSelo"},
                                      {"ItemQCelo", "qSelo"},
                                      {"ItemCEnq", "cEnq"}})
-        DadosItens.Set(campo, Valor(tag, ipi));
-    DadosItens.Set("ItemPDevol", Valor("pDevol", det));
-    DadosItens.Set("ItemVIPIDevol", Valor("vIPIDevol", det));
+        DadosItens.Set(campo, Valor(det, tag, ipi));
+    DadosItens.Set("ItemPDevol", Valor(det, "pDevol"));
+    DadosItens.Set("ItemVIPIDevol", Valor(det, "vIPIDevol"));
 
     MontarObsItem(det);
     CarregarIcmsItem(det);
@@ -156,20 +164,19 @@ void TKitNFeDanfeDados::CarregarItem(QString det, const QString& item)
     SomarTotaisItens();
 
     if (Desde(vm40)) {
-        if (const QString csosn = Valor("CSOSN", det); !csosn.isEmpty())
+        if (const QString csosn = Valor(det, "CSOSN"); !csosn.isEmpty())
             DadosItens.Set("ItemCST", csosn);
-        if (det.contains("<ISSQN>"))
+        if (det.Texto().contains("<ISSQN>"))
             DadosItens.Set("ItemCST", {});
     }
     if (V60()) {
-        CarregarRastros(prodRecebido);
-        CarregarDeclaracoesImportacao(prodRecebido);
+        CarregarRastros(doProduto("rastro"));
+        CarregarDeclaracoesImportacao(doProduto("DI"));
     }
 }
 
-void TKitNFeDanfeDados::CarregarMedicamentos(const QString& prod)
+void TKitNFeDanfeDados::CarregarMedicamentos(const QStringList& medicamentos)
 {
-    const QStringList medicamentos = ExtrairElementos("med", ExtrairValorTag("prod", prod));
     for (const QString& med : medicamentos) {
         DadosLotesMedicamento->Append();
         DadosLotesMedicamento->Set("nLote", Valor("nLote", med));
@@ -186,22 +193,22 @@ void TKitNFeDanfeDados::CarregarMedicamentos(const QString& prod)
     }
 }
 
-void TKitNFeDanfeDados::CarregarLoteItem(const QString& det)
+void TKitNFeDanfeDados::CarregarLoteItem(const LeituraXml& det)
 {
-    DadosItens.Set("ItemNLote", Valor("nLote", det));
-    DadosItens.Set("ItemVPMC", Montante("vPMC", det));
+    DadosItens.Set("ItemNLote", Valor(det, "nLote"));
+    DadosItens.Set("ItemVPMC", Montante(det, "vPMC"));
     if (V60()) {
-        DadosItens.Set("ItemXMotivoIsencao", Valor("xMotivoIsencao", det));
-        DadosItens.Set("ItemCProdANVISA", Valor("cProdANVISA", det));
+        DadosItens.Set("ItemXMotivoIsencao", Valor(det, "xMotivoIsencao"));
+        DadosItens.Set("ItemCProdANVISA", Valor(det, "cProdANVISA"));
         return;
     }
     for (const auto& [campo, tag] : {std::pair{"ItemQLote", "qLote"}, {"ItemDFab", "dFab"}, {"ItemDVal", "dVal"}})
-        DadosItens.Set(campo, Valor(tag, det));
+        DadosItens.Set(campo, Valor(det, tag));
 }
 
-void TKitNFeDanfeDados::CarregarRastros(const QString& prod)
+void TKitNFeDanfeDados::CarregarRastros(const QStringList& rastros)
 {
-    for (const QString& rastro : ExtrairElementos("rastro", ExtrairValorTag("prod", prod))) {
+    for (const QString& rastro : rastros) {
         DadosLotesRastreabilidade->Append();
         for (const char* tag : {"nLote", "qLote", "cAgreg"})
             DadosLotesRastreabilidade->Set(tag, Valor(tag, rastro));
@@ -215,10 +222,10 @@ void TKitNFeDanfeDados::CarregarRastros(const QString& prod)
     }
 }
 
-void TKitNFeDanfeDados::CarregarDeclaracoesImportacao(const QString& prod)
+void TKitNFeDanfeDados::CarregarDeclaracoesImportacao(const QStringList& lista)
 {
     TKitReportDataSet& declaracoes = *DadosDeclaracoesImportacao;
-    for (const QString& di : ExtrairElementos("DI", ExtrairValorTag("prod", prod))) {
+    for (const QString& di : lista) {
         const auto cabecalho = [&] {
             declaracoes.Append();
             for (const char* tag :
@@ -248,10 +255,10 @@ void TKitNFeDanfeDados::CarregarDeclaracoesImportacao(const QString& prod)
     }
 }
 
-void TKitNFeDanfeDados::CarregarIcmsItem(const QString& det)
+void TKitNFeDanfeDados::CarregarIcmsItem(const LeituraXml& det)
 {
-    const QString icms = ExtrairValorTag("ICMS", det);
-    DadosItens.Set("ItemVIcms", Valor("motDesICMS", icms) == "7" ? QString() : Montante("vICMS", icms));
+    const LeituraXml::Conteudo icms = det.Procurar("ICMS");
+    DadosItens.Set("ItemVIcms", Valor(det, "motDesICMS", icms) == "7" ? QString() : Montante(det, "vICMS", icms));
     static constexpr std::pair<const char*, const char*> Campos[] = {{"ItemBCalcIcms", "vBC"},
                                                                      {"ItemAliqIcms", "pICMS"},
                                                                      {"ItemAliqIcmsST", "pICMSST"},
@@ -278,32 +285,32 @@ void TKitNFeDanfeDados::CarregarIcmsItem(const QString& det)
                                                                    {"ItemPCredSN", "pCredSN"},
                                                                    {"ItemVCredICMSSN", "vCredICMSSN"}};
     for (const auto& [campo, tag] : Campos)
-        DadosItens.Set(campo, Montante(tag, icms));
+        DadosItens.Set(campo, Montante(det, tag, icms));
     if (V60())
         for (const auto& [campo, tag] : De60)
-            DadosItens.Set(campo, Montante(tag, icms));
+            DadosItens.Set(campo, Montante(det, tag, icms));
     // The item's own desoneration, not the note's total.
-    DadosItens.Set("ItemMotivoDesoneracaoICMS", Valor("motDesICMS", icms));
+    DadosItens.Set("ItemMotivoDesoneracaoICMS", Valor(det, "motDesICMS", icms));
 }
 
-void TKitNFeDanfeDados::CarregarImpostoItem(const char* grupo, const QString& det, const CamposImposto& campos)
+void TKitNFeDanfeDados::CarregarImpostoItem(const char* grupo, const LeituraXml& det, const CamposImposto& campos)
 {
-    const QString imposto = ExtrairValorTag(grupo, det);
+    const LeituraXml::Conteudo imposto = det.Procurar(grupo);
     for (const auto& [campo, tag] : campos)
-        DadosItens.Set(campo, Montante(tag, imposto));
+        DadosItens.Set(campo, Montante(det, tag, imposto));
 }
 
-void TKitNFeDanfeDados::CarregarImpostoImportacaoItem(const QString& det)
+void TKitNFeDanfeDados::CarregarImpostoImportacaoItem(const LeituraXml& det)
 {
-    const QString ii = ExtrairValorTag("II", det);
+    const LeituraXml::Conteudo ii = det.Procurar("II");
     for (const auto& [campo, tag] :
          {std::pair{"ItemIIvBC", "vBC"}, {"ItemIIvDespAdu", "vDespAdu"}, {"ItemIIvII", "vII"}, {"ItemIIvIOF", "vIOF"}})
-        DadosItens.Set(campo, Montante(tag, ii));
+        DadosItens.Set(campo, Montante(det, tag, ii));
 }
 
-void TKitNFeDanfeDados::CarregarVeiculoNovo(const QString& det)
+void TKitNFeDanfeDados::CarregarVeiculoNovo(const LeituraXml& det)
 {
-    const QString veiculo = ExtrairValorTag("veicProd", det);
+    const QString veiculo = det.Valor("veicProd");
     DadosVeiculosNovos.Append();
     // The row of an item that is no vehicle stays empty, as it was made.
     for (const char* campo : {"tpOp",   "chassi", "cCor",    "xCor", "pot",      "cilin",   "pesoL",  "pesoB",
@@ -314,10 +321,11 @@ void TKitNFeDanfeDados::CarregarVeiculoNovo(const QString& det)
     DadosVeiculosNovos.Post();
 }
 
-void TKitNFeDanfeDados::MontarObsItem(const QString& det)
+void TKitNFeDanfeDados::MontarObsItem(const LeituraXml& det)
 {
-    QString obs = Valor("infAdProd", ExtrairGrupoTag("infAdProd", det, true));
-    const QString icms = ExtrairGrupoTag("ICMS", det);
+    QString obs = Valor("infAdProd", Agrupar("infAdProd", det.Valor("infAdProd"), true));
+    // The messages read the tax group with its escapes undone.
+    const QString icms = MensagemFCP || MensagemIcmsMonofasico ? Agrupar("ICMS", det.Valor("ICMS")) : QString();
     QString fcp;
     if (MensagemFCP) {
         const auto v = [&](const char* tag) { return Montante(tag, icms); };

@@ -19,6 +19,18 @@ inline QString Montante(QAnyStringView tag, const QString& texto)
     return TKitNFeDanfeDados::FormatarValor(ExtrairValorTag(tag, texto));
 }
 
+/// The same of a text read once: in the whole of it, or within the content of an element found.
+inline QString Valor(const LeituraXml& leitura, const char* tag, LeituraXml::Conteudo dentro = LeituraXml::Nenhum)
+{
+    const QString valor = leitura.Valor(tag, dentro);
+    return valor.contains('&') ? TKitGovUtils::Unescape(valor) : valor;
+}
+
+inline QString Montante(const LeituraXml& leitura, const char* tag, LeituraXml::Conteudo dentro = LeituraXml::Nenhum)
+{
+    return TKitNFeDanfeDados::FormatarValor(leitura.Valor(tag, dentro));
+}
+
 /// An XML number, 0 when it is none.
 inline double Numero(QAnyStringView tag, const QString& texto)
 {

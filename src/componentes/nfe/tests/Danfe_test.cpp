@@ -305,6 +305,20 @@ TEST(DanfeDados, TheHeaderOfANote)
     EXPECT_EQ(dados.DadosLotesRastreabilidade->RecordCount(), 1) << "every item has a batch row";
 }
 
+// Each processing instruction goes with every copy of it in any letter case, wherever it stands.
+TEST(DanfeDados, ProcessingInstructionsGoInAnyLetterCase)
+{
+    TKitNFeDanfeDados dados;
+    dados.ValidarRegrasNegocio = false;
+    dados.Xml = "<?xml version=\"1.0\"?>" + NotaAutorizada({"", ""})
+                                                .replace("ITEM 1", "ITEM<?XML Version=\"1.0\"?> 1")
+                                                .replace("ITEM 2", "<?a?>ITEM<?xml version=\"1.0\"?> 2<?a?>");
+    dados.PopulaDataSet();
+    EXPECT_EQ(dados.DadosItens.Value(0, "ItemDescricao"), "ITEM 1");
+    EXPECT_EQ(dados.DadosItens.Value(1, "ItemDescricao"), "ITEM 2");
+    EXPECT_FALSE(dados.Xml.contains("<?"));
+}
+
 TEST(DanfeDados, VersionsBefore60HaveMedicineBatchesAndFewerItemFields)
 {
     TKitNFeDanfeDados antigo(vm50a), atual(vm60);
