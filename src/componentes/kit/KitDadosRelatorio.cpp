@@ -647,7 +647,9 @@ QString SerializarDataSetsJSON(const QList<TKitReportDataSet*>& dataSets)
         first = false;
         escritor.SerializarDataSet(*set, AllRows(*set), false);
     }
-    return escritor.out + ']';
+    // Closed in place: the text is not copied at its end.
+    escritor.out += ']';
+    return std::move(escritor.out);
 }
 
 std::vector<ReportTable> ReportTablesFromJson(const QString& json)
