@@ -150,15 +150,22 @@ ReportScope ReportScope::Enter(const ReportSection& section) const
 
 QString ReportScope::Fill(const QString& pattern) const
 {
+    // The pattern is read through a view: only the placeholders and the result are texts of their own.
+    const QStringView whole(pattern);
     QString text;
     for (qsizetype next = 0;;) {
-        const qsizetype open = pattern.indexOf('{', next);
-        const bool doubled = open >= 0 && pattern.sliced(open).startsWith("{{");
-        const qsizetype close = open < 0 ? -1 : doubled ? open + 1 : pattern.indexOf('}', open);
-        if (close < 0)
-            return text + pattern.sliced(next);
-        text += pattern.sliced(next, open - next);
-        text += doubled ? "{" : Placeholder(pattern.sliced(open + 1, close - open - 1));
+        const qsizetype open = pattern.indexOf(u'{', next);
+        const bool doubled = open >= 0 && whole.sliced(open).startsWith(u"{{");
+        const qsizetype close = open < 0 ? -1 : doubled ? open + 1 : pattern.indexOf(u'}', open);
+        if (close < 0) {
+            text += whole.sliced(next);
+            return text;
+        }
+        text += whole.sliced(next, open - next);
+        if (doubled)
+            text += u'{';
+        else
+            text += Placeholder(pattern.sliced(open + 1, close - open - 1));
         next = close + 1;
     }
 }
