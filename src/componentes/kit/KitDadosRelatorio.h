@@ -80,8 +80,15 @@ private:
     QStringList fields;
     std::vector<int> sizes;
     QHash<QString, int> indexes; ///< by the lower-case name
+    /// Field names are short: multiplying in each letter is quicker than the library's hash of a text.
     struct ViewHash {
-        size_t operator()(QStringView text) const { return qHash(text); }
+        size_t operator()(QStringView text) const
+        {
+            size_t hash = 14695981039346656037ull;
+            for (const QChar letter : text)
+                hash = (hash ^ letter.unicode()) * 1099511628211ull;
+            return hash;
+        }
     };
     /// By the name as it was added, a view of the text in `fields`, which spares most look-ups the lower case.
     std::unordered_map<QStringView, int, ViewHash> exactIndexes;

@@ -65,7 +65,7 @@ const std::pair<const char*, const char*> TotaisDosItens[] = {
     {"ItemBCalcCOFINS", "TotalItemBCalcCOFINS"},     {"ItemBCalcIcmsST", "TotalItemBCalcIcmsST"},
     {"ItemBcalcFCP", "TotalItemBcalcFCP"},           {"ItemBcalcFCPST", "TotalItemBcalcFCPST"},
     {"ItemBcalcFCPSTRet", "TotalItemBcalcFCPSTRet"}, {"ItemVBcEfet", "TotalItemVBcEfet"},
-    {"ItemVBCSTRet", "TotalItemVBCSTRet"},           {"ItemIIvBC", "TotalItemIIvBC"},
+    {"ItemVBCSTRet", "TotalItemVBCSTRet"},           {"ItemIIVBC", "TotalItemIIvBC"},
 };
 
 const std::array<std::pair<const char*, const char*>, 6> ImpostoPIS{{{"ItemVPIS", "vPIS"},
@@ -304,7 +304,7 @@ void TKitNFeDanfeDados::CarregarImpostoImportacaoItem(const LeituraXml& det)
 {
     const LeituraXml::Conteudo ii = det.Procurar("II");
     for (const auto& [campo, tag] :
-         {std::pair{"ItemIIvBC", "vBC"}, {"ItemIIvDespAdu", "vDespAdu"}, {"ItemIIvII", "vII"}, {"ItemIIvIOF", "vIOF"}})
+         {std::pair{"ItemIIVBC", "vBC"}, {"ItemIIvDespAdu", "vDespAdu"}, {"ItemIIvII", "vII"}, {"ItemIIvIOF", "vIOF"}})
         DadosItens.Set(campo, Montante(det, tag, ii));
 }
 
