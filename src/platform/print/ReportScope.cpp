@@ -217,9 +217,9 @@ QString ReportScope::Placeholder(const QString& text) const
 
 ReportScope::Reading ReportScope::Read(QString name) const
 {
-    if (name == "page" || name == "pages")
-        return {QString(QChar(name == "page" ? PageNumberMark : PageCountMark))};
-    if (name == "now()")
+    if (name == u"page" || name == u"pages")
+        return {QString(QChar(name == u"page" ? PageNumberMark : PageCountMark))};
+    if (name == u"now()")
         return {Now()};
     if (const auto source = ArgumentOf(name, u"count"))
         return {Total(*source, "")};
