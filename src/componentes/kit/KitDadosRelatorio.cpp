@@ -111,6 +111,13 @@ QString TKitReportDataSet::Get(QAnyStringView field) const
     return current < 0 ? QString() : rows[current][Index(NomeLargo(field).Vista())];
 }
 
+const QString* TKitReportDataSet::Current(QAnyStringView field) const
+{
+    static const QString None;
+    const int index = Find(NomeLargo(field).Vista());
+    return index < 0 ? nullptr : current < 0 ? &None : &rows[current][index];
+}
+
 QString TKitReportDataSet::Value(int row, QAnyStringView field) const
 {
     return rows.at(row)[Index(NomeLargo(field).Vista())];

@@ -50,6 +50,8 @@ public:
     void Set(QAnyStringView field, const QString& value);
     QString Get(QAnyStringView field) const;
     QString operator[](QAnyStringView field) const { return Get(field); }
+    /// The value of the current row, null for a field the set does not have: a look-up for both in one.
+    const QString* Current(QAnyStringView field) const;
     /// Of any row.
     QString Value(int row, QAnyStringView field) const;
     /// Of any row, by the field's place.

@@ -62,6 +62,21 @@ RC_GTEST_PROP(RelatorioJson, ReadsBackWhatItWrites, ())
     RC_ASSERT(lidos == esperados);
 }
 
+// The current row's value is found in any letter case, is null for a field the set does not have and empty before
+// the first row.
+TEST(RelatorioDataSet, TheCurrentValueOfAFieldOrNone)
+{
+    TKitReportDataSet set("S");
+    set.AddField("ItemIIVBC");
+    ASSERT_NE(set.Current("ItemIIvBC"), nullptr);
+    EXPECT_TRUE(set.Current("ItemIIvBC")->isNull());
+    EXPECT_EQ(set.Current("Outro"), nullptr);
+    set.Append();
+    set.Set("itemiivbc", "1,00");
+    EXPECT_EQ(*set.Current("ItemIIvBC"), "1,00");
+    EXPECT_EQ(set.Current("ItemIIvBC"), set.Current("ITEMIIVBC"));
+}
+
 TEST(RelatorioJson, ReadsAnyMemberOrderSpacesAndEscapesAndRefusesWhatIsNoJson)
 {
     const std::vector<ReportTable> tabelas = ReportTablesFromJson(

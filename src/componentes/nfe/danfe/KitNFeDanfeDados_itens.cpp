@@ -384,11 +384,11 @@ void TKitNFeDanfeDados::MontarObsItem(const LeituraXml& det)
 void TKitNFeDanfeDados::SomarTotaisItens()
 {
     for (const auto& [item, total] : TotaisDosItens)
-        if (DadosItens.HasField(item)) {
+        if (const QString* valor = DadosItens.Current(item)) {
             // The sum so far is read from the field only when something else wrote it.
             auto& [escrito, unidades] = somas[total];
             const QString atual = Dados[total];
-            const qint64 doItem = Unidades(DadosItens[item]);
+            const qint64 doItem = Unidades(*valor);
             // Nothing added to a sum this filler wrote leaves it as it stands.
             if (doItem == 0 && atual == escrito && !escrito.isNull())
                 continue;
