@@ -154,6 +154,19 @@ TEST_F(DocumentosCTe, OnlyTheKindsThatTheCteHaveAreOffered)
     EXPECT_TRUE(mesa.abertos.isEmpty());
 }
 
+// The models are the folder group's members' by their names as they stand: a pattern lets nobody in.
+TEST_F(DocumentosCTe, OnlyAMemberOfTheModelsGroupByNameIsOfferedItsDocuments)
+{
+    for (const char* membro : {"%", "ADM%", "OUTRO"}) {
+        Sql("UPDATE TALVO.GRUPO_DOCUMENTO_USUARIO SET USUARIO = :U WHERE ID_GRUPO_DOCUMENTO = 930", {{"U", membro}});
+        auto& dialogo = Abre({951});
+        EXPECT_FALSE(dialogo.chkContrato.Enabled()) << membro;
+        EXPECT_FALSE(dialogo.chkDeclaracao.Enabled()) << membro;
+        EXPECT_TRUE(dialogo.chkCartaFrete.Enabled()) << membro;
+        dialogo.Close();
+    }
+}
+
 TEST_F(DocumentosCTe, ACteNotAuthorisedInNormalEmissionStopsEverything)
 {
     CTe(953, 503, "D", 1, 941);
