@@ -95,6 +95,11 @@ TEST_F(Embedded, FormatsAndReadsByMasks)
          // An amount typed by a user, read without a mask: no leading zero, a sign, three decimals.
          {"TO_NUMBER(',5'), TO_NUMBER(' -0,125 '), TO_NUMBER(REPLACE('12.345', '.', ','))", "0,5|-0,125|12,345"},
          {"TO_NUMBER('1.234,5')", "ORA-01722"},
+         // A weight in a layout's own separators, and the codes of the natures of operation.
+         {"TO_CHAR(0.5, '999999990D00', 'NLS_NUMERIC_CHARACTERS='',.'''), "
+          "TO_CHAR(-2.125, '999999990D00', 'NLS_NUMERIC_CHARACTERS='',.'''), TO_CHAR(5102, '9999'), "
+          "TO_CHAR(5102.1, '9999.9'), TO_CHAR(0.456, '9999.9')",
+          "         0,50|        -2,13| 5102| 5102.1|     .5"},
          {"TO_CHAR(1, 'abc')", "ORA-01481"},
          {"TO_CHAR(SYSDATE), TO_CHAR(SYSDATE, 'yyyymmdd hh24:mi:ss D')", "15/03/2024|20240315 14:05:09 6"},
          {"REPLACE(TO_CHAR(SYSDATE, 'YYYY-MM-DD HH24:MI:SS'), ' ', 'T') || SESSIONTIMEZONE",
