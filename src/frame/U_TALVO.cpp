@@ -2,6 +2,7 @@
 
 #include "frame/U_TALVO.sql.h"
 #include "platform/core/Desktop.h"
+#include "platform/core/IniFile.h"
 #include "platform/core/Text.h"
 
 using sql = U_TALVO_sql;
@@ -50,6 +51,26 @@ TRestricoes RestricoesUsuario()
 Variant LeConfiguracao(const QString& column)
 {
     return SelectValue("SELECT " + column + " FROM TALVO.CONFIG_TALVO");
+}
+
+QString TextoEdicao(const QString& nome)
+{
+    static const QHash<QString, QString> padroes{
+        {"FirmaCertificado", "KESTREL"},
+        {"FirmaGuiaAmbrel", "AMBREL"},
+        {"SifFirmaCertificado", "2817"},
+        {"RemetenteTiller", "TILLER"},
+        {"EmbarcadorTiller", "TILLER ALIMENTOS LTDA"},
+        {"RemetenteTillerNorte", "TILLER NORTE ALIMENTOS LTDA"},
+        {"FirmaAnsbrook", "ANSBROOK CARNES"},
+        {"SifCarrow", "S.I.F. 3102"},
+        {"SifGansel", "SIF 4127"},
+        {"PostoFiscalNota", "0231"},
+    };
+    const auto padrao = padroes.constFind(nome);
+    if (padrao == padroes.constEnd())
+        Raise("Nenhuma edição imprime o texto " + nome + ".");
+    return Setting("Edicoes", nome, *padrao);
 }
 
 Variant BuscaCampo(const QString& table, const QString& field, const QString& keyField, const Variant& key,

@@ -32,6 +32,10 @@ extern QString FormAtual;
 
 /// A column of TALVO.CONFIG_TALVO. One that does not exist raises.
 Variant LeConfiguracao(const QString& column);
+/// A text that an edition prints as its own (its firm, its plant word, its inspection number, its fiscal post): the
+/// database has no column for it, so it is a setting of the installation under [Edicoes], with the edition's value
+/// when unset. A name that no edition has raises.
+QString TextoEdicao(const QString& nome);
 
 /// The field in the first row that has that key and meets the condition, or Null. `values` are the condition's.
 Variant BuscaCampo(const QString& table, const QString& field, const QString& keyField, const Variant& key,

@@ -23,7 +23,7 @@ QString Numero(const Impressao& i)
 
 QString PostoFiscal()
 {
-    return "CODIGO DO POSTO FISCAL: " + LeConfiguracao("POSTO_FISCAL_NOTA").AsString();
+    return "CODIGO DO POSTO FISCAL: " + TextoEdicao("PostoFiscalNota");
 }
 
 Formato Direita(const QString& mascara, int largura)

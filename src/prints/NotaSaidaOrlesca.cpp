@@ -145,8 +145,7 @@ const Bloco Rodape{
              return pedido != "S/N" && pedido != "-";
          },
          [](const Impressao& i) { return "Ref. Pedido Nº " + i.N("PEDIDO_CLIENTE").AsString(); })},
-    {53, 78,
-     [](const Impressao&) { return "CODIGO DO POSTO FISCAL: " + LeConfiguracao("POSTO_FISCAL_NOTA").AsString(); }},
+    {53, 78, [](const Impressao&) { return "CODIGO DO POSTO FISCAL: " + TextoEdicao("PostoFiscalNota"); }},
     {59, 78, Nota("REPRESENTANTE_FANTASIA")},
     {64, 124, Numero()},
 };

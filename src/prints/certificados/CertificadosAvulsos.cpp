@@ -14,7 +14,7 @@ void ImprimeCertificadoSanitarioAnsbrook(FormCertificado& variavel)
     form.RDprint1.TamanhoQteColunas = 94;
     form.RDprint1.FonteTamanhoPadrao = S10cpp;
 
-    const Valor firma = Configuracao("FIRMA_ANSBROOK");
+    const Valor firma = DaEdicao("FirmaAnsbrook");
     const auto simples = [](int linha, int coluna, Valor valor) { return Campo{linha, coluna, valor, {}, true}; };
     const Bloco bloco{
         simples(24, 12, Dado("NOTAS")),
@@ -73,7 +73,7 @@ void ImprimeCertificadoSanitarioCarrow(FormCertificado& variavel)
                          {28, 33,
                           [marca](Folha& f) {
                               const QString texto = marca(f);
-                              return texto.trimmed().isEmpty() ? LeConfiguracao("SIF_CARROW").AsString() : texto;
+                              return texto.trimmed().isEmpty() ? TextoEdicao("SifCarrow") : texto;
                           }},
                          {29, 33,
                           Se(ImprimeDados, Juntos({marca, Texto(" - S.I.F "), Dado("SIF")}),

@@ -19,9 +19,9 @@ struct Remetente {
 Remetente RemetenteTiller(Folha& f)
 {
     const QString remetente = f.Coluna("REMETENTE");
-    if (remetente != LeConfiguracao("REMETENTE_TILLER").AsString())
+    if (remetente != TextoEdicao("RemetenteTiller"))
         return {remetente, f.Coluna("EMBARCADOR")};
-    return {SelectValue(sql::EmpresaRemetente).AsString(), LeConfiguracao("EMBARCADOR_TILLER").AsString()};
+    return {SelectValue(sql::EmpresaRemetente).AsString(), TextoEdicao("EmbarcadorTiller")};
 }
 
 const ColunasItem ItemTiller{9, 76, 97, 110};
@@ -93,7 +93,7 @@ void ImprimeCertificadoSanitarioTillerNorte(FormCertificado& form)
 {
     const Marca continua{Marca::UltimoItem, 124};
     Folha f(FormDe(form),
-            ModeloTiller(BlocoTiller(false, Configuracao("REMETENTE_TILLERNORTE"), Dado("EMBARCADOR")), continua));
+            ModeloTiller(BlocoTiller(false, DaEdicao("RemetenteTillerNorte"), Dado("EMBARCADOR")), continua));
     f.Inicio();
     f.Itens();
     FechaComAsteriscos(f, {73, 9, normal, false, continua}, {126, 9, false, continua, continua});

@@ -41,14 +41,12 @@ Bloco BlocoDe(const Edicao& e)
         em(l.notas, Dado("NOTAS")),
         em(l.serie, Edit(&Form::edSerie)),
         em(l.peso, e.guia ? PesoForm() : PesoFolha()),
-        em(l.quantidade, e.guia ? QuantidadeForm() : [](Folha& f) { return Quantidade(f.quantidade, 9, ",0.000"); }),
+        em(
+            l.quantidade, e.guia ? QuantidadeForm() : [](Folha& f) { return Quantidade(f.quantidade, 9, ",0.000"); }),
         em(l.temperatura, Graus()),
         em(l.ponto, Dado("PONTO_EMBARQUE")),
         em(l.remetente, Dado("REMETENTE")),
-        em(l.marca, e.registroGansel ? [](Folha& f) {
-            const QString marca = f.Coluna("MARCA");
-            return marca.trimmed().isEmpty() ? LeConfiguracao("SIF_GANSEL").AsString() : marca;
-        } : Dado("MARCA")),
+        em(l.marca, e.registroGansel ? MarcaOuEdicao("SifGansel") : Dado("MARCA")),
         em(l.consignatario, OuDiversos(ConsignatarioInicial())),
         em(l.registro, Se(ImprimeDados, Juntos({Dado("MARCA"), Texto(" - S.I.F "), Dado("SIF")}),
                           Juntos({Dado("ESTABELECIMENTO_ORIGEM"), Texto("- S.I.F "), Edit(&Form::EdtSif)}))),

@@ -253,9 +253,17 @@ Valor Edit(TEdit Form::*edit)
     return [edit](Folha& f) { return (f.form.*edit).Text(); };
 }
 
-Valor Configuracao(const QString& coluna)
+Valor DaEdicao(const QString& nome)
 {
-    return [coluna](Folha&) { return LeConfiguracao(coluna).AsString(); };
+    return [nome](Folha&) { return TextoEdicao(nome); };
+}
+
+Valor MarcaOuEdicao(const QString& nome)
+{
+    return [nome](Folha& f) {
+        const QString marca = f.Coluna("MARCA");
+        return marca.trimmed().isEmpty() ? TextoEdicao(nome) : marca;
+    };
 }
 
 Valor Juntos(std::vector<Valor> partes)

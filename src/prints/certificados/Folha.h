@@ -159,8 +159,10 @@ Valor Dado(const QString& nome);
 /// Its first characters.
 Valor Dado(const QString& nome, int caracteres);
 Valor Edit(TEdit Form::*edit);
-/// A setting of the edition.
-Valor Configuracao(const QString& coluna);
+/// A text of the edition's own (`TextoEdicao`).
+Valor DaEdicao(const QString& nome);
+/// `MARCA`, or the edition's text where the brand is blank.
+Valor MarcaOuEdicao(const QString& nome);
 Valor Juntos(std::vector<Valor> partes);
 /// Right-aligned in n columns.
 Valor Direita(Valor valor, int n);

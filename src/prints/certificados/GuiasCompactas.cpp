@@ -32,15 +32,6 @@ Valor Registro()
               Juntos({Dado("ESTABELECIMENTO_ORIGEM"), Texto("- S.I.F "), Edit(&Form::EdtSif)}));
 }
 
-/// The brand, or the edition's registration text when there is none.
-Valor MarcaOu(const QString& configuracao)
-{
-    return [configuracao](Folha& f) {
-        const QString marca = f.Coluna("MARCA");
-        return marca.trimmed().isEmpty() ? LeConfiguracao(configuracao).AsString() : marca;
-    };
-}
-
 } // namespace
 
 void ImprimeGuiaTransitoTiller(FormCertificado& variavel)
@@ -80,9 +71,9 @@ void ImprimeGuiaTransitoTiller(FormCertificado& variavel)
     f.Inicio();
     remetente = f.Coluna("REMETENTE");
     embarcador = f.Coluna("EMBARCADOR");
-    if (remetente == LeConfiguracao("REMETENTE_TILLER").AsString()) {
+    if (remetente == TextoEdicao("RemetenteTiller")) {
         remetente = SelectValue(sql::EmpresaRemetente).AsString();
-        embarcador = LeConfiguracao("EMBARCADOR_TILLER").AsString();
+        embarcador = TextoEdicao("EmbarcadorTiller");
     }
     ImprimeComBlocoObs(f, 5);
 }
@@ -98,7 +89,7 @@ void ImprimeGuiaTransitoCarrow(FormCertificado& variavel)
         {26, 96, QuantidadeForm()},
         {26, 113, Graus()},
         {28, 33, Dado("PONTO_EMBARQUE")},
-        {29, 33, MarcaOu("SIF_CARROW")},
+        {29, 33, MarcaOuEdicao("SifCarrow")},
         {30, 33, Registro()},
         {31, 33, TransporteRodoviario()},
         {32, 33, HoraLacre(true)},
@@ -158,7 +149,7 @@ void ImprimeGuiaTransitoKestrelWendover(FormCertificado& variavel)
         {28, 84, Dado("EMBARCADOR", 35)},
         {28, 22, Juntos({Dado("ESTABELECIMENTO_ORIGEM"), Texto("- S.I.F "), Edit(&Form::EdtSif)})},
         {28, 32, Se(ImprimeDados, [](Folha& f) { return f.form.Documento.CidadeEmpresa; })},
-        {27, 20, Configuracao("FIRMA_CERTIFICADO")},
+        {27, 20, DaEdicao("FirmaCertificado")},
         {27, 85, OuDiversos([](Folha& f) { return f.form.Consignatario_Ini; })},
         {28, 22, Se(ImprimeDados, [](Folha& f) { return f.form.Documento.NomeEmpresa.left(35); })},
         {29, 21,

@@ -317,7 +317,7 @@ namespace {
 
 QString Registro()
 {
-    return "S.I.F. " + LeConfiguracao("SIF_FIRMA_CERTIFICADO").AsString();
+    return "S.I.F. " + TextoEdicao("SifFirmaCertificado");
 }
 
 bool MetodoC()
@@ -354,7 +354,7 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisCertificadoSanitario(
         Imprime(26, 37, Documento.CidadeEmpresa);
         Imprime(26, 103, Documento.NomeEmpresa);
     }
-    Imprime(27, col(25, 33), LeConfiguracao("FIRMA_CERTIFICADO").AsString());
+    Imprime(27, col(25, 33), TextoEdicao("FirmaCertificado"));
     if (ImprimeDiversos)
         Imprime(27, col(89, 103), "DIVERSOS");
     else
@@ -396,7 +396,7 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoKestrel()
         Imprime(26, 37, Documento.CidadeEmpresa);
         Imprime(26, 103, Documento.NomeEmpresa);
     }
-    Imprime(col(25, 27), col(28, 33), LeConfiguracao("FIRMA_CERTIFICADO").AsString());
+    Imprime(col(25, 27), col(28, 33), TextoEdicao("FirmaCertificado"));
     Imprime(col(25, 27), col(98, 103), Consignatario());
     if (dados) {
         Imprime(28, 47, Registro());
@@ -463,9 +463,7 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoAmbrel()
         Imprime(29, 37, Documento.CidadeEmpresa);
         Imprime(29, 103, Documento.NomeEmpresa);
     }
-    Imprime(28, 26,
-            LeConfiguracao("FIRMA_GUIA_AMBREL").AsString() +
-                " - S.I.F.: " + LeConfiguracao("SIF_FIRMA_CERTIFICADO").AsString());
+    Imprime(28, 26, TextoEdicao("FirmaGuiaAmbrel") + " - S.I.F.: " + TextoEdicao("SifFirmaCertificado"));
     Imprime(28, 90, Consignatario());
     if (dados) {
         Imprime(29, 47, Registro());

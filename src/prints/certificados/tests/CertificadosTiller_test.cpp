@@ -2,6 +2,7 @@
 #include "prints/certificados/tests/Folha.h"
 
 #include "frame/rotinas/Rotinas.h"
+#include "platform/core/IniFile.h"
 
 namespace {
 
@@ -96,8 +97,9 @@ TEST_F(Tiller, TheEditionsOwnPlantStandsForCompanyThreeShippedByTheEditionsFirm)
     EXPECT_EQ(paginas[0].At(28, 86), empresa);
     user.Close(*F_Rel_Nota_Avulsa_Certificado_Inspecao);
 
-    Sql("UPDATE TALVO.CONFIG_TALVO SET REMETENTE_TILLER = :E, EMBARCADOR_TILLER = 'TILLER EXPORTADORA'",
-        {{"E", empresa}});
+    // The edition's plant word and firm are settings of the installation.
+    WriteSetting("Edicoes", "RemetenteTiller", empresa);
+    WriteSetting("Edicoes", "EmbarcadorTiller", "TILLER EXPORTADORA");
     paginas = Imprime("ex_impressao_certificado_sanitario_tiller");
     EXPECT_EQ(paginas[0].At(26, 86),
               SelectValue("SELECT RAZAO_SOCIAL FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 3").AsString());

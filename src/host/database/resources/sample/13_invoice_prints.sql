@@ -1,7 +1,3 @@
--- The fiscal post that the Orlesca forms name.
-UPDATE TALVO.CONFIG_TALVO
-   SET POSTO_FISCAL_NOTA = '0231';
-
 -- A producer's farm, to which an order can be invoiced.
 INSERT INTO TALVO_COOP.PROPRIEDADE_RURAL
        (ID_PROPRIEDADE_RURAL, NOME, ENDERECO, BAIRRO, CIDADE, UF, CEP, FONE, CNPJ, INSCRICAO_ESTADUAL)
