@@ -100,6 +100,8 @@ TEST_F(Embedded, FormatsAndReadsByMasks)
           "TO_CHAR(-2.125, '999999990D00', 'NLS_NUMERIC_CHARACTERS='',.'''), TO_CHAR(5102, '9999'), "
           "TO_CHAR(5102.1, '9999.9'), TO_CHAR(0.456, '9999.9')",
           "         0,50|        -2,13| 5102| 5102.1|     .5"},
+         // A number joined to a text is written as plain TO_CHAR writes it.
+         {"0.5 || ' UNID.', -2.125 || '', 1234.567 || ''", ",5 UNID.|-2,125|1234,567"},
          {"TO_CHAR(1, 'abc')", "ORA-01481"},
          {"TO_CHAR(SYSDATE), TO_CHAR(SYSDATE, 'yyyymmdd hh24:mi:ss D')", "15/03/2024|20240315 14:05:09 6"},
          {"REPLACE(TO_CHAR(SYSDATE, 'YYYY-MM-DD HH24:MI:SS'), ' ', 'T') || SESSIONTIMEZONE",
