@@ -56,7 +56,9 @@ void HabilitaCampoDiferimento(const QString& cst, TFieldControl& edit, qint64 di
     if (diferimento == -1 && !cst.isEmpty())
         diferimento = SelectValue(sql::Diferimento, {{"CST", cst}}).AsInteger();
     edit.SetEnabled(diferimento == 1);
-    if (diferimento != 1 && edit.Field() && edit.DataSet()->Editing())
+    edit.SetColor(diferimento == 1 ? Color::Window : Color::Locked);
+    // A field that already holds nothing to defer is left alone, so that the record does not count as changed.
+    if (diferimento != 1 && edit.Field() && edit.DataSet()->Editing() && edit.Field()->AsFloat() != 0)
         *edit.Field() = 0;
 }
 

@@ -15,6 +15,7 @@ void HabilitaControles(TContainer& container, bool enabled);
 /// Makes one edit editable, or read-only and passed over by Tab.
 void HabilitaCampo(TControl& control, bool enabled);
 /// Opens the edit when the tax situation has deferral (-1 looks that up); otherwise locks it and zeroes its field.
+/// Painted as editable or locked.
 void HabilitaCampoDiferimento(const QString& cst, TFieldControl& edit, qint64 diferimento = -1);
 /// Turns to the control's tab first.
 void FocaCampo(TControl& control);

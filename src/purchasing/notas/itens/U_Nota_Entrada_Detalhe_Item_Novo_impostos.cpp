@@ -3,7 +3,9 @@
 // credits.
 #include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
+#include "frame/Controles.h"
 #include "purchasing/notas/itens/CalculoItem.h"
+#include "purchasing/notas/itens/RotinasEntrada.h"
 #include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Novo.sql.h"
 
 using sql = U_Nota_Entrada_Detalhe_Item_Novo_sql;
@@ -136,9 +138,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
     }
 
     // 8: the deferral is typed only for a situation that defers
-    Habilita(edtIcmsDiferido, s.V_Diferimento == 1);
-    if (s.V_Diferimento != 1 && item.Editing() && item["ICMS_DIFERIDO"].AsFloat() != 0)
-        item["ICMS_DIFERIDO"] = 0;
+    HabilitaCampoDiferimento(situacao_icms, edtIcmsDiferido, s.V_Diferimento);
 
     // 9: the ICMS, with the note's discount and expenses shared out
     double despesas = 0, desconto = 0;
@@ -243,12 +243,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
     // 17: a special regime splits the ICMS from its desonerated part
     if (recalcula.atualiza_valor_desoneracao && especial && Q_Categoria["POSSUI_REGIME_ESPECIAL"].AsInteger() == 1 &&
         item.Editing()) {
+        s.V_Valor_ICMS = s.V_Valor_Desonerado = 0;
         if (item["ALIQUOTA_DESONERACAO"].AsFloat() > 0) {
-            const double base = item["BASE_CALCULO_ICMS"].AsFloat();
-            const double aliquota = item["ICMS"].AsFloat();
-            const double icmsBruto = (base - base * item["ALIQUOTA_DESONERACAO"].AsFloat() / 100) * aliquota / 100;
-            item["VALOR_ICMS_NFE"] = calc::RedondaValores(2, icmsBruto);
-            item["VALOR_DESONERACAO"] = calc::RedondaValores(2, base * aliquota / 100 - icmsBruto);
+            CalculaICMSDesonerado(s.V_Valor_ICMS, s.V_Valor_Desonerado, item["BASE_CALCULO_ICMS"].AsFloat(),
+                                  item["ICMS"].AsFloat(), item["ALIQUOTA_DESONERACAO"].AsFloat());
+            item["VALOR_ICMS_NFE"] = s.V_Valor_ICMS;
+            item["VALOR_DESONERACAO"] = s.V_Valor_Desonerado;
         } else if (item["VALOR_DESONERACAO"].AsFloat() > 0)
             item["VALOR_DESONERACAO"] = 0;
     }

@@ -103,6 +103,7 @@ TEST_F(Impostos, TheOtherMonophasicSituationsAndAnUnmarkedOne)
         user.TypeAndLeave(item.DBEdit20, "053");
         EXPECT_DOUBLE_EQ(item.MainTable["VICMSMONOOP"].AsFloat(), 600);
         ASSERT_TRUE(item.edtIcmsDiferido.Enabled());
+        EXPECT_EQ(item.edtIcmsDiferido.BackColor(), Color::Window);
         user.TypeAndLeave(item.edtIcmsDiferido, "40");
         EXPECT_DOUBLE_EQ(item.MainTable["VICMSMONODIF"].AsFloat(), 240);
         EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_NFE"].AsFloat(), 360);
@@ -112,6 +113,10 @@ TEST_F(Impostos, TheOtherMonophasicSituationsAndAnUnmarkedOne)
         EXPECT_DOUBLE_EQ(item.MainTable["QBCMONORET"].AsFloat(), 500);
         EXPECT_DOUBLE_EQ(item.MainTable["VICMSMONORET"].AsFloat(), 600);
         EXPECT_TRUE(item.Edt_adRemICMSRet.Enabled());
+        // A situation without deferral locks the deferred rate and takes it back.
+        EXPECT_FALSE(item.edtIcmsDiferido.Enabled());
+        EXPECT_EQ(item.edtIcmsDiferido.BackColor(), Color::Locked);
+        EXPECT_DOUBLE_EQ(item.MainTable["ICMS_DIFERIDO"].AsFloat(), 0);
         // An ordinary situation clears the monophasic columns and the captions.
         user.TypeAndLeave(item.DBEdit20, "000");
         EXPECT_DOUBLE_EQ(item.MainTable["VICMSMONORET"].AsFloat(), 0);
