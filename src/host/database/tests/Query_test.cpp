@@ -100,6 +100,9 @@ TEST_F(Embedded, FormatsAndReadsByMasks)
           "TO_CHAR(-2.125, '999999990D00', 'NLS_NUMERIC_CHARACTERS='',.'''), TO_CHAR(5102, '9999'), "
           "TO_CHAR(5102.1, '9999.9'), TO_CHAR(0.456, '9999.9')",
           "         0,50|        -2,13| 5102| 5102.1|     .5"},
+         // A nature of operation is written with its tenth only where it has one: 5101,05 is a whole code.
+         {"TRUNC(5101.05 - TRUNC(5101.05), 1), TRUNC(5102.1 - TRUNC(5102.1), 1), TRUNC(-5102.19 - TRUNC(-5102.19), 1)",
+          "0|0,1|-0,1"},
          // A number joined to a text is written as plain TO_CHAR writes it.
          {"0.5 || ' UNID.', -2.125 || '', 1234.567 || ''", ",5 UNID.|-2,125|1234,567"},
          {"TO_CHAR(1, 'abc')", "ORA-01481"},
