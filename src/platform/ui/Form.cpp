@@ -33,8 +33,13 @@ protected:
     {
         if (event->type() == QEvent::Close) {
             event->ignore();
+            // The close box and Alt+F4 take the cancel button's road, as Esc does, so that a dialog's cancelling
+            // work runs however the user leaves it; a form offered without a close box has only its own buttons.
             if (TForm* form = Form())
-                form->UserAction([form] { form->Close(); });
+                form->UserAction([form] {
+                    if (!form->CloseButton || !InputRouter::PressCancel(*form))
+                        form->Close();
+                });
             return true;
         }
         // Activations come in bursts while windows open and close; only the last one counts.

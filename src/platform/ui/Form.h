@@ -73,7 +73,7 @@ public:
     bool EnterAsTab = true;
     bool Maximized = false;
     /// Whether the title bar offers to close the window; a form that is left through its own buttons alone has only
-    /// the button that minimises it.
+    /// the button that minimises it. Closing the window there clicks the usable cancel button, as Esc does.
     bool CloseButton = true;
     /// Whether the user may change the window's size; a fixed form keeps the size it opens with.
     bool Resizable = true;

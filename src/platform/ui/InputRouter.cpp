@@ -234,6 +234,11 @@ bool InputRouter::RunShortcut(TForm& form, const KeyEvent& key)
     return static_cast<bool>(click);
 }
 
+bool InputRouter::PressCancel(TForm& form)
+{
+    return PressButton(form, &TButton::IsCancel);
+}
+
 bool InputRouter::RunFormKey(TForm& form, const KeyEvent& key)
 {
     const TControl* active = form.ActiveControl();
@@ -242,7 +247,7 @@ bool InputRouter::RunFormKey(TForm& form, const KeyEvent& key)
         return true;
     }
     if (key.Is(Qt::Key_Escape)) {
-        if (PressButton(form, &TButton::IsCancel))
+        if (PressCancel(form))
             return true;
         // A modal window that offers no button to leave it closes on Esc, as a dialog does: without a window
         // manager, and so without a close box, the keyboard would have no way out of it.

@@ -23,6 +23,8 @@ public:
     /// The controls offered on the current tabs whose captions mark the letter, in tab order. A label counts while
     /// it names a control.
     static std::vector<TControl*> MarkingLetter(const TForm& form, QChar letter);
+    /// Clicks the form's usable cancel button, as Esc does, and tells whether there was one.
+    static bool PressCancel(TForm& form);
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;

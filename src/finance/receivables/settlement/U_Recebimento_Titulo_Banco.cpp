@@ -10,6 +10,8 @@ using sql = U_Recebimento_Titulo_Banco_sql;
 TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco() : TFilter("Recebimento Título")
 {
     Arrange();
+    // Left by OK or Cancel: the window offers no buttons of its own.
+    CloseButton = false;
     DBGrid1.SetDataSource(&F_Recebimento_Titulo->DS_Recebimento_Titulo);
     F_Recebimento_Titulo_Banco_Detalhe.Create(*this);
     geraDocumento = LeConfiguracao("GERA_DOC_SEQUENCIAL_BANCARIO").AsInteger() == 1;

@@ -45,6 +45,8 @@ double Soma(TQuery& query, const QString& campo)
 TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque() : TFilter("Detalhes Recebimento")
 {
     Arrange();
+    // It ends by OK or Cancel alone: the window offers no close box.
+    CloseButton = false;
     DBGrid1.SetDataSource(&F_Recebimento_Titulo->DS_Recebimento_Titulo);
     DBGrid2.SetDataSource(&F_Recebimento_Titulo->DS_Cheque_Pre);
     F_Recebimento_Titulo_Banco_Detalhe.Create(*this);

@@ -106,6 +106,49 @@ TEST_F(Forms, AFormLeftThroughItsOwnButtonsAloneHasNoCloseButtonOnItsWindow)
     }
 }
 
+// A dialog's cancel button may do work beyond closing (undo what it stored); the close box and Alt+F4 must not skip
+// it, nor run it twice.
+TEST_F(Forms, EveryWayOutButOkRunsTheCancelButtonOnce)
+{
+    enum class Saida { Botao, Esc, Janela };
+    struct Caso {
+        Saida saida;
+        bool cancelaUsavel, caixaDeFechar;
+        int cancelamentos;
+    };
+    const Caso casos[] = {
+        {Saida::Botao, true, true, 1},   {Saida::Esc, true, true, 1},  {Saida::Janela, true, true, 1},
+        {Saida::Janela, false, true, 0}, {Saida::Esc, false, true, 0}, {Saida::Janela, true, false, 0},
+    };
+    for (const Caso& caso : casos) {
+        TF_Filha dialogo;
+        dialogo.CloseButton = caso.caixaDeFechar;
+        dialogo.Cancel.SetEnabled(caso.cancelaUsavel);
+        int cancelamentos = 0;
+        dialogo.Cancel.OnClick = [&] { ++cancelamentos; };
+        user.ExpectModal<TF_Filha>([&](TF_Filha& form) {
+            if (caso.saida == Saida::Botao)
+                user.Click(form.Cancel);
+            else if (caso.saida == Saida::Esc)
+                user.Press(Qt::Key_Escape);
+            else
+                user.Close(form);
+        });
+        EXPECT_EQ(dialogo.ShowModal(), ModalResult::Cancel);
+        EXPECT_EQ(cancelamentos, caso.cancelamentos) << static_cast<int>(caso.saida) << caso.cancelaUsavel;
+    }
+
+    // A window of its own also leaves through its cancel button, which may refuse to let it go.
+    TF_Filha janela;
+    janela.Cancel.OnClick = [] { Abort(); };
+    janela.Show();
+    user.Close(janela);
+    EXPECT_TRUE(janela.Visible());
+    janela.Cancel.OnClick = [&] { janela.Close(); };
+    user.Close(janela);
+    EXPECT_FALSE(janela.Visible());
+}
+
 TEST_F(Forms, AFixedFormKeepsTheSizeItOpensWith)
 {
     TF_Filha fixa, comum;

@@ -109,17 +109,28 @@ TEST_F(RecebimentoCheque, WithoutAnAcceptedAccountNoChequeIsAdded)
 
 TEST_F(RecebimentoCheque, ChequesThatDoNotAddUpToTheNetAreRefusedAndCancelTakesThemAway)
 {
-    BaixaPorCheque({3}, [&](Cheques& cheques) {
-        Adiciona("7000");
-        EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.CHEQUE_PRE"), 1); // saved as it was entered
-        user.Expect("Valores do(s) Recebimento(s) e do(s) Cheque(s) não podem ser diferentes !\rProcessamento "
-                    "Cancelado.");
-        user.Click(cheques.B_OK);
-        user.Click(cheques.B_Cancela);
-    });
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.CHEQUE_PRE"), 0);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE"), 0);
-    EXPECT_EQ(tela.Q_Titulo_Aberto.RecordCount(), 1);
+    // Cancela and Esc take the cheques away; the window offers no close box, and Alt+F4 leaves it open.
+    for (const bool esc : {false, true}) {
+        SCOPED_TRACE(esc ? "Esc" : "Cancela");
+        BaixaPorCheque({3}, [&](Cheques& cheques) {
+            EXPECT_FALSE(cheques.CloseButton);
+            Adiciona("7000");
+            EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.CHEQUE_PRE"), 1); // saved as it was entered
+            user.Expect("Valores do(s) Recebimento(s) e do(s) Cheque(s) não podem ser diferentes !\rProcessamento "
+                        "Cancelado.");
+            user.Click(cheques.B_OK);
+            user.Close(cheques);
+            EXPECT_TRUE(cheques.Visible());
+            EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.CHEQUE_PRE"), 1);
+            if (esc)
+                user.Press(Qt::Key_Escape);
+            else
+                user.Click(cheques.B_Cancela);
+        });
+        EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.CHEQUE_PRE"), 0);
+        EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE"), 0);
+        EXPECT_EQ(tela.Q_Titulo_Aberto.RecordCount(), 1);
+    }
 }
 
 TEST_F(RecebimentoCheque, SeveralTitlesAreSettledByASingleChequeThatPaysThemAll)
