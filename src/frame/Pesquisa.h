@@ -8,16 +8,14 @@ struct GridCell;
 
 enum TEstiloPesquisa { pgSingle, pgWordSearch };
 
-/// `{.Sql = sql::Bancos, .Values = {{"EMPRESA", empresa}}, .ResultField = 2}`. Columns and operators count from 1.
+/// `{.Sql = sql::Bancos, .Values = {{"EMPRESA", empresa}}, .ResultField = 2}`. Columns count from 1.
 struct TParametrosPesquisa {
     QString Sql;
     NamedValues Values = {};
     int ResultField = 1;
     int DefaultField = 1;
-    /// In the dialog's own list of operators; 0 is "Contendo".
-    int DefaultOperator = 0;
-    /// The default operator by its name ("Finalizado"), which the dialogs' lists, ordered apart, cannot confuse;
-    /// when set it stands before DefaultOperator.
+    /// The operator the dialog opens on, by its name ("Finalizado"): the dialogs list their operators in orders of
+    /// their own. None, or one the dialog does not list, is "Contendo".
     QString Operador = {};
     TEstiloPesquisa Style = pgWordSearch;
     QString OrderField = {};

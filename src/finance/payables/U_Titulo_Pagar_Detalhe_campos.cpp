@@ -30,7 +30,7 @@ QString LimpaNumero(const QString& numero)
 void TF_Titulo_Pagar_Detalhe::LigaCampos()
 {
     const TParametrosPesquisa empresas{
-        .Sql = sql::PesquisaEmpresas, .ResultField = 1, .DefaultField = 2, .DefaultOperator = 1};
+        .Sql = sql::PesquisaEmpresas, .ResultField = 1, .DefaultField = 2, .Operador = "Iniciado"};
     LigaPesquisa(DBEdit20, b_Empresa, empresas);
     LigaPesquisa(DBEdit13, B_Local, empresas);
     LigaPesquisa(DBEdit15, B_Especie, [] {
@@ -40,20 +40,20 @@ void TF_Titulo_Pagar_Detalhe::LigaCampos()
                           .Style = pgSingle});
     });
     LigaPesquisa(DBEdit2, b_Fornecedor,
-                 {.Sql = sql::PesquisaFornecedores, .ResultField = 2, .DefaultField = 1, .DefaultOperator = 1});
+                 {.Sql = sql::PesquisaFornecedores, .ResultField = 2, .DefaultField = 1, .Operador = "Iniciado"});
     LigaPesquisa(DBEdit18, B_Contrato, [this] {
         return Pesquisar({.Sql = sql::PesquisaContratos,
                           .Values = {{"FORNECEDOR", MainTable["CODIGO_FORNECEDOR"].Value()}},
                           .ResultField = 2,
                           .DefaultField = 1,
-                          .DefaultOperator = 1});
+                          .Operador = "Iniciado"});
     });
     LigaPesquisa(dbdtDocumento, b_Matricula, [this] {
         const Variant matricula = Pesquisar({.Sql = sql::PesquisaMatriculas,
                                              .Values = {{"EMPRESA", MainTable["CODIGO_EMPRESA"].Value()}},
                                              .ResultField = 1,
                                              .DefaultField = 1,
-                                             .DefaultOperator = 1});
+                                             .Operador = "Iniciado"});
         return matricula.IsNull() ? matricula : Variant(matricula.AsString());
     });
     LigaPesquisa(DBEdit4, b_indice, {.Sql = sql::PesquisaIndices, .ResultField = 2, .Style = pgSingle});

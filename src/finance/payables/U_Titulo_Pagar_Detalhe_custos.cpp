@@ -58,7 +58,7 @@ void TF_Titulo_Pagar_Detalhe::LigaCustos()
     DBGrid2.OnDblClick = [this] { b_modificaClick(); };
 
     LigaPesquisa(Edit2, SpeedButton4,
-                 {.Sql = sql::PesquisaTabelasRateio, .ResultField = 1, .DefaultField = 2, .DefaultOperator = 3});
+                 {.Sql = sql::PesquisaTabelasRateio, .ResultField = 1, .DefaultField = 2, .Operador = "Contendo"});
     // The table's description stands beside its code, and in the question before it is applied.
     Edit2.OnExit = [this] {
         const QString tabela = Edit2.Text().trimmed();

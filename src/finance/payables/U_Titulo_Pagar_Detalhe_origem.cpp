@@ -33,12 +33,12 @@ void TF_Titulo_Pagar_Detalhe::LigaOrigemEFavorecido()
                           .Values = {{"FORNECEDOR", MainTable["CODIGO_FORNECEDOR"].Value()}},
                           .ResultField = 1,
                           .DefaultField = 3,
-                          .DefaultOperator = 2});
+                          .Operador = "Finalizado"});
     });
     edtFavorecido.OnExit = [this] { edtFavorecidoExit(); };
 
     LigaPesquisa(edtOrdemExp, btnOrdemVenda,
-                 {.Sql = sql::PesquisaOrdensVenda, .ResultField = 2, .DefaultField = 1, .DefaultOperator = 1});
+                 {.Sql = sql::PesquisaOrdensVenda, .ResultField = 2, .DefaultField = 1, .Operador = "Iniciado"});
     edtOrdemExp.OnExit = [this] {
         const QString ordem = edtOrdemExp.Text().trimmed();
         lblOrdemVenda.SetCaption(

@@ -171,7 +171,7 @@ Variant TF_eDocCancelamento::pesquisaRecepcao()
          .Values = {{"CODIGO_EMPRESA", notas["CODIGO_EMPRESA"]}, {"SEQUENCIAL_NOTA", notas["SEQUENCIAL_NOTA"]}},
          .ResultField = 1,
          .DefaultField = 1,
-         .DefaultOperator = 3});
+         .Operador = "Contendo"});
 }
 
 Variant TF_eDocCancelamento::pesquisaPedido(int campoPadrao)
@@ -180,7 +180,7 @@ Variant TF_eDocCancelamento::pesquisaPedido(int campoPadrao)
                       .Values = {{"CODIGO_EMPRESA", notas["CODIGO_EMPRESA"]}},
                       .ResultField = 1,
                       .DefaultField = campoPadrao,
-                      .DefaultOperator = 3});
+                      .Operador = "Contendo"});
 }
 
 void TF_eDocCancelamento::gridRecepcaoButtonClick()

@@ -186,9 +186,7 @@ void TF_PesquisaGlobal5::Prepara(const TParametrosPesquisa& pesquisa)
                                  ? campos.size() - 1
                                  : campos.indexOf(fields.at(coluna - 1)->FieldName());
     CB_Campo.SetItemIndex(static_cast<int>(std::max<qsizetype>(padrao, 0)));
-    const int operador = !pesquisa.Operador.isEmpty()   ? CB_Operador.IndexOf(pesquisa.Operador)
-                         : pesquisa.DefaultOperator > 0 ? pesquisa.DefaultOperator - 1
-                                                        : -1;
+    const int operador = CB_Operador.IndexOf(pesquisa.Operador);
     CB_Operador.SetItemIndex(operador >= 0 ? operador : CB_Operador.IndexOf("Contendo"));
     E_Pesquisa.Clear();
     P_Pesquisa.SetVisible(pesquisa.Style == pgWordSearch);

@@ -4,6 +4,10 @@
 #include "frame/dialogs/U_PesquisaGlobal.h"
 #include "frame/tests/Screens.h"
 #include "testing/GridTexts.h"
+#include "testing/Paths.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
 
 namespace {
 
@@ -65,7 +69,7 @@ TEST_F(Dialogs, SearchesByColumnAndOperator)
     EXPECT_EQ(F_PesquisaGlobal2->Open({.Sql = Titulos,
                                        .Values = {{"ULTIMO", 4}},
                                        .DefaultField = 3,
-                                       .DefaultOperator = 2,
+                                       .Operador = "Iniciado",
                                        .OrderField = "Código"}),
               Null);
     EXPECT_FALSE(F_PesquisaGlobal2->Query.Active());
@@ -88,6 +92,27 @@ TEST_F(Dialogs, AnOperatorGivenByItsNameOpensEitherDialogOnIt)
             user.Close(lookup);
         });
         F_PesquisaGlobal2->Open(pesquisa);
+    }
+}
+
+// An operator that a look-up names but its dialog does not list would open it on "Contendo" unnoticed.
+TEST_F(Dialogs, EveryOperatorThatTheLookupsNameIsOneBothDialogsList)
+{
+    static const QRegularExpression nomeado(R"re(\.Operador\s*=\s*"([^"]*)")re");
+    QSet<QString> nomes;
+    for (QDirIterator it(SourcePath(), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString arquivo = it.next();
+        if (arquivo.contains("/tests/"))
+            continue;
+        QFile fonte(arquivo);
+        ASSERT_TRUE(fonte.open(QIODevice::ReadOnly)) << arquivo;
+        for (const QRegularExpressionMatch& match : nomeado.globalMatch(QString::fromUtf8(fonte.readAll())))
+            nomes.insert(match.captured(1));
+    }
+    ASSERT_TRUE(nomes.contains("Finalizado") && nomes.contains("Iniciado"));
+    for (const QString& nome : nomes) {
+        EXPECT_GE(F_PesquisaGlobal5->CB_Operador.IndexOf(nome), 0) << nome;
+        EXPECT_GE(F_PesquisaGlobal2->CB_Operador.IndexOf(nome), 0) << nome;
     }
 }
 

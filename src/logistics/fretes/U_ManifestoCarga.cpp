@@ -46,7 +46,7 @@ TF_ManifestoCargaDetalhe::TF_ManifestoCargaDetalhe(TF_ManifestoCarga& manifestos
     Q_ManifestoCargaItem.UpdateObject = {{}, {}, sql::ExcluiItem};
     DBNumEdit2.OnExit = {this, &TF_ManifestoCargaDetalhe::LeFrete};
     LigaPesquisa(DBNumEdit2, SpeedButton1,
-                 {.Sql = sql::PesquisaFrete, .ResultField = 2, .DefaultField = 2, .DefaultOperator = 2});
+                 {.Sql = sql::PesquisaFrete, .ResultField = 2, .DefaultField = 2, .Operador = "Finalizado"});
     SpeedButton2.OnClick = {this, &TF_ManifestoCargaDetalhe::SpeedButton2Click};
     B_ExcluiItem.OnClick = {this, &TF_ManifestoCargaDetalhe::B_ExcluiItemClick};
 }

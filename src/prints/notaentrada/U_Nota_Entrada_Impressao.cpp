@@ -21,12 +21,12 @@ TF_Nota_Entrada_Impressao::TF_Nota_Entrada_Impressao(TF_Nota_Entrada_Novo& tela)
     LigaPesquisa(DBEdit1, b_Cliente, [this]() -> Variant {
         if (!b_Cliente.Enabled())
             return {};
-        return Pesquisar({.Sql = sql::PesquisaCliente, .ResultField = 2, .DefaultField = 1, .DefaultOperator = 0});
+        return Pesquisar({.Sql = sql::PesquisaCliente, .ResultField = 2, .DefaultField = 1, .Operador = "Contendo"});
     });
     DBEdit1.OnExit = {this, &TF_Nota_Entrada_Impressao::DBEdit1Exit};
     LigaPesquisa(DBEdit2, b_transportadora, [] {
         return Pesquisar(
-            {.Sql = sql::PesquisaTransportadora, .ResultField = 2, .DefaultField = 1, .DefaultOperator = 0});
+            {.Sql = sql::PesquisaTransportadora, .ResultField = 2, .DefaultField = 1, .Operador = "Contendo"});
     });
     DBEdit2.OnExit = {this, &TF_Nota_Entrada_Impressao::DBEdit2Exit};
     LigaPesquisa(Edit_Propriedade, b_propriedade, [this]() -> Variant {
@@ -83,14 +83,15 @@ void TF_Nota_Entrada_Impressao::b_propriedadeClick()
     Edit_Propriedade.SetFocus();
     const Variant cliente = tela.Q_Nota_Entrada["CODIGO_CLIENTE"].Value();
     const Variant escolhida =
-        MetodoA()
-            ? Pesquisar({.Sql = sql::PesquisaPropriedadeCooperado,
-                         .Values = {{"CODIGO_CLIENTE", cliente.AsString().isEmpty() ? Variant() : cliente}},
-                         .ResultField = 2,
-                         .DefaultField = 1,
-                         .DefaultOperator = 0})
-            : Pesquisar(
-                  {.Sql = sql::PesquisaPropriedadePecuaria, .ResultField = 2, .DefaultField = 1, .DefaultOperator = 0});
+        MetodoA() ? Pesquisar({.Sql = sql::PesquisaPropriedadeCooperado,
+                               .Values = {{"CODIGO_CLIENTE", cliente.AsString().isEmpty() ? Variant() : cliente}},
+                               .ResultField = 2,
+                               .DefaultField = 1,
+                               .Operador = "Contendo"})
+                  : Pesquisar({.Sql = sql::PesquisaPropriedadePecuaria,
+                               .ResultField = 2,
+                               .DefaultField = 1,
+                               .Operador = "Contendo"});
     if (escolhida.IsNull())
         return;
     Edit_Propriedade.SetText(escolhida.AsString());

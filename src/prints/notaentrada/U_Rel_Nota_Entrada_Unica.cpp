@@ -127,7 +127,7 @@ TF_Rel_Nota_Entrada_Unica::TF_Rel_Nota_Entrada_Unica(TF_Nota_Entrada_Novo& tela)
     });
     EmpresaDestinoID.OnExit = {this, &TF_Rel_Nota_Entrada_Unica::EmpresaDestinoIDExit};
     LigaPesquisa(EmpresaDestinoID, BtnPesquisaEmpresaDestino, [] {
-        return Pesquisar({.Sql = sql::PesquisaEmpresa, .ResultField = 1, .DefaultField = 2, .DefaultOperator = 0});
+        return Pesquisar({.Sql = sql::PesquisaEmpresa, .ResultField = 1, .DefaultField = 2, .Operador = "Contendo"});
     });
 }
 

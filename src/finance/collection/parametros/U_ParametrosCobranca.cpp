@@ -599,20 +599,20 @@ void TF_ParametrosCobranca::LigaParametrosGerais()
                 Q_ParametrosGerais[descricao] = BuscaCampo(table, field, key, edit.Text().trimmed(), condition);
         };
     };
-    LigaPesquisa(DBEBancoPadrao, B_BancoPadrao, {.Sql = sql::Bancos, .DefaultOperator = 1});
+    LigaPesquisa(DBEBancoPadrao, B_BancoPadrao, {.Sql = sql::Bancos, .Operador = "Iniciado"});
     descreve(DBEBancoPadrao, "DESCRICAO_BANCO", "TALVO_FIN.BANCO", "NOME", "CODIGO_BANCO");
-    LigaPesquisa(DBEHistorico, B_Historico, {.Sql = sql::Historicos, .DefaultOperator = 1});
+    LigaPesquisa(DBEHistorico, B_Historico, {.Sql = sql::Historicos, .Operador = "Iniciado"});
     descreve(DBEHistorico, "DESCRICAO_HISTORICO", "TALVO_FIN.HISTORICO_BANCARIO", "DESCRICAO",
              "CODIGO_HISTORICO_BANCARIO");
-    LigaPesquisa(DBEContaCorrente, B_ContaCorrente, {.Sql = sql::Contas, .ResultField = 2, .DefaultOperator = 1});
+    LigaPesquisa(DBEContaCorrente, B_ContaCorrente, {.Sql = sql::Contas, .ResultField = 2, .Operador = "Iniciado"});
     descreve(DBEContaCorrente, "DESCRICAO_CONTA_CORRENTE", "TALVO_FIN.CONTA_CORRENTE", "NOME", "NUMERO_CONTA");
-    LigaPesquisa(DBETipoBaixa, B_TipoBaixa, {.Sql = sql::TiposBaixa, .DefaultOperator = 1});
+    LigaPesquisa(DBETipoBaixa, B_TipoBaixa, {.Sql = sql::TiposBaixa, .Operador = "Iniciado"});
     descreve(DBETipoBaixa, "DESCRICAO_TIPO_BAIXA", "TALVO_FIN.TIPO_BAIXA", "DESCRICAO", "CODIGO_TIPO_BAIXA");
     LigaPesquisa(DBEInstrucaoAbatimento, B_InstrucaoAbatimento,
-                 {.Sql = sql::InstrucoesAbatimento, .DefaultOperator = 1});
+                 {.Sql = sql::InstrucoesAbatimento, .Operador = "Iniciado"});
     descreve(DBEInstrucaoAbatimento, "DESCRICAO_ABATIMENTO_COBRANCA", "TALVO_FIN.INSTRUCAO_COBRANCA", "DESCRICAO",
              "CODIGO_INSTRUCAO_COBRANCA", "CAMPO_MODIFICACAO = 'A'");
-    LigaPesquisa(DBEAutoTexto, B_AutoTexto, {.Sql = sql::AutoTextos, .DefaultField = 2, .DefaultOperator = 2});
+    LigaPesquisa(DBEAutoTexto, B_AutoTexto, {.Sql = sql::AutoTextos, .DefaultField = 2, .Operador = "Finalizado"});
     DBEAutoTexto.OnExit = [this] {
         if (!Q_ParametrosGerais.Active() || !Q_ParametrosGerais.Editing())
             return;
@@ -650,7 +650,7 @@ void TF_ParametrosCobranca::LigaTestesHomologacao()
     const Teste testes[] = {
         {DBEClienteHomolog,
          B_ClienteHomolog,
-         {.Sql = sql::Clientes, .ResultField = 2, .DefaultOperator = 1},
+         {.Sql = sql::Clientes, .ResultField = 2, .Operador = "Iniciado"},
          "CODIGO_CLIENTE_HOMOLOG",
          "TALVO_FIN.CLIENTE",
          "CODIGO_CLIENTE",
@@ -659,7 +659,7 @@ void TF_ParametrosCobranca::LigaTestesHomologacao()
          "Cliente não encontrado ou não existe. Por Favor, Verifique."},
         {DBEAgenteHomolog,
          B_AgenteHomolog,
-         {.Sql = sql::Agentes, .ResultField = 2, .DefaultOperator = 1},
+         {.Sql = sql::Agentes, .ResultField = 2, .Operador = "Iniciado"},
          "CODIGO_AGENTE_HOMOLOG",
          "TALVO_FIN.REPRESENTANTE",
          "CODIGO_REPRESENTANTE",
@@ -668,7 +668,7 @@ void TF_ParametrosCobranca::LigaTestesHomologacao()
          "Agente não encontrado ou não existe. Por Favor, Verifique."},
         {DBEMoedaHomolog,
          B_MoedaHomolog,
-         {.Sql = sql::Moedas, .DefaultField = 2, .DefaultOperator = 1},
+         {.Sql = sql::Moedas, .DefaultField = 2, .Operador = "Iniciado"},
          "CODIGO_MOEDA_HOMOLOG",
          "TALVO_FIN.INDICE",
          "CODIGO_INDICE",
@@ -677,7 +677,7 @@ void TF_ParametrosCobranca::LigaTestesHomologacao()
          "Moeda não encontrada ou não existe. Por Favor, Verifique."},
         {DBEContabilHomolog,
          B_CContabilHomolog,
-         {.Sql = sql::ContasContabeis, .DefaultField = 2, .DefaultOperator = 1},
+         {.Sql = sql::ContasContabeis, .DefaultField = 2, .Operador = "Iniciado"},
          "CONTA_CONTABIL_HOMOLOG",
          "TALVO_FIS.CONTA_CONTABIL",
          "CODIGO_CONTA_CONTABIL",

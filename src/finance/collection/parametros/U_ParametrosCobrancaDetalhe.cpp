@@ -23,17 +23,17 @@ TF_ParametrosCobrancaDetalhe::TF_ParametrosCobrancaDetalhe() : TF_DetailGrid5("D
     PGC_Main.OnChange = {this, &TF_ParametrosCobrancaDetalhe::PGC_MainChange};
     PGC_Boleto.OnChange = [this] { DBMObsBoleto.SetEnabled(MainTable["HOMOLOGADA"].AsInteger() == 0); };
 
-    LigaPesquisa(DBEEspecie, B_Especie, {.Sql = sql::Especies, .ResultField = 2, .DefaultOperator = 1});
+    LigaPesquisa(DBEEspecie, B_Especie, {.Sql = sql::Especies, .ResultField = 2, .Operador = "Iniciado"});
     DBEEspecie.OnExit = {this, &TF_ParametrosCobrancaDetalhe::DBEEspecieExit};
     LigaPesquisa(DBEContaContabil, B_ContaContabil, [] {
         return Pesquisar({.Sql = sql::ContasContabeis,
                           .Values = {{"UNIFICADO", LeConfiguracao("PLANO_CONTAS_UNIFICADO").AsInteger()}},
                           .ResultField = 2,
-                          .DefaultOperator = 1});
+                          .Operador = "Iniciado"});
     });
     DBEContaContabil.OnExit = {this, &TF_ParametrosCobrancaDetalhe::DBEContaContabilExit};
     LigaPesquisa(DBEInstrucaoRegistro, B_InstrucaoRegistro,
-                 {.Sql = sql::InstrucoesRegistro, .ResultField = 2, .DefaultField = 2, .DefaultOperator = 1});
+                 {.Sql = sql::InstrucoesRegistro, .ResultField = 2, .DefaultField = 2, .Operador = "Iniciado"});
     DBEInstrucaoRegistro.OnExit = {this, &TF_ParametrosCobrancaDetalhe::DBEInstrucaoRegistroExit};
     CXDBSPE_DiasProtesto.SetRange(0, std::numeric_limits<int>::max());
     CXDBSPE_DiasProtesto.OnExit = {this, &TF_ParametrosCobrancaDetalhe::CXDBSPE_DiasProtestoExit};
@@ -44,9 +44,9 @@ TF_ParametrosCobrancaDetalhe::TF_ParametrosCobrancaDetalhe() : TF_DetailGrid5("D
     DBEInicioFaixa.OnExit = {this, &TF_ParametrosCobrancaDetalhe::DBEInicioFaixaExit};
 
     DBCHK_ImprimeEndereco.OnClick = {this, &TF_ParametrosCobrancaDetalhe::DBCHK_ImprimeEnderecoClick};
-    LigaPesquisa(DBECEP, B_CEP, {.Sql = sql::Ceps, .DefaultField = 3, .DefaultOperator = 1});
+    LigaPesquisa(DBECEP, B_CEP, {.Sql = sql::Ceps, .DefaultField = 3, .Operador = "Iniciado"});
     DBECEP.OnExit = {this, &TF_ParametrosCobrancaDetalhe::DBECEPExit};
-    LigaPesquisa(DBEUF, B_UF, {.Sql = sql::Estados, .DefaultField = 2, .DefaultOperator = 1});
+    LigaPesquisa(DBEUF, B_UF, {.Sql = sql::Estados, .DefaultField = 2, .Operador = "Iniciado"});
     DBEUF.OnExit = {this, &TF_ParametrosCobrancaDetalhe::DBEUFExit};
     DBCHK_ImprimeSacador.OnClick = {this, &TF_ParametrosCobrancaDetalhe::DBCHK_ImprimeSacadorClick};
     b_VariaveisOBS.OnClick = {this, &TF_ParametrosCobrancaDetalhe::InsereVariavelObservacao};
@@ -57,7 +57,8 @@ TF_ParametrosCobrancaDetalhe::TF_ParametrosCobrancaDetalhe() : TF_DetailGrid5("D
     DBCHK_IgnorarExtensao.OnClick = [this] { btnVariaveisExtensao.SetEnabled(DBCHK_IgnorarExtensao.Checked()); };
     btnDiretorio.OnClick = {this, &TF_ParametrosCobrancaDetalhe::EscolheDiretorio};
     DBCHK_RemessaXml.OnClick = [this] { AlternaGrupo(GBX_Remessa, DBCHK_RemessaXml.Checked()); };
-    LigaPesquisa(DBEAutoTexto, B_AutoTextoRemessa, {.Sql = sql::AutoTextos, .DefaultField = 2, .DefaultOperator = 2});
+    LigaPesquisa(DBEAutoTexto, B_AutoTextoRemessa,
+                 {.Sql = sql::AutoTextos, .DefaultField = 2, .Operador = "Finalizado"});
     DBEAutoTexto.OnExit = {this, &TF_ParametrosCobrancaDetalhe::DBEAutoTextoExit};
 
     DBEContaCreditoRetorno.OnExit = {this, &TF_ParametrosCobrancaDetalhe::DBEContaCreditoRetornoExit};
@@ -329,7 +330,7 @@ void TF_ParametrosCobrancaDetalhe::B_ContaCorrenteClick()
                                      .Values = {{"EMPRESA", Empresa()}, {"NUMERO", numero}},
                                      .ResultField = 5,
                                      .DefaultField = 2,
-                                     .DefaultOperator = 1});
+                                     .Operador = "Iniciado"});
     if (conta.IsNull()) {
         EDT_ContaCorrente.SetText(" ");
         LBL_Banco.SetCaption({});
@@ -436,7 +437,7 @@ void TF_ParametrosCobrancaDetalhe::PreparaGrupos()
 
 void TF_ParametrosCobrancaDetalhe::AcrescentaVariavel(const QString& field, TDBEdit& edit)
 {
-    const Variant variavel = Pesquisar({.Sql = sql::VariaveisArquivo, .DefaultOperator = 1});
+    const Variant variavel = Pesquisar({.Sql = sql::VariaveisArquivo, .Operador = "Iniciado"});
     if (variavel.IsNull() || !(MainTable->Editing() || MainTable->Inserting()))
         return;
     MainTable[field] = MainTable[field].AsString() + variavel.AsString();
@@ -498,7 +499,7 @@ void TF_ParametrosCobrancaDetalhe::B_ContaCreditoRetornoClick()
                                      .Values = {{"NUMERO", numero}},
                                      .ResultField = 4,
                                      .DefaultField = 2,
-                                     .DefaultOperator = 2});
+                                     .Operador = "Finalizado"});
     if (conta.IsNull())
         return;
     FSequencialContaCredito = conta.AsFloat();

@@ -210,7 +210,7 @@ void TF_ParametrosCobrancaDetalhe::DBCHK_ImprimeSacadorClick()
 void TF_ParametrosCobrancaDetalhe::InsereVariavelObservacao()
 {
     DBMObsBoleto.SetFocus();
-    const Variant variavel = Pesquisar({.Sql = sql::VariaveisObservacao, .DefaultOperator = 1, .Style = pgSingle});
+    const Variant variavel = Pesquisar({.Sql = sql::VariaveisObservacao, .Operador = "Iniciado", .Style = pgSingle});
     if (!variavel.IsNull())
         DBMObsBoleto.InsertText(variavel.AsString());
 }

@@ -539,7 +539,7 @@ void TF_ParametrosCobrancaDetalhe::EscolheNumero(const QString& consulta, int co
                                                  {"EMPRESA", MainTable["CODIGO_EMPRESA"].Value()}},
                                       .ResultField = coluna,
                                       .DefaultField = 2,
-                                      .DefaultOperator = 2});
+                                      .Operador = "Finalizado"});
     if (numero.IsNull())
         return;
     MainTable[campo] = numero;

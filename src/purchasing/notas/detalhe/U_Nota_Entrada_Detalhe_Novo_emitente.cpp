@@ -85,7 +85,7 @@ void TF_Nota_Entrada_Detalhe_Novo::buscaFornecedor(bool peloCnpj)
                                .Values = {{"CGC", cgc}},
                                .ResultField = 1,
                                .DefaultField = 2,
-                               .DefaultOperator = 3});
+                               .Operador = "Contendo"});
     }
     // A cancelled choice keeps the CNPJ typed, with no supplier under it.
     if (!escolhido.IsNull()) {

@@ -200,7 +200,7 @@ void TF_Nota_Entrada_Detalhe_Novo::SpeedButton1Click()
                                     .Values = {{"TIPO_NATUREZA", tipo}},
                                     .ResultField = 2,
                                     .DefaultField = 1,
-                                    .DefaultOperator = 1});
+                                    .Operador = "Iniciado"});
     if (cfop.IsNull())
         return;
     Abas.Edit1.SetText(cfop.AsString());

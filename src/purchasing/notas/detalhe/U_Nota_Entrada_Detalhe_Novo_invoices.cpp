@@ -61,7 +61,7 @@ void TF_Nota_Entrada_Detalhe_Novo::SpeedButton6Click()
 void TF_Nota_Entrada_Detalhe_Novo::cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick()
 {
     const Variant invoice =
-        Pesquisar({.Sql = sql::PesquisaInvoice, .ResultField = 2, .DefaultField = 3, .DefaultOperator = 3});
+        Pesquisar({.Sql = sql::PesquisaInvoice, .ResultField = 2, .DefaultField = 3, .Operador = "Contendo"});
     if (invoice.IsNull())
         return;
     TQuery& linha = Q_NotaEntradaInvoice;

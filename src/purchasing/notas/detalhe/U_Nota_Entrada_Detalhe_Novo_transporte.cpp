@@ -15,7 +15,7 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaTransporte()
     LigaPesquisa(t.edtModalidadeTransporte, t.b_modalidade_transporte,
                  {.Sql = sql::PesquisaModalidadeTransporte, .ResultField = 1});
     const TParametrosPesquisa cidade{
-        .Sql = sql::PesquisaCidade, .ResultField = 1, .DefaultField = 2, .DefaultOperator = 1};
+        .Sql = sql::PesquisaCidade, .ResultField = 1, .DefaultField = 2, .Operador = "Iniciado"};
     t.edtOrigemFrete.OnExit = {this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit19Exit};
     LigaPesquisa(t.edtOrigemFrete, t.b_origem, cidade);
     t.edtDestinoFrete.OnExit = {this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit22Exit};

@@ -10,9 +10,6 @@ Variant Texto(const QString& text)
     return text.trimmed().isEmpty() ? Variant() : Variant(text.trimmed());
 }
 
-/// The producers and their properties are searched by the end of their names: "Finalizado" in the look-up's list.
-constexpr int OperadorFinalizado = 2;
-
 /// A typed code, or Null when it is blank; a text that is no number finds nothing.
 Variant Numero(const QString& text)
 {
@@ -518,8 +515,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::DBEdit2Exit()
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::SpeedButton3Click()
 {
-    const Variant pecuarista =
-        Pesquisar({.Sql = sql::Pecuaristas, .DefaultField = 2, .DefaultOperator = OperadorFinalizado});
+    const Variant pecuarista = Pesquisar({.Sql = sql::Pecuaristas, .DefaultField = 2, .Operador = "Finalizado"});
     if (pecuarista.IsNull())
         return;
     Escreve("CODIGO_ENTIDADE", pecuarista.AsFloat());
@@ -541,7 +537,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::SpeedButton12Click()
     const Variant propriedade = Pesquisar({.Sql = QString(sql::Propriedades).replace("/*PROPRIEDADE*/", ""),
                                            .Values = {{"NP_ID_ENTIDADE", MainTable["NP_ID_ENTIDADE"].Value()}},
                                            .DefaultField = 2,
-                                           .DefaultOperator = OperadorFinalizado});
+                                           .Operador = "Finalizado"});
     if (propriedade.IsNull())
         return;
     Escreve("NP_ID_PROPRIEDADE_RURAL", propriedade.AsFloat());

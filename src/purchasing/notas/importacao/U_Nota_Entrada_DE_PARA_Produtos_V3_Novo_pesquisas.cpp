@@ -10,8 +10,8 @@ using sql = Pesquisas_sql;
 
 QString TF_ImportacaoXml::AbrePesquisaGlobal(const QString& consulta, int coluna, const NamedValues& valores)
 {
-    const Variant escolhido =
-        Pesquisar({.Sql = consulta, .Values = valores, .ResultField = 1, .DefaultField = coluna, .DefaultOperator = 0});
+    const Variant escolhido = Pesquisar(
+        {.Sql = consulta, .Values = valores, .ResultField = 1, .DefaultField = coluna, .Operador = "Contendo"});
     return escolhido.IsNull() ? QString() : escolhido.AsString();
 }
 

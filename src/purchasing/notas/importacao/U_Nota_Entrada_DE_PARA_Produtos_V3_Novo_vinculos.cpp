@@ -203,7 +203,7 @@ void TF_ImportacaoXml::btnAdicionaOcAnimaisClick()
                                          .Values = {{"SEQUENCIAL_NOTA_ENTRADA", 0}},
                                          .ResultField = 1,
                                          .DefaultField = 4,
-                                         .DefaultOperator = 1});
+                                         .Operador = "Iniciado"});
     if (escolhida.IsNull())
         return;
     const auto ordem = CriaQuery(sql::OrdemCompraGado, {{"ID_ORDEM_COMPRA_GADO", escolhida}});
@@ -229,7 +229,7 @@ void TF_ImportacaoXml::btnAdicionaBOClick()
                                                   {"CODIGO_CLIENTE", QString::number(qint64(ClienteBOCodigo))},
                                                   {"CGC_CLIENTE", ClienteBOCnpj}},
                                        .ResultField = 1,
-                                       .DefaultOperator = 1});
+                                       .Operador = "Iniciado"});
     if (boletim.IsNull())
         return;
     const auto itens = CriaQuery(sql::ItensBoletim, {{"ID_BOLETIM_OCORRENCIA_DEV", boletim}});
@@ -263,7 +263,7 @@ void TF_ImportacaoXml::btnContratoClick()
     const Variant contrato = Pesquisar({.Sql = referencias::PesquisaContrato,
                                         .Values = {{"CODIGO_FORNECEDOR", codFornec}, {"SEQUENCIAL_NOTA_ENTRADA", 0}},
                                         .ResultField = 1,
-                                        .DefaultOperator = 1});
+                                        .Operador = "Iniciado"});
     if (contrato.IsNull())
         return;
     edtContrato.SetText(contrato.AsString());
@@ -300,7 +300,7 @@ void TF_ImportacaoXml::btnParcelaClick()
                                       .Values = {{"ID_CONTRATO", contrato}, {"SEQUENCIAL_NOTA_ENTRADA", 0}},
                                       .ResultField = 1,
                                       .DefaultField = 2,
-                                      .DefaultOperator = 1});
+                                      .Operador = "Iniciado"});
     if (titulo.IsNull())
         return;
     SeqTituloPagar = titulo.AsFloat();

@@ -17,7 +17,7 @@ bool Preenchido(const Variant& codigo)
 void TF_DigitacaoPedidoDetalhe::LigaAgente()
 {
     Q_Entidade.SetSQL(sql::Q_Entidade);
-    LigaPesquisa(dbEquipeVenda, b_EquipeVenda, {.Sql = sql::EquipesUsuario, .DefaultField = 2, .DefaultOperator = 1});
+    LigaPesquisa(dbEquipeVenda, b_EquipeVenda, {.Sql = sql::EquipesUsuario, .DefaultField = 2, .Operador = "Iniciado"});
     DBEdit1.SetLookupButton(b_representante);
     dbEquipeVenda.OnExit = {this, &TF_DigitacaoPedidoDetalhe::dbEquipeVendaExit};
     b_representante.OnClick = {this, &TF_DigitacaoPedidoDetalhe::b_representanteClick};
@@ -26,7 +26,7 @@ void TF_DigitacaoPedidoDetalhe::LigaAgente()
         return Pesquisar({.Sql = sql::SecoesCliente,
                           .Values = DoPedido({"CODIGO_CLIENTE"}),
                           .ResultField = 2,
-                          .DefaultOperator = 3});
+                          .Operador = "Contendo"});
     });
     DBEdit9.OnExit = {this, &TF_DigitacaoPedidoDetalhe::DBEdit9Exit};
 }
@@ -68,7 +68,7 @@ void TF_DigitacaoPedidoDetalhe::b_representanteClick()
         Pesquisar({.Sql = regiao ? sql::RepresentantesRegiao : sql::RepresentantesEquipe,
                    .Values = FiltroRepresentantes(Variant(), cliente.AsString().isEmpty() ? Variant() : cliente),
                    .DefaultField = 2,
-                   .DefaultOperator = 3});
+                   .Operador = "Contendo"});
     if (escolha.IsNull())
         return;
     MainTable["CODIGO_ENTIDADE_REPRESENTANTE"] = escolha;

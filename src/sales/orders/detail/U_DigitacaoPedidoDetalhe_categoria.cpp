@@ -30,7 +30,7 @@ void TF_DigitacaoPedidoDetalhe::LigaCategoria()
         return Pesquisar({.Sql = sql::Categorias,
                           .Values = FiltroCategorias(Variant(), true),
                           .DefaultField = 2,
-                          .DefaultOperator = 3});
+                          .Operador = "Contendo"});
     });
     DBEdit3.OnExit = {this, &TF_DigitacaoPedidoDetalhe::DBEdit3Exit};
 }
@@ -39,7 +39,7 @@ void TF_DigitacaoPedidoDetalhe::LigaTabelaPreco()
 {
     LigaPesquisa(DBEdit5, B_TabelaPreco, [this] {
         return Pesquisar(
-            {.Sql = alimentaSqlTabelaPreco("L"), .ResultField = 2, .DefaultField = 1, .DefaultOperator = 3});
+            {.Sql = alimentaSqlTabelaPreco("L"), .ResultField = 2, .DefaultField = 1, .Operador = "Contendo"});
     });
     DBEdit5.OnExit = {this, &TF_DigitacaoPedidoDetalhe::DBEdit5Exit};
 }

@@ -85,7 +85,7 @@ void TF_DigitacaoPedidoDetalhe::B_ClienteClick()
                                        .Values = filtro,
                                        .ResultField = 1,
                                        .DefaultField = 2,
-                                       .DefaultOperator = 3});
+                                       .Operador = "Contendo"});
     if (cliente.IsNull())
         return;
     MainTable["CODIGO_ENTIDADE_CLIENTE"] = cliente;

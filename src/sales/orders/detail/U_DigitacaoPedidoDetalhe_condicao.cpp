@@ -20,7 +20,7 @@ void TF_DigitacaoPedidoDetalhe::LigaPagamento()
 {
     LigaPesquisa(DBEdit6, B_CondicaoPagamento, [this] {
         return Pesquisar(
-            {.Sql = sql::CondicoesCliente, .Values = FiltroCondicoes(false), .ResultField = 2, .DefaultOperator = 3});
+            {.Sql = sql::CondicoesCliente, .Values = FiltroCondicoes(false), .ResultField = 2, .Operador = "Contendo"});
     });
     DBEdit6.OnExit = {this, &TF_DigitacaoPedidoDetalhe::DBEdit6Exit};
 
@@ -34,7 +34,7 @@ void TF_DigitacaoPedidoDetalhe::LigaPagamento()
                                "verifique!"
                              : "As Espécies de Cobrança permitidas neste Representante não estão cadastradas na "
                                "Condição, verifique!");
-        return Pesquisar({.Sql = sql::EspeciesPermitidas, .Values = filtro, .ResultField = 2, .DefaultOperator = 3});
+        return Pesquisar({.Sql = sql::EspeciesPermitidas, .Values = filtro, .ResultField = 2, .Operador = "Contendo"});
     });
     DBEdit11.OnExit = {this, &TF_DigitacaoPedidoDetalhe::DBEdit11Exit};
 }

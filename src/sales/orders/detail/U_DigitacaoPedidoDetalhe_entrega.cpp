@@ -39,7 +39,7 @@ void TF_DigitacaoPedidoDetalhe::LigaEntrega()
         DBLookupComboBox2.SetFocus();
         const Variant local = Pesquisar({.Sql = sql::LocaisEntrega,
                                          .Values = {{"CODIGO_CLIENTE", MainTable["CODIGO_CLIENTE"].AsInteger()}},
-                                         .DefaultOperator = 3});
+                                         .Operador = "Contendo"});
         if (local.IsNull())
             return;
         MainTable["SEQUENCIAL_LOCAL_ENTREGA"] = local;
@@ -72,7 +72,7 @@ void TF_DigitacaoPedidoDetalhe::LigaEntrega()
             GravaCabecalho();
     };
 
-    LigaPesquisa(DBEdit14, b_porto, {.Sql = sql::Portos, .DefaultField = 2, .DefaultOperator = 1});
+    LigaPesquisa(DBEdit14, b_porto, {.Sql = sql::Portos, .DefaultField = 2, .Operador = "Iniciado"});
     DBEdit14.OnExit = [this] {
         if (!DBEdit14.Text().isEmpty())
             MainTable["DESCRICAO_PORTO"] =
@@ -87,7 +87,7 @@ void TF_DigitacaoPedidoDetalhe::LigaEntrega()
              .Values = {{"CODIGO_REPRESENTANTE",
                          representante.IsNull() ? Variant() : Variant(StrToIntDef(representante.AsString(), 0))}},
              .DefaultField = 2,
-             .DefaultOperator = 3});
+             .Operador = "Contendo"});
     });
     DBEdit15.OnExit = [this] {
         if (MainTable["CODIGO_CLIENTE_REMESSA"].IsNull())

@@ -46,30 +46,31 @@ TF_LiberacaoPrecoDetalhe::TF_LiberacaoPrecoDetalhe() : TF_DetailGrid5("Detalhes 
 void TF_LiberacaoPrecoDetalhe::LigaPesquisas()
 {
     const auto numero = [this](const char* campo) { return MainTable[campo].IsNull() ? Variant(0) : MainTable[campo]; };
-    LigaPesquisa(DBEdit3, SpeedButton2, {.Sql = sql::PesquisaRepresentantes, .DefaultField = 2, .DefaultOperator = 3});
+    LigaPesquisa(DBEdit3, SpeedButton2,
+                 {.Sql = sql::PesquisaRepresentantes, .DefaultField = 2, .Operador = "Contendo"});
     LigaPesquisa(DBEdit1, SpeedButton8, [=] {
         return Pesquisar({.Sql = sql::PesquisaClientes,
                           .Values = {{"CODIGO_REPRESENTANTE", numero("CODIGO_REPRESENTANTE")}},
                           .DefaultField = 2,
-                          .DefaultOperator = 3});
+                          .Operador = "Contendo"});
     });
     LigaPesquisa(DBEdit5, SpeedButton3, [=] {
         const auto consulta = DaEmpresa(sql::PesquisaTabelas,
                                         {{"CODIGO_REPRESENTANTE", numero("CODIGO_REPRESENTANTE")}}, Lista().Empresa());
-        return Pesquisar({.Sql = consulta.sql, .Values = consulta.valores, .DefaultOperator = 3});
+        return Pesquisar({.Sql = consulta.sql, .Values = consulta.valores, .Operador = "Contendo"});
     });
     LigaPesquisa(DBEdit6, SpeedButton4, [=] {
         return Pesquisar({.Sql = sql::PesquisaCondicoes,
                           .Values = {{"CODIGO_CLIENTE", numero("CODIGO_CLIENTE")},
                                      {"SEQUENCIAL_TABELA_PRECO", numero("SEQUENCIAL_TABELA_PRECO")}},
                           .ResultField = 2,
-                          .DefaultOperator = 3});
+                          .Operador = "Contendo"});
     });
     LigaPesquisa(DBEdit2, SpeedButton1, [=] {
         return Pesquisar({.Sql = sql::PesquisaProdutos,
                           .Values = {{"SEQUENCIAL_TABELA_PRECO", numero("SEQUENCIAL_TABELA_PRECO")}},
                           .DefaultField = 2,
-                          .DefaultOperator = 1});
+                          .Operador = "Iniciado"});
     });
 }
 

@@ -80,28 +80,28 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto() : TF_Single_Form5("Planilha
 
 void TF_LiberacaoPrecoProduto::LigaPesquisas()
 {
-    LigaPesquisa(NumEdit2, SpeedButton8, {.Sql = sql::PesquisaClientes, .DefaultField = 2, .DefaultOperator = 3});
+    LigaPesquisa(NumEdit2, SpeedButton8, {.Sql = sql::PesquisaClientes, .DefaultField = 2, .Operador = "Contendo"});
     LigaPesquisa(NumEdit1, SpeedButton2, [this] {
         return Pesquisar({.Sql = sql::PesquisaRepresentantes,
                           .Values = {{"CODIGO_CLIENTE", v_codigo_cliente}},
                           .DefaultField = 2,
-                          .DefaultOperator = 3});
+                          .Operador = "Contendo"});
     });
     LigaPesquisa(NumEdit3, SpeedButton3, [this] {
         return Pesquisar(
             {.Sql = sql::PesquisaTabelas,
              .Values = {{"CODIGO_EMPRESA", dblEmpresa.KeyValue()}, {"CODIGO_REPRESENTANTE", v_codigo_representante}},
-             .DefaultOperator = 3});
+             .Operador = "Contendo"});
     });
     LigaPesquisa(NumEdit4, SpeedButton4, [this] {
         return Pesquisar(
             {.Sql = U_LiberacaoPrecoDetalhe_sql::PesquisaCondicoes,
              .Values = {{"CODIGO_CLIENTE", v_codigo_cliente}, {"SEQUENCIAL_TABELA_PRECO", v_sequencial_tabela_preco}},
              .ResultField = 2,
-             .DefaultOperator = 3});
+             .Operador = "Contendo"});
     });
     DTVProduto["CODIGO_PRODUTO"].OnButtonClick = [this] {
-        const Variant codigo = Pesquisar({.Sql = sql::PesquisaProdutos, .DefaultField = 2, .DefaultOperator = 1});
+        const Variant codigo = Pesquisar({.Sql = sql::PesquisaProdutos, .DefaultField = 2, .Operador = "Iniciado"});
         if (codigo.IsNull())
             return;
         if (!Q_Produtos.Editing())
@@ -428,7 +428,7 @@ void TF_LiberacaoPrecoProdutoPadrao::FormShow()
 
 void TF_LiberacaoPrecoProdutoPadrao::B_AdicionaClick()
 {
-    const Variant codigo = Pesquisar({.Sql = sql::PesquisaProdutos, .DefaultField = 2, .DefaultOperator = 1});
+    const Variant codigo = Pesquisar({.Sql = sql::PesquisaProdutos, .DefaultField = 2, .Operador = "Iniciado"});
     if (codigo.IsNull())
         return;
     ExecSQL(sql::IncluiProdutoPadrao, {{"CODIGO_PRODUTO", codigo.AsString()}});

@@ -277,7 +277,7 @@ void TF_DigitacaoPedido::Word_SearchExit()
 void TF_DigitacaoPedido::PesquisaCodigo(const QString& statement, const NamedValues& valores)
 {
     const Variant codigo =
-        Pesquisar({.Sql = statement, .Values = valores, .ResultField = 1, .DefaultField = 2, .DefaultOperator = 0});
+        Pesquisar({.Sql = statement, .Values = valores, .ResultField = 1, .DefaultField = 2, .Operador = "Iniciado"});
     if (codigo.IsNull())
         return;
     Word_Search.SetText(codigo.AsString());

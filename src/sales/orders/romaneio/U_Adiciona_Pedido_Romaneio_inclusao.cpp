@@ -578,7 +578,7 @@ void TF_AdicionaPedidoRomaneio::ReposicionaRegistro()
 void TF_AdicionaPedidoRomaneio::b_RomaneioClick()
 {
     const Variant escolhido = Pesquisar(
-        {.Sql = Tag(sql::PesquisaRomaneiosAbertos), .ResultField = 1, .DefaultField = 1, .DefaultOperator = 1});
+        {.Sql = Tag(sql::PesquisaRomaneiosAbertos), .ResultField = 1, .DefaultField = 1, .Operador = "Iniciado"});
     if (escolhido.IsNull())
         return;
     const QString romaneio = QString::number(escolhido.AsInteger());

@@ -40,7 +40,7 @@ void TF_DigitacaoPedidoSelecionaRomaneio::SpeedButton1Click()
 {
     NumEdit1.SetFocus();
     const Variant escolhido =
-        Pesquisar({.Sql = Romaneios(false), .ResultField = 1, .DefaultField = 2, .DefaultOperator = 3});
+        Pesquisar({.Sql = Romaneios(false), .ResultField = 1, .DefaultField = 2, .Operador = "Contendo"});
     if (!escolhido.IsNull())
         NumEdit1.SetText(QString::number(escolhido.AsInteger()));
 }

@@ -1,3 +1,4 @@
+#include "frame/dialogs/U_PesquisaGlobal.h"
 #include "sales/orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "sales/orders/dialogs/U_DigitacaoPedidoCancelamento.h"
 #include "sales/orders/dialogs/U_DigitacaoPedidoMover.h"
@@ -394,6 +395,27 @@ TEST_F(Pedidos, F3LooksUpWhatTheSearchFieldNames)
     ExpectLookup(10);
     user.Press(lista.Word_Search, Qt::Key_F3);
     EXPECT_EQ(lista.lbEquipeVendas.Caption(), "Interior");
+}
+
+// Each look-up beside the search field searches its names for those that start with the text.
+TEST_F(Pedidos, TheSearchFieldsLookUpsOpenOnTheirNamesStartingWithTheText)
+{
+    const struct {
+        const char* campo;
+        TSpeedButton& botao;
+        const char* coluna;
+    } casos[] = {{"Cliente", lista.btnPesquisaCliente, "Nome Fantasia"},
+                 {"Equipe de Venda", lista.btnPesqEquipeVendas, "Descrição"},
+                 {"Região de Venda", lista.btnPesqRegiaoVenda, "Nome"}};
+    for (const auto& caso : casos) {
+        user.Pick(lista.ComboCampo, caso.campo);
+        user.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& lookup) {
+            EXPECT_EQ(lookup.CB_Campo.Text() + "/" + lookup.CB_Operador.Text(), QString(caso.coluna) + "/Iniciado")
+                << caso.campo;
+            user.Close(lookup);
+        });
+        user.Click(caso.botao);
+    }
 }
 
 TEST_F(Pedidos, ANewOrderTypedWhileAFuturePeriodIsShownIsEmittedOnItsFirstDay)

@@ -48,7 +48,7 @@ void TF_DevolucaoDigitacaoPedido::Pesquisas()
         return TParametrosPesquisa{.Sql = sql::Secoes,
                                    .Values = {{"CODIGO_CLIENTE", Pedido()["CODIGO_CLIENTE"].Value()}},
                                    .ResultField = 2,
-                                   .DefaultOperator = 2};
+                                   .Operador = "Finalizado"};
     });
     pesquisa(DBEdit3, B_Categoria, [this] {
         // Only a list of both kinds says whose each category is.
@@ -57,7 +57,7 @@ void TF_DevolucaoDigitacaoPedido::Pesquisas()
                                               {"CODIGO_REPRESENTANTE", Pedido()["CODIGO_REPRESENTANTE"].Value()},
                                               {"CODIGO_CLIENTE", Pedido()["CODIGO_CLIENTE"].Value()},
                                               {"CODIGO_EMPRESA", Pedido()["CODIGO_EMPRESA"].Value()}},
-                                   .DefaultOperator = 2};
+                                   .Operador = "Finalizado"};
     });
     pesquisa(DBEdit5, B_TabelaPreco, [this] {
         return TParametrosPesquisa{.Sql = sql::Tabelas,
