@@ -565,13 +565,14 @@ double NumeroExibido(const QString& texto)
     return QString(texto).remove('.').replace(',', '.').toDouble();
 }
 
-/// The pattern "#.##0": three decimals, and no zero before the comma.
+/// The pattern "#.##0": three decimals after the comma, no zero before it and no thousands points, so that a sum of
+/// 1234.5 kg reads 1234,500.
 QString Peso(double valor)
 {
     QString texto = QString::number(valor, 'f', 3).replace('.', ',');
     if (texto.startsWith("0,"))
         texto.remove(0, 1);
-    return TKitNFeDanfeDados::FormatarValor(QString(texto).replace(',', '.'));
+    return texto;
 }
 
 } // namespace

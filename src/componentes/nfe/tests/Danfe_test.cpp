@@ -319,6 +319,27 @@ TEST(DanfeDados, ProcessingInstructionsGoInAnyLetterCase)
     EXPECT_FALSE(dados.Xml.contains("<?"));
 }
 
+TEST(DanfeDados, TheSummedWeightsOfSeveralVolumesHaveThreeDecimalsAndNoThousandsPoint)
+{
+    struct Caso {
+        QString primeiro, segundo, bruto;
+    };
+    for (const Caso& caso : {Caso{"10.500", "2.000", "12,500"}, Caso{"1000.000", "234.500", "1234,500"},
+                             Caso{"0.250", "0.000", ",250"}, Caso{"12345.678", "1.001", "12346,679"}}) {
+        SCOPED_TRACE(caso.primeiro.toStdString());
+        TKitNFeDanfeDados dados;
+        dados.ValidarRegrasNegocio = false;
+        dados.ImprimirVolume = true;
+        dados.Xml = NotaAutorizada({""}).replace(
+            "</total>", QString("</total><transp><modFrete>9</modFrete><vol><qVol>1</qVol><pesoB>%1</pesoB></vol>"
+                                "<vol><qVol>1</qVol><pesoB>%2</pesoB></vol></transp>")
+                            .arg(caso.primeiro, caso.segundo));
+        dados.PopulaDataSet();
+        EXPECT_EQ(dados.Dados["VolPesoBruto"], caso.bruto);
+        EXPECT_EQ(dados.Dados["VolPesoLiquido"], "") << "no net weight, so no sum of it";
+    }
+}
+
 TEST(DanfeDados, VersionsBefore60HaveMedicineBatchesAndFewerItemFields)
 {
     TKitNFeDanfeDados antigo(vm50a), atual(vm60);
