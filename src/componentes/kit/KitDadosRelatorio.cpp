@@ -12,12 +12,13 @@ void TKitReportDataSet::ClearFields()
 {
     fields.clear();
     sizes.clear();
+    cuts.clear();
     indexes.clear();
     exactIndexes.clear();
     EmptyDataSet();
 }
 
-void TKitReportDataSet::AddField(const QString& field, int size)
+void TKitReportDataSet::AddField(const QString& field, int size, FieldKind kind)
 {
     const int index = static_cast<int>(fields.size());
     // A name that differs only in letter case stands for the later field, whichever way it is written.
@@ -30,6 +31,7 @@ void TKitReportDataSet::AddField(const QString& field, int size)
     // The same name added again keeps the view of its first text, which `fields` still holds.
     exactIndexes.try_emplace(QStringView(fields.back()), index).first->second = index;
     sizes.push_back(size);
+    cuts.push_back(kind == LargeText ? -1 : size);
     for (std::vector<QString>& row : rows)
         row.emplace_back();
 }
@@ -101,7 +103,7 @@ void TKitReportDataSet::Set(QAnyStringView nome, const QString& value)
     const NomeLargo largo(nome);
     const QStringView field = largo.Vista();
     const int index = Index(field);
-    rows[current][index] = value.left(sizes[index]);
+    rows[current][index] = value.left(cuts[index]);
     if (IsKey(field))
         rowsByKeyValid = false;
 }
@@ -126,7 +128,7 @@ QString TKitReportDataSet::Value(int row, QAnyStringView field) const
 void TKitReportDataSet::SetValue(int row, const QString& field, const QString& value)
 {
     const int index = Index(field);
-    rows.at(row)[index] = value.left(sizes[index]);
+    rows.at(row)[index] = value.left(cuts[index]);
     if (IsKey(field))
         rowsByKeyValid = false;
 }

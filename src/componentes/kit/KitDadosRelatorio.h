@@ -25,8 +25,10 @@ public:
     const QString& Name() const { return name; }
 
     void ClearFields();
-    /// Rows that are there already get it empty.
-    void AddField(const QString& field, int size = 255);
+    /// Rows that are there already get it empty. A value longer than the size is cut to it, except in a large-text
+    /// field, whose size is only what the report data declare.
+    enum FieldKind { Text, LargeText };
+    void AddField(const QString& field, int size = 255, FieldKind kind = Text);
     bool HasField(QAnyStringView field) const;
     const QStringList& FieldNames() const { return fields; }
     int FieldSize(int index) const { return sizes[index]; }
@@ -81,6 +83,7 @@ private:
     QString name;
     QStringList fields;
     std::vector<int> sizes;
+    std::vector<qsizetype> cuts; ///< -1 for none
     QHash<QString, int> indexes; ///< by the lower-case name
     /// Field names are short: multiplying in each letter is quicker than the library's hash of a text.
     struct ViewHash {

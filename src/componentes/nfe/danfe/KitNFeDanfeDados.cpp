@@ -128,11 +128,15 @@ void TKitNFeDanfeDados::DefinirCampos()
 {
     Dados.ClearFields();
     for (const char* campo : CamposDados)
-        Dados.AddField(campo, QString(campo).contains("ObsContribuinte") ? 8000 : 255);
+        if (QString(campo).contains("ObsContribuinte"))
+            Dados.AddField(campo, 8000, TKitReportDataSet::LargeText);
+        else
+            Dados.AddField(campo);
     DadosItens.ClearFields();
     for (const auto& [campo, de60] : CamposItens)
         if (V60() || !de60)
-            DadosItens.AddField(campo, QString(campo) == "ItemObs" ? 500 : 255);
+            DadosItens.AddField(campo, QString(campo) == "ItemObs" ? 500 : 255,
+                                QString(campo) == "ItemObs" ? TKitReportDataSet::LargeText : TKitReportDataSet::Text);
 
     Definir(Volumes,
             {"nNF", "VolQuantidade", "VolEspecie", "VolMarca", "VolNumeracao", "VolPesoBruto", "VolPesoLiquido"});

@@ -529,12 +529,20 @@ TEST(DanfeDados, TheReportDataNestsDetailsUnderTheirMaster)
     ASSERT_EQ(dados.Dados.RecordCount(), 3);
     EXPECT_EQ(dados.Dados.Value(2, "nNF"), "000000003");
     EXPECT_EQ(dados.DadosItens.RowsWithKey("000000002").size(), 2);
+    // Large-text fields keep the whole text, past their declared size too; every other field is cut to 255.
     dados.Dados.Set("ObsContribuinte", QString(300, 'x'));
+    dados.Dados.Set("ContinuaObsContribuinte", QString(9000, 'x'));
     dados.Dados.Set("NatOper", QString(300, 'x'));
+    dados.DadosItens.SetValue(0, "ItemObs", QString(600, 'x'));
+    dados.DadosItens.SetValue(0, "ItemDescricao", QString(600, 'x'));
     EXPECT_EQ(dados.Dados["ObsContribuinte"].size(), 300);
+    EXPECT_EQ(dados.Dados["ContinuaObsContribuinte"].size(), 9000);
     EXPECT_EQ(dados.Dados["NatOper"].size(), 255);
+    EXPECT_EQ(dados.DadosItens.Value(0, "ItemObs").size(), 600);
+    EXPECT_EQ(dados.DadosItens.Value(0, "ItemDescricao").size(), 255);
     const QString json = SerializarDataSetsJSON(dados.DataSources());
     ASSERT_TRUE(json.startsWith("[{\"Items\":[[{\"Name\":\"CodBarra\""));
+    EXPECT_TRUE(json.contains(QString("{\"Name\":\"ItemObs\",\"Value\":\"%1\",\"Size\":500,").arg(QString(600, 'x'))));
     EXPECT_TRUE(json.contains("\"Name\":\"DadosItens\",\"Type\":\"dataset\",\"IndexFieldNames\":\"nNF\","
                               "\"MasterFields\":\"nNF\""));
     const std::vector<ReportTable> tabelas = ReportTablesFromJson(json);
