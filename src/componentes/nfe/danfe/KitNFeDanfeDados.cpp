@@ -528,17 +528,9 @@ void TKitNFeDanfeDados::CarregarCodigoBarras()
     Dados.Set("CodBarra", ExtrairAtributo("infNFe", "Id", xmlNF).mid(3));
     if (!Desde(vm30))
         return;
-    const QString tpEmis = Valor("tpEmis", xmlNF);
-    if (tpEmis != "2" && tpEmis != "5")
-        return;
-    const QString dhEmi = Valor(VersaoComDataHora(xmlNF) ? "dhEmi" : "dEmi", xmlNF);
-    QString vNF = Valor("vNF", xmlNF);
-    if (const qsizetype ponto = vNF.indexOf('.'); ponto >= 0)
-        vNF.remove(ponto, 1);
-    Dados.Set("CodBarraDadosNFe", GerarDadosNFeContingencia(
-                                      CodigoIbgeUF(Dados["DestUF"]), tpEmis, TKitGovUtils::Czro(Dados["DestCNPJ"], 14),
-                                      vNF, Valor("vBC", xmlNF) != "0.00" ? "1" : "2",
-                                      Valor("vBCST", xmlNF) != "0.00" ? "1" : "2", dhEmi.mid(8, 2), DiretorioLogErro));
+    // The code printed on a note of security paper is the one the component computes for it: a foreign recipient
+    // ("EX") is state 99 and has no CNPJ in it, and the ICMS marks are those of the note's totals.
+    Dados.Set("CodBarraDadosNFe", CodigoBarrasContingencia(xmlNF, DiretorioLogErro));
 }
 
 void TKitNFeDanfeDados::CarregarVolumes()

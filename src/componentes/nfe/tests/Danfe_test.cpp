@@ -340,6 +340,31 @@ TEST(DanfeDados, TheSummedWeightsOfSeveralVolumesHaveThreeDecimalsAndNoThousands
     }
 }
 
+TEST(DanfeDados, TheContingencyCodeOfSecurityPaperIsTheOneOfTheNote)
+{
+    // A foreign recipient, a first item exempt from ICMS whose PIS has a base, and ICMS only in the totals' ST.
+    const QString nota =
+        NotaAutorizada({"<ICMS><ICMS40><CST>40</CST></ICMS40></ICMS><PIS><PISAliq><vBC>10.00</vBC></PISAliq></PIS>"})
+            .replace("<tpEmis>1</tpEmis>", "<tpEmis>5</tpEmis>")
+            .replace("</ide>", "</ide><dest><idEstrangeiro>AB-12</idEstrangeiro><xNome>IMPORTER</xNome><enderDest>"
+                               "<UF>EX</UF></enderDest></dest>")
+            .replace("<ICMSTot>", "<ICMSTot><vBC>0.00</vBC><vBCST>5.00</vBCST>");
+    TKitNFeDanfeDados dados;
+    dados.ValidarRegrasNegocio = false;
+    dados.Xml = nota;
+    dados.PopulaDataSet();
+    const QString codigo = dados.Dados["CodBarraDadosNFe"];
+    // State, emission type, no CNPJ, the value, no own ICMS, ST, the day.
+    EXPECT_EQ(codigo.left(35), "99"
+                               "5"
+                               "00000000000000"
+                               "00000000001000"
+                               "2"
+                               "1"
+                               "02");
+    EXPECT_EQ(codigo, CodigoBarrasContingencia(nota));
+}
+
 TEST(DanfeDados, VersionsBefore60HaveMedicineBatchesAndFewerItemFields)
 {
     TKitNFeDanfeDados antigo(vm50a), atual(vm60);
