@@ -32,9 +32,12 @@ void TF_Nota_Entrada_Detalhe_Novo::Arrange()
                             c.txtModelo, Stretch}},
             {"Documento", Row{c.DBEdit4, c.DBEdit25, c.Label29, c.DBEdit30, c.lbNFOrigem, c.dbNFOrigem, c.b_NF_Origem,
                               c.lbSerieOrigem, c.dbSerieOrigem, Stretch}},
-            {"Data Entrada", Row{c.DBDateEdit1, "Emissão", c.dbDataEmissao, Stretch}},
+            // A rural producer's property shares the dates' row, so that the header keeps its height.
+            {"Data Entrada",
+             Row{c.DBDateEdit1, "Emissão", c.dbDataEmissao,
+                 Panel{c.panel_propriedade, Row{"Propriedade Rural", c.DBEdit32, c.b_propriedade, c.txtPropriedade}},
+                 Stretch}},
         },
-        Panel{c.panel_propriedade, Row{"Propriedade Rural", c.DBEdit32, c.b_propriedade, c.txtPropriedade, Stretch}},
     };
     const Layout direito = Panel{
         d.pnTopoDireito,

@@ -545,6 +545,35 @@ TEST_F(Compensacao, CancellingLinksNothingAndAFailedLinkStillTiesWhatWasOffsetBe
     EXPECT_EQ(Compensados("SEQUENCIAL_TITULO_RECEBER = 4 AND SEQUENCIAL_TITULO_PAGAR <> 9901"), 1);
 }
 
+TEST_F(Compensacao, TheOffsetPageShowsWhatEachSettlementOfTheOffsetTitlesPaid)
+{
+    // Receivable 3 was offset by settlement 77, which booked receipts 901 (twice) and 902; receipt 903 is another
+    // settlement's. Receivable 4 was offset with no settlement yet.
+    ExecSQL("INSERT INTO TALVO_MAT.NOTA_ENTRADA_COMPENSACAO (ID_NOTA_ENTRADA_COMPENSACAO, SEQUENCIAL_NOTA_ENTRADA,"
+            " SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_TITULO_PAGAR, ID_TRANSACAO_LIQUIDACAO)"
+            " SELECT 1, 101, 3, 9901, 77 FROM DUAL UNION ALL SELECT 2, 101, 4, 9901, NULL FROM DUAL");
+    ExecSQL("INSERT INTO TALVO_FIN.TRANSACAO_TITULO_RECEBER (ID_TRANSACAO_LIQUIDACAO, SEQUENCIAL_TITULO_RECEBER)"
+            " SELECT 77, 3 FROM DUAL UNION ALL SELECT 78, 3 FROM DUAL");
+    ExecSQL("INSERT INTO TALVO_FIN.TRANSACAO_RECEBER_PAGAR (ID_TRANSACAO_LIQUIDACAO, SEQUENCIAL_TITULO_PAGAR)"
+            " SELECT 77, 9901 FROM DUAL UNION ALL SELECT 78, 9901 FROM DUAL");
+    ExecSQL("INSERT INTO TALVO_FIN.TRANSACAO_BAIXAS_EFETUADAS (ID_TRANSACAO_LIQUIDACAO, SEQUENCIAL_RECEBIMENTO_FATURA)"
+            " SELECT 77, 901 FROM DUAL UNION ALL SELECT 77, 901 FROM DUAL UNION ALL SELECT 77, 902 FROM DUAL"
+            " UNION ALL SELECT 78, 903 FROM DUAL");
+    ExecSQL("INSERT INTO TALVO_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER,"
+            " VALOR_LIQUIDO) SELECT 901, 3, 0.5 FROM DUAL UNION ALL SELECT 902, 3, 1000.25 FROM DUAL"
+            " UNION ALL SELECT 903, 3, 40 FROM DUAL");
+
+    NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        ASSERT_TRUE(editor.Financeiro.tbsTituloReceber.TabVisible());
+        user.OpenTab(editor.Financeiro.tbsTituloReceber);
+        const TDBGrid& grade = editor.Financeiro.view_Titulo_Compensacao;
+        EXPECT_EQ(ColumnTexts(grade, "SEQUENCIAL_TITULO_RECEBER"), (QStringList{"3", "4"}));
+        EXPECT_EQ(ColumnTexts(grade, "VALOR_COMPENSADO"), (QStringList{"1.000,75", "0,00"}));
+        EXPECT_EQ(ColumnTexts(grade, "VALOR"), (QStringList{"7.480,00", "42.315,90"}));
+        user.Screenshot(editor, "Nota_titulos_compensados");
+    });
+}
+
 TEST_F(Gerador, ANoteOfDeliveredOrdersFallsDueByTheFirstPaymentPlannedForTheirProcessThatIsNotBeforeItsIssue)
 {
     // Order 2026/88 of supplier 402 (process 2026/14) delivered by note 101, issued yesterday. Of the payments planned
