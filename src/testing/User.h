@@ -87,6 +87,8 @@ public:
     void ClickCell(TDBGrid& grid, const RowOf& row, const QString& field);
     void DoubleClickCell(TDBGrid& grid, const RowOf& row, const QString& field);
     void ClickCellButton(TDBGrid& grid, const RowOf& row, const QString& field);
+    /// Drags the right border of the column's title by `dx` pixels, as a user widens or narrows the column.
+    void DragTitleBorder(TDBGrid& grid, const QString& field, int dx);
     /// Replaces the cell's text, in that row or in the current one, and presses Enter. The row is not left.
     void TypeInCell(TDBGrid& grid, const RowOf& row, const QString& field, const QString& text);
     void TypeInCell(TDBGrid& grid, const QString& field, const QString& text);

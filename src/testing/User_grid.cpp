@@ -1,10 +1,13 @@
+#include "platform/ui/Application.h"
 #include "platform/ui/grid/GridPainter.h"
 #include "platform/ui/grid/GridState.h"
 #include "platform/ui/grid/GridView.h"
 #include "testing/GridTexts.h"
 #include "testing/Test.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 
 namespace {
 
@@ -80,6 +83,23 @@ void User::DoubleClickCell(TDBGrid& grid, const RowOf& row, const QString& field
 {
     if (Reach(grid))
         DoubleClickAt(SurfaceOf(grid), TextOf(CellRect(grid, RecNoOf(grid, row), field)));
+}
+
+void User::DragTitleBorder(TDBGrid& grid, const QString& field, int dx)
+{
+    if (!Reach(grid))
+        return;
+    QWidget& surface = SurfaceOf(grid);
+    const QRect title = ViewOf(grid).TitleRect(VisibleColumn(grid, field));
+    const QPoint from(title.right() + 1, title.center().y()), to = from + QPoint(dx, 0);
+    const auto send = [&](QEvent::Type type, QPoint point, Qt::MouseButtons held) {
+        QMouseEvent event(type, point, surface.mapToGlobal(point), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(&surface, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    Application::Idle();
 }
 
 void User::ClickCellButton(TDBGrid& grid, const RowOf& row, const QString& field)
@@ -206,6 +226,11 @@ QString FooterText(const TDBGrid& grid, const QString& field)
 {
     const GridColumn& column = VisibleColumn(grid, field);
     return column.HasTotal() ? column.FooterText(column.Total()) : QString();
+}
+
+int ColumnWidth(const TDBGrid& grid, const QString& field)
+{
+    return ViewOf(grid).TitleRect(VisibleColumn(grid, field)).width();
 }
 
 std::pair<int, int> TitleMargins(const TDBGrid& grid, const QString& field)

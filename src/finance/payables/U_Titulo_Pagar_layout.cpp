@@ -27,7 +27,7 @@ void TF_Titulo_Pagar::Arrange()
         {"CIFRA", "Moeda"},
         {"VALOR", "Valor", ",0.00", Col::Sum},
         {"SITUACAO", "Situação"},
-        {"RETORNO", "PagFor", Col::Center, Col::Width{5}},
+        {"RETORNO", "PagFor", Col::Center, Col::Width{5}, Col::FixedWidth},
         {"VALOR_ATUALIZADO", "Valor Atualizado", ",0.00", Col::Sum},
         {"VALOR_PAGO", "Valor Pago", ",0.00", Col::Sum},
         {"NUMERO_TITULO_BANCO", "Nº Título Banco"},

@@ -37,6 +37,8 @@ enum Flag : unsigned {
     UpperCase = 1 << 15,
     /// The title stands centred over the column, whatever the alignment of its cells.
     CenteredTitle = 1 << 16,
+    /// The user cannot drag the column wider or narrower: it keeps the width it was given.
+    FixedWidth = 1 << 17,
 };
 
 /// In characters. Without it a column is as wide as its content.

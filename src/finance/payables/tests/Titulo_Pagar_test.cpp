@@ -65,6 +65,17 @@ TEST_F(TituloPagar, ANewTitleIsStoredWithItsDefaultsAndListedAsOpen)
     EXPECT_EQ(CellOf(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 61}, "VALOR").color, Color::Red); // ten days late
 }
 
+// The electronic-payment column is as wide as its icon: dragging its border leaves it so, while the others follow.
+TEST_F(TituloPagar, ThePagForColumnKeepsItsWidthWhenItsBorderIsDragged)
+{
+    const auto largura = [&](const char* campo) { return ColumnWidth(lista.DBGrid1, campo); };
+    const int pagfor = largura("RETORNO"), valor = largura("VALOR_ATUALIZADO");
+    user.DragTitleBorder(lista.DBGrid1, "RETORNO", 60);
+    user.DragTitleBorder(lista.DBGrid1, "VALOR_ATUALIZADO", 60);
+    EXPECT_EQ(largura("RETORNO"), pagfor);
+    EXPECT_EQ(largura("VALOR_ATUALIZADO"), valor + 60);
+}
+
 TEST_F(TituloPagar, ASavedTitleShowsInTheListWhatASearchWouldShow)
 {
     user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {

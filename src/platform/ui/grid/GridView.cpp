@@ -293,7 +293,8 @@ GridView::Hit GridView::HitAt(QPoint point)
         return {};
     if (point.y() < TitleTop() + TitleHeight()) {
         const auto* before = columns->At(point.x() - BorderGrip);
-        if (before && std::abs(before->left + before->width - point.x()) < BorderGrip)
+        if (before && !before->column->Has(Col::FixedWidth) &&
+            std::abs(before->left + before->width - point.x()) < BorderGrip)
             return {Hit::TitleBorder, before->column};
         return place ? Hit{Hit::Title, place->column} : Hit{};
     }
