@@ -293,7 +293,7 @@ private:
     void Configuracoes(const TKitIni& ini);
     void ChecarEmailSettings() const;
 
-    template <class Acao>
+    template <class... Proprias, class Acao>
     void OperacaoDacte(const QString& xml, const QString& arquivoRtm, const QStringList& extras, Acao acao);
     void AjustarModelosVersao(TVersaoManualCTe versao, const QString& xml);
     void AjustarModelosVersaoCCe(TVersaoManualCTe versao, const QString& xml);

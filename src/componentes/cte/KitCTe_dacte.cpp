@@ -310,10 +310,10 @@ void TKitCTe::DefinirModeloDacte(const QString& arquivo, const QString& xml)
     DefinirPrintSetting(simplificado ? "ModeloPaisagemSimplificado" : "ModeloPaisagem", arquivo);
 }
 
-template <class Acao>
+template <class... Proprias, class Acao>
 void TKitCTe::OperacaoDacte(const QString& xml, const QString& arquivoRtm, const QStringList& extras, Acao acao)
 {
-    Imprimindo<EKitCTeException, EKitCTeReportException>(DiretorioLogErro(), [&] {
+    Imprimindo<EKitCTeException, Proprias...>(DiretorioLogErro(), [&] {
         PreencherPrintSettings(extras);
         AjustarPrintSettingsDACTE(xml);
         if (!arquivoRtm.isEmpty() && FileExists(arquivoRtm))
@@ -346,9 +346,11 @@ void TKitCTe::ExportarDACTEParaPDF(const QString& XML, const QString& ArquivoRtm
 {
     if (aFormataExportacao != 1)
         FormatoExportacao = aFormataExportacao;
-    OperacaoDacte(XML, ArquivoRtm,
-                  {"SalvarComo=" + FileName, "FormatoExportacao=" + QString::number(aFormataExportacao)},
-                  [](TKitCTeDacte& d) { d.Exportar(); });
+    // The export alone lets a refusal of the report reach its caller as it is; the other operations raise it as a
+    // failure of the engine.
+    OperacaoDacte<EKitCTeReportException>(
+        XML, ArquivoRtm, {"SalvarComo=" + FileName, "FormatoExportacao=" + QString::number(aFormataExportacao)},
+        [](TKitCTeDacte& d) { d.Exportar(); });
 }
 
 void TKitCTe::EditarModeloDACTE(const QString& XML, const QString& ArquivoRtm)

@@ -213,6 +213,14 @@ TEST_F(Dacte, ACancelledCTePrintsWithTheStampAndAnotherCTesCancellationIsRefused
     const QString outra = QString(cancelamento).replace(Chave, "35241211222333000181570010000000881123456788");
     EXPECT_ERROR_AS(cte.ExportarDACTEParaPDF(xml + outra, {}, TestPath("outra.pdf"), 1), EKitCTeReportException,
                     "Os XMLs de envio e cancelamento informados não pertencem a mesma CT-e");
+    // Printing raises the same refusal as a failure of the engine.
+    try {
+        cte.ImprimirDACTE(xml + outra, {}, {});
+        ADD_FAILURE() << "impresso";
+    } catch (const EKitCTeException& erro) {
+        EXPECT_EQ(erro.Message(), "Os XMLs de envio e cancelamento informados não pertencem a mesma CT-e");
+        EXPECT_EQ(dynamic_cast<const EKitCTeReportException*>(&erro), nullptr);
+    }
 }
 
 TEST_F(Dacte, PrintingToANamedPrinterPrintsTheSamePagesAsTheExport)
