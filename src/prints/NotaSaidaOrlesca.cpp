@@ -1,5 +1,5 @@
 // The Orlesca edition: a 68-line form at 8 lines per inch in one job for the run, for the companies outside
-// refrigeration. The customer's address is that of the order's rural property when it has one; each invoice is
+// refrigeration. The customer's address is that of the invoice's rural property when it has one; each invoice is
 // numbered and recorded before it prints, and a long item list goes on over pages of 20 counted rows with its running
 // total carried over. OrlescaNovo is the same print on the newer form with the IPI columns.
 #include "prints/NotaSaida.h"

@@ -19,7 +19,7 @@ struct Orlesca : Edicoes {
 
 TEST_F(Orlesca, OneJobNumbersAndRecordsEachInvoiceBeforeItPrints)
 {
-    Sql("UPDATE TALVO_VEN.PEDIDO SET ID_PROPRIEDADE_RURAL = 1 WHERE SEQUENCIAL_PEDIDO = 8");
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 1 WHERE SEQUENCIAL_PEDIDO = 8");
     Imprime("ex_impressao_nota_saida_orlesca", {7, 8}, false);
 
     ASSERT_EQ(prints.Outputs.size(), 1u);
@@ -54,6 +54,17 @@ TEST_F(Orlesca, OneJobNumbersAndRecordsEachInvoiceBeforeItPrints)
     EXPECT_EQ(pages[1].At(50, 64), "DIVERSAS");
     EXPECT_EQ(pages[1].At(53, 78), "CODIGO DO POSTO FISCAL: 0231");
     EXPECT_EQ(pages[1].At(64, 124), "1522");
+    EXPECT_EQ(pages[1].At(44, 65), "");
+    EXPECT_EQ(pages[1].At(46, 91), Nota(8, "TIPO_FRETE").AsString() == "C" ? "1" : "2");
+}
+
+TEST_F(Orlesca, ALoadListOfTheCompanysOwnTrucksPrintsOwnLoadInPlaceOfTheFreightType)
+{
+    Sql("UPDATE TALVO_VEN.ROMANEIO SET TIPO_TRANSPORTE = 'PR' WHERE SEQUENCIAL_ROMANEIO = 1");
+    Imprime("ex_impressao_nota_saida_orlesca", {8}, false);
+    const auto& pagina = prints.Job().Pages.at(0);
+    EXPECT_EQ(pagina.At(44, 65), "CARGA PROPRIA");
+    EXPECT_EQ(pagina.At(46, 91), "");
 }
 
 TEST_F(Orlesca, NothingMarkedForTheListPrintsNothingAndSaysWhy)
@@ -124,7 +135,7 @@ TEST_F(Orlesca, CarriesTheTotalOverExactlyWhenAPageIsFull)
 TEST_F(Orlesca, TheNewFormPrintsTheFarmsCnpjForAPersonAndTheIpiColumns)
 {
     Sql("UPDATE TALVO_FIN.CLIENTE SET TIPO_PESSOA = 'F' WHERE CODIGO_CLIENTE IN (104, 107)");
-    Sql("UPDATE TALVO_VEN.PEDIDO SET ID_PROPRIEDADE_RURAL = 1 WHERE SEQUENCIAL_PEDIDO = 8");
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 1 WHERE SEQUENCIAL_PEDIDO = 8");
     Imprime("ex_ImpressaoNotaSaidaOrlescaNovo", {7, 8}, false);
     const auto& pages = prints.Job().Pages;
     ASSERT_EQ(pages.size(), 2u);
