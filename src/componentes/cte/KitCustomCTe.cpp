@@ -201,8 +201,13 @@ void TKitCustomCTe::Log(const QString& aConteudo, const QString& aNome, const QS
     constexpr const char* Pedidos[] = {"env-lot", "ped", "envi-dfe", "ped-inu", "ped-eve"};
     const bool pedido = std::ranges::any_of(Pedidos, [&](const char* marca) { return nome.contains(marca); });
     (pedido ? UltimoLogEnvio : UltimoLogRetorno) = pasta + nome;
-    OnLog(aNome, aID, pasta + nome);
+    DoOnLog(aNome, aID, pasta + nome);
     OnLogContent(aNome, aID, nome, aConteudo);
+}
+
+void TKitCustomCTe::DoOnLog(const QString& aNome, const QString& aID, const QString& aFileName)
+{
+    OnLog(aNome, aID, aFileName);
 }
 
 template <class Validar>

@@ -96,13 +96,15 @@ public:
     /// UTF-8 with a byte-order mark, each line ended by CR LF. Without a file name, one is made from the kind and
     /// the id.
     void Log(const QString& aConteudo, const QString& aNome, const QString& aID, const QString& aLogFileName = {});
+    /// Tells OnLog, when one is set, of a log written: a descendant may hear of every log here.
+    virtual void DoOnLog(const QString& aNome, const QString& aID, const QString& aFileName);
     /// "<time>-<id>-<name>.xml", the time's parts without leading zeros; without an id, "<time>-<name>.xml".
     virtual QString GerarNomeArquivoLog(const QString& aNome, const QString& aID) const;
 
     /// Against the schemas of the folder, or of the schemas' folder; then the NF-e keys that the CT-e carries. Only
     /// with ValidarEsquemaAntesEnvio; the errors end in ErrosValidador.
-    void ValidarXML(const QString& aXml, const QString& aDiretorioEsquemas);
-    void ValidarXML(const QString& aXml, const QString& aURI, const QString& aFileNameXSD);
+    virtual void ValidarXML(const QString& aXml, const QString& aDiretorioEsquemas);
+    virtual void ValidarXML(const QString& aXml, const QString& aURI, const QString& aFileNameXSD);
     /// The schema that the mapping file names for a command.
     QString ObterEsquemaComando(const QString& comando, bool simplificado) const;
     void ValidarEsquemaComando(const QString& xml, const QString& comando, bool simplificado = false);

@@ -328,6 +328,26 @@ TEST(KitCTe, WritesItsLogsInUtf8WithAByteOrderMarkAndCrLf)
     EXPECT_EQ(avisos.back(), "ped-sta||y-ped-sta.xml");
 }
 
+// A descendant hears of every log written through its own hook, and the event still fires from the base.
+TEST(KitCTe, ADescendantHearsOfEachLogThroughItsHook)
+{
+    struct Ouvinte : TKitCTe {
+        QStringList ouvidos;
+        void DoOnLog(const QString& nome, const QString& id, const QString& arquivo) override
+        {
+            ouvidos << nome + '|' + id + '|' + arquivo;
+            TKitCTe::DoOnLog(nome, id, arquivo);
+        }
+    } cte;
+    cte.SalvarLogsEmDisco = false;
+    QStringList avisos;
+    cte.OnLog = [&](const QString& nome, const QString&, const QString&) { avisos << nome; };
+    cte.Log("<a/>", "sit", "3524", "z-sit.xml");
+    cte.Log("<b/>", "ped-eve", "", "z-ped-eve.xml");
+    EXPECT_EQ(cte.ouvidos, QStringList({"sit|3524|z-sit.xml", "ped-eve||z-ped-eve.xml"}));
+    EXPECT_EQ(avisos, QStringList({"sit", "ped-eve"}));
+}
+
 TEST(KitCTe, ValidatesOnlyWhenAskedAndNamesACommandWithoutASchema)
 {
     REQUIRE_SHARED("fiscal/schemas/cte/consStatServCTe_v4.00.xsd");
