@@ -74,10 +74,7 @@ void OperacoesMDFe::prepararAbaMDFe()
     mdfe::TKitMDFe& kit = nativo->kitMDFe;
     console.comboModo.SetItemIndex(0);
     try {
-        TRetornoManager status;
-        lerRetornoStatusServico(kit.StatusDoServicoMDFe(), status);
-        console.lblSefaz.SetCaption(status.descricaoRetorno);
-        statusContingenciaMDFe();
+        consultarStatusServicoMDFe();
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& erro) {
@@ -85,6 +82,16 @@ void OperacoesMDFe::prepararAbaMDFe()
     }
     console.GroupMotivoContingencia.SetVisible(kit.ModoOperacao != mdfe::moNormal);
     console.lblAmbiente.SetCaption(kit.Ambiente == akProducao ? "Produção" : "Homologação");
+}
+
+void OperacoesMDFe::consultarStatusServicoMDFe()
+{
+    mdfe::TKitMDFe& kit = nativo->kitMDFe;
+    const mdfe::TModoOperacaoMDFe anterior = kit.ModoOperacao;
+    const auto fim = qScopeGuard([&] { kit.ModoOperacao = anterior; });
+    kit.ModoOperacao = mdfe::moNormal;
+    MostraStatusServico(console.lblSefaz, [&kit] { return kit.StatusDoServicoMDFe(); });
+    statusContingenciaMDFe();
 }
 
 void OperacoesMDFe::statusContingenciaMDFe()
@@ -500,10 +507,7 @@ void OperacoesMDFe::atualizarStatusMDFe()
         console.btnAtualiza.SetEnabled(false);
         console.exibirLog("Consultando Status do Serviço...");
         mdfe::TKitMDFe& kit = nativo->kitMDFe;
-        TRetornoManager status;
-        lerRetornoStatusServico(kit.StatusDoServicoMDFe(), status);
-        console.lblSefaz.SetCaption(status.descricaoRetorno);
-        statusContingenciaMDFe();
+        consultarStatusServicoMDFe();
         console.lblAmbiente.SetCaption(kit.Ambiente == akProducao ? "Produção" : "Homologação");
         if (!(DataHoraServidor() > kit.GetVencimentoCertificado()))
             console.TimerAtualizaStatus.SetEnabled(true);

@@ -24,6 +24,9 @@ public:
     void prepararAbaMDFe();
     /// The engine's contingency service in `lblScan`; the engine keeps the user's mode.
     void statusContingenciaMDFe();
+    /// The local engine's service state in the normal mode, then in contingency, each in its label; the engine's mode
+    /// is put back.
+    void consultarStatusServicoMDFe();
     /// "Envia": the ticked manifests in typing, as one batch.
     void enviarMDFe(TQuery& selecao);
     /// "Resolve": each ticked manifest in processing, as the server now holds it.

@@ -83,6 +83,25 @@ struct MDFeLocal : ScreenTest {
     QString log;
 };
 
+// The tab asks the normal service in the normal mode and the contingency one in contingency, whatever mode the engine
+// is in, and gives it back its mode; "Atualiza" asks alike.
+TEST_F(MDFeLocal, TheServiceIsAskedInEachModeAndTheEngineKeepsItsOwn)
+{
+    auto& console = Console([&](TF_eDoc_Nativo& tela) {
+        EXPECT_EQ(tela.lblSefaz.Caption(), "Serviço em operação");
+        EXPECT_EQ(tela.lblScan.Caption(), "Serviço em operação");
+        EXPECT_EQ(tela.kitMDFe.ModoOperacao, mdfe::moContingencia);
+        tela.lblSefaz.SetCaption({});
+        user.Click(tela.btnAtualiza);
+        EXPECT_EQ(tela.lblSefaz.Caption(), "Serviço em operação");
+        EXPECT_EQ(tela.kitMDFe.ModoOperacao, mdfe::moContingencia);
+    });
+    console.kitMDFe.ModoOperacao = mdfe::moContingencia;
+    console.gerenciarMDFe();
+    const int normais = Pedidos("MDFeStatusServico");
+    EXPECT_GE(normais, 4) << "each mode, as the tab opened and again on Atualiza";
+}
+
 TEST_F(MDFeLocal, EachManifestGoesOnItsOwnAndIsMailedThenOneIsClosedAndTheOtherCancelled)
 {
     NaAba([&](TF_eDoc_Nativo& tela) {
