@@ -35,6 +35,7 @@ QString xmlEventoNoServidor(const TServidorEdoc& servidor, const DocumentoNoServ
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception&) {
+        // Any failure gives an empty text, as an absent XML: the caller decides what that means.
         return {};
     }
 }

@@ -493,6 +493,7 @@ QString getCamposJsonString(const QString& json, const QString& value)
     try {
         objeto = Json::Parse(QString::fromLatin1(ascii));
     } catch (const EConvertError&) {
+        // A reply that is not JSON has no such field.
         return {};
     }
     if (!objeto.IsObject())

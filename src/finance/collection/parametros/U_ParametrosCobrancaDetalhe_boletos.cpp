@@ -32,6 +32,7 @@ const ParametroHomologacao ParametrosHomologacao[] = {
     {"QT_TITULOS_HOMOLOG", "Por Favor, informe a Quantidade de Títulos na aba de Parametros Gerais."},
 };
 
+// A configuration that cannot be read counts as empty: the test titles are then stored by the usual method.
 QString Configuracao(const QString& coluna)
 {
     try {

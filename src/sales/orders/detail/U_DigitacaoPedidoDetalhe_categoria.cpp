@@ -136,6 +136,7 @@ bool TF_DigitacaoPedidoDetalhe::ValidaTabelaPreco()
         const Variant utiliza = LeConfiguracao("UTILIZA_TABELA_PRECO");
         return !utiliza.IsNull() && utiliza.AsInteger() == 1;
     } catch (const Exception&) {
+        // Never raises: a setting that cannot be read leaves the price tables off.
         return false;
     }
 }
