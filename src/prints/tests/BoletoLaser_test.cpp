@@ -242,4 +242,48 @@ TEST_F(BoletoLaser, TheOutsideComponentsDocumentTakesTheRebateAndTheObservationB
               "NF " + nota + ". Conceder Abatimento de R$12,50 sobre o Valor do Título");
 }
 
+// The laser print's observation is the account's whenever the account's text holds more than blanks and line breaks,
+// whether or not the account is marked to use its own; otherwise the bank's.
+struct ObservacaoLaser {
+    const char* caso;
+    int utiliza;
+    const char* conta; ///< the account's text, null for none
+    const char* banco;
+    const char* impressa;
+};
+
+class ObservacaoDaConta : public BoletoLaser, public testing::WithParamInterface<ObservacaoLaser> {};
+
+TEST_P(ObservacaoDaConta, ChoosesTheAccountsTextOrTheBanks)
+{
+    const ObservacaoLaser& c = GetParam();
+    Gravador gravador;
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET CAMINHO_IMAGENS_COBREBEMX = 'C:\\Cobranca\\Imagens' WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET UTILIZA_COBREBEMX = 1, UTILIZA_OBSERVACAO_BOLETO = :UTILIZA, "
+        "OBSERVACAO_BOLETO = :CONTA WHERE SEQUENCIAL_CONTA_CORRENTE = 2",
+        {{"UTILIZA", c.utiliza}, {"CONTA", c.conta ? Variant(QString(c.conta)) : Variant()}});
+    Sql("UPDATE TALVO_FIN.BANCO SET OBSERVACAO_BOLETO = :BANCO WHERE CODIGO_BANCO = 237",
+        {{"BANCO", c.banco ? Variant(QString(c.banco)) : Variant()}});
+    const QString nota =
+        SelectValue("SELECT MIN(NOTA_SAIDA) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 8").AsString();
+    Laser("237");
+    ASSERT_EQ(gravador.impressos.size(), 1u);
+    ASSERT_EQ(gravador.impressos[0].DocumentosCobranca.size(), 1u);
+    EXPECT_EQ(gravador.impressos[0].DocumentosCobranca[0].PadroesBoleto.InstrucoesCaixa,
+              QString(c.impressa).replace("<nota>", nota));
+}
+
+const ObservacaoLaser ObservacoesLaser[] = {
+    {"AccountsTextThoughNotMarked", 0, "Conta NF <numero nota>", "Banco", "Conta NF <nota>"},
+    {"AccountsTextMarked", 1, "Conta", "Banco", "Conta"},
+    {"BlanksAndLineBreaksGiveTheBanks", 1, " \r\n  \n", "Banco", "Banco"},
+    {"NoAccountTextGivesTheBanks", 1, nullptr, "Banco NF <numero nota>", "Banco NF <nota>"},
+    {"NeitherGivesNone", 0, nullptr, nullptr, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(, ObservacaoDaConta, testing::ValuesIn(ObservacoesLaser),
+                         [](const testing::TestParamInfo<ObservacaoLaser>& info) {
+                             return std::string(info.param.caso);
+                         });
+
 } // namespace

@@ -268,11 +268,13 @@ TF_eDocImpressaoBoleto::Observacao TF_eDocImpressaoBoleto::LeObservacao(const TD
 {
     ObservacaoValorAbatimento = 0;
     ObservacaoDiasProtesto = 0;
-    auto lida = CriaQuery(sql::Q_Observacao_Banco, {{"BANCO", banco}, {"SEQUENCIAL_CONTA_CORRENTE", conta}});
+    const bool laser = regras == RegrasBoleto::Laser;
+    auto lida = CriaQuery(laser ? sql::ObservacaoBancoLaser : sql::Q_Observacao_Banco,
+                          {{"BANCO", banco}, {"SEQUENCIAL_CONTA_CORRENTE", conta}});
     if (lida.IsEmpty() || lida["OBSERVACAO_BOLETO"].IsNull())
         return {};
-    Observacao obs{true, lida["OBSERVACAO_BOLETO"].AsString(), lida["GERAR_OBS_PADRAO_VARIAVEIS"].AsInteger() == 1};
-    const bool laser = regras == RegrasBoleto::Laser;
+    Observacao obs{true, lida["OBSERVACAO_BOLETO"].AsString(),
+                   !laser && lida["GERAR_OBS_PADRAO_VARIAVEIS"].AsInteger() == 1};
     // The laser print always words the rebate, as the accounts that generate their standard texts do.
     const bool padrao = obs.padrao || laser;
 

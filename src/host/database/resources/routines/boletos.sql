@@ -55,3 +55,10 @@ CREATE OR REPLACE PACKAGE BODY TALVO_FIN.PKG_SERASA_PEFIN_ITEM AS
     END;
 END;
 /
+
+-- A boleto text with its blanks and line breaks taken out: empty (so null) for one that holds nothing else.
+CREATE OR REPLACE FUNCTION TALVO.RETIRA_ESPACOS_ENTER(P_TEXTO VARCHAR2) RETURN VARCHAR2 IS
+BEGIN
+    RETURN REPLACE(REPLACE(REPLACE(P_TEXTO, ' ', ''), CHR(13), ''), CHR(10), '');
+END;
+/
