@@ -17,6 +17,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace {
 
@@ -266,6 +267,20 @@ QString DaPropriedade(const TDataSet& propriedade, const char* campo, const QStr
     return propriedade[campo].AsString();
 }
 
+/// The invoice value noted on a title, which the user types as text: a number, with or without its thousands points,
+/// in the form's mask; any other text as it stands, never as a zero it does not say.
+QString ValorNotado(const QString& texto)
+{
+    static const QRegularExpression agrupado(R"(^-?\d{1,3}(\.\d{3})+(,\d*)?$)");
+    QString numero = Trim(texto);
+    if (numero.isEmpty())
+        return FormatFloat("0.00", 0);
+    if (agrupado.match(numero).hasMatch())
+        numero.remove('.');
+    const std::optional<double> valor = TryStrToFloat(numero);
+    return valor ? FormatFloat("0.00", *valor) : Trim(texto);
+}
+
 void PerguntaCondicoes(TF_Nota_Faturada& f)
 {
     if (f.VerificouCondEspeciais)
@@ -324,7 +339,7 @@ void DuplicataOrlesca(TF_Nota_Faturada& f, const TDataSet& propriedade)
         p.Imp(linha, 2, obs["OBSERVACAO1"].AsString());
         p.Imp(linha, 5, obs["OBSERVACAO2"].AsString());
         p.Imp(linha, 13, obs["OBSERVACAO3"].AsString());
-        p.Imp(linha, 17, AlinhaDireita(FormatFloat("0.00", StrToFloatDef(obs["OBSERVACAO4"].AsString(), 0)), 10));
+        p.Imp(linha, 17, AlinhaDireita(ValorNotado(obs["OBSERVACAO4"].AsString()), 10));
     }
 }
 

@@ -281,4 +281,35 @@ TEST_F(Duplicatas, OrlescaPrintsTheTitlesOfKeyTwoAndMarksThoseWhosePrintIsConfir
     EXPECT_EQ(Situacao(titulos[1].AsInteger()), "G");
 }
 
+// The invoice values noted on a title are texts that the user typed: each prints as the number it says, thousands
+// points or not, and a text that is no number prints as it stands rather than as a zero.
+TEST_F(Duplicatas, OrlescaPrintsEachNotedValueAsTheNumberItSays)
+{
+    const struct {
+        const char* digitado;
+        const char* impresso;
+    } casos[] = {
+        {"1234,5", "   1234,50"}, {"7.480,00", "   7480,00"}, {"12.345.678,9", "12345678,90"}, {"0,5", "      0,50"},
+        {"-3,456", "     -3,46"}, {"1234.5", "    1234.5"},   {"R$ 10", "     R$ 10"},         {"", "      0,00"},
+    };
+    const auto titulos = Titulos(7);
+    int id = 0;
+    for (const auto& caso : casos)
+        Sql("INSERT INTO TALVO_FIN.TITULO_RECEBER_OBSERVACAO (ID_TITULO_RECEBER_OBSERVACAO, SEQUENCIAL_TITULO_RECEBER, "
+            "OBSERVACAO1, OBSERVACAO4) VALUES (:ID, :TITULO, '01', :VALOR)",
+            {{"ID", ++id}, {"TITULO", titulos[0]}, {"VALOR", QString(caso.digitado)}});
+    auto& notas = Notas();
+    DefineClausulaIn(2, {titulos[0]});
+    notas.VerificouCondEspeciais = false;
+    user.ExpectInput("", "");
+    prints.Confirm();
+    ImprimeDuplicataOrlesca(F_Nota_Faturada);
+
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    const DotMatrixPage& p = prints.Outputs[0].Job.Pages.at(0);
+    int linha = 13;
+    for (const auto& caso : casos)
+        EXPECT_EQ(p.At(linha++, 17), caso.impresso) << caso.digitado;
+}
+
 } // namespace
