@@ -43,7 +43,7 @@ QString NomeLink(const QString& link)
     return link;
 }
 
-std::vector<entrada> Entradas(const QStringList& tabelas, QString& tipoProteina)
+std::vector<entrada> Entradas(double chavePedido, const QStringList& tabelas, QString& tipoProteina)
 {
     std::vector<Variant> chaves;
     for (const QString& tabela : tabelas)
@@ -54,7 +54,7 @@ std::vector<entrada> Entradas(const QStringList& tabelas, QString& tipoProteina)
         return texto.replace("/*@*/", link);
     };
     QStringList partes{parte(sql::ParteAbate, "")};
-    const QString link = SelectValue(sql::LinkOrigem).AsString();
+    const QString link = SelectValue(sql::LinkOrigem, {{"SEQUENCIAL_PEDIDO", chavePedido}}).AsString();
     if (!link.isEmpty())
         partes << parte(sql::ParteAbate, "@" + NomeLink(link));
     partes << parte(sql::ParteCorte, "");
@@ -230,7 +230,7 @@ romaneio GeraRomaneioSafeTrace(double chavePedido, double numeroRomaneio)
                 p.caixas.push_back(cx);
             }
             if (!tabelas.isEmpty())
-                p.entradas = Entradas(tabelas, p.tipoProteina);
+                p.entradas = Entradas(chavePedido, tabelas, p.tipoProteina);
             mensagem.pedidos.push_back(p);
         }
         return mensagem;

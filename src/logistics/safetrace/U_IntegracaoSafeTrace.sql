@@ -66,17 +66,27 @@ SELECT DECODE(NVL(L.DATA_ABATE, DECODE(L.ID_ITEM_RECEPCAO_PRODUTO, NULL, OP.DATA
    AND T.ID_TABELA_PCP(+) = OP.ID_TABELA_PCP
    AND IR.ID_ITEM_RECEPCAO_PRODUTO(+) = L.ID_ITEM_RECEPCAO_PRODUTO
 
--- The link to the plant that slaughtered what the order's production tables deboned, when it is another plant.
+-- The link to the plant that slaughtered what the order carries, when it is another plant: the origin of a received
+-- lot, as its reception's check records it, that a production table of the order weighed with no slaughter record
+-- here, or that the order ships as a slaughtered box.
 -- name: LinkOrigem
 SELECT MIN(U.DBLINK)
-  FROM TALVO_PCP.ORDEM_PRODUCAO OP, TALVO_PEC.PESAGEM_DESOSSA PD, TALVO_PCP.LOTE_ENTRADA L,
-       TALVO_VEN.ITEM_RECEPCAO_PRODUTO IR, TALVO.UNIDADE U
- WHERE OP.ID_TABELA_PCP IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 3)
-   AND PD.ID_ORDEM_PRODUCAO = OP.ID_ORDEM_PRODUCAO
-   AND L.ID_LOTE_ENTRADA = PD.ID_LOTE_ENTRADA
-   AND IR.ID_ITEM_RECEPCAO_PRODUTO = L.ID_ITEM_RECEPCAO_PRODUTO
-   AND U.CODIGO_EMPRESA = IR.CODIGO_EMPRESA_ORIGEM
+  FROM TALVO_VEN.CONSISTENCIA_ITEM_RECEPCAO CI, TALVO_PCP.LOTE_ENTRADA L, TALVO.UNIDADE U
+ WHERE CI.ID_ITEM_RECEPCAO_PRODUTO = L.ID_ITEM_RECEPCAO_PRODUTO
+   AND U.CODIGO_EMPRESA = CI.CODIGO_EMPRESA_ORIGEM
    AND U.DBLINK IS NOT NULL
+   AND (EXISTS (SELECT 1 FROM TALVO_PCP.ORDEM_PRODUCAO OP, TALVO_PEC.PESAGEM_DESOSSA PD
+                 WHERE OP.ID_TABELA_PCP IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 3)
+                   AND PD.ID_ORDEM_PRODUCAO = OP.ID_ORDEM_PRODUCAO
+                   AND PD.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA
+                   AND NOT EXISTS (SELECT 1 FROM TALVO_PCP.QUARTEIO Q, TALVO_PEC.REGISTRO_ABATE RA
+                                    WHERE Q.ID_QUARTEIO = L.ID_QUARTEIO
+                                      AND RA.ID_REGISTRO_ABATE = Q.ID_REGISTRO_ABATE))
+        OR (L.DATA_ABATE IS NOT NULL
+            AND EXISTS (SELECT 1 FROM TALVO_VEN.ITEM_PEDIDO IP, TALVO_VEN.ITEM_PEDIDO_LOTE IPL
+                         WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+                           AND IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO
+                           AND IPL.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA)))
 
 -- The columns of one deboned half carcass, from the slaughter to the boning room: T is the production table, PD its
 -- weighing and L the weighed lot. The slaughter-side tables carry the mark after which another plant's link is written.

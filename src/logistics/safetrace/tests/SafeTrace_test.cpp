@@ -187,26 +187,61 @@ TEST_F(SafeTrace, MissingSettingsAndBadDataAreRaisedWithTheirTexts)
     EXPECT_NO_THROW(EnviaRomaneioSafeTrace(texto, true, 1, 8701));
 }
 
-TEST_F(SafeTrace, TheInputsSlaughteredByTheOtherPlantAreReadThroughItsLink)
+namespace {
+
+/// How plant 2's half carcass came to be in order 48712, and whether its slaughter is then read through plant 2's link.
+struct Origem {
+    const char* nome;
+    const char* script;
+    bool peloLink;
+};
+
+const Origem Origens[] = {
+    {"AWeighedLotWithNoSlaughterHereThatPlant2Sent",
+     "UPDATE TALVO_PCP.LOTE_ENTRADA SET ID_ITEM_RECEPCAO_PRODUTO = 87401 WHERE ID_LOTE_ENTRADA = 87011;\n"
+     "INSERT INTO TALVO_VEN.CONSISTENCIA_ITEM_RECEPCAO VALUES (1, 87401, 2);",
+     true},
+    {"ASlaughteredBoxOfTheOrderThatPlant2Sent",
+     "UPDATE TALVO_PCP.LOTE_ENTRADA SET ID_ITEM_RECEPCAO_PRODUTO = 87401,\n"
+     "       DATA_ABATE = TO_DATE('17/12/2026', 'DD/MM/YYYY') WHERE ID_LOTE_ENTRADA = 87002;\n"
+     "INSERT INTO TALVO_VEN.CONSISTENCIA_ITEM_RECEPCAO VALUES (1, 87401, 2);",
+     true},
+    {"AReceptionWhoseCheckNamesNoPlant",
+     "UPDATE TALVO_PCP.LOTE_ENTRADA SET ID_ITEM_RECEPCAO_PRODUTO = 87401 WHERE ID_LOTE_ENTRADA = 87011;", false},
+    {"APlantWithoutALink",
+     "UPDATE TALVO_PCP.LOTE_ENTRADA SET ID_ITEM_RECEPCAO_PRODUTO = 87401 WHERE ID_LOTE_ENTRADA = 87011;\n"
+     "INSERT INTO TALVO_VEN.CONSISTENCIA_ITEM_RECEPCAO VALUES (1, 87401, 3);",
+     false},
+    {"AReceivedBoxWithNoSlaughterDate",
+     "UPDATE TALVO_PCP.LOTE_ENTRADA SET ID_ITEM_RECEPCAO_PRODUTO = 87401 WHERE ID_LOTE_ENTRADA = 87002;\n"
+     "INSERT INTO TALVO_VEN.CONSISTENCIA_ITEM_RECEPCAO VALUES (1, 87401, 2);",
+     false},
+};
+
+struct OutraPlanta : SafeTrace, testing::WithParamInterface<Origem> {};
+
+} // namespace
+
+TEST_P(OutraPlanta, ReadsTheSlaughterThroughTheLinkOfThePlantThatSentTheMeat)
 {
-    // Order 48712's production table 8760 deboned a half carcass that plant 2 slaughtered and sent here.
+    // Order 48712's production table 8760 deboned a half carcass that plant 2 slaughtered.
     SqlScript(R"(
 INSERT INTO TALVO.UNIDADE (CODIGO_EMPRESA, DESCRICAO, DBLINK) VALUES (2, 'Campo Grande', 'PLANTA2');
+INSERT INTO TALVO.UNIDADE (CODIGO_EMPRESA, DESCRICAO, DBLINK) VALUES (3, 'Dourados', NULL);
 INSERT INTO TALVO_PCP.TABELA_PCP (ID_TABELA_PCP, CODIGO_EMPRESA, ID_FAMILIA) VALUES (8760, 1, 1);
 INSERT INTO TALVO_PCP.ORDEM_PRODUCAO (ID_ORDEM_PRODUCAO, ID_TABELA_PCP, SEQUENCIAL_PRODUTO) VALUES (87600, 8760, 2);
 INSERT INTO TALVO_PCP.ITEM_TABELA_PCP (ID_ITEM_TABELA_PCP, ID_ORDEM_PRODUCAO, SEQUENCIAL_PRODUTO) VALUES (87601, 87600, 2);
 UPDATE TALVO_PCP.LOTE_ENTRADA SET ID_ITEM_TABELA_PCP = 87601 WHERE ID_LOTE_ENTRADA = 87002;
-INSERT INTO TALVO_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO,
-                                            CODIGO_EMPRESA_ORIGEM)
-VALUES (87401, 1, 5, 2);
-INSERT INTO TALVO_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, SEQUENCIAL_PRODUTO, NUMERO_CAIXA, CODIGO_SIF, ID_QUARTEIO,
-                                   ID_ITEM_RECEPCAO_PRODUTO)
-VALUES (87011, 5, 'Q-87011', '4321', 87702, 87401);
+INSERT INTO TALVO_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO)
+VALUES (87401, 1, 5);
+INSERT INTO TALVO_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, SEQUENCIAL_PRODUTO, NUMERO_CAIXA, CODIGO_SIF, ID_QUARTEIO)
+VALUES (87011, 5, 'Q-87011', '4321', 87702);
 INSERT INTO TALVO_PEC.PESAGEM_DESOSSA (ID_PESAGEM_DESOSSA, ID_ORDEM_PRODUCAO, ID_LOTE_ENTRADA, DATA_PESAGEM,
                                       NUMERO_PESAGEM)
 VALUES (87602, 87600, 87011, TO_DATE('20/12/2026 07:15:00', 'DD/MM/YYYY HH24:MI:SS'), 44);
 INSERT INTO TALVO_PCP.QUARTEIO (ID_QUARTEIO, ID_REGISTRO_ABATE, BANDA) VALUES (87702, 97801, 2);
 )");
+    SqlScript(GetParam().script);
     const QString planta2 = TestPath("planta2.db");
     EmbeddedDatabase::Create(planta2);
     {
@@ -235,6 +270,10 @@ VALUES (97961, 97951, 4410, '556677');
 
     const QStringList recebidas = servico.Recebidas();
     ASSERT_EQ(recebidas.size(), 2);
+    if (!GetParam().peloLink) {
+        EXPECT_FALSE(recebidas[1].contains("<entrada>")) << recebidas[1];
+        return;
+    }
     const QString planta =
         SelectValue("SELECT RAZAO_SOCIAL FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2").AsString();
     EXPECT_TRUE(recebidas[1].contains(
@@ -252,6 +291,9 @@ VALUES (97961, 97951, 4410, '556677');
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_PEC.REGISTRO_ABATE WHERE ID_REGISTRO_ABATE = 97801").AsInteger(),
               0);
 }
+
+INSTANTIATE_TEST_SUITE_P(SafeTrace, OutraPlanta, testing::ValuesIn(Origens),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST_F(SafeTrace, ASmallerCutTracesBackToTheProductionOrderThatCutIt)
 {
