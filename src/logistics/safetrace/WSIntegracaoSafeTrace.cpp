@@ -1,5 +1,6 @@
 #include "logistics/safetrace/WSIntegracaoSafeTrace.h"
 
+#include "platform/core/Format.h"
 #include "platform/xml/Xml.h"
 
 namespace safetrace {
@@ -136,7 +137,8 @@ QString SerializaSafeTrace(const pedido& mensagem)
 
 QString PesoSafeTrace(double peso)
 {
-    QString texto = QString::number(peso, 'f', 3);
+    // Rounded as the database rounds the decimal that the column holds: halves away from zero.
+    QString texto = FormatPlain(peso, 3);
     const bool negativo = texto.startsWith('-');
     if (negativo)
         texto.remove(0, 1);

@@ -325,3 +325,21 @@ VALUES (87802, 87901, 15, 'M', 6, 1);
                                   "<loteDesossa>27</loteDesossa>"))
         << primeira;
 }
+
+TEST(PesoSafeTrace, HasThreeDecimalsRoundedAsTheDatabaseRoundsAndCommasBetweenThousands)
+{
+    const std::pair<double, const char*> casos[] = {
+        {0, "0.000"},
+        {0.5, "0.500"},
+        {0.0004, "0.000"},
+        {18.0625, "18.063"},
+        {1.0005, "1.001"},
+        {999.9996, "1,000.000"},
+        {1234.5, "1,234.500"},
+        {-0.0625, "-0.063"},
+        {-1234.5678, "-1,234.568"},
+        {1234567.891, "1,234,567.891"},
+    };
+    for (auto [peso, texto] : casos)
+        EXPECT_EQ(safetrace::PesoSafeTrace(peso), texto) << peso;
+}
