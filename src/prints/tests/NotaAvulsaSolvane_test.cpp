@@ -164,7 +164,7 @@ TEST_F(AvulsaSolvane, TheHeadingAsTheTwelfthRowEndsTheSheetAndTheInstalmentGoesO
 TEST_F(AvulsaSolvane, AnItemWithoutQuantityOrPriceAndAnEmptySelectionPrint)
 {
     // Before, the discount rate of such an item divided by zero and the whole print failed.
-    Sql("UPDATE TALVO_MAT.ITEM_NOTA_SERVICO SET QUANTIDADE = 0, PERCENTUAL_DESCONTO = 0, VALOR_DESCONTO = 5 "
+    Sql("UPDATE TALVO_MAT.ITEM_NOTA_SERVICO SET QUANTIDADE = 0, DESCONTO_PERCENTUAL = 0, DESCONTO_VALOR = 5 "
         "WHERE SEQUENCIAL_NOTA_SAIDA = 911");
     QStringList l = Imprime({911});
     ASSERT_EQ(l.size(), 36);
