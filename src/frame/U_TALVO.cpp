@@ -65,7 +65,7 @@ QString TextoEdicao(const QString& nome)
         {"FirmaAnsbrook", "ANSBROOK CARNES"},
         {"SifCarrow", "S.I.F. 3102"},
         {"SifGansel", "SIF 4127"},
-        {"PostoFiscalNota", "0231"},
+        {"PostoFiscalNota", "023-1"},
     };
     const auto padrao = padroes.constFind(nome);
     if (padrao == padroes.constEnd())

@@ -9,8 +9,6 @@
 
 #include "frame/Consultas.h"
 
-#include "platform/core/IniFile.h"
-
 namespace nota_saida {
 namespace {
 
@@ -29,7 +27,7 @@ Valor NumeroCurto()
 
 QString PostoFiscal()
 {
-    return "CODIGO DO POSTO FISCAL: " + Setting("NotasAvulsas", "PostoFiscal");
+    return "CODIGO DO POSTO FISCAL: " + TextoEdicao("PostoFiscalNota");
 }
 
 Formato Direita(const QString& mask, int largura)

@@ -9,10 +9,10 @@ namespace {
 struct AvulsaOrlesca : NotaAvulsa {
     AvulsaOrlesca()
     {
-        qputenv("VARNOK_NOTASAVULSAS_POSTOFISCAL", "123-4");
+        qputenv("VARNOK_EDICOES_POSTOFISCALNOTA", "123-4");
         tela.PropriedadeRural = 1; // the sample's farm in Guarapuava
     }
-    ~AvulsaOrlesca() override { qunsetenv("VARNOK_NOTASAVULSAS_POSTOFISCAL"); }
+    ~AvulsaOrlesca() override { qunsetenv("VARNOK_EDICOES_POSTOFISCALNOTA"); }
 
     /// An observation of the ICMS group of invoice 911's product, for its customer's region and tax situation.
     void ObservacaoDoGrupo(const QString& texto)

@@ -26,7 +26,7 @@ TEST_F(DevolucaoOrlesca, AReturnNotPrintedTakesTheNextNumberBeforeItsPage)
     EXPECT_EQ(p.At(19, 133), "  12%");
     EXPECT_TRUE(p.At(36, 33).startsWith("CLIENTE DEVOLVEU"));
     EXPECT_EQ(p.At(41, 105), "             2.095,65");
-    EXPECT_EQ(p.At(53, 78), "CODIGO DO POSTO FISCAL: 0231");
+    EXPECT_EQ(p.At(53, 78), "CODIGO DO POSTO FISCAL: 023-1");
     EXPECT_EQ(p.At(64, 124), "1521");
     PdfReader(prints.Job().Document()).SavePictures("NotaDevolucaoOrlesca");
     EXPECT_EQ(Devolucao(1), "I/1521");

@@ -52,7 +52,7 @@ TEST_F(Orlesca, OneJobNumbersAndRecordsEachInvoiceBeforeItPrints)
     EXPECT_EQ(pages[1].At(41, 105), AlinhaDireita("14.978,62", 21));
     EXPECT_EQ(pages[1].At(43, 24), AlinhaDireita("350,00", 15));
     EXPECT_EQ(pages[1].At(50, 64), "DIVERSAS");
-    EXPECT_EQ(pages[1].At(53, 78), "CODIGO DO POSTO FISCAL: 0231");
+    EXPECT_EQ(pages[1].At(53, 78), "CODIGO DO POSTO FISCAL: 023-1");
     EXPECT_EQ(pages[1].At(64, 124), "1522");
     EXPECT_EQ(pages[1].At(44, 65), "");
     EXPECT_EQ(pages[1].At(46, 91), Nota(8, "TIPO_FRETE").AsString() == "C" ? "1" : "2");
