@@ -53,6 +53,8 @@ void TF_Notify::gerenciarNotificacoes(int idTipoProcesso, const QString& tabela,
 
 void TF_Notify::alimentarGridDestinatario(const std::vector<TEntidade>& lista)
 {
+    // Only the finance and purchase processes have addresses of their own; another starts with none.
+    const bool preenche = idProcesso == 1 || idProcesso == 2;
     const QString tipo = TipoEmail();
     for (const TEntidade& entidade : lista) {
         auto emails = CriaQuery(sql::EmailsEntidade, {{"ENTIDADE", entidade.idEntidade}});
@@ -60,7 +62,7 @@ void TF_Notify::alimentarGridDestinatario(const std::vector<TEntidade>& lista)
             continue;
         QStringList enderecos;
         for (TDataSet& email : emails)
-            if (email["TIPO_MAIL"].AsString() == tipo && !email["EMAIL"].IsNull())
+            if (preenche && email["TIPO_MAIL"].AsString() == tipo && !email["EMAIL"].IsNull())
                 enderecos << email["EMAIL"].AsString();
         emails.First();
         Q_Destinatario.AppendRecord({{"SELECIONADO", 1},

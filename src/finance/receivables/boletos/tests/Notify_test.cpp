@@ -31,11 +31,11 @@ struct Notify : ScreenTest {
     }
     /// The dialog for Supermercados Boa Mesa and Casa de Carnes Três Irmãos, with a price list for both and a
     /// statement for the second only.
-    TF_Notify& Abre()
+    TF_Notify& Abre(int processo = 1)
     {
         auto& dialogo = F_Notify.Create(ThisLibrary());
         dialogo.gerenciarNotificacoes(
-            1, "TALVO_VEN.ENTIDADE",
+            processo, "TALVO_VEN.ENTIDADE",
             {Entidade(5101, "Supermercados Boa Mesa Ltda"), Entidade(5104, "Casa de Carnes Três Irmãos Ltda")}, 1,
             true);
         const QString tabela = Arquivo("tabela.pdf", "tabela de preços");
@@ -89,6 +89,24 @@ TEST_F(Notify, SendsToEveryMarkedRecipientWithItsOwnAttachmentsAndRemembersAType
                   .AsInteger(),
               1);
     EXPECT_FALSE(dialogo.Visible());
+}
+
+TEST_F(Notify, EachRecipientStartsWithTheAddressesOfItsProcessAndAnotherProcessWithNone)
+{
+    Sql("INSERT INTO TALVO_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
+        "SELECT 9101, 5101, 'CP', 'compras@boamesa.example' FROM DUAL UNION ALL "
+        "SELECT 9102, 5104, 'PE', 'joao@tresirmaos.example' FROM DUAL UNION ALL "
+        "SELECT 9103, 5104, NULL, 'sem.tipo@tresirmaos.example' FROM DUAL");
+    const std::pair<int, QStringList> casos[] = {
+        {1, {"financeiro@boamesa.example", "contas@tresirmaos.example"}},
+        {2, {"compras@boamesa.example", ""}},
+        {3, {"", ""}},
+    };
+    for (const auto& [processo, enderecos] : casos) {
+        auto& dialogo = Abre(processo);
+        EXPECT_EQ(ColumnTexts(dialogo.grdDestinatario, "EMAIL"), enderecos) << processo;
+        dialogo.Close();
+    }
 }
 
 // The recipient's other addresses and the templates are offered by the keyboard: the address button by Tab and
