@@ -357,7 +357,7 @@ QString PesoPedido(const TMonitoramentoViagens& c)
     for (TDataSet& produto :
          CriaQuery(sql::Q_Peso, {{"CODIGO_EMPRESA", c.vCodigoEmpresa}, {"SEQUENCIAL_PEDIDO", c.vSequencialPedido}}))
         total += produto["PESO_BRUTO"].AsFloat();
-    return QString::number(total, 'f', 2);
+    return FormatPlain(total, 2);
 }
 
 const PassoRest EnviaPedido = Abortivo({

@@ -39,10 +39,10 @@ QString Decimal(const TField& campo)
     return campo.AsString().replace(',', '.');
 }
 
-/// A total with one decimal.
+/// A total with one decimal, its half rounded away from zero as the decimal that it sums.
 QString UmaDecimal(double valor)
 {
-    return QString::number(valor, 'f', 1);
+    return FormatPlain(valor, 1);
 }
 
 struct Parametros {

@@ -146,6 +146,14 @@ TEST_F(RavexCadastros, AnOrderGoesAfterItsCustomersTypeStateCityAndProductsAndIs
     EXPECT_TRUE(console.memoRetorno.Lines().contains("Cidade e Estado já parametrizados..."));
 }
 
+TEST_F(RavexCadastros, TheOrdersWeightRoundsItsHalfUpAsTheDecimalItSums)
+{
+    // 220,005 kg lies a little above the binary fraction nearest to it.
+    Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET QUANTIDADE = 120.005 WHERE SEQUENCIAL_ITEM_PEDIDO = 2");
+    DefineClausulaIn(1, {1});
+    AbreConsole().btnEnviaPedidosClick();
+    EXPECT_TRUE(Corpo("/rx/pedido").contains(R"("pesoBruto":"220.01","pesoLiquido":"220.01")")) << Corpo("/rx/pedido");
+}
 TEST_F(RavexCadastros, ACustomerInACityTheServiceDoesNotKnowIsNotSentAndEndsTheSend)
 {
     DefineClausulaIn(1, {1, 2});

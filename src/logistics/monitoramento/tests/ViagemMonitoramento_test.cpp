@@ -189,6 +189,17 @@ TEST_F(Monitoramento, ATripWithTwoDeliveriesIsImportedAndRecordedAsSent)
         << Romaneio("XML_RETORNO_MONITORAMENTO").toStdString();
 }
 
+TEST_F(Monitoramento, AHalfOfTheDeliverysOneDecimalTotalsGoesUp)
+{
+    // 234,45 and 30,45 end in a half that the nearest binary fractions fall short of.
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET VALOR_TOTAL = 234.45, PESO_BRUTO = 30.45 WHERE SEQUENCIAL_NOTA_SAIDA = 9003");
+    EnviaViagemMonitoramento(1, 700, false);
+    ASSERT_EQ(peer.Requests().size(), 1u);
+    const QString pedido = CanonicalXml(peer.Requests().front().Text());
+    EXPECT_TRUE(pedido.contains(E("Peso", "30.5") + E("Cubagem", "0") + E("Valor", "234.5"))) << pedido;
+    EXPECT_TRUE(pedido.contains(E("Valor", "1469.0") + E("Cubagem", "0"))) << pedido;
+}
+
 TEST_F(Monitoramento, ARefusedTripStaysPendingAndAFailedCallRecordsNothing)
 {
     peer.On("POST", "/sivirafull/Service.asmx",
