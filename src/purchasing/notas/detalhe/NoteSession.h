@@ -44,7 +44,8 @@ struct NoteSession {
     /// The return note is not printed by the company, so a bulletin's state follows the note.
     bool v_atualiza_boletim = false;
     qint64 vInformarQtdeAuxMovEstoque = 0;
-    QString Estoque;
+    /// The category moves stock (its `ESTOQUE`; empty counts as 0).
+    qint64 Estoque = 0;
     double FsolicitarBoletimOcorrencia = 0;
     /// An import under the CAT 108/2013 ordinance, whose total is not worked out here.
     bool v_nf_importacao_cat108 = false;

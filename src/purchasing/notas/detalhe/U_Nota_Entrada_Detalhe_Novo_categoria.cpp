@@ -109,7 +109,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit()
         // 7.9-7.14
         Totais.gbInformacoesFisco.SetVisible(Sessao.NFE_transferenciaICMS == 1);
         Direito.pnlRecepcao.SetVisible(c["SOLICITA_NUMERO_RECEPCAO"].AsInteger() == 1);
-        Sessao.Estoque = c["ESTOQUE"].AsString();
+        Sessao.Estoque = c["ESTOQUE"].AsInteger();
         Abas.TabSheetFrete.SetTabVisible(false);
         const bool frete = c["FRETE"].AsInteger() == 1;
         Cabecalho.lbUFDestino.SetVisible(frete);

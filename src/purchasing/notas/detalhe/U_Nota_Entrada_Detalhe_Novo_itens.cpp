@@ -527,7 +527,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost()
     const bool complemento =
         !editor.Q_Categoria.IsEmpty() && (editor.Q_Categoria["NOTA_COMPLEMENTO"].AsInteger() != 0 ||
                                           editor.Q_Categoria["NOTA_TRANSFERENCIA_ICMS"].AsInteger() != 0);
-    const bool movimenta = Sessao.Estoque == "1" || Sessao.obriga_ordem_compra != 0 || Sessao.contrato_despesa != 0;
+    const bool movimenta = Sessao.Estoque != 0 || Sessao.obriga_ordem_compra != 0 || Sessao.contrato_despesa != 0;
     if (item["QUANTIDADE_UND"].AsFloat() <= 0 && movimenta && !complemento)
         RecusaItem("Quantidade de estoque deve ser maior que ZERO!\nVerifique a quantidade de compra ou o fator de "
                    "conversão(Cadastro do Material) da unidade de medida informada!",

@@ -212,7 +212,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
 
     // 16: a category that moves no stock, on a note without orders or bulletins, takes values alone
     const bool soValor =
-        Detalhe.Sessao.Estoque == "0" && Detalhe.Q_Ordem_Compra_Entregue.IsEmpty() && Detalhe.Q_BO.IsEmpty();
+        Detalhe.Sessao.Estoque == 0 && Detalhe.Q_Ordem_Compra_Entregue.IsEmpty() && Detalhe.Q_BO.IsEmpty();
     for (TControl* c : std::initializer_list<TControl*>{&DBEdit19, &DBEdit13, &DBEdit3, &DBEdit12, &DBEdit17})
         LiberaCampo(*c, !soValor);
     if (soValor)

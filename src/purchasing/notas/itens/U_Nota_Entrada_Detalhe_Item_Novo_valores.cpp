@@ -61,7 +61,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaValores()
             return;
         SaiValor(DBEdit14, Sessao.valor_total, [this] {
             Valor_Total();
-            if (Detalhe.Sessao.Estoque == "1") {
+            if (Detalhe.Sessao.Estoque == 1) {
                 Valor_Unitario();
                 Valor_Unitario_Item();
             }

@@ -564,22 +564,43 @@ TEST_F(ItensDaNota, ACategoryWithoutStockKeepsTheQuantitiesOfANoteThatDeliversAn
         });
         user.Click(editor.Abas.b_modifica_item);
     });
-    // Without the order the item is a value alone.
+    // Without the order the item is a value alone, also under a category that leaves the column empty.
     Sql("DELETE FROM TALVO_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = 103");
-    NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
-        user.OpenTab(editor.Abas.TabSheetItens);
-        user.ExpectModal<Item>([&](Item& item) {
-            EXPECT_DOUBLE_EQ(item.MainTable["QUANTIDADE_CONVERSAO"].AsFloat(), 0);
-            // Its quantities, price and discounts stay closed: the note's own discount check opens nothing.
-            for (TControl* campo :
-                 std::initializer_list<TControl*>{&item.DBEdit13, &item.DBEdit3, &item.DBEdit12, &item.DBEdit17})
-                EXPECT_FALSE(campo->Enabled());
-            item.MainTable->Cancel();
-            user.Close(item);
+    for (const auto& [estoque, quantidades] : {std::pair{"'0'", false}, {"NULL", false}, {"'1'", true}}) {
+        SCOPED_TRACE(estoque);
+        Sql(QString("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = %1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1")
+                .arg(estoque));
+        NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+            user.OpenTab(editor.Abas.TabSheetItens);
+            user.ExpectModal<Item>([&](Item& item) {
+                EXPECT_DOUBLE_EQ(item.MainTable["QUANTIDADE_CONVERSAO"].AsFloat(), quantidades ? 100 : 0);
+                // Its quantities, price and discounts stay closed: the note's own discount check opens nothing.
+                for (TControl* campo :
+                     std::initializer_list<TControl*>{&item.DBEdit13, &item.DBEdit3, &item.DBEdit12, &item.DBEdit17})
+                    EXPECT_EQ(campo->Enabled(), quantidades);
+                item.MainTable->Cancel();
+                user.Close(item);
+            });
+            user.Click(editor.Abas.b_modifica_item);
         });
-        user.Click(editor.Abas.b_modifica_item);
-    });
+    }
     EXPECT_DOUBLE_EQ(Item1031("QUANTIDADE_CONVERSAO").AsFloat(), 100);
+}
+
+TEST_F(Itens, ACategoryThatMovesStockRefusesAnItemWithoutQuantity)
+{
+    // The purchases category moves stock.
+    NovoItem([&](Item& item) {
+        Tributa(item);
+        Digita(item, "0", "5,00");
+        user.Expect("Quantidade de estoque deve ser maior que ZERO!\nVerifique a quantidade de compra ou o fator de "
+                    "conversão(Cadastro do Material) da unidade de medida informada!");
+        user.Click(item.B_Grava);
+        EXPECT_TRUE(item.DBEdit13.Focused());
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+    EXPECT_TRUE(DoItem("CODIGO_MATERIAL").IsNull());
 }
 
 TEST_F(ItensDaNota, AnItemStoredForItsSubRecordsRunsOnlyItsOwnChecksAndIsEditedAgain)
