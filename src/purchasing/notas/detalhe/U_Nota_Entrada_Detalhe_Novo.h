@@ -723,8 +723,10 @@ private:
     void view_Titulo_PagarDblClick();
     /// Attaches the settled advance of each delivered order, while the note still owes something.
     void VinculaAdiantamentosOrdemCompra(TQuery& adiantamentos, TQuery& ordens, Currency total, const Variant& nota);
-    /// The automatic instalments of a carrier's freight note, in one transaction.
-    void GeraParcelasFrete(Currency restante, Currency retidos, const Variant& fornecedor, const Variant& local);
+    /// The supplier's title the offset receivables go with when this add made none: the current one, else the first.
+    Variant TituloFornecedorCorrente();
+    /// The automatic instalments of a carrier's freight note, in one transaction; the key of the last one written.
+    Variant GeraParcelasFrete(Currency restante, Currency retidos, const Variant& fornecedor, const Variant& local);
     /// One title through the payable-title screen; its key, or Null when none was kept.
     Variant NovoTituloPelaTela(Currency restante, Currency retidos, Currency total, const Variant& fornecedor,
                                const Variant& local);

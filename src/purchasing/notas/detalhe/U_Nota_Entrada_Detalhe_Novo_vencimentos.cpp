@@ -152,8 +152,9 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick()
         // 11
         Q_VerificaTransportadora.Reopen(daNota);
         if (Q_VerificaTransportadora["GERA_TITULO_FRETE_AUTO"].AsInteger() != 0) {
-            GeraParcelasFrete(restante.valor, retidos, fornecedor, local);
-            titulo = Q_Titulo_Pagar.IsEmpty() ? Variant() : Q_Titulo_Pagar["SEQUENCIAL_TITULO_PAGAR"].Value();
+            // The offset receivables go with the supplier's last instalment, never with a withheld tax's title,
+            // which may fall due after it.
+            titulo = GeraParcelasFrete(restante.valor, retidos, fornecedor, local);
         } else {
             titulo = NovoTituloPelaTela(restante.valor, retidos, total, fornecedor, local);
         }
@@ -163,8 +164,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick()
 
     // 13
     if (compensa) {
-        if (titulo.IsNull() && Q_Titulo_Pagar.Active() && !Q_Titulo_Pagar.IsEmpty())
-            titulo = Q_Titulo_Pagar["SEQUENCIAL_TITULO_PAGAR"].Value();
+        if (titulo.IsNull())
+            titulo = TituloFornecedorCorrente();
         if (!titulo.IsNull())
             VinculaCompensacao(titulo);
     }
@@ -173,6 +174,21 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick()
     MainTable = Lista.Q_Nota_Entrada;
     AbreTitulos();
     habilitaDesabilitaCampos();
+}
+
+Variant TF_Nota_Entrada_Detalhe_Novo::TituloFornecedorCorrente()
+{
+    // A title that a tax line of the note generated is owed to someone else than the supplier.
+    const auto doFornecedor = [](const TDataSet& t) { return t["SEQUENCIAL_TRIBUTACAO_ENTRADA"].AsFloat() == 0; };
+    TQuery& titulos = Q_Titulo_Pagar;
+    if (!titulos.Active() || titulos.IsEmpty())
+        return {};
+    if (doFornecedor(titulos))
+        return titulos["SEQUENCIAL_TITULO_PAGAR"].Value();
+    for (TDataSet& t : titulos)
+        if (doFornecedor(t))
+            return t["SEQUENCIAL_TITULO_PAGAR"].Value();
+    return {};
 }
 
 Variant TF_Nota_Entrada_Detalhe_Novo::LocalPagamento()
@@ -241,8 +257,8 @@ void TF_Nota_Entrada_Detalhe_Novo::VinculaAdiantamentosOrdemCompra(TQuery& adian
     }
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::GeraParcelasFrete(Currency restante, Currency retidos, const Variant& fornecedor,
-                                                     const Variant& local)
+Variant TF_Nota_Entrada_Detalhe_Novo::GeraParcelasFrete(Currency restante, Currency retidos, const Variant& fornecedor,
+                                                        const Variant& local)
 {
     TQuery& regra = Q_VerificaTransportadora;
     const Variant especie = SelectValue(
@@ -260,10 +276,11 @@ void TF_Nota_Entrada_Detalhe_Novo::GeraParcelasFrete(Currency restante, Currency
     const Variant numero = NumeroTitulo();
     const Variant especieDefault = SelectValue(sql::EspecieDefault, {{"CODIGO_EMPRESA", MainTable["CODIGO_EMPRESA"]}});
 
+    Variant chave;
     EmTransacao([&] {
         int i = 0;
         for (TDataSet& linha : regra) {
-            const Variant chave = ProximoSequencial("TALVO_FIN.SQ_TITULO_PAGAR");
+            chave = ProximoSequencial("TALVO_FIN.SQ_TITULO_PAGAR");
             ExecSQL(sql::Q_GeraTituloPagar, {{"SEQUENCIAL_TITULO_PAGAR", chave},
                                              {"CODIGO_FORNECEDOR", fornecedor},
                                              {"DATA_EMISSAO", MainTable["DATA_ENTRADA"].Value()},
@@ -285,6 +302,7 @@ void TF_Nota_Entrada_Detalhe_Novo::GeraParcelasFrete(Currency restante, Currency
     });
     AbreTitulos();
     Q_Titulo_Pagar.Last();
+    return chave;
 }
 
 Variant TF_Nota_Entrada_Detalhe_Novo::NovoTituloPelaTela(Currency restante, Currency retidos, Currency total,

@@ -545,6 +545,59 @@ TEST_F(Compensacao, CancellingLinksNothingAndAFailedLinkStillTiesWhatWasOffsetBe
     EXPECT_EQ(Compensados("SEQUENCIAL_TITULO_RECEBER = 4 AND SEQUENCIAL_TITULO_PAGAR <> 9901"), 1);
 }
 
+TEST_F(Compensacao, TheReceivablesOfAFreightNoteGoWithTheCarriersLastInstalmentNotWithTheWithheldTax)
+{
+    // Supplier 104 carries too, under the rule of two instalments at 15 and 30 days; its withheld IRRF falls due
+    // after both.
+    ExecSQL("INSERT INTO TALVO_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE, RAZAO_SOCIAL,"
+            " ID_TRANSP_PARAMETROS_REGRAS) SELECT 399, ID_ENTIDADE, RAZAO_SOCIAL, 1 FROM TALVO_MAT.FORNECEDOR"
+            " WHERE CODIGO_FORNECEDOR = 104");
+    ExecSQL("UPDATE TALVO_MAT.NOTA_ENTRADA SET SEQUENCIAL_CATEGORIA_ENTRADA = 3, TOTAL_PRODUTOS = 1000,"
+            " VALOR_TOTAL = 1000 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    ExecSQL("UPDATE TALVO_FIS.TIPO_IMPOSTO_TITULO SET DIAS_VENCIMENTO = 40");
+    Retido(15);
+    Adiciona([&](TF_Nota_Entrada_Detalhe_Novo&) {
+        user.Expect("Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?", Answer::Yes);
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Titulos_Compensacao>(
+            [&](TF_Nota_Entrada_Detalhe_Titulos_Compensacao& dialogo) {
+                user.Click(dialogo.b_MarcarTodos);
+                user.Click(dialogo.btnAdiciona);
+            });
+    });
+    EXPECT_EQ(
+        SelectValue("SELECT T.VALOR || ' ' || (T.DATA_VENCIMENTO - T.DATA_EMISSAO) || ' ' ||"
+                    " NVL(T.SEQUENCIAL_TRIBUTACAO_ENTRADA, 0) FROM TALVO_MAT.NOTA_ENTRADA_COMPENSACAO C,"
+                    " TALVO_FIN.TITULO_PAGAR T WHERE C.SEQUENCIAL_NOTA_ENTRADA = 101"
+                    " AND C.SEQUENCIAL_TITULO_RECEBER = 3 AND T.SEQUENCIAL_TITULO_PAGAR = C.SEQUENCIAL_TITULO_PAGAR")
+            .AsString(),
+        "485 30 0");
+}
+
+TEST_F(Compensacao, ANoteAnAdvancePaysTiesTheReceivablesToTheSuppliersTitleThoughTheTaxsIsCurrent)
+{
+    // Advance 9901 pays the whole note; the IRRF withheld is owed to the authority by title 9902, due first and so
+    // the current row of the list.
+    Retido(15);
+    ExecSQL("INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
+            " NUMERO_TITULO, ORIGEM, VALOR, DATA_VENCIMENTO, SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_ESPECIE_TITULO,"
+            " CODIGO_INDICE, CODIGO_EMPRESA_LOCAL, SEQUENCIAL_TRIBUTACAO_ENTRADA)"
+            " SELECT 9901, 1, 104, 'AD-1', 'A', 50000, TRUNC(SYSDATE), 101, 1, 1, 1, NULL FROM DUAL"
+            " UNION ALL SELECT 9902, 1, 402, 'IR-1', 'M', 15, TRUNC(SYSDATE) - 1, 101, 1, 1, 1, 9440 FROM DUAL");
+    ExecSQL("INSERT INTO TALVO_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_NOTA_ENTRADA, VALOR_PAGO)"
+            " VALUES (9901, 101, 48250)");
+    Adiciona([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        ASSERT_EQ(editor.Q_Titulo_Pagar["SEQUENCIAL_TITULO_PAGAR"].AsInteger(), 9902);
+        user.Expect("Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?", Answer::Yes);
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Titulos_Compensacao>(
+            [&](TF_Nota_Entrada_Detalhe_Titulos_Compensacao& dialogo) {
+                user.Click(dialogo.b_MarcarTodos);
+                user.Click(dialogo.btnAdiciona);
+            });
+    });
+    EXPECT_EQ(Compensados("SEQUENCIAL_TITULO_RECEBER = 3 AND SEQUENCIAL_TITULO_PAGAR = 9901"), 1);
+    EXPECT_EQ(Titulos(), 2);
+}
+
 TEST_F(Compensacao, TheOffsetPageShowsWhatEachSettlementOfTheOffsetTitlesPaid)
 {
     // Receivable 3 was offset by settlement 77, which booked receipts 901 (twice) and 902; receipt 903 is another
