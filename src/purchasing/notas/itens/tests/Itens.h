@@ -61,6 +61,13 @@ struct Itens : ScreenTest {
         user.TypeAndLeave(item.DBEdit4, aliquotaIcms);
         user.TypeAndLeave(item.DBEdit38, "049");
     }
+    /// The save refuses the item with the message and leaves the focus on the field.
+    void GravaRecusado(Item& item, const QString& mensagem, const TControl& campo)
+    {
+        user.Expect(mensagem);
+        user.Click(item.B_Grava);
+        EXPECT_TRUE(campo.Focused());
+    }
     /// Types and saves an item bought from another state: material 901, ten at 5,00.
     void GravaItemInterestadual()
     {

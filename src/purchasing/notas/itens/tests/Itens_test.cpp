@@ -261,10 +261,10 @@ TEST_F(Itens, WhereTheCategoryAsksForItTheItemNamesAStorageRemittanceToItsSuppli
         ASSERT_TRUE(item.pnlNotaRemessa.Visible());
         Tributa(item);
         Digita(item, "10", "5,00");
-        user.Expect("Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de "
-                    "Retorno por Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota Remessa!");
-        user.Click(item.B_Grava);
-        EXPECT_TRUE(item.edtNotaRemessa.Focused());
+        GravaRecusado(item,
+                      "Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de "
+                      "Retorno por Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota Remessa!",
+                      item.edtNotaRemessa);
 
         user.Expect("Atenção! Nota Remessa não localizada. Por favor verifique.");
         user.TypeAndLeave(item.edtNotaRemessa, "88124");
@@ -593,10 +593,10 @@ TEST_F(Itens, ACategoryThatMovesStockRefusesAnItemWithoutQuantity)
     NovoItem([&](Item& item) {
         Tributa(item);
         Digita(item, "0", "5,00");
-        user.Expect("Quantidade de estoque deve ser maior que ZERO!\nVerifique a quantidade de compra ou o fator de "
-                    "conversão(Cadastro do Material) da unidade de medida informada!");
-        user.Click(item.B_Grava);
-        EXPECT_TRUE(item.DBEdit13.Focused());
+        GravaRecusado(item,
+                      "Quantidade de estoque deve ser maior que ZERO!\nVerifique a quantidade de compra ou o fator de "
+                      "conversão(Cadastro do Material) da unidade de medida informada!",
+                      item.DBEdit13);
         item.MainTable->Cancel();
         user.Close(item);
     });
