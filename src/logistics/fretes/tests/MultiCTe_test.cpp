@@ -217,3 +217,36 @@ TEST_F(MultiCTe, TabReachesTheSelectionAndTheOperations)
     for (const TControl* botao : {&form.btnSelecionarTodos, &form.btnEnviarNFe})
         EXPECT_TRUE(paradas.contains(botao)) << Teclado::Descreve(botao).toStdString();
 }
+
+// The load's distance is what the odometer gave the load list, and without readings the distance of the sector that
+// each order's region belongs to: order 2 goes to the São Paulo sector, order 4 to the Paraná one.
+TEST_F(MultiCTe, TheDistanceFallsBackOnTheSectorOfEachOrdersRegion)
+{
+    Nota(9001, 5120, "A");
+    Nota(9002, 5121, "A", 4);
+    struct Caso {
+        Variant inicial, final_;
+        Variant distanciaSaoPaulo;
+        double esperadoPedido2, esperadoPedido4;
+    };
+    const Caso casos[] = {
+        {Null, Null, 320, 320, 185.5}, {1000, 1185, 320, 185, 185},
+        {1185, 1000, 320, 185, 185},   // a reading typed the wrong way round
+        {1000, 1000.5, 320, 0.5, 0.5}, // a short trip of half a kilometre
+        {1000, 1000, 320, 320, 185.5}, // equal readings give no distance
+        {Null, 0, Null, 0, 185.5},     // a sector with no distance gives 0
+    };
+    auto& form = Tela();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.esperadoPedido2);
+        Sql("UPDATE TALVO_VEN.ROMANEIO SET KM_INICIAL = :I, KM_FINAL = :F WHERE SEQUENCIAL_ROMANEIO = 60",
+            {{"I", caso.inicial}, {"F", caso.final_}});
+        Sql("UPDATE TALVO_FIN.SETOR_VENDA SET DISTANCIA_KM = :D WHERE SEQUENCIAL_SETOR_VENDA = 1",
+            {{"D", caso.distanciaSaoPaulo}});
+        user.Click(form.B_Localiza);
+        ASSERT_TRUE(form.Q_NotasFiscais.Locate({{"SEQUENCIAL_PEDIDO", 2}}));
+        EXPECT_DOUBLE_EQ(form.Q_NotasFiscais["TOTAL_KM"].AsFloat(), caso.esperadoPedido2);
+        ASSERT_TRUE(form.Q_NotasFiscais.Locate({{"SEQUENCIAL_PEDIDO", 4}}));
+        EXPECT_DOUBLE_EQ(form.Q_NotasFiscais["TOTAL_KM"].AsFloat(), caso.esperadoPedido4);
+    }
+}

@@ -1,5 +1,10 @@
 -- Agents, customers, carriers and suppliers. Each has the code of its entity.
 
+-- The plant is in Presidente Prudente: the state of São Paulo is one sector, the north of Paraná another.
+INSERT INTO TALVO_FIN.SETOR_VENDA (SEQUENCIAL_SETOR_VENDA, NOME, DISTANCIA_KM)
+SELECT 1, 'São Paulo', 320 FROM DUAL UNION ALL
+SELECT 2, 'Paraná', 185.5 FROM DUAL;
+
 INSERT INTO TALVO_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME, SEQUENCIAL_SETOR_VENDA)
 SELECT 1, 'Oeste Paulista', 1 FROM DUAL UNION ALL
 SELECT 2, 'Capital e Campinas', 1 FROM DUAL UNION ALL
