@@ -695,4 +695,30 @@ TEST_F(GeracaoBoleto, TheSelectionCarriesWhatTheApprovalKeyOfTheBoletoSettingsRe
     EXPECT_EQ(selecao["CONTA_CORRENTE_DEFAULT"].AsString(), "15230");
 }
 
+TEST_F(GeracaoBoleto, ThePayersCityAndStateAreThoseOfThePostalCodePrinted)
+{
+    // The customer's own city columns may be stale; the postal code decides.
+    Sql("UPDATE TALVO_FIN.CLIENTE SET CIDADE = 'Cidade Antiga', UF = 'XX' WHERE CODIGO_CLIENTE = 104");
+    const auto payer = [&] {
+        ClausulaIn chave{10, {3}};
+        auto selecao = CriaQuery(HabilitaTrechoSQL(run.sql_boleto_laser, {"CRITERIO-01"}, false),
+                                 {{"DATA_BASE", Today()}, {"OPCAO_VALOR", 0}});
+        return selecao["CEP"].AsString() + " " + selecao["CIDADE"].AsString() + " " + selecao["UF"].AsString();
+    };
+    const QString principal = SelectValue("SELECT C.CEP || ' ' || CI.DESCRICAO || ' ' || CI.UF "
+                                          "FROM TALVO_FIN.CLIENTE C, TALVO_FIN.CEP Z, TALVO_FIN.CIDADE CI "
+                                          "WHERE C.CODIGO_CLIENTE = 104 AND Z.CEP = C.CEP AND CI.ID_CIDADE = "
+                                          "Z.CODIGO_CIDADE")
+                                  .AsString();
+    EXPECT_EQ(payer(), principal);
+
+    Sql("UPDATE TALVO_FIN.CLIENTE SET ENDERECO_COBRANCA = 'Rua das Araucárias', NUMERO_COBRANCA = '12', "
+        "CEP_COBRANCA = '86010190', CIDADE_COBRANCA = 'Cidade Antiga', UF_COBRANCA = 'XX' WHERE CODIGO_CLIENTE = 104");
+    EXPECT_EQ(payer(), "86010190 Londrina PR");
+
+    // A postal code that the table lacks still gives the title its boleto, without a city.
+    Sql("UPDATE TALVO_FIN.CLIENTE SET CEP_COBRANCA = '99999999' WHERE CODIGO_CLIENTE = 104");
+    EXPECT_EQ(payer(), "99999999  ");
+}
+
 } // namespace
