@@ -12,6 +12,8 @@ enum class TipoSecao { ComprovanteEntrega, ReciboPagador, FichaRegistro, FichaCo
 struct Secao {
     TipoSecao Tipo = TipoSecao::ReciboPagador;
     QString txtNomeBanco, txtCodigoBanco;
+    /// Off where the section has no picture of the bank, whatever the boleto's logo.
+    bool MostraLogotipo = true;
     QString txtLinhaDigitavel; ///< empty where the section does not show it
     QString lblLocalPagamento, txtLocalPagamento;
     QString txtParcela, txtDataVencimento;
@@ -33,7 +35,7 @@ struct Secao {
 struct Boleto {
     Layout Modelo = Layout::TBoleto;
     QString ReportTitle;
-    PrintImage Logotipo; ///< takes the place of the bank's name
+    PrintImage Logotipo; ///< takes the place of the bank's name; only the banks that have one on the layout
     QStringList txtInstrucoes;
     TBolCodBar CodigoBarra;
     std::vector<Secao> Secoes;

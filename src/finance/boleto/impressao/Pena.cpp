@@ -47,7 +47,7 @@ void Pena::LinhaDeCorte(double y, Dash traco)
 void Pena::Banco(const Boleto& boleto, const Secao& secao, double base, double xCodigo, double fonteCodigo)
 {
     const double topo = base - 30;
-    if (boleto.Logotipo.IsEmpty())
+    if (boleto.Logotipo.IsEmpty() || !secao.MostraLogotipo)
         Memo({0, topo, xCodigo - 1, 30}, secao.txtNomeBanco.trimmed(), {secao.FonteNomeBanco, TextAlign::Center, true},
              TextAnchor::Middle);
     else

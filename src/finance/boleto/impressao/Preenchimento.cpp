@@ -56,8 +56,15 @@ QStringList InstrucoesVariaveis(const TBolTitulo& titulo)
     return linhas;
 }
 
-PrintImage Logotipo(const QString& banco)
+// The common layout shows a picture for these banks only; every other prints its name. The layouts of a single bank
+// always show their own.
+const QStringList ComLogotipo{"033", "246", "212", "748", "341", "653", "707", "224",
+                              "756", "643", "329", "604", "457", "094", "399", "356"};
+
+PrintImage Logotipo(const QString& banco, Layout layout)
 {
+    if (layout == Layout::TBoleto && !ComLogotipo.contains(banco))
+        return {};
     const QString pasta = Setting("Boleto", "Logotipos", ProgramFolder() + "logos");
     const QString arquivo = JoinPath(pasta, banco + ".png");
     return FileExists(arquivo) ? PrintImage::FromFile(arquivo) : PrintImage();
@@ -69,7 +76,7 @@ public:
 
     Boleto Preenche() const
     {
-        Boleto boleto{layout, TituloDoRelatorio(), Logotipo(banco), Instrucoes(), titulo.CodigoBarra(), {}};
+        Boleto boleto{layout, TituloDoRelatorio(), Logotipo(banco, layout), Instrucoes(), titulo.CodigoBarra(), {}};
         Secao comum;
         PreencheBanco(comum);
         PreencheDocumento(comum);
@@ -195,6 +202,11 @@ private:
     {
         secao.Tipo = tipo;
         secao.txtCodigoBanco = CodigoBanco(tipo);
+        // The delivery receipt of these banks has no picture of them: its header is the code box alone.
+        if (tipo == ComprovanteEntrega && layout == TBoleto && IsOneOf(banco, {"707", "224"})) {
+            secao.MostraLogotipo = false;
+            secao.txtNomeBanco.clear();
+        }
         secao.lblLocalPagamento = RotuloLocalPagamento(tipo);
         secao.txtNomeCedente = NomeCedente(tipo);
         secao.lblInstrucoes = RotuloInstrucoes(tipo);

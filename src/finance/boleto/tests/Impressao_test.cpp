@@ -188,6 +188,25 @@ TEST_F(Impressao, ALogoTakesThePlaceOfTheName)
     EXPECT_FALSE(Impresso(Exemplo("748")).split('\n').contains("SICREDI"));
     EXPECT_TRUE(prints.Document().PageImage(1).IsDark(100, 38));
     EXPECT_TRUE(Impresso(Exemplo("756")).split('\n').contains("SICOOB"));
+
+    // A bank that the layout shows by its name keeps it, even with a picture at hand.
+    WriteFile(TestPath("004.png"), PrintImage::FromBars({120}, 30).Png());
+    EXPECT_TRUE(Impresso(Exemplo("004")).split('\n').contains("BANCO DO NORDESTE"));
+    EXPECT_FALSE(prints.Document().PageImage(1).IsDark(100, 38));
+
+    // The delivery receipt of banks 707 and 224 has neither picture nor name; their other sections have the picture.
+    for (const char* banco : {"707", "224"}) {
+        WriteFile(TestPath(QString(banco) + ".png"), PrintImage::FromBars({120}, 30).Png());
+        TBolTitulo titulo = Exemplo(banco);
+        titulo.ImprimeComprovanteEntrega = aSim;
+        Pdf(titulo).SavePictures("boleto-" + QString(banco) + "-entrega");
+        const QString texto = Impresso(titulo);
+        EXPECT_FALSE(texto.split('\n').contains(titulo.Conta().Banco.Nome())) << banco;
+        EXPECT_CONTAINS(texto, "Comprovante de Entrega");
+        const PrintImage pagina = prints.Document().PageImage(1);
+        EXPECT_FALSE(pagina.IsDark(100, 38)) << banco;
+        EXPECT_TRUE(pagina.IsDark(100, 38 + 187 * pagina.Height() / 1123)) << banco;
+    }
 }
 
 TEST_F(Impressao, TheCompensationPictureHoldsTheBarsWhateverTheSections)
