@@ -48,7 +48,8 @@ END;
 
 CREATE OR REPLACE PACKAGE BODY TALVO_FIN.PKG_TITULO_RECEBER AS
     -- What is still owed of the face value; a settled title owes nothing.
-    FUNCTION VALOR_ABERTO(P_TITULO NUMBER) RETURN NUMBER IS
+    -- The day asked for changes nothing here: the receipts recorded on the title are all counted.
+    FUNCTION VALOR_ABERTO(P_TITULO NUMBER, P_DATA DATE DEFAULT SYSDATE) RETURN NUMBER IS
         V_ABERTO NUMBER;
     BEGIN
         SELECT MAX(CASE WHEN DATA_BAIXA IS NOT NULL THEN 0
