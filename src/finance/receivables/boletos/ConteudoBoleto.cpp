@@ -30,13 +30,16 @@ QString Data(const Variant& valor)
     return valor.IsNull() ? QString() : FormatDateTime("dd/mm/yyyy", valor.AsDateTime());
 }
 
-/// The 15 digits of the guarantor's tax number, which the layouts print as they stand.
+/// The guarantor's tax number as a number of at least 14 digits, so that one kept in 15 digits prints as a CNPJ; 15
+/// zeros when it has no digit.
 QString DocumentoAvalista(const QString& documento)
 {
-    const QString digitos = SomenteNumeros(documento);
+    QString digitos = SomenteNumeros(documento);
     if (digitos.isEmpty())
         return QString(15, '0');
-    return digitos.size() >= 14 ? digitos : digitos.rightJustified(14, '0');
+    while (digitos.size() > 14 && digitos.startsWith('0'))
+        digitos.remove(0, 1);
+    return digitos.rightJustified(14, '0');
 }
 
 /// The company's and the payer's addresses come in columns of the same names.

@@ -117,8 +117,12 @@ TEST_F(ConteudoBoleto, TheGuarantorsTaxNumberKeepsItsDigitsInFourteenPlaces)
 {
     Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET IMPRIME_SACADOR_AVALISTA = 1, SACADOR_AVALISTA = 'Fomento Sul' "
         "WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
-    for (const auto& [documento, impresso] : std::vector<std::pair<QString, QString>>{
-             {"12.345.678/0001-95", "12345678000195"}, {"123.456.789-01", "00012345678901"}}) {
+    for (const auto& [documento, impresso] :
+         std::vector<std::pair<QString, QString>>{{"12.345.678/0001-95", "12345678000195"},
+                                                  {"123.456.789-01", "00012345678901"},
+                                                  {"012345678000195", "12345678000195"},
+                                                  {"000.000.000-00", "00000000000000"},
+                                                  {"-", "000000000000000"}}) {
         Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET CPF_CNPJ_AVALISTA = '" + documento +
             "' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
         const TBolTitulo& boleto = Preenche();
