@@ -168,6 +168,21 @@ TEST_F(DetalheBoletoWeb, TheRegistrationCarriesTheBeneficiarysPlaceAndTheBoletos
     EXPECT_EQ(boleto["SacadoEnderecoComplemento"].AsString(), "19010000 PRESIDENTE PRUDENTE SP");
 }
 
+// The payer's city and state registered are those of the postal code sent, whatever the customer's own columns say.
+TEST_F(DetalheBoletoWeb, TheRegistrationCarriesThePayersCityOfItsPostalCode)
+{
+    Sql("UPDATE TALVO_FIN.CLIENTE SET CIDADE = 'Cidade Antiga', UF = 'XX', ENDERECO_COBRANCA = 'Rua das Araucárias', "
+        "NUMERO_COBRANCA = '12', CEP_COBRANCA = '86010190', CIDADE_COBRANCA = 'Outra', UF_COBRANCA = 'YY' "
+        "WHERE CODIGO_CLIENTE = (SELECT CODIGO_CLIENTE FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3)");
+    auto& form = Abre(3);
+    form.Q_ParametrosBoletoWeb.Reopen({{"OPCAO_VALOR", 0}, {"DATA_BASE", Variant()}, {"TITULO_RECEBER", 3}});
+    EXPECT_EQ(form.Q_ParametrosBoletoWeb["CEP_CIDADE_CLIENTE"].AsString(), "86010190 Londrina - PR");
+    const Json boleto =
+        Json::Parse(MontaJSONBoletos(form.Q_ParametrosBoletoWeb, ListaCamposBoleto, form.Q_Obs_Banco)).Items().at(0);
+    EXPECT_EQ(boleto["SacadoEnderecoCidade"].AsString(), "Londrina");
+    EXPECT_EQ(form.Q_ParametrosBoletoWeb["UF"].AsString(), "PR");
+}
+
 // The document number is the order's or the invoice's as the bank asks, and the title's own when it has none.
 TEST_F(DetalheBoletoWeb, TheDocumentNumberIsTheOneTheBankAsksForOrTheTitlesOwn)
 {
