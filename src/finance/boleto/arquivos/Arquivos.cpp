@@ -31,7 +31,7 @@ const ArquivosDoBanco ArquivosCaixa{
         if (cobranca.LayoutArquivo == laOutro)
             Raise(QString("Tamanho de registro inválido: %1").arg(tamanho));
         if (cobranca.LayoutArquivo == laCNAB240)
-            LerRetornoCNAB240(cobranca, retorno);
+            LerRetornoCNAB240(banco, cobranca, retorno);
         else
             LerRetornoCNAB400(banco, cobranca, retorno);
         return true;

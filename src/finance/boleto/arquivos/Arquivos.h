@@ -22,7 +22,7 @@ void LerRetornoItau(const Banco& banco, TBolCobranca& cobranca, const QStringLis
 // Bank 104's.
 QStringList GerarRemessaCNAB240(const Banco& banco, const TBolCobranca& cobranca);
 QStringList GerarRemessaCNAB400(const Banco& banco, const TBolCobranca& cobranca);
-void LerRetornoCNAB240(TBolCobranca& cobranca, const QStringList& retorno);
+void LerRetornoCNAB240(const Banco& banco, TBolCobranca& cobranca, const QStringList& retorno);
 void LerRetornoCNAB400(const Banco& banco, TBolCobranca& cobranca, const QStringList& retorno);
 
 inline constexpr char InicioRetorno400[] = "02RETORNO01COBRANCA";

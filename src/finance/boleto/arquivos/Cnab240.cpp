@@ -262,12 +262,16 @@ QStringList GerarRemessaCNAB240(const Banco& banco, const TBolCobranca& cobranca
     return linhas << TrailerArquivo.Write({cobranca, 0, linhas.size() + 1});
 }
 
-void LerRetornoCNAB240(TBolCobranca& cobranca, const QStringList& retorno)
+void LerRetornoCNAB240(const Banco& banco, TBolCobranca& cobranca, const QStringList& retorno)
 {
     ConfereTamanhoRetorno(cobranca, retorno, 240);
     cobranca.LayoutArquivo = laCNAB240;
     const Lida header{retorno[0]};
-    const Lida lote{retorno[1]};
+    const Lida lote{retorno.value(1)};
+    if (header.Texto(143, 143) != "2")
+        NaoERetorno(cobranca, " com layout CNAB240");
+    if (header.Texto(1, 3) != banco.Codigo)
+        ErroDoBanco("Este não é um retorno de cobrança do banco %1 - %2", banco);
     if (header.Texto(8, 8) != "0")
         Raise("Este não é um registro HEADER válido para arquivo de retorno de cobrança com layout CNAB240");
     if (lote.Texto(9, 11) != "T01")

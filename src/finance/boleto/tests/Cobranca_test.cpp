@@ -469,9 +469,21 @@ TEST_F(Cobranca, Bank104sOwnReaderAndWriterRefuseWhatTheyCannotTake)
     EXPECT_ERROR(ArquivosCaixa.LerRetorno(caixa, cobranca, {Linha(300, {}), Linha(300, {}), "9"}),
                  "Tamanho de registro inválido: 300");
     EXPECT_EQ(cobranca.LayoutArquivo, laOutro);
-    EXPECT_ERROR(LerRetornoCNAB240(cobranca, {Linha(400, {}), Linha(240, {}), "9"}),
+    EXPECT_ERROR(LerRetornoCNAB240(caixa, cobranca, {Linha(400, {}), Linha(240, {}), "9"}),
                  "Tamanho de registro diferente de 240 bytes. Tamanho = 400 bytes");
     EXPECT_EQ(cobranca.LayoutArquivo, laOutro);
+    // In the order the reader checks them; a header alone is refused as a header of no batch.
+    const std::pair<QStringList, const char*> retornos240[] = {
+        {{Linha(240, {{1, "104"}}), Linha(240, {{9, "T01"}})},
+         "não é um arquivo de retorno de cobrança com layout CNAB240"},
+        {{Linha(240, {{1, "341"}, {143, "2"}}), Linha(240, {{9, "T01"}})},
+         "Este não é um retorno de cobrança do banco 104 - Caixa Econ. Federal"},
+        {{Linha(240, {{1, "104"}, {8, "1"}, {143, "2"}}), Linha(240, {{9, "T01"}})},
+         "Este não é um registro HEADER válido"},
+        {{Linha(240, {{1, "104"}, {143, "2"}})}, "Este não é um lote de retorno de cobrança"},
+    };
+    for (const auto& [linhas, erro] : retornos240)
+        EXPECT_ERROR(LerRetornoCNAB240(caixa, cobranca, linhas), erro);
     EXPECT_ERROR(LerRetornoCNAB400(caixa, cobranca, {}), "O retorno está vazio. Não há dados para processar");
     EXPECT_ERROR(LerRetornoCNAB400(caixa, cobranca, {Linha(240, {}), Linha(400, {}), "9"}),
                  "Tamanho de registro diferente de 400 bytes. Tamanho = 240 bytes");
