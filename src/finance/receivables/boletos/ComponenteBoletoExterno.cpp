@@ -8,6 +8,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
 #include "platform/core/IniFile.h"
+#include "platform/core/Secrets.h"
 #include "platform/ui/Dialogs.h"
 
 namespace {
@@ -59,7 +60,9 @@ void TF_eDocImpressaoBoleto::ConfiguraCobreBemX(const TDataSet& row)
     email.SMTP.Servidor = Setting("ComponenteBoleto", "ServidorSMTP", "localhost");
     email.SMTP.Porta = Setting("ComponenteBoleto", "PortaSMTP", "25").toInt();
     email.SMTP.Usuario = Setting("ComponenteBoleto", "UsuarioSMTP");
-    email.SMTP.Senha = Setting("ComponenteBoleto", "SenhaSMTP");
+    // The password may be kept protected; the installation's own is a clear text.
+    const QString senha = Setting("ComponenteBoleto", "SenhaSMTP");
+    email.SMTP.Senha = RevealSecret(senha).value_or(senha);
     email.URLImagensCodigoBarras = Setting("ComponenteBoleto", "URLImagensCodigoBarras");
     email.URLLogotipo = Setting("ComponenteBoleto", "URLLogotipo");
     email.PadroesEmail.Assunto = "Boleto de Cobrança";

@@ -5,6 +5,8 @@
 #include "platform/core/Event.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/Secrets.h"
 #include "testing/BareDesktop.h"
 #include "testing/Pdf.h"
 #include "testing/RecordingDesktop.h"
@@ -270,6 +272,7 @@ TEST_F(ComponenteExterno, IsGivenTheTitlesAccountItsImagesAndItsEmailDefaults)
 
     const auto& email = conta.PadroesBoleto.PadroesBoletoEmail;
     EXPECT_EQ(email.SMTP.Porta, 25);
+    EXPECT_EQ(email.SMTP.Senha, Setting("ComponenteBoleto", "SenhaSMTP"));
     EXPECT_EQ(email.PadroesEmail.Assunto, "Boleto de Cobrança");
     auto empresa = CriaQuery("SELECT RAZAO_SOCIAL, EMAIL_FINANCEIRO FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
     EXPECT_EQ(email.PadroesEmail.EmailFrom.Nome, empresa["RAZAO_SOCIAL"].AsString());
@@ -292,6 +295,12 @@ TEST_F(ComponenteExterno, IsGivenTheTitlesAccountItsImagesAndItsEmailDefaults)
     EXPECT_EQ(gravador.impressos[1].CodigoAgencia, "4321");
     EXPECT_EQ(gravador.impressos[1].PadroesBoleto.PadroesBoletoImpresso.LayoutBoleto, "PadraoReciboPersonalizado");
     EXPECT_EQ(gravador.impressos[1].PadroesBoleto.PadroesBoletoImpresso.HTMLReciboPersonalizado, "<html>recibo</html>");
+
+    // A password kept protected in the settings reaches the component in clear.
+    WriteSetting("ComponenteBoleto", "SenhaSMTP", ProtectSecret("segredo"));
+    EXPECT_THROW(Gera({3}), EAbort);
+    ASSERT_EQ(gravador.impressos.size(), 3u);
+    EXPECT_EQ(gravador.impressos[2].PadroesBoleto.PadroesBoletoEmail.SMTP.Senha, "segredo");
 }
 
 TEST_F(ComponenteExterno, IsGivenTheTitleAsItsOneDocumentToPrintOnly)
