@@ -258,8 +258,6 @@ struct ComponenteExterno : GeracaoBoleto {
 
 TEST_F(ComponenteExterno, IsGivenTheTitlesAccountItsImagesAndItsEmailDefaults)
 {
-    // The embedded database gives the agencies' row only when the title names a correspondent account.
-    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SEQ_CONTA_CORRESPONDENTE = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 3");
     Gravador gravador;
     EXPECT_THROW(Gera({3}), EAbort);
     ASSERT_EQ(gravador.impressos.size(), 1u);
