@@ -466,9 +466,10 @@ void TF_Recebimento_Titulo::MostraDetalhes()
                                 {"LIQUIDADO", "S"},
                                 {"VENCIDO", "S"}});
     lista->MainTable.Open();
-    // After the list's own showing, which enables its buttons by its rules.
+    // After the list's own showing, which fills its fields and enables its buttons by its rules.
     TF_Titulo_Receber_Novo& tela = *lista;
     lista->OnShow = [&tela] {
+        tela.FormShow();
         HabilitaControles(tela, false);
         tela.B_Sair.SetEnabled(true);
     };

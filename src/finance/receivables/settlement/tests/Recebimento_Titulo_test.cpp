@@ -320,12 +320,15 @@ TEST_F(Recebimento, AConversionIsListedPrintsTheNotesOfItsNewTitlesAndCancelsWit
 
 TEST_F(Recebimento, DetailsShowTheChosenOpenTitleInTheTitlesListToBeLookedAt)
 {
+    Sql("UPDATE TALVO.CONFIG_TALVO SET PLANO_CONTAS_UNIFICADO = 1");
     Lista({3, 4});
     user.PickRow(tela.DBGrid3, {"SEQUENCIAL_TITULO_RECEBER", 4});
     user.ExpectModal<TF_Titulo_Receber_Novo>([&](TF_Titulo_Receber_Novo& lista) {
         EXPECT_EQ(lista.MainTable.RecordCount(), 1);
         EXPECT_EQ(lista.MainTable["SEQUENCIAL_TITULO_RECEBER"].AsInteger(), 4);
         EXPECT_FALSE(lista.B_Novo.Enabled());
+        // The list's own showing has run: it names the ledger-account column as the company's chart has it.
+        EXPECT_EQ(lista.grd_TituloReceber["CODIGO_EMPENHO"].Caption(), "Conta Contábil");
         user.Click(lista.B_Sair);
     });
     user.Click(tela.b_detalhes);
