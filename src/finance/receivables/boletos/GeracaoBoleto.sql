@@ -204,8 +204,8 @@ SELECT T.SEQUENCIAL_TITULO_RECEBER, T.CODIGO_EMPRESA, T.DATA_VENCIMENTO, C.ID_EN
    AND A.ID_PROCESSO_NOTIFICACAO = PN.ID_PROCESSO_NOTIFICACAO(+)
    AND T.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER
 
--- The authorised NF-e of the issued invoice of a title, by the title's own invoice or by its relationship.
 -- name: NotaFiscalTitulo
+-- The authorised NF-e of the issued invoice of a title, by the title's own invoice or by its relationship.
 SELECT NF.NUMERO_DOCUMENTO, NF.SERIE
   FROM TALVO_FIN.TITULO_RECEBER T, TALVO_MAT.NOTA_SAIDA NS, TALVO_NFE.NOTA_FISCAL NF
  WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO
