@@ -369,8 +369,10 @@ void ImportacaoXml::MapeiaItemNFe(const Det& det, double categoria, const Varian
         SePresente(l, "ValorPIS", pis.valor);
         NamedValues valores = porCategoria;
         valores.push_back({"CODIGO_DE", SemMenosUm(cofins.codigo)});
-        valores.push_back({"CODIGO_EMPRESA", CodigoEmpresa});
-        TQuery& pisCofins = Consultas.Abre(sql::Q_PISCofinsPara, valores);
+        if (Perfil.itemRecente)
+            valores.push_back({"CODIGO_EMPRESA", CodigoEmpresa});
+        TQuery& pisCofins =
+            Consultas.Abre(Perfil.itemRecente ? sql::Q_PISCofinsPara : sql::PISCofinsParaDaCategoria, valores);
         if (!pisCofins.IsEmpty() && !Perfil.itemRecente) {
             l["CofinsPara"] = pisCofins["CODIGO_ST_PIS_COFINS_PARA"].Value();
         } else if (!pisCofins.IsEmpty()) {

@@ -53,6 +53,13 @@ SELECT D.CODIGO_ST_PIS_COFINS_PARA,
    AND D.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
    AND D.CODIGO_ST_PIS_COFINS_DE = :CODIGO_DE
 
+-- The older screens' mapping of the category alone: neither default rates nor the company's regime.
+-- name: PISCofinsParaDaCategoria
+SELECT CODIGO_ST_PIS_COFINS_PARA
+  FROM TALVO_MAT.DEPARA_ST_PIS_COFINS
+ WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
+   AND CODIGO_ST_PIS_COFINS_DE = :CODIGO_DE
+
 -- An earlier entry of the material under that CFOP from that supplier, whichever the database finds first.
 -- name: Q_UltimoLancamento
 SELECT * FROM (

@@ -312,6 +312,22 @@ TEST_F(Versoes, AnNfe310KeepsItsOrderNumbersAndLeavesTheIpiOutOfTheNetValue)
     EXPECT_TRUE(tela.Memo_OrdemCompra.Lines().isEmpty());
 }
 
+TEST_F(Versoes, TheOlderScreensMapPisCofinsByTheCategoryAloneWhateverTheCompanysFiscalRecord)
+{
+    auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create();
+    tela.CodigoEmpresa = 1;
+    tela.UfEmpresa = "SP";
+    tela.nEspecie = "NFE";
+    tela.CarregaXML(NFe310());
+    tela.ExecutaWS("NFE");
+    tela.Show();
+    // Only the newest screen takes default rates by the company's regime; the older ones need no fiscal record.
+    Sql("DELETE FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
+    user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
+    EXPECT_EQ(Linhas(tela.RxMemoryData, {"CofinsDe", "CofinsPara"}), (QStringList{"07|70", "07|70", "07|70"}));
+}
+
 TEST_F(Versoes, TheNfe310ScreensOrderSharesLeaveTheIpiOutAndAShareWithoutValueIsRefusedInABox)
 {
     // The spacer of the medical supplier's older order was requested for direct use.
