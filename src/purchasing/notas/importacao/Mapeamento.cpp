@@ -367,12 +367,13 @@ void ImportacaoXml::MapeiaItemNFe(const Det& det, double categoria, const Varian
         SePresente(l, "AliquotaPis", pis.aliquota);
         SePresente(l, "BaseCalculoPIS", pis.base);
         SePresente(l, "ValorPIS", pis.valor);
-        NamedValues valores = porCategoria;
-        valores.push_back({"CODIGO_DE", SemMenosUm(cofins.codigo)});
-        if (Perfil.itemRecente)
-            valores.push_back({"CODIGO_EMPRESA", CodigoEmpresa});
-        TQuery& pisCofins =
-            Consultas.Abre(Perfil.itemRecente ? sql::Q_PISCofinsPara : sql::PISCofinsParaDaCategoria, valores);
+        const QString pisCofinsDe = SemMenosUm(cofins.codigo);
+        TQuery& pisCofins = Perfil.itemRecente
+                                ? Consultas.Abre(sql::Q_PISCofinsPara, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria},
+                                                                        {"CODIGO_DE", pisCofinsDe},
+                                                                        {"CODIGO_EMPRESA", CodigoEmpresa}})
+                                : Consultas.Abre(sql::PISCofinsParaDaCategoria,
+                                                 {{"CODIGO_CATEGORIA_ENTRADA", categoria}, {"CODIGO_DE", pisCofinsDe}});
         if (!pisCofins.IsEmpty() && !Perfil.itemRecente) {
             l["CofinsPara"] = pisCofins["CODIGO_ST_PIS_COFINS_PARA"].Value();
         } else if (!pisCofins.IsEmpty()) {
