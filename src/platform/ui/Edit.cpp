@@ -198,11 +198,19 @@ void TCustomEdit::ApplyRules()
 {
     const TField* field = Field();
     ApplyMask(ownMask.isEmpty() && field ? field->EditMask : ownMask);
-    const int fieldSize = field && field->DataType() == FieldType::String ? field->Size() : 0;
-    const int length = maxLength ? maxLength : fieldSize ? fieldSize : 32767;
-    if (mask.isEmpty() && length != Line()->maxLength())
-        Line()->setMaxLength(length);
+    FitLimit(Line()->text().size());
     Line()->setAlignment(AlignmentOf(align, IsNumeric() && mask.isEmpty() ? Align::Right : Align::Left));
+}
+
+void TCustomEdit::FitLimit(qsizetype length)
+{
+    if (!mask.isEmpty())
+        return;
+    const TField* field = Field();
+    const int fieldSize = field && field->DataType() == FieldType::String ? field->Size() : 0;
+    const int limit = std::max(maxLength ? maxLength : fieldSize ? fieldSize : 32767, int(length));
+    if (limit != Line()->maxLength())
+        Line()->setMaxLength(limit);
 }
 
 void TCustomEdit::Redisplay()
@@ -210,6 +218,7 @@ void TCustomEdit::Redisplay()
     const QString shown = !mask.isEmpty() ? WithBlanks(EditMask(mask), text) : editing || modified ? text : Formatted();
     if (shown == (mask.isEmpty() ? Line()->text() : Line()->displayText()))
         return;
+    FitLimit(shown.size());
     Line()->setText(shown);
     if (!editing || text.isEmpty())
         Line()->setCursorPosition(0);
@@ -246,6 +255,7 @@ void TCustomEdit::Edited()
         Line()->setText(typed);
         Line()->setCursorPosition(caret);
     }
+    FitLimit(typed.size());
     Enter(typed);
 }
 

@@ -68,6 +68,9 @@ private:
     bool Take(const QString& value);
     void ApplyMask(const QString& value);
     void ApplyRules();
+    /// The typing limit, which never cuts a longer text that code or the row put in: what is there can be read and
+    /// shortened, and typing resumes below the limit.
+    void FitLimit(qsizetype length);
 
     QString text, ownMask, mask;
     int maxLength;

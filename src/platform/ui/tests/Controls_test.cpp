@@ -467,3 +467,46 @@ TEST_F(Controls, AFocusedEmptyMaskShowsItsBlanksAndAFilledOneIsSelected)
     EXPECT_EQ(selected(form.E_Inicio), "02/01/2025");
     EXPECT_EQ(form.E_Inicio.Date(), EncodeDate(2025, 1, 2));
 }
+
+// A typing limit holds the user's keys, never what code or the row puts in: a chosen path longer than the limit is
+// shown whole, can be shortened, and takes keys again once it is shorter than the limit.
+struct TF_Caminho : TForm {
+    TMemoryTable Registro{this, {{"SIGLA", FieldType::String, 4}}};
+    TEdit E_Caminho{this, {.maxLength = 8}};
+    TDBEdit E_Sigla{this, "SIGLA"};
+
+    TF_Caminho() : TForm("Caminho")
+    {
+        SetDataSet(&Registro);
+        Registro.AppendRecord({{"SIGLA", "SP"}});
+        SetBody(Form{{"Caminho", E_Caminho}, {"Sigla", E_Sigla}});
+    }
+};
+
+TEST(Limits, ATypingLimitCutsNoTextThatCodePutsIn)
+{
+    User user;
+    TF_Caminho form;
+    form.Show();
+    const QString longo = "/home/usuario/notas/cte-7795.xml";
+    form.E_Caminho.SetText(longo);
+    EXPECT_EQ(form.E_Caminho.DisplayText(), longo);
+    EXPECT_EQ(form.E_Caminho.Text(), longo);
+
+    // At the end of the long text a key adds nothing; after Backspace the text is shorter but still over the limit.
+    user.Focus(form.E_Caminho);
+    form.E_Caminho.MoveCaretToEnd();
+    user.Type("x");
+    EXPECT_EQ(form.E_Caminho.Text(), longo);
+    user.Press(Qt::Key_Backspace);
+    user.Type("y");
+    EXPECT_EQ(form.E_Caminho.Text(), longo.chopped(1));
+
+    // Typed anew, the limit holds.
+    user.Type(form.E_Caminho, "/tmp/cte-1.xml");
+    EXPECT_EQ(form.E_Caminho.Text(), "/tmp/cte");
+
+    // The field's size limits the keys the same way, whatever the row holds.
+    user.TypeAndLeave(form.E_Sigla, "ABCDEF");
+    EXPECT_EQ(form.Registro["SIGLA"].AsString(), "ABCD");
+}

@@ -295,13 +295,15 @@ TEST_F(Dados, ACteFoundInAFolderByItsKeyMovesToTheBackupOnlyWhenItIsAnotherFolde
 // F3 chooses the file, or the backup folder, as their buttons do: once, and the focus stays in the field.
 TEST_F(Dados, F3ChoosesACtesFileAndItsBackupFolderOnce)
 {
-    const QString arquivo = TestPath("cte-7795"), backup = TestPath("lidos");
+    // A chosen file's path is shown whole, however far past the 44 keys that the field takes it goes.
+    const QString arquivo = TestPath("conhecimentos-de-transporte/cte-7795"), backup = TestPath("lidos");
     Abre([&](TF_Dados_XML_Novo& dialogo) {
         user.Pick(dialogo.RGPTIPO, "CTe");
         user.ExpectFile(arquivo);
         user.Press(dialogo.edt_ChaveAcesso, Qt::Key_F3);
         EXPECT_TRUE(dialogo.edt_ChaveAcesso.Focused());
         EXPECT_EQ(dialogo.edt_ChaveAcesso.Text(), arquivo + ".xml");
+        EXPECT_EQ(dialogo.edt_ChaveAcesso.DisplayText(), arquivo + ".xml");
 
         user.Pick(dialogo.RGTipoImportacao, "Pasta");
         user.ExpectFile(backup);
