@@ -57,10 +57,9 @@ struct Versoes : ScreenTest {
         user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
         return tela;
     }
-    /// The NF-e 3.10 shown in its screen with today's entry date, category 1 and the purchase order listed.
-    TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& TelaNFe310(const QString& ordem)
+    /// The NF-e 3.10 shown in its screen, loaded, before its dates and category.
+    TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& MostraNFe310()
     {
-        ComLista();
         auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create();
         tela.CodigoEmpresa = 1;
         tela.UfEmpresa = "SP";
@@ -68,6 +67,13 @@ struct Versoes : ScreenTest {
         tela.CarregaXML(NFe310());
         tela.ExecutaWS("NFE");
         tela.Show();
+        return tela;
+    }
+    /// The NF-e 3.10 shown in its screen with today's entry date, category 1 and the purchase order listed.
+    TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& TelaNFe310(const QString& ordem)
+    {
+        ComLista();
+        auto& tela = MostraNFe310();
         user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
         user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
         tela.Memo_OrdemCompra.SetText(ordem);
@@ -271,13 +277,7 @@ QString NFe310()
 
 TEST_F(Versoes, AnNfe310KeepsItsOrderNumbersAndLeavesTheIpiOutOfTheNetValue)
 {
-    auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create();
-    tela.CodigoEmpresa = 1;
-    tela.UfEmpresa = "SP";
-    tela.nEspecie = "NFE";
-    tela.CarregaXML(NFe310());
-    tela.ExecutaWS("NFE");
-    tela.Show();
+    auto& tela = MostraNFe310();
     EXPECT_EQ(tela.NumeroNota, "1702");
     EXPECT_EQ(Linhas(tela.RxMTitulos, {"NumeroDuplicata", "Valor"}), QStringList{"001|315"});
     user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
@@ -314,13 +314,7 @@ TEST_F(Versoes, AnNfe310KeepsItsOrderNumbersAndLeavesTheIpiOutOfTheNetValue)
 
 TEST_F(Versoes, TheOlderScreensMapPisCofinsByTheCategoryAloneWhateverTheCompanysFiscalRecord)
 {
-    auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create();
-    tela.CodigoEmpresa = 1;
-    tela.UfEmpresa = "SP";
-    tela.nEspecie = "NFE";
-    tela.CarregaXML(NFe310());
-    tela.ExecutaWS("NFE");
-    tela.Show();
+    auto& tela = MostraNFe310();
     // Only the newest screen takes default rates by the company's regime; the older ones need no fiscal record.
     Sql("DELETE FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
     user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
