@@ -206,7 +206,7 @@ void ImportacaoXml::AplicaRegras(double categoria, const Variant& dataEntrada, c
     const int enquadramento = devolucao ? EnquadramentoCliente : EnquadramentoFornecedor;
     const QString descricaoEnquadramento = devolucao ? EnquadramentoClienteDescricao : EnquadramentoFornecedorDescricao;
     const QString produto = " Produto: " + l["ProdutoPara"].AsString() + " - " + l["ProdutoDescricao"].AsString() +
-                            "\r\n Categoria: " + QString::number(categoria) + " - " +
+                            "\r\n Categoria: " + FloatToStr(categoria) + " - " +
                             q_CategoriaEntrada["Descrição"].AsString() + "\r\n";
     const QString estabelecimento = " UF Origem: " + UF + "\r\n UF Destino: " + UfEmpresa +
                                     "\r\n Natureza: " + QString::number(NaturezaEstabelecimento) +

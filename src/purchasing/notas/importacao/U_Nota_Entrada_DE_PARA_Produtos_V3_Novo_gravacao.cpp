@@ -3,6 +3,7 @@
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
 #include "platform/core/Currency.h"
+#include "platform/core/Format.h"
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/Datas.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
@@ -13,6 +14,8 @@
 #include "purchasing/notas/importacao/TelasAntigas.sql.h"
 
 #include <QScopeGuard>
+
+#include <algorithm>
 
 using sql = Gravacao_sql;
 
@@ -184,23 +187,22 @@ Variant TF_ImportacaoXml::GravaNota()
 
     PreparaDistribuicao();
 
-    // Direct-application products must be distributed in full.
-    QStringList diretos;
+    // Direct-application products must be distributed in full, each product on its own.
+    std::vector<double> diretos;
     for (const Linha& l : linhas)
-        if (l["AplicacaoDireta"].AsInteger() == 1 && !diretos.contains(QString::number(N(l["ProdutoPara"]))))
-            diretos << QString::number(N(l["ProdutoPara"]));
-    for (const QString& codigo : diretos) {
+        if (l["AplicacaoDireta"].AsInteger() == 1 && std::ranges::find(diretos, N(l["ProdutoPara"])) == diretos.end())
+            diretos.push_back(N(l["ProdutoPara"]));
+    for (const double produto : diretos) {
         double itens = 0, distribuido = 0;
         for (const Linha& l : linhas)
-            if (QString::number(N(l["ProdutoPara"])) == codigo)
+            if (N(l["ProdutoPara"]) == produto)
                 itens += N(l["ProdutoValorLiquido"]) + N(l["ValorIcmsST"]);
         for (TDataSet& d : RxMDistribuicaoCustoAux)
-            if (QString::number(N(d["ProdutoPara"].Value())) == codigo)
+            if (N(d["ProdutoPara"].Value()) == produto)
                 distribuido += N(d["Valor"].Value());
         if (QString::number(distribuido, 'g', 15) != QString::number(itens, 'g', 15))
-            Raise(NumeroNota + " - Valor da Distribuição Financeira " +
-                  QString::number(distribuido, 'g', 15).replace('.', ',') + " não confere com os itens da nota. Item:" +
-                  codigo + " = " + QString::number(itens, 'g', 15).replace('.', ','));
+            Raise(NumeroNota + " - Valor da Distribuição Financeira " + FloatToStr(distribuido) +
+                  " não confere com os itens da nota. Item:" + FloatToStr(produto) + " = " + FloatToStr(itens));
     }
 
     // The titles must make the note's total, to the cent.
@@ -628,8 +630,8 @@ bool TF_ImportacaoXml::almoxarifadoPermitidoMaterial(double almoxarifado, double
              .Abre(sql::AlmoxarifadoPermitido, {{"CODIGO_ALMOXARIFADO", almoxarifado}, {"CODIGO_MATERIAL", material}})
              .IsEmpty())
         return true;
-    const QString texto = "ATENÇÃO: O almoxarifado " + QString::number(almoxarifado) +
-                          " não está permitido para o material/produto " + QString::number(material) +
+    const QString texto = "ATENÇÃO: O almoxarifado " + FloatToStr(almoxarifado) +
+                          " não está permitido para o material/produto " + FloatToStr(material) +
                           "!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.";
     // Only the newest screen has a silent mode; the older ones show it even when driven.
     if (Estado.ImportacaoSemTela)

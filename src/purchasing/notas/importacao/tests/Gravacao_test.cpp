@@ -280,6 +280,38 @@ TEST_F(Gravacao, ADirectApplicationIsSplitByItsOrderAndTheSharesAreSaved)
               QStringList{"1"});
 }
 
+// Products of seven-digit codes whose first six digits agree are two products: each must be shared out in full, and
+// the refusal names the product whole.
+TEST_F(Gravacao, EachDirectApplicationProductOfALongCodeIsSharedOutOnItsOwn)
+{
+    for (const char* codigo : {"2000951", "2000952"}) {
+        Sql(QString("INSERT INTO TALVO_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, TIPO_MATERIAL, "
+                    "CODIGO_ALMOXARIFADO, APLICACAO_DIRETA, SITUACAO) VALUES (%1, 'Kit cirúrgico %1', 'UN', 'C', 1, 1, "
+                    "'D')")
+                .arg(codigo));
+        Sql(QString("INSERT INTO TALVO_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, "
+                    "FATOR_CONVERSAO) VALUES (%1, 'UN', 1)")
+                .arg(codigo));
+        Sql(QString("INSERT INTO TALVO_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES (%1, 1, 1)")
+                .arg(codigo));
+    }
+    auto& tela = Carregada();
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
+    for (const auto& [item, produto] : {std::pair{1, "2000951"}, {2, "2000952"}, {3, "2000951"}})
+        user.TypeInCell(tela.cxGrid1, {"id_item", item}, "ProdutoPara", produto);
+    user.TypeInCell(tela.cxGrid1, {"id_item", 3}, "CofinsPara", "70");
+    // The whole note, 3290 of the one and 2490 of the other, shared out to the second product alone.
+    user.ClickCell(tela.cxGrid1, {"id_item", 2}, "ProdutoDescricao");
+    user.Click(tela.BIncluirDistribuicao);
+    user.TypeInCell(tela.grdDistribuicao, 0, "CodigoContaContabil", "4101");
+    user.TypeInCell(tela.grdDistribuicao, 0, "Valor", "5780");
+    user.Press(Qt::Key_Return);
+    user.ExpectError("Erro ao importar nota 1687 - 1687 - Valor da Distribuição Financeira 0 não confere com os itens "
+                     "da nota. Item:2000951 = 3290");
+    user.Click(tela.B_Grava);
+    EXPECT_EQ(Linhas("TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 1687"), 0);
+}
+
 TEST_F(Gravacao, ASharesCodesMustExistAndItsValueBeGiven)
 {
     Sql("UPDATE TALVO_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 952");
