@@ -6,7 +6,7 @@ select inicio_imposto_entrada_auto from TALVO.CONFIG_TALVO
 
 -- name: RegraICMS
 SELECT id_parametro_imp_ent_icms, sequencial_categoria_entrada, uf_origem, uf_destino, natureza_estabelecimento, enquadramento_estabelecimento, data_inicial, data_final, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota, aliquota_reducao, perc_st_interno, perc_st_mva, perc_st_reducao, aliquota_diferimento, usuario_criacao, data_criacao, usuario_alteracao, data_alteracao, id_classificacao_fiscal, aliquota_diferencial, credita_icms, credita_icms_st, credita_diferencial_aliquota, formato_icms_st_retido, aliquota_origem, aliquota_icms_interno,
-       NVL(MOTIVO_REDUCAO_AD_REM, 9) MOTREDADREM,
+       MOTIVO_REDUCAO_AD_REM MOTREDADREM,
        CASE WHEN codigo_situacao_tributaria = '015' THEN aliquota ELSE 0 END ADREMICMSRETEN,
        ALIQUOTA_AD_REM_ICMS_RET_ANT ADREMICMSRET, ALIQUOTA_DESTINO PERCENTUAL_DESTINO
   FROM (

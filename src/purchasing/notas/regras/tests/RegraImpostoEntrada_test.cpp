@@ -42,16 +42,18 @@ TEST_F(Regras, TheIcmsRuleOfTheBestLevelWins)
     EXPECT_EQ(carne[0].AsInteger(), 2);
     EXPECT_EQ(carne[9].AsString(), "020");
     EXPECT_DOUBLE_EQ(carne[11].AsFloat(), 41.67);
-    EXPECT_EQ(carne[28].AsInteger(), 9); // no reason for a reduced ad rem rate
+    // The rule states no reason for a reduced ad rem rate: the item keeps its own.
+    EXPECT_TRUE(carne[28].IsNull());
     EXPECT_DOUBLE_EQ(carne[29].AsFloat(), 0);
     EXPECT_EQ(Icms("MS", 0, 0, 5)[0].AsInteger(), 1);
 
     // A rule naming the nature, framing and classification wins over any other level.
     Sql("INSERT INTO TALVO_FIS.PARAMETRO_IMP_ENT_ICMS (ID_PARAMETRO_IMP_ENT_ICMS, SEQUENCIAL_CATEGORIA_ENTRADA, "
         "UF_ORIGEM, UF_DESTINO, NATUREZA_ESTABELECIMENTO, ENQUADRAMENTO_ESTABELECIMENTO, ID_CLASSIFICACAO_FISCAL, "
-        "CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA) VALUES (9, 1, 'MS', 'SP', 2, 2, 1, '015', 1.47)");
+        "CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, MOTIVO_REDUCAO_AD_REM) VALUES (9, 1, 'MS', 'SP', 2, 2, 1, '015', 1.47, 1)");
     const TRetornaRegra exata = Icms("MS", 2, 2, 1);
     EXPECT_EQ(exata[0].AsInteger(), 9);
+    EXPECT_EQ(exata[28].AsInteger(), 1);
     EXPECT_DOUBLE_EQ(exata[29].AsFloat(), 1.47); // the ad rem rate of a "015"
     // Only the framing named: the beef rule of level 6 still wins over the one of level 8.
     EXPECT_EQ(Icms("MS", 0, 2, 1)[0].AsInteger(), 2);
