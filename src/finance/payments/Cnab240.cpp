@@ -29,15 +29,20 @@ void EscreveLotes(Remessa& r, const Arquivo240& arquivo)
         r.Grava(arquivo.headerArquivo.Write(l));
         conta(true);
     };
+    const auto headerLote = [&] {
+        r.Grava(arquivo.headerLote.Write(l));
+        ++l.registrosLote;
+        conta(true);
+    };
     if (arquivo.numeroPorItem)
         header();
     for (TDataSet& lote : lotes) {
         if (lote.RecNo() == 1 && !arquivo.numeroPorItem)
             header();
-        r.Grava(arquivo.headerLote.Write(l));
-        ++l.registrosLote;
+        bool comHeader = !arquivo.headerLoteNoPrimeiroRegistro;
+        if (comHeader)
+            headerLote();
         l.acrescimosLote = l.deducoesLote = 0;
-        conta(true);
 
         itens.Close();
         // A batch without a finality holds the items that have none.
@@ -57,6 +62,10 @@ void EscreveLotes(Remessa& r, const Arquivo240& arquivo)
             const std::vector<const Registro240*> registros = arquivo.registros(l);
             if (arquivo.numeroPorItem)
                 ++l.sequencia;
+            if (!registros.empty() && !comHeader) {
+                headerLote();
+                comHeader = true;
+            }
             for (const Registro240* registro : registros) {
                 if (!arquivo.numeroPorItem)
                     ++l.sequencia;

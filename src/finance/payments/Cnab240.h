@@ -21,6 +21,9 @@ struct Arquivo240 {
     bool numeroPorItem = false;
     /// After an item's records: what else the batch's trailer adds up, in Linha's batch sums.
     std::function<void(Linha&)> somaItem = nullptr;
+    /// The batch header comes just before the first record of the batch, so that a batch of no record has none and
+    /// its trailer counts itself alone.
+    bool headerLoteNoPrimeiroRegistro = false;
 };
 
 /// Writes the file and counts it for the check: QtdeRegistros every record, QtdeRegistrosControle the headers and

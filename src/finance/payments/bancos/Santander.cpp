@@ -402,6 +402,7 @@ void GeraPagamentoEletronicoSantander(TEnvio& envio, TSenha& senha)
                                       .headerLote = HeaderLote,
                                       .trailerLote = TrailerLote,
                                       .trailerArquivo = TrailerArquivo,
-                                      .registros = Registros});
+                                      .registros = Registros,
+                                      .headerLoteNoPrimeiroRegistro = true});
                  }});
 }

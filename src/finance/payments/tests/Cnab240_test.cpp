@@ -355,3 +355,21 @@ TEST_F(Santander, AnIdentifiedTransferNamesItselfAsTheBankWritesIt)
     EXPECT_EQ(Colunas(linhas[2], 136, 155), QString("3").leftJustified(20));
     EXPECT_EQ(Situacao(), "A");
 }
+
+// A batch of a form that this layout does not write gets no header, and its trailer counts itself alone; the items
+// left out of the file make its check refuse it, and it stays in the folder unrecorded.
+TEST_F(Santander, ABatchWithoutRecordsHasNoHeader)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '02' WHERE ID_TITULO_PAGAR_MODALIDADE = 3");
+    PreparaEnvio(envio, senha);
+    user.Expect("O Valor Total a Pagar não confere com a soma \ndos valores de pagamento de cada título!");
+    GeraPagamentoEletronicoSantander(F_Enviar_Pagamento_Banco, senha);
+
+    QStringList linhas = Decode(ReadFile(ChangeFileExt(caminho, ".TXT"))).split("\r\n");
+    EXPECT_EQ(linhas.takeLast(), "");
+    ASSERT_EQ(linhas.size(), 3);
+    EXPECT_EQ(Colunas(linhas[0], 1, 8), "03300000");
+    EXPECT_EQ(Colunas(linhas[1], 1, 23), "03300015" + QString(9, ' ') + "000001");
+    EXPECT_EQ(Colunas(linhas[2], 1, 29), "03399999" + QString(9, ' ') + "000001000003");
+    EXPECT_EQ(Situacao(), "A");
+}
