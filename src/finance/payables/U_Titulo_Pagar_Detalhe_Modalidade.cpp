@@ -310,16 +310,23 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit()
 void TF_Titulo_Pagar_Detalhe_Modalidade::Grava()
 {
     // In the sales return every key is checked, whatever the form, and the row is written at once, without the bank's
-    // own checks; by the button as on answering Yes on closing.
+    // own checks; by the button as on answering Yes on closing. Elsewhere the PIX transfer's key is checked.
     TQuery& linha = MainTable;
-    if (F_Titulo_Pagar->utiliza_devolucao == 1) {
-        ExecutaOnExit();
+    const bool devolucao = F_Titulo_Pagar->utiliza_devolucao == 1;
+    const bool verificaChave = devolucao || linha["MODALIDADE_PAGAMENTO"].AsString() == "45";
+    if (verificaChave)
         VerificaChavePix();
+    // Once: the pending exit of the key being typed would only check it again.
+    std::optional<Detached<>> verificada;
+    if (verificaChave)
+        for (const auto& pagina : paginas)
+            if (pagina->Chave.Focused())
+                verificada.emplace(pagina->Chave.OnExit);
+    if (devolucao) {
+        ExecutaOnExit();
         GravaJa(linha);
         return;
     }
-    if (linha["MODALIDADE_PAGAMENTO"].AsString() == "45")
-        VerificaChavePix();
     // Banrisul's PIX: only the PIX form clears through PIX, and it needs its key type and, but for bank data, a key.
     if (linha["CODIGO_BANCO_MODALIDADE"].AsInteger() == 41) {
         const QString titulo = ".:: Opção Não Disponível ::.";

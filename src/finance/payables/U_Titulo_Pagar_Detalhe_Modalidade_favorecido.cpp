@@ -102,6 +102,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaiFilialCitiBank(PaginaBanco& pagina)
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick()
 {
+    // The button takes no focus: a key or account being typed is what goes into the register.
+    CommitActiveControl();
     if (MessageDlg("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do "
                    "fornecedor?",
                    Msg::Information, Answers::YesNo) != Answer::Yes)

@@ -312,6 +312,12 @@ void TF_DetailGrid2::Grava()
     TF_DetailGrid::Grava();
 }
 
+void TF_DetailGrid2::GravaPeloBotao()
+{
+    CommitActiveControl();
+    Grava();
+}
+
 TF_DetailGrid5::TF_DetailGrid5(const QString& caption) : TF_DetailGrid(caption)
 {
     B_Novo.SetHint("Gravar e inserir um registro");

@@ -1065,6 +1065,59 @@ TEST_F(Modalidade, BanrisulClearsThroughPixOnlyForItsPixForm)
               QStringList{"05|009"});
 }
 
+// A key typed and saved at once, without leaving it, is what the checks read, in the usual screen as in the sales
+// return: Banrisul's, that a PIX by key has one, and the key's own.
+TEST_F(Modalidade, AKeySavedWithoutLeavingItIsCheckedAsTyped)
+{
+    for (const bool devolucao : {false, true}) {
+        SCOPED_TRACE(devolucao ? "return" : "usual");
+        Sql("DELETE FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE");
+        lista.utiliza_devolucao = devolucao ? 1 : 0;
+        lista.v_EmpresaDevolucao = 1;
+        lista.v_ClienteDevolucao = 402;
+        lista.v_ValorDevolucao = 1000;
+        auto& detalhe = Altera();
+        user.ExpectModal<Tela>([&](Tela& tela) {
+            user.TypeAndLeave(tela.DBEdit2, "41");
+            PaginaBanco& banrisul = tela.Pagina(41);
+            user.Pick(banrisul.FormaLista, "Transferências via PIX");
+            user.Pick(banrisul.TipoChave, "E-mail");
+            tela.MainTable["CHAVE_PIX"].Clear();
+            user.Type(banrisul.Chave, "pagar.guapuruvu.com.br");
+            user.Expect("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.");
+            user.Click(tela.B_Grava);
+            EXPECT_TRUE(tela.Visible());
+            EXPECT_TRUE(banrisul.Chave.Focused());
+            user.Type(banrisul.Chave, "pagar@guapuruvu.com.br");
+            user.Click(tela.B_Grava);
+            EXPECT_FALSE(tela.Visible());
+        });
+        user.Click(detalhe.SpeedButton1);
+        EXPECT_EQ(SqlRows("SELECT TIPO_CHAVE || '|' || CHAVE_PIX FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE "
+                          "WHERE SEQUENCIAL_TITULO_PAGAR = 90"),
+                  QStringList{"02|PAGAR@GUAPURUVU.COM.BR"});
+        user.Close(detalhe);
+    }
+}
+
+TEST_F(Modalidade, TheSupplierTakesTheKeyAsItIsBeingTyped)
+{
+    auto& detalhe = Altera();
+    SemGravar(detalhe, [&](Tela& tela) {
+        user.TypeAndLeave(tela.DBEdit2, "41");
+        PaginaBanco& banrisul = tela.Pagina(41);
+        user.Pick(banrisul.FormaLista, "Transferências via PIX");
+        user.Pick(banrisul.TipoChave, "E-mail");
+        user.Type(banrisul.Chave, "pagar@guapuruvu.com.br");
+        user.Expect("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do "
+                    "fornecedor?",
+                    Answer::Yes);
+        user.Click(tela.B_AtualizaCadForn);
+    });
+    EXPECT_EQ(SqlRows("SELECT TIPO_CHAVE || '|' || CHAVE_PIX FROM TALVO_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 402"),
+              QStringList{"02|PAGAR@GUAPURUVU.COM.BR"});
+}
+
 TEST_F(Modalidade, AStoredCreditOfSofisaOrSicoobTakesTheClearingHouseOfItsForm)
 {
     Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
