@@ -326,10 +326,11 @@ TEST_F(Origem, TheSalesOrderShowsForATitleOffsetByAReceivableReceiptOfACompensat
         "CODIGO_TIPO_BAIXA) VALUES (6101, 61, TRUNC(SYSDATE), 100, 61)");
     EXPECT_FALSE(painel());
 
-    // Transaction 6102 offsets title 61 against receivable 9610, whose receipt it booked as a cash settlement.
+    // Transaction 6102 settles title 61 against receivable 9610, whose receipt it booked as a cash settlement.
     Sql("INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA, VALOR) "
         "VALUES (9610, 'RC-61', 1, 300)");
-    Sql("INSERT INTO TALVO_FIN.TRANSACAO_RECEBER_PAGAR (ID_TRANSACAO_LIQUIDACAO, SEQUENCIAL_TITULO_PAGAR) "
+    Sql("INSERT INTO TALVO_FIN.TRANSACAO_RECEBER_PAGAR (ID_TRANSACAO_LIQUIDACAO) VALUES (6102)");
+    Sql("INSERT INTO TALVO_FIN.TRANSACAO_TITULO_PAGAR (ID_TRANSACAO_LIQUIDACAO, SEQUENCIAL_TITULO_PAGAR) "
         "VALUES (6102, 61)");
     Sql("INSERT INTO TALVO_FIN.TRANSACAO_BAIXAS_EFETUADAS (ID_TRANSACAO_LIQUIDACAO, SEQUENCIAL_RECEBIMENTO_FATURA) "
         "VALUES (6102, 6103)");
@@ -339,6 +340,10 @@ TEST_F(Origem, TheSalesOrderShowsForATitleOffsetByAReceivableReceiptOfACompensat
 
     Sql("UPDATE TALVO_FIN.RECEBIMENTO_FATURA SET CODIGO_TIPO_BAIXA = 61 WHERE SEQUENCIAL_RECEBIMENTO_FATURA = 6103");
     EXPECT_TRUE(painel());
+
+    // The same compensation settled another payable title.
+    Sql("UPDATE TALVO_FIN.TRANSACAO_TITULO_PAGAR SET SEQUENCIAL_TITULO_PAGAR = 62");
+    EXPECT_FALSE(painel());
 }
 
 TEST_F(Origem, ANotesFilesAndThoseOfItsTitlesAreListedAndOpenedUnderTheirBareName)

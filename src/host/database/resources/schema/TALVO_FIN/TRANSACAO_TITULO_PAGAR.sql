@@ -1,0 +1,5 @@
+-- The payable titles that a settlement transaction settled.
+CREATE TABLE TALVO_FIN.TRANSACAO_TITULO_PAGAR (
+    ID_TRANSACAO_LIQUIDACAO NUMBER(10),
+    SEQUENCIAL_TITULO_PAGAR NUMBER(10)
+);
