@@ -33,6 +33,25 @@ struct Modalidade : ScreenTest {
         return detalhe;
     }
 
+    /// The list works for the sales return, or not.
+    void Devolucao(bool ligada)
+    {
+        lista.utiliza_devolucao = ligada ? 1 : 0;
+        lista.v_EmpresaDevolucao = 1;
+        lista.v_ClienteDevolucao = 402;
+        lista.v_ValorDevolucao = 1000;
+    }
+
+    /// Banrisul's page, on a PIX by an e-mail key.
+    PaginaBanco& PixBanrisulPorEmail(Tela& tela)
+    {
+        user.TypeAndLeave(tela.DBEdit2, "41");
+        PaginaBanco& banrisul = tela.Pagina(41);
+        user.Pick(banrisul.FormaLista, "Transferências via PIX");
+        user.Pick(banrisul.TipoChave, "E-mail");
+        return banrisul;
+    }
+
     /// Adds a row on the modality screen, runs the script on it and leaves without saving.
     void SemGravar(TF_Titulo_Pagar_Detalhe& detalhe, const std::function<void(Tela&)>& script)
     {
@@ -1072,16 +1091,10 @@ TEST_F(Modalidade, AKeySavedWithoutLeavingItIsCheckedAsTyped)
     for (const bool devolucao : {false, true}) {
         SCOPED_TRACE(devolucao ? "return" : "usual");
         Sql("DELETE FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE");
-        lista.utiliza_devolucao = devolucao ? 1 : 0;
-        lista.v_EmpresaDevolucao = 1;
-        lista.v_ClienteDevolucao = 402;
-        lista.v_ValorDevolucao = 1000;
+        Devolucao(devolucao);
         auto& detalhe = Altera();
         user.ExpectModal<Tela>([&](Tela& tela) {
-            user.TypeAndLeave(tela.DBEdit2, "41");
-            PaginaBanco& banrisul = tela.Pagina(41);
-            user.Pick(banrisul.FormaLista, "Transferências via PIX");
-            user.Pick(banrisul.TipoChave, "E-mail");
+            PaginaBanco& banrisul = PixBanrisulPorEmail(tela);
             tela.MainTable["CHAVE_PIX"].Clear();
             user.Type(banrisul.Chave, "pagar.guapuruvu.com.br");
             user.Expect("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.");
@@ -1104,11 +1117,7 @@ TEST_F(Modalidade, TheSupplierTakesTheKeyAsItIsBeingTyped)
 {
     auto& detalhe = Altera();
     SemGravar(detalhe, [&](Tela& tela) {
-        user.TypeAndLeave(tela.DBEdit2, "41");
-        PaginaBanco& banrisul = tela.Pagina(41);
-        user.Pick(banrisul.FormaLista, "Transferências via PIX");
-        user.Pick(banrisul.TipoChave, "E-mail");
-        user.Type(banrisul.Chave, "pagar@guapuruvu.com.br");
+        user.Type(PixBanrisulPorEmail(tela).Chave, "pagar@guapuruvu.com.br");
         user.Expect("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do "
                     "fornecedor?",
                     Answer::Yes);
@@ -1324,10 +1333,7 @@ TEST_F(Modalidade, ThePixKeyIsCheckedAlikeByTheButtonAndByClosingAndInTheReturnF
                 "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, TIPO_CHAVE, CHAVE_PIX, "
                 "FINALIDADE_DOC) VALUES (903, 90, 637, :FORMA, 'Pix', 300, :TIPO, :CHAVE, '07')",
                 {{"FORMA", caso.forma}, {"TIPO", caso.tipo}, {"CHAVE", caso.chave}});
-            lista.utiliza_devolucao = caso.devolucao ? 1 : 0;
-            lista.v_EmpresaDevolucao = 1;
-            lista.v_ClienteDevolucao = 402;
-            lista.v_ValorDevolucao = 1000;
+            Devolucao(caso.devolucao);
             auto& detalhe = Altera();
             user.ExpectModal<Tela>([&](Tela& tela) {
                 user.TypeAndLeave(tela.DBEdit1, "299,00");
