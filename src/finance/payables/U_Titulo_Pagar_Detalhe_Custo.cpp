@@ -212,8 +212,8 @@ void TF_Titulo_Pagar_Detalhe_Custo::GravaDevolucao()
 
 void TF_Titulo_Pagar_Detalhe_Custo::B_GravaClick()
 {
+    // The usual save checks the commitment as it was typed (Grava).
     if (!ModoDevolucao()) {
-        VerificaEmpenho();
         TF_DetailGrid2::B_GravaClick();
         return;
     }

@@ -19,8 +19,15 @@ TF_DetailGrid::TF_DetailGrid(const QString& caption) : TF_Single_Form(caption)
 {
     AddButtons({B_Novo, B_Grava});
     AddMenuItems({&Novo1, &Grava1});
-    B_Novo.OnClick = {this, &TF_DetailGrid::B_NovoClick};
-    B_Grava.OnClick = {this, &TF_DetailGrid::B_GravaClick};
+    // The buttons take no focus: what is being typed goes into the row before any check of the save reads it.
+    B_Novo.OnClick = [this] {
+        CommitActiveControl();
+        B_NovoClick();
+    };
+    B_Grava.OnClick = [this] {
+        CommitActiveControl();
+        B_GravaClick();
+    };
 }
 
 void TF_DetailGrid::NovoRegistro(TQuery& query)
@@ -310,12 +317,6 @@ void TF_DetailGrid2::Grava()
 {
     ExecutaOnExit();
     TF_DetailGrid::Grava();
-}
-
-void TF_DetailGrid2::GravaPeloBotao()
-{
-    CommitActiveControl();
-    Grava();
 }
 
 TF_DetailGrid5::TF_DetailGrid5(const QString& caption) : TF_DetailGrid(caption)

@@ -112,10 +112,6 @@ public:
     explicit TF_DetailGrid2(const QString& caption = {});
 
     void Grava() override;
-
-protected:
-    /// The buttons take no focus: what is being typed goes into the row before an override's checks read it.
-    void GravaPeloBotao() override;
 };
 
 /// The newer editor, which runs the pending exit check when a button saves and when the form closes.

@@ -124,6 +124,19 @@ TEST_F(Custos, TheDialogRefusesAnAccountOrObjectTheUserMayNotBookTo)
     EXPECT_EQ(Linhas(), "4201/1=1800");
 }
 
+// The button takes no focus: a commitment typed and saved at once, without leaving its field, is the line's.
+TEST_F(Custos, ACommitmentSavedWithoutLeavingItsFieldIsTheLines)
+{
+    auto& detalhe = Altera();
+    user.ExpectModal<Custo>([&](Custo& custo) {
+        user.TypeAndLeave(custo.DBEdit1, "10,00");
+        user.Type(custo.DBEdit2, "4201");
+        user.Click(custo.B_Grava);
+    });
+    user.Click(detalhe.b_adiciona);
+    EXPECT_EQ(Linhas(), "4201/1=1800 4201/=10");
+}
+
 // "Yes" on closing saves as the button does: a line without its commitment is refused, and nothing is stored.
 TEST_F(Custos, ALineSavedOnClosingStillNeedsItsCommitment)
 {
