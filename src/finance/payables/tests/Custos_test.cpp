@@ -124,17 +124,22 @@ TEST_F(Custos, TheDialogRefusesAnAccountOrObjectTheUserMayNotBookTo)
     EXPECT_EQ(Linhas(), "4201/1=1800");
 }
 
-// The button takes no focus: a commitment typed and saved at once, without leaving its field, is the line's.
+// The button takes no focus: a commitment typed and saved at once, without leaving its field, is the line's, and it
+// is its cost object that the save then asks for.
 TEST_F(Custos, ACommitmentSavedWithoutLeavingItsFieldIsTheLines)
 {
     auto& detalhe = Altera();
     user.ExpectModal<Custo>([&](Custo& custo) {
         user.TypeAndLeave(custo.DBEdit1, "10,00");
         user.Type(custo.DBEdit2, "4201");
+        user.Expect("Empenho não cadastrado ou não permitido para o objeto de custo!");
+        user.Click(custo.B_Grava);
+        EXPECT_TRUE(custo.Visible());
+        user.TypeAndLeave(custo.DBEdit3, "3");
         user.Click(custo.B_Grava);
     });
     user.Click(detalhe.b_adiciona);
-    EXPECT_EQ(Linhas(), "4201/1=1800 4201/=10");
+    EXPECT_EQ(Linhas(), "4201/1=1800 4201/3=10");
 }
 
 // "Yes" on closing saves as the button does: a line without its commitment is refused, and nothing is stored.
