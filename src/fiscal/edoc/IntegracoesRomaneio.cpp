@@ -158,8 +158,11 @@ void enviarRomaneiosSafeTrace(TF_eDoc& console)
             EscreveLogSafeTrace(console.RichProgresso, "Envio do XML Concluído!", Color::Green);
         } catch (const EAbort&) {
             throw;
-        } catch (const std::exception&) {
-            // The traceability service reports to its own recipients.
+        } catch (const std::exception& erro) {
+            // The send goes on with the next load list, and the user sees which one the service did not take.
+            EscreveLogSafeTrace(console.RichProgresso,
+                                "Falha ao enviar o XML da Safe Trace do Romaneio: " + numero + ". Erro: " + Texto(erro),
+                                Color::Red);
         }
     }
 }

@@ -585,6 +585,23 @@ TEST_F(ConsoleLocal, TheLoadListGoesToTripMonitoringAfterTheSendAndOnRequest)
     EXPECT_EQ(servicos.viagens.size(), 1);
 }
 
+TEST_F(ConsoleLocal, ATraceabilityFailureIsLoggedInRedAndTheSendGoesOn)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET INTEGRA_SAFE_TRACE = 1 WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE TALVO_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 1");
+    // The service has no address: the user sees which load list it did not take, and the notes stay authorised.
+    Envia();
+    EXPECT_TRUE(log.contains("Iniciando o envio do XML da Safe Trace... Romaneio: 1")) << log;
+    EXPECT_EQ(vermelhas
+                  .filter("Falha ao enviar o XML da Safe Trace do Romaneio: 1. Erro: URL do webservice não está "
+                          "parametrizado!")
+                  .size(),
+              1)
+        << log;
+    EXPECT_FALSE(verdes.contains("Envio do XML Concluído!")) << log;
+    EXPECT_EQ(Notas("F.SITUACAO"), (QStringList{"A", "A"})) << log;
+}
+
 TEST_F(ConsoleLocal, AProviderOfLayoutTIsHandedTheLoadListThroughTheTripMonitoringConsole)
 {
     // The risk manager is a peer of this machine, whose console is not set up to the end: the hand-over fails.
