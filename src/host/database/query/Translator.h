@@ -61,6 +61,11 @@ private:
         QStringList groups;
         QStringList ungrouped; ///< columns met outside every aggregate and grouping expression
         bool mayAggregate = false, mayAnalyze = false, inAggregate = false, aggregates = false;
+
+        // An aggregate over aggregates runs over the groups, which a query of their own gives as its columns.
+        QString groupRows;    ///< that query's alias, when the select list nests aggregates
+        QStringList perGroup; ///< its columns
+        bool overGroups = false;
         const std::vector<Output>* aliases = nullptr; ///< while ORDER BY is translated
     };
 
@@ -121,8 +126,11 @@ private:
     Sql Choice(const QString& function, std::vector<Sql> arguments);
     Sql Decode(const std::vector<Sql>& arguments);
     Sql Aggregate(const Expr& call, Level& level);
+    Sql Aggregated(const Expr& call, const std::vector<Sql>& arguments, const std::vector<Sql>& keys,
+                   const QString& over);
+    Sql PerGroup(const Expr& expr, Level& level);
     Sql Ranking(const Expr& call, Level& level);
-    Sql Gather(const Expr& call, const std::vector<Sql>& arguments, const QString& over, Level& level);
+    Sql Gather(const Expr& call, const std::vector<Sql>& arguments, const std::vector<Sql>& keys, const QString& over);
     QString Over(const Expr& call, Level& level);
     Callee FindCallee(const Expr& call);
     QString CallBack(const Expr& call, const Callee& callee, Level& level);
@@ -142,5 +150,8 @@ private:
 
 /// Whether `test` holds for the expression or one within it, sub-queries aside.
 bool Mentions(const ExprPtr& expr, bool (*test)(const Expr&));
+
+/// Whether the expression holds an aggregate of aggregates, as MAX(SUM(X)).
+bool NestsAggregates(const ExprPtr& expr);
 
 } // namespace db

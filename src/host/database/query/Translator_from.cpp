@@ -248,6 +248,8 @@ Translator::Sql Translator::UseColumn(Level& level, size_t index, std::optional<
             level.exported << text;
         text = level.numbered + ".c" + QString::number(level.exported.indexOf(text));
     }
+    if (!level.groupRows.isEmpty() && !level.overGroups)
+        Fail(937, "not a single-group group function: " + column.name);
     if (!level.inAggregate && !level.groups.contains(text))
         level.ungrouped << column.name;
     return {text, column.type};

@@ -18,7 +18,25 @@ void CheckCount(const QString& function, size_t count, size_t least, size_t most
         Fail(909, "invalid number of arguments for " + function);
 }
 
+bool IsAggregate(const Expr& expr)
+{
+    return expr.kind == Expr::Call && !expr.grouping.over && expr.name.size() == 1 && Aggregates.contains(expr.name[0]);
+}
+
+bool HoldsAggregate(const ExprPtr& expr)
+{
+    return Mentions(expr, IsAggregate);
+}
+
 } // namespace
+
+bool NestsAggregates(const ExprPtr& expr)
+{
+    return Mentions(expr, [](const Expr& e) {
+        return IsAggregate(e) && (std::ranges::any_of(e.operands, HoldsAggregate) ||
+                                  std::ranges::any_of(e.grouping.within, HoldsAggregate, &SortKey::value));
+    });
+}
 
 Translator::Sql Translator::Call(const Expr& call, Level& level)
 {
@@ -89,15 +107,46 @@ Translator::Sql Translator::Aggregate(const Expr& call, Level& level)
     const QString& name = call.name[0];
     const Grouping& grouping = call.grouping;
     CheckCount(name, call.operands.size(), 1, name == "LISTAGG" ? 2 : 1);
+    std::vector<Sql> arguments, keys;
+
+    // Over the groups: what it is given is worked out for each group, where the aggregates within it run.
+    if (!grouping.over && !level.groupRows.isEmpty() && !level.overGroups) {
+        const QScopedValueRollback over(level.overGroups, true);
+        for (const ExprPtr& operand : call.operands)
+            arguments.push_back(PerGroup(*operand, level));
+        for (const SortKey& key : grouping.within)
+            keys.push_back(PerGroup(*key.value, level));
+        level.aggregates = true;
+        return Aggregated(call, arguments, keys, {});
+    }
+
     if (!grouping.over && (!level.mayAggregate || level.inAggregate))
         Fail(934, "group function is not allowed here");
     const QString over = grouping.over ? Over(call, level) : QString();
     level.aggregates |= !grouping.over;
 
     const QScopedValueRollback inside(level.inAggregate, !grouping.over);
-    const std::vector<Sql> arguments = ValuesOf(call.operands, level);
+    arguments = ValuesOf(call.operands, level);
+    for (const SortKey& key : grouping.within)
+        keys.push_back(Value(*key.value, level));
+    return Aggregated(call, arguments, keys, over);
+}
+
+Translator::Sql Translator::PerGroup(const Expr& expr, Level& level)
+{
+    const Sql sql = Value(expr, level);
+    if (!level.perGroup.contains(sql.text))
+        level.perGroup << sql.text;
+    return {level.groupRows + ".x" + QString::number(level.perGroup.indexOf(sql.text)), sql.type};
+}
+
+Translator::Sql Translator::Aggregated(const Expr& call, const std::vector<Sql>& arguments,
+                                       const std::vector<Sql>& keys, const QString& over)
+{
+    const QString& name = call.name[0];
+    const Grouping& grouping = call.grouping;
     if (name == "LISTAGG" || !grouping.keep.isEmpty() || (grouping.distinct && grouping.over))
-        return Gather(call, arguments, over, level);
+        return Gather(call, arguments, keys, over);
 
     const auto apply = [&](const QString& function, const QString& argument) {
         return function + (grouping.distinct ? "(DISTINCT " : "(") + argument + ')' + over;
@@ -111,8 +160,8 @@ Translator::Sql Translator::Aggregate(const Expr& call, Level& level)
     return {name == "SUM" ? sum : "calc(" + sum + ", '/', " + count + ')', {Type::Number}};
 }
 
-Translator::Sql Translator::Gather(const Expr& call, const std::vector<Sql>& arguments, const QString& over,
-                                   Level& level)
+Translator::Sql Translator::Gather(const Expr& call, const std::vector<Sql>& arguments, const std::vector<Sql>& keys,
+                                   const QString& over)
 {
     const QString& name = call.name[0];
     const Grouping& grouping = call.grouping;
@@ -122,14 +171,15 @@ Translator::Sql Translator::Gather(const Expr& call, const std::vector<Sql>& arg
     if (keeps ? name != "MIN" && name != "MAX" : !list && name != "COUNT")
         Fail(3001, "unimplemented feature: this form of " + name);
 
-    QString directions, keys;
-    for (const SortKey& key : grouping.within) {
+    QString directions, texts;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const SortKey& key = grouping.within[i];
         directions += QString(key.descending ? "D" : "A") + (key.nullsFirst ? "F" : "L");
-        keys += ", " + Value(*key.value, level).text;
+        texts += ", " + keys[i].text;
     }
     const QString text = QString("gather('%1', '%2', %3, %4%5)%6")
                              .arg(keeps ? name + ' ' + grouping.keep : name, directions, arguments[0].text,
-                                  arguments.size() > 1 ? arguments[1].text : "NULL", keys, over);
+                                  arguments.size() > 1 ? arguments[1].text : "NULL", texts, over);
     return {text, keeps ? arguments[0].type : DataType{list ? Type::Text : Type::Number}};
 }
 
@@ -152,6 +202,8 @@ QString Translator::Over(const Expr& call, Level& level)
 {
     if (!level.mayAnalyze || level.inAggregate)
         Fail(30483, "window functions are not allowed here");
+    if (!level.groupRows.isEmpty())
+        Fail(3001, "unimplemented feature: a window function beside an aggregate of aggregates");
     const Window& window = *call.grouping.over;
     QString text;
     if (!window.partition.empty())

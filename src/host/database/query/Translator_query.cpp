@@ -157,8 +157,13 @@ Translator::Relation Translator::SelectOf(const Select& select, const std::vecto
     if (select.having)
         clauses += " HAVING " + Condition(*select.having, level);
     level.mayAnalyze = level.mayAggregate;
+    if (std::ranges::any_of(select.items, NestsAggregates, &SelectItem::value)) {
+        if (select.groupBy.empty())
+            Fail(978, "nested group function without GROUP BY");
+        level.groupRows = NewAlias('g');
+    }
     std::vector<Output> outputs = Outputs(select, level);
-    clauses += OrderBy(order, outputs, select.distinct, level);
+    const QString ordering = OrderBy(order, outputs, select.distinct, level);
 
     const bool grouped = !select.groupBy.empty();
     if ((grouped || level.aggregates) && !level.ungrouped.isEmpty())
@@ -168,16 +173,24 @@ Translator::Relation Translator::SelectOf(const Select& select, const std::vecto
     if (!level.numbered.isEmpty())
         rows = NumberedRows(rows, level);
 
-    Relation relation{.oneRow = level.aggregates && !grouped};
+    const bool overGroups = !level.groupRows.isEmpty();
+    Relation relation{.oneRow = overGroups || (level.aggregates && !grouped)};
     // Without GROUP BY, SQLite looks for an aggregate in the select list only.
-    if (relation.oneRow && (select.having || !order.empty()))
+    if (relation.oneRow && !overGroups && (select.having || !order.empty()))
         outputs[0].value.text = "iif(count(*) >= 0, " + outputs[0].value.text + ", NULL)";
     QStringList list;
     for (const Output& output : outputs) {
         list << output.value.text + " AS c" + QString::number(list.size());
         relation.columns.push_back({output.name, output.value.type});
     }
-    relation.sql = (select.distinct ? "SELECT DISTINCT " : "SELECT ") + list.join(", ") + rows + clauses;
+    if (overGroups) {
+        QStringList perGroup;
+        for (const QString& text : level.perGroup)
+            perGroup << text + " AS x" + QString::number(perGroup.size());
+        rows = " FROM (SELECT " + perGroup.join(", ") + rows + clauses + ") " + level.groupRows;
+        clauses.clear();
+    }
+    relation.sql = (select.distinct ? "SELECT DISTINCT " : "SELECT ") + list.join(", ") + rows + clauses + ordering;
     return relation;
 }
 

@@ -190,6 +190,36 @@ TEST_F(Embedded, OrdersNumbersAndGroups)
     });
 }
 
+// An aggregate of aggregates runs over the groups: the leading group of each key, with ties broken by the outer
+// MIN or MAX, and one row even when no group is left.
+TEST_F(Embedded, AggregatesTheGroups)
+{
+    const QString itens = "(SELECT 1 K, 'B' N, 10 V FROM DUAL UNION ALL SELECT 1, 'A', 4 FROM DUAL UNION ALL "
+                          "SELECT 1, 'A', 6 FROM DUAL UNION ALL SELECT 1, 'C', 9.99 FROM DUAL UNION ALL "
+                          "SELECT 2, 'D', -1 FROM DUAL UNION ALL SELECT 4, 'E', 0.5 FROM DUAL UNION ALL "
+                          "SELECT 4, 'F', 0.25 FROM DUAL UNION ALL SELECT 4, 'F', 0.5 FROM DUAL)";
+    const std::pair<const char*, const char*> cases[] = {
+        {"SELECT MIN(N) KEEP (DENSE_RANK LAST ORDER BY SUM(V)), MAX(N) KEEP (DENSE_RANK LAST ORDER BY SUM(V)), "
+         "MAX(SUM(V)), COUNT(COUNT(*)), MIN(N || ' ' || K) KEEP (DENSE_RANK FIRST ORDER BY SUM(V) DESC) "
+         "FROM %1 WHERE K = 1 GROUP BY K, N",
+         "A|B|10|3|A 1"},
+        {"SELECT MAX(N) KEEP (DENSE_RANK LAST ORDER BY SUM(V)) FROM %1 WHERE K = 2 GROUP BY N", "D"},
+        {"SELECT MAX(N) KEEP (DENSE_RANK LAST ORDER BY SUM(V)) FROM %1 WHERE K = 4 GROUP BY N", "F"},
+        {"SELECT MAX(SUM(V)), 'x' FROM %1 WHERE K = 3 GROUP BY N", "~|x"},
+        {"SELECT MAX(SUM(V)) FROM %1 GROUP BY N HAVING COUNT(*) > 1 ORDER BY 1", "10"},
+        {"SELECT P.K, (SELECT MIN(SUBSTR(I.N || ' ' || I.K, 1, 2)) KEEP (DENSE_RANK LAST ORDER BY SUM(NVL(I.V, 0))) "
+         "FROM %1 I WHERE I.K = P.K GROUP BY I.K, I.N) FROM (SELECT 1 K FROM DUAL UNION ALL SELECT 2 FROM DUAL "
+         "UNION ALL SELECT 3 FROM DUAL UNION ALL SELECT 4 FROM DUAL) P ORDER BY P.K",
+         "1|A ;2|D ;3|~;4|F "},
+        {"SELECT K, MAX(SUM(V)) FROM %1 GROUP BY K", "ORA-00937"},
+        {"SELECT MAX(SUM(V)) FROM %1", "ORA-00978"},
+        {"SELECT MAX(SUM(COUNT(*))) FROM %1 GROUP BY K", "ORA-00934"},
+        {"SELECT MAX(SUM(V) + K) FROM %1 GROUP BY N", "ORA-00979"},
+    };
+    for (const auto& [sql, expected] : cases)
+        EXPECT_EQ(Rows(QString(sql).arg(itens)), expected) << sql;
+}
+
 TEST_F(Embedded, OrdersTextByItsLettersAsABrazilianSessionDoes)
 {
     const QString nomes = "(SELECT 'Araucária' N FROM DUAL UNION ALL SELECT 'Açougue' FROM DUAL UNION ALL "
