@@ -274,6 +274,37 @@ TEST_F(NFCe, TheIntermediaryIndicatorGoesOnlyWithThePresenceIndicator)
     EXPECT_EQ(linha(TTipoEnvioNFCe::teNFCE, "4.00", "VERPROC_B27"), "0");
 }
 
+// The coupon's 94,35 of picanha are of nature 5102; items of another nature take the header when they sum more.
+TEST_F(NFCe, TheNatureOfOperationIsTheOneWhoseItemsSumTheMost)
+{
+    const auto natureza = [&] {
+        TNFCe cupom;
+        cupom.id_NFCe = 1001;
+        cupom.TipoEnvio = TTipoEnvioNFCe::teNFCE;
+        GerarTX2NFCe(
+            cupom, {.banco = &DefaultDatabase(), .ambiente = "Homologação", .versaoNFCe = "4.00", .versaoNFe = "4.00"});
+        return cupom.NFCe.Value("NATOP_B04");
+    };
+    const auto itens = [&](const QString& primeiro, const QString& segundo) {
+        Sql("DELETE FROM TALVO_PDV.CUPOM_ITEM WHERE SEQUENCIAL_INS > 1");
+        Sql("INSERT INTO TALVO_PDV.CUPOM_ITEM (SEQUENCIAL_INS, ID_CUPOM, CODIGO_PRODUTO, DESCRICAO, "
+            "CODIGO_NATUREZA_OPERACAO, VALOR_BRUTO, VALOR_TOTAL) "
+            "SELECT 2, 1001, '2001', 'Traseiro', '6101', 0, " +
+            primeiro +
+            " FROM DUAL UNION ALL "
+            "SELECT 3, 1001, '2002', 'Dianteiro', '6101', 0, " +
+            segundo + " FROM DUAL");
+    };
+    EXPECT_EQ(natureza(), "5102 VENDA DE MERCADORIA");
+    itens("50", "44.36");
+    EXPECT_EQ(natureza(), "6101 VENDA INTERESTADUAL");
+    itens("50", "44.34");
+    EXPECT_EQ(natureza(), "5102 VENDA DE MERCADORIA");
+    // Of two natures that sum alike, the lower code.
+    itens("94.35", "NULL");
+    EXPECT_EQ(natureza(), "5102 VENDA DE MERCADORIA");
+}
+
 TEST_F(NFCe, AnAuthorisedCouponIsCancelledWithItsJustificationInOneEncodedLineUnlessItsCashDeskClosed)
 {
     ASSERT_TRUE(console->EnviarNFCe(1001, &console->RichProgresso, normal, TTipoEnvioNFCe::teNFCE));
