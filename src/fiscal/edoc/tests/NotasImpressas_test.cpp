@@ -33,7 +33,7 @@ detail 20
   text 0 5 100 0 "{RODAPE}"
 sub RBpp_ItemNota
   detail 4
-    text 0 0 150 0 "{DESCRICAO_LINHA}"
+    text 0 0 150 0 "{DESC_ITEM} / {UNIDADE_MEDIDA} / {VALOR_TOTAL_ITEM}"
 end
 )";
 
@@ -104,6 +104,29 @@ TEST_F(NotasImpressas, EachInvoiceIsPrintedOnItsCategorysLayoutAndMarkedPrinted)
         EXPECT_TRUE(texto.contains(" UNID. ") && texto.contains(" KG.")) << texto;
     }
     EXPECT_EQ(Situacoes(), (QStringList{"1521A", "1522A"}));
+}
+
+// The NF-e's items: one in kilograms shows its line's count as its quantity, one by the box its line's weight.
+TEST_F(NotasImpressas, EachItemOfTheNFeIsALineOfItsCountDescriptionAndWeight)
+{
+    Sql("INSERT INTO TALVO_MAT.ITEM_NOTA_SAIDA (SEQUENCIAL_ITEM_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, "
+        "CODIGO_UNIDADE_MEDIDA, TIPO_UNIDADE_MEDIDA, QUANTIDADE, PESO_LIQUIDO, VALOR_UNITARIO, TOTAL_ITEM) "
+        "SELECT 5000, SEQUENCIAL_NOTA_SAIDA, 8, 'CX', 'U', 2, 6.48, 78, 156 FROM TALVO_MAT.NOTA_SAIDA "
+        "WHERE SEQUENCIAL_PEDIDO = 7");
+    Sql("BEGIN TALVO_NFE.PKG_ITEM_NOTA.GERAR_ITEM_NFE(5000, 'F', 1); END;");
+
+    Imprime({});
+    ASSERT_EQ(prints.Outputs.size(), 2u);
+    const QString texto = prints.Outputs[0].Text();
+    for (const char* linha : {"8 UNID. PICANHA RESFRIADA 161,40 KG. / KG / 10152,06",
+                              "120 UNID. TRASEIRO BOVINO COM OSSO 118,25 KG. / KG / 2932,60",
+                              "2 UNID. HAMBÚRGUER BOVINO 36 X 90 G 6,48 KG. / CX / 156,00"})
+        EXPECT_TRUE(texto.contains(linha)) << linha << "\n" << texto;
+
+    // Written again, a line keeps its item.
+    const QString itens = "SELECT COUNT(*) FROM TALVO_NFE.ITEM_NOTA WHERE SEQUENCIAL_ITEM = 5000";
+    Sql("BEGIN TALVO_NFE.PKG_ITEM_NOTA.GERAR_ITEM_NFE(5000, 'F', 1); END;");
+    EXPECT_EQ(SelectValue(itens).AsInteger(), 1);
 }
 
 TEST_F(NotasImpressas, WithoutTheDocumentPrintsTheCustomFormIsThePaperOfTheLayout)

@@ -138,6 +138,16 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
                                           WHERE I.SEQUENCIAL_NOTA_SAIDA = V_NOTA)
              WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
 
+            -- The NF-e's own items, when the invoice has its electronic record.
+            FOR L IN (SELECT I.SEQUENCIAL_ITEM_NOTA_SAIDA
+                        FROM TALVO_MAT.ITEM_NOTA_SAIDA I
+                       WHERE I.SEQUENCIAL_NOTA_SAIDA = V_NOTA
+                         AND EXISTS (SELECT 1 FROM TALVO_NFE.NOTA_FISCAL F
+                                      WHERE F.SEQUENCIAL_NOTA = V_NOTA AND F.TIPO_DOCUMENTO = 1)
+                       ORDER BY I.SEQUENCIAL_ITEM_NOTA_SAIDA) LOOP
+                TALVO_NFE.PKG_ITEM_NOTA.GERAR_ITEM_NFE(L.SEQUENCIAL_ITEM_NOTA_SAIDA, 'F', 0);
+            END LOOP;
+
             INSERT INTO TALVO_MAT.TRIBUTACAO_NOTA_SAIDA
                    (SEQUENCIAL_NOTA_SAIDA, TIPO_IMPOSTO, TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO,
                     ALIQUOTA, IMPOSTO_DEBITADO)

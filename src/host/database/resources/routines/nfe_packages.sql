@@ -103,8 +103,9 @@ CREATE OR REPLACE PACKAGE BODY TALVO_NFE.PKG_NOTA_FISCAL AS
 END;
 /
 
--- The NF-e keeps no items of its own here: they are read from the source lines, so a line needs only to be there, in
--- the table of the note's origin; each line asked for is recorded.
+-- The NF-e's items are read from the source lines, so a line needs only to be there, in the table of the note's
+-- origin; each line asked for is recorded. A product line of an outgoing invoice (F) or a line of a standalone one (A)
+-- also writes, or writes again, its NF-e item: a line priced by its weight goes in kilograms.
 CREATE OR REPLACE PACKAGE BODY TALVO_NFE.PKG_ITEM_NOTA AS
     PROCEDURE GERAR_ITEM_NFE(P_SEQUENCIAL_ITEM NUMBER, P_ORIGEM VARCHAR2, P_ATUALIZA NUMBER) IS
         V_QUANTOS NUMBER;
@@ -138,6 +139,44 @@ CREATE OR REPLACE PACKAGE BODY TALVO_NFE.PKG_ITEM_NOTA AS
             RAISE_APPLICATION_ERROR(-20001, 'Item não encontrado: ' || P_SEQUENCIAL_ITEM);
         END IF;
         INSERT INTO TALVO_NFE.GERACAO_ITEM_NFE (SEQUENCIAL_ITEM, ORIGEM) VALUES (P_SEQUENCIAL_ITEM, P_ORIGEM);
+        IF P_ORIGEM NOT IN ('F', 'A') THEN
+            RETURN;
+        END IF;
+        FOR L IN (SELECT (SELECT MAX(F.ID_NOTA_FISCAL) FROM TALVO_NFE.NOTA_FISCAL F
+                           WHERE F.SEQUENCIAL_NOTA = S.SEQUENCIAL_NOTA_SAIDA AND F.TIPO_DOCUMENTO = 1) ID_NOTA_FISCAL,
+                         S.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, NVL(PR.DESCRICAO_FATURAMENTO, PR.DESCRICAO) DESCRICAO,
+                         DECODE(S.POR_UNIDADE, 1, S.CODIGO_UNIDADE_MEDIDA, 'KG') UNIDADE, S.VALOR_UNITARIO,
+                         DECODE(S.POR_UNIDADE, 1, S.QUANTIDADE, S.PESO_LIQUIDO) QUANTIDADE,
+                         DECODE(NVL(S.TIPO_UNIDADE_MEDIDA, 'U'), 'U', S.QUANTIDADE) VOLUMES
+                    FROM (SELECT X.*, CASE WHEN NVL(X.TIPO_UNIDADE_MEDIDA, 'U') = 'U' AND X.CODIGO_UNIDADE_MEDIDA <> 'KG'
+                                           THEN 1 ELSE 0 END POR_UNIDADE
+                            FROM TALVO_MAT.ITEM_NOTA_SAIDA X) S, TALVO_VEN.PRODUTO PR
+                   WHERE P_ORIGEM = 'F'
+                     AND S.SEQUENCIAL_ITEM_NOTA_SAIDA = P_SEQUENCIAL_ITEM
+                     AND PR.SEQUENCIAL_PRODUTO(+) = S.SEQUENCIAL_PRODUTO
+                  UNION ALL
+                  SELECT (SELECT MAX(F.ID_NOTA_FISCAL) FROM TALVO_NFE.NOTA_FISCAL F
+                           WHERE F.SEQUENCIAL_NOTA = V.SEQUENCIAL_NOTA_SAIDA AND F.TIPO_DOCUMENTO = 1),
+                         NULL, TO_CHAR(NVL(V.CODIGO_PRODUTO, V.CODIGO_SERVICO)), V.DESCRICAO, V.CODIGO_UNIDADE_MEDIDA,
+                         V.VALOR_UNITARIO, V.QUANTIDADE, NULL
+                    FROM TALVO_MAT.ITEM_NOTA_SERVICO V
+                   WHERE P_ORIGEM = 'A'
+                     AND V.SEQUENCIAL_ITEM_NOTA_SERVICO = P_SEQUENCIAL_ITEM) LOOP
+            UPDATE TALVO_NFE.ITEM_NOTA
+               SET ID_NOTA_FISCAL = L.ID_NOTA_FISCAL, SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO,
+                   CODIGO_PRODUTO = L.CODIGO_PRODUTO, DESCRICAO = L.DESCRICAO, UNIDADE = L.UNIDADE,
+                   VALOR_UNITARIO = L.VALOR_UNITARIO, QUANTIDADE = L.QUANTIDADE, VOLUMES = L.VOLUMES
+             WHERE SEQUENCIAL_ITEM = P_SEQUENCIAL_ITEM
+               AND ORIGEM = P_ORIGEM;
+            IF SQL%ROWCOUNT = 0 THEN
+                INSERT INTO TALVO_NFE.ITEM_NOTA
+                       (ID_ITEM_NOTA, ID_NOTA_FISCAL, SEQUENCIAL_ITEM, ORIGEM, SEQUENCIAL_PRODUTO, CODIGO_PRODUTO,
+                        DESCRICAO, UNIDADE, VALOR_UNITARIO, QUANTIDADE, VOLUMES)
+                VALUES (TALVO_NFE.SQ_ITEM_NOTA.NEXTVAL, L.ID_NOTA_FISCAL, P_SEQUENCIAL_ITEM, P_ORIGEM,
+                        L.SEQUENCIAL_PRODUTO, L.CODIGO_PRODUTO, L.DESCRICAO, L.UNIDADE, L.VALOR_UNITARIO,
+                        L.QUANTIDADE, L.VOLUMES);
+            END IF;
+        END LOOP;
     END;
 END;
 /

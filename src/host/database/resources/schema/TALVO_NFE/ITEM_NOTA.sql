@@ -1,7 +1,10 @@
--- The items of an NF-e, as it was sent: product, unit, value, quantity and volumes.
+-- The items of an NF-e, as it was sent: product, unit, value, quantity and volumes, with the source line that
+-- it was written from (SEQUENCIAL_ITEM, of the table that ORIGEM names, as the note's origins do).
 CREATE TABLE TALVO_NFE.ITEM_NOTA (
     ID_ITEM_NOTA NUMBER(10) PRIMARY KEY,
     ID_NOTA_FISCAL NUMBER(10),
+    SEQUENCIAL_ITEM NUMBER(10),
+    ORIGEM VARCHAR2(3),
     SEQUENCIAL_PRODUTO NUMBER(10),
     CODIGO_PRODUTO VARCHAR2(20),
     DESCRICAO VARCHAR2(120),
@@ -11,3 +14,5 @@ CREATE TABLE TALVO_NFE.ITEM_NOTA (
     VOLUMES NUMBER(10),
     ID_INTEGRACAO_MONITORAMENTO VARCHAR2(20)
 );
+
+CREATE SEQUENCE TALVO_NFE.SQ_ITEM_NOTA START WITH 1000;
