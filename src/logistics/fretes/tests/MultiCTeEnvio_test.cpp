@@ -28,13 +28,15 @@ struct MultiCTeEnvio : MultiCTe {
         Sql("UPDATE TALVO_VEN.PEDIDO SET ORDEM_CARREGAMENTO = DECODE(SEQUENCIAL_PEDIDO, 2, 1, 6, 2, 3)");
     }
 
-    /// The invoice's items: a picanha by the box, and a hindquarter by its weight.
+    /// The NF-e's items: a picanha by the box, and a hindquarter by its weight.
     void Itens(int nota)
     {
-        Sql(QString("INSERT INTO TALVO_MAT.ITEM_NOTA_SAIDA (SEQUENCIAL_ITEM_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA, "
-                    "SEQUENCIAL_PRODUTO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, TOTAL_ITEM) "
-                    "SELECT %1 * 10 + 1, %1, 1, 'KG', 8, 62.9, 503.2 FROM DUAL UNION ALL "
-                    "SELECT %1 * 10 + 2, %1, 5, 'KG', 118.25, 24.8, 2932.6 FROM DUAL")
+        Sql(QString(
+                "INSERT INTO TALVO_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_MATERIAL, CODIGO_PRODUTO, "
+                "DESCRICAO, UNIDADE, QUANTIDADE, VALOR_UNITARIO, TOTAL_ITEM) "
+                "SELECT %1 * 10 + 1, %1, 901, '1001', 'Picanha Resfriada', 'KG', 8, 62.9, 503.2 FROM DUAL UNION ALL "
+                "SELECT %1 * 10 + 2, %1, 905, '2001', 'Traseiro Bovino com Osso', 'KG', 118.25, 24.8, 2932.6 "
+                "FROM DUAL")
                 .arg(nota));
     }
 

@@ -1,4 +1,4 @@
--- The items of an NF-e, as it was sent: product, unit, value, quantity and volumes, with the source line that
+-- The items of an NF-e, as it was sent: product and material, unit, value, quantity, total and volumes, with the source line that
 -- it was written from (SEQUENCIAL_ITEM, of the table that ORIGEM names, as the note's origins do).
 CREATE TABLE TALVO_NFE.ITEM_NOTA (
     ID_ITEM_NOTA NUMBER(10) PRIMARY KEY,
@@ -6,11 +6,13 @@ CREATE TABLE TALVO_NFE.ITEM_NOTA (
     SEQUENCIAL_ITEM NUMBER(10),
     ORIGEM VARCHAR2(3),
     SEQUENCIAL_PRODUTO NUMBER(10),
+    CODIGO_MATERIAL NUMBER(10),
     CODIGO_PRODUTO VARCHAR2(20),
     DESCRICAO VARCHAR2(120),
     UNIDADE VARCHAR2(6),
     VALOR_UNITARIO NUMBER(15,4),
     QUANTIDADE NUMBER(15,4),
+    TOTAL_ITEM NUMBER(15,2),
     VOLUMES NUMBER(10),
     ID_INTEGRACAO_MONITORAMENTO VARCHAR2(20)
 );
