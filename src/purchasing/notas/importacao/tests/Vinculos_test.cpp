@@ -1,6 +1,7 @@
 #include "purchasing/notas/importacao/tests/Amostras.h"
 
 #include "frame/dialogs/U_PesquisaGlobal.h"
+#include "purchasing/notas/importacao/Vinculos.sql.h"
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
 #include "testing/Teclado.h"
@@ -104,6 +105,22 @@ TEST_F(Vinculos, AnOrderOfTheIssuerIsLinkedListedAndLeftWithTheCategory)
 }
 
 // The add and remove buttons beside the linked documents' lists are reached by Tab and pressed by Space.
+// An order in another currency is offered at its index's value on the entry date; without a value it counts as 1.
+TEST_F(Vinculos, AnOrderInAnotherCurrencyIsValuedAtItsIndexOnTheEntryDate)
+{
+    Sql("UPDATE TALVO_MAT.ORDEM_COMPRA SET CODIGO_INDICE = 2 WHERE SEQUENCIAL_ORDEM_COMPRA = 7201");
+    const auto valores = [&](const Variant& data) {
+        return SqlRows(
+            QString("SELECT TRIM(\"Valor\") || '|' || TRIM(\"Vr.Pendente\") || '|' || TRIM(\"Valor Índice\") "
+                    "FROM (%1)")
+                .arg(Vinculos_sql::PesquisaOrdemCompra),
+            {{"FORNECEDOR", "34128745000152"}, {"DATA_EMISSAO", data}, {"CODIGO_EMPRESA", 1}});
+    };
+    // 1.800,00 at 5,4321; 1.800,00 less the 40 oats received at 6,00 still to come.
+    EXPECT_EQ(valores(Today()), QStringList{"9.777,78|8.474,08|1.800,00"});
+    EXPECT_EQ(valores(Today() - 30), QStringList{"1.800,00|1.560,00|1.800,00"});
+}
+
 TEST_F(Vinculos, AnOrderIsLinkedAndLeftByTheKeyboard)
 {
     auto& tela = Nota41();
