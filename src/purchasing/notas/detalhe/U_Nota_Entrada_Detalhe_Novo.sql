@@ -60,12 +60,15 @@ SELECT C.CONTA CODIGO_EMPENHO, C.POSSUI_CENTRO_CUSTO,
         OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM TALVO_FIS.FILIAL F
                                  WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))
 
--- The freight letter that the note's CT-e pays; its number is the CT-e's series and number as one number.
+-- The freight letter that the note pays, with its CT-e: the letter is known by the CT-e's series and number, and is
+-- worth what the subcontracted carrier is paid.
 -- name: Q_CartaFrete
-SELECT /*PRG #1754*/ C.SEQUENCIAL_CARTA_FRETE, C.CHAVE_CTE, C.NUMERO_CTE, C.VALOR_CTE, C.NUMERO_CARTA_FRETE,
-       TO_NUMBER(C.SERIE_CTE || C.NUMERO_CTE) NUMERO, C.VALOR_CARTA_FRETE, C.CODIGO_EMPRESA
-  FROM TALVO_VEN.CARTA_FRETE C
+SELECT /*PRG #1754*/ C.SEQUENCIAL_CARTA_FRETE, T.CHAVE_ACESSO CHAVE_CTE, T.NUMERO_DOCUMENTO NUMERO_CTE,
+       T.VALOR_PRESTACAO_SERVICO_TOTAL VALOR_CTE, LPAD(T.SERIE || T.NUMERO_DOCUMENTO, 13, '0') NUMERO_CARTA_FRETE,
+       TO_NUMBER(T.SERIE || T.NUMERO_DOCUMENTO) NUMERO, C.TOTAL_SUBCONTRATACAO VALOR_CARTA_FRETE, T.CODIGO_EMPRESA
+  FROM TALVO_FIS.CTE_CARTA_FRETE C, TALVO_FIS.CTE T
  WHERE C.SEQUENCIAL_CARTA_FRETE = :SEQUENCIAL_CARTA_FRETE
+   AND T.ID_CTE(+) = C.ID_CTE
 
 -- name: Q_VerificaNotasReferenciadas
 select talvo_mat.pkg_nota_entrada.verificanotareferenciada(:sequencial_nota_entrada) referenciada from dual

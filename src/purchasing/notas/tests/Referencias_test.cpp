@@ -274,15 +274,19 @@ TEST_F(Referencias, AReturnsDatesAreLockedWhileABulletinIsLinkedToANoteThatPrint
 
 TEST_F(Referencias, ANotePaidByAFreightLetterShowsTheLetterAndItsCte)
 {
-    Sql("INSERT INTO TALVO_VEN.CARTA_FRETE (SEQUENCIAL_CARTA_FRETE, CODIGO_EMPRESA, NUMERO_CARTA_FRETE, "
-        "VALOR_CARTA_FRETE, CHAVE_CTE, SERIE_CTE, NUMERO_CTE, VALOR_CTE) "
-        "VALUES (51, 1, 900, 1350.5, '35251226541839000120570010000077811000077812', 1, 7781, 1480)");
+    Sql("INSERT INTO TALVO_FIS.CTE (ID_CTE, CODIGO_EMPRESA, NUMERO_DOCUMENTO, SERIE, CHAVE_ACESSO, "
+        "VALOR_PRESTACAO_SERVICO_TOTAL) VALUES (951, 1, 7781, '1', '35251226541839000120570010000077811000077812', "
+        "1480)");
+    Sql("INSERT INTO TALVO_FIS.CTE_CARTA_FRETE (SEQUENCIAL_CARTA_FRETE, ID_CTE, TOTAL_SUBCONTRATACAO) "
+        "VALUES (51, 951, 1350.5)");
     Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET SEQUENCIAL_CARTA_FRETE = 51 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
     Altera(101, [&](Editor& editor) {
         ASSERT_TRUE(editor.Direito.gbCartaFrete.Visible());
         EXPECT_EQ(editor.Direito.txtNumeroCartaFrete.Text(), "17781");
         EXPECT_EQ(editor.Direito.txtValorCartaFrete.Text(), "1.350,50");
         EXPECT_EQ(editor.Direito.txtValorCTe.Text(), "1.480,00");
+        EXPECT_EQ(editor.Direito.txtNumeroCTe.Text(), "7781");
+        EXPECT_EQ(editor.Direito.txtChaveCTe.Text(), "35251226541839000120570010000077811000077812");
         user.Close(editor);
     });
     Altera(102, [&](Editor& editor) {
