@@ -157,6 +157,35 @@ TEST_F(TituloPagar, SearchesByFieldOperatorAndStatus)
     }
 }
 
+// A title lists the distinct sales orders of the invoices of its incoming notes: its own note's, or the notes that
+// its instalments name.
+TEST_F(TituloPagar, ATitleListsTheSalesOrdersBehindItsIncomingNotesAndIsFoundByThem)
+{
+    Sql("INSERT INTO TALVO_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, DESCRICAO, NUMERO_REFERENCIA_FRIGORIFICO, "
+        "NUMERO_REFERENCIA_CLIENTE) SELECT 71, 'Exportação 71', 'FVJ-71', NULL FROM DUAL UNION ALL "
+        "SELECT 72, 'Exportação 72', 'FVJ-72', 'PO-9' FROM DUAL");
+    Sql("INSERT INTO TALVO_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA) SELECT 81, 72 FROM DUAL UNION ALL "
+        "SELECT 82, 71 FROM DUAL UNION ALL SELECT 83, 72 FROM DUAL");
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA_INVOICE (SEQUENCIAL_NOTA_ENTRADA, ID_INVOICE) SELECT 9901, 81 FROM DUAL "
+        "UNION ALL SELECT 9901, 82 FROM DUAL UNION ALL SELECT 9901, 83 FROM DUAL UNION ALL SELECT 9902, 83 FROM DUAL");
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 9901 WHERE SEQUENCIAL_TITULO_PAGAR = 44");
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 9901 WHERE SEQUENCIAL_TITULO_PAGAR = 45");
+    Sql("INSERT INTO TALVO_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_NOTA_ENTRADA) VALUES (45, 9902)");
+
+    user.Check(lista.CheckBox1, true);
+    user.Check(lista.CheckBox3, true); // both titles are late
+    Pesquisa(11, "Contendo", "7");
+    EXPECT_EQ(Chaves(), (QStringList{"44", "45"}));
+    EXPECT_EQ(ColumnTexts(lista.DBGrid1, "NUMERO_ORDEM_VENDA"), (QStringList{"71, 72", "72"}));
+    EXPECT_EQ(ColumnTexts(lista.DBGrid1, "NUMERO_REFERENCIA_FRIGORIFICO"), (QStringList{"FVJ-71, FVJ-72", "FVJ-72"}));
+    EXPECT_EQ(ColumnTexts(lista.DBGrid1, "NUMERO_REFERENCIA_CLIENTE"), (QStringList{"PO-9", "PO-9"}));
+
+    Pesquisa(11, "=", "71, 72");
+    EXPECT_EQ(Chaves(), QStringList{"44"});
+    Pesquisa(13, "=", "PO-9");
+    EXPECT_EQ(Chaves(), (QStringList{"44", "45"}));
+}
+
 TEST_F(TituloPagar, TheCaseBoxAnswersTheLetterItShowsAndThePrintCtrlP)
 {
     const auto letra = [](const QString& legenda) { return legenda.at(legenda.indexOf('&') + 1).toLatin1(); };

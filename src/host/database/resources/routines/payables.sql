@@ -159,35 +159,6 @@ BEGIN
 END;
 /
 
--- The distinct sales orders behind the incoming invoices of a payable title, as a list: P_CAMPO I gives their ids, F
--- their plant references and C their customer references. The instalments of an invoice name it in VENCIMENTOS_NOTA;
--- a title without instalments names its invoice itself.
-CREATE OR REPLACE FUNCTION TALVO_FIN.ORDENS_VENDA_TITULO_PAGAR(P_TITULO NUMBER, P_CAMPO VARCHAR2) RETURN VARCHAR2 IS
-    V_LISTA VARCHAR2(4000);
-BEGIN
-    FOR R IN (SELECT DISTINCT DECODE(P_CAMPO, 'I', TO_CHAR(O.ID_ORDEM_VENDA), 'F', O.NUMERO_REFERENCIA_FRIGORIFICO,
-                                     O.NUMERO_REFERENCIA_CLIENTE) VALOR
-                FROM TALVO_FIN.TITULO_PAGAR T, TALVO_MAT.NOTA_ENTRADA_INVOICE N, TALVO_VEN.INVOICE I,
-                     TALVO_VEN.ORDEM_VENDA O
-               WHERE T.SEQUENCIAL_TITULO_PAGAR = P_TITULO
-                 AND N.SEQUENCIAL_NOTA_ENTRADA IN
-                     (SELECT V.SEQUENCIAL_NOTA_ENTRADA FROM TALVO_MAT.VENCIMENTOS_NOTA V
-                       WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR
-                      UNION ALL
-                      SELECT T.SEQUENCIAL_NOTA_ENTRADA FROM DUAL
-                       WHERE NOT EXISTS (SELECT 1 FROM TALVO_MAT.VENCIMENTOS_NOTA W
-                                          WHERE W.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR))
-                 AND I.ID_INVOICE = N.ID_INVOICE
-                 AND O.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA
-               ORDER BY 1) LOOP
-        IF R.VALOR IS NOT NULL THEN
-            V_LISTA := CASE WHEN V_LISTA IS NULL THEN R.VALOR ELSE V_LISTA || ', ' || R.VALOR END;
-        END IF;
-    END LOOP;
-    RETURN SUBSTR(V_LISTA, 1, 100);
-END;
-/
-
 -- The apportionment of an incoming invoice made the cost lines of one of its titles: each line of the note gives the
 -- title its share of the title's value, and the last line takes what the rounding left.
 CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_NOTA_ENTRADA_CUSTO AS
