@@ -305,6 +305,26 @@ TEST_F(NFCe, TheNatureOfOperationIsTheOneWhoseItemsSumTheMost)
     EXPECT_EQ(natureza(), "5102 VENDA DE MERCADORIA");
 }
 
+// The branch and the consumer are placed by their postal codes; a coupon of a rural property, by the property's.
+TEST_F(NFCe, TheIssuerAndTheRecipientAreInTheCitiesOfTheirPostalCodes)
+{
+    const auto cabecalho = [&] {
+        TNFCe cupom;
+        cupom.id_NFCe = 1001;
+        cupom.TipoEnvio = TTipoEnvioNFCe::teNFCE;
+        GerarTX2NFCe(
+            cupom, {.banco = &DefaultDatabase(), .ambiente = "Homologação", .versaoNFCe = "4.00", .versaoNFe = "4.00"});
+        return QStringList{cupom.NFCe.Value("CUF_B02"), cupom.NFCe.Value("CMUNFG_B12"), cupom.NFCe.Value("CMUN_E10"),
+                           cupom.NFCe.Value("UF_E12")}
+            .join('|');
+    };
+    EXPECT_EQ(cabecalho(), "50|5002704|3541406|SP");
+    Sql("INSERT INTO TALVO_PDV.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, CODIGO_CLIENTE, ENDERECO, CEP) "
+        "VALUES (1, 108, 'Rua do Entreposto', '03102002')");
+    Sql("UPDATE TALVO_PDV.CUPOM SET ID_PROPRIEDADE_RURAL = 1 WHERE ID_CUPOM = 1001");
+    EXPECT_EQ(cabecalho(), "50|5002704|3550308|SP");
+}
+
 TEST_F(NFCe, AnAuthorisedCouponIsCancelledWithItsJustificationInOneEncodedLineUnlessItsCashDeskClosed)
 {
     ASSERT_TRUE(console->EnviarNFCe(1001, &console->RichProgresso, normal, TTipoEnvioNFCe::teNFCE));
