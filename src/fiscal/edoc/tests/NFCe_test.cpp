@@ -65,6 +65,19 @@ struct NFCe : ScreenTest {
         return n;
     }
     int Linha(const QString& texto) const { return LinhaDaFita(console->RichProgresso, texto); }
+    /// The header fields of coupon 1001's NFC-e text, both layouts at 4.00, joined by "|".
+    QString Cabecalho(const QStringList& campos) const
+    {
+        TNFCe cupom;
+        cupom.id_NFCe = 1001;
+        cupom.TipoEnvio = TTipoEnvioNFCe::teNFCE;
+        GerarTX2NFCe(
+            cupom, {.banco = &DefaultDatabase(), .ambiente = "Homologação", .versaoNFCe = "4.00", .versaoNFe = "4.00"});
+        QStringList valores;
+        for (const QString& campo : campos)
+            valores << cupom.NFCe.Value(campo);
+        return valores.join('|');
+    }
 
     ServicosEdocExemplo servicos;
     TF_eDoc* console = nullptr;
@@ -277,14 +290,7 @@ TEST_F(NFCe, TheIntermediaryIndicatorGoesOnlyWithThePresenceIndicator)
 // The coupon's 94,35 of picanha are of nature 5102; items of another nature take the header when they sum more.
 TEST_F(NFCe, TheNatureOfOperationIsTheOneWhoseItemsSumTheMost)
 {
-    const auto natureza = [&] {
-        TNFCe cupom;
-        cupom.id_NFCe = 1001;
-        cupom.TipoEnvio = TTipoEnvioNFCe::teNFCE;
-        GerarTX2NFCe(
-            cupom, {.banco = &DefaultDatabase(), .ambiente = "Homologação", .versaoNFCe = "4.00", .versaoNFe = "4.00"});
-        return cupom.NFCe.Value("NATOP_B04");
-    };
+    const auto natureza = [&] { return Cabecalho({"NATOP_B04"}); };
     const auto itens = [&](const QString& primeiro, const QString& segundo) {
         Sql("DELETE FROM TALVO_PDV.CUPOM_ITEM WHERE SEQUENCIAL_INS > 1");
         Sql("INSERT INTO TALVO_PDV.CUPOM_ITEM (SEQUENCIAL_INS, ID_CUPOM, CODIGO_PRODUTO, DESCRICAO, "
@@ -308,16 +314,7 @@ TEST_F(NFCe, TheNatureOfOperationIsTheOneWhoseItemsSumTheMost)
 // The branch and the consumer are placed by their postal codes; a coupon of a rural property, by the property's.
 TEST_F(NFCe, TheIssuerAndTheRecipientAreInTheCitiesOfTheirPostalCodes)
 {
-    const auto cabecalho = [&] {
-        TNFCe cupom;
-        cupom.id_NFCe = 1001;
-        cupom.TipoEnvio = TTipoEnvioNFCe::teNFCE;
-        GerarTX2NFCe(
-            cupom, {.banco = &DefaultDatabase(), .ambiente = "Homologação", .versaoNFCe = "4.00", .versaoNFe = "4.00"});
-        return QStringList{cupom.NFCe.Value("CUF_B02"), cupom.NFCe.Value("CMUNFG_B12"), cupom.NFCe.Value("CMUN_E10"),
-                           cupom.NFCe.Value("UF_E12")}
-            .join('|');
-    };
+    const auto cabecalho = [&] { return Cabecalho({"CUF_B02", "CMUNFG_B12", "CMUN_E10", "UF_E12"}); };
     EXPECT_EQ(cabecalho(), "50|5002704|3541406|SP");
     Sql("INSERT INTO TALVO_PDV.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, CODIGO_CLIENTE, ENDERECO, CEP) "
         "VALUES (1, 108, 'Rua do Entreposto', '03102002')");
