@@ -139,6 +139,21 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
         BloqueiaEmAprovacao();
     else
         AplicaConsultaOuCartao();
+    if (!ImpressaoBoletoPelaTelaTituloReceber)
+        FocaPrimeiroEditavel();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::FocaPrimeiroEditavel()
+{
+    // The locks above come after the base showing focused "Local": the cursor goes to the first field left open.
+    for (TControl* campo : std::initializer_list<TControl*>{&Local.Edit, &Empresa.Edit, &Especie.Edit, &E_Numero,
+                                                            &Cliente.Edit, &Emitente.Edit, &Agente.Edit, &Empenho.Edit,
+                                                            &ObjetoCusto.Edit, &EspecieCobranca.Edit, &Banco.Edit,
+                                                            &E_Conta, &Moeda.Edit, &E_Valor, &E_Multa, &E_Mora})
+        if (campo->CanFocus() && !campo->ReadOnly()) {
+            campo->SetFocus();
+            return;
+        }
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::Libera(std::initializer_list<TControl*> controles, bool liberado)

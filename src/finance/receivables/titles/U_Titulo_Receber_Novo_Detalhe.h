@@ -261,6 +261,7 @@ private:
     void Arrange();
     void LigaCampos();
     void AplicaEdicao();
+    void FocaPrimeiroEditavel();
     void BloqueiaEmAprovacao();
     /// Every field of the header and of the document open, as for a new title.
     void LiberaEdicao();

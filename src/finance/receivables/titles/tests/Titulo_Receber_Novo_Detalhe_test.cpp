@@ -284,13 +284,15 @@ TEST_F(TituloDetalhe, SavingAnExistingTitleChecksItButMarkingItDoesNot)
               "-");
 }
 
-TEST_F(TituloDetalhe, ATitleOnALoadListKeepsItsCompaniesAndCustomerFixedWhateverTabIsOpened)
+TEST_F(TituloDetalhe, ATitleOnALoadListKeepsItsCompaniesAndCustomerFixedAndTheCursorStartsPastThem)
 {
     Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SEQUENCIAL_ROMANEIO = 7, ORIGEM = 'F', MANUAL = 0 "
         "WHERE SEQUENCIAL_TITULO_RECEBER = 3");
     lista.Pesquisa();
     ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
     auto& detalhe = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    // An invoicing title keeps its species open: the cursor starts there.
+    EXPECT_TRUE(detalhe.Especie.Edit.Focused());
     for (TTabSheet* aba : {&detalhe.TabComentarios, &detalhe.TabDocumento}) {
         user.OpenTab(*aba);
         EXPECT_FALSE(detalhe.Local.Edit.Enabled());
@@ -298,6 +300,14 @@ TEST_F(TituloDetalhe, ATitleOnALoadListKeepsItsCompaniesAndCustomerFixedWhatever
         EXPECT_FALSE(detalhe.Cliente.Edit.Enabled());
         EXPECT_FALSE(detalhe.R_Origem.Enabled());
     }
+    user.Click(detalhe.B_Sair); // nothing was typed: nothing is asked
+
+    // Off the load list, the next showing starts in the first field again, which the last one had locked.
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SEQUENCIAL_ROMANEIO = NULL WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    lista.Pesquisa();
+    ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
+    OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    EXPECT_TRUE(detalhe.Local.Edit.Focused());
 }
 
 TEST_F(TituloDetalhe, AContractTitleOfAUserWhoMayNotChangeTitlesKeepsOnlyItsBankOpen)
