@@ -241,7 +241,7 @@ void TF_Titulo_Receber_Novo_Detalhe::BloqueiaEmAprovacao()
     Libera({&E_Numero, &Agente.Edit, &Cliente.Edit, &ObjetoCusto.Edit, &E_DataEmissao, &E_VencimentoOriginal,
             &E_Vencimento, &E_Valor},
            false);
-    for (TControl* botao : {&Agente.Button, &Cliente.Button, &ObjetoCusto.Button})
+    for (TControl* botao : {&Agente.Button, &Cliente.Button})
         botao->SetEnabled(false);
     Banco.SetEnabled(true);
     Moeda.SetEnabled(false);
@@ -249,6 +249,7 @@ void TF_Titulo_Receber_Novo_Detalhe::BloqueiaEmAprovacao()
     Empenho.Edit.SetReadOnly(!livre);
     Empenho.Button.SetEnabled(livre);
     ObjetoCusto.Edit.SetReadOnly(!livre);
+    ObjetoCusto.Button.SetEnabled(livre);
     Empresa.SetEnabled(LeConfiguracao("UTILIZA_REPLICACAO_DADOS").AsInteger() != 1);
     if (Q_Parametros["CODIGO_ESPECIE_COBRANCA"].AsInteger() == 0) {
         E_Mora.SetReadOnly(true);

@@ -192,6 +192,8 @@ TEST_F(TituloDetalhe, SendingForApprovalLocksTheTitle)
     EXPECT_TRUE(detalhe.Cliente.Edit.ReadOnly());
     EXPECT_TRUE(detalhe.E_Vencimento.ReadOnly());
     EXPECT_FALSE(detalhe.Banco.Edit.ReadOnly());
+    // Where approval is required the cost object is locked with its look-up.
+    EXPECT_TRUE(detalhe.ObjetoCusto.Edit.ReadOnly() && !detalhe.ObjetoCusto.Button.Enabled());
     // What the lock of a title under approval does not name stays open.
     const std::pair<const char*, const TControl*> abertos[]{
         {"Multa", &detalhe.E_Multa}, {"Desconto", &detalhe.E_Desconto}, {"Despesas", &detalhe.E_Despesas}};
@@ -674,6 +676,16 @@ TEST_F(TituloDetalheFilial, ATitleTypedByHandStaysOpenToChangesWhereNobodyApprov
                                                            {"Vencimento Original", &detalhe.E_VencimentoOriginal}};
     for (auto [nome, campo] : campos)
         EXPECT_FALSE(campo->ReadOnly() || !campo->Enabled()) << nome;
+
+    // Approved once, it is locked as under approval, but here its budget and cost object stay open, look-ups too.
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'A' WHERE NUMERO_TITULO = '5200-01'");
+    detalhe.Close();
+    user.Click(lista.B_Pesquisa);
+    ASSERT_TRUE(lista.MainTable.Locate({{"NUMERO_TITULO", "5200-01"}}));
+    OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    EXPECT_TRUE(detalhe.E_Valor.ReadOnly());
+    for (TCampoCodigo* campo : {&detalhe.Empenho, &detalhe.ObjetoCusto})
+        EXPECT_TRUE(!campo->Edit.ReadOnly() && campo->Button.Enabled()) << campo->Edit.Name.toStdString();
 }
 
 // The amounts show as the list shows them, two decimals with thousands; the daily interest keeps its four.
