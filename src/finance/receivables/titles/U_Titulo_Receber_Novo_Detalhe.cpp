@@ -51,6 +51,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
 {
     TQuery& titulo = Lista().Q_Titulo_Receber;
     PesquisarConta = false;
+    objetoCustoLivreNaConta = true;
     mora = multa = 0;
     plano_contas_unificado = LeConfiguracao("PLANO_CONTAS_UNIFICADO").AsInteger();
     nUtilizaEmpresaLocal = LeConfiguracao("UTILIZA_EMPRESA_LOCAL").AsInteger();
@@ -77,6 +78,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     Empresa.OnExit(); // the company's parameters, and whether it asks for a cost object
 
     AplicaEdicao();
+    MantemObjetoDaConta();
     // The discount date is typed only for a discount that may be given.
     if (!E_Desconto.Enabled() || titulo["DESCONTO"].AsFloat() == 0)
         E_DataDesconto.SetReadOnly(true);
@@ -233,6 +235,16 @@ void TF_Titulo_Receber_Novo_Detalhe::LiberaEdicao()
         Cliente.Edit.SetReadOnly(true);
         Cliente.Button.SetEnabled(false);
     }
+    MantemObjetoDaConta();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::MantemObjetoDaConta()
+{
+    // A ledger account that fixes or forbids the cost object keeps it so, whatever the title's own rules open.
+    if (objetoCustoLivreNaConta)
+        return;
+    ObjetoCusto.Edit.SetReadOnly(true);
+    ObjetoCusto.Button.SetEnabled(false);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::BloqueiaEmAprovacao()
@@ -250,6 +262,7 @@ void TF_Titulo_Receber_Novo_Detalhe::BloqueiaEmAprovacao()
     Empenho.Button.SetEnabled(livre);
     ObjetoCusto.Edit.SetReadOnly(!livre);
     ObjetoCusto.Button.SetEnabled(livre);
+    MantemObjetoDaConta();
     Empresa.SetEnabled(LeConfiguracao("UTILIZA_REPLICACAO_DADOS").AsInteger() != 1);
     if (Q_Parametros["CODIGO_ESPECIE_COBRANCA"].AsInteger() == 0) {
         E_Mora.SetReadOnly(true);

@@ -245,6 +245,8 @@ public:
     qint64 plano_contas_unificado = 0;
     qint64 nUtilizaEmpresaLocal = 0;
     bool PesquisarConta = false;
+    /// Whether the ledger account of the title leaves its cost object open; the last account check says.
+    bool objetoCustoLivreNaConta = true;
     double OldCodBanco = 0, NewCodBanco = 0, old_banco = 0, new_banco = 0, old_conta = 0, new_conta = 0;
     /// The daily interest and fine that the charge species proposes for the value.
     double mora = 0, multa = 0;
@@ -262,6 +264,7 @@ private:
     void LigaCampos();
     void AplicaEdicao();
     void FocaPrimeiroEditavel();
+    void MantemObjetoDaConta();
     void BloqueiaEmAprovacao();
     /// Every field of the header and of the document open, as for a new title.
     void LiberaEdicao();

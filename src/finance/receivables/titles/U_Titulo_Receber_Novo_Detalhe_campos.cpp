@@ -199,6 +199,7 @@ void TF_Titulo_Receber_Novo_Detalhe::verifica_conta_contabil()
     if (!titulo.Editing())
         titulo.Edit();
     const auto libera = [this](bool liberado) {
+        objetoCustoLivreNaConta = liberado;
         ObjetoCusto.Edit.SetReadOnly(!liberado);
         ObjetoCusto.Button.SetEnabled(liberado);
     };

@@ -189,13 +189,17 @@ TEST_F(Unificado, WithoutTheUnifiedChartTheGroupIsABudgetGroup)
 
 TEST_F(Unificado, ShowingATitleChecksItsAccount)
 {
-    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET CODIGO_EMPENHO = 5101 WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    // A contract title, which a user with the right may otherwise change whole: the account still fixes the cost
+    // object.
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET CODIGO_EMPENHO = 5101, ORIGEM = 'T' WHERE SEQUENCIAL_TITULO_RECEBER = 3");
     lista.Pesquisa();
     ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
     auto& detalhe = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
     EXPECT_TRUE(lista.MainTable.Editing());
     EXPECT_EQ(lista.MainTable["CODIGO_OBJETO_CUSTO"].AsInteger(), 3);
+    EXPECT_FALSE(detalhe.E_Valor.ReadOnly());
     EXPECT_TRUE(detalhe.ObjetoCusto.Edit.ReadOnly());
+    EXPECT_FALSE(detalhe.ObjetoCusto.Button.Enabled());
     user.Screenshot(detalhe);
     user.Click(detalhe.B_Grava);
     EXPECT_EQ(Scalar("SELECT CODIGO_OBJETO_CUSTO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3")
