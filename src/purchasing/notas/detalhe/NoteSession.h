@@ -108,6 +108,9 @@ struct NoteSession {
     bool V_Carrega_CPF_CNPJ = false;
     bool nao_gravou_detalhe = false;
     int tamanho_form = 0;
+    /// The screen state last set: false while the note is only looked at (closed, cancelled, denied, awaiting
+    /// analysis). Moving to another row of a detail grid then leaves its buttons as the screen state set them.
+    bool telaEditavel = true;
 
 private:
     TF_DetailGrid& editor;

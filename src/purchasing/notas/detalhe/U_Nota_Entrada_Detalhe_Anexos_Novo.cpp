@@ -92,8 +92,8 @@ void TAnexosNota::Abre()
 
 void TAnexosNota::HabilitaBotoes()
 {
-    // A closed, cancelled or returned note keeps its buttons as they are.
-    if (IsOneOf(editor.MainTable["SITUACAO"].AsString(), {"F", "C", "R"}))
+    // A closed, cancelled, denied or awaiting-analysis note keeps its buttons as they are.
+    if (IsOneOf(editor.MainTable["SITUACAO"].AsString(), {"F", "C", "R", "O"}))
         return;
     const bool daNota = Q_NotaEntradaAnexos.Active() && Q_NotaEntradaAnexos["TIPO"].AsString() == "N";
     B_ModificaAnexos.SetEnabled(daNota);

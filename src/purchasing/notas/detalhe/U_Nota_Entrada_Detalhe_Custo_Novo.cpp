@@ -73,8 +73,8 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::FormShow()
         verifica_conta_contabil(linha["CODIGO_EMPENHO"].Value());
     lbEmpenho.SetCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
     Panel1.SetVisible(plano_contas_unificado != 1);
-    // 7
-    const bool fechada = situacao == "F";
+    // 7: a note that is only looked at (cancelled, denied, awaiting analysis) shows its row as a closed one does.
+    const bool fechada = situacao == "F" || !F_Nota_Entrada_Detalhe_Novo->Sessao.telaEditavel;
     if (fechada) {
         HabilitaControles(Panel2, false);
         HabilitaControles(GroupBox1, false);

@@ -331,6 +331,7 @@ void TF_Nota_Entrada_Detalhe_Novo::LiberaAbaRelacionados()
 void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
 {
     const QString situacao = Situacao();
+    Sessao.telaEditavel = status;
     // 1
     const bool reabre = !status && situacao != "O";
     b_conferir_nota.SetCaption(reabre ? "&Reabrir Nota" : "&Fechar Nota");
@@ -380,6 +381,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     // 7: what is closed can still be looked into.
     if (!status) {
         Abas.b_modifica_item.SetEnabled(true);
+        Distribuicao.b_ModificaCusto.SetEnabled(true);
         if (Sessao.v_credito_icms_ativo_permanente == 0)
             Abas.b_modifica_vencimento.SetEnabled(true);
     }

@@ -301,7 +301,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost()
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoAfterScroll()
 {
-    if (Situacao() == "F")
+    if (!Sessao.telaEditavel)
         return;
     ReabreTotalCusto();
     const bool livre = !Q_DistribuicaoCusto.IsEmpty() && Q_DistribuicaoCusto["ORIGEM"].AsString() != "A";
@@ -333,7 +333,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Total_CustoAfterOpen()
             item->SetEnabled(false);
         return;
     }
-    if (Situacao() != "F" && Sessao.vObrigatorioTituloPagar != 2)
+    if (Sessao.telaEditavel && Situacao() != "F" && Sessao.vObrigatorioTituloPagar != 2)
         define(livre, livre, livre);
     else
         define(false, livre, false);

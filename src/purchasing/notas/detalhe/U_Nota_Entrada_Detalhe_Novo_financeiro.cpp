@@ -112,7 +112,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Titulo_PagarBeforePost()
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Titulo_PagarAfterScroll()
 {
-    if (Situacao() == "F")
+    if (!Sessao.telaEditavel)
         return;
     // A note that came from a return of goods keeps its due dates.
     const bool livre = Sessao.v_credito_icms_ativo_permanente == 0 && MainTable["ORIGEM"].AsString() != "R";

@@ -289,6 +289,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Grid_TributacaoBeforePost()
 void TF_Nota_Entrada_Detalhe_Novo::ds_grid_tributacaoDataChange()
 {
     TQuery& linhas = Q_Grid_Tributacao;
+    if (!Sessao.telaEditavel)
+        return;
     if (Abas.TabSheetItens.TabVisible()) {
         // Automatic lines go only with "Processar".
         Abas.b_exclui_tributacao.SetEnabled(!linhas.IsEmpty() && linhas["ORIGEM"].AsString() != "A");
@@ -404,5 +406,5 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoAfterScroll()
     TQuery& linha = Q_Outra_Tributacao;
     const bool manual = !linha.IsEmpty() && linha["ORIGEM"].AsString() != "A";
     Impostos.b_modifica_tributacao.SetEnabled(manual);
-    Impostos.b_del_tributacao.SetEnabled(manual && !IsOneOf(Situacao(), {"C", "F"}));
+    Impostos.b_del_tributacao.SetEnabled(manual && Sessao.telaEditavel && !IsOneOf(Situacao(), {"C", "F"}));
 }

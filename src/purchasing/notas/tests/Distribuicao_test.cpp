@@ -299,6 +299,63 @@ TEST_F(Distribuicao, ARowFromTheItemsIsChangedThroughTheItem)
     });
 }
 
+TEST_F(Distribuicao, ANoteThatIsOnlyLookedAtOffersNoDeleteOnAnyRowItMovesTo)
+{
+    Linha(9101, 4201, 1, 24125);
+    Linha(9102, 4201, 1, 24125);
+    ExecSQL("INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, NUMERO_TITULO, CODIGO_FORNECEDOR, "
+            "CODIGO_EMPRESA, VALOR, DATA_VENCIMENTO, SEQUENCIAL_NOTA_ENTRADA, ORIGEM, CODIGO_INDICE) "
+            "SELECT 9101, '1801-1', 401, 1, 24125, TRUNC(SYSDATE) + 10, 101, 'M', 1 FROM DUAL UNION ALL "
+            "SELECT 9102, '1801-2', 401, 1, 24125, TRUNC(SYSDATE) + 40, 101, 'M', 1 FROM DUAL");
+    // An ICMS line of the book and two other taxes typed by the user.
+    ExecSQL("INSERT INTO TALVO_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+            "CODIGO_NATUREZA_OPERACAO, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, BASE_CALCULO, IMPOSTO_CREDITADO, "
+            "ORIGEM) SELECT 9901, 101, 2101, 1, 1, 50, 6, 'M' FROM DUAL UNION ALL "
+            "SELECT 9902, 101, 2101, 40, 1, 50, 1, 'M' FROM DUAL UNION ALL "
+            "SELECT 9903, 101, 2101, 40, 1, 60, 1, 'M' FROM DUAL");
+    Open(F_Nota_Entrada_Novo);
+    for (TCheckBox* caixa :
+         {&F_Nota_Entrada_Novo->CkbFechadas, &F_Nota_Entrada_Novo->CkbCanceladas, &F_Nota_Entrada_Novo->CkbDenegadas})
+        user.Check(*caixa);
+
+    // Closed, cancelled and denied: each row can be looked into, none added, changed or deleted.
+    for (const char* situacao : {"F", "C", "R"}) {
+        SCOPED_TRACE(situacao);
+        ExecSQL("UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO = :SITUACAO WHERE SEQUENCIAL_NOTA_ENTRADA = 101",
+                {{"SITUACAO", situacao}});
+        NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+            EXPECT_FALSE(editor.Distribuicao.b_ExcluiCusto.Enabled());
+            for (int titulo : {9102, 9101}) {
+                user.PickRow(editor.Financeiro.view_Titulo_Pagar, {"SEQUENCIAL_TITULO_PAGAR", titulo});
+                EXPECT_FALSE(editor.Abas.b_add_vencimento.Enabled());
+                EXPECT_FALSE(editor.Abas.b_exclui_vencimento.Enabled());
+                EXPECT_TRUE(editor.Abas.b_modifica_vencimento.Enabled());
+            }
+            user.ExpectModal<TF_Nota_Entrada_Detalhe_Custo_Novo>([&](TF_Nota_Entrada_Detalhe_Custo_Novo& linha) {
+                EXPECT_FALSE(linha.B_Grava.Enabled());
+                EXPECT_TRUE(linha.DBEdit2.ReadOnly());
+                user.Close(linha);
+            });
+            user.Click(editor.Distribuicao.b_ModificaCusto);
+            user.OpenTab(editor.Abas.TabSheetImpostos);
+            EXPECT_FALSE(editor.Abas.b_exclui_tributacao.Enabled());
+            EXPECT_FALSE(editor.Impostos.b_del_tributacao.Enabled());
+        });
+    }
+
+    // Open again, the same rows can be deleted.
+    ExecSQL("UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.PickRow(editor.Distribuicao.view_DistribuicaoCusto, {"ID_NOTA_ENTRADA_CUSTO", 9102});
+        EXPECT_TRUE(editor.Distribuicao.b_ExcluiCusto.Enabled());
+        user.PickRow(editor.Financeiro.view_Titulo_Pagar, {"SEQUENCIAL_TITULO_PAGAR", 9102});
+        EXPECT_TRUE(editor.Abas.b_exclui_vencimento.Enabled());
+        user.OpenTab(editor.Abas.TabSheetImpostos);
+        user.PickRow(editor.Impostos.view_OutrosImpostos, {"SEQUENCIAL_TRIBUTACAO_ENTRADA", 9903});
+        EXPECT_TRUE(editor.Impostos.b_del_tributacao.Enabled());
+    });
+}
+
 TEST_F(Distribuicao, TheApportionmentTableSplitsWhatIsLeft)
 {
     ExecSQL("UPDATE TALVO.CONFIG_TALVO SET PLANO_CONTAS_UNIFICADO = 1");
