@@ -38,7 +38,11 @@ void TF_Nota_Entrada_Novo::LigaImportacaoXml()
         const auto fim = qScopeGuard([this] { telaChamadaNotaEntrada = false; });
         F_Dados_XML_Novo->ImportaXML(EmpresaDaLista());
     };
-    btnExportaExcel.OnClick = [this] { ExportaGridExcel(grd_ImportacaoXml); };
+    // As on the notes tab, an empty list has nothing to export.
+    btnExportaExcel.OnClick = [this] {
+        if (Q_ImportaXML.Active() && !Q_ImportaXML.IsEmpty())
+            ExportaGridExcel(grd_ImportacaoXml);
+    };
     cbExibiDocumentosImportacaoXmllgnorada.OnClick = [this] {
         B_LocalizaClick();
         const bool ignorados = cbExibiDocumentosImportacaoXmllgnorada.Checked();

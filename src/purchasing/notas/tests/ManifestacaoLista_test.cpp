@@ -6,6 +6,7 @@
 #include "testing/Screen.h"
 #include "testing/Teclado.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -132,4 +133,16 @@ TEST_F(ManifestacaoLista, TheListFollowsThePeriodThatTheUserLeaves)
     EXPECT_FALSE(listada());
     user.TypeAndLeave(Lista().cxDataInicial, FormatDateTime("dd/mm/yyyy", Today() - 1));
     EXPECT_TRUE(listada());
+}
+
+TEST_F(ManifestacaoLista, TheExportWritesTheListedDocumentsAndAsksNothingOfAnEmptyList)
+{
+    user.ExpectFile(TestPath("documentos.xlsx"));
+    user.Expect("Exportação do grid concluída.");
+    user.Click(Lista().btnExportaExcel);
+    EXPECT_TRUE(QFile::exists(TestPath("documentos.xlsx")));
+
+    user.TypeAndLeave(Lista().cxDataInicial, FormatDateTime("dd/mm/yyyy", Today()));
+    ASSERT_TRUE(Lista().Q_ImportaXML.IsEmpty());
+    user.Click(Lista().btnExportaExcel);
 }
