@@ -62,8 +62,9 @@ void TF_Nota_Entrada_Detalhe_Novo::HabilitaEdicaoNota(bool habilita)
         grupo->SetEnabled(habilita);
     if (habilita && MainTable["ORIGEM"].AsString() == "R")
         TravaPorOrigem();
-    // Only divergences that the console took up can be sent.
-    Abas.b_EnviarAnalise.SetEnabled(PossuiDivergenciasCompra());
+    // Only divergences that the console took up can be sent, and only from a note that is open or already sent: a
+    // closed, cancelled or denied note is not sent for analysis.
+    Abas.b_EnviarAnalise.SetEnabled((Sessao.telaEditavel || situacao == "O") && PossuiDivergenciasCompra());
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::possuiItemComposto(const Variant& nota)

@@ -611,6 +611,29 @@ TEST_F(NotasEntrada, DivergencesSentForAnalysisLockTheNoteUntilTheSendingIsUndon
     });
 }
 
+TEST_F(NotasEntrada, AClosedCancelledOrDeniedNoteIsNotSentForAnalysis)
+{
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA_OCORRENCIA (ID_NOTA_ENTRADA_OCORRENCIA, SEQUENCIAL_NOTA_ENTRADA, SITUACAO) "
+        "VALUES (1, 102, 'P')");
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA_OCORR_ITEM (ID_NOTA_ENTRADA_OCORR_ITEM, ID_NOTA_ENTRADA_OCORRENCIA, "
+        "ID_NOTA_ENTRADA_DIVERGENCIA, TIPO, SITUACAO) SELECT 1, 1, ID_NOTA_ENTRADA_DIVERGENCIA, 'NO', 'P' "
+        "FROM TALVO_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA = 102");
+    for (TCheckBox* caixa : {&Lista().CkbFechadas, &Lista().CkbCanceladas, &Lista().CkbDenegadas})
+        user.Check(*caixa);
+    for (const char* situacao : {"F", "C", "R", "D"}) {
+        SCOPED_TRACE(situacao);
+        Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO = :S WHERE SEQUENCIAL_NOTA_ENTRADA = 102", {{"S", situacao}});
+        Localiza();
+        Altera(102, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+            EXPECT_EQ(editor.Abas.b_EnviarAnalise.Enabled(), QString(situacao) == "D");
+            if (QString(situacao) == "D")
+                user.Expect("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", Answer::Yes);
+            user.Close(editor);
+        });
+        EXPECT_EQ(Gravado(102, "SITUACAO"), situacao);
+    }
+}
+
 TEST_F(NotasEntrada, AContractInstalmentIsLinkedToItsTitleAndServesOneNoteOnly)
 {
     Sql("INSERT INTO TALVO_FIN.CONTRATO (ID_CONTRATO, DESCRICAO, CODIGO_FORNECEDOR, CODIGO_EMPRESA) "
