@@ -164,7 +164,8 @@ void TDistribuicaoItem::TravaMaterial()
 {
     const bool livre = (!Q_Objeto_Custo_Empenho.Active() || Q_Objeto_Custo_Empenho.IsEmpty()) && !editor.MaterialFixo();
     editor.DBEdit1.SetEnabled(livre);
-    editor.b_fornecedor.SetEnabled(livre);
+    // A material that the item holds read-only takes no choice of the search, so its button stays off.
+    editor.b_fornecedor.SetEnabled(livre && !editor.MainTable["CODIGO_MATERIAL"].ReadOnly);
 }
 
 void TDistribuicaoItem::GravaItem()

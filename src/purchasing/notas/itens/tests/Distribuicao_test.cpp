@@ -125,7 +125,9 @@ TEST_F(Distribuicao, ANoteOfOriginRShowsTheDistributionButItCannotBeChanged)
 
 TEST_F(Distribuicao, WithThePurchaseGridAStoredItemKeepsItsMaterialWhenItsDistributionOpens)
 {
-    // Note 103 holds item 1031, with no distribution line: only the purchase grid keeps its material.
+    // Note 103 holds item 1031, with no distribution line: only the purchase grid keeps its material field. A stored
+    // item opened again holds its material read-only, so the material's search, whose choice it would not take, stays
+    // off either way.
     for (const int grade : {1, 0}) {
         Sql("UPDATE TALVO.CONFIG_TALVO SET COMPRA_GRADE = :G", {{"G", grade}});
         user.PickRow(Lista().grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", 103});
@@ -133,12 +135,12 @@ TEST_F(Distribuicao, WithThePurchaseGridAStoredItemKeepsItsMaterialWhenItsDistri
             user.OpenTab(editor.Abas.TabSheetItens);
             Reabre(editor, [&](Item& item) {
                 EXPECT_EQ(item.DBEdit1.Enabled(), grade == 0) << grade;
-                EXPECT_EQ(item.b_fornecedor.Enabled(), grade == 0) << grade;
+                EXPECT_FALSE(item.b_fornecedor.Enabled()) << grade;
                 EXPECT_FALSE(grade == 1 && item.DBEdit1.Focused());
                 user.OpenTab(item.Distribuicao.TabSheet2);
                 item.Distribuicao.Abre();
                 EXPECT_EQ(item.DBEdit1.Enabled(), grade == 0) << grade;
-                EXPECT_EQ(item.b_fornecedor.Enabled(), grade == 0) << grade;
+                EXPECT_FALSE(item.b_fornecedor.Enabled()) << grade;
                 item.MainTable->Cancel();
                 user.Close(item);
             });
@@ -191,6 +193,7 @@ TEST_F(Distribuicao, AddProposesTheWholeBalanceAndThenNothingIsLeft)
         user.Click(item.Distribuicao.b_add_obj_custo_empenho);
         // While lines exist the material stays.
         EXPECT_FALSE(item.DBEdit1.Enabled());
+        EXPECT_FALSE(item.b_fornecedor.Enabled());
         user.Expect("Não há mais Saldo a ser Distribuído!!!");
         user.Click(item.Distribuicao.b_add_obj_custo_empenho);
         user.Screenshot(item, "DistribuicaoItem_aba");
@@ -198,6 +201,7 @@ TEST_F(Distribuicao, AddProposesTheWholeBalanceAndThenNothingIsLeft)
         user.Expect("Deseja excluir registro?", Answer::Yes);
         user.Click(item.Distribuicao.b_exc_obj_custo_empenho);
         EXPECT_TRUE(item.DBEdit1.Enabled());
+        EXPECT_TRUE(item.b_fornecedor.Enabled());
         GravaIncompleto(item, "0,00");
     });
     EXPECT_TRUE(Linhas().isEmpty());
