@@ -11,7 +11,7 @@ class TF_NotaEntradaDetalheItemAdicao_Novo : public TF_DetailGrid5 {
 public:
     TF_NotaEntradaDetalheItemAdicao_Novo();
 
-    TDBEdit DBEdit1{this, "NUMERO_ADICAO", {.chars = 3}};
+    TDBEdit DBEdit1{this, "NUMERO_ADICAO", {.chars = 3, .maxLength = 3}};
     TDBEdit DBEdtCodFabricante{this, "CODIGO_FORNECEDOR", {.chars = 8}};
     TSpeedButton B_CodFabricante{this, Icon::Search, {.hint = "Pesquisar (F3)"}};
     TDBText DBTxtEsportador{this, "RAZAO_SOCIAL_FABRICANTE", {.bold = true, .stretch = true}};

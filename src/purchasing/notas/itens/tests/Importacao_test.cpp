@@ -158,7 +158,9 @@ TEST_F(Importacao, AnAdditionNeedsItsNumberAndAnActiveManufacturer)
             EXPECT_EQ(dialogo.Caption(), "Adição");
             user.Expect("O campo número adição deve ser informado!");
             user.Click(dialogo.B_Grava);
-            user.TypeAndLeave(dialogo.DBEdit1, "1");
+            // An addition is numbered in three digits.
+            user.TypeAndLeave(dialogo.DBEdit1, "1234");
+            EXPECT_EQ(dialogo.DBEdit1.Text(), "123");
             user.TypeAndLeave(dialogo.DBEdtCodFabricante, "403");
             user.Expect("Código do Fabricante inválido ou não informado!");
             user.Click(dialogo.B_Grava);
@@ -179,4 +181,5 @@ TEST_F(Importacao, AnAdditionNeedsItsNumberAndAnActiveManufacturer)
     EXPECT_EQ(SelectValue("SELECT CODIGO_FABRICANTE FROM TALVO_MAT.ITEM_ENTRADA_ADICAO").AsString(),
               Entidade(402).AsString());
     EXPECT_DOUBLE_EQ(SelectValue("SELECT DESCONTO FROM TALVO_MAT.ITEM_ENTRADA_ADICAO").AsFloat(), 3.5);
+    EXPECT_EQ(SelectValue("SELECT NUMERO_ADICAO FROM TALVO_MAT.ITEM_ENTRADA_ADICAO").AsInteger(), 123);
 }
