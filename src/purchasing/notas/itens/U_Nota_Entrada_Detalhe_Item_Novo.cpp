@@ -122,7 +122,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
         s.vCalculaQtdeEstoque = false;
 
     // 3: an imported note keeps its code and values, but its unit, boxes and IPI value
-    if (Nota["IMPORTADA"].AsInteger() == 1 && aberta) {
+    const bool importada = Nota["IMPORTADA"].AsInteger() == 1 && aberta;
+    if (importada) {
         HabilitaControles(pnlCodigo, false);
         HabilitaControles(pnlValores, false);
         for (TControl* c : std::initializer_list<TControl*>{&DBLookupComboBox1, &DBEdit19, &DBEdit15})
@@ -210,11 +211,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
         b_almoxarifado.SetEnabled(inserindo);
     }
 
-    // 16: a category that moves no stock, on a note without orders or bulletins, takes values alone
+    // 16: a category that moves no stock, on a note without orders or bulletins, takes values alone. The quantity,
+    // price and discounts of an imported note stay as its supplier's document gave them (3).
     const bool soValor =
         Detalhe.Sessao.Estoque == 0 && Detalhe.Q_Ordem_Compra_Entregue.IsEmpty() && Detalhe.Q_BO.IsEmpty();
     for (TControl* c : std::initializer_list<TControl*>{&DBEdit19, &DBEdit13, &DBEdit3, &DBEdit12, &DBEdit17})
-        LiberaCampo(*c, !soValor);
+        LiberaCampo(*c, !soValor && (!importada || c == &DBEdit19));
     if (soValor)
         for (const char* campo : {"QUANTIDADE_CAIXA", "QUANTIDADE_CONVERSAO", "QUANTIDADE_UND", "VALOR_UNITARIO_ITEM",
                                   "PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM"})
@@ -312,10 +314,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     // 34-37
     AjustaForm();
     s.validaBaseCiap = true;
-    // A note-level discount keeps the item's discount closed; an item that is a value alone (16) has none to open.
+    // A note-level discount keeps the item's discount closed; an item that is a value alone (16), or of an imported
+    // note (3), has none to open.
     const bool descontoNota = Detalhe.Totais.DBEdit8.Enabled() && Nota["DESCONTOS"].AsFloat() != 0;
-    DBEdit12.SetEnabled(!descontoNota && !soValor);
-    DBEdit17.SetEnabled(!descontoNota && !soValor);
+    DBEdit12.SetEnabled(!descontoNota && !soValor && !importada);
+    DBEdit17.SetEnabled(!descontoNota && !soValor && !importada);
     s.total_item.Ambos(inserindo ? 0 : item["VALOR_MERCADORIA"].AsFloat());
     Distribuicao.btnDespesa.SetEnabled(Distribuicao.b_exc_obj_custo_empenho.Enabled());
 

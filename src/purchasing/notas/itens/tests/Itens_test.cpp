@@ -1024,3 +1024,30 @@ TEST_F(Itens, AClosedNotesItemClosesUnchangedWhateverItsCategoryLaysOut)
 }
 
 } // namespace
+
+TEST_F(ItensDaNota, AnImportedNotesItemOpensWithItsCodeAndValuesLockedButItsUnitBoxesAndIpi)
+{
+    // The supplier's document gives the values: of them the user types only the unit, the boxes and the IPI value.
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET IMPORTADA = 1 WHERE SEQUENCIAL_NOTA_ENTRADA = 103");
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET UTILIZA_QUANTIDADE_CAIXA = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA ="
+        " (SELECT SEQUENCIAL_CATEGORIA_ENTRADA FROM TALVO_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 103)");
+    NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.OpenTab(editor.Abas.TabSheetItens);
+        Reabre(editor, [&](Item& item) {
+            const auto digitavel = [](const TControl& campo) { return campo.Enabled() && !campo.ReadOnly(); };
+            const std::pair<const char*, const TControl*> travados[] = {
+                {"material", &item.DBEdit1},     {"almoxarifado", &item.DBEdit11}, {"quantidade", &item.DBEdit13},
+                {"preço", &item.DBEdit3},        {"desconto %", &item.DBEdit12},   {"desconto", &item.DBEdit17},
+                {"valor total", &item.DBEdit14}, {"frete", &item.DBEdit46}};
+            for (auto [nome, campo] : travados)
+                EXPECT_FALSE(digitavel(*campo)) << nome;
+            const std::pair<const char*, const TControl*> livres[] = {
+                {"unidade", &item.DBLookupComboBox1}, {"caixas", &item.DBEdit19}, {"IPI", &item.DBEdit15}};
+            for (auto [nome, campo] : livres)
+                EXPECT_TRUE(digitavel(*campo)) << nome;
+            EXPECT_FALSE(item.b_fornecedor.Enabled());
+            item.MainTable->Cancel();
+            user.Close(item);
+        });
+    });
+}
