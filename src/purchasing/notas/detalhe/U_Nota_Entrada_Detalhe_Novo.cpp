@@ -139,6 +139,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     Sessao.v_credito_icms_ativo_permanente = 0;
     Sessao.nao_gravou_detalhe = false;
     Sessao.v_larguracoluna = 40;
+    // A lock left by the workflow on the note shown before is not this note's.
+    DevolveTravaWorkflow();
     OnCommit = {this, &TF_Nota_Entrada_Detalhe_Novo::EnviaReclassificacaoWebhook};
     Sessao.utiliza_registroc100 = Sessao.vObrigatorioTituloPagar = Sessao.vRealizaApontamentoRetornoNotaRemessa = 0;
     FirstTabField = &Cabecalho.DBEdit1;

@@ -888,6 +888,14 @@ private:
     bool PossuiDivergenciasCompra() const;
     /// Set while a row of the reception grid is picked, to keep its selection drawn.
     bool itemRecepcaoSelect = false;
+    /// What the workflow's lock took from each control: a decided or refused request gives back just that, so that
+    /// the locks of the note's own state (awaiting analysis, imported, discounts of the items) stand.
+    struct TravadoPeloWorkflow {
+        Watched<TControl> controle;
+        bool habilitado;
+        Color cor;
+    };
+    std::vector<TravadoPeloWorkflow> travadosPeloWorkflow;
     void ArrangeConferencia();
     /// The checks and statements of one direction, and the save that makes it stand.
     void Fecha();
@@ -906,6 +914,7 @@ private:
     void verificaAdvertencia();
     void DestravaEditor();
     void TravaEditor();
+    void DevolveTravaWorkflow();
     // Cross-calls of the tabs that later work fills: the tax lines, the average cost of imported items, the
     // reimbursement of a return and the payable titles' buttons.
     void b_gera_tributacaoClick();

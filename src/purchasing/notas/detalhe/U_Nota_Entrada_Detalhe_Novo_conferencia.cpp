@@ -300,30 +300,12 @@ void TF_Nota_Entrada_Detalhe_Novo::DestravaEditor()
     BaixarDivergncias1.SetEnabled(true);
     ReabrirDivergncias1.SetEnabled(false);
 
-    const std::initializer_list<const TControl*> mantidos{&h.DBEdit5,         &h.DBEdit28, &Totais.DBEdit6, &h.DBEdit31,
-                                                          &h.DBEdtCNPJPessoa, &h.DBEdit1,  &Totais.DBEdit26};
-    const std::initializer_list<const TControl*> identidade{&h.DBEdit4,  &h.DBEdit25, &h.DBEdit30,
-                                                            &h.DBEdit32, &h.DBEdit2,  &h.DBEdit3};
-    const auto contem = [](const auto& lista, const TControl* controle) {
-        return std::find(lista.begin(), lista.end(), controle) != lista.end();
-    };
-    for (TFieldControl* campo : ComponentsOf<TFieldControl>()) {
-        if (Is<TDateEdit>(campo)) {
-            if (campo == &h.DBDateEdit1 || campo == &h.dbDataEmissao) {
-                campo->SetEnabled(inserindo);
-                campo->SetColor(inserindo ? Color::Window : Color::Locked);
-            }
-        } else if (Is<TCustomEdit>(campo) && campo->IsBound()) {
-            if (contem(identidade, campo))
-                campo->SetEnabled(false);
-            else if (!contem(mantidos, campo))
-                campo->SetEnabled(true);
-            campo->SetColor(Color::Window);
-        } else if (Is<TLookupCombo, TMemo, TChoiceControl, TCustomEdit>(campo)) {
-            campo->SetEnabled(true);
-            if (!Is<TRadioGroup>(campo))
-                campo->SetColor(Color::Window);
-        }
+    DevolveTravaWorkflow();
+    for (TControl* campo : {&h.DBEdit4, &h.DBEdit25, &h.DBEdit30, &h.DBEdit32, &h.DBEdit2, &h.DBEdit3})
+        campo->SetEnabled(false);
+    for (TDBDateEdit* data : {&h.DBDateEdit1, &h.dbDataEmissao}) {
+        data->SetEnabled(inserindo);
+        data->SetColor(inserindo ? Color::Window : Color::Locked);
     }
     if (inserindo) {
         h.DBEdtCNPJPessoa.SetEnabled(true);
@@ -336,21 +318,43 @@ void TF_Nota_Entrada_Detalhe_Novo::DestravaEditor()
         b_baixar.SetEnabled(false);
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::DevolveTravaWorkflow()
+{
+    // Each control gets back what the lock took from it; what the note's own state locks stays locked, on every
+    // tab that asks the workflow again.
+    for (const TravadoPeloWorkflow& travado : std::exchange(travadosPeloWorkflow, {}))
+        if (TControl* controle = travado.controle) {
+            controle->SetEnabled(travado.habilitado);
+            controle->SetColor(travado.cor);
+        }
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::TravaEditor()
 {
     FecharNota1.SetEnabled(false);
     BaixarDivergncias1.SetEnabled(false);
     ReabrirDivergncias1.SetEnabled(true);
+    const auto trava = [this](TControl& controle, bool habilitado, std::optional<Color> cor) {
+        const auto guardado = std::ranges::find_if(
+            travadosPeloWorkflow, [&controle](const TravadoPeloWorkflow& t) { return t.controle.Get() == &controle; });
+        // A lock asked again keeps what the screen gave the control since the first one.
+        const TravadoPeloWorkflow antes{&controle, controle.Enabled(), controle.BackColor()};
+        if (guardado == travadosPeloWorkflow.end())
+            travadosPeloWorkflow.push_back(antes);
+        else if (controle.Enabled() != habilitado || (cor && controle.BackColor() != *cor))
+            *guardado = antes;
+        controle.SetEnabled(habilitado);
+        if (cor)
+            controle.SetColor(*cor);
+    };
     for (TFieldControl* campo : ComponentsOf<TFieldControl>())
-        if (Is<TCustomEdit, TLookupCombo, TMemo, TChoiceControl>(campo)) {
-            campo->SetEnabled(false);
-            if (!Is<TRadioGroup>(campo))
-                campo->SetColor(Color::Locked);
-        }
+        if (Is<TCustomEdit, TLookupCombo, TMemo, TChoiceControl>(campo))
+            trava(*campo, false, Is<TRadioGroup>(campo) ? std::nullopt : std::optional(Color::Locked));
     // What a pending request leaves: reopening its divergences, and the new, save and exit buttons.
     for (TCustomButton* botao : ComponentsOf<TCustomButton>())
         if (Is<TSpeedButton, TToolButton>(botao))
-            botao->SetEnabled(botao == &B_Novo || botao == &B_Grava || botao == &B_Sair || botao == &b_reabrir);
+            trava(*botao, botao == &B_Novo || botao == &B_Grava || botao == &B_Sair || botao == &b_reabrir,
+                  std::nullopt);
 }
 
 // ---- The pages

@@ -479,3 +479,63 @@ TEST_F(Fechamento, TheCloseAndProtocolButtonsFollowTheSituationTheNoteOpensIn)
         });
     }
 }
+
+TEST_F(Fechamento, TheWorkflowsFreeEditorKeepsTheLocksOfTheNotesOwnState)
+{
+    // Under the workflow, with no request to wait on, every tab shown asks the workflow again; its answer must leave
+    // alone what the note's own state locks: a note awaiting analysis, and the weights and key of an imported note.
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA_PARAMETROS SET FORMA_BAIXAR_DIVERGENCIA = 1 WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET IMPORTADA = 1 WHERE SEQUENCIAL_NOTA_ENTRADA = 102");
+    Lista();
+    struct Caso {
+        int nota;
+        TControl& (*campo)(TF_Nota_Entrada_Detalhe_Novo&);
+    };
+    for (const Caso& caso : std::initializer_list<Caso>{
+             {104, [](TF_Nota_Entrada_Detalhe_Novo& e) -> TControl& { return e.Totais.DBEdit8; }},
+             {102, [](TF_Nota_Entrada_Detalhe_Novo& e) -> TControl& { return e.Totais.edtPesoLiquido; }},
+         }) {
+        SCOPED_TRACE(caso.nota);
+        Altera(caso.nota, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+            TControl& campo = caso.campo(editor);
+            EXPECT_FALSE(campo.Enabled() && !campo.ReadOnly());
+            for (TTabSheet* aba : {&editor.Abas.TabSheetConferencia, &editor.Abas.TabSheetItens})
+                user.OpenTab(*aba);
+            EXPECT_FALSE(campo.Enabled() && !campo.ReadOnly());
+            Sai(editor);
+        });
+    }
+}
+
+TEST_F(Fechamento, ARefusedRequestGivesTheEditorBackAsItWasBeforeTheLock)
+{
+    // The imported note locks its weights and key; a pending request locks the rest, tab after tab, and its refusal
+    // gives back each control as the note's state had it.
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA_PARAMETROS SET FORMA_BAIXAR_DIVERGENCIA = 1 WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET IMPORTADA = 1 WHERE SEQUENCIAL_NOTA_ENTRADA = 102");
+    Lista();
+    Altera(102, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        const auto estados = [&editor] {
+            // The note's identity and dates are not given back: a refused request leaves them as they were typed.
+            const QStringList identidade{"NOTA_ENTRADA", "DOCUMENTO", "NUMERO_COMPLEMENTO", "ID_PROPRIEDADE_RURAL",
+                                         "ESPECIE",      "SERIE",     "DATA_ENTRADA",       "DATA_EMISSAO"};
+            std::vector<std::pair<QString, bool>> todos;
+            for (TFieldControl* campo : editor.ComponentsOf<TFieldControl>())
+                if (!identidade.contains(campo->DataField()))
+                    todos.emplace_back(campo->DataField(), campo->Enabled() && !campo->ReadOnly());
+            return todos;
+        };
+        const auto antes = estados();
+        Sql("INSERT INTO TALVO_MAT.APROVACAO_DIVERGENCIA_WORKFLOW (ID_APROVACAO_DIVERG_WORKFLOW, "
+            "SEQUENCIAL_NOTA_ENTRADA, DATA, USUARIO, SITUACAO) VALUES (1, 102, SYSDATE, 'GERENTE', 'P')");
+        for (TTabSheet* aba : {&editor.Abas.TabSheetItens, &editor.Abas.TabSheetConferencia})
+            user.OpenTab(*aba);
+        EXPECT_FALSE(editor.Totais.DBEdit7.Enabled());
+        EXPECT_TRUE(editor.b_reabrir.Enabled());
+
+        Sql("UPDATE TALVO_MAT.APROVACAO_DIVERGENCIA_WORKFLOW SET SITUACAO = 'R'");
+        user.Click(editor.b_reabrir);
+        EXPECT_EQ(estados(), antes);
+        Sai(editor);
+    });
+}
