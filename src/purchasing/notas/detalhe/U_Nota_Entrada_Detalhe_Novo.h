@@ -915,6 +915,7 @@ private:
     void DestravaEditor();
     void TravaEditor();
     void DevolveTravaWorkflow();
+    void GravaAntesDaAnalise();
     // Cross-calls of the tabs that later work fills: the tax lines, the average cost of imported items, the
     // reimbursement of a return and the payable titles' buttons.
     void b_gera_tributacaoClick();

@@ -90,11 +90,20 @@ void TF_Nota_Entrada_Detalhe_Novo::RecarregaCabecalho()
     nota.Locate({{"SEQUENCIAL_NOTA_ENTRADA", chave}});
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::GravaAntesDaAnalise()
+{
+    // The situation is changed by the database and the header read again: what was typed is stored first, or the
+    // reload would drop it, and a later save would write the former situation back.
+    if (TemAlteracoes())
+        Sessao.saveHeaderAndReedit();
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick()
 {
     const Variant chave = MainTable["SEQUENCIAL_NOTA_ENTRADA"].Value();
     if (Abas.b_EnviarAnalise.Caption() == "Enviar para Análise") {
         ConfirmOrAbort("Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?");
+        GravaAntesDaAnalise();
         ExecSQL(sql::EnviaParaAnalise, {{"id_nota_entrada", chave}});
         Abas.b_EnviarAnalise.SetCaption("Desfazer Envio");
         RecarregaCabecalho();
@@ -107,6 +116,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick()
                 "É necessário desfazer a Resolução no Console de Divergências Compras Suprimentos antes de Desfazer "
                 "o Envio!");
         } else {
+            GravaAntesDaAnalise();
             ExecSQL(sql::DesfazEnvioAnalise, {{"id_nota_entrada", chave}});
             Abas.b_EnviarAnalise.SetCaption("Enviar para Análise");
             RecarregaCabecalho();

@@ -634,6 +634,29 @@ TEST_F(NotasEntrada, AClosedCancelledOrDeniedNoteIsNotSentForAnalysis)
     }
 }
 
+TEST_F(NotasEntrada, SendingForAnalysisKeepsWhatWasTypedInTheHeader)
+{
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA_OCORRENCIA (ID_NOTA_ENTRADA_OCORRENCIA, SEQUENCIAL_NOTA_ENTRADA, SITUACAO) "
+        "VALUES (1, 102, 'P')");
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA_OCORR_ITEM (ID_NOTA_ENTRADA_OCORR_ITEM, ID_NOTA_ENTRADA_OCORRENCIA, "
+        "ID_NOTA_ENTRADA_DIVERGENCIA, TIPO, SITUACAO) SELECT 1, 1, ID_NOTA_ENTRADA_DIVERGENCIA, 'NO', 'P' "
+        "FROM TALVO_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA = 102");
+    // Typed from a printed note, so that its header saves without an access key.
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET ID_MODELO_DOCUMENTO_EFD = 1, ESPECIE = 'NF' WHERE SEQUENCIAL_NOTA_ENTRADA = 102");
+    Lista();
+    Altera(102, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.Type(editor.Totais.memoObservacoes, "Carga conferida na balança.");
+        user.OpenTab(editor.Abas.TabSheetConferencia);
+        user.OpenTab(editor.Abas.tbsDivergenciaCompra);
+        user.Expect("Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?", Answer::Yes);
+        user.Click(editor.Abas.b_EnviarAnalise);
+        EXPECT_EQ(Gravado(102, "SITUACAO"), "O");
+        EXPECT_EQ(Gravado(102, "OBSERVACOES"), "Carga conferida na balança.");
+        EXPECT_EQ(editor.MainTable["OBSERVACOES"].AsString(), "Carga conferida na balança.");
+        user.Close(editor);
+    });
+}
+
 TEST_F(NotasEntrada, AContractInstalmentIsLinkedToItsTitleAndServesOneNoteOnly)
 {
     Sql("INSERT INTO TALVO_FIN.CONTRATO (ID_CONTRATO, DESCRICAO, CODIGO_FORNECEDOR, CODIGO_EMPRESA) "
