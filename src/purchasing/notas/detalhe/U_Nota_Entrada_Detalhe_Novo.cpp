@@ -91,8 +91,9 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo() : TF_DetailGrid2("D
     Protocolo1.StandFor(btnProtocolo);
     btnProtocolo.OnClick = [this] { btnProtocoloClick(); };
     Q_Protocolo.SetSQL(U_Nota_Entrada_Detalhe_Novo_protocolo_sql::Q_Protocolo);
-    BaixarDivergncias1.OnClick = [this] { b_baixar.Click(); };
-    ReabrirDivergncias1.OnClick = [this] { b_reabrir.Click(); };
+    // The menu's write-off and reopening of divergences are offered only where their buttons are.
+    BaixarDivergncias1.StandFor(b_baixar);
+    ReabrirDivergncias1.StandFor(b_reabrir);
 }
 
 TF_Nota_Entrada_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Novo() = default;

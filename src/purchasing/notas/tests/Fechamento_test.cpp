@@ -501,6 +501,8 @@ TEST_F(Fechamento, TheWorkflowsFreeEditorKeepsTheLocksOfTheNotesOwnState)
             EXPECT_FALSE(campo.Enabled() && !campo.ReadOnly());
             for (TTabSheet* aba : {&editor.Abas.TabSheetConferencia, &editor.Abas.TabSheetItens})
                 user.OpenTab(*aba);
+            // The menu writes divergences off only where the button does.
+            EXPECT_EQ(editor.BaixarDivergncias1.Usable(), editor.b_baixar.Enabled());
             EXPECT_FALSE(campo.Enabled() && !campo.ReadOnly());
             Sai(editor);
         });
