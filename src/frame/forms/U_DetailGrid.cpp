@@ -237,6 +237,16 @@ void TF_DetailGrid::Desabilita(auto& control)
 
 void TF_DetailGrid::FormActivate()
 {
+    AplicaRestricoes();
+}
+
+void TF_DetailGrid::FormActionDone()
+{
+    AplicaRestricoes();
+}
+
+void TF_DetailGrid::AplicaRestricoes()
+{
     if (NO_Insert)
         Desabilita(B_Novo);
     if (!SaveObjectsNow)

@@ -55,6 +55,8 @@ public:
     /// Focuses FirstTabField, or else the first field.
     void FormShow() override;
     void FormActivate() override;
+    /// The user's rights hold after every action, whatever state its handlers gave the buttons.
+    void FormActionDone() override;
     /// A new row is handed to the user as the opener's and the form's handlers left it.
     void FormShown() override;
     /// Asks whether to save what has changed. An override calls it first, and returns if `action` has become None.
@@ -91,6 +93,7 @@ protected:
 private:
     void Abre(TQuery& query, bool TRestricoes::*restriction, void (TF_DetailGrid::*start)());
     void Desabilita(auto& control);
+    void AplicaRestricoes();
     void LargaFoco();
     void GuardaNovo();
 

@@ -40,10 +40,12 @@ bool FormList::RunAction(TForm* form, const std::function<void()>& action)
     if (watched)
         ++watched->busy;
     ++actionsRunning;
-    const bool completed = Guarded(action);
+    bool completed = Guarded(action);
     --actionsRunning;
     if (watched)
         --watched->busy;
+    if (watched && watched->busy == 0)
+        completed = Guarded([&] { watched->FormActionDone(); }) && completed;
     IdleSoon();
     return completed;
 }

@@ -88,6 +88,8 @@ public:
     virtual void FormKeyPress(QChar& /*key*/) {}
     /// Runs once a showing has ended, after the show and activate handlers, before the user can act.
     virtual void FormShown() {}
+    /// Runs after each of the user's actions in the form has ended, whatever its handlers did.
+    virtual void FormActionDone() {}
 
     /// OnActivate runs after each showing, and when the user comes over from another modeless form.
     Event<> OnShow, OnActivate;

@@ -350,11 +350,11 @@ void TF_Nota_Entrada_Detalhe_Novo::TravaEditor()
     for (TFieldControl* campo : ComponentsOf<TFieldControl>())
         if (Is<TCustomEdit, TLookupCombo, TMemo, TChoiceControl>(campo))
             trava(*campo, false, Is<TRadioGroup>(campo) ? std::nullopt : std::optional(Color::Locked));
-    // What a pending request leaves: reopening its divergences, and the new, save and exit buttons.
+    // What a pending request leaves: reopening its divergences, and the new, save and exit buttons as the user's
+    // rights and the note's state have them.
     for (TCustomButton* botao : ComponentsOf<TCustomButton>())
-        if (Is<TSpeedButton, TToolButton>(botao))
-            trava(*botao, botao == &B_Novo || botao == &B_Grava || botao == &B_Sair || botao == &b_reabrir,
-                  std::nullopt);
+        if (Is<TSpeedButton, TToolButton>(botao) && botao != &B_Novo && botao != &B_Grava && botao != &B_Sair)
+            trava(*botao, botao == &b_reabrir && !SaveObjectsNow, std::nullopt);
 }
 
 // ---- The pages
