@@ -542,39 +542,29 @@ TEST_F(Fechamento, ARefusedRequestGivesTheEditorBackAsItWasBeforeTheLock)
     });
 }
 
-TEST_F(Fechamento, APendingRequestLocksTheNoteWithoutGivingAUserRightsTheyLack)
-{
-    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA_PARAMETROS SET FORMA_BAIXAR_DIVERGENCIA = 1 WHERE CODIGO_EMPRESA = 1");
-    Sql("INSERT INTO TALVO_MAT.APROVACAO_DIVERGENCIA_WORKFLOW (ID_APROVACAO_DIVERG_WORKFLOW, SEQUENCIAL_NOTA_ENTRADA, "
-        "DATA, USUARIO, SITUACAO) VALUES (1, 103, SYSDATE, 'GERENTE', 'P')");
-    Sql("UPDATE TALVO.RESTRICAO_USUARIO SET NO_INSERT = 1, NO_UPDATE = 1 WHERE USERNAME = 'CONSULTA'");
-    LoginAs("CONSULTA");
-    Altera(103, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
-        for (TTabSheet* aba : {&editor.Abas.TabSheetItens, &editor.Abas.TabSheetConferencia}) {
-            user.OpenTab(*aba);
-            EXPECT_FALSE(editor.B_Grava.Enabled());
-            EXPECT_FALSE(editor.B_Novo.Enabled());
-            EXPECT_TRUE(editor.B_Sair.Enabled());
-            EXPECT_FALSE(editor.b_baixar.Enabled());
-            EXPECT_FALSE(editor.Abas.b_add_item.Enabled());
-        }
-        user.Close(editor);
-    });
-}
-
 TEST_F(Fechamento, AUserWhoMayNotUpdateStaysReadOnlyOnEveryTab)
 {
-    // The screen's state opens its buttons again on each tab; the user's rights close them after every action.
+    // The screen's state, and the lock of a pending request, open buttons again on each tab; the user's rights close
+    // them after every action.
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA_PARAMETROS SET FORMA_BAIXAR_DIVERGENCIA = 1 WHERE CODIGO_EMPRESA = 1");
     Sql("UPDATE TALVO.RESTRICAO_USUARIO SET NO_INSERT = 1, NO_UPDATE = 1 WHERE USERNAME = 'CONSULTA'");
     LoginAs("CONSULTA");
-    Altera(103, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
-        for (TTabSheet* aba : {&editor.Abas.TabSheetItens, &editor.Abas.TabSheetConferencia}) {
-            user.OpenTab(*aba);
-            EXPECT_FALSE(editor.B_Grava.Enabled());
-            EXPECT_FALSE(editor.b_baixar.Enabled());
-            EXPECT_FALSE(editor.Abas.b_add_item.Enabled());
-            EXPECT_FALSE(editor.b_conferir_nota.Enabled());
-        }
-        user.Close(editor);
-    });
+    for (const bool pendente : {false, true}) {
+        SCOPED_TRACE(pendente ? "pending request" : "no request");
+        if (pendente)
+            Sql("INSERT INTO TALVO_MAT.APROVACAO_DIVERGENCIA_WORKFLOW (ID_APROVACAO_DIVERG_WORKFLOW, "
+                "SEQUENCIAL_NOTA_ENTRADA, DATA, USUARIO, SITUACAO) VALUES (1, 103, SYSDATE, 'GERENTE', 'P')");
+        Altera(103, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+            for (TTabSheet* aba : {&editor.Abas.TabSheetItens, &editor.Abas.TabSheetConferencia}) {
+                user.OpenTab(*aba);
+                EXPECT_FALSE(editor.B_Grava.Enabled());
+                EXPECT_FALSE(editor.B_Novo.Enabled());
+                EXPECT_TRUE(editor.B_Sair.Enabled());
+                EXPECT_FALSE(editor.b_baixar.Enabled());
+                EXPECT_FALSE(editor.b_conferir_nota.Enabled());
+                EXPECT_FALSE(editor.Abas.b_add_item.Enabled());
+            }
+            user.Close(editor);
+        });
+    }
 }
