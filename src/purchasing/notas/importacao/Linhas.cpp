@@ -5,6 +5,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Dialogs.h"
+#include "purchasing/notas/importacao/ImportacaoXml.sql.h"
 #include "purchasing/notas/importacao/Linhas.sql.h"
 
 using sql = Linhas_sql;
@@ -22,9 +23,13 @@ QString PrimeiroDigito(const QString& cfop)
 
 void ImportacaoXml::MontaRegraCFOP()
 {
-    // The older screens build the rule from the supplier's CFOP for a CT-e too.
-    if (Estado.TipoDocumento != "NFe" && Recente())
+    // The oldest screen has no rule: its CFOPs are those of the supplier's state. The NF-e 3.10 screen builds it from
+    // the supplier's CFOP for a CT-e too.
+    if (Perfil.layout == PerfilImportacao::Layout::NFe200 || (Estado.TipoDocumento != "NFe" && Recente())) {
+        PrefixoRegraCFOP.clear();
+        ExisteRegraNFE = false;
         return;
+    }
     // A sale inside the state, outside it or abroad is a purchase of the same reach.
     static const QMap<QString, QString> entradas{{"5", "1"}, {"6", "2"}, {"7", "3"}};
     PrefixoRegraCFOP = entradas.value(PrimeiroDigito(RxMemoryData["CfopDe"].AsString()));
@@ -44,7 +49,9 @@ NamedValues ImportacaoXml::FiltroCfops(const Variant& codigo)
     const bool pesquisa = codigo.IsNull() && Recente();
     TQuery& fornecedor =
         Consultas.Abre(pesquisa ? sql::UfFornecedorEntidade : sql::UfFornecedor, {{"CGC", CNPJEmitente}});
-    const bool mesmoEstado = !fornecedor.IsEmpty() && fornecedor["UF"].AsString() == UfDestinatario;
+    // The company's own state, which the older screens do not keep.
+    const QString ufEmpresa = SelectValue(ImportacaoXml_sql::UfEmpresa, {{"CODIGO_EMPRESA", CodigoEmpresa}}).AsString();
+    const bool mesmoEstado = !fornecedor.IsEmpty() && fornecedor["UF"].AsString() == ufEmpresa;
     return {{"PREFIXO", ExisteRegraNFE ? Variant(PrefixoRegraCFOP) : Variant()},
             {"QUALQUER_TIPO", ExcecaoUfCategoria() ? 1 : 0},
             {"TIPO_NATUREZA", mesmoEstado ? "DE" : "FE"},
@@ -151,7 +158,8 @@ void ImportacaoXml::CofinsParaValidate(TField& campo)
 
 void ImportacaoXml::SituacaoChange(const char* campo)
 {
-    if (QString(campo) == "IpiPara" && !Confere)
+    // The oldest screen's rate columns keep their editability and their rates whatever the situation.
+    if (Perfil.layout == PerfilImportacao::Layout::NFe200 || (QString(campo) == "IpiPara" && !Confere))
         return;
     TDataSet& l = RxMemoryData;
     const QString codigo = l[campo].AsString();

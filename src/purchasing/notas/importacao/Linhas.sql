@@ -1,12 +1,13 @@
 -- The entry CFOPs that a line may take: those that begin with the digit of its rule, or those of the nature of the
 -- supplier's state, unless the category takes any. With a code, whether that one is among them.
 -- name: CfopsPermitidos
-SELECT N.CODIGO_NATUREZA_OPERACAO "Código", N.DESCRICAO "Descrição"
+SELECT N.CODIGO_NATUREZA_OPERACAO "Código", N.NOME "Descrição"
   FROM TALVO_MAT.NATUREZA_OPERACAO N
  WHERE N.OPERACAO = 'E'
    AND (:PREFIXO IS NULL OR SUBSTR(TO_CHAR(N.CODIGO_NATUREZA_OPERACAO), 1, 1) = :PREFIXO)
    AND (:PREFIXO IS NOT NULL OR :QUALQUER_TIPO = 1 OR N.TIPO_NATUREZA = :TIPO_NATUREZA)
    AND (:CODIGO IS NULL OR N.CODIGO_NATUREZA_OPERACAO = :CODIGO)
+ ORDER BY 1
 
 -- name: UfFornecedor
 SELECT F.UF FROM TALVO_MAT.FORNECEDOR F WHERE F.CGC = :CGC

@@ -21,6 +21,9 @@ QString TF_ImportacaoXml::PesquisaCampo(int tipo)
     switch (tipo) {
     case 0: {
         if (Memo_OrdemCompra.Text().trimmed().isEmpty()) {
+            // The older screens list the materials by code and name alone, bulletin or not.
+            if (!Recente())
+                return AbrePesquisaGlobal(sql::PesquisaMaterialCodigo, 2);
             const Variant boletim = solicita_boletim_ocorrencia == 1 && !RxMemoryBO.IsEmpty()
                                         ? RxMemoryBO["ID_BOLETIM_OCORRENCIA_DEV"].Value()
                                         : Variant();

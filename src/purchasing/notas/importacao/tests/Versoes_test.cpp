@@ -5,6 +5,7 @@
 #include "purchasing/notas/importacao/tests/Amostras.h"
 
 #include "componentes/kit/KitTexto.h"
+#include "frame/dialogs/U_PesquisaGlobal.h"
 #include "frame/rotinas/Rotinas.h"
 #include "platform/core/Files.h"
 #include "testing/Paths.h"
@@ -520,6 +521,44 @@ TEST_F(Versoes, TheNfe200ScreensCodeChecksNameNoDocumentAndItsCfopProposesTheIpi
     EXPECT_EQ(std::pair(ipi.text, ipi.title), std::pair(QString("IPI inválido."), QString("IPI")));
     EXPECT_EQ(user.Dialogs().at(user.Dialogs().size() - 2).title, "CFOP");
     linha.Cancel();
+}
+
+TEST_F(Versoes, TheNfe200ScreenOffersTheCfopsOfTheCarriersStateAndKeepsTheLinesRatesWhateverTheirSituation)
+{
+    auto& tela = Tela104(user);
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+    // A rate typed on a line whose situation is not taxed stays when the situation is set again.
+    EXPECT_FALSE(tela.cxGrid1["AliquotaIcms"].ReadOnly());
+    user.TypeInCell(tela.cxGrid1, {"ProdutoDescricao", "Pedágio"}, "AliquotaIcms", "7");
+    user.TypeInCell(tela.cxGrid1, {"ProdutoDescricao", "Pedágio"}, "IcmsPara", "090");
+    EXPECT_EQ(tela.RxMemoryData["AliquotaIcms"].AsFloat(), 7);
+
+    // Once the carrier is of another state, though its CT-e still names a service within the state, the look-up
+    // offers the entry CFOPs from other states by code, with their names.
+    Sql("UPDATE TALVO_MAT.FORNECEDOR SET UF = 'MG' WHERE CGC = '26541839000120'");
+    user.ExpectModal<TF_Pesquisa>([&](TF_Pesquisa& lookup) {
+        EXPECT_EQ(ValoresDe(lookup.Query, "Código"), (std::vector<Variant>{2101, 2102, 2202, 2353}));
+        lookup.Query.Last();
+        EXPECT_EQ(lookup.Query["Descrição"].AsString(), "AQUISICAO DE SERVICO DE TRANSPORTE");
+        user.Close(lookup);
+    });
+    user.ClickCellButton(tela.cxGrid1, {"ProdutoDescricao", "Pedágio"}, "CfopPara");
+    user.TypeInCell(tela.cxGrid1, {"ProdutoDescricao", "Pedágio"}, "CfopPara", "2353");
+    EXPECT_EQ(tela.RxMemoryData["CfopPara"].AsString(), "2353");
+    // One within the state is refused.
+    user.Expect("CFOP inválido.");
+    user.TypeInCell(tela.cxGrid1, {"ProdutoDescricao", "Pedágio"}, "CfopPara", "1101");
+    user.Press(Qt::Key_Escape);
+    user.Press(Qt::Key_Escape);
+
+    // Its materials are listed by code and name, searched by name.
+    user.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& lookup) {
+        EXPECT_EQ(lookup.Query.Fields().size(), 2U);
+        EXPECT_EQ(lookup.Query.Fields()[1]->FieldName(), "Descrição");
+        EXPECT_EQ(lookup.CB_Campo.Text(), "Descrição");
+        user.Close(lookup);
+    });
+    user.ClickCellButton(tela.cxGrid1, {"ProdutoDescricao", "Pedágio"}, "ProdutoPara");
 }
 
 TEST_F(Versoes, TheNfe200ScreenComparesTheTitlesWithTheLinesExactly)
