@@ -484,7 +484,8 @@ void ImportacaoXml::GeraLinhaFreteCTe(double categoria, const Variant& dataEntra
                 l["IcmsPara"] = PrimeiroValor(stIcms);
             MostraRegras(false);
         }
-        // The line stays in editing, as the user left it.
+        // Posted here, so that Esc in the grid cannot take back what the mapping gave the line.
+        l.Post();
         return;
     }
 

@@ -550,6 +550,9 @@ TEST_F(Versoes, TheNfe200ScreenOffersTheCfopsOfTheCarriersStateAndKeepsTheLinesR
     user.TypeInCell(tela.cxGrid1, {"ProdutoDescricao", "Pedágio"}, "CfopPara", "1101");
     user.Press(Qt::Key_Escape);
     user.Press(Qt::Key_Escape);
+    // Esc takes back only what was typed on the line: the code that the mapping gave it stays.
+    EXPECT_EQ(Linhas(tela.RxMemoryData, {"ProdutoDescricao", "CfopPara"}),
+              (QStringList{"Frete peso|1353", "Pedágio|1353"}));
 
     // Its materials are listed by code and name, searched by name.
     user.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& lookup) {
