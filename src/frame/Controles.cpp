@@ -33,14 +33,45 @@ QString SectionOf(const TCheckBox& box)
 
 } // namespace
 
+namespace {
+
+enum class Trava { Nenhuma, Leitura, Desabilita };
+
+/// How HabilitaControles locks the control: a text edit by its read-only flag, another input by disabling it.
+Trava TravaDe(const TControl* control)
+{
+    if (Is<TEdit>(control))
+        return Trava::Leitura;
+    if (Is<TCustomEdit, TMemo, TCustomButton, TChoiceControl, TCheckBox, TRadioButton, TLookupCombo, TDBGrid>(control))
+        return Trava::Desabilita;
+    return Trava::Nenhuma;
+}
+
+} // namespace
+
 void HabilitaControles(TContainer& container, bool enabled)
 {
     for (TControl* control : container.AllControls())
-        if (Is<TEdit>(control))
+        if (const Trava trava = TravaDe(control); trava == Trava::Leitura)
             control->SetReadOnly(!enabled);
-        else if (Is<TCustomEdit, TMemo, TCustomButton, TChoiceControl, TCheckBox, TRadioButton, TLookupCombo, TDBGrid>(
-                     control))
+        else if (trava == Trava::Desabilita)
             control->SetEnabled(enabled);
+}
+
+std::function<void()> TravaControles(TContainer& container)
+{
+    std::vector<std::pair<TControl*, bool>> antes;
+    for (TControl* control : container.AllControls())
+        if (const Trava trava = TravaDe(control); trava != Trava::Nenhuma)
+            antes.emplace_back(control, trava == Trava::Leitura ? control->ReadOnly() : control->Enabled());
+    HabilitaControles(container, false);
+    return [antes = std::move(antes)] {
+        for (const auto& [control, estado] : antes)
+            if (TravaDe(control) == Trava::Leitura)
+                control->SetReadOnly(estado);
+            else
+                control->SetEnabled(estado);
+    };
 }
 
 void HabilitaCampo(TControl& control, bool enabled)

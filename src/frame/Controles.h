@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class TContainer;
 class TControl;
 class TDBGrid;
@@ -12,6 +14,9 @@ class TToolBar;
 
 /// At any depth: text edits become read-only, and every other input is disabled; or the reverse.
 void HabilitaControles(TContainer& container, bool enabled);
+/// Locks as HabilitaControles(container, false) does, and returns what gives each control back the state it had then:
+/// a form that locks its controls for one row opens them again for the next without opening what was shut before.
+std::function<void()> TravaControles(TContainer& container);
 /// Makes one edit editable, or read-only and passed over by Tab.
 void HabilitaCampo(TControl& control, bool enabled);
 /// Opens the edit when the tax situation has deferral (-1 looks that up); otherwise locks it and zeroes its field.

@@ -161,6 +161,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     const bool novo = MainTable->State() == DataSetState::Insert;
     const auto origem = [&] { return titulo["ORIGEM"].AsString(); };
 
+    // What the last title's show locked for its closed note is the next title's to set.
+    DestravaFechado();
+
     // 1 to 5: the page, the history's statement, the captions, the first field, the list's query.
     pgcObservacao.SetActivePage(tabObservacao);
     ArrumaCompensacao();
@@ -321,8 +324,10 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
 
     // 31: a closed note or a tax entry leaves only the changes of its lines.
     if (v_nota_entrada_fechado || !titulo["SEQUENCIAL_TRIBUTACAO_ENTRADA"].IsNull()) {
-        HabilitaControles(Panel1, false);
-        HabilitaControles(PageControl1, false);
+        destravaFechado = [painel = TravaControles(Panel1), paginas = TravaControles(PageControl1)] {
+            paginas();
+            painel();
+        };
         Habilita({&b_modifica, &SpeedButton2}, true);
         Habilita({&b_adiciona, &b_parcela, &SpeedButton3, &b_exclui}, false);
         if (v_nota_entrada_fechado) {
@@ -349,6 +354,12 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     // 36
     AplicaHabilitacaoDataEmissao();
     ExibeOrdemVendaCompensacao();
+}
+
+void TF_Titulo_Pagar_Detalhe::DestravaFechado()
+{
+    if (const auto destrava = std::exchange(destravaFechado, nullptr))
+        destrava();
 }
 
 void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle()
@@ -723,6 +734,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(CloseAction& action)
     }
 
     // What the show locked opens again for the next title.
+    DestravaFechado();
     Habilita({&DBEdit1,     &DBEdit2,           &DBEdit13,      &DBEdit15,
               &DBEdit18,    &DBEdit20,          &DBEdit4,       &DBEdit7,
               &dbMultaPerc, &dbMoraPerc,        &DBEdit12,      &DBEdit8,

@@ -109,6 +109,8 @@ public:
     /// The user let an origin without notes drop the title's notes; the next save of the title removes the links.
     bool desvincula_notas = false;
     bool voltandoOrigem = false;
+    /// Opens again what the show locked for a closed note or a tax entry, as it was before; empty when nothing is.
+    std::function<void()> destravaFechado;
 
     TQuery Q_Custo_Titulo_Pagar{this, sql::Q_Custo_Titulo_Pagar};
     TQuery Q_Total_Custo{this, sql::Q_Total_Custo};
@@ -348,6 +350,7 @@ private:
     /// The replication rule: the company is fixed where the data are replicated.
     void RegraReplicacao();
     void AbreDetalhes();
+    void DestravaFechado();
     void LigaOrigemEFavorecido();
     void LigaCustos();
     void LigaHistorico();

@@ -64,9 +64,16 @@ void TF_Titulo_Pagar_Detalhe::LigaOcorrenciasEAnexos()
     };
 
     Q_TituloPagarAnexos.UpdateObject = {sql::InsereAnexo, sql::AlteraAnexo, sql::ExcluiAnexo};
-    Q_TituloPagarAnexos.AfterOpen = [this] {
-        B_ModificaAnexos.SetEnabled(!Q_TituloPagarAnexos.IsEmpty());
-        B_ExcluiAnexos.SetEnabled(!Q_TituloPagarAnexos.IsEmpty());
+    const auto comAnexos = [this] {
+        const bool tem = Q_TituloPagarAnexos.Active() && !Q_TituloPagarAnexos.IsEmpty();
+        B_ModificaAnexos.SetEnabled(tem);
+        B_ExcluiAnexos.SetEnabled(tem);
+    };
+    Q_TituloPagarAnexos.AfterOpen = comAnexos;
+    // Files may be attached to any title shown, also to one whose show locked the rest.
+    tabAnexos.OnShow = [this, comAnexos] {
+        B_AdicionaAnexos.SetEnabled(true);
+        comAnexos();
     };
     Q_TituloPagarAnexos.AfterInsert = [this] {
         Q_TituloPagarAnexos["ID_TITULO_PAGAR_ANEXOS"] = ProximoSequencial("TALVO_FIN.SQ_TITULO_PAGAR_ANEXOS");

@@ -512,3 +512,39 @@ TEST_F(TituloPagar, ATitleSavedOnClosingStillNeedsItsNumber)
     user.Close(detalhe);
     EXPECT_EQ(Coluna("NF-9004", "VALOR"), "10");
 }
+
+// A title of a tax entry is shown with its fields locked; the editor serves the next title of the list open again.
+TEST_F(TituloPagar, TheLocksOfATaxEntryTitleDoNotStayForTheNextTitle)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SEQUENCIAL_TRIBUTACAO_ENTRADA = 99409 WHERE SEQUENCIAL_TITULO_PAGAR = 2");
+    user.Click(lista.B_Pesquisa);
+    const auto campos = [](TF_Titulo_Pagar_Detalhe& detalhe) {
+        return std::vector<std::pair<const char*, TControl*>>{{"interest", &detalhe.DBEdit12},
+                                                              {"expenses", &detalhe.DBEdit14},
+                                                              {"bank", &detalhe.DBEdit10},
+                                                              {"fine", &detalhe.DBEdit8}};
+    };
+    user.PickRow(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 2});
+    user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {
+        for (const auto& [nome, campo] : campos(detalhe))
+            EXPECT_TRUE(campo->ReadOnly() || !campo->Enabled()) << nome;
+        EXPECT_FALSE(detalhe.B_AdicionaAnexos.Enabled());
+        user.OpenTab(detalhe.tabAnexos); // a file may still be attached to it
+        EXPECT_TRUE(detalhe.B_AdicionaAnexos.Enabled());
+        EXPECT_FALSE(detalhe.B_ExcluiAnexos.Enabled());
+        user.Click(detalhe.B_Sair);
+    });
+    user.Click(lista.B_Altera);
+
+    user.PickRow(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 1});
+    user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {
+        for (const auto& [nome, campo] : campos(detalhe))
+            EXPECT_TRUE(!campo->ReadOnly() && campo->Enabled()) << nome;
+        EXPECT_TRUE(detalhe.B_AdicionaAnexos.Enabled());
+        EXPECT_TRUE(detalhe.b_add_ocorrencia.Enabled());
+        user.TypeAndLeave(detalhe.DBEdit14, "12,50");
+        user.Click(detalhe.B_Grava);
+    });
+    user.Click(lista.B_Altera);
+    EXPECT_EQ(Scalar("SELECT DESPESAS FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1").AsFloat(), 12.5);
+}
