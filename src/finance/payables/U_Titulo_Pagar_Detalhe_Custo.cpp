@@ -89,6 +89,9 @@ void TF_Titulo_Pagar_Detalhe_Custo::verifica_conta_contabil(const Variant& codig
 
 void TF_Titulo_Pagar_Detalhe_Custo::FormShow()
 {
+    // The lock of the last title's closed note is not this line's.
+    if (const auto destrava = std::exchange(destravaFechado, nullptr))
+        destrava();
     FirstTabField = &DBEdit1;
     TF_DetailGrid2::FormShow();
     TQuery& linha = MainTable;
@@ -113,7 +116,10 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow()
     pnlHistorico.SetVisible(SelectValue(sql::VisualizaHistorico).AsInteger() == 1);
 
     if (F_Titulo_Pagar_Detalhe->v_nota_entrada_fechado) {
-        HabilitaControles(gbDestino, false);
+        destravaFechado = [this, destino = TravaControles(gbDestino), valor = DBEdit1.Enabled()] {
+            destino();
+            DBEdit1.SetEnabled(valor);
+        };
         DBEdit1.SetEnabled(false);
         B_Novo.SetEnabled(false);
         B_Grava.SetEnabled(false);

@@ -48,6 +48,8 @@ private:
     void GravaDevolucao();
     void Arrange();
     bool Unificado() const { return plano_contas_unificado == 1; }
+    /// Opens again what the last show locked for a closed note, as it was before; empty when nothing is.
+    std::function<void()> destravaFechado;
     bool ModoDevolucao() const;
     Variant Empresa() const;
     void SaiEmpenho();

@@ -83,6 +83,36 @@ TEST_F(Custos, LinesUpToTheValueLetTheTitleCloseAndACentMissingStopsIt)
     EXPECT_EQ(Linhas(), "4201/1=1800 4201/3=1000");
 }
 
+// A line of a closed note is only looked at; the dialog then serves the next title's lines open again.
+TEST_F(Custos, TheLockOfAClosedNotesLineDoesNotStayForTheNextLine)
+{
+    auto& detalhe = Altera();
+    detalhe.v_nota_entrada_fechado = true;
+    user.ExpectModal<Custo>([&](Custo& custo) {
+        EXPECT_FALSE(custo.DBEdit1.Enabled());
+        EXPECT_TRUE(custo.DBEdit2.ReadOnly());
+        EXPECT_FALSE(custo.M_Observacao.Enabled());
+        EXPECT_FALSE(custo.B_Grava.Enabled());
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Click(custo.B_Sair);
+    });
+    user.Click(detalhe.b_modifica);
+
+    detalhe.v_nota_entrada_fechado = false;
+    user.ExpectModal<Custo>([&](Custo& custo) {
+        EXPECT_TRUE(custo.DBEdit1.Enabled());
+        EXPECT_FALSE(custo.DBEdit2.ReadOnly());
+        EXPECT_TRUE(custo.M_Observacao.Enabled());
+        user.Type(custo.M_Observacao, "Frete de dezembro");
+        user.Click(custo.B_Grava);
+    });
+    user.Click(detalhe.b_modifica);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 61 "
+                     "AND OBSERVACAO = 'Frete de dezembro'")
+                  .AsInteger(),
+              1);
+}
+
 TEST_F(Custos, TheDialogRefusesAnAccountOrObjectTheUserMayNotBookTo)
 {
     struct Caso {
