@@ -25,9 +25,6 @@
 
 namespace {
 
-constexpr auto Chave101 = "50261248217365000280570010000001011100001011";
-constexpr auto Chave102 = "50261248217365000280570010000001021100001027";
-
 /// An access key as the DACTE prints it, in groups of four digits.
 QString Agrupada(QString chave)
 {
@@ -43,6 +40,9 @@ struct CTeServidorTeste : ScreenTest {
         TrustPeers();
         servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
         DefineClausulaIn(14, {21});
+        // The sample's keys carry the month of the day its database was made.
+        Chave101 = Coluna("CHAVE_ACESSO", 211);
+        Chave102 = Coluna("CHAVE_ACESSO", 212);
     }
 
     void Versao(const QString& versao)
@@ -117,6 +117,8 @@ struct CTeServidorTeste : ScreenTest {
     }
 
     ServicosEdocExemplo servicos;
+    QString Chave101;
+    QString Chave102;
 };
 
 } // namespace
@@ -589,7 +591,7 @@ TEST_F(CTeServidorTeste, TheDactesOfTheAuthorisedCTeArePrintedAtTheServerAndJoin
         const PdfReader pdf = PdfReader::FromFile(mesa.abertos[0]);
         EXPECT_EQ(pdf.PageCount(), 2);
         // Each is the DACTE of the CT-e that was sent, with the server's protocol.
-        for (const char* chave : {Chave101, Chave102}) {
+        for (const QString& chave : {Chave101, Chave102}) {
             EXPECT_CONTAINS(pdf.Text(), Agrupada(chave));
             EXPECT_CONTAINS(pdf.Text(), servicos.servidor->Conhecimentos()[chave].protocolo);
         }

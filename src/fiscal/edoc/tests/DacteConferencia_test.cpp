@@ -60,8 +60,11 @@ SELECT 98112, 211, 9811, 'AP-OUTRA', NULL FROM DUAL;
     ASSERT_EQ(dacte.Pages.size(), 2u);
     PdfReader(dacte).SavePictures("dacte-conferencia");
     const QString texto = prints.Last().Text();
-    EXPECT_TRUE(texto.contains("CHAVE: 50261248217365000280550010000016011000016011 NF 000001601"))
-        << texto.toStdString();
+    // The trip's note carries the month of the day the sample was made.
+    const QString chave1601 =
+        Scalar("SELECT NFE_CHAVE_ACESSO FROM TALVO_FIS.CTE_DOCUMENTO WHERE ID_CTE_DOCUMENTO = 2111").AsString();
+    ASSERT_EQ(chave1601.size(), 44);
+    EXPECT_TRUE(texto.contains("CHAVE: " + chave1601 + " NF 000001601")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("NF 2/77"));
     EXPECT_TRUE(texto.contains("CNPJ 12.345.678/0001-90"));
     EXPECT_FALSE(texto.contains("NFe 1/1601")) << "a document with a key shows only its key";

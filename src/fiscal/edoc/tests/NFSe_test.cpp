@@ -5,6 +5,7 @@
 
 #include "frame/Consultas.h"
 #include "host/edoc/ServicosEdocExemplo.h"
+#include "host/sefaz/AutoridadeLocal.h"
 #include "platform/core/Desktop.h"
 #include "platform/core/Event.h"
 #include "platform/core/Files.h"
@@ -169,7 +170,10 @@ TEST_F(NFSe, CancellingTheCurrentAuthorisedNoteAsksTheServerForItsRps)
 
 TEST_F(NFSe, TheExportSavesTheMunicipalitysXmlOfTheNotesDayUnderItsNumber)
 {
-    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET DATA_EMISSAO = TRUNC(SYSDATE) WHERE ID_NOTA_FISCAL IN (900, 901)");
+    // The notes are issued on the day of the municipality, which is on Brasília time as its server's stand-in is,
+    // whatever the machine's day.
+    const TDateTime dia = AutoridadeLocal::Agora().DateOnly();
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET DATA_EMISSAO = :DIA WHERE ID_NOTA_FISCAL IN (900, 901)", {{"DIA", dia}});
     const QString pasta = TestPath("exportados");
     ForceDirectories(pasta);
     IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
@@ -193,7 +197,7 @@ TEST_F(NFSe, TheExportSavesTheMunicipalitysXmlOfTheNotesDayUnderItsNumber)
 
     const QStringList pedidos = Corpos("/nfse/exportaxml");
     ASSERT_EQ(pedidos.size(), 1);
-    const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+    const QString hoje = FormatDateTime("dd/mm/yyyy", dia);
     const QString cnpj =
         SelectValue("SELECT TALVO.SO_NUMERO(CGC) FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2").AsString();
     EXPECT_EQ(pedidos[0].split("\r\n"),

@@ -15,11 +15,12 @@
 namespace {
 
 // The sample trip's CT-e 101, from the branch in Campo Grande to the Três Irmãos market, in the test environment,
-// written by hand from the layout: "%1" is the day of issue.
+// written by hand from the layout: "%1" is its access key, "%2" its moment of issue and "%3" the key of the note it
+// carries, which the sample makes on the day of its database, and "%4" the key's check digit.
 constexpr char CTe101[] =
-    "incluirCTe|VERSAO_2=4.00|ID_3=CTe50261248217365000280570010000001011100001011|CUF_5=50|CCT_6=10000101|"
+    "incluirCTe|VERSAO_2=4.00|ID_3=CTe%1|CUF_5=50|CCT_6=10000101|"
     "CFOP_7=6353|NATOP_8=PRESTACAO DE SERVICO DE TRANSPORTE A ESTABELECIMENTO COMERCI|MOD_10=57|SERIE_11=1|"
-    "NCT_12=101|DHEMI_13=%1T08:00:00-04:00|TPIMP_14=1|TPEMIS_15=1|CDV_16=1|TPAMB_17=2|TPCTE_18=0|PROCEMI_19=0|"
+    "NCT_12=101|DHEMI_13=%2-04:00|TPIMP_14=1|TPEMIS_15=1|CDV_16=%4|TPAMB_17=2|TPCTE_18=0|PROCEMI_19=0|"
     "VERPROC_20=1|CMUNENV_672=5002704|XMUNENV_673=Campo Grande|UFENV_674=MS|MODAL_25=01|TPSERV_26=0|"
     "CMUNINI_27=5002704|XMUNINI_28=Campo Grande|UFINI_29=MS|CMUNFIM_30=3541406|XMUNFIM_31=Presidente Prudente|"
     "UFFIM_32=SP|RETIRA_33=1|INDIETOMA_1406=1|TOMA_36=3|XOBS_87=Entregar pela doca 3.|CNPJ_95=48217365000280|"
@@ -37,7 +38,7 @@ constexpr char CTe101[] =
     "VERSAOMODAL_636=4.00|NFAT_637=101|VORIG_638=1250.00|VLIQ_640=1250.00|RNTRC_305=04718233|"
     "CNPJ_471=48217365000107|XCONTATO_472=Helena Prado Martins|EMAIL_473=ti@valedojatoba.example|"
     "FONE_474=1839005011|salvarCTe|"
-    "incluirInfNFe|CHAVE_156=50261248217365000280550010000016011000016011|salvarInfNFe|"
+    "incluirInfNFe|CHAVE_156=%3|salvarInfNFe|"
     "incluirComp|XNOME_231=FRETE PESO REFR|VCOMP_232=1100.00|salvarComp|"
     "incluirComp|XNOME_231=PEDAGIO|VCOMP_232=150.00|salvarComp|"
     "incluirinfQ|CUNID_274=01|TPMED_275=PESO BRUTO|QCARGA_276=279.6500|salvarinfQ|"
@@ -69,7 +70,28 @@ struct Tx2CTe : DatabaseTest {
 
     QStringList Esperado()
     {
-        return QString(CTe101).arg(Scalar("SELECT TO_CHAR(SYSDATE, 'YYYY-MM-DD') FROM DUAL").AsString()).split('|');
+        const QString chave = Chave(211);
+        return QString(CTe101)
+            .arg(
+                chave, Emissao(211),
+                Scalar("SELECT NFE_CHAVE_ACESSO FROM TALVO_FIS.CTE_DOCUMENTO WHERE ID_CTE_DOCUMENTO = 2111").AsString(),
+                chave.right(1))
+            .split('|');
+    }
+
+    /// The access key that the sample gave the CT-e.
+    QString Chave(int id_cte)
+    {
+        return Scalar("SELECT CHAVE_ACESSO FROM TALVO_FIS.CTE WHERE ID_CTE = :ID", {{"ID", id_cte}}).AsString();
+    }
+
+    /// The CT-e's moment of issue as the sample stored it, "YYYY-MM-DDTHH:MI:SS".
+    QString Emissao(int id_cte)
+    {
+        return Scalar("SELECT TO_CHAR(DATA_EMISSAO, 'YYYY-MM-DD') || 'T' || TO_CHAR(DATA_EMISSAO, 'HH24:MI:SS') "
+                      "FROM TALVO_FIS.CTE WHERE ID_CTE = :ID",
+                      {{"ID", id_cte}})
+            .AsString();
     }
 
     bool Valida(int id_cte = 211)
@@ -124,7 +146,7 @@ TEST_F(Tx2CTe, EarlierLayoutsNameTheTestEnvironmentAndLayout200DescribesVehicles
     Versao("2.00");
     const QStringList dois = Monta();
     EXPECT_EQ(Campo(dois, "VERSAO_2"), "2.00");
-    EXPECT_EQ(Campo(dois, "DHEMI_13").right(9), "T08:00:00");
+    EXPECT_EQ(Campo(dois, "DHEMI_13"), Emissao(211)) << "layout 2.00 names no zone";
     EXPECT_EQ(Campo(dois, "INDIETOMA_1406"), "(none)");
     EXPECT_EQ(Grupos(dois, "ObsCont"), QStringList());
     EXPECT_EQ(Grupos(dois, "veic"),
@@ -258,8 +280,7 @@ TEST_F(Tx2CTe, TheEngineTurnsTheTextIntoACTeThatTheSchemaAccepts)
     kit.SetUF("MS");
 
     QString xml = kit.GerarXMLporTX2("Formato=tx2\r\n" + textoParaConversor(Monta()));
-    EXPECT_TRUE(xml.contains("<infCte Id=\"CTe50261248217365000280570010000001011100001011\" versao=\"4.00\">"))
-        << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<infCte Id=\"CTe" + Chave(211) + "\" versao=\"4.00\">")) << xml.toStdString();
     const QString arquivo = TestPath("cte") + "/cte101.xml";
     WriteTextFile(arquivo, kit.AssinarCT(xml), Encoding::Utf8);
     EXPECT_TRUE(SchemaAccepts(arquivo, SharedPath("fiscal/schemas/cte/cte_v4.00.xsd")));
