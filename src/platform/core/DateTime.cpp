@@ -158,6 +158,24 @@ TDateTime NowAt(int utcOffsetMinutes)
     return Now() + FromMilliseconds(qint64(utcOffsetMinutes - UtcOffsetMinutes()) * 60000);
 }
 
+int UtcOffsetMinutesAt(TDateTime local)
+{
+    return QDateTime(ToDate(local), QTime::fromMSecsSinceStartOfDay(int(TimeOfDay(local)))).offsetFromUtc() / 60;
+}
+
+TDateTime AtUtcOffset(TDateTime local, int utcOffsetMinutes)
+{
+    return local + FromMilliseconds(qint64(utcOffsetMinutes - UtcOffsetMinutesAt(local)) * 60000);
+}
+
+TDateTime FromUtcOffset(TDateTime moment, int utcOffsetMinutes)
+{
+    const TDateTime utc = moment - FromMilliseconds(qint64(utcOffsetMinutes) * 60000).Days();
+    // The local offset is that of the local time sought, found from the instant's own.
+    const TDateTime first = utc + FromMilliseconds(qint64(UtcOffsetMinutesAt(utc)) * 60000);
+    return utc + FromMilliseconds(qint64(UtcOffsetMinutesAt(first)) * 60000);
+}
+
 void Sleep(int milliseconds)
 {
     if (stoppedAt)

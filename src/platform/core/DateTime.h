@@ -59,6 +59,12 @@ int UtcOffsetMinutes();
 /// The date and time now where the clocks are that many minutes ahead of UTC, whatever the machine's zone. It follows
 /// a stopped clock.
 TDateTime NowAt(int utcOffsetMinutes);
+/// Minutes by which local time is ahead of UTC at that local date and time, which may differ from now's by summer time.
+int UtcOffsetMinutesAt(TDateTime local);
+/// A local date and time as the clocks read it, at that instant, where they are that many minutes ahead of UTC.
+TDateTime AtUtcOffset(TDateTime local, int utcOffsetMinutes);
+/// The local date and time of the instant that the clocks read as `moment` where they are that many minutes ahead.
+TDateTime FromUtcOffset(TDateTime moment, int utcOffsetMinutes);
 
 /// Waits; a stopped clock is moved on instead.
 void Sleep(int milliseconds);

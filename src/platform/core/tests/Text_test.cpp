@@ -49,6 +49,28 @@ TEST(Dates, NowAtAnOffsetIsThatZonesTimeWhateverTheMachinesZone)
     tzset();
 }
 
+TEST(Dates, ALocalMomentIsConvertedToAndFromAnOffsetByTheMachinesZoneOnItsOwnDay)
+{
+    const QByteArray zona = qgetenv("TZ");
+    // 23:30 in January and in July, local: Berlin keeps summer time in July.
+    const TDateTime janeiro = EncodeDate(2027, 1, 31) + EncodeTime(23, 30);
+    const TDateTime julho = EncodeDate(2027, 7, 31) + EncodeTime(23, 30);
+    for (const auto& [machine, offsetJaneiro, offsetJulho] :
+         {std::tuple{"UTC", 0, 0}, {"Asia/Tokyo", 540, 540}, {"Europe/Berlin", 60, 120}}) {
+        qputenv("TZ", machine);
+        tzset();
+        EXPECT_EQ(UtcOffsetMinutesAt(janeiro), offsetJaneiro) << machine;
+        EXPECT_EQ(UtcOffsetMinutesAt(julho), offsetJulho) << machine;
+        for (const auto& [local, offset] : {std::pair{janeiro, offsetJaneiro}, {julho, offsetJulho}}) {
+            const TDateTime cuiaba = local - (offset + 240) / 1440.0;
+            EXPECT_EQ(DateTimeToStr(AtUtcOffset(local, -240)), DateTimeToStr(cuiaba)) << machine;
+            EXPECT_EQ(DateTimeToStr(FromUtcOffset(cuiaba, -240)), DateTimeToStr(local)) << machine;
+        }
+    }
+    zona.isNull() ? qunsetenv("TZ") : qputenv("TZ", zona);
+    tzset();
+}
+
 TEST(Text, IsCutAndCasedByCharacters)
 {
     EXPECT_EQ(Copy("Conceição", 7, 10), "ção");
