@@ -2,6 +2,7 @@
 
 #include "host/database/values/Masks.h"
 #include "host/database/values/XmlFunctions.h"
+#include "platform/core/DateTime.h"
 
 #include <QRegularExpression>
 
@@ -265,6 +266,14 @@ Variant Extreme(Arguments a, int direction)
     return best;
 }
 
+// The database's dates and times are this machine's, as its clock reads them, and so its session's zone is the
+// machine's.
+Variant ExtractUtc(Arguments a)
+{
+    const qint64 seconds = ToSeconds(a[0]);
+    return DateValue(seconds - qint64(UtcOffsetMinutesAt(TDateTime(double(seconds) / 86'400))) * 60);
+}
+
 using enum Type;
 
 constexpr Function Table[] = {
@@ -306,6 +315,7 @@ constexpr Function Table[] = {
     {"SIGN", 1, 1, Number, [](Arguments a) -> Variant { return Order(ToNumber(a[0]), 0); }},
     {"SQRT", 1, 1, Number, [](Arguments a) { return NumberValue(std::sqrt(ToDouble(a[0]))); }},
     {"SUBSTR", 2, 3, Text, Substr},
+    {"SYS_EXTRACT_UTC", 1, 1, Date, ExtractUtc},
     {"TO_CHAR", 1, 3, Text, ToChar},
     {"TO_CLOB", 1, 1, Text, ToChar},
     {"TO_DATE", 1, 3, Date, ToDate},
