@@ -3,6 +3,7 @@
 #include "componentes/kit/KitArquivos.h"
 #include "componentes/kit/KitTexto.h"
 #include "platform/core/Brazil.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Secrets.h"
@@ -309,6 +310,43 @@ bool TKitGovUtils::RegexMatchInsensitive(const QString& text, const QString& pat
     if (!expression.isValid())
         throw EConvertError("Expressão regular inválida: " + pattern);
     return expression.match(text).hasMatch();
+}
+
+namespace {
+
+std::optional<int> MinutosDoFuso(const QString& fuso)
+{
+    if (!TKitGovUtils::ValidateTimeZone(fuso))
+        return std::nullopt;
+    const int minutos = fuso.mid(1, 2).toInt() * 60 + fuso.mid(4, 2).toInt();
+    return fuso[0] == '-' ? -minutos : minutos;
+}
+
+} // namespace
+
+QString TKitGovUtils::DataHoraNoFusoSemZona(TDateTime local, const QString& fuso)
+{
+    const auto minutos = MinutosDoFuso(fuso.isEmpty() ? "-03:00" : fuso);
+    if (!minutos)
+        throw EConvertError("Fuso horário inválido: \"" + fuso + "\"");
+    return FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", AtUtcOffset(local, *minutos));
+}
+
+QString TKitGovUtils::DataHoraNoFuso(TDateTime local, const QString& fuso)
+{
+    return DataHoraNoFusoSemZona(local, fuso) + (fuso.isEmpty() ? "-03:00" : fuso);
+}
+
+std::optional<TDateTime> TKitGovUtils::MomentoLocal(const QString& xmlDataHora)
+{
+    const QString texto = xmlDataHora.trimmed();
+    const auto lido = TryIsoToDateTime(texto);
+    if (!lido)
+        return std::nullopt;
+    if (texto.endsWith('Z'))
+        return FromUtcOffset(*lido, 0);
+    const auto minutos = texto.size() > 19 ? MinutosDoFuso(texto.right(6)) : std::nullopt;
+    return minutos ? FromUtcOffset(*lido, *minutos) : lido;
 }
 
 bool TKitGovUtils::ValidateTimeZone(const QString& zone)

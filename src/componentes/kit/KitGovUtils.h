@@ -52,6 +52,13 @@ public:
     /// From lines "name=value".
     static QString GetValueParam(const QString& parameters, const QString& name);
     static TDateTime XsdDateTimeToDateTime(const QString& text);
+    /// A moment of this machine's clock written as the instant it is where the clocks keep `fuso` ("-04:00"),
+    /// "yyyy-mm-ddThh:nn:ss" followed by the zone; an empty zone stands for Brasília's, "-03:00".
+    static QString DataHoraNoFuso(TDateTime local, const QString& fuso);
+    /// The same without the zone written after it.
+    static QString DataHoraNoFusoSemZona(TDateTime local, const QString& fuso);
+    /// This machine's clock at the instant that an XML date-time names; one without a zone is taken as this clock's.
+    static std::optional<TDateTime> MomentoLocal(const QString& xmlDataHora);
     static bool ValidateCPF(const QString& number);
     static bool ValidateCNPJ(const QString& number);
 

@@ -1,3 +1,4 @@
+#include "componentes/kit/KitGovUtils.h"
 #include "componentes/kit/KitTexto.h"
 #include "componentes/nfe/NFeException.h"
 #include "componentes/nfe/NFeUtils.h"
@@ -282,7 +283,7 @@ TEST_F(Envio, ANoteIssuedAfterItReachesTheAuthorityIsRefused)
     int numero = 40;
     for (const auto& [emissao, cStat] :
          {std::pair{Now() + 1.0 / 24, "703"}, {Now() + 2.0 / 86400, "703"}, {Now() - 1.0 / 1440, "100"}}) {
-        const QString dhEmi = FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", emissao) + "-03:00";
+        const QString dhEmi = TKitGovUtils::DataHoraNoFuso(emissao, "-03:00");
         const QString resposta = Emitir(NotaTx2(++numero, 1, {"dhEmi_B09=" + dhEmi}));
         EXPECT_EQ(ExtrairValorTagFilho("infProt", "cStat", resposta), cStat) << dhEmi;
         if (QString(cStat) == "703")

@@ -1,8 +1,10 @@
 #include "fiscal/edoc/U_eDoc.h"
 
+#include "componentes/kit/KitGovUtils.h"
 #include "fiscal/edoc/tests/Certificado.h"
 #include "logistics/integracao/U_IntegracaoMonitoramentoViagens.h"
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
 #include "platform/ui/Application.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
@@ -60,7 +62,7 @@ TEST_F(Console, InvoicingMakesNotesInTypingAndSendingNumbersThem)
     Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE SEQUENCIAL_NOTA = "
         "(SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 8)");
     const QStringList nota = SqlRows("SELECT F.NUMERO_DOCUMENTO, F.SERIE, F.CHAVE_ACESSO, N.NOTA_SAIDA, "
-                                     "TO_CHAR(F.DATA_EMISSAO, 'YYYY-MM-DD') FROM TALVO_NFE.NOTA_FISCAL F, "
+                                     "TO_CHAR(F.DATA_EMISSAO, 'YYYY-MM-DD HH24:MI:SS') FROM TALVO_NFE.NOTA_FISCAL F, "
                                      "TALVO_MAT.NOTA_SAIDA N WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL "
                                      "AND F.SITUACAO = 'P' AND N.SEQUENCIAL_ROMANEIO IN (1, 2)")
                                  .at(0)
@@ -72,7 +74,10 @@ TEST_F(Console, InvoicingMakesNotesInTypingAndSendingNumbersThem)
     ASSERT_EQ(chave.size(), 44);
     const QString cnpj =
         Scalar("SELECT LPAD(TALVO.SO_NUMERO(CGC), 14, '0') FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString();
-    EXPECT_EQ(chave, TKitNFe().CalculaChaveNFe(nota[4], "35", cnpj, "55", "001", "000001521", chave.mid(35, 8), "1"));
+    // The key's month is that of the note's dhEmi, its moment of issue in Brasília.
+    const QString dhEmi = TKitGovUtils::DataHoraNoFuso(TryIsoToDateTime(nota[4]).value(), "-03:00");
+    EXPECT_EQ(chave,
+              TKitNFe().CalculaChaveNFe(dhEmi.left(10), "35", cnpj, "55", "001", "000001521", chave.mid(35, 8), "1"));
 }
 
 TEST_F(Console, AnInvoicePrintedOnItsFormKeepsItsNumberWhenItsNoteIsSent)

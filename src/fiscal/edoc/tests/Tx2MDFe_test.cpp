@@ -2,6 +2,7 @@
 // converter and the published schemas.
 #include "fiscal/edoc/Tx2MDFe.h"
 
+#include "componentes/kit/KitGovUtils.h"
 #include "componentes/kit/KitTexto.h"
 #include "componentes/mdfe/KitMDFe.h"
 #include "componentes/mdfe/MDFeTemplates.h"
@@ -19,54 +20,18 @@
 namespace {
 
 // Manifest 71 as its tables give it, line by line.
-const QStringList Cabecalho{"incluirenviMDFe",
-                            "idLote=15",
-                            "versao=3.00",
-                            "VERSAO_2=3.00",
-                            "ID_3=MDFe" + manifesto::Chave,
-                            "CUF_5=35",
-                            "TPAMB_6=2",
-                            "TPEMIT_7=2",
-                            "MOD_8=58",
-                            "SERIE_9=1",
-                            "NMDF_10=77",
-                            "CMDF_11=00000071",
-                            "CDV_12=0",
-                            "MODAL_13=1",
-                            "DHEMI_14=2024-12-10T08:00:00-03:00",
-                            "TPEMIS_15=1",
-                            "PROCEMI_16=0",
-                            "VERPROC_17=3.00",
-                            "UFINI_18=SP",
-                            "UFFIM_19=SP",
-                            "CNPJ_26=48217365000107",
-                            "IE_27=562000374110",
-                            "XNOME_28=Frigorífico Vale do Jatobá Ltda",
-                            "XFANT_29=Vale do Jatobá",
-                            "XLGR_31=Rodovia do Jatobá",
-                            "NRO_32=4500",
-                            "XBAIRRO_34=Distrito Industrial",
-                            "CMUN_35=3541406",
-                            "XMUN_36=Presidente Prudente",
-                            "CEP_37=19053205",
-                            "UF_38=SP",
-                            "FONE_39=1839005001",
-                            "VERSAOMODAL_42=3.00",
-                            "QCTE_69=1",
-                            "QNFE_71=2",
-                            "VCARGA_73=18412.50",
-                            "CUNID_74=01",
-                            "QCARGA_75=512.3001",
-                            "INFCPL_80=Carga refrigerada Manter a -18 graus",
-                            "TPCARGA_200=05",
-                            "XPROD_201=CARNE BOVINA RESFRIADA",
-                            "CEP_204=19053205",
-                            "CEP_207=01310100",
-                            "CNPJ_179=48217365000107",
-                            "XCONTATO_180=Helena Prado Martins",
-                            "EMAIL_181=ti@valedojatoba.example",
-                            "FONE_182=1839005011",
-                            "salvarenviMDFe"};
+const QStringList Cabecalho{
+    "incluirenviMDFe", "idLote=15", "versao=3.00", "VERSAO_2=3.00", "ID_3=MDFe" + manifesto::Chave, "CUF_5=35",
+    "TPAMB_6=2", "TPEMIT_7=2", "MOD_8=58", "SERIE_9=1", "NMDF_10=77", "CMDF_11=00000071", "CDV_12=0", "MODAL_13=1",
+    // The sample's 08:00 of this machine's clock, in the session's zone.
+    "DHEMI_14=" + TKitGovUtils::DataHoraNoFuso(EncodeDate(2024, 12, 10) + EncodeTime(8, 0), "-03:00"), "TPEMIS_15=1",
+    "PROCEMI_16=0", "VERPROC_17=3.00", "UFINI_18=SP", "UFFIM_19=SP", "CNPJ_26=48217365000107", "IE_27=562000374110",
+    "XNOME_28=Frigorífico Vale do Jatobá Ltda", "XFANT_29=Vale do Jatobá", "XLGR_31=Rodovia do Jatobá", "NRO_32=4500",
+    "XBAIRRO_34=Distrito Industrial", "CMUN_35=3541406", "XMUN_36=Presidente Prudente", "CEP_37=19053205", "UF_38=SP",
+    "FONE_39=1839005001", "VERSAOMODAL_42=3.00", "QCTE_69=1", "QNFE_71=2", "VCARGA_73=18412.50", "CUNID_74=01",
+    "QCARGA_75=512.3001", "INFCPL_80=Carga refrigerada Manter a -18 graus", "TPCARGA_200=05",
+    "XPROD_201=CARNE BOVINA RESFRIADA", "CEP_204=19053205", "CEP_207=01310100", "CNPJ_179=48217365000107",
+    "XCONTATO_180=Helena Prado Martins", "EMAIL_181=ti@valedojatoba.example", "FONE_182=1839005011", "salvarenviMDFe"};
 
 const QStringList Documentos{"incluirinfMunCarrega",
                              "CMUNCARREGA_21=3541406",

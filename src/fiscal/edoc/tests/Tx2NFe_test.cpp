@@ -1,6 +1,7 @@
 // The TX2 text of a note as both consoles write it.
 #include "fiscal/edoc/Tx2NFe.h"
 
+#include "componentes/kit/KitGovUtils.h"
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDocContingenciaEPEC.h"
 #include "fiscal/edoc/tests/ServidorEmpresa1.h"
@@ -45,7 +46,7 @@ QString Erro(const std::function<void()>& chamada)
 constexpr char NotaDoRomaneio[] =
     "INCLUIR|VERSAO_A02=4.00|ID_A03=NFe%1|CUF_B02=35|CNF_B03=%2|"
     "NATOP_B04=VENDA DE PRODUCAO DO ESTABELECIMENTO|MOD_B06=55|SERIE_B07=1|NNF_B08=1521|"
-    "DHEMI_B09=%4T00:00:00-03:00|TPNF_B11=1|CMUNFG_B12=3541406|TPIMP_B21=1|TPEMIS_B22=1|CDV_B23=%3|"
+    "DHEMI_B09=%4|TPNF_B11=1|CMUNFG_B12=3541406|TPIMP_B21=1|TPEMIS_B22=1|CDV_B23=%3|"
     "TPAMB_B24=2|FINNFE_B25=1|INDFINAL_B25A=0|INDPRES_B25B=9|INDINTERMED_B25C=0|PROCEMI_B26=0|VERPROC_B27=1|"
     "CNPJ_C02=48217365000107|XNOME_C03=Frigorífico Vale do Jatobá Ltda|XFANT_C04=Vale do Jatobá|"
     "XLGR_C06=Rodovia do Jatobá|NRO_C07=4500|XBAIRRO_C09=Distrito Industrial|CMUN_C10=3541406|"
@@ -101,7 +102,9 @@ struct Tx2NFe : ScreenTest {
                     "TALVO_NFE.NOTA_FISCAL F WHERE F.ID_NOTA_FISCAL = :ID AND T.SEQUENCIAL_NOTA_SAIDA = "
                     "F.SEQUENCIAL_NOTA ORDER BY T.DATA_VENCIMENTO",
                     {{"ID", nota.id_nota}});
-        const QString emissao = Scalar("SELECT TO_CHAR(SYSDATE, 'YYYY-MM-DD') FROM DUAL").AsString();
+        // The note is issued at the start of the day of this machine's clock, which is that moment in Brasília.
+        const QString emissao =
+            TKitGovUtils::DataHoraNoFuso(Scalar("SELECT TRUNC(SYSDATE) FROM DUAL").AsDateTime(), "-03:00");
         return QString(NotaDoRomaneio)
             .arg(chave, chave.mid(35, 8), chave.right(1), emissao, vencimentos.value(0), vencimentos.value(1))
             .split('|');

@@ -43,7 +43,7 @@ END;
 -- A moment in the layout's form, in the time zone of Brasília.
 CREATE OR REPLACE FUNCTION TALVO_PDV.FORMAT_DATE_NFCE(P_DATA DATE) RETURN VARCHAR2 IS
 BEGIN
-    RETURN TO_CHAR(P_DATA, 'YYYY-MM-DD') || 'T' || TO_CHAR(P_DATA, 'HH24:MI:SS') || '-03:00';
+    RETURN TALVO.DATA_HORA_FUSO(P_DATA, '-03:00');
 END;
 /
 
