@@ -8,7 +8,6 @@
 #include "platform/xml/XmlSchema.h"
 #include "platform/xml/XmlSignature.h"
 
-#include <QDateTime>
 #include <QRegularExpression>
 
 namespace {
@@ -62,13 +61,8 @@ QString AutoridadeLocal::Carimbo(TDateTime momento)
 
 bool AutoridadeLocal::EmitidoDepois(const QString& dhEmi)
 {
-    const QDateTime emissao = QDateTime::fromString(dhEmi.trimmed().left(19), "yyyy-MM-dd'T'HH:mm:ss");
-    if (!emissao.isValid())
-        return false;
-    const QTime hora = emissao.time();
-    return EncodeDate(emissao.date().year(), emissao.date().month(), emissao.date().day()) +
-               EncodeTime(hora.hour(), hora.minute(), hora.second()) >
-           Now();
+    const auto emissao = TKitGovUtils::MomentoLocal(dhEmi);
+    return emissao && *emissao > Now();
 }
 
 bool AutoridadeLocal::BemAssinado(const QString& documento)

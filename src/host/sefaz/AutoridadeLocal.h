@@ -41,8 +41,8 @@ public:
     static TDateTime Agora();
     static QString Carimbo(TDateTime momento = Agora());
     /// Whether a document's moment of emission, its dhEmi, comes after the moment it is received, now: the authorities
-    /// refuse such a document. Its issuers on this machine write the clock of their database, which is this machine's
-    /// whatever zone they name, so the moment is read on this machine's clock.
+    /// refuse such a document. The instants are compared, each in its own zone; a dhEmi without a zone is read on
+    /// this machine's clock.
     static bool EmitidoDepois(const QString& dhEmi);
     /// The reason to refuse an event whose detail, the element under detEvento, is not `elemento` or is not valid
     /// against that schema file of the family's folder; an empty `elemento` stands for a kind that is unknown.
