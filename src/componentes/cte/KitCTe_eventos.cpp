@@ -142,13 +142,13 @@ QString TKitCTe::EnviarInsucessoEntrega(const QString& aChaveCTe, const QString&
     TKitCTeEventos& eventos = GetEventos();
     const QString justificativa =
         aTpMotivo == "4" ? MontarTag("xJustMotivo", TratarCaracteresEspeciaisXml(aJustMotivo)) : QString();
-    const QString detalhe = DetalheDoEvento(
-        "insucessoentrega.xml",
-        {"Insucesso na Entrega do CT-e", aNumProtocolo, aDataHoraTentativa, aNumTentativas, aTpMotivo, justificativa,
-         Opcional("latitude", aLatitude), Opcional("longitude", aLongitude),
-         CalcularHashEntrega(aChaveCTe, aPathImagemTentativaEntrega),
-         FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", Now()) + "-03:00", MontarListaInfEntrega(aListaChavesNFe)},
-        "INSUCESSO_ENTREGA");
+    const QString detalhe =
+        DetalheDoEvento("insucessoentrega.xml",
+                        {"Insucesso na Entrega do CT-e", aNumProtocolo, aDataHoraTentativa, aNumTentativas, aTpMotivo,
+                         justificativa, Opcional("latitude", aLatitude), Opcional("longitude", aLongitude),
+                         CalcularHashEntrega(aChaveCTe, aPathImagemTentativaEntrega),
+                         TKitGovUtils::DataHoraNoFuso(Now(), "-03:00"), MontarListaInfEntrega(aListaChavesNFe)},
+                        "INSUCESSO_ENTREGA");
     const QString retorno = eventos.EnviarEvento(aChaveCTe, aDataHoraEvento, "110190", aSequenciaEvento, detalhe);
     UltimoLogEnvio = eventos.UltimoLogEnvio;
     UltimoLogRetorno = eventos.UltimoLogRetorno;

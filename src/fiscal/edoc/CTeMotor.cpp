@@ -1,5 +1,6 @@
 #include "fiscal/edoc/CTeMotor.h"
 
+#include "componentes/kit/KitGovUtils.h"
 #include "fiscal/edoc/EmailMotor.h"
 #include "fiscal/edoc/RetornoSefaz.h"
 #include "fiscal/edoc/U_eDoc.h"
@@ -180,8 +181,8 @@ bool CTeMotor::enviarCancelamentoCTe(const TDataSet& cte, QString& xml, QString&
 {
     const QString chave = cte["CHAVE_ACESSO"].AsString();
     const TDateTime agora = DataHoraServidor();
-    const QString momento =
-        FormatDateTime("yyyy-mm-dd", agora) + "T" + FormatDateTime("hh:nn:ss", agora) + cte["FUSO"].AsString();
+    // The moment of the database's clock, as the clocks of the issuer's state read it.
+    const QString momento = TKitGovUtils::DataHoraNoFuso(agora, cte["FUSO"].AsString());
     const QString resposta = nativo.kitCTe.CancelarCTEvento(
         chave, cte["NUMERO_PROTOCOLO"].AsString(), TextoEmUmaLinha(DadosCancelamentoNFe.justificativa), momento, "1");
     TRetornoManager evento;

@@ -1,5 +1,6 @@
 #include "fiscal/edoc/CancelamentoNFe.h"
 
+#include "componentes/kit/KitGovUtils.h"
 #include "fiscal/edoc/CancelamentoNFe.sql.h"
 #include "fiscal/edoc/IntegracoesPagamento.h"
 #include "fiscal/edoc/IntegracoesRomaneio.h"
@@ -137,7 +138,8 @@ public:
     {
         const QString chave = nota()["CHAVE_ACESSO"].AsString();
         const TDateTime agora = DataHoraServidor();
-        const QString dataHora = FormatDateTime("yyyy-mm-dd", agora) + "T" + FormatDateTime("hh:nn:ss", agora);
+        // The engine writes the state's zone after it: the moment is given as the clocks of the state read it.
+        const QString dataHora = TKitGovUtils::DataHoraNoFusoSemZona(agora, nota()["FUSO_HORARIO"].AsString());
         const QString evento =
             nativo.kitNFe.CancelarNFeEvento(chave, nota()["NUMERO_PROTOCOLO"].AsString(), justificativa, dataHora, 1,
                                             nota()["FUSO_HORARIO"].AsString(), "1");

@@ -1,8 +1,10 @@
 #include "fiscal/edoc/RetornoSefaz.h"
 
+#include "componentes/kit/KitGovUtils.h"
 #include "fiscal/edoc/ServidorEdoc.h"
 
 #include "platform/core/Errors.h"
+#include "platform/core/Format.h"
 #include "platform/xml/Xml.h"
 
 #include <functional>
@@ -285,7 +287,11 @@ QString formatarDataHoraRetorno(const QString& dataHora)
 
 QString formatarDataHoraEvento(const QDateTime& dataHora, const QString& fusoHorario)
 {
-    return dataHora.toString("yyyy-MM-dd'T'HH:mm:ss") + fusoHorario;
+    // The moment of this machine's clock, as the clocks of that zone read it.
+    const TDateTime local = EncodeDate(dataHora.date().year(), dataHora.date().month(), dataHora.date().day()) +
+                            EncodeTime(dataHora.time().hour(), dataHora.time().minute(), dataHora.time().second());
+    return fusoHorario.isEmpty() ? FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", local)
+                                 : TKitGovUtils::DataHoraNoFuso(local, fusoHorario);
 }
 
 QString extrairValorTag(const QString& texto, const QString& abertura, const QString& fechamento)

@@ -210,7 +210,8 @@ QString MdeLocal::Manifesta(int empresa, int tipo, const QString& chave, const Q
     QString retorno;
     try {
         TKitNFe& motor = Motor(empresa);
-        const QString agora = FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", Now());
+        // The engine writes Brasília's zone after the moment, which is given as the clocks there read it.
+        const QString agora = TKitGovUtils::DataHoraNoFusoSemZona(Now(), "-03:00");
         retorno = ExtrairElemento("retEvento", motor.EnviarManifestacaoDestinatario(tipo, chave, motor.CNPJ,
                                                                                     justificativa, agora, 1, {}, {}));
     } catch (const std::exception& falha) {

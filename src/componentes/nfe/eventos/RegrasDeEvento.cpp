@@ -1,5 +1,6 @@
 #include "componentes/nfe/eventos/RegrasDeEvento.h"
 
+#include "componentes/kit/KitGovUtils.h"
 #include "componentes/kit/KitTexto.h"
 #include "componentes/nfe/NFeUtils.h"
 #include "platform/core/Format.h"
@@ -117,7 +118,7 @@ QString DataHoraXml(const QString& dataHora, const QString& fuso)
 {
     constexpr char Formato[] = "yyyy-mm-dd\"T\"hh:nn:ss";
     if (Trim(dataHora).isEmpty())
-        return FormatDateTime(Formato, Now()) + fuso;
+        return TKitGovUtils::DataHoraNoFuso(Now(), fuso);
     if (SeguePadrao(dataHora, MascaraDataHora))
         return dataHora + fuso;
     return FormatDateTime(Formato, StrToDateTime(dataHora)) + fuso;

@@ -1,5 +1,6 @@
 #include "fiscal/edoc/RetornoSefaz.h"
 
+#include "testing/MachineZone.h"
 #include "testing/Test.h"
 
 TEST(RetornoSefaz, ReadsTheStatusAndTheSendReplies)
@@ -139,9 +140,15 @@ TEST(RetornoSefaz, StatusCodesBecomeStates)
 TEST(RetornoSefaz, DatesAndMarkers)
 {
     EXPECT_EQ(formatarDataHoraRetorno("2019-05-20T10:20:30-03:00"), "20/05/2019 10:20:30");
-    EXPECT_EQ(formatarDataHoraEvento(QDateTime(QDate(2019, 5, 20), QTime(10, 20, 30)), "-03:00"),
-              "2019-05-20T10:20:30-03:00");
-    EXPECT_EQ(formatarDataHoraEvento(QDateTime(QDate(2019, 5, 20), QTime(10, 20, 30)), ""), "2019-05-20T10:20:30");
+    // A moment of the machine's clock is written as the instant it is in the zone named.
+    const QDateTime momento(QDate(2019, 5, 20), QTime(10, 20, 30));
+    for (const auto& [maquina, fuso, texto] : {std::tuple{"America/Sao_Paulo", "-03:00", "2019-05-20T10:20:30-03:00"},
+                                               {"America/Sao_Paulo", "-04:00", "2019-05-20T09:20:30-04:00"},
+                                               {"UTC", "-03:00", "2019-05-20T07:20:30-03:00"},
+                                               {"UTC", "", "2019-05-20T10:20:30"}}) {
+        const MachineZone zona(maquina);
+        EXPECT_EQ(formatarDataHoraEvento(momento, fuso), texto) << maquina << fuso;
+    }
     EXPECT_EQ(extrairValorTag("<ret><cStat>100</cStat></ret>", "<cStat", "</cStat"), "100");
     EXPECT_EQ(extrairValorTag("<ret><xMotivo>x</xMotivo></ret>", "<cStat", "</cStat"), "");
 }
