@@ -82,6 +82,21 @@ struct MomentoDaEmissao : ScreenTest {
             .AsString();
     }
 
+    /// "Envia" on the tab that `aba` opens on the console of company 2, whose documents go through its document
+    /// server; the log of the send.
+    QString EnviaPeloServidor(void (IImplementsEdoc::*aba)())
+    {
+        IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
+        QString log;
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+            user.Click(tela.btnEnvia);
+            log = tela.RichProgresso.Text();
+            user.Close(tela);
+        });
+        (console.*aba)();
+        return log;
+    }
+
     /// CT-e 101 of the trip, of the branch in Mato Grosso do Sul, issued now or `adiante` hours later with a key of
     /// the month of its issue there, and sent through the branch's document server; the log of the send.
     QString EnviaCTe(int adiante = 0)
@@ -91,15 +106,7 @@ struct MomentoDaEmissao : ScreenTest {
         Sql("UPDATE TALVO_FIS.CTE SET DATA_EMISSAO = SYSDATE + :H / 24, CHAVE_ACESSO = :CHAVE WHERE ID_CTE = 211",
             {{"H", adiante}, {"CHAVE", digitos + cte::TKitCTEUtils::DigVerificador(digitos, 9, false)}});
         DefineClausulaIn(14, {21});
-        IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
-        QString log;
-        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
-            user.Click(tela.btnEnvia);
-            log = tela.RichProgresso.Text();
-            user.Close(tela);
-        });
-        console.gerenciarViagem();
-        return log;
+        return EnviaPeloServidor(&IImplementsEdoc::gerenciarViagem);
     }
 
     QString CTe(const QString& coluna)
@@ -119,15 +126,7 @@ struct MomentoDaEmissao : ScreenTest {
             "CHAVE_ACESSO_DIGITO = :DV WHERE ID_MDFE = 71",
             {{"H", adiante}, {"DV", chave.right(1)}});
         DefineClausulaIn(16, {71});
-        IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
-        QString log;
-        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
-            user.Click(tela.btnEnvia);
-            log = tela.RichProgresso.Text();
-            user.Close(tela);
-        });
-        console.gerenciarMDFe();
-        return log;
+        return EnviaPeloServidor(&IImplementsEdoc::gerenciarMDFe);
     }
 
     QString MDFe(const QString& coluna)
@@ -149,6 +148,16 @@ struct MomentoDaEmissao : ScreenTest {
     static bool ProtocoloDepois(const QString& autorizacao, const QString& dhEmi)
     {
         return StrToDateTime(autorizacao) >= TryIsoToDateTime(dhEmi.left(19)).value_or(TDateTime(1e9));
+    }
+
+    /// The TX2 text that a document stored: its dhEmi (the field `campo`) is `dhEmi`, the key after `prefixo` in its
+    /// id_3 bears that month, and the authorisation, "dd/mm/yyyy hh:nn:ss" as the prints show it, comes after it.
+    static void ConfereTexto(const QString& tx2, const QString& campo, const QString& prefixo, const QString& dhEmi,
+                             const QString& autorizacao)
+    {
+        EXPECT_EQ(Campo(tx2, campo), dhEmi);
+        EXPECT_EQ(Campo(tx2, "id_3").mid(prefixo.size() + 2, 4), dhEmi.mid(2, 2) + dhEmi.mid(5, 2));
+        EXPECT_TRUE(ProtocoloDepois(autorizacao, dhEmi)) << autorizacao;
     }
 
     MachineZone zona{"UTC"};
@@ -194,14 +203,11 @@ TEST_F(MomentoDaEmissao, ACTeOfTheBranchInMatoGrossoDoSulNamesItsIssueInItsState
     Relogio(23, 30);
     const QString log = EnviaCTe();
     ASSERT_EQ(CTe("SITUACAO"), "A") << log;
-    const QString tx2 = CTe("ARQUIVO_TX2");
-    const QString dhEmi = Campo(tx2, "dhEmi_13");
-    EXPECT_EQ(dhEmi, Dia() + "T19:30:00-04:00");
-    EXPECT_EQ(Campo(tx2, "id_3").mid(5, 4), AnoMes());
+    const QString dhEmi = Campo(CTe("ARQUIVO_TX2"), "dhEmi_13");
+    ConfereTexto(CTe("ARQUIVO_TX2"), "dhEmi_13", "CTe", Dia() + "T19:30:00-04:00",
+                 CTe("TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')"));
     const QString dhRecbto = ExtrairValorTagFilho("protCTe", "dhRecbto", CTe("ARQUIVO_CTE"));
     EXPECT_GE(Instante(dhRecbto), Instante(dhEmi)) << dhRecbto;
-    EXPECT_TRUE(ProtocoloDepois(CTe("TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')"), dhEmi))
-        << CTe("DATA_AUTORIZACAO");
 }
 
 TEST_F(MomentoDaEmissao, ACTeDatedAnHourAheadIsRefusedByTheAuthority)
@@ -219,12 +225,8 @@ TEST_F(MomentoDaEmissao, AnMDFeNamesItsIssueInTheSessionsZoneAndIsAuthorisedAfte
     Relogio(23, 30);
     const QString log = EnviaMDFe();
     ASSERT_EQ(MDFe("SITUACAO_MDFE"), "A") << log;
-    const QString tx2 = MDFe("ARQUIVO_TX2");
-    const QString dhEmi = Campo(tx2, "dhEmi_14");
-    EXPECT_EQ(dhEmi, Dia() + "T20:30:00-03:00");
-    EXPECT_EQ(Campo(tx2, "id_3").mid(6, 4), AnoMes());
-    EXPECT_TRUE(ProtocoloDepois(MDFe("TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')"), dhEmi))
-        << MDFe("DATA_AUTORIZACAO");
+    ConfereTexto(MDFe("ARQUIVO_TX2"), "dhEmi_14", "MDFe", Dia() + "T20:30:00-03:00",
+                 MDFe("TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')"));
 }
 
 TEST_F(MomentoDaEmissao, AnMDFeDatedAnHourAheadIsRefusedByTheAuthority)

@@ -4,6 +4,7 @@
 #include "fiscal/edoc/Tx2NFe.h"
 
 #include "componentes/cte/KitCTe.h"
+#include "componentes/kit/KitGovUtils.h"
 #include "host/sefaz/CteLocal.h"
 #include "platform/core/Files.h"
 #include "testing/Database.h"
@@ -85,13 +86,13 @@ struct Tx2CTe : DatabaseTest {
         return Scalar("SELECT CHAVE_ACESSO FROM TALVO_FIS.CTE WHERE ID_CTE = :ID", {{"ID", id_cte}}).AsString();
     }
 
-    /// The CT-e's moment of issue as the sample stored it, "YYYY-MM-DDTHH:MI:SS".
+    /// The CT-e's moment of issue, which the sample stored on this machine's clock, as the clocks of its issuer's
+    /// state, Mato Grosso do Sul, read it: "YYYY-MM-DDTHH:MI:SS".
     QString Emissao(int id_cte)
     {
-        return Scalar("SELECT TO_CHAR(DATA_EMISSAO, 'YYYY-MM-DD') || 'T' || TO_CHAR(DATA_EMISSAO, 'HH24:MI:SS') "
-                      "FROM TALVO_FIS.CTE WHERE ID_CTE = :ID",
-                      {{"ID", id_cte}})
-            .AsString();
+        return TKitGovUtils::DataHoraNoFusoSemZona(
+            Scalar("SELECT DATA_EMISSAO FROM TALVO_FIS.CTE WHERE ID_CTE = :ID", {{"ID", id_cte}}).AsDateTime(),
+            "-04:00");
     }
 
     bool Valida(int id_cte = 211)
