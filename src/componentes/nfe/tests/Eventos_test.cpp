@@ -4,6 +4,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/xml/Xml.h"
+#include "testing/MachineZone.h"
 #include "testing/Pdf.h"
 #include "testing/PrintCapture.h"
 #include "testing/nfe/NFeTest.h"
@@ -319,8 +320,14 @@ TEST_F(Eventos, WritesTheLetterInTheLayoutsForms)
     EXPECT_CONTAINS(carta, "<dhEvento>2024-05-02T10:11:12+03:00</dhEvento>");
     EXPECT_CONTAINS(carta, "<nSeqEvento>12</nSeqEvento>");
     EXPECT_CONTAINS(carta, "<xCorrecao>Troca &#8208; do item segundo &amp; &lt;ultimo&gt;</xCorrecao>");
+    // Without a moment, the letter is of now, as the clocks of its zone read it, on a machine of any zone.
+    const MachineZone zona("UTC");
+    Clock::Set(EncodeDate(2027, 1, 31) + EncodeTime(23, 30));
     EXPECT_CONTAINS(nfe.MontarXmlCCe(Chave(), "Texto de correção válido", "", "35", 1, ""),
-                    "<dhEvento>" + FormatDateTime("yyyy-mm-dd", Now()));
+                    "<dhEvento>2027-01-31T20:30:00-03:00</dhEvento>");
+    EXPECT_CONTAINS(nfe.MontarXmlCCe(Chave(), "Texto de correção válido", "", "35", 1, "-04:00"),
+                    "<dhEvento>2027-01-31T19:30:00-04:00</dhEvento>");
+    Clock::Release();
 }
 
 TEST_F(Eventos, BuildsTheIdOfACorrectionLetter)

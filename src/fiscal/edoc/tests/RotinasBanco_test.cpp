@@ -4,6 +4,7 @@
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
 #include "testing/Database.h"
+#include "testing/MachineZone.h"
 
 namespace {
 
@@ -135,5 +136,21 @@ INSERT INTO TALVO_PEC.ITEM_NOTA_DEVOLUCAO (ID_ITEM_NOTA_DEVOLUCAO, SEQUENCIAL_NO
         EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_ITEM, ORIGEM FROM TALVO_NFE.GERACAO_ITEM_NFE ORDER BY SEQUENCIAL_ITEM"),
                   linhas)
             << id;
+    }
+}
+
+TEST_F(RotinasBanco, AMomentOfTheMachinesClockIsWrittenAsTheInstantItIsInTheZoneNamed)
+{
+    // 23:30 on a month's last day, of the clock of machines in three zones.
+    const QString momento = "TO_DATE('31/01/2027 23:30:00', 'DD/MM/YYYY HH24:MI:SS')";
+    for (const auto& [maquina, brasilia, campoGrande] :
+         {std::tuple{"UTC", "2027-01-31T20:30:00-03:00", "2027-01-31T19:30:00-04:00"},
+          {"Asia/Tokyo", "2027-01-31T11:30:00-03:00", "2027-01-31T10:30:00-04:00"},
+          {"America/Sao_Paulo", "2027-01-31T23:30:00-03:00", "2027-01-31T22:30:00-04:00"}}) {
+        const MachineZone zona(maquina);
+        EXPECT_EQ(SqlRows("SELECT TALVO_PDV.FORMAT_DATE_NFCE(" + momento + "), TALVO.DATA_HORA_FUSO(" + momento +
+                          ", '-04:00'), TALVO.DATA_HORA_FUSO(NULL, '-04:00') FROM DUAL"),
+                  QStringList{QString(brasilia) + '|' + campoGrande + '|'})
+            << maquina;
     }
 }

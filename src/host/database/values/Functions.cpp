@@ -266,8 +266,8 @@ Variant Extreme(Arguments a, int direction)
     return best;
 }
 
-// The database's dates and times are this machine's, as its clock reads them, and so its session's zone is the
-// machine's.
+// The database's dates and times are those of this machine's clock, so a date is read as a moment of the machine's
+// zone on that day, whichever zone SESSIONTIMEZONE names.
 Variant ExtractUtc(Arguments a)
 {
     const qint64 seconds = ToSeconds(a[0]);
