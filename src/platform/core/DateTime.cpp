@@ -193,3 +193,8 @@ void Clock::Release()
 {
     stoppedAt.reset();
 }
+
+std::optional<TDateTime> Clock::Stopped()
+{
+    return stoppedAt;
+}

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <compare>
+#include <optional>
 
 /// Days since 30/12/1899, the time being the fraction. Day 0 also stands for "no date".
 class TDateTime {
@@ -73,4 +74,6 @@ namespace Clock {
 /// Stops the clock at a moment, for tests.
 void Set(TDateTime moment);
 void Release();
+/// The moment at which the clock stands, if it is stopped.
+std::optional<TDateTime> Stopped();
 } // namespace Clock

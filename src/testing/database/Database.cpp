@@ -16,24 +16,39 @@ void RemoveOldTemplates(const QDir& folder)
         QFile::remove(old.filePath());
 }
 
-// The sample's dates are relative to the day on which it is built.
+// The sample's dates are relative to the day on which it is built. A program takes its template once, on the day of
+// its clock and in its zone, so that one that runs across midnight does not mix two; and each template is made on a
+// clock stopped at the start of its day, so that no moment of the sample depends on the hour of the first test.
 QString Template()
 {
-    static const QString fingerprint = EmbeddedDatabase::Fingerprint();
-    const QDir folder(BuildPath("sample"));
-    const QString file = folder.filePath(QString("%1-%2.db").arg(fingerprint).arg(Today().Days()));
-    if (QFile::exists(file))
-        return file;
+    static const QString file = [] {
+        const QString fingerprint = EmbeddedDatabase::Fingerprint();
+        const TDateTime day = Today();
+        const QDir folder(BuildPath("sample"));
+        const QString name =
+            folder.filePath(QString("%1-%2-%3.db").arg(fingerprint).arg(day.Days()).arg(UtcOffsetMinutes()));
+        if (QFile::exists(name))
+            return name;
 
-    folder.mkpath(".");
-    QLockFile lock(folder.filePath("lock"));
-    lock.setStaleLockTime(0);
-    if (!lock.lock())
-        Raise("Cannot lock " + folder.path());
-    if (!QFile::exists(file)) {
-        RemoveOldTemplates(folder);
-        EmbeddedDatabase::Create(file);
-    }
+        folder.mkpath(".");
+        QLockFile lock(folder.filePath("lock"));
+        lock.setStaleLockTime(0);
+        if (!lock.lock())
+            Raise("Cannot lock " + folder.path());
+        if (!QFile::exists(name)) {
+            RemoveOldTemplates(folder);
+            const std::optional<TDateTime> stopped = Clock::Stopped();
+            Clock::Set(day);
+            try {
+                EmbeddedDatabase::Create(name);
+            } catch (...) {
+                stopped ? Clock::Set(*stopped) : Clock::Release();
+                throw;
+            }
+            stopped ? Clock::Set(*stopped) : Clock::Release();
+        }
+        return name;
+    }();
     return file;
 }
 

@@ -1,6 +1,7 @@
 // The sample company is what README.md says it is.
 #include "host/database/EmbeddedDatabase.h"
 #include "platform/core/Brazil.h"
+#include "platform/core/DateTime.h"
 #include "platform/data/Query.h"
 #include "testing/Database.h"
 
@@ -19,6 +20,17 @@ TEST_F(Sample, EveryEntityHasAValidTaxNumberAndACity)
         EXPECT_FALSE(entity["CIDADE"].IsNull()) << number;
     }
     EXPECT_GT(entities.RecordCount(), 20);
+}
+
+TEST_F(Sample, ItsMomentsAreTheStartOfTheDayOnWhichItWasMade)
+{
+    // Made on a clock stopped at the start of its day, the sample's times do not depend on the hour of the first test
+    // of the day, and none is later than now.
+    const TDateTime emissao = Scalar("SELECT DATA_EMISSAO FROM TALVO_FIS.CTE WHERE ID_CTE = 211").AsDateTime();
+    EXPECT_EQ(emissao, emissao.DateOnly());
+    EXPECT_LE(emissao, Now());
+    EXPECT_GE(emissao, Today() - 1) << "a program that has run across midnight keeps the template it began with";
+    EXPECT_EQ(Scalar("SELECT DATA_EMISSAO FROM TALVO_FIS.CTE WHERE ID_CTE = 212").AsDateTime(), emissao);
 }
 
 TEST_F(Sample, EveryEmployeeWithAUserNameCanLogIn)
