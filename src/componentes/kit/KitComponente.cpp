@@ -5,16 +5,14 @@
 #include "platform/core/Files.h"
 #include "platform/core/Text.h"
 
-#include <QDateTime>
-#include <QFileInfo>
-
 namespace {
 
 bool EhRecente(const QString& arquivo)
 {
-    constexpr qint64 QuatroHoras = 4 * 3600;
-    const QFileInfo info(arquivo);
-    return info.exists() && std::abs(info.lastModified().secsTo(QDateTime::currentDateTime())) < QuatroHoras;
+    // On the platform's clock, as every moment of the kit.
+    constexpr double QuatroHoras = 4.0 / 24;
+    const TDateTime gravado = FileModified(arquivo);
+    return !gravado.IsEmpty() && std::abs(Now() - gravado) < QuatroHoras;
 }
 
 } // namespace

@@ -3,11 +3,14 @@
 #include "platform/core/Errors.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <atomic>
 #include <filesystem>
@@ -319,6 +322,41 @@ QString ProgramFolder()
     if (!InstalledFolder.isEmpty())
         return InstalledFolder.endsWith('/') ? InstalledFolder : InstalledFolder + '/';
     return QCoreApplication::applicationDirPath() + '/';
+}
+
+namespace {
+
+/// The file system's present, in milliseconds since 1970: the time that it writes on a file made now. It is the clock
+/// of every file's time, which a shifted or stopped platform clock does not move.
+qint64 FileSystemNow()
+{
+    QTemporaryFile probe(QDir::tempPath() + "/clock-XXXXXX");
+    if (!probe.open())
+        throw EInOutError("Não foi possível criar um arquivo em \"" + QDir::tempPath() + "\".");
+    return QFileInfo(probe.fileName()).lastModified().toMSecsSinceEpoch();
+}
+
+constexpr double MillisecondsPerDay = 86'400'000.0;
+
+} // namespace
+
+TDateTime FileModified(const QString& path)
+{
+    const QFileInfo file(ResolvePath(path));
+    if (!file.exists())
+        return {};
+    const qint64 age = FileSystemNow() - file.lastModified().toMSecsSinceEpoch();
+    return Now() - double(age) / MillisecondsPerDay;
+}
+
+void SetFileModified(const QString& path, TDateTime moment)
+{
+    const qint64 ahead = qRound64((moment - Now()) * MillisecondsPerDay);
+    QFile file(ResolvePath(path));
+    if (!file.open(QFile::ReadWrite | QFile::ExistingOnly) ||
+        !file.setFileTime(QDateTime::fromMSecsSinceEpoch(FileSystemNow() + ahead, Qt::UTC),
+                          QFile::FileModificationTime))
+        throw EInOutError("Não foi possível datar o arquivo \"" + path + "\".");
 }
 
 bool FileExists(const QString& path)

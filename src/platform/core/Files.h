@@ -2,6 +2,7 @@
 // Failures raise EInOutError, naming the file.
 #pragma once
 
+#include "platform/core/DateTime.h"
 #include "platform/core/Encoding.h"
 
 #include <QStringList>
@@ -47,6 +48,12 @@ bool DeleteFile(const QString& path);
 /// These replace an existing target.
 void CopyFile(const QString& from, const QString& to);
 void RenameFile(const QString& from, const QString& to);
+/// When the file was last written, on the platform's clock (`Now()`): the file's age as the file system tells it,
+/// taken back from now, so that a clock that a test stops or shifts reads files as it reads the rest. Empty where
+/// there is no file.
+TDateTime FileModified(const QString& path);
+/// Dates the file's last write at a moment of the platform's clock, as `FileModified` reads it.
+void SetFileModified(const QString& path, TDateTime moment);
 /// The names of the folder's files that match a wildcard pattern in any letter case, sorted.
 QStringList ListFiles(const QString& folder, const QString& pattern = "*");
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
@@ -145,7 +146,8 @@ public:
             return suffix.isEmpty() ? QString("Arquivo") : "Arquivo " + suffix;
         }
         case 3:
-            return portuguese.toString(files->lastModified(item), QLocale::ShortFormat);
+            // On the platform's clock, as the program reads every file's time.
+            return FormatDateTime("dd/mm/yyyy hh:nn", FileModified(files->filePath(item)));
         default:
             return QIdentityProxyModel::data(index, role);
         }

@@ -198,11 +198,8 @@ TEST_F(Servicos, OldServerListsAreDownloadedBeforeTheStatusUnlessTurnedOff)
     const QByteArray producao = ReadFile(cte.ArquivoServidoresProd());
     recursos.On("GET", "/ini-servidores/cte/cteServidoresProd.zip", {Zip(producao + ";nova")});
     recursos.On("GET", "/ini-servidores/cte/cteServidoresHom.zip", {Zip(homologacao + ";nova")});
-    const auto envelhecer = [](const QString& arquivo) {
-        QFile lista(arquivo);
-        ASSERT_TRUE(lista.open(QFile::Append));
-        lista.setFileTime(QDateTime::currentDateTime().addSecs(-5 * 3600), QFile::FileModificationTime);
-    };
+    // Five hours old on the clock that the kit reads.
+    const auto envelhecer = [](const QString& arquivo) { SetFileModified(arquivo, Now() - 5.0 / 24); };
     envelhecer(cte.ArquivoServidoresHom());
     envelhecer(cte.ArquivoServidoresProd());
 

@@ -44,11 +44,8 @@ TEST_F(Servicos, OldServerListsAreDownloadedBeforeTheStatusUnlessTurnedOffAndABa
     QByteArray novaHomologacao = "[PR]\r\nsem portal";
     recursos.On("GET", "/ini-servidores/mdfe/mdfeServidoresHom.zip",
                 [&](const PeerRequest&) { return PeerReply{Zip(novaHomologacao)}; });
-    const auto envelhecer = [](const QString& arquivo) {
-        QFile lista(arquivo);
-        ASSERT_TRUE(lista.open(QFile::Append));
-        lista.setFileTime(QDateTime::currentDateTime().addSecs(-5 * 3600), QFile::FileModificationTime);
-    };
+    // Five hours old on the clock that the kit reads.
+    const auto envelhecer = [](const QString& arquivo) { SetFileModified(arquivo, Now() - 5.0 / 24); };
     envelhecer(mdfe.ArquivoServidoresHom());
     envelhecer(mdfe.ArquivoServidoresProd());
 

@@ -91,9 +91,8 @@ TEST_F(Configuracao, OldServerListsAreReplacedOnlyByTwoGenuineOnes)
     nfe.StatusDoServico();
     EXPECT_TRUE(recursos.Requests().empty());
 
-    QFile lista(nfe.ArquivoServidoresHom());
-    ASSERT_TRUE(lista.open(QFile::Append));
-    lista.setFileTime(QDateTime::currentDateTime().addSecs(-4 * 3600), QFile::FileModificationTime);
+    // Four hours old on the clock that the kit reads.
+    SetFileModified(nfe.ArquivoServidoresHom(), Now() - 4.0 / 24);
     nfe.StatusDoServico();
     EXPECT_EQ(ReadFile(nfe.ArquivoServidoresProd()), producao);
 

@@ -1,3 +1,4 @@
+#include "platform/core/DateTime.h"
 #include "platform/core/Desktop.h"
 #include "platform/core/Event.h"
 #include "platform/core/Files.h"
@@ -106,6 +107,27 @@ TEST(Files, AFailedWriteLeavesTheOldContent)
         EXPECT_EQ(ListFiles(folder), QStringList{"a.rem"});
         EXPECT_ERROR(WriteFile(JoinPath(folder, "missing/a.rem"), "x"), "missing/a.rem");
     }
+}
+
+TEST(Files, AFilesTimeIsReadAndSetOnThePlatformsClock)
+{
+    constexpr double Second = 1.0 / 86400;
+    const QString path = JoinPath(TestPath(), "lista.ini");
+    EXPECT_TRUE(FileModified(path).IsEmpty());
+    WriteFile(path, "x");
+    EXPECT_NEAR(FileModified(path).Days(), Now().Days(), 2 * Second);
+    SetFileModified(path, Now() - 5.0 / 24);
+    EXPECT_NEAR(FileModified(path).Days(), (Now() - 5.0 / 24).Days(), 2 * Second);
+
+    // On a clock that a test stops elsewhere, a file written now was written at the clock's moment.
+    const TDateTime moment = EncodeDate(2028, 2, 29) + EncodeTime(2, 30);
+    Clock::Set(moment);
+    Finally release{[] { Clock::Release(); }};
+    WriteFile(path, "y");
+    EXPECT_NEAR(FileModified(path).Days(), moment.Days(), 2 * Second);
+    SetFileModified(path, moment - 1);
+    EXPECT_NEAR(FileModified(path).Days(), (moment - 1).Days(), 2 * Second);
+    EXPECT_ERROR(SetFileModified(JoinPath(TestPath(), "missing.ini"), moment), "missing.ini");
 }
 
 TEST(Files, TheTemporaryFolderIsThisProcesssAlone)

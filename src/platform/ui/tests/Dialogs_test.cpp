@@ -1,5 +1,6 @@
 // The real dialogs, which the scripted user otherwise stands in for.
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
@@ -243,8 +244,8 @@ TEST(Dialogs, TheFileListSpeaksPortugueseOnAMachineInEnglish)
                         texts += files.index(row, column, list->rootIndex()).data().toString();
             return texts;
         };
-        const QString today =
-            QLocale(QLocale::Portuguese, QLocale::Brazil).toString(QDate::currentDate(), "dd/MM/yyyy");
+        // On the clock that the program reads the files' times with.
+        const QString today = FormatDateTime("dd/mm/yyyy", Today());
         const QStringList pasta = row("Processados");
         ASSERT_EQ(pasta.size(), 3);
         EXPECT_EQ(pasta[0], "");
