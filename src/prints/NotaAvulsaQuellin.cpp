@@ -7,8 +7,8 @@
 #include "prints/NotaAvulsaQuellin.sql.h"
 
 #include "frame/Consultas.h"
-
-#include <QTime>
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 
 namespace nota_saida::avulsa {
 namespace {
@@ -49,7 +49,7 @@ const Bloco Cabecalho = {
     {14, 2, Nota("CIDADE_CLIENTE")},
     {14, 84, Nota("UF_CLIENTE")},
     {14, 90, Nota("INSCRICAO_ESTADUAL_CLIENTE")},
-    {14, 126, [](const Impressao&) { return QTime::currentTime().toString("hh:mm:ss"); }},
+    {14, 126, [](const Impressao&) { return FormatDateTime("hh:nn:ss", Now()); }},
 };
 
 void Parcelas(Impressao& i)

@@ -7,11 +7,11 @@
 #include "componentes/kit/KitArquivos.h"
 #include "componentes/kit/KitIni.h"
 #include "componentes/kit/KitTexto.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Files.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/Text.h"
 
-#include <QDateTime>
 #include <QRegularExpression>
 
 namespace cte {
@@ -173,11 +173,10 @@ QString TKitCustomCTe::Escape(const QString& texto)
 
 QString TKitCustomCTe::GerarNomeArquivoLog(const QString& aNome, const QString& aID) const
 {
-    const QDateTime agora = QDateTime::currentDateTime();
-    const QDate dia = agora.date();
-    const QTime hora = agora.time();
+    const TDateTime agora = Now();
     QStringList partes;
-    for (const int parte : {dia.year(), dia.month(), dia.day(), hora.hour(), hora.minute(), hora.second(), hora.msec()})
+    for (const int parte :
+         {agora.Year(), agora.Month(), agora.Day(), agora.Hour(), agora.Minute(), agora.Second(), agora.Millisecond()})
         partes << QString::number(parte);
     if (!aID.isEmpty())
         partes << aID;

@@ -3,6 +3,7 @@
 #include "fiscal/edoc/ArquivoExpedicao.sql.h"
 #include "fiscal/edoc/U_eDoc.h"
 
+#include "platform/core/DateTime.h"
 #include "platform/core/EditMask.h"
 #include "platform/core/Files.h"
 #include "platform/net/Json.h"
@@ -57,7 +58,7 @@ bool passoData(QString& texto, const QString& mascara)
 {
     QDate data = QDate::fromString(texto.trimmed(), "dd/MM/yyyy");
     if (!data.isValid())
-        data = QDate::fromString(texto.trimmed() + '/' + QString::number(QDate::currentDate().year()), "dd/MM/yyyy");
+        data = QDate::fromString(texto.trimmed() + '/' + QString::number(Today().Year()), "dd/MM/yyyy");
     if (!data.isValid())
         return false;
     texto = FormatDateTime(mascara, EncodeDate(data.year(), data.month(), data.day()));

@@ -2,9 +2,9 @@
 
 #include "host/averbacao/AverbacaoLocal.sql.h"
 #include "host/database/EmbeddedDatabase.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "platform/xml/Xml.h"
-
-#include <QDateTime>
 
 namespace {
 
@@ -58,11 +58,11 @@ AverbacaoLocal::AverbacaoLocal()
         // The key holds the series (3 digits) and the number (9 digits) after the state, month, issuer and model.
         const QString serie = QString::number(chave.mid(22, 3).toInt());
         const QString numero = QString::number(chave.mid(25, 9).toLongLong());
-        const QDateTime agora = QDateTime::currentDateTime();
-        const QString protocolo = "0600" + chave.mid(25, 9) + agora.toString("HHmmss");
+        const TDateTime agora = Now();
+        const QString protocolo = "0600" + chave.mid(25, 9) + FormatDateTime("hhnnss", agora);
         const QString corpo = "<Resposta><AVERBADO><NUMDOC>" + numero + "</NUMDOC><SERIEDOC>" + serie +
-                              "</SERIEDOC><PROTOCOLO><DATA>" + agora.toString("dd/MM/yyyy") + "</DATA><HORA>" +
-                              agora.toString("HH:mm:ss") + "</HORA><PROTOCOLONUMERO>" + protocolo +
+                              "</SERIEDOC><PROTOCOLO><DATA>" + FormatDateTime("dd/mm/yyyy", agora) + "</DATA><HORA>" +
+                              FormatDateTime("hh:nn:ss", agora) + "</HORA><PROTOCOLONUMERO>" + protocolo +
                               "</PROTOCOLONUMERO></PROTOCOLO></AVERBADO></Resposta>";
         return PeerReply{Resposta(corpo).toLatin1(), 200, "text/xml; charset=ISO-8859-1"};
     });

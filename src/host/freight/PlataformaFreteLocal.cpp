@@ -4,6 +4,7 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
 #include "platform/xml/Xml.h"
 
 #include <QDateTime>
@@ -27,7 +28,7 @@ constexpr const char* Enumeradores =
 
 QString Agora()
 {
-    return QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm:ss");
+    return FormatDateTime("dd/mm/yyyy hh:nn:ss", Now());
 }
 
 /// The members of a result envelope; `objeto` is the element `a:Objeto` whole, or empty.
@@ -586,7 +587,9 @@ void PlataformaFreteLocal::EmiteDocumentos(Carga& carga, const std::vector<int>&
             return std::ranges::find(emitido.second.protocolosPedido, pedido) != emitido.second.protocolosPedido.end();
         });
     };
-    const QDateTime agora = QDateTime::currentDateTime();
+    const TDateTime momento = Now();
+    const QDateTime agora(QDate(momento.Year(), momento.Month(), momento.Day()),
+                          QTime(momento.Hour(), momento.Minute(), momento.Second()));
     for (int pedido : pedidos) {
         if (temCTe(pedido))
             continue;

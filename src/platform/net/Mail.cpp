@@ -1,5 +1,6 @@
 #include "platform/net/Mail.h"
 
+#include "platform/core/DateTime.h"
 #include "platform/core/Files.h"
 #include "platform/core/Text.h"
 #include "platform/net/Transfer.h"
@@ -41,10 +42,19 @@ QString AddressHeader(const char* name, QStringList addresses)
     return name + addresses.join(", ");
 }
 
+// Now on the platform's clock, with the machine's offset.
+QString DateHeader()
+{
+    const TDateTime now = Now();
+    return QDateTime(QDate(now.Year(), now.Month(), now.Day()), QTime(now.Hour(), now.Minute(), now.Second()),
+                     Qt::OffsetFromUTC, UtcOffsetMinutes() * 60)
+        .toString(Qt::RFC2822Date);
+}
+
 QStringList Headers(const MailMessage& message)
 {
     QStringList headers{
-        "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date),
+        "Date: " + DateHeader(),
         AddressHeader("From: ", {message.From}),
         "Subject: " + HeaderText(message.Subject),
     };
