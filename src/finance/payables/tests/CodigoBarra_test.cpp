@@ -4,6 +4,7 @@
 #include "finance/payables/tests/Amostra.h"
 #include "frame/dialogs/U_PesquisaGlobal.h"
 
+#include "platform/core/Format.h"
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
 #include "testing/Terminal.h"
@@ -167,17 +168,76 @@ TEST_F(CodigoBarra, ACodeShorterThanItsTypesPiecesChangesNothing)
     user.Click(detalhe.SpeedButton1);
 }
 
+namespace {
+
+/// FEBRABAN's check digit of a collection code's digits by modulus 10 (weights 2, 1 from the right, the digits of each
+/// product added).
+int Modulo10(const QString& digitos)
+{
+    int soma = 0;
+    int peso = 2;
+    for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
+        const int produto = digitos[i].digitValue() * peso;
+        soma += produto / 10 + produto % 10;
+        peso = 3 - peso;
+    }
+    return (10 - soma % 10) % 10;
+}
+
+/// The same by modulus 11 (weights 2 to 9 from the right; a remainder of 0 or 1 gives 0).
+int Modulo11(const QString& digitos)
+{
+    int soma = 0;
+    int peso = 2;
+    for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
+        soma += digitos[i].digitValue() * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    return resto <= 1 ? 0 : 11 - resto;
+}
+
+/// A bill of 123,45 of company 0001 falling due on that day, whose third character ("6" or "8") chooses the modulus:
+/// its bar code and its four blocks, each with its digit.
+std::pair<QString, QString> Conta(const QString& inicio, TDateTime vencimento)
+{
+    const auto digito = inicio.endsWith('6') ? Modulo10 : Modulo11;
+    const QString corpo =
+        inicio + "00000012345" + "0001" + FormatDateTime("yyyymmdd", vencimento) + "12345678901234567";
+    const QString codigo = corpo.left(3) + QString::number(digito(corpo)) + corpo.mid(3);
+    QString blocos;
+    for (int i = 0; i < 44; i += 11)
+        blocos += codigo.mid(i, 11) + QString::number(digito(codigo.mid(i, 11)));
+    return {codigo, blocos};
+}
+
+} // namespace
+
+TEST_F(CodigoBarra, TheBillsOfTheTestAreThoseOfTheBanksManual)
+{
+    // Bills falling due on 15/01/2027, as the collection layout gives their digits.
+    using Par = std::pair<QString, QString>;
+    EXPECT_EQ(Conta("836", EncodeDate(2027, 1, 15)),
+              Par("83630000001234500012027011512345678901234567", "836300000012234500012021701151234567789012345672"));
+    EXPECT_EQ(Conta("838", EncodeDate(2027, 1, 15)),
+              Par("83840000001234500012027011512345678901234567", "838400000014234500012021701151234569789012345675"));
+}
+
 TEST_F(CodigoBarra, ABillsBarCodeGivesItsBlocksDueDateAndValueByEitherModulus)
 {
+    // The bills fall due two weeks after the title's issue: a due date before the issue would be dropped.
+    const TDateTime vencimento =
+        Scalar("SELECT DATA_EMISSAO FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 90").AsDateTime() + 14;
     struct Caso {
-        const char* codigo;
-        const char* blocos;
-    } casos[] = {
-        // Character 3 "6": digits by modulus 10.
-        {"83630000001234500012027011512345678901234567", "836300000012234500012021701151234567789012345672"},
-        // Character 3 "8": by modulus 11.
-        {"83840000001234500012027011512345678901234567", "838400000014234500012021701151234569789012345675"},
+        QString codigo;
+        QString blocos;
     };
+    std::vector<Caso> casos;
+    // Character 3 "6": digits by modulus 10; "8": by modulus 11.
+    for (const char* inicio : {"836", "838"}) {
+        const auto [codigo, blocos] = Conta(inicio, vencimento);
+        casos.push_back({codigo, blocos});
+    }
     auto& detalhe = Altera();
     for (const Caso& caso : casos) {
         user.ExpectModal<Tela>([&](Tela& tela) {
@@ -188,7 +248,7 @@ TEST_F(CodigoBarra, ABillsBarCodeGivesItsBlocksDueDateAndValueByEitherModulus)
             TQuery& linha = tela.MainTable;
             EXPECT_EQ(linha["LINHA_DIGITAVEL_BOLETO"].AsString(), caso.blocos);
             EXPECT_EQ(linha["LINHA_DIGITAVEL_BLOCO2"].AsString(), QString(caso.blocos).mid(12, 12));
-            EXPECT_EQ(linha["DATA_VENCIMENTO_BOLETO"].AsDateTime(), EncodeDate(2027, 1, 15));
+            EXPECT_EQ(linha["DATA_VENCIMENTO_BOLETO"].AsDateTime(), vencimento);
             EXPECT_EQ(linha["VALOR"].AsFloat(), 123.45);
             EXPECT_TRUE(bradesco.VencimentoContas.ReadOnly());
 

@@ -349,7 +349,9 @@ namespace {
 struct MultiCTeImportacao : MultiCTeResolve {
     MultiCTeImportacao()
     {
-        Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) - 400");
+        const QDate inicio = PlataformaFreteLocal::EmissaoExemplo().date().addDays(-400);
+        Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = :INICIO",
+            {{"INICIO", EncodeDate(inicio.year(), inicio.month(), inicio.day())}});
         // The NF-e that the platform's CT-e carry is the company's authorised invoice 5120.
         Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET CHAVE_ACESSO = :CHAVE WHERE ID_NOTA_FISCAL = 9001",
             {{"CHAVE", PlataformaFreteLocal::ChaveNotaExemplo}});

@@ -7,6 +7,8 @@
 #include "testing/Peers.h"
 #include "testing/Screen.h"
 
+#include <QDateTime>
+
 namespace {
 
 const QString Ns = "http://localhost/sivirafull/Service.asmx";
@@ -183,7 +185,9 @@ TEST_F(Monitoramento, ATripWithTwoDeliveriesIsImportedAndRecordedAsSent)
     EXPECT_TRUE(copia.contains("<Login>frigorifico</Login><Senha></Senha><Viagem><Identificador>700</Identificador>"))
         << copia.toStdString();
     EXPECT_TRUE(copia.contains("<Entregas><Entrega><Sequencia>2</Sequencia>"));
-    EXPECT_TRUE(copia.contains("<EstimativaInicio>2027-01-02 00:00:00</EstimativaInicio>"));
+    // The copy gives the request's moments, which name UTC, in the machine's zone.
+    const QString inicio = QDateTime::fromString(dia2, Qt::ISODateWithMs).toLocalTime().toString("yyyy-MM-dd hh:mm:ss");
+    EXPECT_TRUE(copia.contains("<EstimativaInicio>" + inicio + "</EstimativaInicio>")) << inicio.toStdString();
     EXPECT_TRUE(
         Romaneio("XML_RETORNO_MONITORAMENTO").contains("\"><ImportarViagemResponse><Id>57</Id><Mensagem>OK</Mensagem>"))
         << Romaneio("XML_RETORNO_MONITORAMENTO").toStdString();
