@@ -33,6 +33,33 @@ TEST_F(Sample, ItsMomentsAreTheStartOfTheDayOnWhichItWasMade)
     EXPECT_EQ(Scalar("SELECT DATA_EMISSAO FROM TALVO_FIS.CTE WHERE ID_CTE = 212").AsDateTime(), emissao);
 }
 
+TEST_F(Sample, EachDocumentsKeyCarriesTheMonthOfItsIssueInItsOwnZone)
+{
+    // On the first day of a month a moment of the machine's day may still be of the month before on the clocks of
+    // Brasília or of the branch's state; the key follows those clocks, as the document's time does.
+    const QStringList chaves = SqlRows(R"(
+        SELECT 'CT-e ' || C.ID_CTE || '|' || SUBSTR(C.CHAVE_ACESSO, 3, 4) || '|'
+               || TO_CHAR(TALVO.DATA_NO_FUSO(C.DATA_EMISSAO, E.FUSO_HORARIO), 'YYMM')
+          FROM TALVO_FIS.CTE C, TALVO_MAT.ESTADO E
+         WHERE C.ID_CTE IN (211, 212) AND E.UF = 'MS'
+        UNION ALL
+        SELECT 'MDF-e|' || SUBSTR(CHAVE_ACESSO, 3, 4) || '|'
+               || TO_CHAR(TALVO.DATA_NO_FUSO(DATA_EMISSAO, SESSIONTIMEZONE), 'YYMM')
+          FROM TALVO_FIS.MDFE WHERE ID_MDFE = 2190
+        UNION ALL
+        SELECT 'NF-e ' || ID_NOTA_FISCAL || '|' || SUBSTR(CHAVE_ACESSO, 3, 4) || '|'
+               || TO_CHAR(TALVO.DATA_NO_FUSO(DATA_EMISSAO, '-03:00'), 'YYMM')
+          FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL IN (946, 947)
+        UNION ALL
+        SELECT 'NFC-e|' || SUBSTR(CHAVE_ACESSO, 3, 4) || '|' || TO_CHAR(TALVO.DATA_NO_FUSO(DATA_EMISSAO, '-03:00'), 'YYMM')
+          FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001)");
+    ASSERT_EQ(chaves.size(), 6);
+    for (const QString& chave : chaves) {
+        const QStringList partes = chave.split('|');
+        EXPECT_EQ(partes[1], partes[2]) << chave.toStdString();
+    }
+}
+
 TEST_F(Sample, EveryEmployeeWithAUserNameCanLogIn)
 {
     const QStringList users = SqlRows("SELECT USERNAME FROM TALVO_RH.FUNCIONARIO WHERE USERNAME IS NOT NULL");

@@ -1,6 +1,7 @@
 -- A trip of the branch in Campo Grande with two CT-e still in typing, one to each customer in São Paulo, under layout
 -- 4.00; the branch is its own sender, and each recipient takes the service. They are dated eight o'clock of the day, or
--- the moment the sample is made if that is earlier, and their keys carry that month.
+-- the moment the sample is made if that is earlier, and their keys carry the month of that moment on the clocks of
+-- their state, which may be the month before the machine's on its first day.
 
 UPDATE TALVO_NFE.PARAMETROS
    SET VERSAO_CTE_MODAL = '4.00', CNPJ_RESP_TECNICO = '48217365000107', NOME_RESP_TECNICO = 'Helena Prado Martins',
@@ -27,24 +28,30 @@ INSERT INTO TALVO_FIS.CTE
 SELECT 211, 2, 21, 101, 'D', 1, '1', 'CTe', '57', 0, K.C || TALVO_NFE.DIGITO_CHAVE_ACESSO(K.C), 10000101, 1,
        LEAST(TRUNC(SYSDATE) + 8 / 24, SYSDATE), 6353, 6, 1, 5002, 5002, 5104, 'Casa de Carnes Três Irmãos Ltda', 3, 1250,
        1250, '00', 1250, 12, 150, 13084.66, 'CARNE BOVINA RESFRIADA', '04718233', 'ADMIN', 'Entregar pela doca 3.'
-  FROM (SELECT '50' || TO_CHAR(SYSDATE, 'YYMM') || '48217365000280' || '57' || '001' || '000000101' || '1' || '10000101' C
-          FROM DUAL) K
+  FROM (SELECT '50' || TO_CHAR(TALVO.DATA_NO_FUSO(LEAST(TRUNC(SYSDATE) + 8 / 24, SYSDATE), E.FUSO_HORARIO), 'YYMM')
+               || '48217365000280' || '57' || '001' || '000000101' || '1' || '10000101' C
+          FROM TALVO_MAT.ESTADO E
+         WHERE E.UF = 'MS') K
 UNION ALL
 SELECT 212, 2, 21, 102, 'D', 1, '1', 'CTe', '57', 0, K.C || TALVO_NFE.DIGITO_CHAVE_ACESSO(K.C), 10000102, 1,
        LEAST(TRUNC(SYSDATE) + 8 / 24, SYSDATE), 6353, 6, 2, 5002, 5002, 5101, 'Supermercados Boa Mesa Ltda', 3, 1840.5,
        1840.5, '00', 1840.5, 12, 220.86, 21410, 'CARNE BOVINA RESFRIADA', '04718233', 'ADMIN', NULL
-  FROM (SELECT '50' || TO_CHAR(SYSDATE, 'YYMM') || '48217365000280' || '57' || '001' || '000000102' || '1' || '10000102' C
-          FROM DUAL) K;
+  FROM (SELECT '50' || TO_CHAR(TALVO.DATA_NO_FUSO(LEAST(TRUNC(SYSDATE) + 8 / 24, SYSDATE), E.FUSO_HORARIO), 'YYMM')
+               || '48217365000280' || '57' || '001' || '000000102' || '1' || '10000102' C
+          FROM TALVO_MAT.ESTADO E
+         WHERE E.UF = 'MS') K;
 
--- The branch's notes that the CT-e carry, of the same month.
+-- The branch's notes that the CT-e carry, of the day the sample is made, their keys of its month in Brasília.
 INSERT INTO TALVO_FIS.CTE_DOCUMENTO (ID_CTE_DOCUMENTO, ID_CTE, MODELO, SERIE, NUMERO, DATA_EMISSAO, VALOR_TOTAL,
                                      NFE_CHAVE_ACESSO)
 SELECT K.ID, K.CTE, 55, '1', K.NUMERO, TRUNC(SYSDATE), K.VALOR, K.C || TALVO_NFE.DIGITO_CHAVE_ACESSO(K.C)
   FROM (SELECT 2111 ID, 211 CTE, 1601 NUMERO, 13084.66 VALOR,
-               '50' || TO_CHAR(SYSDATE, 'YYMM') || '48217365000280' || '55' || '001' || '000001601' || '1' || '00001601' C
+               '50' || TO_CHAR(TALVO.DATA_NO_FUSO(TRUNC(SYSDATE), '-03:00'), 'YYMM') || '48217365000280'
+               || '55' || '001' || '000001601' || '1' || '00001601' C
           FROM DUAL UNION ALL
         SELECT 2121, 212, 1602, 21410,
-               '50' || TO_CHAR(SYSDATE, 'YYMM') || '48217365000280' || '55' || '001' || '000001602' || '1' || '00001602'
+               '50' || TO_CHAR(TALVO.DATA_NO_FUSO(TRUNC(SYSDATE), '-03:00'), 'YYMM') || '48217365000280'
+               || '55' || '001' || '000001602' || '1' || '00001602'
           FROM DUAL) K;
 
 INSERT INTO TALVO_FIS.CTE_SERVICO_COMPONENTE (ID_CTE_SERVICO_COMPONENTE, ID_CTE, ID_CTE_COMPONENTE_TRANSPORTE, VALOR)

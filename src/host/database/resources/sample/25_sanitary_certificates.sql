@@ -67,8 +67,9 @@ INSERT INTO TALVO_VEN.ROMANEIO
         MARCHANT, FRETE, USUARIO_VISTO)
 VALUES (946, 1, 'ABC1D23', '0094601', 1, TRUNC(SYSDATE) + 6 / 24, 1, 'N', 0, 'C', 'ADMIN');
 
--- Their keys and protocols are of the month and year that the sample is made in, and they were issued and authorised at
--- six, or at the moment the sample is made if that is earlier: no document is dated after it reached the authority.
+-- They were issued and authorised at six, or at the moment the sample is made if that is earlier: no document is dated
+-- after it reached the authority. Their keys are of the month of that moment in Brasília, their protocols of the year
+-- that the sample is made in.
 INSERT INTO TALVO_NFE.NOTA_FISCAL
        (ID_NOTA_FISCAL, NUMERO_DOCUMENTO, SEQUENCIAL_NOTA, TIPO_DOCUMENTO, SITUACAO, FORMA_EMISSAO, ESPECIE, SERIE,
         CODIGO_EMPRESA, ORIGEM, ID_ENTIDADE_DEST, DATA_EMISSAO, CHAVE_ACESSO, NUMERO_PROTOCOLO, DATA_AUTORIZACAO,
@@ -78,10 +79,12 @@ SELECT K.ID, K.NUMERO, K.ID, 1, 'A', 1, 'NFE', '1', 1, 'A', C.ID_ENTIDADE, LEAST
        LEAST(TRUNC(SYSDATE) + 6 / 24, SYSDATE), 'ADMIN'
   FROM TALVO_FIN.CLIENTE C,
        (SELECT 946 ID, 4461 NUMERO, 104 CLIENTE,
-               '35' || TO_CHAR(SYSDATE, 'YYMM') || '48217365000107' || '55' || '001' || '000004461' || '1' || '94604461' C
+               '35' || TO_CHAR(TALVO.DATA_NO_FUSO(LEAST(TRUNC(SYSDATE) + 6 / 24, SYSDATE), '-03:00'), 'YYMM')
+               || '48217365000107' || '55' || '001' || '000004461' || '1' || '94604461' C
           FROM DUAL UNION ALL
         SELECT 947, 4462, 105,
-               '35' || TO_CHAR(SYSDATE, 'YYMM') || '48217365000107' || '55' || '001' || '000004462' || '1' || '94704462'
+               '35' || TO_CHAR(TALVO.DATA_NO_FUSO(LEAST(TRUNC(SYSDATE) + 6 / 24, SYSDATE), '-03:00'), 'YYMM')
+               || '48217365000107' || '55' || '001' || '000004462' || '1' || '94704462'
           FROM DUAL) K
  WHERE C.CODIGO_CLIENTE = K.CLIENTE;
 

@@ -1,7 +1,8 @@
 -- The manifest of the branch's trip 21: its own truck and refrigerated trailer leave Campo Grande with the trip's two
 -- CT-e, one to unload in Presidente Prudente and one in São Paulo. Typed and closed, ready to be issued through the
 -- branch's document server once its CT-e are authorised, and closed at the end of the journey. It is dated nine
--- o'clock of the day, or the moment the sample is made if that is earlier.
+-- o'clock of the day, or the moment the sample is made if that is earlier, and its key carries the month of that
+-- moment in the session's zone.
 
 INSERT INTO TALVO_FIS.MDFE
        (ID_MDFE, CODIGO_EMPRESA, NUMERO_MDFE, SERIE, SITUACAO_MDFE, CHAVE_ACESSO, CHAVE_ACESSO_DIGITO,
@@ -19,7 +20,8 @@ SELECT 2190, 2, 21, '1', 'D', K.CHAVE || TALVO_NFE.DIGITO_CHAVE_ACESSO(K.CHAVE),
        'Vale do Jatobá MS', 'Avenida do Boiadeiro', '1200', 'Núcleo Industrial', 5002704, 'Campo Grande', '79108-550',
        'MS', '1839005002', 2, 0, 0, 34494.66, '01', 791.95, 'Carga refrigerada, manter entre 0 e 4 graus', 3,
        'CARNE BOVINA RESFRIADA', '79108-550', '03102-002', '04718233', 'FRI4A21', 5002, 'ADMIN'
-  FROM (SELECT '50' || TO_CHAR(SYSDATE, 'YYMM') || '48217365000280' || '58' || '001' || '000000021' || '1'
+  FROM (SELECT '50' || TO_CHAR(TALVO.DATA_NO_FUSO(LEAST(TRUNC(SYSDATE) + 9 / 24, SYSDATE), SESSIONTIMEZONE),
+                               'YYMM') || '48217365000280' || '58' || '001' || '000000021' || '1'
                || '00002190' CHAVE
           FROM DUAL) K;
 
