@@ -261,8 +261,12 @@ TEST_F(Trafegus, ATripCodeThatShowsNothingIsNoTrip)
     auto& console = AbreConsole();
     const auto semViagem = [&](const QString& codigo) {
         peer.On("POST", "/tg/viagem", PeerReply{(R"({"viagem":{"cod_viagem":")" + codigo + R"("}})").toUtf8()});
+        console.memoRetorno.Clear();
         user.Click(console.btn_Envia);
-        return !console.vViagemFaturada && Romaneio("ID_VIAGEM_TRAFEGUS").isEmpty() &&
+        // Refused as the provider's answer, not by the database that could not store it.
+        const QString log = console.memoRetorno.Text();
+        return log.contains("Atenção! Falha no Envio de Viagem - a resposta não traz o código da viagem") &&
+               !log.contains("ORA-") && !console.vViagemFaturada && Romaneio("ID_VIAGEM_TRAFEGUS").isEmpty() &&
                Romaneio("STATUS_MONITORAMENTO").isEmpty() && !Pedidos().join('\n').contains("PUT ");
     };
     for (const QString codigo : {"", " ", "\\u00a0", "\\u200b", "\\u3000", "\\u2028", "\\u0085"})
@@ -272,6 +276,10 @@ TEST_F(Trafegus, ATripCodeThatShowsNothingIsNoTrip)
 
     const std::u32string blancos = U" \u00A0\u1680\u2003\u200B\u2028\u2029\u2060\u3000\u3164\uFEFF\u0085";
     EXPECT_TRUE(rc::check("no blank trip code is a trip", [&] { RC_ASSERT(semViagem(*generated::TextOf(blancos))); }));
+
+    // A code that shows is the trip's.
+    EXPECT_FALSE(semViagem("8123"));
+    EXPECT_EQ(Romaneio("ID_VIAGEM_TRAFEGUS"), "8123");
 }
 
 TEST_F(Trafegus, ALoadListWhoseVehicleIsNotInTheFleetSendsNothing)
