@@ -9,8 +9,31 @@ install_packages() {
 
     echo "Installing: ${missing[*]}"
     ((EUID == 0)) || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    apt_get "${sudo[@]}" -- update -qq
+    apt_get "${sudo[@]}" -- install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# apt_get [sudo] -- ARGUMENT...: while another install holds the package manager's locks, waits for it, for half an
+# hour at most, instead of failing. The install waits by itself; the update of the lists does not, and is tried again.
+apt_get() {
+    local sudo=() output status waited=0
+    while [[ $1 != -- ]]; do
+        sudo+=("$1")
+        shift
+    done
+    shift
+    while :; do
+        status=0
+        output=$("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=1800 "$@" 2>&1) ||
+            status=$?
+        if ((status == 0)) || [[ $output != *"Could not get lock"* ]] || ((waited >= 1800)); then
+            [[ -z $output ]] || printf '%s\n' "$output"
+            return "$status"
+        fi
+        ((waited == 0)) && echo "Waiting for another install to release the package manager..."
+        sleep 5
+        ((waited += 5))
+    done
 }
 
 # build PRESET [TARGET...]

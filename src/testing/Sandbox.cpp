@@ -52,10 +52,9 @@ void Sandbox::Reset()
     recreate(testFolder);
     for (const auto& [variable, name] : Folders)
         recreate(state->root.filePath(name));
-    // The installation's folder is the test's too, holding only the settings that the build ships: what a run of
-    // the programs left beside them (the engines' settings, their logs) is never read, and nothing is left there.
+    // The installation's folder is the test's too, and starts empty: what a run of the programs left in the user's
+    // (the engines' settings, their logs) is never read, and nothing is left there.
     recreate(programFolder);
-    QFile::copy(BuildPath("bin/varnok.ini"), programFolder + "/varnok.ini");
     InstalledFolder = programFolder;
     // A file written with no folder lands in the current one: each test its own, as each user has theirs, so that
     // tests running side by side never read each other's.

@@ -255,8 +255,8 @@ QString TKitCTe::MontarXmlInutilizacaoDestinatario(const QString& aResposta, con
 
 void TKitCTe::CopiarArquivo(const QString& aOrigem, const QString& aDestino)
 {
-    if (!FileExists(aDestino))
-        QFile::copy(aOrigem, aDestino);
+    if (!FileExists(aDestino) && FileExists(aOrigem))
+        CopyFile(aOrigem, aDestino);
 }
 
 } // namespace cte

@@ -45,7 +45,14 @@ QString ExpandirPasta(const QString& pasta)
 
 bool GarantirPasta(const QString& pasta)
 {
-    return !pasta.isEmpty() && QDir().mkpath(ResolvePath(pasta));
+    if (pasta.isEmpty())
+        return false;
+    try {
+        ForceDirectories(pasta);
+        return true;
+    } catch (const EInOutError&) {
+        return false;
+    }
 }
 
 QStringList ListarArquivos(const QString& pasta, const QString& mascara, bool subpastas)
@@ -121,7 +128,7 @@ QString PastaEspecial(int pasta)
         caminho = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
         break;
     case 3:
-        caminho = QDir(ProgramFolder() + "..").absolutePath();
+        caminho = QDir(ExecutableFolder() + "..").absolutePath();
         break;
     case 4:
         caminho = QStandardPaths::writableLocation(QStandardPaths::PublicShareLocation);

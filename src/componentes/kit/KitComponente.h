@@ -93,7 +93,7 @@ protected:
     [[noreturn]] virtual void Falhar(Falha falha, const QString& mensagem) const = 0;
 
     void GuardarUF(const QString& sigla) { uf = sigla; }
-    /// A configured folder, or the default one beside the program.
+    /// A configured folder, or the default one in the installation's folder.
     static QString PastaOuPadrao(const QString& pasta, const QString& padrao);
 
     struct OrigemDaLista {

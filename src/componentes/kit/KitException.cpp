@@ -19,7 +19,7 @@ KitLogFailure AppendKitExceptionLine(QMutex& lock, const QString& path, const QS
     const QMutexLocker locked(&lock);
     const QByteArray content = (line + "\r\n").toUtf8();
     QFile file(ResolvePath(path));
-    if (!file.open(QIODevice::Append) || file.write(content) != content.size())
+    if (!OpenToAppend(file) || file.write(content) != content.size())
         return KitLogFailure::Write;
     file.close();
     return file.error() == QFileDevice::NoError ? KitLogFailure::None : KitLogFailure::Close;

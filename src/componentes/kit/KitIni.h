@@ -34,5 +34,5 @@ public:
     const QString secao;
 };
 
-/// The settings file that a name stands for: a file, a folder, or nothing for the default beside the program.
+/// The settings file that a name stands for: a file, a folder, or nothing for the default in the installation's folder.
 QString ResolverArquivoConfig(const QString& nome, const QString& nomePadrao);

@@ -32,7 +32,7 @@ public:
     void SetDiretorioTemplates(const QString& pasta) { diretorioTemplates = pasta; }
     void SetDiretorioEsquemas(const QString& pasta) { diretorioEsquemas = pasta; }
 
-    /// A file, its folder, or nothing for the file beside the program.
+    /// A file, its folder, or nothing for the file in the installation's folder.
     void LoadConfig(const QString& arquivo = {});
     void LoadConfig(TIniFile& ini);
     /// With no name, to the file that was loaded or saved last.

@@ -31,7 +31,7 @@ ParametrosEmpresaEdoc LeParametros(double codigoEmpresa)
             p["ARQUIVO_LOGO"].AsString()};
 }
 
-/// The settings file beside the program, then the company, which outweighs what the file says.
+/// The settings file in the installation's folder, then the company, which outweighs what the file says.
 template <class Componente>
 void Configura(Componente& componente, const QString& arquivo, auto&& logotipo)
 {

@@ -65,7 +65,7 @@ const ParametrosEmpresaEdoc& parametrosEmpresaCarregados();
 /// Reads the company's parameters again, leaving the last load alone.
 QString buscarMensageiroEmpresa(int codigoEmpresa);
 
-/// From "nfeConfig.ini" beside the program, then the company of the last load; nothing without that file.
+/// From "nfeConfig.ini" in the installation's folder, then the company of the last load; nothing without that file.
 void configurarComponenteNFe(TKitNFe& componente);
 void configurarComponenteCTe(cte::TKitCTe& componente);
 void configurarComponenteMDFe(mdfe::TKitMDFe& componente);

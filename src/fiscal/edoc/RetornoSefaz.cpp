@@ -5,6 +5,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/xml/Xml.h"
 
 #include <functional>
@@ -337,6 +338,15 @@ void avisarEpecNaoCompartilhado(TRetornoManager& r)
                               "Trasmissão da NFe Novamente.";
 }
 
+void exigirProtocoloAutorizacao(TRetornoManager& r)
+{
+    r.protocolo = TrimBlanks(r.protocolo);
+    if (r.situacao == "A" && r.protocolo.isEmpty()) {
+        r.situacao = "P";
+        r.descricaoRetorno += " (sem o número do protocolo de autorização)";
+    }
+}
+
 TRetornoManager completarRetornoManager(const TRetornoManager& entrada, double id)
 {
     try {
@@ -353,6 +363,7 @@ TRetornoManager completarRetornoManager(const TRetornoManager& entrada, double i
         r.descricaoRetorno = entrada.descricaoSituacao;
         r.situacao =
             entrada.situacao.trimmed().isEmpty() ? QString() : situacaoPorCodigoRetorno(entrada.situacao.toInt());
+        exigirProtocoloAutorizacao(r);
         r.xmlDestinatario = entrada.XML.Text();
         r.descricaoSituacao = r.situacao.isEmpty() ? QString() : descricaoSituacao(r.situacao).left(100);
         return r;

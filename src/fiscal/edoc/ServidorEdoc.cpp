@@ -147,6 +147,8 @@ TRetornoManager TServidorEdoc::lerRetornoManager(const QString& linha, double id
         }
 
         r.situacao = situacaoDoRetorno(r.situacao, r.descricaoRetorno, r.EPEC, aba);
+        if (aba != AbaEdoc::NFSe)
+            exigirProtocoloAutorizacao(r);
         if (!r.situacao.isEmpty())
             r.descricaoSituacao = aba == AbaEdoc::NFSe ? r.situacao : descricaoSituacao(r.situacao);
         return r;

@@ -17,18 +17,18 @@ QString DadosFiscais()
     return qEnvironmentVariable("FISCAL_DATA_DIR", PROJECT_DIR "/../shared/fiscal") + "/";
 }
 
-QString PastaDosEsquemas(const QString& pastaPrograma, const QString& documento = "nfe",
-                         const QString& instalada = "vm60")
+/// The published packages that the user unpacked beside the program are only read there.
+QString PastaDosEsquemas(const QString& documento = "nfe", const QString& instalada = "vm60")
 {
     const QString compartilhada = DadosFiscais() + "schemas/" + documento;
-    return DirectoryExists(compartilhada) ? compartilhada : pastaPrograma + "Esquemas/" + instalada;
+    return DirectoryExists(compartilhada) ? compartilhada : ExecutableFolder() + "Esquemas/" + instalada;
 }
 
 /// Three suppliers' notes that the authority hands out to whoever asks its distribution service.
-QStringList NotasDistribuidas(const QString& pastaPrograma)
+QStringList NotasDistribuidas()
 {
     const QString compartilhada = DadosFiscais() + "samples/";
-    const QString pasta = DirectoryExists(compartilhada) ? compartilhada : pastaPrograma + "Amostras/";
+    const QString pasta = DirectoryExists(compartilhada) ? compartilhada : ExecutableFolder() + "Amostras/";
     QStringList notas;
     for (const char* nome : {"nfe-3-items.xml", "nfe-21-items.xml", "nfe-41-items.xml"})
         if (FileExists(pasta + nome))
@@ -84,9 +84,9 @@ ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& prog
 {
     const QString pastaPrograma = programa.endsWith('/') ? programa : programa + '/';
     const auto sessao = EmbeddedDatabase::OpenTrusted(banco, "SYS");
-    ServicosEdocExemplo servicos{std::make_unique<SefazLocal>(PastaDosEsquemas(pastaPrograma)),
-                                 std::make_unique<CteLocal>(PastaDosEsquemas(pastaPrograma, "cte", "cte")),
-                                 std::make_unique<MdfeLocal>(PastaDosEsquemas(pastaPrograma, "mdfe", "mdfe")), nullptr};
+    ServicosEdocExemplo servicos{std::make_unique<SefazLocal>(PastaDosEsquemas()),
+                                 std::make_unique<CteLocal>(PastaDosEsquemas("cte", "cte")),
+                                 std::make_unique<MdfeLocal>(PastaDosEsquemas("mdfe", "mdfe")), nullptr};
 
     // The certificate's password is made anew for each run and kept in the company's parameters only.
     const auto matriz = Linha(*sessao, sql::Empresa, 1);
@@ -126,7 +126,7 @@ ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& prog
     for (qsizetype celula = 0; celula < notas.cells.size(); celula += notas.columns.size())
         servicos.sefaz->Conhecer(notas.cells[celula].AsString(), notas.cells[celula + 1].AsString() == "CANCELADA");
     // What it hands out it knows, so that a recipient may ask for the situation of the key before importing it.
-    for (const QString& nota : NotasDistribuidas(pastaPrograma)) {
+    for (const QString& nota : NotasDistribuidas()) {
         servicos.sefaz->Distribuidos << nota;
         servicos.sefaz->Conhecer(XmlDocument::Parse(nota).Find("chNFe").Text(), false);
     }

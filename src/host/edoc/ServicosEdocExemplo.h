@@ -26,12 +26,13 @@ struct ServicosEdocExemplo {
     QStringList avisos;
 };
 
-/// Writes "nfeConfig.ini", "cteConfig.ini" and "mdfeConfig.ini" beside the program for the local engines of company 1,
-/// installs the document server of company 2, and points both companies' parameters in the database file at them. The
-/// authority's schemas come from the shared fiscal folder beside the project where there is one, else from the
-/// program's "Esquemas/vm60" ("Esquemas/cte", "Esquemas/mdfe"). The authority knows the suppliers' notes that its
+/// Writes "nfeConfig.ini", "cteConfig.ini" and "mdfeConfig.ini", the certificate and the engines' folders in the
+/// installation's folder (ProgramFolder, in the user's data folder) for the local engines of company 1, installs the
+/// document server of company 2, and points both companies' parameters in the database file at them. The authority's
+/// schemas come from the shared fiscal folder beside the project where there is one, else from "Esquemas/vm60"
+/// ("Esquemas/cte", "Esquemas/mdfe") beside the executable. The authority knows the suppliers' notes that its
 /// distribution service reported to the companies, and that service hands out three suppliers' notes (the shared
-/// fiscal samples, else the program's "Amostras") besides those it authorises, and to company 1 the packaging
+/// fiscal samples, else "Amostras" beside the executable) besides those it authorises, and to company 1 the packaging
 /// supplier's NF-e 1842 of today, whole once company 1 has manifested on it. The document server's company reaches
 /// its XML store and the server's distribution over TLS, as its XML-store settings say; company 1 reaches the same
 /// store, under the account of its own XML-store settings, for the import's download of 1842 and its DANFE.

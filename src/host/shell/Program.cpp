@@ -25,6 +25,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -205,6 +206,30 @@ void TellDriveFolder(const QString& stored, const QString& here)
         std::fprintf(stderr, "%s\n", qUtf8Printable(text));
 }
 
+/// One host on a data folder: a second would start the sample company's services again and write the same engines'
+/// files. The lock is the process's: one that ended without a word leaves a lock that the next start takes over.
+std::unique_ptr<QLockFile> LockDataFolder()
+{
+    const QString path = UserDataFolder() + "host.lock";
+    auto lock = std::make_unique<QLockFile>(path);
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        return lock;
+    }
+    qint64 process = 0;
+    QString machine, program;
+    lock->getLockInfo(&process, &machine, &program);
+    std::fprintf(stderr, "Another host (process %lld) is running on the data folder %s: close it first.\n",
+                 static_cast<long long>(process), qUtf8Printable(UserDataFolder()));
+    ShowError(
+        QString("O programa já está aberto sobre a pasta de dados \"%1\" (processo %2).\nFeche-o antes de abri-lo "
+                "de novo.")
+            .arg(UserDataFolder())
+            .arg(process));
+    return nullptr;
+}
+
 } // namespace
 
 QString UsageText(const QString& program)
@@ -233,6 +258,9 @@ int RunHost(const QStringList& arguments)
     QGuiApplication::setQuitOnLastWindowClosed(false);
     // Until a library installs its own.
     const ErrorHandler handler(Report);
+    const auto alone = LockDataFolder();
+    if (!alone)
+        return EXIT_FAILURE;
     OnDriveFolder = TellDriveFolder;
     const Finally untold([] { OnDriveFolder = nullptr; });
     auto sampleServices = options.isSet("oracle") ? SampleServices() : StartSampleServices();

@@ -317,11 +317,19 @@ QString TF_MultiCTe::EnviaArquivoXMLNFe(const Variant& pedido, const Variant& no
     const auto resposta = nfe.EnviarArquivoXMLNFe(corpo);
     const cargas::Retorno retorno(resposta.get());
     const int codigo = retorno.Get_CodigoMensagem();
-    const QString token = resposta->String("Objeto");
+    const QString token = TrimBlanks(resposta->String("Objeto"));
+    const QString identificador = "EnviarArquivoXMLNFe: Romaneio(" + Romaneio() + ") Nota Fiscal(" + numero + ")";
+    // The token is the proof that the platform keeps the file, and what the invoice is integrated by: one that shows
+    // nothing is none, whatever the code says.
+    if (token.isEmpty() && (codigo == 500 || (codigo >= 0 && codigo <= 299))) {
+        const QString falta = "A plataforma não informou o token do XML da NFe: " + numero;
+        GravaLogIntegracao("EnviarArquivoXMLNFe", nota.AsString(), false, QString::number(codigo) + " - " + falta,
+                           identificador);
+        Raise(falta);
+    }
     if (codigo == 500)
         return token;
-    JulgaRetorno(retorno, codigo >= 0 && codigo <= 299, "EnviarArquivoXMLNFe", nota.AsString(),
-                 "EnviarArquivoXMLNFe: Romaneio(" + Romaneio() + ") Nota Fiscal(" + numero + ")");
+    JulgaRetorno(retorno, codigo >= 0 && codigo <= 299, "EnviarArquivoXMLNFe", nota.AsString(), identificador);
     exibirLog("Envio do XML da NFe: " + numero + " realizado com sucesso!", Color::Green);
     // The token is kept on the row of the order whose invoice it is, whichever order was read last.
     Q_ItemMultiCTe.Reopen({{"SEQUENCIAL_ROMANEIO", SequencialRomaneio}, {"SEQUENCIAL_PEDIDO", pedido}});

@@ -2,6 +2,7 @@
 
 #include "frame/U_TALVO.h"
 #include "logistics/integracao/AverbacaoSeguro.sql.h"
+#include "platform/core/Text.h"
 #include "platform/xml/Xml.h"
 #include "services/averbacao/AverbacaoSeguroATM.h"
 
@@ -36,7 +37,8 @@ void LeProtocolo(const XmlNode& no, TXMLAverbacao& resultado)
     const XmlNode protocolo = no.Child("PROTOCOLO");
     resultado.DataAverbacao = Texto(protocolo, "DATA");
     resultado.HoraAverbacao = Texto(protocolo, "HORA");
-    resultado.ProtocoloAverbacao = Texto(protocolo, "PROTOCOLONUMERO");
+    // A protocol that shows nothing is none: the document is endorsed only under a number that the insurer gave.
+    resultado.ProtocoloAverbacao = TrimBlanks(Texto(protocolo, "PROTOCOLONUMERO"));
 }
 
 } // namespace
@@ -59,6 +61,9 @@ TXMLAverbacao LeRetornoAverbacao(const QString& resposta)
     resultado.CNPJEmissor = Texto(no, "CNPJEMISSOR");
     if (QString(desfecho) != "ERRO") {
         LeProtocolo(no, resultado);
+        if (resultado.ProtocoloAverbacao.isEmpty())
+            Raise(QString("Resposta da averbação sem o número do protocolo (%1/PROTOCOLO/PROTOCOLONUMERO)")
+                      .arg(desfecho));
         resultado.tipoRetorno = QString(desfecho) == "AVERBADO" ? TTipoRetorno::trAverbado : TTipoRetorno::trTeste;
         return resultado;
     }
@@ -69,10 +74,12 @@ TXMLAverbacao LeRetornoAverbacao(const QString& resposta)
     resultado.Limite = Texto(erro, "LIMITE");
     resultado.DescCompletaErro = Texto(erro, "DESCCOMPLETA");
     resultado.tipoRetorno = TTipoRetorno::trErroAverbacao;
-    // Code 001 says the document had already been endorsed, under the protocol that it gives.
+    // Code 001 says the document had already been endorsed, under the protocol that it gives; without one it stays a
+    // refusal, which the console shows and stores nothing of.
     if (resultado.CodigoErro == "001" && erro) {
         LeProtocolo(erro, resultado);
-        resultado.tipoRetorno = TTipoRetorno::trAverbado;
+        if (!resultado.ProtocoloAverbacao.isEmpty())
+            resultado.tipoRetorno = TTipoRetorno::trAverbado;
     }
     return resultado;
 }

@@ -369,7 +369,16 @@ const PassoRest InsercaoViagem{
     .aoFalhar = AoFalhar::Repassa,
     .rotuloLog = RotuloRomaneio("InserirViagem Romaneio: "),
     .recursoFalha = "enviarViagem",
-    .negativa = {.texto = ErrosViagem},
+    // A reply without the trip's code and without words of its own is told as what it lacks.
+    .negativa = {.texto =
+                     [](const QString& retorno) {
+                         const QString erros = ErrosViagem(retorno);
+                         return erros.isEmpty()
+                                    ? "Atenção! Falha no Envio de Viagem - a resposta não traz o código da viagem "
+                                      "(cod_viagem): " +
+                                          retorno
+                                    : erros;
+                     }},
     .mensagemRetorno = true,
 };
 

@@ -489,9 +489,11 @@ QString getCamposJsonString(const QString& json, const QString& value)
     for (qsizetype i = 0; i < json.size(); ++i)
         if (json[i].unicode() > 127)
             ascii[i] = '?';
-    Json objeto;
+    Json objeto, original;
     try {
         objeto = Json::Parse(QString::fromLatin1(ascii));
+        // Only strings hold letters outside ASCII, so the reply as sent has the same members in the same places.
+        original = Json::Parse(json);
     } catch (const EConvertError&) {
         // A reply that is not JSON has no such field.
         return {};
@@ -499,26 +501,30 @@ QString getCamposJsonString(const QString& json, const QString& value)
     if (!objeto.IsObject())
         return {};
     bool interrompe = false;
-    const std::function<QString(const Json&)> buscarCampoJson = [&](const Json& no) -> QString {
+    const std::function<QString(const Json&, const Json&)> buscarCampoJson = [&](const Json& no,
+                                                                                 const Json& enviado) -> QString {
         for (int i = 0; i < no.Count() && !interrompe; ++i) {
             const Json& membro = no.Items()[i];
             QString achado;
             if (membro.IsObject())
-                achado = buscarCampoJson(membro);
+                achado = buscarCampoJson(membro, enviado.Items()[i]);
             else if (membro.IsArray()) {
                 if (membro.Count() == 0 || !membro[0].IsObject()) {
                     interrompe = true;
                     return {};
                 }
-                achado = buscarCampoJson(membro[0]);
-            } else if (no.Names()[i].trimmed().compare(value, Qt::CaseInsensitive) == 0)
+                achado = buscarCampoJson(membro[0], enviado.Items()[i][0]);
+            } else if (no.Names()[i].trimmed().compare(value, Qt::CaseInsensitive) == 0 &&
+                       !IsBlank(enviado.Items()[i].AsString()))
+                // A value that shows nothing as sent (blanks or invisible characters, which would read as "?") is
+                // none: a code or an id of the provider's is never blank.
                 achado = membro.Value().IsNull() ? QString() : membro.AsString();
             if (!achado.isEmpty())
                 return achado;
         }
         return {};
     };
-    const QString achado = buscarCampoJson(objeto);
+    const QString achado = buscarCampoJson(objeto, original);
     return interrompe ? QString() : achado;
 }
 

@@ -24,6 +24,46 @@ namespace {
     throw EInOutError(QString("Não foi possível %1 \"%2\".").arg(action, path));
 }
 
+QString DataFolderPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/varnok/";
+}
+
+constexpr QFileDevice::Permissions OwnerFile = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFileDevice::Permissions OwnerFolder = OwnerFile | QFile::ExeOwner;
+
+/// The folder of the user's own under which the path lies, where what is written is the owner's alone; empty
+/// elsewhere. The installation's folder may lie outside the data folder, as a test's does.
+QString PrivateRoot(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    for (const QString& root : {DataFolderPath(), ProgramFolder(), TempFolder()})
+        if (const QString folder = QDir::cleanPath(QFileInfo(root).absoluteFilePath()) + '/';
+            absolute.startsWith(folder) || absolute + '/' == folder)
+            return folder;
+    return {};
+}
+
+/// Each folder from the path up to its private root becomes the owner's alone, also one that an older run left open.
+void MakeFoldersPrivate(const QString& path)
+{
+    const QString root = PrivateRoot(path);
+    if (root.isEmpty())
+        return;
+    for (QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+         (folder + '/').startsWith(root) && QFileInfo(folder).isDir(); folder = QFileInfo(folder).path()) {
+        QFile::setPermissions(folder, OwnerFolder);
+        if (folder + '/' == root)
+            break;
+    }
+}
+
+void MakeFilePrivate(QFileDevice& file, const QString& path)
+{
+    if (!PrivateRoot(path).isEmpty())
+        file.setPermissions(OwnerFile);
+}
+
 qsizetype NameStart(const QString& path)
 {
     return std::max({path.lastIndexOf('/'), path.lastIndexOf('\\'), path.lastIndexOf(':')}) + 1;
@@ -54,6 +94,7 @@ QString WithoutDrive(const QString& path)
     if (path.size() >= 2 && path[0].isLetter() && path[1] == ':') {
         const QString drive = UserDataFolder() + path[0].toLower();
         QDir().mkpath(drive);
+        MakeFoldersPrivate(drive);
         const QString here = drive + (path.mid(2).startsWith('/') ? "" : "/") + path.mid(2);
         TellDriveFolder(path, here);
         return here;
@@ -103,8 +144,8 @@ void ReplaceScratchFile(const QString& path, const QByteArray& content)
 {
     static std::atomic<int> written;
     QFile part(QString("%1.%2-%3.part").arg(path).arg(QCoreApplication::applicationPid()).arg(++written));
-    const bool complete =
-        part.open(QIODevice::WriteOnly | QIODevice::NewOnly) && part.write(content) == content.size() && part.flush();
+    const bool complete = part.open(QIODevice::WriteOnly | QIODevice::NewOnly) && part.setPermissions(OwnerFile) &&
+                          part.write(content) == content.size() && part.flush();
     part.close();
     std::error_code error;
     if (complete)
@@ -166,7 +207,7 @@ QString ExtractFileExt(const QString& path)
 
 QString UserDataFolder()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/varnok/";
+    const QString folder = DataFolderPath();
     QDir().mkpath(folder);
     // It holds the user's key and what is kept for the user, databases with passwords among it: the owner's alone,
     // also when an older run left it open to others.
@@ -176,8 +217,10 @@ QString UserDataFolder()
 
 void ForceDirectories(const QString& path)
 {
-    if (!QDir().mkpath(ResolvePath(path)))
+    const QString resolved = ResolvePath(path);
+    if (!QDir().mkpath(resolved))
         Fail("criar a pasta", path);
+    MakeFoldersPrivate(resolved);
 }
 
 void CopyFile(const QString& from, const QString& to)
@@ -211,7 +254,10 @@ void WriteFile(const QString& path, const QByteArray& content)
     if (InTempFolder(resolved))
         return ReplaceScratchFile(resolved, content);
     QSaveFile file(resolved);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly))
+        Fail("gravar o arquivo", path);
+    MakeFilePrivate(file, resolved);
+    if (file.write(content) != content.size() || !file.flush() || !file.commit())
         Fail("gravar o arquivo", path);
 }
 
@@ -240,8 +286,16 @@ void WriteTextFile(const QString& path, const QString& text, Encoding encoding)
 void AppendFile(const QString& path, const QByteArray& content)
 {
     QFile file(ResolvePath(path));
-    if (!file.open(QIODevice::Append) || file.write(content) != content.size() || !file.flush())
+    if (!OpenToAppend(file) || file.write(content) != content.size() || !file.flush())
         Fail("gravar o arquivo", path);
+}
+
+bool OpenToAppend(QFile& file)
+{
+    if (!file.open(QIODevice::Append))
+        return false;
+    MakeFilePrivate(file, file.fileName());
+    return true;
 }
 
 QString ReadTextFile(const QString& path, Encoding encoding)
@@ -321,6 +375,16 @@ QString ProgramFolder()
 {
     if (!InstalledFolder.isEmpty())
         return InstalledFolder.endsWith('/') ? InstalledFolder : InstalledFolder + '/';
+    const QString folder = UserDataFolder() + "programa/";
+    if (!QFileInfo(folder).isDir()) {
+        QDir().mkdir(folder);
+        QFile::setPermissions(folder, OwnerFolder);
+    }
+    return folder;
+}
+
+QString ExecutableFolder()
+{
     return QCoreApplication::applicationDirPath() + '/';
 }
 

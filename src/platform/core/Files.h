@@ -34,10 +34,18 @@ QString ChangeFileExt(const QString& path, const QString& extension);
 /// A folder of this process alone, under the system's temporary folder, that only its user may enter. It is made
 /// anew when it is gone, and removed when the program ends.
 QString TempFolder();
-/// The installation's folder, where its settings and the engines' files lie: the program's own, unless
-/// `InstalledFolder` names another, as a test does that installs the engines in a folder of its own.
+/// The installation's folder, where the engines' settings, certificates and logs lie, and whatever else the program
+/// keeps for itself: "programa" in the user's data folder, which only its owner may read, unless `InstalledFolder`
+/// names another, as a test does that installs the engines in a folder of its own. Nothing is written beside the
+/// executable, whose folder others may read.
 QString ProgramFolder();
 extern QString InstalledFolder;
+/// The executable's own folder, with what is shipped beside it: the settings "varnok.ini", the banks' logos, the
+/// authority's schemas that the user unpacked there. It is only read.
+QString ExecutableFolder();
+/// The user's data folder. A file written in it, in the installation's folder or in the temporary folder is its
+/// owner's alone (0600), as is each folder made there (0700); elsewhere, in a folder that the user or a setting
+/// named, a file takes the system's usual rights.
 QString UserDataFolder();
 
 bool FileExists(const QString& path);
@@ -70,3 +78,6 @@ void WriteTextFile(const QString& path, const QString& text, Encoding encoding =
 /// error goes on. Gives whether the file was kept.
 bool WriteFileIf(const QString& path, const QByteArray& content, const std::function<bool(const QString&)>& keep);
 void AppendFile(const QString& path, const QByteArray& content);
+/// For a writer that tells its own failures apart, as a log does: opens the file to append to, with the rights that
+/// the folder's files get (see UserDataFolder). Gives whether it opened.
+bool OpenToAppend(class QFile& file);

@@ -47,7 +47,7 @@ QString StoredSetting(const QString& section, const QString& key, const QString&
     const QByteArray variable = UpperCase("VARNOK_" + section + '_' + key).toLocal8Bit();
     if (qEnvironmentVariableIsSet(variable))
         return qEnvironmentVariable(variable);
-    const QString installed = TIniFile(ProgramFolder() + SettingsFile).ReadString(section, key, fallback);
+    const QString installed = TIniFile(ExecutableFolder() + SettingsFile).ReadString(section, key, fallback);
     return UserFile(SettingsFile).ReadString(section, key, installed);
 }
 

@@ -17,7 +17,7 @@ public:
         QString XML;
     } XMLCadastro;
 
-    /// The engine's settings; empty for "nfeConfig.ini" beside the program.
+    /// The engine's settings; empty for "nfeConfig.ini" in the installation's folder.
     QString ArquivoConfiguracao;
 };
 

@@ -65,7 +65,7 @@ PrintImage Logotipo(const QString& banco, Layout layout)
 {
     if (layout == Layout::TBoleto && !ComLogotipo.contains(banco))
         return {};
-    const QString pasta = Setting("Boleto", "Logotipos", ProgramFolder() + "logos");
+    const QString pasta = Setting("Boleto", "Logotipos", ExecutableFolder() + "logos");
     const QString arquivo = JoinPath(pasta, banco + ".png");
     return FileExists(arquivo) ? PrintImage::FromFile(arquivo) : PrintImage();
 }

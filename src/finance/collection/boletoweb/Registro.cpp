@@ -114,8 +114,9 @@ public:
             desfecho = resposta.status == 200 ? Le(LeResposta(retorno)) : NaoRegistrado(resposta.status, retorno);
         } catch (const EHttpError& erro) {
             retorno = CorpoDoErro(erro);
-            Recusado(erro.response.status, retorno);
-            desfecho = {"Erro", retorno};
+            const QString motivo = MotivoDoErro(erro);
+            Recusado(erro.response.status, motivo);
+            desfecho = {"Erro", motivo};
         } catch (const std::exception& erro) {
             GravaLogBoleto(corpo, retorno, titulo, "Erro", erro.what());
             throw;
@@ -171,8 +172,8 @@ private:
     /// A reply that names no id leaves the title as it was, whatever its status says.
     Desfecho NaoRegistrado(int status, const QString& corpo)
     {
-        const QString resposta = Trim(corpo).isEmpty() ? QString("resposta %1 sem conteúdo").arg(status)
-                                                       : QString("resposta %1: %2").arg(status).arg(corpo);
+        const QString resposta = IsBlank(corpo) ? QString("resposta %1 sem conteúdo").arg(status)
+                                                : QString("resposta %1: %2").arg(status).arg(corpo);
         const QString linha = "Boleto com título nosso número " + NossoNumero() +
                               " não foi incluído. O BoletoWeb não informou a identificação do boleto (" + resposta +
                               ").";

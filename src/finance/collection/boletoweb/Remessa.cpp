@@ -323,7 +323,7 @@ void EnviaArquivoRetorno(const TDataSet& retorno, const QString& arquivo)
                                   corpo.Text())
                        .texto;
     } catch (const EHttpError& erro) {
-        ShowError("Ocorreu o Erro " + CorpoDoErro(erro));
+        ShowError("Ocorreu o Erro " + MotivoDoErro(erro));
         Abort();
     }
     const QString protocolo = ProtocoloDaResposta(resposta);

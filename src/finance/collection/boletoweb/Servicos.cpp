@@ -5,6 +5,7 @@
 #include "logistics/integracoes/FMXUtils.h"
 #include "platform/core/Format.h"
 #include "platform/core/IniFile.h"
+#include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
 #include "platform/ui/Edits.h"
 
@@ -89,6 +90,14 @@ QString CorpoDoErro(const EHttpError& erro)
     return TFMXUtils::ReplaceHexToString(erro.response.Text());
 }
 
+QString MotivoDoErro(const EHttpError& erro)
+{
+    const QString corpo = CorpoDoErro(erro);
+    return IsBlank(corpo)
+               ? QString("O BoletoWeb não informou o motivo (resposta %1 sem conteúdo).").arg(erro.response.status)
+               : corpo;
+}
+
 Json LeResposta(const QString& resposta)
 {
     try {
@@ -103,7 +112,12 @@ QString ProtocoloDaResposta(const QString& resposta)
     const Json json = LeResposta(resposta);
     if (!json.Has("_dados"))
         Raise("Atenção boleto não processado! Objeto _dados não encontrado");
-    return json["_dados"]["protocolo"].AsString();
+    // The protocol is what the file is asked for by, and what says that the request was taken.
+    const Json& valor = json["_dados"]["protocolo"];
+    const QString protocolo = valor.IsArray() || valor.IsObject() ? QString() : TrimBlanks(valor.AsString());
+    if (protocolo.isEmpty())
+        Raise("Atenção boleto não processado! O BoletoWeb não informou o protocolo: " + resposta);
+    return protocolo;
 }
 
 void GravaLogBoleto(const QString& envio, const QString& retorno, double titulo, const QString& resultado,

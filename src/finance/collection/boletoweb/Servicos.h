@@ -57,6 +57,8 @@ RespostaBoletoWeb EnviaBoletoWeb(const HttpClient& http, const QString& verb, co
                                  const QString& corpo = {});
 /// The body of an HTTP error, its escapes resolved.
 QString CorpoDoErro(const EHttpError& erro);
+/// The body of the refusal, or, when it has no words, what the service answered: its status.
+QString MotivoDoErro(const EHttpError& erro);
 /// A reply's JSON. Text that is not JSON raises an error that says where it came from.
 Json LeResposta(const QString& resposta);
 

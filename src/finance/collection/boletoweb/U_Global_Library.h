@@ -37,6 +37,6 @@ private:
 QString UsuarioConexaoServico();
 qint64 ProximoValorSequence(const QString& sequence);
 
-/// Appends a line to the day's file of "LogPDV" beside the program: `Nome` + "yymmdd.txt", by default
+/// Appends a line to the day's file of "LogPDV" in the installation's folder: `Nome` + "yymmdd.txt", by default
 /// "Notificacoes_yymmdd.txt".
 void SaveLog(const QString& msg, const QString& Nome = {});

@@ -128,7 +128,7 @@ void TF_ParametrosCobrancaDetalhe::B_SyncClick()
         if (convenioNovo)
             GravaIdConvenioBoletoWeb(segunda, especie);
     } catch (const EHttpError& erro) {
-        Raise("Houve um erro ao Sincronizar a Conta e Convênio com o BoletoWeb:" + CorpoDoErro(erro));
+        Raise("Houve um erro ao Sincronizar a Conta e Convênio com o BoletoWeb:" + MotivoDoErro(erro));
     }
     RegistraSincronizacao(UsuarioBanco(), PrefixoArquivoSync, MainTable["SEQUENCIAL_PARAMETRO_COBRANCA"].Value(), Now(),
                           primeira + "     " + segunda);

@@ -5,7 +5,10 @@
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/tests/Manifesto.h"
 #include "fiscal/edoc/tests/Seguradora.h"
+#include "testing/Generators.h"
 #include "testing/Screen.h"
+
+#include <rapidcheck/gtest.h>
 
 namespace {
 
@@ -106,6 +109,52 @@ TEST_F(Averbacao, ADocumentAlreadyEndorsedIsStoredUnderTheProtocolThatTheInsurer
     EXPECT_EQ(SqlRows("SELECT TO_CHAR(DATA_AVERBACAO, 'DD/MM/YYYY HH24:MI') FROM TALVO_FIS.CTE_SEGURO"),
               QStringList{"28/12/2026 09:30"});
     EXPECT_EQ(AverbacoesMDFe(), QStringList{"0600109277"});
+}
+
+// The insurer's endorsement is the CT-e's proof of cover: a protocol that is empty or shows nothing (blanks of any
+// kind, invisible characters), in an endorsement, a test or a "001", endorses nothing, and the run says so.
+TEST_F(Averbacao, AProtocolThatShowsNothingEndorsesNothing)
+{
+    const auto resposta = [](int desfecho, const QString& protocolo) {
+        QString referencias;
+        for (const char32_t letra : protocolo.toUcs4())
+            referencias += QString("&#x%1;").arg(static_cast<uint>(letra), 0, 16);
+        const QString numero =
+            "<PROTOCOLO><DATA>29/12/2026</DATA><PROTOCOLONUMERO>" + referencias + "</PROTOCOLONUMERO></PROTOCOLO>";
+        switch (desfecho) {
+        case 0:
+            return "<Resposta><AVERBADO><NUMDOC>901</NUMDOC>" + numero + "</AVERBADO></Resposta>";
+        case 1:
+            return "<Resposta><TESTE><NUMDOC>901</NUMDOC>" + numero + "</TESTE></Resposta>";
+        default:
+            return "<Resposta><ERRO><NUMDOC>901</NUMDOC><ERRODETALHE><CODIGO>001</CODIGO><DESCCOMPLETA>Documento já "
+                   "averbado</DESCCOMPLETA>" +
+                   numero + "</ERRODETALHE></ERRO></Resposta>";
+        }
+    };
+    const auto nadaAverbado = [&](int desfecho, const QString& protocolo) {
+        respostas = {resposta(desfecho, protocolo)};
+        const QString log = Averba();
+        return !log.contains("com Sucesso") && Seguro() == QStringList{"P  --"} && AverbacoesMDFe().isEmpty();
+    };
+    for (const int desfecho : {0, 1, 2})
+        for (const char16_t* protocolo : {u"", u"\u00A0", u"\u200B", u"\u3000", u"\u2028", u"\u0085", u" \t "})
+            EXPECT_TRUE(nadaAverbado(desfecho, QString::fromUtf16(protocolo)))
+                << desfecho << " " << QString::fromUtf16(protocolo).toUcs4().value(0);
+    respostas = {resposta(0, "")};
+    EXPECT_CONTAINS(Averba(), "Resposta da averbação sem o número do protocolo (AVERBADO/PROTOCOLO/PROTOCOLONUMERO)");
+
+    const std::u32string blancos = U" \t\u00A0\u1680\u2003\u200B\u2028\u2029\u2060\u3000\u3164\uFEFF\u0085";
+    EXPECT_TRUE(rc::check("no blank protocol endorses", [&] {
+        const int desfecho = *rc::gen::inRange(0, 3);
+        const QString protocolo = *generated::TextOf(blancos);
+        RC_ASSERT(nadaAverbado(desfecho, protocolo));
+    }));
+
+    // A protocol with blanks around it is stored without them.
+    respostas = {resposta(0, QString::fromUtf16(u"\u00A00600109281\u200B"))};
+    EXPECT_CONTAINS(Averba(), "Averbado com Sucesso! Protocolo Averbação: 0600109281");
+    EXPECT_EQ(Seguro(), QStringList{"A 0600109281 x-"});
 }
 
 TEST_F(Averbacao, WithoutTheInsurersServiceTheRunLogsTheErrorInRed)

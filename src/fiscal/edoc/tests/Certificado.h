@@ -1,5 +1,5 @@
 // Company 1's console for the tests that do not start the services of the sample company: its engines sign with a
-// certificate made on the spot, as the settings beside the program would give it. The console asks an engine for the
+// certificate made on the spot, as the installation's settings would give it. The console asks an engine for the
 // certificate's validity whenever it opens.
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "fiscal/edoc/RetornoSefaz.h"
 
+#include "testing/Database.h"
 #include "testing/MachineZone.h"
 #include "testing/Test.h"
 
@@ -85,6 +86,46 @@ TEST(RetornoSefaz, AReceiptFillsOneElementPerProtocolInOrder)
     }
     EXPECT_EQ(recibo.protNFe[1].situacao, "539");
     EXPECT_EQ(recibo.protNFe[2].dataAutorizacao, "20/05/2019 10:20:33");
+}
+
+// A note is authorised only under the authority's protocol: an authorising code whose protocol is empty or shows
+// nothing leaves it in processing, to be queried again, on every road that reads a receipt, a send or a query.
+namespace {
+
+// The state's description is the database's.
+struct RetornoAutorizacao : DatabaseTest {};
+
+} // namespace
+
+TEST_F(RetornoAutorizacao, AnAuthorisationWhoseProtocolShowsNothingIsNone)
+{
+    for (const QString codigo : {"100", "150"})
+        for (const QString protocolo : {"", " ", "&#xA0;", "&#x200B;", "&#x3000;", "&#x2028;", "&#x85;", "&#xFEFF;"}) {
+            TRetornoRecibo recibo;
+            lerRetornoRecibo("<retConsReciNFe><nRec>77</nRec><cStat>104</cStat><protNFe><infProt><chNFe>"
+                             "35261248217365000107550010000051201000051208</chNFe><nProt>" +
+                                 protocolo + "</nProt><cStat>" + codigo +
+                                 "</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>"
+                                 "</retConsReciNFe>",
+                             1, recibo);
+            ASSERT_EQ(recibo.protNFe.size(), 1u);
+            const TRetornoManager r = completarRetornoManager(recibo.protNFe[0], 7);
+            EXPECT_EQ(r.situacao, "P") << codigo << " " << protocolo;
+            EXPECT_EQ(r.descricaoRetorno, "Autorizado o uso da NF-e (sem o número do protocolo de autorização)");
+
+            TRetornoManager consulta;
+            consulta.situacao = codigo;
+            consulta.protocolo = recibo.protNFe[0].protocolo;
+            consulta.chaveAcesso = "35261248217365000107550010000051201000051208";
+            EXPECT_EQ(completarRetornoManager(consulta, 7).situacao, "P") << codigo << " " << protocolo;
+        }
+    TRetornoManager autorizada;
+    autorizada.situacao = "100";
+    autorizada.protocolo = QString(QChar(0xA0)) + "135261234567890";
+    autorizada.chaveAcesso = "35261248217365000107550010000051201000051208";
+    const TRetornoManager r = completarRetornoManager(autorizada, 7);
+    EXPECT_EQ(r.situacao, "A");
+    EXPECT_EQ(r.protocolo, "135261234567890");
 }
 
 TEST(RetornoSefaz, EventAndVoidingReplies)

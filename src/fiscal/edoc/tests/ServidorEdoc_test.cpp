@@ -161,6 +161,21 @@ TEST_F(ServidorEdoc, AConsultLineBecomesAState)
               xml);
 }
 
+// The server's word "AUTORIZADA" is no authorisation without the authority's protocol: one that is empty or shows
+// nothing leaves the document in processing.
+TEST_F(ServidorEdoc, AnAuthorisedLineWhoseProtocolShowsNothingStaysInProcessing)
+{
+    const TServidorEdoc servidor = Conectado();
+    for (const AbaEdoc aba : {AbaEdoc::NFe, AbaEdoc::CTe, AbaEdoc::MDFe})
+        for (const char16_t* protocolo : {u"", u" ", u"\u00A0", u"\u200B", u"\u3000", u"\u2028", u"\u0085"}) {
+            QStringList campos = Linha(ChaveNormal, "100", "Autorizado o uso", "AUTORIZADA").split('|');
+            campos[0] = QString::fromUtf16(protocolo);
+            const TRetornoManager r = servidor.lerRetornoManager(campos.join('|'), 5, aba);
+            EXPECT_EQ(r.situacao, "P") << int(aba) << " " << QString::fromUtf16(protocolo).toUcs4().value(0);
+            EXPECT_EQ(r.descricaoRetorno, "Autorizado o uso (sem o número do protocolo de autorização)");
+        }
+}
+
 TEST_F(ServidorEdoc, ARegisteredContingencyStaysInProcessing)
 {
     const TServidorEdoc servidor = Conectado();

@@ -13,9 +13,11 @@
 #include "testing/Test.h"
 #include "testing/User.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QTimer>
 
@@ -82,6 +84,33 @@ TEST(HostProgram, RefusesOptionsThatMakeNoSense)
 {
     for (const QString line : {"host --nada", "host sobra", "host --company x", "host --reset --oracle ERP"})
         EXPECT_EQ(RunHost(line.split(' ')), 2) << line;
+}
+
+// Two hosts on one data folder would start its services twice and write the same engines' files: the second is
+// refused with a word, until the first has ended, however it ended.
+TEST(HostProgram, ASecondHostOnTheSameDataFolderIsRefused)
+{
+    const QString path = UserDataFolder() + "host.lock";
+    {
+        QLockFile first(path);
+        ASSERT_TRUE(first.tryLock(0));
+        User user;
+        user.Expect("O programa já está aberto sobre a pasta de dados \"" + UserDataFolder() + "\" (processo " +
+                    QString::number(QCoreApplication::applicationPid()) + ").\nFeche-o antes de abri-lo de novo.");
+        EXPECT_EQ(RunHost({"host"}), EXIT_FAILURE);
+        EXPECT_TRUE(Application::Forms().empty());
+    }
+
+    // A host that was killed leaves its lock behind, naming a process that is gone.
+    QProcess ended;
+    ended.start("sh", {"-c", "echo $$"});
+    ASSERT_TRUE(ended.waitForFinished(10000));
+    const QString gone = QString::fromLatin1(ended.readAllStandardOutput()).trimmed();
+    WriteTextFile(path, gone + "\nhost\n" + QSysInfo::machineHostName() + "\n");
+    User user;
+    user.ExpectModal<TF_Entrada>([&](TF_Entrada& login) { user.Close(login); });
+    EXPECT_EQ(RunHost({"host"}), EXIT_SUCCESS);
+    EXPECT_FALSE(FileExists(path)) << "the lock goes with the host";
 }
 
 // A newcomer's first question comes before anything is built: ./run answers it with the host's own list of options.

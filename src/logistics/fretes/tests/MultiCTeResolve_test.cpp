@@ -342,6 +342,34 @@ TEST_F(MultiCTeResolve, AnUploadAnsweredWith500GivesItsTokenUnloggedAndAnEmptyPa
                            "BuscarMDFesPorCarga|0"}));
 }
 
+// The upload's token is the proof that the platform keeps the invoice's XML: a token that is empty or shows nothing,
+// under a success or a 500, integrates nothing and says why.
+TEST_F(MultiCTeResolve, AnUploadWhoseTokenShowsNothingIntegratesNothing)
+{
+    auto& form = Enviada();
+    for (const QString codigo : {"200", "500"})
+        for (const QString token : {"", " ", "&#xA0;", "&#x200B;", "&#x3000;", "&#x2028;", "&#x85;"}) {
+            plataforma.Peer().On("", PlataformaFreteLocal::CaminhoNFe, [&](const PeerRequest& pedido) {
+                PeerReply resposta = plataforma.AtendeNFe(pedido);
+                if (pedido.Text().contains("EnviarArquivoXMLNFe")) {
+                    resposta.body.replace("<a:CodigoMensagem>200<", "<a:CodigoMensagem>" + codigo.toUtf8() + "<");
+                    static const QRegularExpression objeto("<a:Objeto>[^<]*</a:Objeto>");
+                    resposta.body =
+                        QString::fromUtf8(resposta.body).replace(objeto, "<a:Objeto>" + token + "</a:Objeto>").toUtf8();
+                }
+                return resposta;
+            });
+            form.RichProgresso.Clear();
+            user.Click(form.btnResolveNFe);
+            EXPECT_TRUE(plataforma.NotasIntegradas().empty()) << codigo << " " << token;
+            EXPECT_EQ(SqlRows("SELECT INTEGRADO || '/' || NVL(TOKEN_NF, '-') FROM TALVO_VEN.ITEM_MULTICTE"),
+                      (QStringList{"0/-", "0/-"}))
+                << codigo << " " << token;
+            EXPECT_TRUE(form.RichProgresso.Text().contains("A plataforma não informou o token do XML da NFe"))
+                << form.RichProgresso.Text();
+        }
+}
+
 namespace {
 
 /// The sample company has the platform's carrier as a supplier, and the entry taxes of its freight from Santa Catarina;

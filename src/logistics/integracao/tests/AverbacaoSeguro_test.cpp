@@ -114,7 +114,10 @@ TEST_F(Averbacao, TheRepliesAreReadByTheirOutcome)
     EXPECT_EQ(averbacao.DataAverbacao, "28/12/2026");
 
     // Both outcomes: endorsed. An outcome in lower case is found by the text but not as an element.
-    EXPECT_EQ(LeRetornoAverbacao("<R><TESTE></TESTE><AVERBADO></AVERBADO></R>").tipoRetorno, TTipoRetorno::trAverbado);
+    EXPECT_EQ(LeRetornoAverbacao("<R><TESTE></TESTE><AVERBADO><PROTOCOLO><PROTOCOLONUMERO>P-1</PROTOCOLONUMERO>"
+                                 "</PROTOCOLO></AVERBADO></R>")
+                  .tipoRetorno,
+              TTipoRetorno::trAverbado);
     EXPECT_ERROR(LeRetornoAverbacao("<R><averbado></averbado></R>"), "Resposta da averbação sem o elemento AVERBADO");
     EXPECT_THROW(LeRetornoAverbacao("não é XML"), Exception);
 }

@@ -3,10 +3,12 @@
 #include "frame/U_TALVO.h"
 #include "logistics/integracao/tests/Console.h"
 #include "platform/core/IniFile.h"
+#include "testing/Generators.h"
 #include "testing/Peers.h"
 #include "testing/Screen.h"
 
 #include <QDateTime>
+#include <rapidcheck/gtest.h>
 
 namespace {
 
@@ -250,6 +252,34 @@ TEST_F(Trafegus, RefusalsStopTheChainWhereThePartSays)
     ASSERT_EQ(ajudante.size(), 2u);
     EXPECT_EQ(ajudante[0].AsString(), "Integração Pendente (Cliente)");
     EXPECT_EQ(ajudante[1].AsString(), "Integração Pendente (Falha)");
+}
+
+// The provider's trip code is the proof that it monitors the trip: one that is empty or shows nothing, sent as it is
+// or escaped, is no code, and the trip is neither stored nor made effective.
+TEST_F(Trafegus, ATripCodeThatShowsNothingIsNoTrip)
+{
+    auto& console = AbreConsole();
+    const auto semViagem = [&](const QString& codigo) {
+        peer.On("POST", "/tg/viagem", PeerReply{(R"({"viagem":{"cod_viagem":")" + codigo + R"("}})").toUtf8()});
+        console.memoRetorno.Clear();
+        user.Click(console.btn_Envia);
+        // Refused as the provider's answer, not by the database that could not store it.
+        const QString log = console.memoRetorno.Text();
+        return log.contains("Atenção! Falha no Envio de Viagem - a resposta não traz o código da viagem") &&
+               !log.contains("ORA-") && !console.vViagemFaturada && Romaneio("ID_VIAGEM_TRAFEGUS").isEmpty() &&
+               Romaneio("STATUS_MONITORAMENTO").isEmpty() && !Pedidos().join('\n').contains("PUT ");
+    };
+    for (const QString codigo : {"", " ", "\\u00a0", "\\u200b", "\\u3000", "\\u2028", "\\u0085"})
+        EXPECT_TRUE(semViagem(codigo)) << codigo;
+    for (const char16_t* codigo : {u"\u00A0", u"\u200B", u"\u3000", u"\u2028", u"\u0085", u"\u00A0\u200B"})
+        EXPECT_TRUE(semViagem(QString::fromUtf16(codigo))) << QString::fromUtf16(codigo).toUcs4().value(0);
+
+    const std::u32string blancos = U" \u00A0\u1680\u2003\u200B\u2028\u2029\u2060\u3000\u3164\uFEFF\u0085";
+    EXPECT_TRUE(rc::check("no blank trip code is a trip", [&] { RC_ASSERT(semViagem(*generated::TextOf(blancos))); }));
+
+    // A code that shows is the trip's.
+    EXPECT_FALSE(semViagem("8123"));
+    EXPECT_EQ(Romaneio("ID_VIAGEM_TRAFEGUS"), "8123");
 }
 
 TEST_F(Trafegus, ALoadListWhoseVehicleIsNotInTheFleetSendsNothing)

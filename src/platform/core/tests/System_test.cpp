@@ -16,6 +16,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 TEST(Files, StoredPathsAreFoundInAnyCase)
 {
@@ -54,27 +55,61 @@ TEST(Files, AStoredWindowsFolderIsToldOnceWithTheFolderThatStandsForItHere)
     QDir(UserDataFolder() + "c/Remessa Unica").removeRecursively();
 }
 
-TEST(Files, AnInstallationElsewhereIsWhereTheProgramsFilesAreLookedFor)
+TEST(Files, TheInstallationIsTheUsersOwnAndTheExecutablesFolderIsOnlyRead)
 {
+    // A test installs in a folder of its own, empty: what a run of the programs left is no test's concern.
     const QString own = ProgramFolder();
-    ForceDirectories(TestPath("instalacao"));
-    WriteTextFile(TestPath("instalacao/varnok.ini"), "[Instalacao]\nLocal=outro\n");
+    EXPECT_TRUE(ListFiles(own).isEmpty());
     {
-        Temporarily elsewhere{InstalledFolder, TestPath("instalacao")};
-        EXPECT_EQ(ProgramFolder(), TestPath("instalacao") + '/');
-        EXPECT_EQ(Setting("Instalacao", "Local"), "outro");
+        // The program's own installation is in the user's data folder, which only its owner may enter.
+        Temporarily installed{InstalledFolder, QString()};
+        EXPECT_EQ(ProgramFolder(), UserDataFolder() + "programa/");
+        EXPECT_EQ(QFile::permissions(ProgramFolder()) & 0x0077, 0);
     }
     EXPECT_EQ(ProgramFolder(), own);
+    // The settings shipped beside the executable are read from there.
+    EXPECT_EQ(ExecutableFolder(), QCoreApplication::applicationDirPath() + '/');
+    ASSERT_TRUE(FileExists(ExecutableFolder() + "varnok.ini"));
+    WriteTextFile(own + "varnok.ini", "[Instalacao]\nLocal=outro\n");
     EXPECT_EQ(Setting("Instalacao", "Local"), "");
 }
 
-TEST(Files, ATestIsInstalledInAFolderOfItsOwnWithTheShippedSettingsOnly)
+// The user's data folder, the installation's and the temporary folder hold keys, certificates, settings and logs:
+// whatever writes there, a file is its owner's alone and so is each folder, whatever the process's mask; a folder that
+// the user chose elsewhere keeps the system's usual rights.
+TEST(Files, WhatIsWrittenInTheUsersFoldersIsTheOwnersAlone)
 {
-    // What a run of the programs left beside them (the engines' settings, their logs) is no test's concern.
-    const QString shipped = QCoreApplication::applicationDirPath() + "/varnok.ini";
-    EXPECT_NE(ProgramFolder(), QCoreApplication::applicationDirPath() + '/');
-    EXPECT_EQ(ListFiles(ProgramFolder()), QStringList{"varnok.ini"});
-    EXPECT_EQ(ReadFile(ProgramFolder() + "varnok.ini"), ReadFile(shipped));
+    const auto open = [](const QString& path) { return (QFile::permissions(path) & 0x0077) != 0; };
+    const mode_t mask = umask(0);
+    const Finally restore([mask] { umask(mask); });
+    for (const QString& root : {UserDataFolder(), ProgramFolder(), TempFolder()}) {
+        SCOPED_TRACE(root.toStdString());
+        QDir(root + "a").removeRecursively();
+        ForceDirectories(root + "a/b/c");
+        WriteFile(root + "a/b/c/escrito.txt", "1");
+        WriteFile(root + "a/b/c/escrito.txt", "2");
+        AppendFile(root + "a/b/acrescido.log", "1");
+        TIniFile ini(root + "a/config.ini");
+        ini.WriteString("S", "K", "V");
+        ini.Save();
+        CopyFile(root + "a/config.ini", root + "a/copia.ini");
+        QFile log(root + "a/proprio.log");
+        ASSERT_TRUE(OpenToAppend(log));
+        log.close();
+        for (const char* path : {"a", "a/b", "a/b/c", "a/b/c/escrito.txt", "a/b/acrescido.log", "a/config.ini",
+                                 "a/copia.ini", "a/proprio.log"})
+            EXPECT_FALSE(open(root + path)) << path;
+        QDir(root + "a").removeRecursively();
+    }
+    // An older run's folder opened to all is closed again by the next that makes a folder in it.
+    ForceDirectories(UserDataFolder() + "velha");
+    QFile::setPermissions(UserDataFolder() + "velha", QFileDevice::Permissions(0x7755));
+    ForceDirectories(UserDataFolder() + "velha/nova");
+    EXPECT_FALSE(open(UserDataFolder() + "velha"));
+    QDir(UserDataFolder() + "velha").removeRecursively();
+
+    WriteFile(TestPath("escolhido.txt"), "1");
+    EXPECT_TRUE(QFile::permissions(TestPath("escolhido.txt")) & QFile::ReadOther);
 }
 
 TEST(Files, AnOutsideNameCannotLeaveItsFolder)

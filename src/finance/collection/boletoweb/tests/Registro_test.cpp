@@ -74,6 +74,12 @@ TEST_F(Registro, EachRefusalReachesTheUserAndLeavesTheTitleAsItWas)
         {{R"({"_mensagem":"Falha interna"})", 500},
          "",
          "Boleto com título nosso número 00000003 não foi incluído. {\"_mensagem\":\"Falha interna\"}"},
+        // A reply with no words is told by the status that the service answered.
+        {{"", 304},
+         "",
+         "Boleto com título nosso número 00000003 não foi incluído. O BoletoWeb não informou o motivo (resposta 304 "
+         "sem conteúdo)."},
+        {{" \r\n", 502}, "", "O BoletoWeb não informou o motivo (resposta 502 sem conteúdo)."},
         {{.fault = PeerReply::Fault::Silence}, "", "Tempo esgotado"},
         {{"{\"_dados\": {"}, "", "não pôde ser lido"},
     };
@@ -98,6 +104,7 @@ TEST_F(Registro, EachRefusalReachesTheUserAndLeavesTheTitleAsItWas)
         EXPECT_EQ(IdDoTitulo(3), Null) << caso.resposta.status;
         EXPECT_EQ(Historico(3).size(), 1) << caso.resposta.status;
         EXPECT_TRUE(Historico(3).value(0).startsWith("Erro|")) << caso.resposta.status;
+        EXPECT_FALSE(IsBlank(Historico(3).value(0).mid(5))) << caso.resposta.status;
         // An HTTP refusal lets the run go on; a failure of the link or of the reply stops it.
         EXPECT_EQ(IdDoTitulo(4), caso.resposta.fault == PeerReply::Fault::None && caso.resposta.status != 200
                                      ? Variant("outro")

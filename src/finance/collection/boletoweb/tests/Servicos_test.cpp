@@ -56,6 +56,13 @@ TEST_F(Servicos, ReadsTheProtocolAndKeepsAHistoryThatNeverFails)
     EXPECT_EQ(ProtocoloDaResposta(R"({"_dados":{"protocolo":"P1"}})"), "P1");
     EXPECT_ERROR(ProtocoloDaResposta(R"({"_status":"erro"})"),
                  "Atenção boleto não processado! Objeto _dados não encontrado");
+    // A protocol that shows nothing is none: no file is asked for by it.
+    for (const char* protocolo :
+         {R"("")", R"(" ")", R"("\u00a0")", R"("\u200b")", R"("\u3000")", R"("\u2028")", R"("\u0085")", "null", "{}"})
+        EXPECT_ERROR(ProtocoloDaResposta(QString(R"({"_dados":{"protocolo":%1}})").arg(protocolo)),
+                     "O BoletoWeb não informou o protocolo")
+            << protocolo;
+    EXPECT_EQ(ProtocoloDaResposta(R"({"_dados":{"protocolo":7}})"), "7");
 
     servico.Homologacao().On("GET", "/eco", PeerReply{R"({"nome":"Cora\u00e7\u00e3o"})"});
     const QString resposta = EnviaBoletoWeb(CriaHTTPHomologacao(), "GET", servico.Homologacao().Url("/eco")).texto;

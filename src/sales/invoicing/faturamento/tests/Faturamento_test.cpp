@@ -194,7 +194,8 @@ TEST_F(Faturamento, TheEDocumentButtonOpensTheCompanysConsoleOnTheInvoicedLists)
 
     FaturaRomaneio(1);
     tela.FormShow();
-    // Without the engine's settings beside the program the console finds no certificate to check, and says so.
+    // Without the engine's settings in the installation's folder the console finds no certificate to check, and says
+    // so.
     user.Expect("Não foi possível localizar o certificado digital. Favor verifique o parâmetro \"caminho do "
                 "certificado\"!");
     user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& console) {
