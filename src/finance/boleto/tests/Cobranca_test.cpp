@@ -218,11 +218,11 @@ TEST_F(Cobranca, ABlankCreditDateIsNoDate)
 
 TEST_F(Cobranca, ReadsAReturnOf240ColumnsWithoutMixingItsTitles)
 {
-    const QString t = Linha(240, {{14, "T 06"}, {47, "0002468013"}, {74, "01032025000000000123450"}});
-    const QString u = Linha(240, {{14, "U"}, {18, "000000000000150"}, {146, "05032025"}});
-    ASSERT_TRUE(
-        Le({Linha(240, {{1, "104"}, {53, "01234"}, {143, "2"}}), Linha(240, {{9, "T01"}, {184, "0000001404032025"}}), t,
-            u, Linha(240, {{14, "W"}}), t, Linha(240, {{8, "5"}}), Linha(240, {{8, "9"}})}));
+    const QString t = Linha(240, {{8, "3"}, {14, "T 06"}, {47, "0002468013"}, {74, "01032025000000000123450"}});
+    const QString u = Linha(240, {{8, "3"}, {14, "U"}, {18, "000000000000150"}, {146, "05032025"}});
+    ASSERT_TRUE(Le({Linha(240, {{1, "104"}, {53, "01234"}, {143, "2"}}),
+                    Linha(240, {{8, "1"}, {9, "T01"}, {184, "0000001404032025"}}), t, u,
+                    Linha(240, {{8, "3"}, {14, "W"}}), t, Linha(240, {{8, "5"}}), Linha(240, {{8, "9"}})}));
 
     EXPECT_EQ(cobranca.LayoutArquivo, laCNAB240);
     EXPECT_EQ(cobranca.NumeroArquivo, 14);
@@ -233,6 +233,26 @@ TEST_F(Cobranca, ReadsAReturnOf240ColumnsWithoutMixingItsTitles)
     EXPECT_EQ(Titulo(0).ValorMoraJuros, Currency(1.5));
     EXPECT_EQ(Titulo(0).DataCredito, EncodeDate(2025, 3, 5));
     EXPECT_EQ(Titulo(1).ValorMoraJuros, Currency(0));
+}
+
+// Two returns joined into one would list each title twice: a second header, or a trailer before the end, refuses the
+// file and names its line, in either layout.
+TEST_F(Cobranca, TwoReturnsJoinedIntoOneAreRefused)
+{
+    const QString t = Linha(240, {{8, "3"}, {14, "T 06"}, {47, "0002468013"}, {74, "01032025000000000123450"}});
+    const QStringList caixa{Linha(240, {{1, "104"}, {53, "01234"}, {143, "2"}}),
+                            Linha(240, {{8, "1"}, {9, "T01"}, {184, "0000001404032025"}}), t, Linha(240, {{8, "5"}}),
+                            Linha(240, {{8, "9"}})};
+    const QStringList itau{Header400("341"), Linha(400, {{1, "1"}, {109, "06"}}), "9" + QString(399, ' ')};
+    const QString juntos = "o arquivo junta mais de um arquivo e não foi lido.";
+    Inclui("341");
+    EXPECT_ERROR(Le(caixa + caixa), "A linha 5 é um registro trailer antes do fim do arquivo: " + juntos);
+    EXPECT_ERROR(Le(caixa.mid(0, 4) + caixa), "A linha 5 é um segundo registro header: " + juntos);
+    EXPECT_ERROR(Le(itau + itau), "A linha 3 é um registro trailer antes do fim do arquivo: " + juntos);
+    EXPECT_ERROR(Le(itau.mid(0, 2) + itau), "A linha 3 é um segundo registro header: " + juntos);
+    EXPECT_EQ(cobranca.Titulos.Count(), 0);
+    EXPECT_TRUE(Le(caixa));
+    EXPECT_EQ(cobranca.Titulos.Count(), 1);
 }
 
 // An editor that saves the return as UTF-8 spends two bytes on each accented letter; the columns still count
@@ -265,14 +285,15 @@ TEST_F(Cobranca, AReturnSavedAsUtf8ReadsAsTheBanksFile)
          "0002468013"},
         {"104 CNAB240",
          {Linha(240, {{1, "104"}, {53, "01234"}, {73, cedente.leftJustified(30)}, {143, "2"}}),
-          Linha(240, {{9, "T01"}, {184, "0000001404032025"}}),
-          Linha(240, {{14, "T 06"},
+          Linha(240, {{8, "1"}, {9, "T01"}, {184, "0000001404032025"}}),
+          Linha(240, {{8, "3"},
+                      {14, "T 06"},
                       {47, "0002468013"},
                       {74, "01032025000000000123450"},
                       {149, sacado.leftJustified(40)},
                       {199, "000000000000210"},
                       {214, "0000000000"}}),
-          Linha(240, {{14, "U"}, {146, "05032025"}}), Linha(240, {{8, "5"}}), Linha(240, {{8, "9"}})},
+          Linha(240, {{8, "3"}, {14, "U"}, {146, "05032025"}}), Linha(240, {{8, "5"}}), Linha(240, {{8, "9"}})},
          "0002468013"},
     };
     for (const auto& [leiaute, linhas, nossoNumero] : casos) {
@@ -333,17 +354,19 @@ Retorno Retorno240(const std::vector<QString>& sacados)
 {
     Retorno retorno{
         {Linha(240, {{1, "104"}, {53, "01234"}, {73, QString("FRIGORIFICO SAO BENTO").leftJustified(30)}, {143, "2"}}),
-         Linha(240, {{9, "T01"}, {184, "0000001404032025"}})},
+         Linha(240, {{8, "1"}, {9, "T01"}, {184, "0000001404032025"}})},
         {}};
     for (int i = 0; i < std::ssize(sacados); ++i) {
         retorno.nomes.emplace_back(retorno.linhas.size(), 149);
-        retorno.linhas << Linha(240, {{14, "T 06"},
-                                      {47, Sequencia(2468013 + i, 10)},
-                                      {74, "01032025" + Sequencia(12345 + 1111 * i, 15)},
-                                      {149, sacados[i]},
-                                      {199, Sequencia(210 + i, 15)},
-                                      {214, "0000000000"}})
-                       << Linha(240, {{14, "U"}, {18, Sequencia(150 * i, 15)}, {146, Sequencia(i + 1, 2) + "032025"}});
+        retorno.linhas
+            << Linha(240, {{8, "3"},
+                           {14, "T 06"},
+                           {47, Sequencia(2468013 + i, 10)},
+                           {74, "01032025" + Sequencia(12345 + 1111 * i, 15)},
+                           {149, sacados[i]},
+                           {199, Sequencia(210 + i, 15)},
+                           {214, "0000000000"}})
+            << Linha(240, {{8, "3"}, {14, "U"}, {18, Sequencia(150 * i, 15)}, {146, Sequencia(i + 1, 2) + "032025"}});
     }
     retorno.linhas << Linha(240, {{8, "5"}}) << Linha(240, {{8, "9"}});
     return retorno;
