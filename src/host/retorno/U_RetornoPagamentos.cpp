@@ -192,15 +192,17 @@ QString BaixaPagamento(const ItemDoRetorno& item, const Variant& valorPago, cons
     if (!titulo["DATA_BAIXA"].IsNull() || titulo["VALOR_ABERTO"].AsCurrency() <= Currency())
         return "o título " + titulo["NUMERO_TITULO"].AsString() + " já está baixado";
 
-    // A return that gives no amount paid the amount sent; any other amount is the bank's to explain.
+    // A return that gives no amount paid the amount sent, and one that gives the title's face value gives it as the
+    // remittance wrote it; any other amount is the bank's to explain.
     const Currency enviado = titulo["VALOR_ENVIADO"].AsCurrency();
     const Currency pago = valorPago.IsNull() ? Currency() : valorPago.AsCurrency();
-    if (pago != Currency() && pago != enviado)
+    if (pago != Currency() && pago != enviado && pago != RoundHalfAway(titulo["VALOR_FACE"].AsCurrency(), 2))
         return QString("Valor Pago %1 difere do valor enviado %2")
             .arg(FormatFloat(",0.00", pago), FormatFloat(",0.00", enviado));
     const Variant valor = pago == Currency() ? Variant(enviado) : Variant(pago);
 
-    // The bank pays on the day the payment was set for, or after it, and never on a day still to come.
+    // The bank pays on the day the payment was set for, or after it (a layout may give the title's due date instead),
+    // and never on a day still to come.
     const TDateTime hoje = Today();
     const TDateTime data = dataPaga.IsNull() ? hoje : dataPaga.AsDateTime().DateOnly();
     const TDateTime programada =

@@ -42,8 +42,9 @@ struct ItemDoRetorno {
     Variant modalidade;
 };
 /// Books what the bank paid of the item, and settles its title once nothing of it is left open. Books nothing, and says
-/// why, unless the item and its title are open and the bank paid the amount sent (or gave none) on a day from the
-/// payment's own to today: every road that books a payment return passes here.
+/// why, unless the item and its title are open and the bank paid the amount sent (or gave none, or gave the title's
+/// face value as the remittance wrote it) on a day from the payment's own, or the title's due date, to today: every
+/// road that books a payment return passes here.
 QString BaixaPagamento(const ItemDoRetorno& item, const Variant& valorPago, const Variant& dataPaga);
 
 inline FormVar<TF_RetornoPagamentos> F_RetornoPagamentos;

@@ -77,11 +77,15 @@ SELECT MIN(PP.DIRETORIO_ARQUIVO_RETORNO)
    AND PP.DIRETORIO_ARQUIVO_RETORNO IS NOT NULL
 
 -- The item that a line names, with its title, the account and the payment that paid it, what was sent and from which
--- day the bank could have paid it; none once booked.
+-- day the bank could have paid it (the payment's day, or the title's due date, which some layouts give as the day of
+-- payment); none once booked. Some layouts carry the title's face value instead of the amount
+-- paid: the amount less what the title adds on the payment's day (fine, interest, fee), plus what it deducts.
 -- name: TituloDoItem
 SELECT I.SEQUENCIAL_TITULO_PAGAR, P.CODIGO_EMPRESA, P.SEQUENCIAL_CONTA_CORRENTE, P.NUMERO_PAGAMENTO,
-       TRUNC(P.DATA_PAGAMENTO) DATA_PROGRAMADA, T.NUMERO_TITULO, SUBSTR(F.RAZAO_SOCIAL, 1, 40) NOMINAL,
+       TRUNC(LEAST(P.DATA_PAGAMENTO, NVL(T.DATA_VENCIMENTO, P.DATA_PAGAMENTO))) DATA_PROGRAMADA, T.NUMERO_TITULO, SUBSTR(F.RAZAO_SOCIAL, 1, 40) NOMINAL,
        M.VALOR VALOR_ENVIADO, T.DATA_BAIXA,
+       M.VALOR - (TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, P.DATA_PAGAMENTO)
+                  - TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, P.DATA_PAGAMENTO)) VALOR_FACE,
        TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR) VALOR_ABERTO
   FROM TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO I, TALVO_FIN.PAGAMENTO_ELETRONICO P, TALVO_FIN.TITULO_PAGAR T,
        TALVO_FIN.TITULO_PAGAR_MODALIDADE M, TALVO_MAT.FORNECEDOR F

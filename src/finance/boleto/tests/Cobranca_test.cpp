@@ -513,4 +513,95 @@ TEST_F(Cobranca, Bank104sOwnReaderAndWriterRefuseWhatTheyCannotTake)
     EXPECT_EQ(cobranca.LayoutArquivo, laOutro);
 }
 
+// Titles of hostile values (negative or too wide amounts, discounts and interest, no due date, our-numbers too long
+// or with letters): a remittance holds each title's values where the bank's manual puts them, or the writer refuses
+// it, naming the title and the columns, and writes no file.
+RC_GTEST_FIXTURE_PROP(Cobranca, ARemittanceHoldsEachTitlesValuesOrIsRefused, ())
+{
+    struct Campo {
+        int de, ate;
+    };
+    struct Leiaute {
+        const char* banco;
+        TLayoutArquivo layout;
+        int primeiro, passo;
+        Campo nosso, vencimento, valor, juros, desconto;
+    };
+    static const Leiaute leiautes[] = {
+        {"341", laCNAB400, 1, 1, {63, 70}, {121, 126}, {127, 139}, {161, 173}, {180, 192}},
+        {"104", laCNAB400, 1, 1, {63, 72}, {121, 126}, {127, 139}, {}, {}},
+        {"104", laCNAB240, 2, 2, {47, 57}, {78, 85}, {86, 100}, {127, 141}, {151, 165}},
+    };
+    const Leiaute& leiaute = leiautes[*rc::gen::inRange(0, 3)];
+    const auto centavos = [](qint64 limite) {
+        return rc::gen::weightedOneOf<qint64>(
+            {{1, rc::gen::element<qint64>(-1, -12345, 0, 1, 9999999999999, 10000000000000, 999999999999999,
+                                          1000000000000000)},
+             {6, rc::gen::inRange<qint64>(0, limite)}});
+    };
+    struct Valores {
+        qint64 valor, juros, desconto;
+        TDateTime vencimento;
+        QString nosso;
+    };
+    const auto titulos = *rc::gen::resize(
+        3, rc::gen::nonEmpty(rc::gen::container<std::vector<Valores>>(rc::gen::build<Valores>(
+               rc::gen::set(&Valores::valor, centavos(100000000)), rc::gen::set(&Valores::juros, centavos(100000)),
+               rc::gen::set(&Valores::desconto, centavos(100000)),
+               rc::gen::set(&Valores::vencimento,
+                            rc::gen::weightedOneOf<TDateTime>(
+                                {{1, rc::gen::just(TDateTime())},
+                                 {8, rc::gen::map(rc::gen::inRange(0, 2000),
+                                                  [](int dias) { return EncodeDate(2025, 1, 1) + dias; })}})),
+               rc::gen::set(&Valores::nosso,
+                            rc::gen::weightedOneOf<QString>({{6, generated::TextOf(U"0123456789", 8)},
+                                                             {1, generated::TextOf(U"0123456789")},
+                                                             {1, generated::TextOf(U"0123456789AX-")},
+                                                             {1, generated::TextOf(U"0123456789", 12)}}))))));
+    cobranca.Titulos.Clear();
+    cobranca.LayoutArquivo = leiaute.layout;
+    const auto reais = [](qint64 c) { return Currency::FromUnits(c * (Currency::Scale / 100)); };
+    for (const Valores& v : titulos) {
+        TBolTitulo titulo = Exemplo(leiaute.banco);
+        titulo.ValorDocumento = reais(v.valor);
+        titulo.ValorMoraJuros = reais(v.juros);
+        titulo.ValorDesconto = reais(v.desconto);
+        titulo.DataDesconto = v.desconto ? EncodeDate(2025, 1, 1) : TDateTime();
+        titulo.DataVencimento = v.vencimento;
+        titulo.NossoNumero = v.nosso;
+        cobranca.Titulos.Add(titulo);
+    }
+    DeleteFile(cobranca.NomeArquivo);
+    try {
+        RC_ASSERT(cobranca.GerarRemessa());
+    } catch (const Exception& erro) {
+        RC_ASSERT(erro.Message().startsWith("Título "));
+        RC_ASSERT(erro.Message().contains(" nas colunas "));
+        RC_ASSERT(erro.Message().endsWith("O arquivo não foi gerado."));
+        RC_ASSERT(!FileExists(cobranca.NomeArquivo));
+        return;
+    }
+    const QStringList linhas = SplitLines(Decode(ReadFile(cobranca.NomeArquivo)));
+    const int largura = leiaute.layout == laCNAB240 ? 240 : 400;
+    for (const QString& linha : linhas)
+        RC_ASSERT(linha.size() == largura);
+    const auto numero = [](const QString& texto) {
+        RC_ASSERT(std::ranges::all_of(texto, [](QChar c) { return c.isDigit(); }));
+        return StrToInt(texto);
+    };
+    for (int i = 0; i < std::ssize(titulos); ++i) {
+        const Valores& v = titulos[i];
+        const QString linha = linhas[leiaute.primeiro + leiaute.passo * i];
+        const auto campo = [&](Campo c) { return Cut(linha, c.de, c.ate); };
+        RC_ASSERT(numero(campo(leiaute.nosso)) == (v.nosso.isEmpty() ? 0 : StrToInt(v.nosso)));
+        RC_ASSERT(numero(campo(leiaute.valor)) == v.valor);
+        const QString vencimento = campo(leiaute.vencimento);
+        RC_ASSERT(vencimento == FormatDateTime(vencimento.size() == 6 ? "ddmmyy" : "ddmmyyyy", v.vencimento));
+        if (leiaute.juros.de)
+            RC_ASSERT(numero(campo(leiaute.juros)) == v.juros);
+        if (leiaute.desconto.de)
+            RC_ASSERT(numero(campo(leiaute.desconto)) == v.desconto);
+    }
+}
+
 } // namespace
