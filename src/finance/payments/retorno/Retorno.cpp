@@ -160,6 +160,7 @@ LeituraRetorno::LeituraRetorno(F_Processar_Retorno_Var& form, int largura, EDeta
     retorno.Open();
     while (!retorno.IsEmpty())
         retorno.Delete();
+    semGrade.emplace(retorno);
 
     linhas = ReadRecords(Form().Edit2.Text(), {largura});
     // The header of another layout: the file is another bank's, or this bank's of another kind.

@@ -100,6 +100,8 @@ public:
 private:
     F_Processar_Retorno_Var& form;
     QStringList linhas;
+    /// The screen's grid is refreshed once, when the run ends, and not for each column of each row.
+    std::optional<DisabledControls> semGrade;
 };
 
 /// The lines between the header and the trailer of a file of one line for each payment, with their places among them
