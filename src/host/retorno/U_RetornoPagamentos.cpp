@@ -47,6 +47,7 @@ void TF_RetornoPagamentos::Arrange()
     G_Retorno.SetColumns({
         {"ID", "Id"},
         {"SITUACAO", "Situação", Col::Width{10}},
+        {"DIVERGENCIA", "Divergência", Col::Width{30}},
         {"TIPO", "Tipo", Col::Choices{{{"D", "Título"}, {"T", "Transferência"}}}},
         {"NUMERO_PAGAMENTO", "Pagamento", Col::Width{10}},
         {"NUMERO_TITULO", "Chave Título", Col::Width{10}},
@@ -59,7 +60,6 @@ void TF_RetornoPagamentos::Arrange()
         {"VALOR_PAGAMENTO", "Valor Pago", ",0.00", Col::Sum},
         {"IR1", "Ocorrência", Col::Width{4}},
         {"AGENDAMENTO", "Agendado", Col::Choices{{{1, "Sim"}, {0, "Não"}}}},
-        {"DIVERGENCIA", "Divergência", Col::Width{40}},
     });
     G_Ocorrencias.SetColumns({{"CODIGO", "Código"}, {"DESCRICAO", "Descrição", Col::Width{80}}});
 }

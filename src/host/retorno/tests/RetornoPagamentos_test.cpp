@@ -295,6 +295,7 @@ TEST_F(RetornoPagamentos, ALineSettlesOnlyItsOwnOpenItemAsItWasSent)
             user.Expect(caso.resumo);
             user.Click(form.b_processa);
             EXPECT_EQ(ColumnTexts(form.G_Retorno, "DIVERGENCIA").value(0), caso.resumo.section(" (", 1).chopped(2));
+            user.Screenshot(form, "TF_RetornoPagamentos_divergente");
         });
         EXPECT_EQ(SqlRows("SELECT NVL(RETORNO, '-') FROM TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO "
                           "WHERE SEQUENCIAL_ITEM_PAGAMENTO = 101"),
