@@ -171,12 +171,13 @@ LeituraRetorno::LeituraRetorno(F_Processar_Retorno_Var& form, int largura, EDeta
                   .arg(NomeDoBanco(outro->banco))
                   .arg(outro->largura)
                   .arg(largura));
-    CheckOneFile(linhas, largura == 240 ? 8 : 1);
     if (cabecalho && !linhas.isEmpty() && !cabecalho(linhas.first()))
         Raise("Arquivo de retorno incompleto: falta o registro header (a linha 1 não é um header).");
     for (int indice = 0; indice < L(); ++indice)
         if (detalhe(linhas[indice], indice, L()))
             CheckWidth(linhas[indice], indice + 1, largura);
+    // Only in a file of this layout do the record types stand where they are looked for.
+    CheckOneFile(linhas, largura == 240 ? 8 : 1);
 }
 
 void LeituraRetorno::ExigeTrailer() const
