@@ -595,6 +595,8 @@ RC_GTEST_FIXTURE_PROP(Cobranca, ARemittanceHoldsEachTitlesValuesOrIsRefused, ())
         const auto campo = [&](Campo c) { return Cut(linha, c.de, c.ate); };
         RC_ASSERT(numero(campo(leiaute.nosso)) == (v.nosso.isEmpty() ? 0 : StrToInt(v.nosso)));
         RC_ASSERT(numero(campo(leiaute.valor)) == v.valor);
+        // A title without a due date has none to write: 30/12/1899 would stand for it.
+        RC_ASSERT(!v.vencimento.IsEmpty());
         const QString vencimento = campo(leiaute.vencimento);
         RC_ASSERT(vencimento == FormatDateTime(vencimento.size() == 6 ? "ddmmyy" : "ddmmyyyy", v.vencimento));
         if (leiaute.juros.de)

@@ -284,7 +284,13 @@ TEST_F(RetornoPagamentos, ALineSettlesOnlyItsOwnOpenItemAsItWasSent)
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET DATA_BAIXA = NULL, VALOR_PAGO = NULL WHERE SEQUENCIAL_TITULO_PAGAR = 5001");
+        // Each case starts from the open item, whatever the one before booked.
+        SqlScript(R"(
+            UPDATE TALVO_FIN.TITULO_PAGAR SET DATA_BAIXA = NULL, VALOR_PAGO = NULL WHERE SEQUENCIAL_TITULO_PAGAR = 5001;
+            UPDATE TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO SET RETORNO = NULL WHERE SEQUENCIAL_ITEM_PAGAMENTO = 101;
+            DELETE FROM TALVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = 5001;
+            DELETE FROM TALVO_FIN.RETORNO_PAGAMENTO_PROCESSADO;
+        )");
         if (*caso.antes)
             Sql(caso.antes);
         WriteTextFile(arquivo,

@@ -181,7 +181,8 @@ TEST_F(Robustez, AReturnWithoutItsHeaderIsRefused)
 // line, whatever the place.
 RC_GTEST_FIXTURE_PROP(Robustez, EveryReaderRefusesTwoFilesJoinedIntoOne, ())
 {
-    const auto& [leitor, layout] = *rc::gen::elementOf(LeitoresELayouts);
+    // By its place: a reader is a function, which the report of a failed case could not show.
+    const auto& [leitor, layout] = LeitoresELayouts[*rc::gen::inRange<size_t>(0, LeitoresELayouts.size())];
     const bool header = *rc::gen::arbitrary<bool>();
     const int copias = *rc::gen::inRange(1, 4);
     QStringList linhas = layout->linhas;
