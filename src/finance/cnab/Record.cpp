@@ -4,9 +4,22 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 
+EFieldValue::~EFieldValue() = default;
+
+QString Digits(const QString& text, int width)
+{
+    if (text.startsWith('-'))
+        throw EFieldValue(QString("o número \"%1\" é negativo").arg(text));
+    if (!std::ranges::all_of(text, [](QChar c) { return c >= '0' && c <= '9'; }))
+        throw EFieldValue(QString("\"%1\" não é um número").arg(text));
+    if (text.size() > width)
+        throw EFieldValue(QString("o número %1 tem %2 dígitos e o campo %3").arg(text).arg(text.size()).arg(width));
+    return PadLeft(text, width, '0');
+}
+
 QString Zeros(const Variant& value, int width)
 {
-    return PadLeft(value.AsString(), width, '0');
+    return Digits(value.AsString(), width);
 }
 
 QString Blank(const Variant& value, int width)
@@ -16,7 +29,23 @@ QString Blank(const Variant& value, int width)
 
 QString Cents(const Variant& value, int width)
 {
-    return FormatFloat(QString(width, '0'), value.AsFloat() * 100);
+    return CentsOf(value.AsCurrency(), width);
+}
+
+QString CentsOf(Currency amount, int width)
+{
+    const Currency cents = RoundHalfAway(amount, 2);
+    if (cents < Currency())
+        throw EFieldValue(QString("o valor %1 é negativo").arg(FormatFloat(",0.00", cents)));
+    return Digits(IntToStr(cents.Units() / (Currency::Scale / 100)), width);
+}
+
+void RefuseColumn(const QString& whose, int first, int last, const QString& reason)
+{
+    Raise(QString("%1%2, nas colunas %3 a %4 do registro. O arquivo não foi gerado.")
+              .arg(whose.isEmpty() ? QString() : whose + ": ", reason)
+              .arg(first)
+              .arg(last));
 }
 
 void CheckColumns(const std::vector<std::pair<int, int>>& spans, int length)

@@ -10,19 +10,48 @@
 //     const auto TrailerPix = TrailerLote.With({{42, 59, Zeros}});
 #pragma once
 
+#include "platform/core/Currency.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Variant.h"
 
 #include <functional>
 #include <vector>
 
-/// Turns a value into the text of a column. Families add rules of their own.
+/// Turns a value into the text of a column. Families add rules of their own; a rule raises EFieldValue for a value that
+/// its column cannot hold, and the record names the column and whose record it is.
 using Fill = QString (*)(const Variant& value, int width);
 
-/// Zeros in front, and blanks behind. A longer value is written whole, for the file's check to find.
+/// A value that the column's layout cannot hold: a sign, a letter or too many digits in a number, no date for a date.
+class EFieldValue : public Exception {
+public:
+    using Exception::Exception;
+    ~EFieldValue() override;
+};
+
+/// The digits of a number or code, zeros in front. Refuses a sign, anything but digits, and more digits than fit: cut,
+/// the number would be another one.
+QString Digits(const QString& text, int width);
+
+/// Zeros in front, and blanks behind. A value longer than its column is refused.
 QString Zeros(const Variant& value, int width);
 QString Blank(const Variant& value, int width);
-/// An amount in whole cents, zeros in front.
+/// An amount in whole cents, zeros in front; a negative one is refused.
 QString Cents(const Variant& value, int width);
+/// Whole cents of an amount, refusing a negative one.
+QString CentsOf(Currency amount, int width);
+
+/// Raises for a column of the record whose value it cannot hold: "Título 123: ..., nas colunas 127 a 139."
+[[noreturn]] void RefuseColumn(const QString& whose, int first, int last, const QString& reason);
+
+/// Whose record a context is, as the user knows it: a context tells by a function `Identificacao(context)` beside it.
+template <class Context>
+QString WhoseRecord(const Context& context)
+{
+    if constexpr (requires { Identificacao(context); })
+        return Identificacao(context);
+    else
+        return {};
+}
 
 /// Raises unless the spans, as first and last column, follow each other from 1 to `length`.
 void CheckColumns(const std::vector<std::pair<int, int>>& spans, int length);
@@ -66,12 +95,25 @@ public:
         std::vector<Column> columns;
     };
 
-    /// The line, without its line end.
+    /// The line, without its line end. Raises, naming the column and whose record it is, for a value that its column
+    /// cannot hold, so that no file is written with it.
     QString Write(const Context& context) const
     {
         QString line;
-        for (const Column& column : columns)
-            line += column.fill(column.source(context), column.last - column.first + 1);
+        for (const Column& column : columns) {
+            const int width = column.last - column.first + 1;
+            QString text;
+            try {
+                text = column.fill(column.source(context), width);
+            } catch (const EFieldValue& error) {
+                RefuseColumn(WhoseRecord(context), column.first, column.last, error.Message());
+            }
+            if (text.size() != width)
+                RefuseColumn(
+                    WhoseRecord(context), column.first, column.last,
+                    QString("\"%1\" tem %2 posições e o campo %3").arg(text.trimmed()).arg(text.size()).arg(width));
+            line += text;
+        }
         return line;
     }
 

@@ -5,6 +5,14 @@
 
 namespace remessa_pagamento {
 
+QString Identificacao(const Linha& l)
+{
+    const QString pagamento = "Pagamento " + l.P()["NUMERO_PAGAMENTO"].AsString();
+    if (l.item.IsEmpty() || l.item.Eof() || !l.item.FindField("NUMERO_TITULO"))
+        return pagamento;
+    return pagamento + (l.Transferencia() ? ", transferência " : ", título ") + l["NUMERO_TITULO"];
+}
+
 Source<Linha> Item(const char* campo)
 {
     return [campo](const Linha& l) { return Variant(l[campo]); };

@@ -26,6 +26,9 @@ struct Linha {
     QString Modalidade() const { return item["MODALIDADE_PAGAMENTO"].AsString(); }
 };
 
+/// The payment, and the title of the current item, that a refused value names.
+QString Identificacao(const Linha& l);
+
 /// A column of the current item, of the payment or of the account, as text.
 Source<Linha> Item(const char* campo);
 Source<Linha> Pag(const char* campo);

@@ -47,6 +47,7 @@ void TF_RetornoPagamentos::Arrange()
     G_Retorno.SetColumns({
         {"ID", "Id"},
         {"SITUACAO", "Situação", Col::Width{10}},
+        {"DIVERGENCIA", "Divergência", Col::Width{30}},
         {"TIPO", "Tipo", Col::Choices{{{"D", "Título"}, {"T", "Transferência"}}}},
         {"NUMERO_PAGAMENTO", "Pagamento", Col::Width{10}},
         {"NUMERO_TITULO", "Chave Título", Col::Width{10}},
@@ -112,12 +113,13 @@ void TF_RetornoPagamentos::B_LerClick()
 }
 
 // The accepted payments are settled, and the rejected ones are marked so that they can be sent again. A row that
-// tells nothing, or whose item is no longer open, is named, so that no payment is left out without a word.
+// tells nothing, whose item is no longer open, or that the bank paid otherwise than it was sent, is named, so that no
+// payment is left out without a word; a divergent one also says why in its row, for the user to decide.
 void TF_RetornoPagamentos::b_processaClick()
 {
     Q_Retorno.CheckBrowseMode();
     int baixados = 0, rejeitados = 0;
-    QStringList semSituacao, naoLocalizados;
+    QStringList semSituacao, naoLocalizados, divergentes;
     Transaction transaction;
     for (TDataSet& row : Q_Retorno) {
         const QString situacao = row["SITUACAO"].AsString();
@@ -140,11 +142,24 @@ void TF_RetornoPagamentos::b_processaClick()
                 itens = ExecSQL(sql::BaixaTransferencia,
                                 {{"RETORNO", retorno}, {"ID_ITEM_PAGAMENTO_TRANSF", *transferencia}});
         } else if (!row["ID_TITULO_PAGAR_MODALIDADE"].IsNull()) {
-            if (pago)
-                BaixaTitulo(row);
-            itens =
-                ExecSQL(sql::BaixaItem, {{"RETORNO", retorno},
-                                         {"ID_TITULO_PAGAR_MODALIDADE", row["ID_TITULO_PAGAR_MODALIDADE"].Value()}});
+            const ItemDoRetorno item{TryStrToInt(OnlyDigits(row["NUMERO_PAGAMENTO"].AsString())).value_or(0),
+                                     row["ID_TITULO_PAGAR_MODALIDADE"].Value()};
+            if (pago) {
+                const QString divergencia =
+                    BaixaPagamento(item, row["VALOR_PAGAMENTO"].Value(), row["DATA_PAGAMENTO"].Value());
+                if (!divergencia.isEmpty()) {
+                    row.Edit();
+                    row["DIVERGENCIA"] = divergencia;
+                    row.Post();
+                    divergentes << descricao + " (" + divergencia + ")";
+                    continue;
+                }
+                itens = 1;
+            } else {
+                itens = ExecSQL(sql::BaixaItem, {{"RETORNO", retorno},
+                                                 {"SEQUENCIAL_ITEM_PAGAMENTO", item.sequencial},
+                                                 {"ID_TITULO_PAGAR_MODALIDADE", item.modalidade}});
+            }
         }
         if (itens == 0)
             naoLocalizados << descricao;
@@ -162,22 +177,44 @@ void TF_RetornoPagamentos::b_processaClick()
         resumo += "\nSem situação no retorno, não baixado(s): " + semSituacao.join("; ") + ".";
     if (!naoLocalizados.isEmpty())
         resumo += "\nNão localizado(s) entre os pagamentos em aberto: " + naoLocalizados.join("; ") + ".";
+    if (!divergentes.isEmpty())
+        resumo += "\nDivergente(s) do pagamento enviado, não baixado(s); confira com o banco e baixe pelo título: " +
+                  divergentes.join("; ") + ".";
     Inform(resumo);
 }
 
-// What the bank paid of a title is debited from the paying account on the day of the payment, and settles the title
-// once nothing of it is left open.
-void TF_RetornoPagamentos::BaixaTitulo(TDataSet& row)
+QString BaixaPagamento(const ItemDoRetorno& item, const Variant& valorPago, const Variant& dataPaga)
 {
-    const Variant modalidade = row["ID_TITULO_PAGAR_MODALIDADE"].Value();
     TQuery titulo(sql::TituloDoItem);
-    titulo.Reopen({{"ID_TITULO_PAGAR_MODALIDADE", modalidade}});
+    titulo.Reopen({{"SEQUENCIAL_ITEM_PAGAMENTO", item.sequencial}, {"ID_TITULO_PAGAR_MODALIDADE", item.modalidade}});
     if (titulo.IsEmpty())
-        return;
-    const Variant data = row["DATA_PAGAMENTO"].IsNull() ? Variant(Today()) : row["DATA_PAGAMENTO"].Value();
-    // A return that gives no amount paid the amount sent.
-    const Variant valor =
-        row["VALOR_PAGAMENTO"].AsFloat() > 0 ? row["VALOR_PAGAMENTO"].Value() : titulo["VALOR_ENVIADO"].Value();
+        return "o item " + IntToStr(item.sequencial) + " não está em aberto nesta modalidade";
+    if (!titulo["DATA_BAIXA"].IsNull() || titulo["VALOR_ABERTO"].AsCurrency() <= Currency())
+        return "o título " + titulo["NUMERO_TITULO"].AsString() + " já está baixado";
+
+    // A return that gives no amount paid the amount sent, and one that gives the title's face value gives it as the
+    // remittance wrote it; any other amount is the bank's to explain.
+    const Currency enviado = titulo["VALOR_ENVIADO"].AsCurrency();
+    const Currency pago = valorPago.IsNull() ? Currency() : valorPago.AsCurrency();
+    if (pago != Currency() && pago != enviado && pago != RoundHalfAway(titulo["VALOR_FACE"].AsCurrency(), 2))
+        return QString("Valor Pago %1 difere do valor enviado %2")
+            .arg(FormatFloat(",0.00", pago), FormatFloat(",0.00", enviado));
+    const Variant valor = pago == Currency() ? Variant(enviado) : Variant(pago);
+
+    // The bank pays on the day the payment was set for, or after it (a layout may give the title's due date instead),
+    // and never on a day still to come.
+    const TDateTime hoje = Today();
+    const TDateTime data = dataPaga.IsNull() ? hoje : dataPaga.AsDateTime().DateOnly();
+    const TDateTime programada =
+        titulo["DATA_PROGRAMADA"].IsNull() ? data : titulo["DATA_PROGRAMADA"].AsDateTime().DateOnly();
+    if (data > hoje || data < programada)
+        return QString("Data Pagamento %1 fora do período em que o banco podia pagar, de %2 a %3")
+            .arg(DateToStr(data), DateToStr(programada), DateToStr(hoje));
+
+    if (ExecSQL(sql::BaixaItem, {{"RETORNO", "O"},
+                                 {"SEQUENCIAL_ITEM_PAGAMENTO", item.sequencial},
+                                 {"ID_TITULO_PAGAR_MODALIDADE", item.modalidade}}) != 1)
+        return "o item " + IntToStr(item.sequencial) + " não está em aberto nesta modalidade";
     const Variant movimento = SelectValue(sql::ProximoMovimento);
     ExecSQL(sql::DebitoPagamento, {{"SEQUENCIAL_MOVIMENTO_BANCARIO", movimento},
                                    {"CODIGO_EMPRESA", titulo["CODIGO_EMPRESA"].Value()},
@@ -192,9 +229,10 @@ void TF_RetornoPagamentos::BaixaTitulo(TDataSet& row)
     ExecSQL(sql::PagamentoTitulo, {{"SEQUENCIAL_MOVIMENTO_BANCARIO", movimento},
                                    {"SEQUENCIAL_TITULO_PAGAR", chave},
                                    {"VALOR", valor},
-                                   {"ID_TITULO_PAGAR_MODALIDADE", modalidade}});
+                                   {"ID_TITULO_PAGAR_MODALIDADE", item.modalidade}});
     ExecSQL(sql::SomaPago, {{"SEQUENCIAL_TITULO_PAGAR", chave}, {"VALOR", valor}});
     ExecSQL(sql::BaixaTitulo, {{"SEQUENCIAL_TITULO_PAGAR", chave}, {"DATA", data}});
+    return {};
 }
 
 void TF_RetornoPagamentos::MostraOcorrencias()

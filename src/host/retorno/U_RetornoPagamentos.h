@@ -30,12 +30,22 @@ private:
     void B_ArquivoClick();
     void B_LerClick();
     void b_processaClick();
-    void BaixaTitulo(TDataSet& row);
     void MostraOcorrencias();
 
     /// The digest of the file as it was read, under which its booking is kept.
     QString hashLido;
 };
+
+/// The item that a paid line names: its key, and the modality that the reader found it by.
+struct ItemDoRetorno {
+    qint64 sequencial;
+    Variant modalidade;
+};
+/// Books what the bank paid of the item, and settles its title once nothing of it is left open. Books nothing, and says
+/// why, unless the item and its title are open and the bank paid the amount sent (or gave none, or gave the title's
+/// face value as the remittance wrote it) on a day from the payment's own, or the title's due date, to today: every
+/// road that books a payment return passes here.
+QString BaixaPagamento(const ItemDoRetorno& item, const Variant& valorPago, const Variant& dataPaga);
 
 inline FormVar<TF_RetornoPagamentos> F_RetornoPagamentos;
 /// The variable whose address the readers take; each return screen puts itself in it.

@@ -78,3 +78,24 @@ void CheckWidth(const QString& record, int line, qsizetype width)
     const QString measure = QString("linha %1 com %2 posições, esperadas %3").arg(line).arg(record.size()).arg(width);
     Raise((record.size() < width ? "Registro incompleto: " : "Registro maior que o leiaute: ") + measure);
 }
+
+void CheckOneFile(const QStringList& records, int typeColumn)
+{
+    const auto type = [&](int index) { return records[index].mid(typeColumn - 1, 1); };
+    int last = static_cast<int>(records.size()) - 1;
+    while (last >= 0 && records[last].trimmed().isEmpty())
+        --last;
+    for (int index = 1; index < last; ++index) {
+        if (type(index) == "0")
+            Raise(QString("A linha %1 é um segundo registro header: o arquivo junta mais de um arquivo e não foi lido.")
+                      .arg(index + 1));
+        if (type(index) == "9")
+            Raise(
+                QString("A linha %1 é um registro trailer antes do fim do arquivo: o arquivo junta mais de um arquivo "
+                        "e não foi lido.")
+                    .arg(index + 1));
+    }
+    if (last > 0 && type(last) == "0")
+        Raise(QString("A linha %1 é um segundo registro header: o arquivo junta mais de um arquivo e não foi lido.")
+                  .arg(last + 1));
+}

@@ -19,3 +19,9 @@ bool HasWidth(const QString& record, qsizetype width);
 /// Raises, naming the line (counted from 1), when the record is not of the width: "Registro incompleto: linha 3 com
 /// 230 posições, esperadas 240", or "Registro maior que o leiaute: ...".
 void CheckWidth(const QString& record, int line, qsizetype width);
+
+/// A return is one file: its header is its first record and its trailer its last, each marked by "0" and "9" in the
+/// column that holds the record's type (8 in CNAB240, 1 in the layouts of one line for each title). Raises, naming the
+/// line (counted from 1), when another header or a trailer comes between them, as in two files joined into one, whose
+/// titles would each be listed twice.
+void CheckOneFile(const QStringList& records, int typeColumn);

@@ -71,4 +71,5 @@ void ConfereLarguras(const QStringList& retorno, qsizetype largura)
     const bool trailer = largura == 240 ? Cut(retorno.last(), 8, 8) == "9" : retorno.last().startsWith('9');
     for (int indice = 0; indice < retorno.size() - (trailer ? 1 : 0); ++indice)
         CheckWidth(retorno[indice], indice + 1, largura);
+    CheckOneFile(retorno, largura == 240 ? 8 : 1);
 }

@@ -33,5 +33,6 @@ inline constexpr char InicioRetorno400[] = "02RETORNO01COBRANCA";
 /// Clears the titles and refuses an empty return, or one whose first record is not `largura` columns wide.
 void ConfereTamanhoRetorno(TBolCobranca& cobranca, const QStringList& retorno, qsizetype largura);
 /// Every record of a return is of the layout's width, so that no value is read from the wrong columns; only a trailer
-/// that closes the file, which carries nothing that is read, may differ. Raises, naming the first line that is not.
+/// that closes the file, which carries nothing that is read, may differ. Raises, naming the first line that is not, or
+/// naming a second header or an early trailer: a return is one file.
 void ConfereLarguras(const QStringList& retorno, qsizetype largura);

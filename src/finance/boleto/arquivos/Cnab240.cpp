@@ -32,7 +32,8 @@ QString EmissaoEDistribuicao(const R& r)
 Origem Encargo(Currency TBolTitulo::*valor, TDateTime TBolTitulo::*data, const char* nenhum)
 {
     return [=](const R& r) {
-        return r.*valor > 0 ? "1" + DataOuZeros(r.*data, 8) + Centavos(r.*valor, 15) : nenhum + QString(23, '0');
+        // A negative amount is refused by its column, not taken for none.
+        return r.*valor != 0 ? "1" + DataOuZeros(r.*data, 8) + Centavos(r.*valor, 15) : nenhum + QString(23, '0');
     };
 }
 
@@ -256,7 +257,7 @@ QStringList GerarRemessaCNAB240(const Banco& banco, const TBolCobranca& cobranca
         if (titulo.Conta().Banco.Codigo != banco.Codigo)
             Raise(QString("O título (Nosso Número: %1) não pertence ao banco %2 (%3)")
                       .arg(titulo.NossoNumero, banco.Codigo, banco.Nome));
-        linhas << SegmentoP.Write({cobranca, i, 2 * i + 1}) << SegmentoQ.Write({cobranca, i, 2 * i + 2});
+        linhas << SegmentoP.Write({cobranca, i, 2 * i + 1, true}) << SegmentoQ.Write({cobranca, i, 2 * i + 2, true});
     }
     linhas << TrailerLote.Write({cobranca, 0, linhas.size()});
     return linhas << TrailerArquivo.Write({cobranca, 0, linhas.size() + 1});

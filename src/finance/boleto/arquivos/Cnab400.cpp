@@ -168,7 +168,7 @@ QStringList Escreve(const Banco& banco, const TBolCobranca& cobranca, const Regi
 {
     QStringList linhas{header.Write({cobranca, 0, 1})};
     for (int i = 0; i < cobranca.Titulos.Count(); ++i) {
-        const Registro registro(cobranca, i, i + 2);
+        const Registro registro(cobranca, i, i + 2, true);
         if (registro.Conta().Banco.Codigo != banco.Codigo)
             ErroDoBanco("Titulo não pertence ao banco %1 - %2", banco);
         linhas << detalhe.Write(registro);

@@ -7,17 +7,26 @@
 
 namespace remessa {
 
-Registro::Registro(const TBolCobranca& cobranca, int indice, qint64 sequencia)
+Registro::Registro(const TBolCobranca& cobranca, int indice, qint64 sequencia, bool doTitulo)
     : TBolTitulo(cobranca.Titulos.GetItem(indice)),
       DataArquivo(cobranca.DataArquivo),
       NumeroArquivo(cobranca.NumeroArquivo),
       Teste(cobranca.TipoMovimento == tmRemessaTeste),
-      Sequencia(sequencia)
+      Sequencia(sequencia),
+      DoTitulo(doTitulo)
 {}
+
+QString Identificacao(const Registro& registro)
+{
+    if (!registro.DoTitulo)
+        return "Header ou trailer do arquivo";
+    return QString("Título %1 (nosso número %2)")
+        .arg(registro.NumeroDocumento.isEmpty() ? registro.SeuNumero : registro.NumeroDocumento, registro.NossoNumero);
+}
 
 QString N(const Variant& valor, int tamanho)
 {
-    return ComZeros(valor.AsString(), tamanho);
+    return Digits(Trim(valor.AsString()), tamanho);
 }
 
 QString A(const Variant& valor, int tamanho)
@@ -27,11 +36,13 @@ QString A(const Variant& valor, int tamanho)
 
 QString Centavos(const Variant& valor, int tamanho)
 {
-    return ComZeros(EmCentavos(valor.AsCurrency()), tamanho);
+    return CentsOf(valor.AsCurrency(), tamanho);
 }
 
 QString Data(const Variant& valor, int tamanho)
 {
+    if (valor.AsDateTime().IsEmpty())
+        throw EFieldValue("a data está vazia");
     return FormatDateTime(tamanho == 6 ? "ddmmyy" : "ddmmyyyy", valor.AsDateTime());
 }
 

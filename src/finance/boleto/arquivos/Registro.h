@@ -8,23 +8,28 @@ namespace remessa {
 
 /// A title in its place in a file. Headers and trailers get the first one.
 struct Registro : TBolTitulo {
-    Registro(const TBolCobranca& cobranca, int indice, qint64 sequencia);
+    /// `doTitulo` for a title's own records, which a refused value names.
+    Registro(const TBolCobranca& cobranca, int indice, qint64 sequencia, bool doTitulo = false);
 
     TDateTime DataArquivo;
     qint64 NumeroArquivo;
     bool Teste;
     qint64 Sequencia;
+    bool DoTitulo;
 };
+/// The title by its document and our-number, or the file's header or trailer.
+QString Identificacao(const Registro& registro);
 using Origem = Source<Registro>;
 
-// Fill rules. Each gives exactly the column's width, in plain ASCII.
+// Fill rules. Each gives exactly the column's width, in plain ASCII, or refuses a value that the column cannot hold.
 
-/// Zeros on the left.
+/// A number, zeros on the left; a sign, a letter or more digits than fit are refused.
 QString N(const Variant& valor, int tamanho);
 /// Blanks on the right.
 QString A(const Variant& valor, int tamanho);
+/// An amount in whole cents; a negative one, or one too wide, is refused.
 QString Centavos(const Variant& valor, int tamanho);
-/// Day, month and year, in six or eight columns.
+/// Day, month and year, in six or eight columns; no date is refused.
 QString Data(const Variant& valor, int tamanho);
 QString DataOuZeros(const Variant& valor, int tamanho);
 QString ZerosADireita(const Variant& valor, int tamanho);

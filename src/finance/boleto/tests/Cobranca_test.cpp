@@ -218,11 +218,11 @@ TEST_F(Cobranca, ABlankCreditDateIsNoDate)
 
 TEST_F(Cobranca, ReadsAReturnOf240ColumnsWithoutMixingItsTitles)
 {
-    const QString t = Linha(240, {{14, "T 06"}, {47, "0002468013"}, {74, "01032025000000000123450"}});
-    const QString u = Linha(240, {{14, "U"}, {18, "000000000000150"}, {146, "05032025"}});
-    ASSERT_TRUE(
-        Le({Linha(240, {{1, "104"}, {53, "01234"}, {143, "2"}}), Linha(240, {{9, "T01"}, {184, "0000001404032025"}}), t,
-            u, Linha(240, {{14, "W"}}), t, Linha(240, {{8, "5"}}), Linha(240, {{8, "9"}})}));
+    const QString t = Linha(240, {{8, "3"}, {14, "T 06"}, {47, "0002468013"}, {74, "01032025000000000123450"}});
+    const QString u = Linha(240, {{8, "3"}, {14, "U"}, {18, "000000000000150"}, {146, "05032025"}});
+    ASSERT_TRUE(Le({Linha(240, {{1, "104"}, {53, "01234"}, {143, "2"}}),
+                    Linha(240, {{8, "1"}, {9, "T01"}, {184, "0000001404032025"}}), t, u,
+                    Linha(240, {{8, "3"}, {14, "W"}}), t, Linha(240, {{8, "5"}}), Linha(240, {{8, "9"}})}));
 
     EXPECT_EQ(cobranca.LayoutArquivo, laCNAB240);
     EXPECT_EQ(cobranca.NumeroArquivo, 14);
@@ -233,6 +233,26 @@ TEST_F(Cobranca, ReadsAReturnOf240ColumnsWithoutMixingItsTitles)
     EXPECT_EQ(Titulo(0).ValorMoraJuros, Currency(1.5));
     EXPECT_EQ(Titulo(0).DataCredito, EncodeDate(2025, 3, 5));
     EXPECT_EQ(Titulo(1).ValorMoraJuros, Currency(0));
+}
+
+// Two returns joined into one would list each title twice: a second header, or a trailer before the end, refuses the
+// file and names its line, in either layout.
+TEST_F(Cobranca, TwoReturnsJoinedIntoOneAreRefused)
+{
+    const QString t = Linha(240, {{8, "3"}, {14, "T 06"}, {47, "0002468013"}, {74, "01032025000000000123450"}});
+    const QStringList caixa{Linha(240, {{1, "104"}, {53, "01234"}, {143, "2"}}),
+                            Linha(240, {{8, "1"}, {9, "T01"}, {184, "0000001404032025"}}), t, Linha(240, {{8, "5"}}),
+                            Linha(240, {{8, "9"}})};
+    const QStringList itau{Header400("341"), Linha(400, {{1, "1"}, {109, "06"}}), "9" + QString(399, ' ')};
+    const QString juntos = "o arquivo junta mais de um arquivo e não foi lido.";
+    Inclui("341");
+    EXPECT_ERROR(Le(caixa + caixa), "A linha 5 é um registro trailer antes do fim do arquivo: " + juntos);
+    EXPECT_ERROR(Le(caixa.mid(0, 4) + caixa), "A linha 5 é um segundo registro header: " + juntos);
+    EXPECT_ERROR(Le(itau + itau), "A linha 3 é um registro trailer antes do fim do arquivo: " + juntos);
+    EXPECT_ERROR(Le(itau.mid(0, 2) + itau), "A linha 3 é um segundo registro header: " + juntos);
+    EXPECT_EQ(cobranca.Titulos.Count(), 0);
+    EXPECT_TRUE(Le(caixa));
+    EXPECT_EQ(cobranca.Titulos.Count(), 1);
 }
 
 // An editor that saves the return as UTF-8 spends two bytes on each accented letter; the columns still count
@@ -265,14 +285,15 @@ TEST_F(Cobranca, AReturnSavedAsUtf8ReadsAsTheBanksFile)
          "0002468013"},
         {"104 CNAB240",
          {Linha(240, {{1, "104"}, {53, "01234"}, {73, cedente.leftJustified(30)}, {143, "2"}}),
-          Linha(240, {{9, "T01"}, {184, "0000001404032025"}}),
-          Linha(240, {{14, "T 06"},
+          Linha(240, {{8, "1"}, {9, "T01"}, {184, "0000001404032025"}}),
+          Linha(240, {{8, "3"},
+                      {14, "T 06"},
                       {47, "0002468013"},
                       {74, "01032025000000000123450"},
                       {149, sacado.leftJustified(40)},
                       {199, "000000000000210"},
                       {214, "0000000000"}}),
-          Linha(240, {{14, "U"}, {146, "05032025"}}), Linha(240, {{8, "5"}}), Linha(240, {{8, "9"}})},
+          Linha(240, {{8, "3"}, {14, "U"}, {146, "05032025"}}), Linha(240, {{8, "5"}}), Linha(240, {{8, "9"}})},
          "0002468013"},
     };
     for (const auto& [leiaute, linhas, nossoNumero] : casos) {
@@ -333,17 +354,19 @@ Retorno Retorno240(const std::vector<QString>& sacados)
 {
     Retorno retorno{
         {Linha(240, {{1, "104"}, {53, "01234"}, {73, QString("FRIGORIFICO SAO BENTO").leftJustified(30)}, {143, "2"}}),
-         Linha(240, {{9, "T01"}, {184, "0000001404032025"}})},
+         Linha(240, {{8, "1"}, {9, "T01"}, {184, "0000001404032025"}})},
         {}};
     for (int i = 0; i < std::ssize(sacados); ++i) {
         retorno.nomes.emplace_back(retorno.linhas.size(), 149);
-        retorno.linhas << Linha(240, {{14, "T 06"},
-                                      {47, Sequencia(2468013 + i, 10)},
-                                      {74, "01032025" + Sequencia(12345 + 1111 * i, 15)},
-                                      {149, sacados[i]},
-                                      {199, Sequencia(210 + i, 15)},
-                                      {214, "0000000000"}})
-                       << Linha(240, {{14, "U"}, {18, Sequencia(150 * i, 15)}, {146, Sequencia(i + 1, 2) + "032025"}});
+        retorno.linhas
+            << Linha(240, {{8, "3"},
+                           {14, "T 06"},
+                           {47, Sequencia(2468013 + i, 10)},
+                           {74, "01032025" + Sequencia(12345 + 1111 * i, 15)},
+                           {149, sacados[i]},
+                           {199, Sequencia(210 + i, 15)},
+                           {214, "0000000000"}})
+            << Linha(240, {{8, "3"}, {14, "U"}, {18, Sequencia(150 * i, 15)}, {146, Sequencia(i + 1, 2) + "032025"}});
     }
     retorno.linhas << Linha(240, {{8, "5"}}) << Linha(240, {{8, "9"}});
     return retorno;
@@ -488,6 +511,99 @@ TEST_F(Cobranca, Bank104sOwnReaderAndWriterRefuseWhatTheyCannotTake)
     EXPECT_ERROR(LerRetornoCNAB400(caixa, cobranca, {Linha(240, {}), Linha(400, {}), "9"}),
                  "Tamanho de registro diferente de 400 bytes. Tamanho = 240 bytes");
     EXPECT_EQ(cobranca.LayoutArquivo, laOutro);
+}
+
+// Titles of hostile values (negative or too wide amounts, discounts and interest, no due date, our-numbers too long
+// or with letters): a remittance holds each title's values where the bank's manual puts them, or the writer refuses
+// it, naming the title and the columns, and writes no file.
+RC_GTEST_FIXTURE_PROP(Cobranca, ARemittanceHoldsEachTitlesValuesOrIsRefused, ())
+{
+    struct Campo {
+        int de, ate;
+    };
+    struct Leiaute {
+        const char* banco;
+        TLayoutArquivo layout;
+        int primeiro, passo;
+        Campo nosso, vencimento, valor, juros, desconto;
+    };
+    static const Leiaute leiautes[] = {
+        {"341", laCNAB400, 1, 1, {63, 70}, {121, 126}, {127, 139}, {161, 173}, {180, 192}},
+        {"104", laCNAB400, 1, 1, {63, 72}, {121, 126}, {127, 139}, {}, {}},
+        {"104", laCNAB240, 2, 2, {47, 57}, {78, 85}, {86, 100}, {127, 141}, {151, 165}},
+    };
+    const Leiaute& leiaute = leiautes[*rc::gen::inRange(0, 3)];
+    const auto centavos = [](qint64 limite) {
+        return rc::gen::weightedOneOf<qint64>(
+            {{1, rc::gen::element<qint64>(-1, -12345, 0, 1, 9999999999999, 10000000000000, 999999999999999,
+                                          1000000000000000)},
+             {6, rc::gen::inRange<qint64>(0, limite)}});
+    };
+    struct Valores {
+        qint64 valor, juros, desconto;
+        TDateTime vencimento;
+        QString nosso;
+    };
+    const auto titulos = *rc::gen::resize(
+        3, rc::gen::nonEmpty(rc::gen::container<std::vector<Valores>>(rc::gen::build<Valores>(
+               rc::gen::set(&Valores::valor, centavos(100000000)), rc::gen::set(&Valores::juros, centavos(100000)),
+               rc::gen::set(&Valores::desconto, centavos(100000)),
+               rc::gen::set(&Valores::vencimento,
+                            rc::gen::weightedOneOf<TDateTime>(
+                                {{1, rc::gen::just(TDateTime())},
+                                 {8, rc::gen::map(rc::gen::inRange(0, 2000),
+                                                  [](int dias) { return EncodeDate(2025, 1, 1) + dias; })}})),
+               rc::gen::set(&Valores::nosso,
+                            rc::gen::weightedOneOf<QString>({{6, generated::TextOf(U"0123456789", 8)},
+                                                             {1, generated::TextOf(U"0123456789")},
+                                                             {1, generated::TextOf(U"0123456789AX-")},
+                                                             {1, generated::TextOf(U"0123456789", 12)}}))))));
+    cobranca.Titulos.Clear();
+    cobranca.LayoutArquivo = leiaute.layout;
+    const auto reais = [](qint64 c) { return Currency::FromUnits(c * (Currency::Scale / 100)); };
+    for (const Valores& v : titulos) {
+        TBolTitulo titulo = Exemplo(leiaute.banco);
+        titulo.ValorDocumento = reais(v.valor);
+        titulo.ValorMoraJuros = reais(v.juros);
+        titulo.ValorDesconto = reais(v.desconto);
+        titulo.DataDesconto = v.desconto ? EncodeDate(2025, 1, 1) : TDateTime();
+        titulo.DataVencimento = v.vencimento;
+        titulo.NossoNumero = v.nosso;
+        cobranca.Titulos.Add(titulo);
+    }
+    DeleteFile(cobranca.NomeArquivo);
+    try {
+        RC_ASSERT(cobranca.GerarRemessa());
+    } catch (const Exception& erro) {
+        RC_ASSERT(erro.Message().startsWith("Título "));
+        RC_ASSERT(erro.Message().contains(" nas colunas "));
+        RC_ASSERT(erro.Message().endsWith("O arquivo não foi gerado."));
+        RC_ASSERT(!FileExists(cobranca.NomeArquivo));
+        return;
+    }
+    const QStringList linhas = SplitLines(Decode(ReadFile(cobranca.NomeArquivo)));
+    const int largura = leiaute.layout == laCNAB240 ? 240 : 400;
+    for (const QString& linha : linhas)
+        RC_ASSERT(linha.size() == largura);
+    const auto numero = [](const QString& texto) {
+        RC_ASSERT(std::ranges::all_of(texto, [](QChar c) { return c.isDigit(); }));
+        return StrToInt(texto);
+    };
+    for (int i = 0; i < std::ssize(titulos); ++i) {
+        const Valores& v = titulos[i];
+        const QString linha = linhas[leiaute.primeiro + leiaute.passo * i];
+        const auto campo = [&](Campo c) { return Cut(linha, c.de, c.ate); };
+        RC_ASSERT(numero(campo(leiaute.nosso)) == (v.nosso.isEmpty() ? 0 : StrToInt(v.nosso)));
+        RC_ASSERT(numero(campo(leiaute.valor)) == v.valor);
+        // A title without a due date has none to write: 30/12/1899 would stand for it.
+        RC_ASSERT(!v.vencimento.IsEmpty());
+        const QString vencimento = campo(leiaute.vencimento);
+        RC_ASSERT(vencimento == FormatDateTime(vencimento.size() == 6 ? "ddmmyy" : "ddmmyyyy", v.vencimento));
+        if (leiaute.juros.de)
+            RC_ASSERT(numero(campo(leiaute.juros)) == v.juros);
+        if (leiaute.desconto.de)
+            RC_ASSERT(numero(campo(leiaute.desconto)) == v.desconto);
+    }
 }
 
 } // namespace

@@ -31,10 +31,10 @@ QString Percentual(const Linha& l)
     return FormatFloat("0000000", std::nearbyint(ValorFace(l).ToDouble() / receita * 10000));
 }
 
-/// A record whose columns from `first` on are not written, so that the file check refuses it.
+/// Columns that the bank's layout does not give: the record is refused, and no file is written.
 QString Nada(const Variant&, int)
 {
-    return {};
+    throw EFieldValue("o leiaute do banco não tem as colunas desta forma de tributo");
 }
 
 struct TabelasReal {

@@ -7,6 +7,8 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 struct Campo {
@@ -329,6 +331,20 @@ struct Chave {
     bool transferencia = false;
 };
 
+// A key read by its digits is the kind letter and the item's number, as the remittance wrote it. Anything else in it
+// would make another item's key of what is left ("D3X" is item 3), so the file is refused, naming the line and field.
+void ConfereChave(const QString& campo, int linha, Campo colunas)
+{
+    static const QRegularExpression chave("^[DT]?[0-9]*$");
+    if (!chave.match(campo).hasMatch())
+        Raise(QString("Linha %1: a chave do pagamento \"%2\" (colunas %3 a %4) não é a letra do tipo seguida do número "
+                      "do item. O arquivo não foi lido.")
+                  .arg(linha)
+                  .arg(campo)
+                  .arg(colunas.de)
+                  .arg(colunas.ate));
+}
+
 Chave LeChave(const Leiaute& leiaute, const QString& campo)
 {
     const QString digitos = SomenteNumeros(campo);
@@ -355,7 +371,8 @@ Variant Numero(const LinhaRetorno& linha, Campo campo)
     return campo.de ? linha.Numero(campo.de, campo.ate) : Variant();
 }
 
-void LeDetalhe(Execucao& run, const Leiaute& leiaute, const Segmento& segmento, const LinhaRetorno& linha, int id)
+void LeDetalhe(Execucao& run, const Leiaute& leiaute, const Segmento& segmento, const LinhaRetorno& linha, int id,
+               int numeroLinha)
 {
     Codigos codigos;
     for (int i = 0; i < 5; ++i)
@@ -365,7 +382,10 @@ void LeDetalhe(Execucao& run, const Leiaute& leiaute, const Segmento& segmento, 
 
     const bool loteDeTransferencia = leiaute.lotesDeTransferencia && run.tipoLote == "T";
     const Campo campoChave = loteDeTransferencia ? Campo{74, 89} : segmento.chave;
-    const Chave chave = LeChave(leiaute, linha.Texto(campoChave.de, campoChave.ate));
+    const QString campo = linha.Texto(campoChave.de, campoChave.ate);
+    if (leiaute.chave != Leiaute::Numero)
+        ConfereChave(campo, numeroLinha, campoChave);
+    const Chave chave = LeChave(leiaute, campo);
     const auto item = chave.transferencia || loteDeTransferencia ? run.leitura.Transferencia(chave.numero)
                                                                  : run.leitura.Item(chave.numero);
     if (!item)
@@ -427,7 +447,8 @@ void Processa(F_Processar_Retorno_Var& form, const Leiaute& leiaute)
             std::ranges::find(leiaute.segmentos, codigo.isEmpty() ? QChar() : codigo[0], &Segmento::codigo);
         if (segmento == leiaute.segmentos.end() || (segmento->codigo == 'J' && EJ52(leiaute, linha)))
             continue;
-        LeDetalhe(run, leiaute, leiaute.forma ? leiaute.forma(*segmento, linha) : *segmento, linha, ++processados);
+        LeDetalhe(run, leiaute, leiaute.forma ? leiaute.forma(*segmento, linha) : *segmento, linha, ++processados,
+                  indice + 1);
     }
     leitura.Termina(leiaute.fim(run));
 }

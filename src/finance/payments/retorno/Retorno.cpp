@@ -118,6 +118,40 @@ bool RegistroZero(const QString& linha)
     return linha.startsWith('0');
 }
 
+namespace {
+
+/// The header of a bank's file, as far as it can be told by its own columns: the bank's code and the layout's width.
+struct CabecalhoDeBanco {
+    int banco;
+    int largura;
+};
+
+bool Digitos(const QString& texto)
+{
+    return !texto.isEmpty() && std::ranges::all_of(texto, [](QChar c) { return c.isDigit(); });
+}
+
+// A CNAB240 header has its bank in columns 1-3 and "0" in column 8; a header of 400 or 500 columns, "0", the kind of
+// file and the bank in columns 77-79.
+std::optional<CabecalhoDeBanco> CabecalhoDe(const QString& linha)
+{
+    if (HasWidth(linha, 240) && Cut(linha, 8, 8) == "0" && Digitos(Cut(linha, 1, 3)))
+        return CabecalhoDeBanco{static_cast<int>(StrToInt(Cut(linha, 1, 3))), 240};
+    for (const int largura : {400, 500})
+        if (HasWidth(linha, largura) && linha.startsWith('0') &&
+            (Cut(linha, 3, 9) == "RETORNO" || Cut(linha, 3, 9) == "REMESSA") && Digitos(Cut(linha, 77, 79)))
+            return CabecalhoDeBanco{static_cast<int>(StrToInt(Cut(linha, 77, 79))), largura};
+    return {};
+}
+
+QString NomeDoBanco(int banco)
+{
+    const QString nome = SelectValue(sql::NomeBanco, {{"CODIGO_BANCO", banco}}).AsString();
+    return nome.isEmpty() ? IntToStr(banco) : IntToStr(banco) + " - " + nome;
+}
+
+} // namespace
+
 LeituraRetorno::LeituraRetorno(F_Processar_Retorno_Var& form, int largura, EDetalhe detalhe, ECabecalho cabecalho)
     : form(form)
 {
@@ -126,13 +160,24 @@ LeituraRetorno::LeituraRetorno(F_Processar_Retorno_Var& form, int largura, EDeta
     retorno.Open();
     while (!retorno.IsEmpty())
         retorno.Delete();
+    semGrade.emplace(retorno);
 
     linhas = ReadRecords(Form().Edit2.Text(), {largura});
+    // The header of another layout: the file is another bank's, or this bank's of another kind.
+    if (const auto outro = linhas.isEmpty() ? std::nullopt : CabecalhoDe(linhas.first());
+        outro && (outro->largura != largura || (cabecalho && !cabecalho(linhas.first()))))
+        Raise(QString("Este arquivo é do banco %1, segundo o seu header, em registros de %2 posições, e não do leiaute "
+                      "de %3 posições que este retorno lê. Escolha o banco do arquivo.")
+                  .arg(NomeDoBanco(outro->banco))
+                  .arg(outro->largura)
+                  .arg(largura));
     if (cabecalho && !linhas.isEmpty() && !cabecalho(linhas.first()))
         Raise("Arquivo de retorno incompleto: falta o registro header (a linha 1 não é um header).");
     for (int indice = 0; indice < L(); ++indice)
         if (detalhe(linhas[indice], indice, L()))
             CheckWidth(linhas[indice], indice + 1, largura);
+    // Only in a file of this layout do the record types stand where they are looked for.
+    CheckOneFile(linhas, largura == 240 ? 8 : 1);
 }
 
 void LeituraRetorno::ExigeTrailer() const

@@ -62,7 +62,9 @@ bool RegistroZero(const QString& linha);
 /// record of another width than the layout's refuses the whole file before any row is listed, since its columns would
 /// be read from the wrong places: a payment that lost its occurrence codes would read as rejected, and be sent again.
 /// Blanks past the width are allowed. A layout whose first line is its header, read apart or skipped, refuses a file
-/// that begins with anything else: its first payment would be lost.
+/// that begins with anything else: its first payment would be lost. A file that begins with the header of another
+/// layout is refused as the file of the bank that its header names; a second header or a trailer before the last line
+/// refuses the file too, since two files joined into one would list each payment twice.
 class LeituraRetorno {
 public:
     LeituraRetorno(F_Processar_Retorno_Var& form, int largura, EDetalhe detalhe, ECabecalho cabecalho = nullptr);
@@ -98,6 +100,8 @@ public:
 private:
     F_Processar_Retorno_Var& form;
     QStringList linhas;
+    /// The screen's grid is refreshed once, when the run ends, and not for each column of each row.
+    std::optional<DisabledControls> semGrade;
 };
 
 /// The lines between the header and the trailer of a file of one line for each payment, with their places among them

@@ -339,20 +339,16 @@ TEST_F(Santander, AVehicleTaxOfModality25KeepsItsColumns)
     EXPECT_EQ(Colunas(linhas[3], 14, 14), "B");
 }
 
-// The agreement that the host builds is longer than the nine columns of segment I, so the check refuses the file;
-// it stays in the folder, unrecorded, as it was written.
-TEST_F(Santander, AnIdentifiedTransferNamesItselfAsTheBankWritesIt)
+// The agreement that the host builds is longer than the nine columns of segment I: cut, it would name another
+// agreement, so the writer refuses it, naming the title and the columns, and writes no file.
+TEST_F(Santander, AnIdentifiedTransferWhoseAgreementDoesNotFitIsRefused)
 {
     Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '35' WHERE ID_TITULO_PAGAR_MODALIDADE = 3");
     PreparaEnvio(envio, senha);
-    user.Expect("Arquivo com erro na linha 3 (Tamanho inválido).\nTente gerá-lo novamente!");
-    GeraPagamentoEletronicoSantander(F_Enviar_Pagamento_Banco, senha);
-
-    const QStringList linhas = Decode(ReadFile(ChangeFileExt(caminho, ".TXT"))).split("\r\n");
-    ASSERT_GE(linhas.size(), 4);
-    EXPECT_EQ(Colunas(linhas[2], 14, 14), "I");
-    EXPECT_EQ(Colunas(linhas[2], 73, 112), QString("OCT identificada").leftJustified(40));
-    EXPECT_EQ(Colunas(linhas[2], 136, 155), QString("3").leftJustified(20));
+    EXPECT_ERROR(GeraPagamentoEletronicoSantander(F_Enviar_Pagamento_Banco, senha),
+                 "Pagamento 32, título 90412: o número 333344000000008877 tem 18 dígitos e o campo 9, nas colunas 176 "
+                 "a 184 do registro. O arquivo não foi gerado.");
+    EXPECT_FALSE(FileExists(ChangeFileExt(caminho, ".TXT")));
     EXPECT_EQ(Situacao(), "A");
 }
 

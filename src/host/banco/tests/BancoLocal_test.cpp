@@ -6,7 +6,9 @@
 #include "testing/GridTexts.h"
 #include "testing/Teclado.h"
 
+#include <QDir>
 #include <QTest>
+#include <rapidcheck/gtest.h>
 
 namespace {
 
@@ -165,4 +167,47 @@ TEST_F(BancoLocalTest, APaymentFileGetsItsAnswerAndIsWrittenOffByTheKeyboard)
     EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_TITULO_PAGAR, TO_CHAR(DATA_BAIXA, 'DD/MM/YYYY') FROM TALVO_FIN.TITULO_PAGAR "
                       "WHERE SEQUENCIAL_TITULO_PAGAR IN (3, 4) ORDER BY 1"),
               (QStringList{"3|", "4|" + DateToStr(Today())}));
+}
+
+// Over generated amounts of a credit: what "Enviar ao banco" writes, the bank's answer gives back to its reader as the
+// same amount of the same title; or the writer refuses the amount, naming the title and its columns, and writes no
+// file. A negative amount cannot be held; one wider than the amount's 15 columns lies past what the system computes.
+RC_GTEST_FIXTURE_PROP(BancoLocalTest, APaymentFileHoldsTheAmountThatItsAnswerGivesBackOrIsRefused, ())
+{
+    const qint64 centavos =
+        *rc::gen::weightedOneOf<qint64>({{1, rc::gen::element<qint64>(-1, -2674000, 267400000, 99999999999999)},
+                                         {4, rc::gen::inRange<qint64>(1, 100000000000)}});
+    const Currency valor = Currency::FromUnits(centavos * (Currency::Scale / 100));
+    // Each case starts from a company that has sent nothing yet.
+    QDir(Pasta(1)).removeRecursively();
+    ForceDirectories(Pasta(1));
+    // Item 3 of payment 32: title 90412, by a credit in account at Banco do Brasil.
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET VALOR = :V WHERE ID_TITULO_PAGAR_MODALIDADE = 3", {{"V", valor}});
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET VALOR = :V, VALOR_LIQUIDO = :V WHERE SEQUENCIAL_TITULO_PAGAR = 3",
+        {{"V", valor}});
+    if (centavos < 0) {
+        const QString arquivo = Pasta(1) + Proximo() + ".REM";
+        Open<TF_EnvioPagamentos>("Enviar pagamentos", [&](TF_EnvioPagamentos& form) {
+            user.PickRow(form.Grid, {"NUMERO_PAGAMENTO", 32});
+            ExpectErrorForm("Pagamento 32, título 90412: ");
+            user.Click(form.B_Enviar);
+            user.Click(form.B_Sair);
+        });
+        RC_ASSERT(!FileExists(arquivo));
+        RC_ASSERT(
+            SelectValue("SELECT SITUACAO FROM TALVO_FIN.PAGAMENTO_ELETRONICO WHERE NUMERO_PAGAMENTO = 32").AsString() ==
+            "A");
+        return;
+    }
+    const QString arquivo = Envia(32, 1);
+    const BancoLocal bancos(DatabaseFile());
+    QStringList titulos;
+    Currency lido;
+    LeRetorno("Banco do Brasil", Resposta(1, arquivo, BancoLocal::Pago), [&](TF_RetornoPagamentos& form) {
+        titulos = ColumnTexts(form.G_Retorno, "NUMERO_TITULO");
+        form.Q_Retorno.First();
+        lido = form.Q_Retorno["VALOR_PAGAMENTO"].AsCurrency();
+    });
+    RC_ASSERT(titulos.value(0) == "3");
+    RC_ASSERT(lido == valor);
 }

@@ -3,16 +3,29 @@
 #include "testing/GridTexts.h"
 #include "testing/Teclado.h"
 
+#include <rapidcheck/gtest.h>
+
 namespace {
 
 struct RetornoPagamentos : PagamentoHostTest {
     RetornoPagamentos()
     {
+        // Two titles of 123,45 each, paid by a credit in account in payment 31.
         SqlScript(R"(
+            INSERT INTO TALVO_FIN.TITULO_PAGAR
+                   (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_TITULO, DATA_VENCIMENTO, VALOR)
+            SELECT 5001, 1, 402, 'R-5001', TRUNC(SYSDATE), 123.45 FROM DUAL UNION ALL
+            SELECT 5002, 1, 402, 'R-5002', TRUNC(SYSDATE), 123.45 FROM DUAL;
+            INSERT INTO TALVO_FIN.TITULO_PAGAR_MODALIDADE
+                   (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO,
+                    VALOR)
+            SELECT 7001, 5001, 1, '01', 123.45 FROM DUAL UNION ALL
+            SELECT 7002, 5002, 1, '01', 123.45 FROM DUAL;
             INSERT INTO TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO
                    (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE)
             SELECT 101, 1, 5001, 7001 FROM DUAL UNION ALL
             SELECT 102, 1, 5002, 7002 FROM DUAL;
+            UPDATE TALVO_FIN.PAGAMENTO_ELETRONICO SET DATA_PAGAMENTO = TRUNC(SYSDATE);
         )");
     }
 };
@@ -25,7 +38,13 @@ QString Linha(std::initializer_list<std::pair<int, QString>> campos)
     return linha;
 }
 
-QString A(const QString& chave, const QString& ocorrencia)
+QString Hoje()
+{
+    return FormatDateTime("ddmmyyyy", Today());
+}
+
+QString A(const QString& chave, const QString& ocorrencia, const QString& valor = "000000000012345",
+          const QString& pagamento = Hoje())
 {
     return Linha({{1, "0010001"},
                   {8, "3"},
@@ -37,9 +56,9 @@ QString A(const QString& chave, const QString& ocorrencia)
                   {42, "2"},
                   {44, "Frigorífico Araçá"},
                   {74, chave},
-                  {94, "15032024"},
-                  {155, "15032024"},
-                  {163, "000000000012345"},
+                  {94, Hoje()},
+                  {155, pagamento},
+                  {163, valor},
                   {231, ocorrencia}});
 }
 
@@ -58,7 +77,7 @@ TEST_F(RetornoPagamentos, ListsTheBanksAnswerThroughTheLibraryAndBooksIt)
 
         EXPECT_EQ(ColumnTexts(form.G_Retorno, "SITUACAO"), (QStringList{"OK", "REJEITADO"}));
         EXPECT_EQ(ColumnTexts(form.G_Retorno, "TIPO"), (QStringList{"Título", "Título"}));
-        EXPECT_EQ(ColumnTexts(form.G_Retorno, "DATA_PAGAMENTO"), (QStringList{"15/03/2024", ""}));
+        EXPECT_EQ(ColumnTexts(form.G_Retorno, "DATA_PAGAMENTO"), (QStringList{DateToStr(Today()), ""}));
         EXPECT_EQ(form.Caption(), "Processar Arquivo Retorno");
         EXPECT_EQ(form.Label8.Caption(), "Confirmação de Pagamentos");
         EXPECT_TRUE(form.b_processa.Enabled());
@@ -177,7 +196,7 @@ TEST_F(RetornoPagamentos, ACreditWhoseAmountTheBankLeftOutSettlesTheTitleForTheA
                 "WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR "
                 "AND M.SEQUENCIAL_MOVIMENTO_BANCARIO = P.SEQUENCIAL_MOVIMENTO_BANCARIO "
                 "AND T.SEQUENCIAL_TITULO_PAGAR = 3"),
-        QStringList{"15/03/2024|26740|26740"});
+        QStringList{DateToStr(Today()) + "|26740|26740"});
 }
 
 // A payment that the bank's answer leaves without a situation is not booked, and the summary names it.
@@ -229,4 +248,155 @@ TEST_F(RetornoPagamentos, AFileAlreadyProcessedIsToldWhenReadAgain)
     WriteTextFile(arquivo, linhas.join("\n"));
     user.Expect("Nenhum pagamento do arquivo está em aberto para baixa.");
     LeRetorno("Banco do Brasil", arquivo, [&](TF_RetornoPagamentos& form) { EXPECT_FALSE(form.b_processa.Enabled()); });
+}
+
+// A line settles one open item of its own payment, at the amount that the bank paid, on a day on which the bank could
+// have paid it. Any other line is listed with its reason for the user to decide, and nothing of its title changes.
+TEST_F(RetornoPagamentos, ALineSettlesOnlyItsOwnOpenItemAsItWasSent)
+{
+    const QString arquivo = TestPath("pagamentos/PG150324.RET");
+    ForceDirectories(ExtractFilePath(arquivo));
+    const QString ontem = FormatDateTime("ddmmyyyy", Today() - 1);
+    struct Caso {
+        const char* nome;
+        const char* antes;
+        QString linha;
+        QString resumo;
+    };
+    const QString divergente = "Retorno processado: 0 pagamento(s) baixado(s) e 0 rejeitado(s).\nDivergente(s) do "
+                               "pagamento enviado, não baixado(s); confira com o banco e baixe pelo título: 1 - "
+                               "Frigorífico Araçá - ";
+    const Caso casos[] = {
+        {"settled by hand",
+         "UPDATE TALVO_FIN.TITULO_PAGAR SET DATA_BAIXA = TRUNC(SYSDATE) WHERE SEQUENCIAL_TITULO_PAGAR = 5001",
+         A("D101", "00"), divergente + "123,45 (o título R-5001 já está baixado)."},
+        {"negative amount", "", A("D101", "00", "-00000000012345"),
+         divergente + "-123,45 (Valor Pago -123,45 difere do valor enviado 123,45)."},
+        {"ten times the amount", "", A("D101", "00", "000000000123450"),
+         divergente + "1.234,50 (Valor Pago 1.234,50 difere do valor enviado 123,45)."},
+        {"paid in 2099", "", A("D101", "00", "000000000012345", "15032099"),
+         divergente + "123,45 (Data Pagamento 15/03/2099 fora do período em que o banco podia pagar, de " +
+             DateToStr(Today()) + " a " + DateToStr(Today()) + ")."},
+        {"paid before the payment's day", "", A("D101", "00", "000000000012345", ontem),
+         divergente + "123,45 (Data Pagamento " + DateToStr(Today() - 1) +
+             " fora do período em que o banco podia pagar, de " + DateToStr(Today()) + " a " + DateToStr(Today()) +
+             ")."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        // Each case starts from the open item, whatever the one before booked.
+        SqlScript(R"(
+            UPDATE TALVO_FIN.TITULO_PAGAR SET DATA_BAIXA = NULL, VALOR_PAGO = NULL WHERE SEQUENCIAL_TITULO_PAGAR = 5001;
+            UPDATE TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO SET RETORNO = NULL WHERE SEQUENCIAL_ITEM_PAGAMENTO = 101;
+            DELETE FROM TALVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = 5001;
+            DELETE FROM TALVO_FIN.RETORNO_PAGAMENTO_PROCESSADO;
+        )");
+        if (*caso.antes)
+            Sql(caso.antes);
+        WriteTextFile(arquivo,
+                      QStringList{Linha({{1, "0010000"}, {8, "0"}}), Linha({{1, "0010001"}, {8, "1"}, {12, "41"}}),
+                                  caso.linha, Linha({{1, "00199999"}, {8, "9"}})}
+                          .join("\r\n"));
+        LeRetorno("Banco do Brasil", arquivo, [&](TF_RetornoPagamentos& form) {
+            user.Expect(caso.resumo);
+            user.Click(form.b_processa);
+            EXPECT_EQ(ColumnTexts(form.G_Retorno, "DIVERGENCIA").value(0), caso.resumo.section(" (", 1).chopped(2));
+            user.Screenshot(form, "TF_RetornoPagamentos_divergente");
+        });
+        EXPECT_EQ(SqlRows("SELECT NVL(RETORNO, '-') FROM TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO "
+                          "WHERE SEQUENCIAL_ITEM_PAGAMENTO = 101"),
+                  QStringList{"-"});
+        EXPECT_EQ(SqlRows("SELECT COUNT(*) FROM TALVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = 5001"),
+                  QStringList{"0"});
+    }
+}
+
+// The same modality sent again in payment 32: the line of payment 32 settles its own item, and payment 31's stays as
+// it was. A key with more than the kind letter and the item's number refuses the file, naming the line and the field.
+TEST_F(RetornoPagamentos, ALineOfOnePaymentLeavesAnothersItemAndAKeyOfOtherCharactersIsRefused)
+{
+    Sql("INSERT INTO TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
+        "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) VALUES (103, 2, 5001, 7001)");
+    const QString arquivo = TestPath("pagamentos/PG150324.RET");
+    ForceDirectories(ExtractFilePath(arquivo));
+    const auto escreve = [&](const QString& detalhe) {
+        WriteTextFile(arquivo,
+                      QStringList{Linha({{1, "0010000"}, {8, "0"}}), Linha({{1, "0010001"}, {8, "1"}, {12, "41"}}),
+                                  detalhe, Linha({{1, "00199999"}, {8, "9"}})}
+                          .join("\r\n"));
+    };
+    escreve(A("D103", "00"));
+    LeRetorno("Banco do Brasil", arquivo, [&](TF_RetornoPagamentos& form) {
+        user.Expect("Retorno processado: 1 pagamento(s) baixado(s) e 0 rejeitado(s).");
+        user.Click(form.b_processa);
+    });
+    EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_ITEM_PAGAMENTO, NVL(RETORNO, '-') FROM TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO "
+                      "WHERE SEQUENCIAL_ITEM_PAGAMENTO IN (101, 103) ORDER BY 1"),
+              (QStringList{"101|-", "103|O"}));
+    EXPECT_EQ(SqlRows("SELECT VALOR_PAGO FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 5001"),
+              QStringList{"123,45"});
+
+    for (const char* chave : {"D102X", "X102", "D1 02", "D-102", "DT102"}) {
+        SCOPED_TRACE(chave);
+        escreve(A(chave, "00"));
+        Open<TF_RetornoPagamentos>("Retorno de pagamentos", [&](TF_RetornoPagamentos& form) {
+            user.Pick(form.C_Banco, "Banco do Brasil");
+            user.TypeAndLeave(form.Edit2, arquivo);
+            ExpectErrorForm(QString("Linha 3: a chave do pagamento \"%1\" (colunas 74 a 93) não é a letra do tipo "
+                                    "seguida do número do item. O arquivo não foi lido.")
+                                .arg(chave));
+            user.Click(form.B_Ler);
+            EXPECT_EQ(ColumnTexts(form.G_Retorno, "SITUACAO"), QStringList());
+            EXPECT_FALSE(form.b_processa.Enabled());
+            user.Close(form);
+        });
+    }
+}
+
+// Over generated amounts and days: the booking routine books a paid line exactly when the bank paid the amount sent
+// (or gave none) on a day from the payment's own to today, and books it once.
+RC_GTEST_FIXTURE_PROP(RetornoPagamentos, TheBookingRoutineBooksOnlyTheAmountSentOnAPossibleDay, ())
+{
+    const qint64 centavos = *rc::gen::oneOf(rc::gen::element<qint64>(0, 12345, -12345, 123450, 12344, 12346),
+                                            rc::gen::inRange<qint64>(-2000000, 2000000));
+    const int dias = *rc::gen::inRange(-400, 400);
+    const Currency valor = Currency::FromUnits(centavos * (Currency::Scale / 100));
+    const TDateTime data = Today() + dias;
+    Transaction transaction;
+    const QString motivo = BaixaPagamento({101, 7001}, valor, data);
+    const bool aceito = (centavos == 0 || centavos == 12345) && dias <= 0 && dias >= 0;
+    RC_ASSERT(motivo.isEmpty() == aceito);
+    RC_ASSERT(SqlRows("SELECT COUNT(*) FROM TALVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = 5001") ==
+              QStringList{aceito ? "1" : "0"});
+    RC_ASSERT(!BaixaPagamento({101, 7001}, valor, data).isEmpty());
+}
+
+// A return is one file: two joined into one would list each payment twice, so a second header or an early trailer
+// refuses it, naming the line. A file of another layout is named as the bank's whose header it carries.
+TEST_F(RetornoPagamentos, TwoJoinedFilesAreRefusedAndAnotherBanksFileIsNamedAsItsBanks)
+{
+    const QString arquivo = TestPath("pagamentos/PG150324.RET");
+    ForceDirectories(ExtractFilePath(arquivo));
+    const QStringList um{Linha({{1, "0010000"}, {8, "0"}}), Linha({{1, "0010001"}, {8, "1"}, {12, "41"}}),
+                         A("D101", "00"), Linha({{1, "00199999"}, {8, "9"}})};
+    const auto recusa = [&](const QString& banco, const QStringList& linhas, const QString& erro) {
+        SCOPED_TRACE(erro);
+        WriteTextFile(arquivo, linhas.join("\r\n"));
+        Open<TF_RetornoPagamentos>("Retorno de pagamentos", [&](TF_RetornoPagamentos& form) {
+            user.Pick(form.C_Banco, banco);
+            user.TypeAndLeave(form.Edit2, arquivo);
+            ExpectErrorForm(erro);
+            user.Click(form.B_Ler);
+            EXPECT_EQ(ColumnTexts(form.G_Retorno, "SITUACAO"), QStringList());
+            EXPECT_FALSE(form.b_processa.Enabled());
+            user.Close(form);
+        });
+    };
+    const QString juntos = "o arquivo junta mais de um arquivo e não foi lido.";
+    recusa("Banco do Brasil", um + um, "A linha 4 é um registro trailer antes do fim do arquivo: " + juntos);
+    recusa("Banco do Brasil", um.mid(0, 3) + um, "A linha 4 é um segundo registro header: " + juntos);
+    recusa("Banco do Brasil", um + um.mid(0, 1), "A linha 4 é um registro trailer antes do fim do arquivo: " + juntos);
+    recusa("Bradesco", um,
+           "Este arquivo é do banco 1 - Banco do Brasil, segundo o seu header, em registros de 240 posições, e não do "
+           "leiaute de 500 posições que este retorno lê. Escolha o banco do arquivo.");
 }

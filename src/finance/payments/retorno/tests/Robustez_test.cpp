@@ -177,6 +177,59 @@ TEST_F(Robustez, AReturnWithoutItsHeaderIsRefused)
     EXPECT_EQ(form.Q_Retorno.RecordCount(), 1);
 }
 
+// Every reader takes a file for one file: a header, or a trailer, anywhere but at its own end refuses it, naming the
+// line, whatever the place.
+RC_GTEST_FIXTURE_PROP(Robustez, EveryReaderRefusesTwoFilesJoinedIntoOne, ())
+{
+    // By its place: a reader is a function, which the report of a failed case could not show.
+    const auto& [leitor, layout] = LeitoresELayouts[*rc::gen::inRange<size_t>(0, LeitoresELayouts.size())];
+    const bool header = *rc::gen::arbitrary<bool>();
+    const int copias = *rc::gen::inRange(1, 4);
+    QStringList linhas = layout->linhas;
+    for (int i = 0; i < copias; ++i)
+        linhas += layout->linhas.mid(0, layout->linhas.size() - 1);
+    linhas += layout->linhas.last();
+    // Where the second file starts, or one of its records alone.
+    const int onde = *rc::gen::inRange(1, static_cast<int>(linhas.size()) - 1);
+    linhas.insert(onde, header ? layout->linhas.first() : layout->linhas.last());
+    const int primeiro = [&] {
+        for (int i = 1; i < linhas.size() - 1; ++i)
+            if (linhas[i] == layout->linhas.first() || linhas[i] == layout->linhas.last())
+                return i + 1;
+        return 0;
+    }();
+    try {
+        Le(leitor, linhas);
+        RC_FAIL("read");
+    } catch (const Exception& erro) {
+        RC_ASSERT(erro.Message().startsWith(QString("A linha %1 é um ").arg(primeiro)));
+    }
+    RC_ASSERT(form.Q_Retorno.IsEmpty());
+}
+
+// A file of another layout says whose it is, by the bank that its header carries, and lists nothing.
+TEST_F(Robustez, AFileOfAnotherLayoutIsNamedAsTheBanksOfItsHeader)
+{
+    const QStringList itau240{Registro(240, {{1, "3410000"}, {8, "0"}}), Registro(240, {{1, "3410001"}, {8, "1"}}),
+                              Registro(240, {{1, "34199999"}})};
+    const QStringList itau400{Registro(400, {{1, "02RETORNO01COBRANCA"}, {77, "341"}}), Registro(400, {{1, "1"}}),
+                              Registro(400, {{1, "9"}})};
+    for (const auto& [nome, leitor] : Leitores)
+        for (const QStringList& arquivo : {itau240, itau400}) {
+            const auto& [mesmo, layout] =
+                *std::ranges::find(LeitoresELayouts, leitor, &decltype(LeitoresELayouts)::value_type::first);
+            if (layout->largura == arquivo[0].size())
+                continue;
+            SCOPED_TRACE(QString("%1, %2").arg(nome).arg(arquivo[0].size()));
+            EXPECT_ERROR(Le(leitor, arquivo),
+                         QString("Este arquivo é do banco 341 - Itaú, segundo o seu header, em registros de %1 "
+                                 "posições, e não do leiaute de %2 posições que este retorno lê.")
+                             .arg(arquivo[0].size())
+                             .arg(layout->largura));
+            EXPECT_TRUE(form.Q_Retorno.IsEmpty());
+        }
+}
+
 } // namespace
 
 TEST_F(Robustez, AnEmptyCutOffOrForeignFileNeverCrashesAReader)
