@@ -3,6 +3,7 @@
 #include "host/database/engine/EmbeddedSession.h"
 #include "host/database/resources.h"
 #include "host/database/syntax/Parser.h"
+#include "host/loopback/Assinatura.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -18,6 +19,7 @@ namespace {
 // To be raised whenever the same scripts would give another file.
 constexpr auto FileFormat = "1";
 constexpr auto SystemScript = "system.sql";
+constexpr auto SignedByIssuer = "TALVO_FIS.XML_ASSINADO_PELO_EMITENTE";
 
 void ForEachCommand(const QString& script, const QString& origin, const std::function<void(const Command&)>& action)
 {
@@ -64,6 +66,11 @@ void Fill(const std::shared_ptr<Store>& store, std::span<const Resource> scripts
 
     EmbeddedSession session(store, SystemUser);
     EmbeddedDatabase::RunScript(session, "INSERT INTO SYS.DUAL VALUES ('X')");
+    // The suppliers' and carriers' documents of the sample are signed as their issuers sign them, which no statement
+    // can do.
+    EmbeddedDatabase::RegisterExternal(
+        SignedByIssuer, [](NamedValues& arguments) { return Variant(Assinado(arguments.front().value.AsString())); });
+    const auto forget = qScopeGuard([] { EmbeddedDatabase::RegisterExternal(SignedByIssuer, {}); });
     for (const Resource& script : scripts)
         if (isSample(script))
             ForEachCommand(script.Text(), script.path,

@@ -3,6 +3,7 @@
 #include "host/database/EmbeddedDatabase.h"
 #include "host/edoc/NotaRecebidaExemplo.h"
 #include "host/edoc/ServicosEdocExemplo.sql.h"
+#include "host/loopback/Assinatura.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
 #include "platform/xml/Xml.h"
@@ -32,7 +33,8 @@ QStringList NotasDistribuidas()
     QStringList notas;
     for (const char* nome : {"nfe-3-items.xml", "nfe-21-items.xml", "nfe-41-items.xml"})
         if (FileExists(pasta + nome))
-            notas << QString::fromUtf8(ReadFile(pasta + nome));
+            // The samples' signatures are not of their content: each is signed again, as its issuer signed it.
+            notas << Assinado(QString::fromUtf8(ReadFile(pasta + nome)));
     return notas;
 }
 

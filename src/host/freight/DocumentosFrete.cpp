@@ -3,6 +3,7 @@
 // what the carrier's table charges for the weight. Without them they are those of a sample load.
 #include "host/freight/PlataformaFreteLocal.h"
 
+#include "host/loopback/Assinatura.h"
 #include "host/loopback/PdfSimples.h"
 
 #include <algorithm>
@@ -27,19 +28,6 @@ QString Chave(const QDateTime& emissao, const ParteDoFrete& emitente, int modelo
     }
     const int resto = 11 - soma % 11;
     return corpo + QString::number(resto >= 10 ? 0 : resto);
-}
-
-QString Assinatura(const QString& id)
-{
-    return "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><CanonicalizationMethod "
-           "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/><SignatureMethod "
-           "Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\"/><Reference URI=\"#" +
-           id +
-           "\"><Transforms><Transform Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"/>"
-           "<Transform Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/></Transforms><DigestMethod "
-           "Algorithm=\"http://www.w3.org/2000/09/xmldsig#sha1\"/><DigestValue>bm90IGEgcmVhbCBkaWdlc3Q=</DigestValue>"
-           "</Reference></SignedInfo><SignatureValue>bm90IGEgcmVhbCBzaWduYXR1cmU=</SignatureValue><KeyInfo><X509Data>"
-           "<X509Certificate>bm90IGEgcmVhbCBjZXJ0aWZpY2F0ZQ==</X509Certificate></X509Data></KeyInfo></Signature>";
 }
 
 /// The firm's identification and its address in the element `endereco`, which the caller closes with the firm.
@@ -88,7 +76,8 @@ PlataformaFreteLocal::Documento PlataformaFreteLocal::CTe(int numero, int serie,
     for (const QString& nota : chavesNFe)
         notas += "<infNFe><chave>" + XmlEscape(nota) + "</chave></infNFe>";
     const QString data = emissao.toString("yyyy-MM-ddTHH:mm:ss") + "-03:00";
-    const QString xml =
+    // Signed as the carrier signs it.
+    const QString xml = Assinado(
         QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" "
                 "versao=\"4.00\"><CTe xmlns=\"http://www.portalfiscal.inf.br/cte\"><infCte versao=\"4.00\" "
                 "Id=\"CTe%1\"><ide><cUF>%12</cUF><cCT>%2</cCT><CFOP>%8</CFOP><natOp>Prestação de serviço de "
@@ -125,11 +114,11 @@ PlataformaFreteLocal::Documento PlataformaFreteLocal::CTe(int numero, int serie,
         (emitente.rntrc.size() == 8 ? emitente.rntrc : QString("ISENTO")) +
         "</RNTRC></rodo></infModal>"
         "</infCTeNorm></infCte><infCTeSupl><qrCodCTe>https://dfe-portal.svrs.rs.gov.br/cte/qrCode?chCTe=" +
-        chave + "&amp;tpAmb=2</qrCodCTe></infCTeSupl>" + Assinatura("CTe" + chave) +
+        chave + "&amp;tpAmb=2</qrCodCTe></infCTeSupl>" +
         "</CTe><protCTe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SVRS202612</verAplic><chCTe>" + chave +
         "</chCTe><dhRecbto>" + data + "</dhRecbto><nProt>3422600001" + QString::number(numero).rightJustified(5, '0') +
-        "</nProt><digVal>bm90IGEgcmVhbCBkaWdlc3Q=</digVal><cStat>100</cStat><xMotivo>Autorizado o uso do CT-e"
-        "</xMotivo></infProt></protCTe></cteProc>";
+        "</nProt><digVal/><cStat>100</cStat><xMotivo>Autorizado o uso do CT-e"
+        "</xMotivo></infProt></protCTe></cteProc>");
     const QStringList dacte{"DACTE - Documento Auxiliar do Conhecimento de Transporte Eletronico",
                             QString("CT-e %1 serie %2").arg(numero).arg(serie),
                             "Chave de acesso " + chave,
@@ -173,7 +162,8 @@ PlataformaFreteLocal::Documento PlataformaFreteLocal::MDFe(int numero, int serie
     QString percurso;
     for (const QString& uf : transporte.percurso)
         percurso += "<infPercurso><UFPer>" + XmlEscape(uf) + "</UFPer></infPercurso>";
-    const QString xml =
+    // Signed as the carrier signs it.
+    const QString xml = Assinado(
         QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<mdfeProc xmlns=\"http://www.portalfiscal.inf.br/mdfe\" "
                 "versao=\"3.00\"><MDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><infMDFe versao=\"3.00\" "
                 "Id=\"MDFe%1\"><ide><cUF>%9</cUF><tpAmb>2</tpAmb><tpEmit>1</tpEmit><mod>58</mod><serie>%3</serie>"
@@ -195,11 +185,11 @@ PlataformaFreteLocal::Documento PlataformaFreteLocal::MDFe(int numero, int serie
         "</vCarga><cUnid>01</cUnid><qCarga>" + QString::number(transporte.pesoCarga, 'f', 4) +
         "</qCarga></tot></infMDFe><infMDFeSupl>"
         "<qrCodMDFe>https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode?chMDFe=" +
-        chave + "&amp;tpAmb=2</qrCodMDFe></infMDFeSupl>" + Assinatura("MDFe" + chave) +
+        chave + "&amp;tpAmb=2</qrCodMDFe></infMDFeSupl>" +
         "</MDFe><protMDFe versao=\"3.00\"><infProt><tpAmb>2</tpAmb><verAplic>SVRS202612</verAplic><chMDFe>" + chave +
         "</chMDFe><dhRecbto>" + data + "</dhRecbto><nProt>9422600000" + QString::number(numero).rightJustified(5, '0') +
-        "</nProt><digVal>bm90IGEgcmVhbCBkaWdlc3Q=</digVal><cStat>100</cStat><xMotivo>Autorizado o uso do MDF-e"
-        "</xMotivo></infProt></protMDFe></mdfeProc>";
+        "</nProt><digVal/><cStat>100</cStat><xMotivo>Autorizado o uso do MDF-e"
+        "</xMotivo></infProt></protMDFe></mdfeProc>");
     const QStringList damdfe{"DAMDFE - Documento Auxiliar do Manifesto Eletronico de Documentos Fiscais",
                              QString("MDF-e %1 serie %2").arg(numero).arg(serie), "Chave de acesso " + chave,
                              "Emitente " + emitente.nome};

@@ -70,6 +70,11 @@ Certificate Certificate::Issue(const QString& commonName, int validDays)
     return Make(commonName, validDays, key, &Authority());
 }
 
+Certificate Certificate::IssueWithOwnKey(const QString& commonName, int validDays)
+{
+    return Make(commonName, validDays, NewKey(), &Authority());
+}
+
 QByteArray Certificate::Pem() const
 {
     return Written([&](BIO* out) { PEM_write_bio_X509(out, x509.get()); });

@@ -14,6 +14,8 @@ struct Certificate {
     static const Certificate& Authority();
     /// Valid for 127.0.0.1 and localhost. With a negative number of days it has expired.
     static Certificate Issue(const QString& commonName, int validDays = 365);
+    /// The same with a key of its own, which no other certificate has.
+    static Certificate IssueWithOwnKey(const QString& commonName, int validDays = 365);
 
     QByteArray Pem() const;
     /// With its private key and the authority's certificate.

@@ -5,9 +5,12 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 #include <openssl/err.h>
 #include <openssl/pkcs12.h>
 #include <openssl/provider.h>
+#include <openssl/x509v3.h>
 #include <xmlsec/crypto.h>
 #include <xmlsec/errors.h>
 #include <xmlsec/openssl/evp.h>
@@ -211,21 +214,162 @@ void SigningCertificate::Sign(const XmlDocument& document, const QString& id) co
     signature.Append("KeyInfo").Append("X509Data").Append("X509Certificate", state->encoded);
 }
 
+namespace {
+
+/// The elements below `node` whose Id is `id`.
+void CollectIds(const XmlNode& node, const QString& id, std::vector<XmlNode>& found)
+{
+    for (const XmlNode& element : node.Children()) {
+        if (const XmlNode attribute = element.AttributeNode("Id"); attribute && attribute.Text() == id)
+            found.push_back(element);
+        CollectIds(element, id, found);
+    }
+}
+
+/// The child elements of the signature's namespace, whatever else lies between them.
+std::vector<XmlNode> SignatureChildren(const XmlNode& parent)
+{
+    std::vector<XmlNode> children;
+    for (const XmlNode& child : parent.Children())
+        if (child.NamespaceUri() == Dsig)
+            children.push_back(child);
+    return children;
+}
+
+/// What the profile fixes of SignedInfo, Reference and its transforms; empty when all is as it fixes.
+QString OutsideProfile(const XmlNode& info, const XmlNode& reference)
+{
+    const auto algorithm = [](const XmlNode& node) { return node.Attribute("Algorithm").trimmed(); };
+    const std::vector<XmlNode> parts = SignatureChildren(info);
+    if (parts.size() != 3 || !parts[0].IsNamed("CanonicalizationMethod") || !parts[1].IsNamed("SignatureMethod") ||
+        !parts[2].IsNamed("Reference"))
+        return "a assinatura deve ter um método de canonização, um de assinatura e uma só referência";
+    if (algorithm(parts[0]) != C14n)
+        return "a canonização (" + algorithm(parts[0]) + ") não é a Canonical XML 1.0";
+    if (algorithm(parts[1]) != Dsig + QString("rsa-sha1"))
+        return "o método de assinatura (" + algorithm(parts[1]) + ") não é o RSA-SHA1";
+    const std::vector<XmlNode> steps = SignatureChildren(reference);
+    if (steps.size() != 3 || !steps[0].IsNamed("Transforms") || !steps[1].IsNamed("DigestMethod") ||
+        !steps[2].IsNamed("DigestValue"))
+        return "a referência deve ter as transformações, o método de resumo e o resumo";
+    const std::vector<XmlNode> transforms = SignatureChildren(steps[0]);
+    const bool enveloped = !transforms.empty() && transforms[0].IsNamed("Transform") &&
+                           algorithm(transforms[0]) == Dsig + QString("enveloped-signature");
+    const bool canonical = transforms.size() == 1 || (transforms.size() == 2 && transforms[1].IsNamed("Transform") &&
+                                                      algorithm(transforms[1]) == C14n);
+    if (!enveloped || !canonical)
+        return "as transformações da referência não são a da assinatura envelopada e a Canonical XML 1.0";
+    if (algorithm(steps[1]) != Dsig + QString("sha1"))
+        return "o método de resumo (" + algorithm(steps[1]) + ") não é o SHA-1";
+    if (steps[2].Text().trimmed().isEmpty())
+        return "a assinatura não traz o resumo (DigestValue)";
+    return {};
+}
+
+QString Utf8Of(const ASN1_STRING* text)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(ASN1_STRING_get0_data(text)), ASN1_STRING_length(text));
+}
+
+/// The CNPJ of an e-CNPJ (other name 2.16.76.1.3.3, the CNPJ itself) or the CPF of an e-CPF (2.16.76.1.3.1: the date
+/// of birth, then the CPF), else the digits after the last colon of the common name ("NAME:CNPJ").
+QString TaxIdOf(X509* certificate)
+{
+    const auto digits = [](const QString& text, qsizetype from, qsizetype size) {
+        const QString part = text.mid(from, size);
+        return part.size() == size && std::all_of(part.begin(), part.end(), [](QChar c) { return c.isDigit(); })
+                   ? part
+                   : QString();
+    };
+    QString found;
+    auto* names = static_cast<GENERAL_NAMES*>(X509_get_ext_d2i(certificate, NID_subject_alt_name, nullptr, nullptr));
+    for (int i = 0; names && i < sk_GENERAL_NAME_num(names) && found.isEmpty(); ++i) {
+        const GENERAL_NAME* name = sk_GENERAL_NAME_value(names, i);
+        if (name->type != GEN_OTHERNAME || !name->d.otherName->value ||
+            name->d.otherName->value->type == V_ASN1_BOOLEAN || name->d.otherName->value->type == V_ASN1_NULL ||
+            name->d.otherName->value->type == V_ASN1_OBJECT)
+            continue;
+        char oid[64] = {};
+        OBJ_obj2txt(oid, sizeof oid, name->d.otherName->type_id, 1);
+        const QString value = Utf8Of(name->d.otherName->value->value.asn1_string);
+        if (qstrcmp(oid, "2.16.76.1.3.3") == 0)
+            found = digits(value, 0, 14);
+        else if (qstrcmp(oid, "2.16.76.1.3.1") == 0)
+            found = digits(value, 8, 11);
+    }
+    GENERAL_NAMES_free(names);
+    if (!found.isEmpty())
+        return found;
+
+    const X509_NAME* subject = X509_get_subject_name(certificate);
+    const int at = X509_NAME_get_index_by_NID(subject, NID_commonName, -1);
+    if (at < 0)
+        return {};
+    const QString common = Utf8Of(X509_NAME_ENTRY_get_data(X509_NAME_get_entry(subject, at)));
+    const QString last = common.mid(common.lastIndexOf(':') + 1).trimmed();
+    return common.contains(':') && (last.size() == 14 || last.size() == 11) ? digits(last, 0, last.size()) : QString();
+}
+
+} // namespace
+
+SignatureCheck CheckSignature(const XmlNode& signature, const XmlNode& element)
+{
+    const XmlErrorTrap quiet;
+    const QString id = element.Attribute("Id");
+    const XmlNode info = signature.Child("SignedInfo");
+    const XmlNode reference = info.Child("Reference");
+    if (!signature.IsNamed("Signature") || signature.NamespaceUri() != Dsig || !info || !reference)
+        return {"o elemento não é uma assinatura XML (Signature com SignedInfo e Reference)", {}};
+    if (const QString outside = OutsideProfile(info, reference); !outside.isEmpty())
+        return {outside, {}};
+    if (id.isEmpty() || reference.Attribute("URI") != '#' + id)
+        return {"a assinatura se refere a \"" + reference.Attribute("URI") + "\", não ao elemento assinado (Id \"" +
+                    id + "\")",
+                {}};
+    std::vector<XmlNode> bearers;
+    CollectIds(element.Document(), id, bearers);
+    if (bearers.size() != 1 || !(bearers.front() == element))
+        return {"o Id \"" + id + "\" está em mais de um elemento do documento", {}};
+    const XmlNode value = signature.Child("SignatureValue");
+    if (!value || value.NamespaceUri() != Dsig || value.Text().trimmed().isEmpty())
+        return {"a assinatura não traz o valor da assinatura (SignatureValue)", {}};
+
+    const XmlNode encoded = signature.Child("KeyInfo").Child("X509Data").Child("X509Certificate");
+    const QByteArray der = QByteArray::fromBase64(encoded.Text().toLatin1());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(der.constData());
+    const XmlOwned<X509, X509_free> certificate(der.isEmpty() ? nullptr : d2i_X509(nullptr, &bytes, der.size()));
+    EVP_PKEY* key = certificate ? X509_get0_pubkey(certificate.get()) : nullptr;
+    if (!key) {
+        ERR_clear_error();
+        return {encoded ? "o certificado do assinante (X509Certificate) é ilegível"
+                        : "a assinatura não traz o certificado do assinante (X509Certificate)",
+                {}};
+    }
+
+    SignatureCheck check{{}, TaxIdOf(certificate.get())};
+    Identify(element.Document(), id);
+    const Context context = NewContext(key);
+    const int verified = xmlSecDSigCtxVerify(context.get(), XmlNative::Node(signature));
+    if (verified < 0 || context->status != xmlSecDSigStatusSucceeded) {
+        const auto* referenced =
+            static_cast<xmlSecDSigReferenceCtxPtr>(xmlSecPtrListGetSize(&context->signedInfoReferences) > 0
+                                                       ? xmlSecPtrListGetItem(&context->signedInfoReferences, 0)
+                                                       : nullptr);
+        if (verified < 0)
+            check.failure = "não foi possível verificar a assinatura";
+        else if (!referenced || referenced->status != xmlSecDSigStatusSucceeded)
+            check.failure = "o resumo (DigestValue) não confere com o conteúdo assinado";
+        else
+            check.failure = "o valor da assinatura (SignatureValue) não confere com o certificado do assinante";
+    }
+    ERR_clear_error();
+    return check;
+}
+
 bool IsSignatureIntact(const XmlDocument& document)
 {
     const XmlErrorTrap quiet;
     const XmlNode signature = document.Find("Signature");
-    const QByteArray der = QByteArray::fromBase64(signature.Find("X509Certificate").Text().toLatin1());
-    const auto* bytes = reinterpret_cast<const unsigned char*>(der.constData());
-    const XmlOwned<X509, X509_free> certificate(d2i_X509(nullptr, &bytes, der.size()));
-    EVP_PKEY* key = certificate ? X509_get0_pubkey(certificate.get()) : nullptr;
-
-    bool intact = false;
-    if (key && Identify(document, signature.Find("Reference").Attribute("URI").mid(1))) {
-        const Context context = NewContext(key);
-        intact = xmlSecDSigCtxVerify(context.get(), XmlNative::Node(signature)) == 0 &&
-                 context->status == xmlSecDSigStatusSucceeded;
-    }
-    ERR_clear_error();
-    return intact;
+    const XmlNode element = Identify(document, signature.Find("Reference").Attribute("URI").mid(1));
+    return element && CheckSignature(signature, element).Holds();
 }

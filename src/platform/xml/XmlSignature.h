@@ -35,6 +35,22 @@ private:
     std::shared_ptr<State> state;
 };
 
-/// Whether the document's first signature fits its content and the certificate that it carries. Who issued that
-/// certificate is not examined.
+/// What the check of a signature found.
+struct SignatureCheck {
+    /// Why the signature does not hold, in words for the user; empty when it holds.
+    QString failure;
+    /// The CNPJ or CPF that the signer's certificate carries, where the Brazilian public-key infrastructure writes it:
+    /// in the alternative name of that kind, or else after the last colon of the common name. Empty when it has none.
+    QString signerTaxId;
+
+    bool Holds() const { return failure.isEmpty(); }
+};
+
+/// Checks `signature` as the signature of `element`, in the profile above: one reference, to that element by an Id
+/// that no other element of its document carries, with the enveloped-signature and Canonical XML transforms; its
+/// digest is worked out again from the element and its value verified with the key of the certificate that it
+/// carries. Who issued that certificate is not examined.
+SignatureCheck CheckSignature(const XmlNode& signature, const XmlNode& element);
+
+/// Whether the document's first signature holds, by `CheckSignature`, for the element that it references.
 bool IsSignatureIntact(const XmlDocument& document);

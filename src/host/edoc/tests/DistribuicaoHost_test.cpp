@@ -2,6 +2,7 @@
 // in the reference host.
 #include "host/edoc/MdeLocal.h"
 #include "host/edoc/ServicosEdocExemplo.h"
+#include "platform/xml/XmlSignature.h"
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "testing/GridTexts.h"
@@ -35,6 +36,20 @@ TEST_F(DistribuicaoHost, TheXmlImportTabListsWhatTheDistributionJobWrote)
     MdeLocal mde(servicos.configuracoes);
     // As at the host's start.
     mde.Distribui(DatabaseFile());
+    // What the company holds of its suppliers and carriers is signed by them: each signature holds, and is of its
+    // issuer's firm.
+    const QStringList guardados = SqlRows("SELECT ARQUIVO_XML FROM TALVO_FIS.MDE_XMLNFE WHERE ARQUIVO_XML IS NOT NULL");
+    EXPECT_GE(guardados.size(), 4);
+    for (const QString& guardado : guardados) {
+        const XmlDocument documento = XmlDocument::Parse(guardado);
+        XmlNode inf = documento.Root().Find("infNFe");
+        if (!inf)
+            inf = documento.Root().Find("infCte");
+        const SignatureCheck assinatura = CheckSignature(inf.Parent().Child("Signature"), inf);
+        EXPECT_TRUE(assinatura.Holds()) << assinatura.failure.toStdString();
+        EXPECT_EQ(assinatura.signerTaxId.left(8), inf.Child("emit").Child("CNPJ").Text().left(8));
+        EXPECT_EQ(documento.Root().Find("digVal").Text(), inf.Parent().Child("Signature").Find("DigestValue").Text());
+    }
 
     Open<TF_Nota_Entrada_Novo>("Notas de entrada", [&](TF_Nota_Entrada_Novo& lista) {
         user.OpenTab(lista.tsImportacaoXML);

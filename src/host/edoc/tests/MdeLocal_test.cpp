@@ -1,6 +1,7 @@
 #include "host/edoc/MdeLocal.h"
 
 #include "host/edoc/ServicosEdocExemplo.h"
+#include "host/loopback/Assinatura.h"
 #include "platform/core/Files.h"
 #include "testing/Database.h"
 #include "testing/Paths.h"
@@ -130,13 +131,13 @@ TEST_F(Manifesto, TheDistributionJobKeepsWhatEachCompanyReceivedOnceWithItsXml)
     EXPECT_EQ(banco.SqlRows("SELECT CODIGO_EMPRESA, SITUACAO_NFE FROM TALVO_FIS.MDE_CONSULTARETORNO "
                             "WHERE CHAVE = '50241257913026000148550010000012051271828183' ORDER BY 1"),
               (QStringList{"1|CANCELADA", "2|CANCELADA"}));
-    // The stored XML is the authority's document as it came, once for each key: the three samples and the transfer.
+    // The stored XML is the authority's document as it came, once for each key: the three samples, signed by their
+    // issuers, and the transfer.
     EXPECT_EQ(banco
                   .Scalar("SELECT ARQUIVO_XML FROM TALVO_FIS.MDE_XMLNFE WHERE CHAVE = "
                           "'35180834128745000152550010000476861118934859'")
-                  .AsString()
-                  .toUtf8(),
-              ReadFile(SharedPath("fiscal/samples/nfe-41-items.xml")));
+                  .AsString(),
+              Assinado(QString::fromUtf8(ReadFile(SharedPath("fiscal/samples/nfe-41-items.xml")))));
     EXPECT_EQ(banco.Scalar("SELECT COUNT(*) FROM TALVO_FIS.MDE_XMLNFE WHERE ID_MDE_XMLNFE >= 900000").AsInteger(), 4);
 }
 

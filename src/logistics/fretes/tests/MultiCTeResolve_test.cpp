@@ -1,5 +1,6 @@
 // The resolve of a sent load (the invoices' XML and tokens, the CT-e and MDF-e that come back) and the withdrawal of a
 // load, against the loopback platform.
+#include "host/loopback/Assinatura.h"
 #include "logistics/fretes/tests/MultiCTe.h"
 
 #include "logistics/fretes/U_MultiCTeMotivoCancelamento.h"
@@ -387,6 +388,12 @@ struct MultiCTeImportacao : MultiCTeResolve {
     }
 };
 
+/// The platform's CT-e as a carrier writes it in layout 2.00, signed by the carrier.
+QByteArray EmLayout200(QByteArray xml)
+{
+    return Assinado(QString::fromUtf8(xml.replace("versao=\"4.00\"", "versao=\"2.00\""))).toUtf8();
+}
+
 } // namespace
 
 TEST_F(MultiCTeImportacao, EachAuthorisedCteIsBookedOnceAsAnIncomingInvoice)
@@ -510,7 +517,7 @@ TEST_F(MultiCTeImportacao, ADeniedOrAHomologationCteIsNotBookedAndItsReasonIsWri
             cte.xml.replace("<cStat>100</cStat>", "<cStat>110</cStat>")
                 .replace("Autorizado o uso do CT-e", "Uso Denegado");
         else
-            cte.xml.replace("versao=\"4.00\"", "versao=\"2.00\"");
+            cte.xml = EmLayout200(cte.xml);
         cte.protocolosPedido = {ProtocoloPedido(posicao)};
         plataforma.EmiteCTe(Protocolo(), cte);
     }
@@ -532,7 +539,7 @@ TEST_F(MultiCTeImportacao, ACteOfLayout200IsBookedThroughTheOlderScreen)
 {
     auto& form = Enviada();
     PlataformaFreteLocal::Documento cte = PlataformaFreteLocal::CTe(901, 1);
-    cte.xml.replace("versao=\"4.00\"", "versao=\"2.00\"");
+    cte.xml = EmLayout200(cte.xml);
     cte.protocolosPedido = {ProtocoloPedido(0)};
     plataforma.EmiteCTe(Protocolo(), cte);
 

@@ -77,6 +77,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick()
     geraCustoMedio = false;
     VerificaDatasECategoria();
     VerificaMapeamento();
+    // What is booked is the document as it stands now, as the newest screen checks it.
+    VerificaDocumento();
     if (RxMemoryData.Editing())
         RxMemoryData.Post();
 

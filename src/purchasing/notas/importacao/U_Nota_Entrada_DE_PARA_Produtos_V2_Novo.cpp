@@ -125,6 +125,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick()
     geraCustoMedio = false;
     VerificaDatasECategoria(NumeroNota + " - ");
     VerificaMapeamento();
+    // What is booked is the document as it stands now, as the newest screen checks it.
+    VerificaDocumento();
     TDatabase& banco = DefaultDatabase();
     if (!banco.InTransaction())
         banco.StartTransaction();

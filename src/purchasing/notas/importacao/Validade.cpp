@@ -1,9 +1,10 @@
 // What makes a supplier's NF-e or a carrier's CT-e a document that the company may book: the authority's protocol
-// of its own key, authorising it and naming its signature, a key that agrees with the document's own fields, no
-// cancellation of it in the same file, not booked already, and, for a company that issues in production, a document
-// of production addressed to it. Every element is read as the bindings read it, the ones that loading books: the
-// first child of its name in its parent's namespace, so that a copy in another namespace neither passes nor fools a
-// check. Every road into the import's save loads the document, loading runs this first, and the save runs it again.
+// of its own key, authorising it and naming its signature, a key that agrees with the document's own fields, one
+// signature that holds for the document as it stands, made with a certificate of the issuer's firm, no cancellation
+// of it in the same file, not booked already, and, for a company that issues in production, a document of
+// production addressed to it. Every element is read as the bindings read it, the ones that loading books: the first
+// child of its name in its parent's namespace, so that a copy in another namespace neither passes nor fools a check.
+// Every road into the import's save loads the document, loading runs this first, and the save runs it again.
 #include "purchasing/notas/importacao/ImportacaoXml.h"
 
 #include "componentes/kit/KitTexto.h"
@@ -13,6 +14,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/xml/Xml.h"
+#include "platform/xml/XmlSignature.h"
 #include "purchasing/notas/importacao/ImportacaoXml.sql.h"
 
 #include <optional>
@@ -37,11 +39,12 @@ QString Texto(const XmlNode& pai, const char* nome)
     return Filho(pai, nome).Text();
 }
 
-/// The CNPJ or CPF of a party of the document.
+/// The CNPJ or CPF of a party of the document, as it stands: the authority takes a CNPJ of 14 digits and nothing else,
+/// so a letter or a blank beside them names another party.
 QString DocumentoDe(const XmlNode& parte)
 {
     const QString cnpj = Texto(parte, "CNPJ");
-    return SomenteNumeros(cnpj.isEmpty() ? Texto(parte, "CPF") : cnpj);
+    return cnpj.isEmpty() ? Texto(parte, "CPF") : cnpj;
 }
 
 /// Who takes a CT-e's service, and so books its freight: one of its parties by its code, or a party of its own.
@@ -154,15 +157,30 @@ void ImportacaoXml::VerificaDocumento() const
     if (cte ? cStat != "100" : !StatusAutorizado(cStat))
         Raise(tipo + " não autorizad" + a + " pela SEFAZ: " + situacao + ".");
 
-    // The protocol authorises the document that was signed: its digest is the signature's, of this document's key.
-    XmlNode assinatura = documentoFiscal.Child("Signature");
-    while (assinatura && assinatura.NamespaceUri() != NamespaceAssinatura)
-        assinatura = assinatura.NextSibling("Signature");
-    const XmlNode referencia = Filho(Filho(assinatura, "SignedInfo"), "Reference");
-    const QString resumo = SemBrancos(Texto(referencia, "DigestValue"));
-    const QString digVal = SemBrancos(Texto(protocolo, "digVal"));
-    if (resumo.isEmpty() || referencia.Attribute("URI") != "#" + id)
+    // The protocol authorises the document that the issuer signed: one signature, which holds for the document as it
+    // stands, made with a certificate of the issuer's firm, whose digest is the one that the protocol names.
+    std::vector<XmlNode> assinaturas;
+    for (const XmlNode& assinatura : documentoFiscal.FindAll("Signature"))
+        if (assinatura.NamespaceUri() == NamespaceAssinatura)
+            assinaturas.push_back(assinatura);
+    if (assinaturas.size() > 1)
+        Raise("O XML " + da + tipo + " " + chave + " traz mais de uma assinatura digital.");
+    if (assinaturas.empty() || !(assinaturas.front().Parent() == documentoFiscal))
         Raise("O XML " + da + tipo + " " + chave + " não traz a assinatura digital d" + a + " " + tipo + ".");
+    const SignatureCheck assinatura = CheckSignature(assinaturas.front(), inf);
+    if (!assinatura.Holds())
+        Raise("A assinatura digital " + da + tipo + " " + chave + " não confere: " + assinatura.failure + ".");
+    const QString emitente = DocumentoDe(Filho(inf, "emit"));
+    // A firm signs with the certificate of any of its establishments: the root of the CNPJ, its first 8 digits, is
+    // the firm's. A person's CPF is the whole.
+    const auto raizDe = [](const QString& documento) { return documento.size() == 14 ? documento.left(8) : documento; };
+    if (assinatura.signerTaxId.isEmpty() || raizDe(assinatura.signerTaxId) != raizDe(emitente))
+        Raise("A assinatura digital " + da + tipo + " " + chave + " não é do emitente: o certificado é do CNPJ/CPF " +
+              (assinatura.signerTaxId.isEmpty() ? QString("(nenhum)") : assinatura.signerTaxId) + ", e o emitente é " +
+              emitente + ".");
+    const QString resumo =
+        SemBrancos(Texto(Filho(Filho(assinaturas.front(), "SignedInfo"), "Reference"), "DigestValue"));
+    const QString digVal = SemBrancos(Texto(protocolo, "digVal"));
     if (resumo != digVal)
         Raise("A assinatura " + da + tipo + " " + chave + " não é a que a SEFAZ autorizou: o resumo da assinatura (" +
               resumo + ") difere do que o protocolo traz (" + digVal + ").");

@@ -95,3 +95,11 @@ CREATE OR REPLACE PACKAGE BODY TALVO_FIS.PKG_MDE AS
     END;
 END;
 /
+
+-- A document of an outside issuer that the sample company holds, signed as its issuer signs it, its protocol naming
+-- that signature's digest. Only the making of the sample signs: it gives this its body while it runs.
+CREATE OR REPLACE FUNCTION TALVO_FIS.XML_ASSINADO_PELO_EMITENTE(PC_XML CLOB) RETURN CLOB IS
+BEGIN
+    RAISE_APPLICATION_ERROR(-20001, 'Só a empresa de exemplo assina documentos de terceiros.');
+END;
+/

@@ -157,6 +157,7 @@ SELECT 1811, 1, K.CHAVE || TALVO_NFE.DIGITO_CHAVE_ACESSO(K.CHAVE), 'CTE', 'AUTOR
 -- by weight and 180,00 of toll, ICMS at 12 %, and one invoice for the whole.
 INSERT INTO TALVO_FIS.MDE_XMLNFE (ID_MDE_XMLNFE, CHAVE, CODIGO_EMPRESA, ARQUIVO_XML)
 SELECT 1811, R.CHAVE, 1,
+       TALVO_FIS.XML_ASSINADO_PELO_EMITENTE(
         '<cteProc xmlns="http://www.portalfiscal.inf.br/cte" versao="4.00"><CTe><infCte versao="4.00" '
         || 'Id="CTe' || R.CHAVE || '"><ide><cUF>35</cUF><cCT>00007781</cCT><CFOP>5353</CFOP>'
         || '<natOp>PRESTACAO DE SERVICO DE TRANSPORTE</natOp><mod>57</mod><serie>1</serie><nCT>7781</nCT>'
@@ -188,16 +189,11 @@ SELECT 1811, R.CHAVE, 1,
         || '<vICMS>0.00</vICMS><vBCST>0.00</vBCST><vST>0.00</vST><vProd>18500.00</vProd><vNF>18500.00</vNF>'
         || '<nCFOP>5101</nCFOP></infNF></infDoc><infModal versaoModal="4.00"><rodo><RNTRC>41852037</RNTRC></rodo>'
         || '</infModal><cobr><fat><nFat>7781</nFat><vOrig>1480.00</vOrig><vDesc>0.00</vDesc><vLiq>1480.00</vLiq></fat>'
-        || '</cobr></infCTeNorm></infCte><Signature xmlns="http://www.w3.org/2000/09/xmldsig#"><SignedInfo>'
-        || '<CanonicalizationMethod Algorithm="http://www.w3.org/TR/2001/REC-xml-c14n-20010315"/>'
-        || '<SignatureMethod Algorithm="http://www.w3.org/2000/09/xmldsig#rsa-sha1"/><Reference URI="#CTe' || R.CHAVE
-        || '"><DigestMethod Algorithm="http://www.w3.org/2000/09/xmldsig#sha1"/>'
-        || '<DigestValue>Um90YUZyaWE3NzgxQ1RlNDAwMDA=</DigestValue></Reference></SignedInfo>'
-        || '<SignatureValue>Um90YUZyaWE=</SignatureValue></Signature></CTe><protCTe versao="4.00"><infProt><tpAmb>1</tpAmb>'
+        || '</cobr></infCTeNorm></infCte></CTe><protCTe versao="4.00"><infProt><tpAmb>1</tpAmb>'
         || '<verAplic>SP-CTe-4.00</verAplic><chCTe>' || R.CHAVE || '</chCTe><dhRecbto>' || TO_CHAR(R.DHEMI, 'YYYY-MM-DD')
         || 'T10:02:11-03:00</dhRecbto><nProt>135' || TO_CHAR(R.DHEMI, 'YY') || '0000077810</nProt>'
-        || '<digVal>Um90YUZyaWE3NzgxQ1RlNDAwMDA=</digVal><cStat>100</cStat>'
-        || '<xMotivo>Autorizado o uso do CT-e</xMotivo></infProt></protCTe></cteProc>'
+        || '<digVal/><cStat>100</cStat>'
+        || '<xMotivo>Autorizado o uso do CT-e</xMotivo></infProt></protCTe></cteProc>')
   FROM TALVO_FIS.MDE_CONSULTARETORNO R
  WHERE R.ID_MDECONSULTARETORNO = 1811;
 

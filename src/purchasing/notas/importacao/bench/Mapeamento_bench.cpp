@@ -7,6 +7,7 @@
 #include "platform/xml/Xml.h"
 #include "purchasing/notas/importacao/Mapeamento.sql.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchasing/notas/importacao/tests/Amostras.h"
 #include "purchasing/notas/regras/U_RegraImpostoEntrada.sql.h"
 #include "testing/Benchmark.h"
 #include "testing/Database.h"
@@ -21,7 +22,7 @@ constexpr int Itens = 41;
 
 class Importa {
 public:
-    Importa() : xml(QString::fromUtf8(ReadFile(SharedPath("fiscal/samples/nfe-41-items.xml"))))
+    Importa() : xml(Amostra("nfe-41-items.xml"))
     {
         banco.Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) - 30");
     }

@@ -1,38 +1,40 @@
 // The import screen made as the list makes it, on one of the supplier samples, not yet shown.
 #pragma once
 
+#include "host/loopback/Assinatura.h"
 #include "platform/core/Files.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "testing/Paths.h"
 
 #include <QRegularExpression>
 
-/// A document written for a test, as the authority hands it back: signed, with the protocol that authorises its own
-/// key and names its signature's digest, in homologation unless `ambiente` says otherwise.
+/// A document written for a test, as the authority hands it back: signed by its issuer, with the protocol that
+/// authorises its own key and names its signature's digest, in homologation unless `ambiente` says otherwise.
 inline QString Autorizada(const QString& xml, const QString& cStat = "100", const QString& ambiente = "2")
 {
     const bool cte = xml.contains("<cteProc");
     const QString prot = cte ? "CTe" : "NFe";
     const QString chave = QRegularExpression("Id=\"" + prot + "([0-9]{44})\"").match(xml).captured(1);
     const QString versao = QRegularExpression("versao=\"([0-9.]+)\"").match(xml).captured(1);
-    const QString resumo = "cmVzdW1vIGRlIHRlc3Rl";
-    const QString assinatura =
-        "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><Reference URI=\"#" + prot + chave +
-        "\"><DigestValue>" + resumo + "</DigestValue></Reference></SignedInfo></Signature>";
     const QString protocolo = "<prot" + prot + " versao=\"" + versao + "\"><infProt><tpAmb>" + ambiente +
-                              "</tpAmb><ch" + prot + ">" + chave + "</ch" + prot + "><digVal>" + resumo +
-                              "</digVal><cStat>" + cStat +
+                              "</tpAmb><ch" + prot + ">" + chave + "</ch" + prot + "><digVal/><cStat>" + cStat +
                               "</cStat><xMotivo>Autorizado o uso</xMotivo></infProt></prot" + prot + ">";
     QString texto = xml;
-    texto.replace("</" + prot + ">", assinatura + "</" + prot + ">");
-    return texto.replace(cte ? "</cteProc>" : "</nfeProc>", protocolo + (cte ? "</cteProc>" : "</nfeProc>"));
+    return Assinado(texto.replace(cte ? "</cteProc>" : "</nfeProc>", protocolo + (cte ? "</cteProc>" : "</nfeProc>")));
+}
+
+/// A supplier sample as the authority hands it out: the samples' own signatures are not of their content, so each is
+/// signed again by its issuer.
+inline QString Amostra(const QString& nome)
+{
+    return Assinado(QString::fromUtf8(ReadFile(SharedPath("fiscal/samples/" + nome))));
 }
 
 inline TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& TelaDaAmostra(const QString& amostra)
 {
     auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create();
     tela.CodigoEmpresa = 1;
-    tela.CarregaXML(QString::fromUtf8(ReadFile(SharedPath("fiscal/samples/" + amostra))));
+    tela.CarregaXML(Amostra(amostra));
     tela.ExecutaWS("NFE");
     tela.nEspecie = "NFE";
     return tela;

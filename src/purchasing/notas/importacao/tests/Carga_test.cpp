@@ -9,11 +9,6 @@
 
 namespace {
 
-QString Amostra(const QString& nome)
-{
-    return QString::fromUtf8(ReadFile(SharedPath("fiscal/samples/" + nome)));
-}
-
 /// A CT-e 4.00 of the carrier Rota Fria, with the notes it carries and its invoice.
 QString CTe(const QString& infDoc, const QString& cobr)
 {
@@ -30,7 +25,8 @@ struct Carga : ScreenTest {
     {
         auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create();
         tela.CodigoEmpresa = 1;
-        tela.CarregaXML(xml);
+        // Signed as the issuer signs what the test made of it.
+        tela.CarregaXML(Assinado(xml));
         tela.ExecutaWS(especie);
         tela.nEspecie = especie;
         return tela;

@@ -43,10 +43,6 @@ struct Dados : ScreenTest {
             "XML_USUARIO = 'xml', XML_SENHA = 'xml-jatoba', EDOC_DELIMITADOR = '|' WHERE CODIGO_EMPRESA = 1",
             {{"P", servidor->PortaSegura()}});
     }
-    static QString Amostra(const QString& nome)
-    {
-        return QString::fromUtf8(ReadFile(SharedPath("fiscal/samples/" + nome)));
-    }
     /// The dialog as the list's menu opens it; the script runs in it, and closes it.
     void Abre(const std::function<void(TF_Dados_XML_Novo&)>& script)
     {
@@ -158,13 +154,60 @@ TEST_F(Dados, ANoteAlreadyEnteredOrAnUnknownSupplierStopsTheImport)
 TEST_F(Dados, TheRecipientIsCheckedOnlyInTheProductionEnvironment)
 {
     Sql("UPDATE TALVO_NFE.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1 WHERE CODIGO_EMPRESA = 1");
+    const QString chave = "26180875335849000115550010000016881192213339";
+    servidor->Destinar(chave, Assinado(Amostra("nfe-3-items.xml")
+                                           .replace(Chave1687, chave)
+                                           .replace("<nNF>1687</nNF>", "<nNF>1688</nNF>")
+                                           .replace("<CNPJ>37148260000119</CNPJ>", "<CNPJ>" + cnpj + "X</CNPJ>")));
     Abre([&](TF_Dados_XML_Novo& dialogo) {
         // The sample was issued to another company.
         user.Expect("CNPJ do Destinatário da Nota não confere com a Empresa selecionada.");
         user.Type(dialogo.edt_ChaveAcesso, Chave1687);
         user.Click(dialogo.B_Importa);
         EXPECT_EQ(dialogo.CNPJDestinatario, "37148260000119");
+
+        // The company's CNPJ with a letter after it is not the company's: the authority takes 14 digits.
+        user.Expect("CNPJ do Destinatário da Nota não confere com a Empresa selecionada.");
+        user.Type(dialogo.edt_ChaveAcesso, chave);
+        user.Click(dialogo.B_Importa);
+        EXPECT_FALSE(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
     });
+}
+
+// A note or a CT-e changed after its issuer signed it is refused with the reason, and its screen goes.
+TEST_F(Dados, ADocumentChangedAfterItsSignatureIsRefused)
+{
+    // Item 3 of note 1688 at ten times its price, its totals and instalments made to add up to 12.980,00.
+    const QString chave = "26180875335849000115550010000016881192213339";
+    servidor->Destinar(
+        chave,
+        Assinado(Amostra("nfe-3-items.xml").replace(Chave1687, chave).replace("<nNF>1687</nNF>", "<nNF>1688</nNF>"))
+            .replace("<vUnCom>200.0000000</vUnCom>", "<vUnCom>2000.0000000</vUnCom>")
+            .replace("<vProd>800.00</vProd>", "<vProd>8000.00</vProd>")
+            .replace("5780.00", "12980.00")
+            .replace("<vDup>2890.00</vDup>", "<vDup>6490.00</vDup>"));
+    const QString cte = "35251226541839000120570010000077931000077937";
+    const QString arquivo = TestPath("cte-7793.xml");
+    WriteTextFile(arquivo, CTe(cte).replace("<vTPrest>310.00</vTPrest>", "<vTPrest>3100.00</vTPrest>"), Encoding::Utf8);
+    const QString conteudo = "não confere: o resumo (DigestValue) não confere com o conteúdo assinado.";
+    Abre([&](TF_Dados_XML_Novo& dialogo) {
+        user.Expect("A assinatura digital da NF-e " + chave + " " + conteudo);
+        user.Type(dialogo.edt_ChaveAcesso, chave);
+        user.Click(dialogo.B_Importa);
+        EXPECT_EQ(user.Dialogs().back().title, "Erro");
+        EXPECT_FALSE(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
+
+        user.Pick(dialogo.RGPTIPO, "CTe");
+        user.Expect("A assinatura digital do CT-e " + cte + " " + conteudo);
+        user.Type(dialogo.edt_ChaveAcesso, arquivo);
+        user.Click(dialogo.B_Importa);
+        EXPECT_EQ(user.Dialogs().back().title, "Erro");
+        EXPECT_FALSE(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
+    });
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE IN (:A, :B)",
+                          {{"A", chave}, {"B", cte}})
+                  .AsInteger(),
+              0);
 }
 
 TEST_F(Dados, ADocumentThatTheCompanyMayNotBookIsRefusedInOneBoxAndItsScreenGoes)

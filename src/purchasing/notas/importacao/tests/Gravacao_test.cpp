@@ -1,4 +1,5 @@
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchasing/notas/importacao/tests/Amostras.h"
 
 #include "platform/core/Files.h"
 #include "purchasing/notas/detalhe/Datas.h"
@@ -14,7 +15,7 @@
 namespace {
 
 struct Gravacao : ScreenTest {
-    Gravacao() : xml(QString::fromUtf8(ReadFile(SharedPath("fiscal/samples/nfe-3-items.xml"))))
+    Gravacao() : xml(Amostra("nfe-3-items.xml"))
     {
         // The mapping by hand, of a company without automatic entry taxes; a test that needs them switches them on.
         Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
@@ -28,7 +29,8 @@ struct Gravacao : ScreenTest {
         auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create();
         tela.CodigoEmpresa = 1;
         tela.UfEmpresa = "SP";
-        tela.CarregaXML(documento);
+        // Signed as the supplier signs what the test made of it.
+        tela.CarregaXML(Assinado(documento));
         tela.ExecutaWS("NFE");
         tela.nEspecie = "NFE";
         tela.Show();

@@ -1,6 +1,7 @@
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchasing/notas/importacao/tests/Amostras.h"
 
 #include "frame/rotinas/Rotinas.h"
 #include "platform/core/Files.h"
@@ -21,7 +22,7 @@ struct ImportacaoLista : ScreenTest {
             "VALUES (1687, 1, :C, 'NFE', 'AUTORIZADA', '1', 1687, '75335849000115', 5780, TRUNC(SYSDATE), 'S', 'S')",
             {{"C", Chave1687}});
         Sql("INSERT INTO TALVO_FIS.MDE_XMLNFE (ID_MDE_XMLNFE, CHAVE, CODIGO_EMPRESA, ARQUIVO_XML) VALUES (1687, :C, 1, :X)",
-            {{"C", Chave1687}, {"X", QString::fromUtf8(ReadFile(SharedPath("fiscal/samples/nfe-3-items.xml")))}});
+            {{"C", Chave1687}, {"X", Amostra("nfe-3-items.xml")}});
         auto& lista = Open(F_Nota_Entrada_Novo);
         lista.pgPrincipal.SetActivePage(lista.tsImportacaoXML);
         user.TypeAndLeave(lista.cxDataInicial, FormatDateTime("dd/mm/yyyy", Today() - 7));
@@ -285,7 +286,7 @@ TEST_F(ImportacaoLista, TheImportedNoteOpensInTheEditorWithItsXml)
     Gera();
     // The XML is the file, as it was loaded.
     EXPECT_EQ(SelectValue("SELECT ARQUIVO_XML FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 1687").AsString(),
-              QString::fromUtf8(ReadFile(SharedPath("fiscal/samples/nfe-3-items.xml"))));
+              Amostra("nfe-3-items.xml"));
     // "Fechar Nota" ran on it, and the user was told how the import ended.
     const auto& dialogos = user.Dialogs();
     EXPECT_TRUE(std::any_of(dialogos.begin(), dialogos.end(),

@@ -94,7 +94,7 @@ TEST_F(Mapeamento, TheXmlValuesOfATaxedItemComeWithItsCodes)
     ASSERT_EQ(tela.RxMemoryData.RecordCount(), 41);
     tela.RxMemoryData.First();
     // Item 1: ICMS70 with its own reduction and substitution.
-    const QString xml = QString::fromUtf8(ReadFile(SharedPath("fiscal/samples/nfe-41-items.xml")));
+    const QString xml = Amostra("nfe-41-items.xml");
     EXPECT_EQ(tela.RxMemoryData["IcmsDe"].AsString().right(2), "70");
     EXPECT_GT(tela.RxMemoryData["ValorIcmsST"].AsFloat(), 0);
     EXPECT_EQ(tela.RxMemoryData["FORMATO_ICMS_ST_RETIDO"].AsInteger(), 1);

@@ -136,7 +136,8 @@ struct Perfis : ScreenTest {
         tela.CodigoEmpresa = 1;
         tela.UfEmpresa = "SP";
         tela.nEspecie = especie;
-        tela.CarregaXML(xml);
+        // Signed as the issuer signs what the test made of it.
+        tela.CarregaXML(Assinado(xml));
         tela.ExecutaWS(especie);
         tela.Show();
         user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));

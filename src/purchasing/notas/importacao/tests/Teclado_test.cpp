@@ -2,6 +2,7 @@
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchasing/notas/importacao/tests/Amostras.h"
 #include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "frame/dialogs/U_PesquisaGlobal.h"
@@ -25,7 +26,7 @@ struct ImportadaPorTeclado : ScreenTest {
         auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create();
         tela.CodigoEmpresa = 1;
         tela.UfEmpresa = "SP";
-        tela.CarregaXML(QString::fromUtf8(ReadFile(SharedPath("fiscal/samples/nfe-3-items.xml"))));
+        tela.CarregaXML(Amostra("nfe-3-items.xml"));
         tela.ExecutaWS("NFE");
         tela.nEspecie = "NFE";
         tela.Show();

@@ -1,5 +1,6 @@
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchasing/notas/importacao/tests/Amostras.h"
 
 #include "componentes/kit/KitTexto.h"
 #include "platform/core/Files.h"
@@ -17,7 +18,7 @@ const QString Chave1687 = "26180875335849000115550010000016871192213331";
 
 /// The supplier's NF-e 1687 on the list's authority tab, its stored XML as each case makes it.
 struct Validade : ScreenTest {
-    const QString amostra = QString::fromUtf8(ReadFile(SharedPath("fiscal/samples/nfe-3-items.xml")));
+    const QString amostra = Amostra("nfe-3-items.xml");
 
     Validade()
     {
@@ -46,11 +47,11 @@ struct Validade : ScreenTest {
         user.Click(lista.b_importa_nota);
         return lista.redtResultado.Lines();
     }
-    /// Stored as the row's XML, for a company in production or not: no screen opens, the reason is the log's, and
-    /// nothing is written.
-    void Recusada(const QString& xml, bool producao, const QString& motivo)
+    /// Stored as the row's XML, for a company in production or not, signed by its issuer as the case left it unless
+    /// the case is the signature: no screen opens, the reason is the log's, and nothing is written.
+    void Recusada(const QString& xml, bool producao, const QString& motivo, bool assina = true)
     {
-        Guarda(xml);
+        Guarda(assina ? Assinado(xml) : xml);
         Sql("UPDATE TALVO_NFE.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = :A WHERE CODIGO_EMPRESA = 1",
             {{"A", producao ? 1 : 2}});
         const QStringList log = Gera();
@@ -115,7 +116,7 @@ TEST_F(Validade, ADocumentThatTheCompanyMayNotBookIsRefusedAtLoadingWithItsReaso
     user.Screenshot(*F_Nota_Entrada_Novo, "TF_Nota_Entrada_Novo_recusada");
 
     // Addressed to the company, authorised and of production, it is the company's to import.
-    Guarda(Trocado(amostra, "<CNPJ>37148260000119</CNPJ>", "<CNPJ>48217365000107</CNPJ>"));
+    Guarda(Assinado(Trocado(amostra, "<CNPJ>37148260000119</CNPJ>", "<CNPJ>48217365000107</CNPJ>")));
     user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([this](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
         EXPECT_EQ(tela.L_Documento.Caption(), "1687");
         user.Close(tela);
@@ -128,7 +129,7 @@ TEST_F(Validade, AScreenShownWithADocumentThatLoadingRefusesClosesWithTheReason)
     // A road that did not check before showing the screen: its loading refuses, once, and the screen goes.
     auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create();
     tela.CodigoEmpresa = 1;
-    tela.CarregaXML(Trocado(amostra, "<cStat>100</cStat>", "<cStat>110</cStat>"));
+    tela.CarregaXML(Assinado(Trocado(amostra, "<cStat>100</cStat>", "<cStat>110</cStat>")));
     tela.ExecutaWS("NFE");
     tela.nEspecie = "NFE";
     user.ExpectError("NF-e com uso denegado pela SEFAZ: 110 - Autorizado o uso da NF-e.");
@@ -156,16 +157,17 @@ QString ElementoNFe(const QString& amostra, const std::function<QString(QString)
     return muda ? muda(nfe) : nfe;
 }
 
-/// The screen made as the list makes it, on that text; the reason that its check gives, or empty.
-QString Recusa(const QString& xml, const QString& chave = Chave1687)
+/// The screen made as the list makes it, on that text signed by its issuer unless told otherwise; the reason that its
+/// check gives, or empty.
+QString Recusa(const QString& xml, const QString& chave = Chave1687, bool assina = true)
 {
     auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create();
     const ScopedFormBase liberada{tela};
     tela.CodigoEmpresa = 1;
     tela.nChaveAcesso = chave;
-    tela.CarregaXML(xml);
+    tela.CarregaXML(assina ? Assinado(xml) : xml);
     try {
-        tela.ExecutaWS("NFE");
+        tela.ExecutaWS(xml.contains("<cteProc") ? "CTE" : "NFE");
         tela.VerificaDocumento();
     } catch (const Exception& e) {
         return e.Message();
@@ -215,13 +217,6 @@ TEST_F(Validade, WhatTheChecksReadIsWhatTheSaveBooks)
          "A chave de acesso da NF-e " + Chave1687 +
              " não confere com o CNPJ/CPF do emitente do documento "
              "(75335849000116)."},
-        {Trocado(amostra, "<DigestValue>x7gyL3XnoxBJdNazenJGuNwqRIQ=", "<DigestValue>AAAAL3XnoxBJdNazenJGuNwqRIQ="),
-         false,
-         "A assinatura da NF-e " + Chave1687 +
-             " não é a que a SEFAZ autorizou: o resumo da assinatura (AAAAL3XnoxBJdNazenJGuNwqRIQ=) difere do que o "
-             "protocolo traz (x7gyL3XnoxBJdNazenJGuNwqRIQ=)."},
-        {Trocado(amostra, "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"", "<Signature xmlns=\"urn:copia\""),
-         false, "O XML da NF-e " + Chave1687 + " não traz a assinatura digital da NF-e."},
         {Trocado(amostra, "</nfeProc>", cancelamento + "</nfeProc>"), false,
          "NF-e " + Chave1687 + " cancelada na SEFAZ: o XML traz o evento de cancelamento da chave."},
         // The row's XML is the supplier's next note, authorised as it stands.
@@ -234,6 +229,10 @@ TEST_F(Validade, WhatTheChecksReadIsWhatTheSaveBooks)
         ASSERT_NE(caso.xml, amostra) << caso.motivo.toStdString();
         Recusada(caso.xml, caso.producao, caso.motivo);
     }
+    // A signature in another namespace is none.
+    Recusada(Trocado(Assinado(amostra), "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"",
+                     "<Signature xmlns=\"urn:copia\""),
+             false, "O XML da NF-e " + Chave1687 + " não traz a assinatura digital da NF-e.", false);
 }
 
 // A key that differs from the document's own in one digit, its check digit made right and carried to the protocol and
@@ -287,4 +286,188 @@ TEST_F(Validade, TheEnvironmentIsANumberWhateverItsBlanks)
             RC_ASSERT(motivo.isEmpty());
     });
     EXPECT_TRUE(ok);
+}
+
+namespace {
+
+const QString Emitente1687 = "75335849000115";
+
+/// The text of the first element of that name.
+QString Valor(const QString& xml, const QString& elemento)
+{
+    return QRegularExpression("<" + elemento + ">([^<]*)</" + elemento + ">").match(xml).captured(1);
+}
+
+/// Item 3 of note 1687 at ten times its price, its totals and instalments made to add up again: 12.980,00.
+QString ItemInflado(QString xml)
+{
+    return xml.replace("<vUnCom>200.0000000</vUnCom>", "<vUnCom>2000.0000000</vUnCom>")
+        .replace("<vProd>800.00</vProd>", "<vProd>8000.00</vProd>")
+        .replace("5780.00", "12980.00")
+        .replace("<vDup>2890.00</vDup>", "<vDup>6490.00</vDup>");
+}
+
+/// The signature's element as it stands in that text.
+QString ElementoAssinatura(const QString& xml)
+{
+    const qsizetype inicio = xml.indexOf("<Signature "), fim = xml.indexOf("</Signature>") + 12;
+    return xml.mid(inicio, fim - inicio);
+}
+
+} // namespace
+
+// What the issuer signed and the authority authorised is what is booked: a note changed after its signature, or signed
+// by another than its issuer, or whose signature is not the one the protocol names, is refused on the list's tab with
+// its reason, and nothing is written. A signed note keeps its signature however its text is laid out.
+TEST_F(Validade, OnlyTheDocumentThatTheIssuerSignedAndTheAuthorityAuthorisedIsBooked)
+{
+    const QString nota = Trocado(amostra, "<CNPJ>37148260000119</CNPJ>", "<CNPJ>48217365000107</CNPJ>");
+    const QString assinada = Assinado(nota);
+    const QString resumo = Valor(assinada, "DigestValue");
+    ASSERT_EQ(Recusa(nota), "");
+    const QString naoConfere = "A assinatura digital da NF-e " + Chave1687 + " não confere: ";
+    const QString conteudo = naoConfere + "o resumo (DigestValue) não confere com o conteúdo assinado.";
+    // The same signed information, valued by another key than the certificate's.
+    const QString outraChave = Valor(Assinado(nota, {Emitente1687, true}), "SignatureValue");
+    const QString assinatura = ElementoAssinatura(assinada);
+    const QString inventado = "bm90IGEgcmVhbCBkaWdlc3Q=";
+    struct Caso {
+        const char* nome;
+        QString xml;
+        QString motivo;
+        bool producao = false;
+    };
+    const Caso casos[] = {
+        {"item 3 ten times dearer, totals and instalments made to add up", ItemInflado(assinada), conteudo},
+        {"an instalment due later", Trocado(assinada, "<dVenc>2018-09-25</dVenc>", "<dVenc>2019-09-25</dVenc>"),
+         conteudo},
+        {"a made-up digest, the protocol's too", Trocado(assinada, resumo, inventado), conteudo},
+        {"no SignatureValue", QString(assinada).remove(QRegularExpression("<SignatureValue>[^<]*</SignatureValue>")),
+         naoConfere + "a assinatura não traz o valor da assinatura (SignatureValue)."},
+        {"an empty SignatureValue", Trocado(assinada, Valor(assinada, "SignatureValue"), ""),
+         naoConfere + "a assinatura não traz o valor da assinatura (SignatureValue)."},
+        {"the digest right, the value made by another key",
+         Trocado(assinada, Valor(assinada, "SignatureValue"), outraChave),
+         naoConfere + "o valor da assinatura (SignatureValue) não confere com o certificado do assinante."},
+        {"no certificate", QString(assinada).remove(QRegularExpression("<KeyInfo>.*</KeyInfo>")),
+         naoConfere + "a assinatura não traz o certificado do assinante (X509Certificate)."},
+        {"a certificate of another CNPJ", Assinado(nota, {"11222333000181"}),
+         "A assinatura digital da NF-e " + Chave1687 +
+             " não é do emitente: o certificado é do CNPJ/CPF 11222333000181, e o emitente é " + Emitente1687 + "."},
+        {"a certificate that names no CNPJ", Assinado(nota, {"FORNECEDOR"}),
+         "A assinatura digital da NF-e " + Chave1687 +
+             " não é do emitente: o certificado é do CNPJ/CPF (nenhum), e o emitente é " + Emitente1687 + "."},
+        {"a second signature", Trocado(assinada, "</NFe>", assinatura + "</NFe>"),
+         "O XML da NF-e " + Chave1687 + " traz mais de uma assinatura digital."},
+        {"a second signature inside the signed element", Trocado(assinada, "</infNFe>", assinatura + "</infNFe>"),
+         "O XML da NF-e " + Chave1687 + " traz mais de uma assinatura digital."},
+        {"the signature inside the signed element",
+         Trocado(Trocado(assinada, assinatura, ""), "</infNFe>", assinatura + "</infNFe>"),
+         "O XML da NF-e " + Chave1687 + " não traz a assinatura digital da NF-e."},
+        {"a signature of another element",
+         Trocado(Trocado(assinada, "URI=\"#NFe" + Chave1687 + "\"", "URI=\"#Outro\""), "<pag>", "<pag Id=\"Outro\">"),
+         naoConfere + "a assinatura se refere a \"#Outro\", não ao elemento assinado (Id \"NFe" + Chave1687 + "\")."},
+        // The signed original kept beside the changed note, under the same Id.
+        {"the signed original under the same Id beside the changed note",
+         Trocado(ItemInflado(assinada), "</nfeProc>",
+                 "<copia xmlns=\"urn:copia\">" + ElementoNFe(assinada).section("<Signature", 0, 0) +
+                     "</NFe></copia></nfeProc>"),
+         naoConfere + "o Id \"NFe" + Chave1687 + "\" está em mais de um elemento do documento."},
+        {"a signature of another profile",
+         Trocado(
+             assinada, "xmldsig#enveloped-signature\"/>",
+             "xmldsig#enveloped-signature\"/><Transform Algorithm=\"http://www.w3.org/TR/1999/REC-xpath-19991116\"/>"),
+         naoConfere + "as transformações da referência não são a da assinatura envelopada e a Canonical XML 1.0."},
+        {"the protocol naming another digest", Trocado(assinada, "<digVal>" + resumo, "<digVal>" + inventado),
+         "A assinatura da NF-e " + Chave1687 + " não é a que a SEFAZ autorizou: o resumo da assinatura (" + resumo +
+             ") difere do que o protocolo traz (" + inventado + ")."},
+        // The authority takes a CNPJ of 14 digits, nothing more.
+        {"a recipient CNPJ with a trailing letter",
+         Assinado(Trocado(nota, "<CNPJ>48217365000107</CNPJ>", "<CNPJ>48217365000107X</CNPJ>")),
+         "CNPJ do Destinatário da Nota não confere com a Empresa selecionada.", true},
+        {"a recipient CNPJ with a blank",
+         Assinado(Trocado(nota, "<CNPJ>48217365000107</CNPJ>", "<CNPJ> 48217365000107</CNPJ>")),
+         "CNPJ do Destinatário da Nota não confere com a Empresa selecionada.", true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ASSERT_NE(caso.xml, assinada);
+        Recusada(caso.xml, caso.producao, caso.motivo, false);
+    }
+    // What the user sees of the dearer item.
+    Recusada(casos[0].xml, false, casos[0].motivo, false);
+    user.Screenshot(*F_Nota_Entrada_Novo, "TF_Nota_Entrada_Novo_assinatura");
+
+    // Another establishment of the issuer's firm signs for it; the text may be laid out and written otherwise, outside
+    // what the signature signs and within it, where its canonical form stays the same.
+    const auto quebrado = [](QString texto, const QString& elemento) {
+        const QString valor = Valor(texto, elemento);
+        QString linhas;
+        for (qsizetype at = 0; at < valor.size(); at += 64)
+            linhas += valor.mid(at, 64) + "\r\n";
+        return texto.replace(">" + valor + "<", ">" + linhas + "<");
+    };
+    const QString aceitas[] = {
+        Assinado(nota, {"75335849000296"}),
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n" + Trocado(assinada, "<protNFe", "\r\n\t<protNFe"),
+        quebrado(quebrado(assinada, "SignatureValue"), "X509Certificate"),
+        Trocado(Trocado(assinada, "ESPAÇADOR", "ESPA&#199;ADOR"), "CIMENTO ACRÍLICO", "CIMENTO ACR&#xCD;LICO"),
+        Trocado(assinada, "<infNFe versao=\"4.00\"",
+                "<infNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao='4.00'"),
+        Trocado(assinada, "<infAdic>", "<infAdic >"),
+    };
+    for (const QString& aceita : aceitas) {
+        ASSERT_NE(aceita, assinada);
+        EXPECT_EQ(Recusa(aceita, Chave1687, false), "") << aceita.left(300).toStdString();
+    }
+}
+
+// Whatever value of the signed note is changed after its signature, the note is refused for its digest.
+TEST_F(Validade, AnyValueChangedAfterTheSignatureIsRefused)
+{
+    const QString assinada = Assinado(amostra);
+    const QString inf =
+        assinada.mid(assinada.indexOf("<infNFe "), assinada.indexOf("</infNFe>") - assinada.indexOf("<infNFe "));
+    std::vector<QRegularExpressionMatch> valores;
+    for (const auto& valor : QRegularExpression(">([^<>]+)<").globalMatch(inf))
+        if (!valor.captured(1).trimmed().isEmpty())
+            valores.push_back(valor);
+    ASSERT_GT(valores.size(), 100u);
+    const qsizetype inicio = assinada.indexOf("<infNFe ");
+    const QString conteudo = "A assinatura digital da NF-e " + Chave1687 +
+                             " não confere: o resumo (DigestValue) não confere com o conteúdo assinado.";
+    const bool ok = rc::check([&] {
+        const auto& valor = valores[*rc::gen::inRange<size_t>(0, valores.size())];
+        const std::u16string letras = u"0123456789.,A -";
+        const auto gerado = *rc::gen::nonEmpty(rc::gen::container<std::vector<char16_t>>(rc::gen::elementOf(letras)));
+        const QString novo = QString::fromUtf16(gerado.data(), gerado.size());
+        RC_PRE(novo != valor.captured(1));
+        const QString xml = QString(assinada).replace(inicio + valor.capturedStart(1), valor.capturedLength(1), novo);
+        const QString motivo = Recusa(xml, Chave1687, false);
+        // A field that the key repeats is told against the key first.
+        RC_ASSERT(motivo == conteudo || motivo.startsWith("A chave de acesso da NF-e " + Chave1687 + " não confere"));
+    });
+    EXPECT_TRUE(ok);
+}
+
+// The taker of a CT-e is the company by its whole CNPJ, as the authority writes it, and nothing more.
+TEST_F(Validade, ACteTakerIsTheCompanyByItsWholeCnpj)
+{
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1 WHERE CODIGO_EMPRESA = 1");
+    const QString chave = "35251226541839000120570010000077931000077937";
+    const auto cte = [&](const QString& tomador) {
+        return Autorizada(
+            "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><CTe><infCte "
+            "versao=\"4.00\" Id=\"CTe" +
+                chave +
+                "\"><ide><cUF>35</cUF><mod>57</mod><serie>1</serie><nCT>7793</nCT><tpAmb>1</tpAmb>"
+                "<toma3><toma>3</toma></toma3></ide><emit><CNPJ>26541839000120</CNPJ></emit><dest><CNPJ>" +
+                tomador + "</CNPJ></dest></infCte></CTe></cteProc>",
+            "100", "1");
+    };
+    EXPECT_EQ(Recusa(cte("48217365000107"), chave, false), "");
+    for (const QString& tomador : {"48217365000107X", "48217365000107 ", "4821736500010"})
+        EXPECT_EQ(Recusa(cte(tomador), chave, false),
+                  "CNPJ do Tomador do Serviço do CT-e não confere com a Empresa selecionada.")
+            << tomador.toStdString();
 }

@@ -49,7 +49,8 @@ struct Versoes : ScreenTest {
         tela.CodigoEmpresa = 1;
         tela.UfEmpresa = "SP";
         tela.nEspecie = "CTE";
-        tela.CarregaXML(xml);
+        // Signed as the carrier signs what the test made of it.
+        tela.CarregaXML(Assinado(xml));
         tela.ExecutaWS("CTE");
         // The entry-tax rules are decided once, by the entry date the screen is shown with.
         if (datada)
@@ -587,7 +588,7 @@ TEST_F(Versoes, TheNfe200ScreenReadsAnExemptIcmsValueAsLayout200StatesIt)
     auto& tela = F_Nota_Entrada_DE_PARA_Produtos.Create();
     tela.CodigoEmpresa = 1;
     tela.nEspecie = "NFE";
-    tela.CarregaXML(xml);
+    tela.CarregaXML(Assinado(xml));
     tela.ExecutaWS("NFE");
     tela.Show();
     EXPECT_EQ(tela.DataEmissao, "20/12/2025");
