@@ -4,6 +4,7 @@
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "finance/receivables/titles/testing/TituloNovo.h"
+#include "frame/U_TALVO.h"
 
 #include "testing/GridTexts.h"
 #include "testing/Pdf.h"
