@@ -85,6 +85,10 @@ CREATE OR REPLACE PACKAGE BODY TALVO.PKG_ERRO AS
             RETURN 'Já existe uma NF-e da empresa com este modelo, série e número.';
         ELSIF INSTR(P_TEXTO, 'UK_MANIFESTO_CARGA_NUMERO') > 0 THEN
             RETURN 'Já existe um manifesto de carga com este número. Informe outro número.';
+        ELSIF INSTR(P_TEXTO, 'UK_PAGAMENTO_NUMERO') > 0 THEN
+            RETURN 'Já existe um pagamento da empresa com este número.';
+        ELSIF INSTR(P_TEXTO, 'UK_PAGAMENTO_ARQUIVO') > 0 THEN
+            RETURN 'Já existe um pagamento enviado com este nome de arquivo. Informe outro nome.';
         ELSIF INSTR(P_TEXTO, 'UK_NOTA_ENTRADA_CHAVE') > 0 THEN
             RETURN 'Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema';
         ELSIF INSTR(P_TEXTO, 'ORA-00001') > 0 THEN
