@@ -150,20 +150,30 @@ void GeraRemessa(TEnvio& envio, TSenha& senha, const Leiaute& leiaute)
         ShowError("É necessário parametrizar o diretório do arquivo de remessa!");
         Abort();
     }
-    remessa.NomeArquivo =
-        "PG" + FormatDateTime("ddmm", Today()) + CompletaZerosEsquerda(numero["REMESSA"].AsString(), 2);
+    // The day's number is counted by the payment date, but the name bears today's: the number goes past the names
+    // that payments were already sent under, so that no two payments share one.
+    const auto guardado = [&](const QString& nome) {
+        return Existe(sql::NomeGuardado, {{"NOME", nome}, {"PAGAMENTO", pagamento["SEQUENCIAL_PAGAMENTO"].Value()}});
+    };
+    for (qint64 diario = numero["REMESSA"].AsInteger();; ++diario) {
+        remessa.NomeArquivo =
+            "PG" + FormatDateTime("ddmm", Today()) + CompletaZerosEsquerda(QString::number(diario), 2);
+        if (!guardado(remessa.NomeArquivo))
+            break;
+    }
     // A folder stored without its final separator still takes the file inside it, where the bank's program looks.
     remessa.ArquivoRemessa = CaminhoArquivo(JoinPath(pasta, remessa.NomeArquivo + leiaute.extensao));
 
-    // Cancelling leaves the file that is there alone.
-    while (FileExists(remessa.ArquivoRemessa)) {
+    // Cancelling leaves the file that is there alone. A name that another payment was sent under is as taken as a
+    // file that is there, and is asked again by every writer, also by those that ask once about a file.
+    while (FileExists(remessa.ArquivoRemessa) || guardado(remessa.NomeArquivo)) {
         Warn("O arquivo " + remessa.ArquivoRemessa + " já existe no diretório! Por favor, digite outro nome!");
         senha.OpenDialog1.FileName = remessa.ArquivoRemessa;
         if (!senha.OpenDialog1.Execute())
             Abort();
         remessa.ArquivoRemessa = CaminhoArquivo(senha.OpenDialog1.FileName);
         remessa.NomeArquivo = SemExtensao(remessa.ArquivoRemessa);
-        if (leiaute.existente == Leiaute::Existente::PerguntaUmaVez)
+        if (leiaute.existente == Leiaute::Existente::PerguntaUmaVez && !guardado(remessa.NomeArquivo))
             break;
     }
     if (leiaute.semItens == Leiaute::SemItens::DepoisDoNome && itens.IsEmpty())

@@ -35,6 +35,19 @@ void TF_ManifestoCarga::Q_ManifestoCargaBeforePost()
     Q_ManifestoCarga["SITUACAO"] = "G";
     Q_ManifestoCarga["CODIGO_EMPRESA"] = DBLookupComboBox1.KeyValue();
     Q_ManifestoCarga["USUARIO_EMISSAO"] = UsuarioBanco();
+
+    // The editor proposed its number when it opened: another manifest saved since may have it. Then the number after
+    // the highest is taken; one typed by hand that another manifest has is refused.
+    ExecSQL(sql::TravaNumeracao);
+    const Variant numero = Q_ManifestoCarga["NUMERO_MANIFESTO"].Value();
+    if (numero.IsNull() ||
+        !Existe(sql::NumeroCadastrado, {{"NUMERO", numero}, {"ID", Q_ManifestoCarga["ID_MANIFESTO_CARGA"].Value()}}))
+        return;
+    if (numeroProposto && numero.AsInteger() == *numeroProposto) {
+        Q_ManifestoCarga["NUMERO_MANIFESTO"] = SelectValue(sql::ProximoNumero);
+        return;
+    }
+    Refuse("Manifesto número " + numero.AsString() + " já cadastrado!", Msg::Error);
 }
 
 TF_ManifestoCargaDetalhe::TF_ManifestoCargaDetalhe(TF_ManifestoCarga& manifestos)
@@ -54,8 +67,10 @@ TF_ManifestoCargaDetalhe::TF_ManifestoCargaDetalhe(TF_ManifestoCarga& manifestos
 void TF_ManifestoCargaDetalhe::FormShow()
 {
     TF_DetailGrid2::FormShow();
-    if (MainTable->Inserting())
+    if (MainTable->Inserting()) {
         MainTable["NUMERO_MANIFESTO"] = SelectValue(sql::ProximoNumero);
+        manifestos.numeroProposto = MainTable["NUMERO_MANIFESTO"].AsInteger();
+    }
     Q_ManifestoCargaItem.Reopen({{"ID_MANIFESTO_CARGA", MainTable["ID_MANIFESTO_CARGA"].Value()}});
     if (MainTable["DATA_EMISSAO"].IsNull())
         E_DataEmissao.SetDate(Today());

@@ -5,6 +5,8 @@
 
 #include "frame/Frame.h"
 
+#include <optional>
+
 class TF_ManifestoCarga : public TF_EntryGrid2 {
 public:
     TF_ManifestoCarga();
@@ -19,6 +21,8 @@ public:
 
     /// The new manifest is for the freight bill under the list's cursor.
     bool frete = false;
+    /// The number that the editor proposed for the new manifest.
+    std::optional<qint64> numeroProposto;
 
 private:
     void Arrange();

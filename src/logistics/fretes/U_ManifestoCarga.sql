@@ -48,6 +48,14 @@ DELETE FROM TALVO_PEC.ITEM_MANIFESTO_CARGA WHERE ID_ITEM_MANIFESTO_CARGA = :OLD_
 -- name: ProximoNumero
 SELECT NVL(MAX(NVL(NUMERO_MANIFESTO, 0)), 0) + 1 FROM TALVO_PEC.MANIFESTO_CARGA
 
+-- name: TravaNumeracao
+-- Another editor saving a new manifest at the same time waits until this one is committed, so that the highest
+-- number read is the highest there is.
+LOCK TABLE TALVO_PEC.MANIFESTO_CARGA IN EXCLUSIVE MODE
+
+-- name: NumeroCadastrado
+SELECT 1 FROM TALVO_PEC.MANIFESTO_CARGA WHERE NUMERO_MANIFESTO = :NUMERO AND ID_MANIFESTO_CARGA <> :ID
+
 -- The bills of that number, of any company; those of the manifest's company first.
 -- name: FreteDoNumero
 SELECT NOTAS_MANIFESTO, ID_FRETE_CTRC

@@ -50,7 +50,14 @@ TEST_F(BoletoImpressao, ListsTheInvoicesWithOpenBoletoTitlesAllSelected)
 TEST_F(BoletoImpressao, ADistributedLoadListListsTheInvoicesWithTheInvoicesCustomers)
 {
     Sql("UPDATE TALVO_VEN.ROMANEIO SET DISTRIBUIR = 'C' WHERE SEQUENCIAL_ROMANEIO = 1");
-    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET CODIGO_CLIENTE = 101");
+    // The approved titles change their customer as a user changes it: back to editing, and approved again.
+    const QString aprovados =
+        SqlRows("SELECT SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.TITULO_RECEBER WHERE SITUACAO_APROVACAO = 'A'")
+            .join(',');
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET CODIGO_CLIENTE = 101, SITUACAO_APROVACAO = DECODE(SITUACAO_APROVACAO, "
+        "'A', 'P', SITUACAO_APROVACAO)");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'A' WHERE SEQUENCIAL_TITULO_RECEBER IN (" +
+        aprovados + ")");
     Boletos([&](TF_Nota_Faturada_Detalhe_Impressao& tela) {
         EXPECT_NE(tela.Q_Nota.FindField("SEQUENCIAL_CATEGORIA_PEDIDO"), nullptr);
         EXPECT_EQ(ColumnTexts(tela.DBGrid1, "RAZAO_SOCIAL"),

@@ -274,8 +274,9 @@ TEST_F(AvulsaGastrum, CorvinChangesFormWhenTheServiceAreaIsFull)
     EXPECT_EQ(Pagina(0).At(37, 2), "SERVICO 5");
     EXPECT_EQ(Pagina(0).At(21, 28), "A TRANSPORTAR....    50,00");
     EXPECT_EQ(Pagina(0).At(35, 82), "*****");
-    EXPECT_EQ(Pagina(0).At(62, 5), "311");
-    EXPECT_EQ(Pagina(1).At(1, 86), "000311");
+    // The sequence's next number, 311, is the one that the company's invoice 912 carries already.
+    EXPECT_EQ(Pagina(0).At(62, 5), "312");
+    EXPECT_EQ(Pagina(1).At(1, 86), "000312");
     EXPECT_EQ(Pagina(1).At(21, 1), "DE TRANSPORTE ..... 50,00");
     EXPECT_EQ(Pagina(1).At(35, 2), "SERVICO 6");
     EXPECT_EQ(Pagina(1).At(38, 82), "60,00");

@@ -14,6 +14,23 @@ namespace {
 
 struct Concorrencia : ScreenTest {
     Concorrencia() { PreparaRomaneio(*this); }
+
+    /// The `quantos` numbers after company 1's sequence that no invoice of the company carries yet: the sample's typed
+    /// NF-e already has one of them.
+    QStringList Livres(int quantos)
+    {
+        QStringList livres;
+        for (qint64 n =
+                 SelectValue("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")
+                     .AsInteger() +
+                 1;
+             livres.size() < quantos; ++n)
+            if (SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = 1 AND NOTA_SAIDA = :N",
+                            {{"N", n}})
+                    .AsInteger() == 0)
+                livres << QString::number(n);
+        return livres;
+    }
 };
 
 /// Prints those invoices on a connection of its own to the same file, in a process of its own. Exits 0 when all went
@@ -88,7 +105,7 @@ void Espera(pid_t primeiro, pid_t segundo)
 
 } // namespace
 
-TEST_F(Concorrencia, TwoProcessesPrintingStandaloneInvoicesNeverTakeOneNumberTwiceNorSkipOne)
+TEST_F(Concorrencia, TwoProcessesPrintingStandaloneInvoicesNeverTakeOneNumberTwiceNorSkipAFreeOne)
 {
     Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 0");
     std::vector<qint64> notas;
@@ -98,19 +115,18 @@ TEST_F(Concorrencia, TwoProcessesPrintingStandaloneInvoicesNeverTakeOneNumberTwi
             "SEQUENCIAL_CATEGORIA_PEDIDO, DATA_EMISSAO) VALUES (" +
             QString::number(950 + k) + ", 'M', 'F', 1, 104, 1, TRUNC(SYSDATE))");
     }
+    const QStringList esperados = Livres(10);
+    ASSERT_FALSE(esperados.contains("1530")); // the sample's typed NF-e carries it
     Espera(ImprimeDaTelaEmOutroProcesso<TF_Nota_Avulsa>(DatabaseFile(), notas, 0, ImprimeNotaAvulsaTiller),
            ImprimeDaTelaEmOutroProcesso<TF_Nota_Avulsa>(DatabaseFile(), notas, 1, ImprimeNotaAvulsaTiller));
     QStringList numeros;
     for (const Variant& numero : SelectColumn("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA "
                                               "WHERE SEQUENCIAL_NOTA_SAIDA BETWEEN 950 AND 959 ORDER BY NOTA_SAIDA"))
         numeros << numero.AsString();
-    QStringList esperados;
-    for (int n = 1521; n <= 1530; ++n)
-        esperados << QString::number(n);
     EXPECT_EQ(numeros, esperados);
 }
 
-TEST_F(Concorrencia, TwoProcessesNeverTakeOneNumberTwiceNorSkipOne)
+TEST_F(Concorrencia, TwoProcessesNeverTakeOneNumberTwiceNorSkipAFreeOne)
 {
     for (int k = 0; k < 10; ++k) {
         const QString pedido = QString::number(100 + k);
@@ -131,19 +147,17 @@ TEST_F(Concorrencia, TwoProcessesNeverTakeOneNumberTwiceNorSkipOne)
          SelectColumn("SELECT SEQUENCIAL_NOTA_SAIDA " + faturadas + "ORDER BY SEQUENCIAL_NOTA_SAIDA"))
         notas.push_back(nota.AsInteger());
     ASSERT_EQ(notas.size(), 13u);
+    const QStringList esperados = Livres(13);
 
     Espera(ImprimeEmOutroProcesso(DatabaseFile(), notas, 0), ImprimeEmOutroProcesso(DatabaseFile(), notas, 1));
 
     QStringList numeros;
     for (const Variant& numero : SelectColumn("SELECT NOTA_SAIDA " + faturadas + "ORDER BY NOTA_SAIDA"))
         numeros << numero.AsString();
-    QStringList esperados;
-    for (int n = 1521; n <= 1533; ++n)
-        esperados << QString::number(n);
     EXPECT_EQ(numeros, esperados);
     EXPECT_EQ(
-        SelectValue("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1").AsInteger(),
-        1533);
+        SelectValue("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1").AsString(),
+        esperados.back());
 }
 
 TEST_F(Concorrencia, TwoProcessesNumberingMirbachReturnsNeverTakeOneNumberTwice)

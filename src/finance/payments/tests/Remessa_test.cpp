@@ -1,5 +1,6 @@
 #include "finance/payments/Campos.h"
 #include "finance/payments/Escritores.h"
+#include "frame/U_TALVO.h"
 #include "frame/rotinas/Rotinas.h"
 #include "host/payments/U_Enviar_Pagamento_Banco.h"
 #include "platform/core/Encoding.h"
@@ -219,6 +220,72 @@ TEST_F(Envio, AnotherNameChosenForAnExistingFileIsStored)
     TQuery& numero = F_Enviar_Pagamento_Banco->Q_Remessa;
     numero.Reopen({{"DATA", F_Enviar_Pagamento_Banco->Q_Pagamento["DATA_PAGAMENTO"].Value()}});
     EXPECT_EQ(numero["REMESSA"].AsInteger(), 0);
+}
+
+// The day's number counts the payments of the payment date, the name bears today's: whatever other payments were sent
+// under, the name proposed is none of theirs, and a name of their own that a user chooses is refused as a file there
+// is.
+TEST_F(Envio, APaymentIsNeverSentUnderANameThatAnotherWasSentUnder)
+{
+    const struct {
+        const char* caso;
+        std::vector<int> guardados; // daily numbers of today's names, sent for payments of tomorrow
+        int esperado;
+    } casos[]{
+        {"a payment of another date sent today", {0}, 1},
+        {"far behind", {0, 1, 2, 3, 4, 5, 6, 7}, 8},
+        {"past a gap", {0, 2}, 1},
+    };
+    for (const auto& [caso, guardados, esperado] : casos) {
+        SCOPED_TRACE(caso);
+        Sql("UPDATE TALVO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL WHERE SEQUENCIAL_PAGAMENTO = 1");
+        Sql("DELETE FROM TALVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO >= 900");
+        for (const QString& arquivo : ListFiles(pasta))
+            DeleteFile(pasta + arquivo);
+        int chave = 900;
+        for (const int numero : guardados)
+            Sql("INSERT INTO TALVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA, NUMERO_PAGAMENTO, "
+                "DATA_PAGAMENTO, SEQUENCIAL_CONTA_CORRENTE, NOME_ARQUIVO, SITUACAO) "
+                "VALUES (:C, 1, :C, TRUNC(SYSDATE) + 1, 3, :N, 'E')",
+                {{"C", chave++}, {"N", Nome(numero)}});
+        Prepara(1);
+        user.Expect("Arquivo " + pasta + Nome(esperado) + ".REM gerado !");
+        GeraPagamentoEletronicoBradesco(F_Enviar_Pagamento_Banco, senha);
+        EXPECT_EQ(Situacao(1), "E|" + Nome(esperado));
+        F_Enviar_Pagamento_Banco->Close();
+    }
+
+    // Sent again under a name of the user's own that another payment has: refused as a file that is there.
+    Sql("UPDATE TALVO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL WHERE SEQUENCIAL_PAGAMENTO = 1");
+    Sql("DELETE FROM TALVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO > 900");
+    Sql("UPDATE TALVO_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = :N WHERE SEQUENCIAL_PAGAMENTO = 900",
+        {{"N", Nome(2)}});
+    for (const QString& arquivo : ListFiles(pasta))
+        DeleteFile(pasta + arquivo);
+    WriteFile(pasta + Nome(0) + ".REM", "anterior");
+    Prepara(1);
+    user.Expect("O arquivo " + pasta + Nome(0) + ".REM já existe no diretório! Por favor, digite outro nome!");
+    user.ExpectFile(pasta + Nome(2).toLower() + ".rem");
+    user.Expect("O arquivo " + pasta + Nome(2) + ".REM já existe no diretório! Por favor, digite outro nome!");
+    user.ExpectFile(pasta + "extra.rem");
+    user.Expect("Arquivo " + pasta + "EXTRA.REM gerado !");
+    GeraPagamentoEletronicoBradesco(F_Enviar_Pagamento_Banco, senha);
+    EXPECT_EQ(Situacao(1), "E|EXTRA");
+
+    // Every other road is held by the table's keys, on the name and on the number that the file gives the bank.
+    const std::pair<QString, QString> recusas[]{
+        {"UPDATE TALVO_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = 'EXTRA' WHERE SEQUENCIAL_PAGAMENTO = 2",
+         "Já existe um pagamento enviado com este nome de arquivo. Informe outro nome."},
+        {"UPDATE TALVO_FIN.PAGAMENTO_ELETRONICO SET NUMERO_PAGAMENTO = 31 WHERE SEQUENCIAL_PAGAMENTO = 2",
+         "Já existe um pagamento da empresa com este número."},
+    };
+    for (const auto& [comando, mensagem] : recusas)
+        try {
+            Sql(comando);
+            ADD_FAILURE() << "accepted: " << comando.toStdString();
+        } catch (const EDatabaseError& erro) {
+            EXPECT_EQ(TraduzMensagemErro(QString::fromUtf8(erro.what())), mensagem);
+        }
 }
 
 TEST_F(Envio, AFolderStoredWithoutItsSeparatorTakesTheFileInside)

@@ -2,6 +2,7 @@
 
 #include "componentes/kit/KitGovUtils.h"
 #include "fiscal/edoc/tests/Certificado.h"
+#include "frame/U_TALVO.h"
 #include "logistics/integracao/U_IntegracaoMonitoramentoViagens.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
@@ -13,6 +14,10 @@
 
 #include <QDate>
 
+#include <rapidcheck/gtest.h>
+
+#include <set>
+
 namespace {
 
 struct Console : ScreenTest {
@@ -22,6 +27,35 @@ struct Console : ScreenTest {
         PreparaRomaneio(*this);
         FaturaRomaneio(1);
         DefineClausulaIn(14, {1, 2});
+    }
+
+    /// The three notes back in typing without numbers, the company's sequence at `contador`, and invoices of the
+    /// company that carry `guardados`, as prints, another road or a user left them.
+    void Numeracao(qint64 contador, const std::set<int>& guardados)
+    {
+        Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'D', NUMERO_DOCUMENTO = NULL, SERIE = NULL, "
+            "CHAVE_ACESSO = NULL WHERE SEQUENCIAL_NOTA IN (SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA "
+            "WHERE SEQUENCIAL_ROMANEIO IN (1, 2))");
+        Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = NULL WHERE SEQUENCIAL_ROMANEIO IN (1, 2)");
+        Sql("DELETE FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA >= 8000");
+        Sql("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :N WHERE CODIGO_EMPRESA = 1",
+            {{"N", contador}});
+        int chave = 8000;
+        for (const int numero : guardados)
+            Sql("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, ESPECIE, SERIE, "
+                "SITUACAO) VALUES (:C, :N, 1, 'NFE', '1', 'I')",
+                {{"C", chave++}, {"N", numero}});
+    }
+    /// Sends the notes of orders 7, 8 and 9 in that order, and gives the numbers that they took.
+    QStringList Envia()
+    {
+        for (int pedido : {7, 8, 9})
+            Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE SEQUENCIAL_NOTA = (SELECT SEQUENCIAL_NOTA_SAIDA "
+                "FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = :P)",
+                {{"P", pedido}});
+        return SqlRows("SELECT F.NUMERO_DOCUMENTO FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
+                       "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.NOTA_SAIDA = F.NUMERO_DOCUMENTO "
+                       "AND N.SEQUENCIAL_PEDIDO IN (7, 8, 9) ORDER BY N.SEQUENCIAL_PEDIDO");
     }
 
     QStringList Marcados(TF_eDoc& console)
@@ -96,6 +130,86 @@ TEST_F(Console, AnInvoicePrintedOnItsFormKeepsItsNumberWhenItsNoteIsSent)
               (QStringList{"8|1521|1521|000001521", "9|1522|1522|000001522"}));
     EXPECT_EQ(Scalar("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1").AsInteger(),
               1522);
+}
+
+// Sending numbers each note past the numbers that the company's invoices carry, however far its sequence is behind.
+TEST_F(Console, SendingNeverGivesANumberThatAnInvoiceOfTheCompanyCarries)
+{
+    Faturado();
+    std::set<int> longe;
+    for (int n = 1401; n <= 1440; ++n)
+        longe.insert(n);
+    const struct {
+        const char* caso;
+        qint64 contador;
+        std::set<int> guardados;
+        QStringList esperados;
+    } casos[]{
+        {"one behind", 1520, {1521}, {"1522", "1523", "1524"}},
+        {"far behind", 1400, longe, {"1441", "1442", "1443"}},
+        {"behind past gaps", 1520, {1521, 1523, 1525}, {"1522", "1524", "1526"}},
+        {"the sample's typed note", 1528, {}, {"1529", "1531", "1532"}},
+    };
+    for (const auto& [caso, contador, guardados, esperados] : casos) {
+        SCOPED_TRACE(caso);
+        Numeracao(contador, guardados);
+        EXPECT_EQ(Envia(), esperados);
+        EXPECT_EQ(
+            Scalar("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1").AsString(),
+            esperados.back());
+    }
+}
+
+// A number given by hand, or by a form printed with it, that another NF-e of the company's model and series has is
+// refused when the note takes it, and says so.
+TEST_F(Console, ANumberThatAnotherNoteOfTheSeriesHasIsRefused)
+{
+    Faturado();
+    Numeracao(1520, {});
+    ASSERT_EQ(Envia(), (QStringList{"1521", "1522", "1523"}));
+    const QString mensagem = "Já existe uma NF-e da empresa com este modelo, série e número.";
+    const auto recusa = [&](const QString& sql) {
+        try {
+            Sql(sql);
+            ADD_FAILURE() << "accepted: " << sql.toStdString();
+        } catch (const EDatabaseError& erro) {
+            EXPECT_EQ(TraduzMensagemErro(QString::fromUtf8(erro.what())), mensagem);
+        }
+    };
+    const QString nota9 = "(SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 9)";
+    recusa("UPDATE TALVO_NFE.NOTA_FISCAL SET NUMERO_DOCUMENTO = 1521 WHERE SEQUENCIAL_NOTA = " + nota9);
+    // Back in typing, its invoice printed on a form under a number that a sent note has.
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'D', NUMERO_DOCUMENTO = NULL, CHAVE_ACESSO = NULL "
+        "WHERE SEQUENCIAL_NOTA = " +
+        nota9);
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = 1522 WHERE SEQUENCIAL_NOTA_SAIDA = " + nota9);
+    recusa("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE SEQUENCIAL_NOTA = " + nota9);
+    // Another series or model is another numbering.
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET NUMERO_DOCUMENTO = 1521, SERIE = '2' WHERE SEQUENCIAL_NOTA = " + nota9);
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SERIE = '1', ID_MODELO_DOCUMENTO_EFD = 65 WHERE SEQUENCIAL_NOTA = " + nota9);
+}
+
+// Wherever the sequence stands and whatever numbers the company's invoices carry, the notes sent take numbers past the
+// sequence that no invoice carried, each its own.
+TEST_F(Console, SentNotesTakeFreeNumbersOfTheirOwnWhateverTheSequence)
+{
+    Faturado();
+    const bool ok = rc::check([&] {
+        const auto guardados = *rc::gen::container<std::set<int>>(rc::gen::inRange(1500, 1545));
+        const int contador = *rc::gen::inRange(1495, 1545);
+        Numeracao(contador, guardados);
+        const QStringList numeros = Envia();
+        RC_ASSERT(numeros.size() == 3);
+        std::set<int> dados;
+        for (const QString& numero : numeros) {
+            RC_ASSERT(numero.toInt() > contador);
+            RC_ASSERT(guardados.count(numero.toInt()) == 0u);
+            RC_ASSERT(numero != "1530"); // the sample's typed note
+            dados.insert(numero.toInt());
+        }
+        RC_ASSERT(dados.size() == 3u);
+    });
+    EXPECT_TRUE(ok);
 }
 
 TEST_F(Console, AnUnknownNoteIsReportedWithoutOpeningAnyParameters)

@@ -482,6 +482,62 @@ TEST_F(Manifesto, ANewManifestTakesTheNextNumberAndTheInvoicesOfItsCompanysBill)
               QStringList{"1|G|1|ADMIN|CONFERIR LACRE|1"});
 }
 
+// The number that the editor proposed when it opened is taken at the save by whatever the other workstations saved
+// meanwhile: the manifest takes the number after the highest. One typed by hand that another manifest has is refused.
+TEST_F(Manifesto, TwoEditorsOpenAtOnceNeverSaveOneNumber)
+{
+    const struct {
+        const char* caso;
+        std::vector<int> outros; // saved by another workstation while the editor is open
+        QString digitado;        // typed over the proposed number
+        QString gravado;         // empty: refused
+    } casos[]{
+        {"the proposed number taken", {1}, "", "2"},
+        {"the proposed number and a far higher one taken", {1, 50}, "", "51"},
+        {"a far higher one only", {50}, "", "1"},
+        {"a number typed by hand that is taken", {30}, "30", ""},
+        {"a number typed by hand that is free", {30}, "31", "31"},
+    };
+    int id = 800;
+    for (const auto& [caso, outros, digitado, gravado] : casos) {
+        SCOPED_TRACE(caso);
+        Sql("DELETE FROM TALVO_PEC.MANIFESTO_CARGA");
+        auto& lista = Open(F_Fretes_CTRC);
+        user.Check(lista.CK_Impressos);
+        user.PickRow(lista.DBGrid1, {"ID_FRETE_CTRC", 1});
+        user.ExpectModal<TF_ManifestoCargaDetalhe>([&](TF_ManifestoCargaDetalhe& detalhe) {
+            EXPECT_EQ(detalhe.DBEdit1.Text(), "1");
+            for (const int numero : outros)
+                Sql("INSERT INTO TALVO_PEC.MANIFESTO_CARGA (ID_MANIFESTO_CARGA, NUMERO_MANIFESTO, SITUACAO, "
+                    "CODIGO_EMPRESA) VALUES (:ID, :N, 'G', 2)",
+                    {{"ID", ++id}, {"N", numero}});
+            if (!digitado.isEmpty())
+                user.TypeAndLeave(detalhe.DBEdit1, digitado);
+            if (gravado.isEmpty()) {
+                user.Expect("Manifesto número " + digitado + " já cadastrado!");
+                user.Click(detalhe.B_Grava);
+                EXPECT_TRUE(detalhe.Visible());
+                user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+                user.Click(detalhe.B_Sair);
+            } else {
+                user.Click(detalhe.B_Grava);
+            }
+        });
+        user.Click(lista.B_Manifesto);
+        lista.Close();
+        EXPECT_EQ(SqlRows("SELECT NUMERO_MANIFESTO FROM TALVO_PEC.MANIFESTO_CARGA WHERE CODIGO_EMPRESA = 1"),
+                  gravado.isEmpty() ? QStringList{} : QStringList{gravado});
+    }
+    // Every other road is held by the table's key, and the error's window says so in words.
+    try {
+        Sql("INSERT INTO TALVO_PEC.MANIFESTO_CARGA (ID_MANIFESTO_CARGA, NUMERO_MANIFESTO) VALUES (999, 30)");
+        ADD_FAILURE() << "accepted";
+    } catch (const EDatabaseError& erro) {
+        EXPECT_EQ(TraduzMensagemErro(QString::fromUtf8(erro.what())),
+                  "Já existe um manifesto de carga com este número. Informe outro número.");
+    }
+}
+
 TEST_F(Manifesto, TheConferenceListingShowsTheItemsAndMarksTheManifestsNotCancelledPrinted)
 {
     Sql("INSERT INTO TALVO_PEC.MANIFESTO_CARGA (ID_MANIFESTO_CARGA, NUMERO_MANIFESTO, SITUACAO, ID_FRETE_CTRC, "

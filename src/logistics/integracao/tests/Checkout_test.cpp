@@ -139,7 +139,9 @@ TEST_F(Checkout, CaptureGoesUpToTheInvoiceAndVoidCancels)
     Autorizado("1500");
     Sql("INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) "
         "VALUES (3, 1)");
-    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET VALOR = 1200 WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    // The approved title's value changes as a user changes it: back to editing, and approved again.
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET VALOR = 1200, SITUACAO_APROVACAO = 'P' WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'A' WHERE SEQUENCIAL_TITULO_RECEBER = 3");
     peer.On("PUT", "/api/orders/ord-9/capture", PeerReply{R"({"status":2})"});
     EXPECT_EQ(checkout.CapturarTransacao("1", retorno), "OK");
     EXPECT_EQ(peer.Requests().back().path, "/api/orders/ord-9/capture");

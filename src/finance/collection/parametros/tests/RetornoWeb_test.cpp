@@ -183,7 +183,9 @@ TEST_F(RetornoWeb, TheHomologationsRemittanceAndReturnGoThroughTheServiceAndAreB
 
 TEST_F(RetornoWeb, ARowAlreadyBookedIsNotBookedAgainWhileHeldRowsAre)
 {
-    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET VALOR = 100 WHERE SEQUENCIAL_TITULO_RECEBER = 4");
+    // An approved title changes its value only through editing, and is approved again.
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET VALOR = 100, SITUACAO_APROVACAO = 'P' WHERE SEQUENCIAL_TITULO_RECEBER = 4");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'A' WHERE SEQUENCIAL_TITULO_RECEBER = 4");
     Retorno(5, "SYSDATE");
     Linha(1, 5, 3, "7480");
     Linha(2, 5, 4, "10"); // underpaid, held while the company takes no underpayment
@@ -274,7 +276,9 @@ TEST_F(RetornoWeb, ACancelledFileChoiceEndsTheImport)
 
 TEST_F(RetornoWeb, ARebateKindBooksTheDiscountAsARebateInstructionWithTheWalletsLiquidation)
 {
-    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET VALOR = 100 WHERE SEQUENCIAL_TITULO_RECEBER = 4");
+    // An approved title changes its value only through editing, and is approved again.
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET VALOR = 100, SITUACAO_APROVACAO = 'P' WHERE SEQUENCIAL_TITULO_RECEBER = 4");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'A' WHERE SEQUENCIAL_TITULO_RECEBER = 4");
     Sql("UPDATE TALVO_FIN.PARAMETROS SET TIPO_DESCONTO_COBRANCA = 'I', INSTRUCAO_ABATIMENTO_COBRANCA = 2 "
         "WHERE CODIGO_EMPRESA = 1");
     Sql("INSERT INTO TALVO_FIN.CONTA_CORRENTE_RETORNO (ID_CONTA_CORRENTE_RETORNO, SEQUENCIAL_CONTA_CORRENTE, "

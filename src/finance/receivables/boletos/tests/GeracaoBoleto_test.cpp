@@ -2,6 +2,7 @@
 
 #include "finance/receivables/boletos/testing/Gravador.h"
 #include "frame/Consultas.h"
+#include "frame/U_TALVO.h"
 #include "platform/core/Event.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
@@ -16,6 +17,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <rapidcheck/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -729,3 +734,121 @@ TEST_F(GeracaoBoleto, ThePayersCityAndStateAreThoseOfThePostalCodePrinted)
 }
 
 } // namespace
+
+namespace {
+
+/// Titles of the account of title 3 that already carry our-numbers, as other runs, a bank's return or a user left them.
+struct NossoNumero : GeracaoBoleto {
+    int proximaChave = 9100;
+    Variant banco =
+        SelectValue("SELECT CODIGO_BANCO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    Variant conta = SelectValue(
+        "SELECT NVL(T.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE) FROM TALVO_FIN.TITULO_RECEBER T, "
+        "TALVO_FIN.BANCO B WHERE B.CODIGO_BANCO(+) = T.CODIGO_BANCO AND T.SEQUENCIAL_TITULO_RECEBER = 3");
+
+    void Guarda(const QString& numero)
+    {
+        Sql("INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, ORIGEM, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+            "VALOR, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, NUMERO_TITULO_BANCO) "
+            "VALUES (:C, 'F', 1, 104, 10, :B, :K, :N)",
+            {{"C", proximaChave++}, {"B", banco}, {"K", conta}, {"N", numero}});
+    }
+    void Contador(qint64 numero)
+    {
+        Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET NUMERO_BOLETO = :N, NOSSO_NUMERO_INI = 1, NOSSO_NUMERO_FIM = NULL "
+            "WHERE SEQUENCIAL_CONTA_CORRENTE = :K",
+            {{"N", numero}, {"K", conta}});
+    }
+    QStringList Guardados()
+    {
+        return SqlRows(
+            "SELECT NUMERO_TITULO_BANCO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER >= 9100");
+    }
+};
+
+} // namespace
+
+// The run numbers past what the account's titles carry, however far its counter is behind.
+TEST_F(NossoNumero, TheRunNeverGivesANumberThatATitleOfTheAccountCarries)
+{
+    const struct {
+        const char* caso;
+        qint64 contador;
+        QStringList guardados;
+        QString esperado;
+    } casos[]{
+        {"one behind", 500, {"501"}, "502"},
+        {"far behind", 500,
+         [] {
+             QStringList n;
+             for (int i = 501; i <= 540; ++i)
+                 n << QString::number(i);
+             return n;
+         }(),
+         "541"},
+        {"behind past a gap", 500, {"501", "502", "504"}, "503"},
+        {"with leading zeros", 500, {"0000501"}, "502"},
+    };
+    for (const auto& [caso, contador, guardados, esperado] : casos) {
+        SCOPED_TRACE(caso);
+        Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '.' WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+        Sql("DELETE FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER >= 9100");
+        Contador(contador);
+        for (const QString& numero : guardados)
+            Guarda(numero);
+        EXPECT_TRUE(Gera({3}));
+        EXPECT_EQ(Coluna(3, "NUMERO_TITULO_BANCO"), esperado);
+        EXPECT_EQ(SelectValue("SELECT NUMERO_BOLETO FROM TALVO_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = :K",
+                              {{"K", conta}})
+                      .AsString(),
+                  esperado);
+    }
+}
+
+// A number typed by hand, or written by any other road, that a title of the bank and account carries is refused.
+TEST_F(NossoNumero, ANumberThatAnotherTitleOfTheAccountCarriesIsRefused)
+{
+    Guarda("777");
+    const std::pair<const char*, QString> casos[]{
+        {"the same", "777"}, {"with zeros", "000777"}, {"with blanks", " 777 "}};
+    for (const auto& [caso, numero] : casos) {
+        SCOPED_TRACE(caso);
+        try {
+            Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = :N WHERE SEQUENCIAL_TITULO_RECEBER = 3",
+                {{"N", numero}});
+            ADD_FAILURE() << "accepted";
+        } catch (const EDatabaseError& erro) {
+            EXPECT_EQ(TraduzMensagemErro(QString::fromUtf8(erro.what())),
+                      "Já existe um título a receber com este nosso número no banco e na conta corrente.");
+        }
+    }
+    // Another account, or a title without a number, is free to have it.
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '777', SEQUENCIAL_CONTA_CORRENTE = 2, "
+        "CODIGO_BANCO = 237 WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '.' WHERE SEQUENCIAL_TITULO_RECEBER >= 9100");
+    Guarda("777");
+}
+
+// Whatever the account's titles carry and wherever its counter stands, a batch gives each title a number of its own
+// that no title carried.
+RC_GTEST_FIXTURE_PROP(NossoNumero, ABatchGivesNumbersThatNoTitleOfTheAccountCarries, ())
+{
+    const auto guardados = *rc::gen::container<std::set<int>>(rc::gen::inRange(1, 40));
+    const int contador = *rc::gen::inRange(0, 45);
+    for (const int numero : guardados)
+        Guarda(*rc::gen::element(QString::number(numero), QString::number(numero).rightJustified(8, '0')));
+    Contador(contador);
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '.', CODIGO_BANCO = :B, "
+        "SEQUENCIAL_CONTA_CORRENTE = :K WHERE SEQUENCIAL_TITULO_RECEBER IN (1, 2, 3)",
+        {{"B", banco}, {"K", conta}});
+    for (const int titulo : {1, 2, 3})
+        ExecSQL("BEGIN TALVO_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO(:T); END;", {{"T", titulo}});
+    std::set<int> dados;
+    for (const int titulo : {1, 2, 3}) {
+        const int numero = Coluna(titulo, "NUMERO_TITULO_BANCO").toInt();
+        RC_ASSERT(numero > contador);
+        RC_ASSERT(guardados.count(numero) == 0u);
+        dados.insert(numero);
+    }
+    RC_ASSERT(dados.size() == 3u);
+}

@@ -24,6 +24,14 @@ struct LoteBoleto : ScreenTest {
         InstalaBoletosDosTitulos();
         Sql("UPDATE TALVO_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 0");
     }
+    /// Moves the due date of approved titles as a user does: back to editing, and approved again.
+    void Vencimento(const QString& data, const QString& titulos)
+    {
+        Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = " + data +
+            ", SITUACAO_APROVACAO = 'P' WHERE SEQUENCIAL_TITULO_RECEBER IN (" + titulos + ")");
+        Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'A' WHERE SEQUENCIAL_TITULO_RECEBER IN (" +
+            titulos + ")");
+    }
 
     /// The list with the open titles not yet due and the settled one.
     TF_Titulo_Receber_Novo& Lista()
@@ -108,7 +116,7 @@ TEST_F(LoteBoleto, GivesTheOpenTitleItsBoletoAndListsTheSettledOneAsAnInconsiste
 
 TEST_F(LoteBoleto, ShowsTheDialogOnceAndGivesTheLaterTitlesTheSameChoice)
 {
-    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = TRUNC(SYSDATE) + 5 WHERE SEQUENCIAL_TITULO_RECEBER = 1");
+    Vencimento("TRUNC(SYSDATE) + 5", "1");
     auto& lista = Lista();
     Marca(lista, {1, 3});
 
@@ -133,8 +141,7 @@ TEST_F(LoteBoleto, ShowsTheDialogOnceAndGivesTheLaterTitlesTheSameChoice)
 
 TEST_F(LoteBoleto, RecordsWhyATitleGetsNoBoletoAndReplacesTheOldReasons)
 {
-    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = TRUNC(SYSDATE) + 5 WHERE SEQUENCIAL_TITULO_RECEBER "
-        "IN (1, 2)");
+    Vencimento("TRUNC(SYSDATE) + 5", "1, 2");
     Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 3 WHERE SEQUENCIAL_TITULO_RECEBER = 1");
     Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SEQUENCIAL_CONTA_CORRENTE = NULL WHERE SEQUENCIAL_TITULO_RECEBER = 2");
     Sql("INSERT INTO TALVO_FIN.TITULO_RECEB_INCONSISTENCIA (ID_TITULO_RECEB_INCONSISTENCIA, "

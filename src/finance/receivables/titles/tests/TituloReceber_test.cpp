@@ -2,6 +2,8 @@
 
 #include "testing/Database.h"
 
+#include <rapidcheck/gtest.h>
+
 using namespace titulo_receber;
 
 namespace {
@@ -195,4 +197,68 @@ TEST_F(TituloReceber, AForeignCurrencyIsValuedAtItsRateOfTheDay)
     EXPECT_EQ(Scalar("SELECT TALVO_FIN.VALOR_INDICE(1, SYSDATE) FROM DUAL"), 1);
     EXPECT_EQ(Scalar("SELECT TALVO_FIN.DESCRICAO_TITULO_RECEBER(3) FROM DUAL"),
               Scalar("SELECT RAZAO_SOCIAL FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 104"));
+}
+
+// What the approvers saw of a title keyed by hand stays as they saw it on every road that writes the table: a plain
+// statement that changes the value, due date, customer or species of a title sent for approval or approved is refused,
+// unless the same statement takes the title back to editing or rejects it. Other columns, other states and other
+// origins are free.
+TEST_F(TituloReceber, ASentOrApprovedManualTitleKeepsWhatItsApproversSaw)
+{
+    struct Campo {
+        const char* nome;
+        const char* novo; // another value than the one that each case starts from, by the generated number :V
+        const char* igual;
+        bool travada;
+    };
+    const Campo colunas[]{
+        {"VALOR", "VALOR + :V / 100", "VALOR", true},
+        {"DATA_VENCIMENTO", "DATA_VENCIMENTO + :V", "DATA_VENCIMENTO", true},
+        {"DATA_VENCIMENTO_ORIGINAL", "DATA_VENCIMENTO_ORIGINAL - :V", "DATA_VENCIMENTO_ORIGINAL", true},
+        {"CODIGO_CLIENTE", "DECODE(:V, 1, 101, 2, 102, NULL)", "CODIGO_CLIENTE", true},
+        {"SEQUENCIAL_ESPECIE_TITULO", "DECODE(:V, 1, 2, 2, 3, NULL)", "SEQUENCIAL_ESPECIE_TITULO", true},
+        {"MULTA", "MULTA + :V", "MULTA", false},
+        {"NUMERO_TITULO_BANCO", "TO_CHAR(:V)", "NUMERO_TITULO_BANCO", false},
+    };
+    const std::vector<QString> estados{"P", "N", "A", "R", ""};
+    Insere(9001, "D");
+    Insere(9002, "F");
+    const bool ok = rc::check([&] {
+        const int chave = *rc::gen::element(9001, 9002);
+        const QString antes = *rc::gen::elementOf(estados);
+        const Campo& coluna = colunas[*rc::gen::inRange<size_t>(0, std::size(colunas))];
+        const bool muda = *rc::gen::arbitrary<bool>();
+        const int v = *rc::gen::inRange(1, 4);
+        // The statement's own new state: unchanged, back to editing, or a decision.
+        const QString depois = *rc::gen::element(QString("="), QString("P"), QString("A"), QString("R"));
+        Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'P' WHERE SEQUENCIAL_TITULO_RECEBER = :C",
+            {{"C", chave}});
+        Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET VALOR = 1000, DATA_VENCIMENTO = TRUNC(SYSDATE) + 10, "
+            "DATA_VENCIMENTO_ORIGINAL = TRUNC(SYSDATE) + 10, "
+            "CODIGO_CLIENTE = 104, SEQUENCIAL_ESPECIE_TITULO = 1, MULTA = 0, NUMERO_TITULO_BANCO = '.' "
+            "WHERE SEQUENCIAL_TITULO_RECEBER = :C",
+            {{"C", chave}});
+        Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = :S WHERE SEQUENCIAL_TITULO_RECEBER = :C",
+            {{"S", antes.isEmpty() ? Variant() : Variant(antes)}, {"C", chave}});
+        const QString lido = Coluna(chave, coluna.nome);
+        const QString novoEstado = depois == "=" ? antes : depois;
+        const bool recusa = chave == 9001 && (antes == "N" || antes == "A") &&
+                            (novoEstado == "N" || novoEstado == "A") && coluna.travada && muda;
+        bool recusado = false;
+        try {
+            Sql(QString("UPDATE TALVO_FIN.TITULO_RECEBER SET %1 = %2%3 WHERE SEQUENCIAL_TITULO_RECEBER = :C")
+                    .arg(coluna.nome, muda ? coluna.novo : coluna.igual,
+                         depois == "=" ? QString() : ", SITUACAO_APROVACAO = '" + depois + "'"),
+                muda ? std::vector<Binding>{{"C", chave}, {"V", v}} : std::vector<Binding>{{"C", chave}});
+        } catch (const EDatabaseError& e) {
+            RC_ASSERT(e.Code() == 20001);
+            RC_ASSERT(e.Message().contains(antes == "N" ? "Existem Solicitações Pendentes de Aprovação"
+                                                        : "Título a Receber já Aprovado!"));
+            recusado = true;
+        }
+        RC_ASSERT(recusado == recusa);
+        if (recusado)
+            RC_ASSERT(Coluna(chave, coluna.nome) == lido);
+    });
+    EXPECT_TRUE(ok);
 }

@@ -4,6 +4,7 @@
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "finance/receivables/titles/testing/TituloNovo.h"
+#include "frame/U_TALVO.h"
 
 #include "testing/GridTexts.h"
 #include "testing/Pdf.h"
@@ -711,4 +712,58 @@ TEST_F(TituloDetalhe, AmountsShowInTwoDecimalsAndTheDailyInterestInFour)
         EXPECT_EQ(detalhe.E_Mora.DisplayText(), each.interest) << each.typed;
     }
     user.Screenshot(detalhe, "TituloReceber_valores");
+}
+
+// An editor opened while the title was still in editing saves nothing of what the approvers saw once the title has
+// been sent or approved: the database refuses it, with the state's own words, and the editor stays open on the row.
+TEST_F(TituloDetalhe, AnEditorOpenedBeforeTheApprovalCannotChangeWhatWasApproved)
+{
+    struct Caso {
+        const char* campo;
+        std::function<TControl&(Detalhe&)> controle;
+        QString texto;
+        QString coluna;
+    };
+    const Caso casos[]{
+        {"Valor", [](Detalhe& d) -> TControl& { return d.E_Valor; }, "8.000,00", "VALOR"},
+        {"Vencimento", [](Detalhe& d) -> TControl& { return d.E_VencimentoOriginal; }, DateToStr(Today() + 40),
+         "DATA_VENCIMENTO_ORIGINAL || DATA_VENCIMENTO"},
+        {"Cliente", [](Detalhe& d) -> TControl& { return d.Cliente.Edit; }, "101", "CODIGO_CLIENTE"},
+        {"Espécie", [](Detalhe& d) -> TControl& { return d.Especie.Edit; }, "CHQ", "SEQUENCIAL_ESPECIE_TITULO"}};
+    const std::pair<QString, QString> situacoes[]{
+        {"N", "Existem Solicitações Pendentes de Aprovação para este Título! Aguarde passar pelo processo de "
+              "Aprovação para Reabrir e realizar novas alterações!."},
+        {"A", "Título a Receber já Aprovado! Para alterar o valor, o vencimento, o cliente ou a espécie, retorne o "
+              "título para edição."}};
+    int n = 0;
+    for (const auto& [situacao, mensagem] : situacoes)
+        for (const Caso& caso : casos) {
+            const QString numero = QString("5300-%1").arg(++n, 2, 10, QChar('0'));
+            SCOPED_TRACE(situacao + " " + caso.campo);
+            auto& novo = OpenNew(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+            PreencheTituloNovo(user, novo, numero, "800,00");
+            user.Click(novo.B_Grava);
+            ASSERT_TRUE(lista.MainTable.Locate({{"NUMERO_TITULO", numero}}));
+            auto& edicao = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+            const QString antes = Coluna(numero, caso.coluna);
+
+            Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = :S WHERE NUMERO_TITULO = :N",
+                {{"S", situacao}, {"N", numero}});
+            user.TypeAndLeave(caso.controle(edicao), caso.texto);
+            user.ExpectError(mensagem);
+            user.Click(edicao.B_Grava);
+
+            EXPECT_TRUE(edicao.Visible());
+            EXPECT_EQ(Coluna(numero, caso.coluna), antes);
+            EXPECT_EQ(Coluna(numero, "SITUACAO_APROVACAO"), situacao);
+            user.Click(edicao.B_Sair);
+
+            // The error's window shows the refusal's own words, without the database's codes.
+            try {
+                Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET VALOR = 1 WHERE NUMERO_TITULO = :N", {{"N", numero}});
+                ADD_FAILURE() << "accepted";
+            } catch (const EDatabaseError& erro) {
+                EXPECT_EQ(TraduzMensagemErro(QString::fromUtf8(erro.what())), mensagem);
+            }
+        }
 }

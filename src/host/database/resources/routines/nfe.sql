@@ -59,10 +59,32 @@ BEGIN
 END;
 /
 
+-- The first fiscal number from P_NUMERO on that no outgoing invoice of the company but P_NOTA carries: the company's
+-- sequence may be behind what its invoices were numbered with, by hand or by another road.
+CREATE OR REPLACE FUNCTION TALVO_MAT.NUMERO_NOTA_LIVRE(P_EMPRESA NUMBER, P_NUMERO NUMBER, P_NOTA NUMBER DEFAULT NULL)
+    RETURN NUMBER IS
+    V_NUMERO NUMBER := P_NUMERO;
+    V_TOMADO NUMBER;
+BEGIN
+    LOOP
+        EXIT WHEN V_NUMERO IS NULL;
+        SELECT COUNT(*) INTO V_TOMADO
+          FROM TALVO_MAT.NOTA_SAIDA
+         WHERE CODIGO_EMPRESA = P_EMPRESA
+           AND NOTA_SAIDA = V_NUMERO
+           AND SEQUENCIAL_NOTA_SAIDA <> NVL(P_NOTA, -1);
+        EXIT WHEN V_TOMADO = 0;
+        V_NUMERO := V_NUMERO + 1;
+    END LOOP;
+    RETURN V_NUMERO;
+END;
+/
+
 -- A note that enters processing without a number takes its invoice's number when the invoice already has one (printed
 -- on its form, which took the number from the company's sequence), else the company's next fiscal number (the first
--- when the company has none yet), with which the invoice is numbered; then its invoice's series and the access key
--- made of them.
+-- when the company has none yet) past those that its invoices carry, with which the invoice is numbered and the
+-- sequence moved on; then its invoice's series and the access key made of them. The unique key of the notes'
+-- numbers refuses a number that another note of the company's model and series has.
 CREATE OR REPLACE TRIGGER TALVO_NFE.NOTA_FISCAL_NUMERACAO BEFORE UPDATE ON TALVO_NFE.NOTA_FISCAL FOR EACH ROW
 DECLARE
     V_NUMERO NUMBER;
@@ -88,9 +110,14 @@ BEGIN
               FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA
              WHERE CODIGO_EMPRESA = :NEW.CODIGO_EMPRESA;
             IF V_NUMERO = 0 THEN
-                V_NUMERO := 1;
+                V_NUMERO := TALVO_MAT.NUMERO_NOTA_LIVRE(:NEW.CODIGO_EMPRESA, 1, :NEW.SEQUENCIAL_NOTA);
                 INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA)
                 VALUES (:NEW.CODIGO_EMPRESA, V_NUMERO);
+            ELSE
+                V_NUMERO := TALVO_MAT.NUMERO_NOTA_LIVRE(:NEW.CODIGO_EMPRESA, V_NUMERO, :NEW.SEQUENCIAL_NOTA);
+                UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA
+                   SET SEQUENCIA_NOTA = V_NUMERO
+                 WHERE CODIGO_EMPRESA = :NEW.CODIGO_EMPRESA;
             END IF;
             :NEW.NUMERO_DOCUMENTO := V_NUMERO;
             UPDATE TALVO_MAT.NOTA_SAIDA
@@ -111,6 +138,26 @@ BEGIN
                        || '55' || LPAD(TALVO.SO_NUMERO(:NEW.SERIE), 3, '0') || LPAD(:NEW.NUMERO_DOCUMENTO, 9, '0')
                        || TO_CHAR(NVL(:NEW.FORMA_EMISSAO, 1)) || LPAD(MOD(:NEW.ID_NOTA_FISCAL * 7919, 100000000), 8, '0');
             :NEW.CHAVE_ACESSO := V_CHAVE || TALVO_NFE.DIGITO_CHAVE_ACESSO(V_CHAVE);
+        END IF;
+    END IF;
+END;
+/
+
+CREATE OR REPLACE TRIGGER TALVO_NFE.NOTA_FISCAL_NUMERO_UNICO AFTER INSERT OR UPDATE OR DELETE ON TALVO_NFE.NOTA_FISCAL
+FOR EACH ROW
+BEGIN
+    IF NOT UPDATING OR NVL(:OLD.CODIGO_EMPRESA, -1) <> NVL(:NEW.CODIGO_EMPRESA, -1)
+       OR NVL(:OLD.ID_MODELO_DOCUMENTO_EFD, -1) <> NVL(:NEW.ID_MODELO_DOCUMENTO_EFD, -1)
+       OR NVL(:OLD.SERIE, ' ') <> NVL(:NEW.SERIE, ' ')
+       OR NVL(:OLD.NUMERO_DOCUMENTO, -1) <> NVL(:NEW.NUMERO_DOCUMENTO, -1) THEN
+        IF NOT INSERTING THEN
+            DELETE FROM TALVO_NFE.NOTA_FISCAL_NUMERO WHERE ID_NOTA_FISCAL = :OLD.ID_NOTA_FISCAL;
+        END IF;
+        IF NOT DELETING AND :NEW.NUMERO_DOCUMENTO IS NOT NULL THEN
+            INSERT INTO TALVO_NFE.NOTA_FISCAL_NUMERO
+                   (ID_NOTA_FISCAL, CODIGO_EMPRESA, ID_MODELO_DOCUMENTO_EFD, SERIE, NUMERO_DOCUMENTO)
+            VALUES (:NEW.ID_NOTA_FISCAL, :NEW.CODIGO_EMPRESA, :NEW.ID_MODELO_DOCUMENTO_EFD, :NEW.SERIE,
+                    :NEW.NUMERO_DOCUMENTO);
         END IF;
     END IF;
 END;

@@ -221,6 +221,15 @@ CREATE OR REPLACE PACKAGE BODY TALVO_FIN.PKG_TITULO_RECEBER AS
         END IF;
     END;
 
+    -- While a collection instruction moves a title's due date: the bank was told, and the title follows what the
+    -- bank holds, approved or not.
+    G_INSTRUCAO NUMBER := 0;
+
+    FUNCTION APLICANDO_INSTRUCAO RETURN NUMBER IS
+    BEGIN
+        RETURN G_INSTRUCAO;
+    END;
+
     -- An instruction changes the title by what its catalogue entry names: the due date (V), the rebate (A, taken off
     -- when TIPO_MODIFICACAO is S) or, when it names one, the collection account. A number may have "." or "," before
     -- its decimals, and no thousands separator.
@@ -233,9 +242,17 @@ CREATE OR REPLACE PACKAGE BODY TALVO_FIN.PKG_TITULO_RECEBER AS
           FROM TALVO_FIN.INSTRUCAO_COBRANCA
          WHERE CODIGO_INSTRUCAO_COBRANCA = P_INSTRUCAO;
         IF V_CAMPO = 'V' AND TRIM(P_COMPLEMENTO) IS NOT NULL THEN
-            UPDATE TALVO_FIN.TITULO_RECEBER
-               SET DATA_VENCIMENTO = TO_DATE(TRIM(P_COMPLEMENTO), 'DD/MM/YYYY')
-             WHERE SEQUENCIAL_TITULO_RECEBER = P_TITULO;
+            G_INSTRUCAO := 1;
+            BEGIN
+                UPDATE TALVO_FIN.TITULO_RECEBER
+                   SET DATA_VENCIMENTO = TO_DATE(TRIM(P_COMPLEMENTO), 'DD/MM/YYYY')
+                 WHERE SEQUENCIAL_TITULO_RECEBER = P_TITULO;
+            EXCEPTION
+                WHEN OTHERS THEN
+                    G_INSTRUCAO := 0;
+                    RAISE;
+            END;
+            G_INSTRUCAO := 0;
         ELSIF V_CAMPO = 'A' AND TRIM(P_COMPLEMENTO) IS NOT NULL THEN
             V_VALOR := TO_NUMBER(REPLACE(REPLACE(P_COMPLEMENTO, ' ', ''), '.', ','));
             IF V_TIPO = 'S' THEN
@@ -291,6 +308,32 @@ BEGIN
             :NEW.DATA_APROVACAO := SYSDATE;
             :NEW.USUARIO_APROVACAO := USER;
         END IF;
+    END IF;
+END;
+/
+
+-- A title keyed by hand that was sent for approval, or approved, keeps the value, due dates, customer and species that
+-- the approvers saw, whichever road writes it: the editor locks these fields, and an editor opened before the title
+-- was sent, or a plain statement, is refused here. To change them the title is first taken back to editing ("P").
+-- A collection instruction that extends the due date at the bank moves the title's with it.
+CREATE OR REPLACE TRIGGER TALVO_FIN.TITULO_RECEBER_APROVADO BEFORE UPDATE ON TALVO_FIN.TITULO_RECEBER FOR EACH ROW
+BEGIN
+    IF NVL(:OLD.MANUAL, 0) = 1 AND :OLD.ORIGEM = 'D' AND :OLD.SITUACAO_APROVACAO IN ('N', 'A')
+       AND :NEW.SITUACAO_APROVACAO IN ('N', 'A')
+       AND (NVL(:OLD.VALOR, 0) <> NVL(:NEW.VALOR, 0)
+            OR (NVL(:OLD.DATA_VENCIMENTO, TO_DATE('01/01/1900', 'DD/MM/YYYY'))
+                <> NVL(:NEW.DATA_VENCIMENTO, TO_DATE('01/01/1900', 'DD/MM/YYYY'))
+                AND TALVO_FIN.PKG_TITULO_RECEBER.APLICANDO_INSTRUCAO = 0)
+            OR NVL(:OLD.DATA_VENCIMENTO_ORIGINAL, TO_DATE('01/01/1900', 'DD/MM/YYYY'))
+               <> NVL(:NEW.DATA_VENCIMENTO_ORIGINAL, TO_DATE('01/01/1900', 'DD/MM/YYYY'))
+            OR NVL(:OLD.CODIGO_CLIENTE, -1) <> NVL(:NEW.CODIGO_CLIENTE, -1)
+            OR NVL(:OLD.SEQUENCIAL_ESPECIE_TITULO, -1) <> NVL(:NEW.SEQUENCIAL_ESPECIE_TITULO, -1)) THEN
+        IF :OLD.SITUACAO_APROVACAO = 'N' THEN
+            RAISE_APPLICATION_ERROR(-20001, 'Existem Solicitações Pendentes de Aprovação para este Título! Aguarde '
+                                    || 'passar pelo processo de Aprovação para Reabrir e realizar novas alterações!.');
+        END IF;
+        RAISE_APPLICATION_ERROR(-20001, 'Título a Receber já Aprovado! Para alterar o valor, o vencimento, o cliente '
+                                || 'ou a espécie, retorne o título para edição.');
     END IF;
 END;
 /

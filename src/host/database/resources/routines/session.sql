@@ -77,11 +77,32 @@ CREATE OR REPLACE PACKAGE BODY TALVO.PKG_ERRO AS
         IF V_INICIO > 0 THEN
             V_MENSAGEM := SUBSTR(P_TEXTO, V_INICIO + 11) || CHR(10) || 'ORA-06512';
             RETURN SUBSTR(V_MENSAGEM, 1, INSTR(V_MENSAGEM, CHR(10) || 'ORA-06512') - 1);
-        ELSIF INSTR(P_TEXTO, 'UK_FRETE_CTRC_NUMERO') > 0 THEN
-            RETURN 'Já existe um CTRC/CT-e com este número e série. Informe outro número.';
-        ELSIF INSTR(P_TEXTO, 'UK_NOTA_ENTRADA_CHAVE') > 0 THEN
-            RETURN 'Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema';
-        ELSIF INSTR(P_TEXTO, 'ORA-00001') > 0 THEN
+        END IF;
+        -- The unique keys that users meet, each in the words of what it keeps.
+        FOR R IN (SELECT 'UK_FRETE_CTRC_NUMERO' CHAVE,
+                         'Já existe um CTRC/CT-e com este número e série. Informe outro número.' MENSAGEM FROM DUAL
+                  UNION ALL
+                  SELECT 'UK_NOSSO_NUMERO_CONTA',
+                         'Já existe um título a receber com este nosso número no banco e na conta corrente.' FROM DUAL
+                  UNION ALL
+                  SELECT 'UK_NOTA_FISCAL_NUMERO', 'Já existe uma NF-e da empresa com este modelo, série e número.'
+                    FROM DUAL
+                  UNION ALL
+                  SELECT 'UK_MANIFESTO_CARGA_NUMERO',
+                         'Já existe um manifesto de carga com este número. Informe outro número.' FROM DUAL
+                  UNION ALL
+                  SELECT 'UK_PAGAMENTO_NUMERO', 'Já existe um pagamento da empresa com este número.' FROM DUAL
+                  UNION ALL
+                  SELECT 'UK_PAGAMENTO_ARQUIVO',
+                         'Já existe um pagamento enviado com este nome de arquivo. Informe outro nome.' FROM DUAL
+                  UNION ALL
+                  SELECT 'UK_NOTA_ENTRADA_CHAVE',
+                         'Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema' FROM DUAL) LOOP
+            IF INSTR(P_TEXTO, R.CHAVE) > 0 THEN
+                RETURN R.MENSAGEM;
+            END IF;
+        END LOOP;
+        IF INSTR(P_TEXTO, 'ORA-00001') > 0 THEN
             RETURN 'Já existe um registro com estes dados.';
         ELSIF INSTR(P_TEXTO, 'ORA-01400') > 0 OR INSTR(P_TEXTO, 'ORA-01407') > 0 THEN
             RETURN 'Um campo obrigatório não foi informado.' || CHR(10) || CHR(10) || P_TEXTO;

@@ -1,4 +1,5 @@
--- Cargo manifests of a freight bill: G generated, I printed, C cancelled.
+-- Cargo manifests of a freight bill: G generated, I printed, C cancelled. A number names one manifest, of whatever
+-- company, as the editor proposes it.
 CREATE TABLE TALVO_PEC.MANIFESTO_CARGA (
     ID_MANIFESTO_CARGA NUMBER(10) PRIMARY KEY,
     NUMERO_MANIFESTO NUMBER(10),
@@ -11,6 +12,7 @@ CREATE TABLE TALVO_PEC.MANIFESTO_CARGA (
     USUARIO_REEMISSAO VARCHAR2(30),
     OBSERVACAO VARCHAR2(200),
     ID_FRETE_CTRC NUMBER(10),
-    CODIGO_EMPRESA NUMBER(10)
+    CODIGO_EMPRESA NUMBER(10),
+    CONSTRAINT UK_MANIFESTO_CARGA_NUMERO UNIQUE (NUMERO_MANIFESTO)
 );
 CREATE SEQUENCE TALVO_PEC.SQ_MANIFESTO_CARGA START WITH 1000;
