@@ -548,3 +548,16 @@ TEST_F(TituloPagar, TheLocksOfATaxEntryTitleDoNotStayForTheNextTitle)
     user.Click(lista.B_Altera);
     EXPECT_EQ(Scalar("SELECT DESPESAS FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1").AsFloat(), 12.5);
 }
+
+TEST_F(TituloPagar, ADueDateTypedAloneIsAlsoTheOriginalOne)
+{
+    auto& detalhe = OpenNew(F_Titulo_Pagar_Detalhe, lista.MainTable);
+    user.TypeAndLeave(detalhe.DBEdit1, "NF-9077");
+    user.TypeAndLeave(detalhe.DBEdit2, "402");
+    user.TypeAndLeave(detalhe.DBDateEdit3, DateToStr(Today() + 12));
+    user.Type(detalhe.DBEdit7, "730,00");
+    user.Click(detalhe.B_Grava);
+    EXPECT_EQ(Coluna("NF-9077", "TO_CHAR(DATA_VENCIMENTO_ORIGINAL, 'DD/MM/YYYY') || '|' || "
+                                "TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY')"),
+              DateToStr(Today() + 12) + "|" + DateToStr(Today() + 12));
+}
