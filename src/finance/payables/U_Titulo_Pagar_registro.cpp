@@ -123,6 +123,9 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost()
     TF_Titulo_Pagar_Detalhe& editor = *F_Titulo_Pagar_Detalhe;
     const Variant chave = t["SEQUENCIAL_TITULO_PAGAR"].Value();
 
+    // A due date typed alone is also the original one, which the interest and the bank's file read.
+    if (t["DATA_VENCIMENTO_ORIGINAL"].IsNull() && !t["DATA_VENCIMENTO"].IsNull())
+        t["DATA_VENCIMENTO_ORIGINAL"] = t["DATA_VENCIMENTO"].Value();
     if (t["MODALIDADE_PAGAMENTO"].IsNull())
         t["MODALIDADE_PAGAMENTO"] = "00";
     if (t["RAZAO_SOCIAL_FORNECEDOR"].IsNull())

@@ -12,6 +12,10 @@ public:
     TF_EnvioPagamentos();
 
     TDBGrid Grid{this, Q_Pagamento};
+    /// Why the two amounts of a payment may differ.
+    TLabel L_Valores{this, "\"Valor\" soma o que se paga dos títulos; \"Valor no Arquivo\", o que o arquivo manda "
+                           "pagar: um boleto vai pelo valor do documento, e os juros e a multa de um boleto em atraso "
+                           "seguem à parte."};
     TButton B_Novo{this, "&Novo pagamento", Icon::Add};
     TButton B_Enviar{this, "&Enviar ao banco", Icon::Send};
     TButton B_Sair{this, "&Sair", Icon::Exit};

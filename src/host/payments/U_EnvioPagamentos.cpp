@@ -11,7 +11,7 @@ TF_EnvioPagamentos::TF_EnvioPagamentos()
 {
     F_Enviar_Pagamento_Banco = this;
     SetSize(120, 20);
-    SetBody(Column{Grid, Row{B_Novo, B_Enviar, Stretch, B_Sair}});
+    SetBody(Column{Grid, L_Valores, Row{B_Novo, B_Enviar, Stretch, B_Sair}});
     // The key beside the number: the reject report of a payment names it by its key.
     Grid.SetColumns({
         {"SEQUENCIAL_PAGAMENTO", "Chave"},
@@ -21,6 +21,7 @@ TF_EnvioPagamentos::TF_EnvioPagamentos()
         {"NUMERO_CONTA", "Conta"},
         {"ITENS", "Itens"},
         {"VALOR_TOTAL", "Valor", ",0.00", Col::Sum},
+        {"VALOR_ARQUIVO", "Valor no Arquivo", ",0.00", Col::Sum},
         {"SITUACAO", "Situação", Col::Center, Col::Choices{{{"A", "Aprovado"}, {"E", "Enviado"}}}},
         {"NOME_ARQUIVO", "Arquivo", Col::Width{14}},
     });

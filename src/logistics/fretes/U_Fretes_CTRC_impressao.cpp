@@ -17,6 +17,13 @@ QString Numero6(const Variant& numero)
     return QString::number(numero.AsInteger()).rightJustified(6, '0');
 }
 
+/// A text of the form's 10 characters an inch, cut to its box: up to the blank column before the next field of its
+/// line, which the pre-printed form leaves it.
+QString Caixa(const QString& texto, int coluna, int proxima)
+{
+    return texto.left(proxima - coluna - 1);
+}
+
 QString Valor(const TField& campo)
 {
     return FormatFloat("###,###,##0.00", campo.AsFloat()).trimmed();
@@ -126,7 +133,7 @@ void TF_Fretes_CTRC::ImprimeFrete()
     const TDataSet& f = Q_Fretes;
     p.ImpF(3, 77, Numero6(f["NUMERO_CTRC"].Value()), normal);
     p.ImpF(6, 79, f["CODIGO_FRETE"].AsString(), normal);
-    p.ImpF(7, 57, SelectValue(sql::CidadeEmpresa, {{"EMPRESA", Empresa()}}).AsString(), normal);
+    p.ImpF(7, 57, Caixa(SelectValue(sql::CidadeEmpresa, {{"EMPRESA", Empresa()}}).AsString(), 57, 74), normal);
     const QString emissao =
         f["DATA_EMISSAO"].AsDateTime().IsEmpty() ? QString() : DateToStr(f["DATA_EMISSAO"].AsDateTime());
     p.ImpF(7, 74, emissao.mid(0, 2), normal);
@@ -139,15 +146,15 @@ void TF_Fretes_CTRC::ImprimeFrete()
         const auto propriedade =
             CriaQuery(sql::Q_PropriedadeRural, {{"ID_PROPRIEDADE", f["ID_PROPRIEDADE_REMETENTE"].Value()}});
         p.ImpF(10, 13, propriedade["PROPRIEDADE"].AsString(), normal);
-        p.ImpF(11, 13, propriedade["CIDADE"].AsString(), normal);
+        p.ImpF(11, 13, Caixa(propriedade["CIDADE"].AsString(), 13, 65), normal);
         p.ImpF(11, 65, propriedade["UF"].AsString(), normal);
-        p.ImpF(12, 13, propriedade["CPF_CNPJ"].AsString(), normal);
+        p.ImpF(12, 13, Caixa(propriedade["CPF_CNPJ"].AsString(), 13, 61), normal);
         p.ImpF(12, 61, propriedade["INSCRICAO_PRODUTOR"].AsString(), normal);
     } else {
         p.ImpF(10, 13, f["END_REMETENTE"].AsString(), normal);
-        p.ImpF(11, 13, f["CID_REMETENTE"].AsString(), normal);
+        p.ImpF(11, 13, Caixa(f["CID_REMETENTE"].AsString(), 13, 65), normal);
         p.ImpF(11, 65, f["UF_REMETENTE"].AsString(), normal);
-        p.ImpF(12, 13, f["CPF_CNPJ_REMETENTE"].AsString(), normal);
+        p.ImpF(12, 13, Caixa(f["CPF_CNPJ_REMETENTE"].AsString(), 13, 61), normal);
         p.ImpF(12, 61, f["RG_INSC_REMETENTE"].AsString(), normal);
     }
 
@@ -168,9 +175,9 @@ void TF_Fretes_CTRC::ImprimeFrete()
         return f[campo].IsNull() ? cadastro : f[campo].AsString();
     };
     p.ImpF(15, 13, guardado("ENDERECO_DESTINATARIO", endereco), normal);
-    p.ImpF(16, 13, guardado("CIDADE_DESTINATARIO", cidade), normal);
+    p.ImpF(16, 13, Caixa(guardado("CIDADE_DESTINATARIO", cidade), 13, 65), normal);
     p.ImpF(16, 65, guardado("UF_DESTINATARIO", uf), normal);
-    p.ImpF(17, 13, documento, normal);
+    p.ImpF(17, 13, Caixa(documento, 13, 61), normal);
     p.ImpF(17, 61, inscricao, normal);
 
     // Consignee.
@@ -189,17 +196,18 @@ void TF_Fretes_CTRC::ImprimeFrete()
     p.ImpF(23, 77, Numero6(f["NUMERO_CTRC"].Value()), normal);
 
     // Cargo.
-    p.ImpF(27, 5, f["DESCRICAO_NATUREZA"].AsString(), normal);
+    p.ImpF(27, 5, Caixa(f["DESCRICAO_NATUREZA"].AsString(), 5, 20), normal);
     p.ImpF(27, 20, f["QTDE_VOLUMES"].IsNull() ? QString() : FormatFloat("0", f["QTDE_VOLUMES"].AsFloat()), normal);
-    p.ImpF(27, 29, f["ESPECIE"].AsString(), normal);
+    p.ImpF(27, 29, Caixa(f["ESPECIE"].AsString(), 29, 47), normal);
     p.ImpF(27, 47, f["PESO_FATURA"].IsNull() ? QString() : Valor(f["PESO_FATURA"]), normal);
-    p.ImpF(27, 57, f["M3_LITROS"].AsString(), normal);
+    p.ImpF(27, 57, Caixa(f["M3_LITROS"].AsString(), 57, 62), normal);
     p.ImpF(27, 62, Numero6(f["NOTA_SAIDA_TRANSPORTADA"].Value()), normal);
     p.ImpD(27, 83, Valor(f["TOTAL_FATURA"]), normal);
 
-    p.ImpF(31, 5, f["MARCA_VEICULO"].AsString(), normal);
+    p.ImpF(31, 5, Caixa(f["MARCA_VEICULO"].AsString(), 5, 25), normal);
     p.ImpF(31, 25, f["PLACA"].AsString(), normal);
-    p.ImpD(31, 55, f["CIDADE_PLACA"].AsString(), normal);
+    // Right-aligned at 55: its box begins after the plate's seven characters and a blank.
+    p.ImpD(31, 55, f["CIDADE_PLACA"].AsString().left(55 - 32), normal);
     p.ImpD(31, 79, f["UF_PLACA"].AsString(), normal);
 
     // Values.
@@ -215,7 +223,7 @@ void TF_Fretes_CTRC::ImprimeFrete()
         p.ImpF(35, 68, FormatFloat("0.0", f["ALIQUOTA"].AsFloat()), normal);
         p.ImpF(35, 79, Valor(f["VALOR_ICMS"]), normal);
     }
-    p.ImpF(38, 6, f["CIDADE_COLETA"].AsString(), normal);
+    p.ImpF(38, 6, Caixa(f["CIDADE_COLETA"].AsString(), 6, 46), normal);
     p.ImpF(38, 46, f["CIDADE_ENTREGA"].AsString(), normal);
 
     // The observation and the insurance, in one line cut into the form's seven lines, at eight lines an inch.

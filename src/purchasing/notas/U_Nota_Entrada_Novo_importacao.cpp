@@ -179,8 +179,12 @@ void TF_Nota_Entrada_Novo::btnForcarDownloadXMLClick()
         B_LocalizaClick();
         q.Locate({{"CHAVE", chave}});
     }
-    if (q.Locate({{"CHAVE", chave}}) && q["XML"].AsString() == "Não")
+    if (!q.Locate({{"CHAVE", chave}}))
+        return;
+    if (q["XML"].AsString() == "Não")
         Warn("Arquivo de importação não disponivel no eDoc no momento.");
+    else
+        RegistraResultado("XML baixado do eDoc. Chave de acesso: " + chave, Color::Black);
 }
 
 void TF_Nota_Entrada_Novo::CarregaParametrosXml()

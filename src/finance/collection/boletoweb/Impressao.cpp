@@ -134,10 +134,11 @@ void GeraPDFBoletos(TDataSet& titulos, const QString& sistema, const QString& or
     }
 }
 
-void ImprimeBoletos(TDataSet& titulos, const QString& modo, TLog* log, const QString& pasta)
+QString ImprimeBoletos(TDataSet& titulos, const QString& modo, TLog* log, const QString& pasta, const QString& nome)
 {
     // A folder typed without its final separator still takes the file inside it.
-    const QString arquivo = JoinPath(pasta.isEmpty() ? TempFolder() : pasta, "BRANTOVABoletoWeb.pdf");
+    const QString arquivo =
+        JoinPath(pasta.isEmpty() ? TempFolder() : pasta, nome.isEmpty() ? QString("BRANTOVABoletoWeb.pdf") : nome);
     titulos.Close();
     titulos.Open();
     TServicosBoletoWeb servicos;
@@ -168,4 +169,5 @@ void ImprimeBoletos(TDataSet& titulos, const QString& modo, TLog* log, const QSt
         ImprimeArquivo(arquivo);
     else if (modo == "Open")
         AbreArquivo(arquivo);
+    return arquivo;
 }

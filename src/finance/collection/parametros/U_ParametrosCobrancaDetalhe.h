@@ -326,6 +326,8 @@ public:
     TToolButton B_P1{this, "", Icon::Ok, {.tag = 1}};
     TGroupBox GBX_HomologGerarBoletos{this, "Passo 2 - Gerar Boletos"};
     TEdit EDT_SalvarBoletosEm{this, {.chars = 40}};
+    /// The name of the file that the folder button's dialog was given; the web service's boletos are written under it.
+    QString NomeBoletosHomolog = "boletosHomolog.pdf";
     TToolButton B_SalvarBoletosEm{this, "", Icon::Folder};
     TToolButton B_GerarBoletos{this, "Gerar Boletos"};
     TToolButton B_P2{this, "", Icon::Ok, {.tag = 2}};

@@ -5,6 +5,8 @@
 #include "testing/Screen.h"
 #include "testing/Teclado.h"
 
+#include <optional>
+
 namespace {
 
 struct TituloPagar : ScreenTest {
@@ -547,4 +549,28 @@ TEST_F(TituloPagar, TheLocksOfATaxEntryTitleDoNotStayForTheNextTitle)
     });
     user.Click(lista.B_Altera);
     EXPECT_EQ(Scalar("SELECT DESPESAS FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1").AsFloat(), 12.5);
+}
+
+TEST_F(TituloPagar, ADueDateTypedAloneIsAlsoTheOriginalOne)
+{
+    // Days from today of the original due date typed (none: left empty) and of the due date.
+    const struct {
+        const char* numero;
+        std::optional<int> original;
+        int vencimento;
+    } casos[] = {{"NF-9077", std::nullopt, 12}, {"NF-9078", 5, 12}};
+    for (const auto& caso : casos) {
+        auto& detalhe = OpenNew(F_Titulo_Pagar_Detalhe, lista.MainTable);
+        user.TypeAndLeave(detalhe.DBEdit1, caso.numero);
+        user.TypeAndLeave(detalhe.DBEdit2, "402");
+        if (caso.original)
+            user.TypeAndLeave(detalhe.DBDateEdit2, DateToStr(Today() + *caso.original));
+        user.TypeAndLeave(detalhe.DBDateEdit3, DateToStr(Today() + caso.vencimento));
+        user.Type(detalhe.DBEdit7, "730,00");
+        user.Click(detalhe.B_Grava);
+        EXPECT_EQ(Coluna(caso.numero, "TO_CHAR(DATA_VENCIMENTO_ORIGINAL, 'DD/MM/YYYY') || '|' || "
+                                      "TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY')"),
+                  DateToStr(Today() + caso.original.value_or(caso.vencimento)) + "|" +
+                      DateToStr(Today() + caso.vencimento));
+    }
 }

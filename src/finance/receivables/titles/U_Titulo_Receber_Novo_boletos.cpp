@@ -62,6 +62,12 @@ void TF_Titulo_Receber_Novo::b_BoletoClick()
     if (!BoletosDosTitulos.GeraNovos || !BoletosDosTitulos.Reimprime)
         Unavailable(semBoletos);
 
+    // The titles of this batch, by key and number, for what the batch leaves unmade.
+    std::vector<std::pair<Variant, QString>> marcados;
+    for (const GridRow& row : grd_TituloReceber.Rows())
+        if (row["check"].AsString() == "1")
+            marcados.emplace_back(row["CHAVE"], row["NUMERO_TITULO"].AsString());
+
     TF_Titulo_Receber_Novo_Detalhe& editor = *F_Titulo_Receber_Novo_Detalhe;
     const Finally fim([&] {
         editor.ImpressaoBoletoPelaTelaTituloReceber = false;
@@ -106,6 +112,14 @@ void TF_Titulo_Receber_Novo::b_BoletoClick()
             }
         }
     }
+    // Each title's problems were recorded afresh by this batch: a title that got no boleto says why at once, not
+    // only behind the grid's button.
+    QStringList motivos;
+    for (const auto& [chave, numero] : marcados)
+        for (TDataSet& linha : CriaQuery(sql::InconsistenciasDoTitulo, {{"TITULO", chave}}))
+            motivos << "Título " + numero + ": " + linha["MENSAGEM"].AsString();
+    if (!motivos.isEmpty())
+        Warn("Boleto não gerado:\r\n" + motivos.join("\r\n"));
     if (editor.vErroHomologacao)
         ExibeDivergenciasHomologacao();
 }

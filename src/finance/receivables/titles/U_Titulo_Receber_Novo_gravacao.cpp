@@ -119,9 +119,12 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterEdit()
 
 void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost()
 {
+    TQuery& q = Q_Titulo_Receber;
+    // A due date typed alone is also the original one: the boleto, the interest and the bank's file read that.
+    if (q["DATA_VENCIMENTO_ORIGINAL"].IsNull() && !q["DATA_VENCIMENTO"].IsNull())
+        q["DATA_VENCIMENTO_ORIGINAL"] = q["DATA_VENCIMENTO"].Value();
     if (vSelecao || atualizandoLinha)
         return;
-    TQuery& q = Q_Titulo_Receber;
     TF_Titulo_Receber_Novo_Detalhe* editor = F_Titulo_Receber_Novo_Detalhe.Get();
     const bool inserindo = q.State() == DataSetState::Insert;
     if (inserindo)

@@ -56,6 +56,15 @@ TEST_F(RotinasBanco, ACarrierRuleRefusesTheNote)
 
 TEST_F(RotinasBanco, ACancellationRunTwiceCancelsOnce)
 {
+    // The first instalment's boleto was made: the bank must be told to withdraw it.
+    const QString boleto = Scalar("SELECT MIN(T.SEQUENCIAL_TITULO_RECEBER) FROM TALVO_FIN.TITULO_RECEBER T, "
+                                  "TALVO_NFE.NOTA_FISCAL F WHERE T.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA "
+                                  "AND F.ID_NOTA_FISCAL = :ID",
+                                  {{"ID", nota}})
+                               .AsString();
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET LINHA_DIGITAVEL_BOLETO = '00190000090123456789012345678901234567890123' "
+        "WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+        {{"T", boleto}});
     const QString bloco =
         "BEGIN TALVO.PKG_TALVO.SET_USUARIO(:U); TALVO_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(:ID, 0, :J, :D, "
         "'Erro', NULL, NULL); END;";
@@ -71,6 +80,23 @@ TEST_F(RotinasBanco, ACancellationRunTwiceCancelsOnce)
                       "WHERE T.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA AND F.ID_NOTA_FISCAL = :ID",
                       {{"ID", nota}}),
               QStringList{"C"});
+    // Its titles owe nothing more: each is settled once, for its value, by the cancellation kind, on the day of the
+    // cancellation.
+    EXPECT_EQ(SqlRows("SELECT DISTINCT TO_CHAR(T.DATA_BAIXA, 'DD/MM/YYYY'), B.TIPO, "
+                      "DECODE(TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO(T.SEQUENCIAL_TITULO_RECEBER), T.VALOR, "
+                      "'valor', 'outro'), TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER) "
+                      "FROM TALVO_FIN.TITULO_RECEBER T, TALVO_FIN.TIPO_BAIXA B, TALVO_NFE.NOTA_FISCAL F "
+                      "WHERE T.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA AND F.ID_NOTA_FISCAL = :ID "
+                      "AND B.CODIGO_TIPO_BAIXA = T.CODIGO_TIPO_BAIXA",
+                      {{"ID", nota}}),
+              QStringList{"28/12/2026|N|valor|0"});
+    EXPECT_EQ(SqlRows("SELECT I.SEQUENCIAL_TITULO_RECEBER || '|' || C.DESCRICAO || '|' || I.USUARIO "
+                      "FROM TALVO_FIN.INSTRUCAO_TITULO I, TALVO_FIN.INSTRUCAO_COBRANCA C, TALVO_NFE.NOTA_FISCAL F, "
+                      "TALVO_FIN.TITULO_RECEBER T WHERE C.CODIGO_INSTRUCAO_COBRANCA = I.CODIGO_INSTRUCAO_COBRANCA "
+                      "AND T.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_RECEBER "
+                      "AND T.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA AND F.ID_NOTA_FISCAL = :ID",
+                      {{"ID", nota}}),
+              QStringList{boleto + "|Retirada do Título do Banco|ADMIN"});
 }
 
 TEST_F(RotinasBanco, TheCreditServiceRecordsEachCallAndRefusesAsItsRowSays)

@@ -99,3 +99,34 @@ TEST_F(AprovacaoTitulos, ARejectedTitleIsListedAsSuch)
     });
     EXPECT_EQ(Situacao(4).section('|', 0, 0), "R");
 }
+
+TEST_F(AprovacaoTitulos, AnApprovedTitleThatGetsNoBoletoSaysWhyAtOnce)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'A' WHERE SEQUENCIAL_TITULO_RECEBER IN (3, 4)");
+    // Title 3 is collected in the customer's wallet; title 4 has no account to be collected in.
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 3 WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SEQUENCIAL_CONTA_CORRENTE = NULL WHERE SEQUENCIAL_TITULO_RECEBER = 4");
+    struct Caso {
+        int titulo;
+        QString motivo;
+    };
+    const Caso casos[] = {
+        {3, "Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!"},
+        {4, "Não foi informado a Conta Corrente no Título a Receber!"},
+    };
+    Open<TF_Titulo_Receber_Novo>("Títulos a receber", [&](TF_Titulo_Receber_Novo& lista) {
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(caso.titulo);
+            const QString numero = SelectValue("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER "
+                                               "WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+                                               {{"T", caso.titulo}})
+                                       .AsString();
+            user.ClickCell(lista.grd_TituloReceber, {"CHAVE", caso.titulo}, "check");
+            user.Expect("Confirma a geração do boleto do Título selecionado?", Answer::Yes);
+            user.Expect("Boleto não gerado:\r\nTítulo " + numero + ": " + caso.motivo);
+            user.Click(lista.b_Boleto);
+        }
+        user.Click(lista.B_Sair);
+    });
+    EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.TITULO_RECEBER_BOLETO"), QStringList{});
+}

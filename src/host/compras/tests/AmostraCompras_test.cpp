@@ -82,6 +82,8 @@ TEST_F(AmostraCompras, TheReceivedNfeIsListedAsItsSummaryManifestedDownloadedWho
         user.ClickCell(grade, Linha(), "NNF");
         user.Click(lista.btnForcarDownloadXML);
         EXPECT_EQ(CellOf(grade, Linha(), "XML").text, "Sim");
+        EXPECT_EQ(lista.redtResultado.Lines().last(),
+                  "XML baixado do eDoc. Chave de acesso: " + lista.Q_ImportaXML["CHAVE"].AsString());
         user.Screenshot(lista, "TF_Nota_Entrada_Novo_recebida");
 
         // It is imported as any supplier's note: its box is a code learned before.

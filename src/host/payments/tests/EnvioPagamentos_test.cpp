@@ -80,3 +80,35 @@ TEST_F(EnvioPagamentos, ANewPaymentOffersTheBanksOpenTitlesThatNoPaymentHoldsAnd
         user.Click(form.B_Sair);
     });
 }
+
+TEST_F(EnvioPagamentos, APaymentShowsTheAmountThatItsFileCarriesBesideWhatItsTitlesCost)
+{
+    const QString pasta = Sandbox::Folder() + "/Remessas/";
+    ForceDirectories(pasta);
+    Sql("UPDATE TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :P", {{"P", pasta}});
+    // Itaú's payment 41 holds a boleto of 1.200,00 paid three days late, with 4,80 of interest.
+    Open<TF_EnvioPagamentos>("Enviar pagamentos", [&](TF_EnvioPagamentos& form) {
+        const RowOf pagamento{"NUMERO_PAGAMENTO", 41};
+        EXPECT_EQ(CellOf(form.Grid, pagamento, "VALOR_TOTAL").text, "19.967,10");
+        EXPECT_EQ(CellOf(form.Grid, pagamento, "VALOR_ARQUIVO").text, "19.962,30");
+        EXPECT_TRUE(form.L_Valores.Caption().contains("juros e a multa de um boleto em atraso"));
+        user.PickRow(form.Grid, pagamento);
+        user.OnOtherDialog = [](const DialogRequest&) { return DialogReply{Answer::Ok}; };
+        user.Click(form.B_Enviar);
+        user.OnOtherDialog = nullptr;
+        user.Click(form.B_Sair);
+    });
+    // The file's own batch totals, as the bank reads them: each batch trailer's sum, in 14 digits from position 24 in
+    // a tax batch (whose modality its header gives at positions 12 and 13) and in 18 in the others.
+    const QStringList arquivos = ListFiles(pasta, "*");
+    ASSERT_EQ(arquivos.size(), 1) << arquivos.join(' ').toStdString();
+    qint64 centavos = 0;
+    bool tributos = false;
+    for (const QByteArray& linha : ReadFile(pasta + arquivos[0]).split('\n')) {
+        if (linha.size() >= 41 && linha[7] == '1')
+            tributos = QList<QByteArray>{"16", "17", "18", "22", "25", "27"}.contains(linha.mid(11, 2));
+        if (linha.size() >= 41 && linha[7] == '5')
+            centavos += linha.mid(23, tributos ? 14 : 18).toLongLong();
+    }
+    EXPECT_EQ(centavos, 1996230);
+}

@@ -46,6 +46,11 @@ TEST_F(BoletosTitulos, TheListsBoletoButtonIssuesTheOpenTitleAndRecordsWhyTheSet
             user.Type(dialogo.mmJustificativa, "Boletos do fechamento do mês");
             user.Click(dialogo.B_Imprime);
         });
+        // The settled title says at once why it got none.
+        const QString numero =
+            SelectValue("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 5")
+                .AsString();
+        user.Expect("Boleto não gerado:\r\nTítulo " + numero + ": Não é permitido gerar boleto de títulos liquidados!");
         user.Click(lista.b_Boleto);
         user.Click(lista.B_Sair);
     });
@@ -128,6 +133,8 @@ TEST_F(BoletosTitulos, TheWebAgreementsBoletosAreRegisteredRemittedAndCollectedT
 
             // The test titles and their boletos, registered at the service.
             user.Type(detalhe.EDT_SalvarBoletosEm, pasta);
+            // A folder typed without the dialog takes the name that the dialog proposes.
+            user.Expect("Boletos salvos em: " + pasta + "boletosHomolog.pdf");
             user.Click(detalhe.B_GerarBoletos);
             ASSERT_EQ(servico.Boletos().size(), 2);
             user.Click(detalhe.B_P2);

@@ -256,6 +256,12 @@ TEST_F(CaminhoVendas, OneNoteIsCancelledAtTheAuthorityAndAnotherReturnedWithARep
     EXPECT_EQ(nota(8, "SITUACAO"), "C") << progresso.toStdString();
     EXPECT_EQ(nota(7, "SITUACAO"), "A");
     EXPECT_TRUE(progresso.contains("Cancelamento de NF-e homologado")) << progresso.toStdString();
+    // The cancelled note's titles are settled by the cancellation, and owe the customer nothing more.
+    EXPECT_EQ(SqlRows("SELECT DISTINCT NVL2(T.DATA_BAIXA, 'baixado', 'aberto') || '|' || "
+                      "DECODE(TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO(T.SEQUENCIAL_TITULO_RECEBER), T.VALOR, "
+                      "'cancelado', 'não cancelado') FROM TALVO_FIN.TITULO_RECEBER T, TALVO_MAT.NOTA_SAIDA N "
+                      "WHERE T.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_PEDIDO = 8"),
+              QStringList{"baixado|cancelado"});
 
     const Variant titulo7 =
         SelectValue("SELECT T.SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.TITULO_RECEBER T, "

@@ -11,6 +11,9 @@
 #include "testing/Pdf.h"
 #include "testing/Screen.h"
 
+#include <algorithm>
+#include <map>
+
 #include <QThread>
 
 #include <sys/wait.h>
@@ -323,7 +326,8 @@ TEST_F(Impressao, PrintsOnlyThePendingBillsOfTheSelectionOnTheFormAndMarksThemPr
     } esperados[] = {
         {3, 77, "000001"},
         {6, 79, "12"},
-        {7, 57, Campo("SELECT CIDADE FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1")},
+        // A text longer than its box of the form is cut before the next field of its line.
+        {7, 57, Campo("SELECT CIDADE FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").left(74 - 57 - 1)},
         {7, 74, hoje.left(2)},
         {7, 78, hoje.mid(3, 2)},
         {7, 81, hoje.right(4)},
@@ -336,7 +340,7 @@ TEST_F(Impressao, PrintsOnlyThePendingBillsOfTheSelectionOnTheFormAndMarksThemPr
         {22, 15, "X"},
         {23, 18, ""}, // no consignee: no tax text
         {23, 77, "000001"},
-        {27, 5, "CARNE BOVINA RESFRIADA"},
+        {27, 5, "CARNE BOVINA R"},
         {27, 20, "48"},
         {27, 29, "CAIXAS"},
         {27, 47, "1.520,50"},
@@ -363,6 +367,19 @@ TEST_F(Impressao, PrintsOnlyThePendingBillsOfTheSelectionOnTheFormAndMarksThemPr
             EXPECT_EQ(page.FontAt(esperado.linha, esperado.coluna), esperado.fonte) << esperado.linha;
     }
     EXPECT_FALSE(page.Contains("000002"));
+    // No text runs into the next one of its line, whatever their pitches: each ends before the next begins.
+    std::map<int, std::vector<std::pair<int, int>>> extensoes;
+    for (const PlacedText& texto : page.Texts)
+        if (!texto.Text.isEmpty()) {
+            const int inicio = (texto.Column - 1) * page.Pitch;
+            extensoes[texto.Line].emplace_back(inicio,
+                                               inicio + int(texto.Text.size()) * page.CharacterWidth(texto.Font));
+        }
+    for (auto& [linha, trechos] : extensoes) {
+        std::sort(trechos.begin(), trechos.end());
+        for (size_t i = 1; i < trechos.size(); ++i)
+            EXPECT_LE(trechos[i - 1].second, trechos[i].first) << "line " << linha;
+    }
     PdfReader(job.Document()).SavePictures("ctrc");
 }
 

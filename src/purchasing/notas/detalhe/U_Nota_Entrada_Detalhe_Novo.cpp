@@ -266,7 +266,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     habilitaDesabilitaCampos();
 
     // 34-36
-    ativaDesativaTela(!IsOneOf(situacao, {"F", "C", "R", "O"}));
+    AssumeSituacao();
     exibePageControlInferior();
     if (Direito.GroupBox6.Visible())
         Direito.cxDB_RegraFinanceira.SetEnabled(!PossuiBoletimPedidoCartao(nota["SEQUENCIAL_NOTA_ENTRADA"]));
@@ -329,6 +329,11 @@ void TF_Nota_Entrada_Detalhe_Novo::LiberaAbaRelacionados()
                                                         "Sequencial_Categoria_Entrada",
                                                         MainTable["SEQUENCIAL_CATEGORIA_ENTRADA"])
                                                  .AsString() == "1");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AssumeSituacao()
+{
+    ativaDesativaTela(!IsOneOf(Situacao(), {"F", "C", "R", "O"}));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)

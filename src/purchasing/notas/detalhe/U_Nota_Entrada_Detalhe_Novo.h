@@ -418,6 +418,9 @@ public:
     static void TextoAposUltimaBarra(const QString& texto, QString& saida);
     /// Editable (true) or view (false) state of the whole screen.
     void ativaDesativaTela(bool status);
+    /// Opens or locks the screen, and turns "Fechar Nota" to reopening or back, as the note in MainTable's situation
+    /// says, as the show does.
+    void AssumeSituacao();
     /// Locks the transport tab for the models of transport documents, from the category's modalities.
     void AjustaTransportePorModelo();
     /// Takes the note's model and category as its own, so that only a change of either brings the category's

@@ -1,6 +1,7 @@
 #include "purchasing/notas/importacao/ServidorXml.h"
 
 #include "frame/Consultas.h"
+#include "frame/rotinas/Rotinas.h"
 #include "platform/core/Errors.h"
 #include "purchasing/notas/U_Nota_Entrada_Novo.sql.h"
 
@@ -45,7 +46,7 @@ QString ServidorXmlImportacao::BaixaNFe(const QString& chave) const
 bool ChaveNFeValida(const QString& chave)
 {
     static const QRegularExpression digitos("^[0-9]{44}$");
-    return digitos.match(chave).hasMatch();
+    return digitos.match(chave).hasMatch() && ValidaChaveAcesso(chave).isEmpty();
 }
 
 QString MensagemDoServidor(QString texto, const QString& delimitador)

@@ -21,7 +21,7 @@ public:
     QString BaixaNFe(const QString& chave) const;
 };
 
-/// An access key as the authority writes it: 44 digits.
+/// An access key as the authority writes it: 44 digits, the last the check digit of the others.
 bool ChaveNFeValida(const QString& chave);
 
 /// What is left of a server's error text after what comes up to its delimiter, taken off twice.

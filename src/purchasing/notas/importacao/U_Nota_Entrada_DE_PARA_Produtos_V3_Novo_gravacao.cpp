@@ -794,6 +794,9 @@ void TF_ImportacaoXml::FechaImportacao(const Variant& nota)
             editor.Sessao.SequenceNotaEntradaImportacao = nota;
             TQuery& lista = PosicionaLista(nota, CodigoEmpresa);
             editor.MainTable = lista;
+            // The editor is reused from one import to the next: it takes up this note's situation before it closes
+            // it, not the one of the note it showed last, whose close would have turned its button to reopening.
+            editor.AssumeSituacao();
             // The note closes with the freight type and modality it was imported with.
             editor.LembraModeloCategoria();
             gravaXMLNota(nota);

@@ -147,6 +147,23 @@ TEST_F(Gerador, TheTitleThroughThePayableTitleScreenCarriesTheTotalLessTheWithhe
     });
 }
 
+TEST_F(Gerador, ATitleOfTheNoteSavedWithItsDueDateAloneTakesItAsItsOriginalOne)
+{
+    const QString vencimento = DateToStr(Today() + 12);
+    Adiciona([&](TF_Nota_Entrada_Detalhe_Novo&) {
+        user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {
+            // The original due date that the note proposes is taken away, and the due date typed.
+            user.TypeAndLeave(detalhe.DBDateEdit2, "");
+            user.TypeAndLeave(detalhe.DBDateEdit3, vencimento);
+            user.Click(detalhe.B_Grava);
+        });
+    });
+    EXPECT_EQ(SqlRows("SELECT TO_CHAR(DATA_VENCIMENTO_ORIGINAL, 'DD/MM/YYYY') || '|' || "
+                      "TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY') FROM TALVO_FIN.TITULO_PAGAR "
+                      "WHERE SEQUENCIAL_NOTA_ENTRADA = 101"),
+              QStringList{vencimento + "|" + vencimento});
+}
+
 TEST_F(Gerador, NoTitleWhenTheWithheldTaxesTakeTheWholeNoteAndNoneBeyondTheTotal)
 {
     Retido(48250);

@@ -54,6 +54,14 @@ struct LoteBoleto : ScreenTest {
             user.Click(botao == "Visualiza" ? dialogo.B_Visualiza : dialogo.B_Imprime);
         });
     }
+    /// What the batch says at its end of the titles that got no boleto, each with its number and its reasons.
+    void ExpectNaoGerados(const std::vector<std::pair<int, QString>>& titulos)
+    {
+        QString texto = "Boleto não gerado:";
+        for (const auto& [titulo, motivo] : titulos)
+            texto += "\r\nTítulo " + Coluna(titulo, "NUMERO_TITULO") + ": " + motivo;
+        user.Expect(texto);
+    }
     Values Inconsistencias(int titulo)
     {
         return SelectColumn(QString("SELECT MENSAGEM FROM TALVO_FIN.TITULO_RECEB_INCONSISTENCIA "
@@ -83,6 +91,7 @@ TEST_F(LoteBoleto, GivesTheOpenTitleItsBoletoAndListsTheSettledOneAsAnInconsiste
 
     user.Expect("Confirma a geração dos boletos dos Títulos selecionados?", Answer::Yes);
     EscolheNoDialogo();
+    ExpectNaoGerados({{5, "Não é permitido gerar boleto de títulos liquidados!"}});
     user.Click(lista.b_Boleto);
 
     const QString nosso = Coluna(3, "NUMERO_TITULO_BANCO");
@@ -150,6 +159,9 @@ TEST_F(LoteBoleto, RecordsWhyATitleGetsNoBoletoAndReplacesTheOldReasons)
     Marca(lista, {1, 2});
 
     user.Expect("Confirma a geração dos boletos dos Títulos selecionados?", Answer::Yes);
+    // Told at once, in the list's order, and each title's old reasons are gone.
+    ExpectNaoGerados({{1, "Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!"},
+                      {2, "Não foi informado a Conta Corrente no Título a Receber!"}});
     user.Click(lista.b_Boleto);
 
     EXPECT_EQ(Inconsistencias(1),
@@ -165,6 +177,7 @@ TEST_F(LoteBoleto, ATitleOfAnAccountWhoseBoletosAreNotApprovedGetsTheReasonAndNo
     Marca(lista, {3});
 
     user.Expect("Confirma a geração do boleto do Título selecionado?", Answer::Yes);
+    ExpectNaoGerados({{3, MensagemBoletoNaoHomologado("15230", 1)}});
     user.Click(lista.b_Boleto);
 
     EXPECT_EQ(Inconsistencias(3), Values{MensagemBoletoNaoHomologado("15230", 1)});
@@ -201,6 +214,8 @@ TEST_F(LoteBoleto, TheDialogTellsWhyATitleMayNotHaveABoleto)
         user.Expect(motivo);
         user.Click(dialogo.B_Visualiza);
     });
+    // The batch's end says it again, with the title's number, among any others that got none.
+    ExpectNaoGerados({{3, motivo}});
     user.Click(lista.b_Boleto);
 
     EXPECT_EQ(Boletos(3), 0);

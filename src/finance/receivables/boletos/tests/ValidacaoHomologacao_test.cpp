@@ -25,7 +25,8 @@ struct ValidacaoHomologacao : ScreenTest {
     }
     /// The title marked in the list and its boleto asked for, as the user does it; `aviso` comes while it is produced.
     /// The messages that the user who pressed the dialog's button is shown, in turn.
-    void GeraBoleto(const QStringList& avisos = {}, int titulo = 3)
+    /// `recusa`, when given, is why the batch's end says the title got no boleto.
+    void GeraBoleto(const QStringList& avisos = {}, int titulo = 3, const QString& recusa = {})
     {
         auto& lista = Open(F_Titulo_Receber_Novo);
         user.ClickCell(lista.grd_TituloReceber, {"CHAVE", titulo}, "check");
@@ -36,6 +37,13 @@ struct ValidacaoHomologacao : ScreenTest {
                 user.Expect(aviso);
             user.Click(dialogo.B_Imprime);
         });
+        if (!recusa.isEmpty())
+            user.Expect("Boleto não gerado:\r\nTítulo " +
+                        SelectValue("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER "
+                                    "WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+                                    {{"T", titulo}})
+                            .AsString() +
+                        ": " + recusa);
         user.Click(lista.b_Boleto);
         lista.Close();
     }
@@ -78,7 +86,7 @@ TEST_F(ValidacaoHomologacao, AChangedNoteStopsTheBoletoAndIsTheOneDivergenceRepo
 {
     Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET UTILIZA_OBSERVACAO_BOLETO = 1, "
         "OBSERVACAO_BOLETO = 'Não receber após 30 dias.' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
-    GeraBoleto({ChaveInvalida});
+    GeraBoleto({ChaveInvalida}, 3, ChaveInvalida);
 
     EXPECT_EQ(Inconsistencias(), std::vector<Variant>{ChaveInvalida});
     EXPECT_EQ(Boletos(), 0);
@@ -115,7 +123,8 @@ TEST_F(ValidacaoHomologacao, AnAccountUnderApprovalKeepsTheKeyOfItsFirstBoletoAn
 TEST_F(ValidacaoHomologacao, AnApprovalWithoutItsKeyCountsAsAKeyOfAnotherSize)
 {
     Sql("UPDATE TALVO_FIN.HOMOLOGACAO_BOLETO SET CHAVE_BOLETO = NULL");
-    GeraBoleto({"Houve Alteração na quantidade de registro que compõem a chave de homologação!", ChaveInvalida});
+    GeraBoleto({"Houve Alteração na quantidade de registro que compõem a chave de homologação!", ChaveInvalida}, 3,
+               ChaveInvalida);
 
     EXPECT_EQ(Divergencias(), std::vector<Variant>{"ALTERAÇÃO NA QUANTIDADE DE REGISTRO QUE COMPÕEM A CHAVE: -1 > 57"});
     EXPECT_EQ(Inconsistencias(), std::vector<Variant>{ChaveInvalida});

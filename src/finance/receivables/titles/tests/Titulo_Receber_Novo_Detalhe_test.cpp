@@ -767,3 +767,17 @@ TEST_F(TituloDetalhe, AnEditorOpenedBeforeTheApprovalCannotChangeWhatWasApproved
             }
         }
 }
+
+TEST_F(TituloDetalhe, ADueDateTypedAloneIsAlsoTheOriginalOne)
+{
+    auto& detalhe = OpenNew(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    user.TypeAndLeave(detalhe.E_Numero, "5100-77");
+    user.TypeAndLeave(detalhe.Cliente.Edit, "104");
+    user.TypeAndLeave(detalhe.Empenho.Edit, "3101");
+    user.TypeAndLeave(detalhe.E_Vencimento, DateToStr(Today() + 12));
+    user.TypeAndLeave(detalhe.E_Valor, "730,00");
+    user.Click(detalhe.B_Grava);
+    EXPECT_EQ(Coluna("5100-77", "TO_CHAR(DATA_VENCIMENTO_ORIGINAL, 'DD/MM/YYYY') || '|' || "
+                                "TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY')"),
+              DateToStr(Today() + 12) + "|" + DateToStr(Today() + 12));
+}

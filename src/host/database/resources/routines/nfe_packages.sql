@@ -48,6 +48,9 @@ CREATE OR REPLACE PACKAGE BODY TALVO_NFE.PKG_NOTA_FISCAL AS
 
     -- Cancels the invoice, its open titles and the note's record. A cancellation runs it twice, the second time
     -- after the authority's answer: only the first cancels, and the second may only complete the justification.
+    -- An open title is settled for what it still owes by a settlement of the cancellation kind, dated as the
+    -- cancellation: it owes nothing more, leaves the customer's debit and shows its cancelled value. One whose boleto
+    -- was made gets first the company's instruction that withdraws it from the bank, for the next remittance.
     PROCEDURE CANCELAR_NFE(P_ID_NOTA_FISCAL NUMBER, P_REIMPRIME_NOTA NUMBER, P_JUSTIFICATIVA VARCHAR2,
                            P_DATA_CANCELAMENTO DATE, P_MOTIVO_CANCELAMENTO VARCHAR2, P_ID_RECEPCAO_FISICA VARCHAR2,
                            P_SEQUENCIA_PEDIDO_DESTINO VARCHAR2) IS
@@ -76,6 +79,35 @@ CREATE OR REPLACE PACKAGE BODY TALVO_NFE.PKG_NOTA_FISCAL AS
            SET SITUACAO = 'C'
          WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA
            AND SITUACAO = 'A';
+        INSERT INTO TALVO_FIN.INSTRUCAO_TITULO
+               (SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO_COBRANCA, DATA, DATA_CRIACAO, USUARIO, USUARIO_CRIACAO,
+                OBSERVACAO)
+        SELECT T.SEQUENCIAL_TITULO_RECEBER, P.CODIGO_INSTRUCAO_CANCELAMENTO, TRUNC(SYSDATE), SYSDATE,
+               TALVO.PKG_TALVO.GET_USUARIO, TALVO.PKG_TALVO.GET_USUARIO, 'Cancelamento da NF-e'
+          FROM TALVO_FIN.TITULO_RECEBER T, TALVO_VEN.PARAMETROS P
+         WHERE T.SEQUENCIAL_NOTA_SAIDA = V_NOTA
+           AND T.DATA_BAIXA IS NULL
+           AND P.CODIGO_EMPRESA = T.CODIGO_EMPRESA
+           AND P.CODIGO_INSTRUCAO_CANCELAMENTO IS NOT NULL
+           AND (T.LINHA_DIGITAVEL_BOLETO IS NOT NULL
+                OR EXISTS (SELECT 1 FROM TALVO_FIN.TITULO_RECEBER_BOLETO B
+                            WHERE B.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER))
+           AND NOT EXISTS (SELECT 1 FROM TALVO_FIN.INSTRUCAO_TITULO I
+                            WHERE I.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER
+                              AND I.CODIGO_INSTRUCAO_COBRANCA = P.CODIGO_INSTRUCAO_CANCELAMENTO);
+        INSERT INTO TALVO_FIN.RECEBIMENTO_FATURA
+               (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,
+                VALOR_LIQUIDO, DATA, OBSERVACAO)
+        SELECT TALVO_FIN.SQ_RECEBIMENTO_FATURA.NEXTVAL, T.SEQUENCIAL_TITULO_RECEBER,
+               (SELECT MIN(B.CODIGO_TIPO_BAIXA) FROM TALVO_FIN.TIPO_BAIXA B WHERE B.TIPO = 'N'),
+               TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER),
+               TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER),
+               TRUNC(NVL(P_DATA_CANCELAMENTO, SYSDATE)), 'Cancelamento da NF-e'
+          FROM TALVO_FIN.TITULO_RECEBER T
+         WHERE T.SEQUENCIAL_NOTA_SAIDA = V_NOTA
+           AND T.DATA_BAIXA IS NULL
+           AND TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER) > 0
+           AND EXISTS (SELECT 1 FROM TALVO_FIN.TIPO_BAIXA B WHERE B.TIPO = 'N');
     END;
 
     -- Writes the note's record again from its invoice: the issuer, the recipient and the date of issue. The last

@@ -107,9 +107,11 @@ TEST_F(Dados, AnNfeComesByItsKeyFromTheDocumentServer)
 TEST_F(Dados, WhatTheServerDoesNotHoldOrIsNoKeyIsRefused)
 {
     Abre([&](TF_Dados_XML_Novo& dialogo) {
-        // Only a key of 44 digits goes into the server's address.
+        // Only a key of 44 digits with its check digit goes into the server's address: a key mistyped by a digit is
+        // told so, not sent for the server's list of what to check in a file.
         for (const QString& texto :
-             {QString("2618087533584900011555001000001687119221333"), QString(Chave1687).replace(40, 1, "&")}) {
+             {QString("2618087533584900011555001000001687119221333"), QString(Chave1687).replace(40, 1, "&"),
+              QString(Chave1687).replace(43, 1, "2"), QString(Chave1687).replace(30, 2, "77")}) {
             user.Expect("Informe uma chave válida! Por favor Verifique!");
             user.Type(dialogo.edt_ChaveAcesso, texto);
             user.Click(dialogo.B_Importa);
@@ -120,7 +122,7 @@ TEST_F(Dados, WhatTheServerDoesNotHoldOrIsNoKeyIsRefused)
         // A key that the server does not hold is told once, in its warning.
         user.Expect("Nota Fiscal não encontrada! \nPor favor, verifique estes passos:\n\n1) Integridade do XML");
         const size_t antes = user.Dialogs().size();
-        user.Type(dialogo.edt_ChaveAcesso, "35251226541839000120550010000099991000099990");
+        user.Type(dialogo.edt_ChaveAcesso, "35251226541839000120550010000099991000099996");
         user.Click(dialogo.B_Importa);
         ASSERT_EQ(user.Dialogs().size(), antes + 1);
         EXPECT_EQ(user.Dialogs().back().kind, Msg::Warning);
@@ -407,7 +409,7 @@ TEST_F(Dados, TheDanfeOfTheKeyComesFromTheServerAndOpensOnTheDesktop)
                               "9221 3331"));
 
     // A key that the server does not hold opens nothing, not even the file of an earlier DANFE.
-    const QString outra = "35251226541839000120550010000099991000099990";
+    const QString outra = "35251226541839000120550010000099991000099996";
     WriteTextFile(TempFolder() + outra + ".pdf", "antigo");
     tela.nChaveAcesso = outra;
     user.Expect("Não foi possível obter o DANFE da chave " + outra + ":\nNF-e não encontrada no servidor");

@@ -292,3 +292,41 @@ TEST_F(ImportacaoLista, TheImportedNoteOpensInTheEditorWithItsXml)
     EXPECT_TRUE(std::any_of(dialogos.begin(), dialogos.end(),
                             [](const DialogRequest& d) { return d.text.startsWith("Documento 1687 - "); }));
 }
+
+TEST_F(ImportacaoLista, ImportsInARowEachCloseTheirOwnNote)
+{
+    // The editor that shows one import's closed note is the one that closes the next: each note closes as if it
+    // were the first of the run, whatever the editor showed before.
+    struct Importacao {
+        int linha;
+        QString documento;
+        std::function<void(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&)> mapeia;
+    };
+    const Importacao importacoes[] = {
+        {1811, "7781",
+         [this](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
+             user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+             user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+         }},
+        {1687, "1687", [this](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) { Mapeia(tela); }},
+    };
+    for (const Importacao& importacao : importacoes) {
+        SCOPED_TRACE(importacao.documento.toStdString());
+        Marca(importacao.linha);
+        user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
+            importacao.mapeia(tela);
+            user.Expect("Documento " + importacao.documento + " - Dados Importados com sucesso.");
+            user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+                EXPECT_EQ(editor.MainTable["NOTA_ENTRADA"].AsString(), importacao.documento);
+                EXPECT_EQ(editor.b_conferir_nota.Caption(), "&Reabrir Nota");
+                user.Close(editor);
+            });
+            user.Click(tela.B_Grava);
+        });
+        Gera();
+        EXPECT_EQ(SelectValue("SELECT SITUACAO FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = :N",
+                              {{"N", importacao.documento}})
+                      .AsString(),
+                  "F");
+    }
+}
