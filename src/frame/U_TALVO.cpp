@@ -4,6 +4,7 @@
 #include "platform/core/Desktop.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/Text.h"
+#include "platform/ui/Dialogs.h"
 
 using sql = U_TALVO_sql;
 
@@ -46,6 +47,12 @@ TRestricoes RestricoesUsuario()
 {
     const auto row = CriaQuery(sql::Restricoes);
     return {row["NO_INSERT"].AsInteger() == 1, row["NO_UPDATE"].AsInteger() == 1, row["NO_DELETE"].AsInteger() == 1};
+}
+
+void ExigeAlteracao()
+{
+    if (RestricoesUsuario().SomenteConsulta())
+        Refuse("Usuário sem permissão. Este usuário pode apenas consultar.");
 }
 
 Variant LeConfiguracao(const QString& column)

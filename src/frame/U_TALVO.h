@@ -22,8 +22,13 @@ struct TRestricoes {
     bool NO_Insert = false;
     bool NO_Update = false;
     bool NO_Delete = false;
+
+    /// The user may only look: every action that writes, sends, cancels, approves or settles is refused to him.
+    bool SomenteConsulta() const { return NO_Insert && NO_Update && NO_Delete; }
 };
 TRestricoes RestricoesUsuario();
+/// Refuses, before anything is asked or done, when the session's user may only look.
+void ExigeAlteracao();
 
 /// The name of the screen that was shown last.
 extern QString FormAtual;

@@ -12,8 +12,8 @@ public:
     TF_EnvioPagamentos();
 
     TDBGrid Grid{this, Q_Pagamento};
-    TButton B_Novo{this, "&Novo pagamento", Icon::Add};
-    TButton B_Enviar{this, "&Enviar ao banco", Icon::Send};
+    TButton B_Novo{this, "&Novo pagamento", Icon::Add, {.changes = true}};
+    TButton B_Enviar{this, "&Enviar ao banco", Icon::Send, {.changes = true}};
     TButton B_Sair{this, "&Sair", Icon::Exit};
 
     /// Sends the current payment: the confirmation, the bank's writer, and the list again.
