@@ -2,6 +2,7 @@
 
 #include "frame/U_TALVO.sql.h"
 #include "platform/core/Desktop.h"
+#include "platform/core/Format.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Dialogs.h"
@@ -218,6 +219,19 @@ QString FormataNumeroTituloReceber(const Variant& empresa, const QString& numero
                                                   {"SEPARADOR", separador},
                                                   {"FORMATO", formato}})
         .AsString();
+}
+
+void VerificaDescontoTitulo(double valor, double desconto, bool percentual, TControl* foco)
+{
+    const double abatido = percentual ? valor * desconto / 100 : desconto;
+    if (abatido <= valor + 0.005)
+        return;
+    const QString texto = "Atenção! O desconto de " + FormatFloat("#,##0.00", desconto) + (percentual ? " %" : "") +
+                          " é maior que o valor do título (" + FormatFloat("#,##0.00", valor) +
+                          ") e o deixaria negativo. Por favor, verifique!";
+    if (foco && foco->CanFocus())
+        Refuse(texto, *foco);
+    Refuse(texto);
 }
 
 bool LiberacaoVencimentoPagar(const Variant& empresa, const Variant& fornecedor, const Variant& numeroTitulo,

@@ -5,6 +5,7 @@
 #include "frame/rotinas/Rotinas.h"
 
 class PrintImage;
+class TControl;
 
 // The session
 
@@ -104,6 +105,9 @@ Variant RegiaoUFCliente(const Variant& cliente);
 
 QString FormataNumeroTituloReceber(const Variant& empresa, const QString& numero, const Variant& parcela,
                                    const QString& separador = {}, const QString& formato = {});
+/// Refuses, with the focus there when given, a discount that takes more than the title's value and so leaves it to pay
+/// or to receive less than nothing. `percentual`: the discount is a percentage of the value.
+void VerificaDescontoTitulo(double valor, double desconto, bool percentual, TControl* foco = nullptr);
 bool LiberacaoVencimentoPagar(const Variant& empresa, const Variant& fornecedor, const Variant& numeroTitulo,
                               const QString& usuario, TDateTime vencimento);
 

@@ -548,3 +548,28 @@ TEST_F(TituloPagar, TheLocksOfATaxEntryTitleDoNotStayForTheNextTitle)
     user.Click(lista.B_Altera);
     EXPECT_EQ(Scalar("SELECT DESPESAS FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1").AsFloat(), 12.5);
 }
+
+// A discount beyond the value would leave less than nothing to pay: it is refused where it is typed, and at the save
+// when code set it.
+TEST_F(TituloPagar, ADiscountThatLeavesTheValueNegativeIsRefused)
+{
+    auto& detalhe = NovoTitulo("NF-9300", "300,00");
+    ASSERT_EQ(detalhe.MainTable["DESC_TIPO_DESCONTO"].AsString(), "%");
+    user.Expect("Atenção! O desconto de 300,00 % é maior que o valor do título (300,00) e o deixaria negativo. Por "
+                "favor, verifique!");
+    user.TypeAndLeave(detalhe.AdrockDBCalcEdit4, "300");
+    EXPECT_TRUE(detalhe.AdrockDBCalcEdit4.Focused());
+
+    user.TypeAndLeave(detalhe.AdrockDBCalcEdit4, "100");
+    user.TypeAndLeave(detalhe.DBDateEdit4, DateToStr(Today() + 5));
+    detalhe.MainTable["DESCONTO"] = 450;
+    detalhe.MainTable["DESC_TIPO_DESCONTO"] = "$";
+    user.Expect("Atenção! O desconto de 450,00 é maior que o valor do título (300,00) e o deixaria negativo. Por "
+                "favor, verifique!");
+    user.Click(detalhe.B_Grava);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.TITULO_PAGAR WHERE NUMERO_TITULO = 'NF-9300'").AsInteger(), 0);
+
+    detalhe.MainTable["DESCONTO"] = 300;
+    user.Click(detalhe.B_Grava);
+    EXPECT_EQ(Coluna("NF-9300", "VALOR || '|' || DESCONTO || '|' || TIPO_DESCONTO"), "300|300|V");
+}
