@@ -573,3 +573,30 @@ TEST_F(TituloPagar, ADiscountThatLeavesTheValueNegativeIsRefused)
     user.Click(detalhe.B_Grava);
     EXPECT_EQ(Coluna("NF-9300", "VALOR || '|' || DESCONTO || '|' || TIPO_DESCONTO"), "300|300|V");
 }
+
+// Esc and "Sair" ask about what was typed, even in the field that still has the focus, as on every editor.
+TEST_F(TituloPagar, ClosingTheDetailAsksAboutWhatWasTyped)
+{
+    user.PickRow(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 1});
+    const auto multa = [&] {
+        return Scalar("SELECT NVL(MULTA, 0) FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1").AsString();
+    };
+    const QString antes = multa();
+    for (const auto& fecha : std::vector<std::function<void(TF_Titulo_Pagar_Detalhe&)>>{
+             [&](TF_Titulo_Pagar_Detalhe&) { user.Press(Qt::Key_Escape); },
+             [&](TF_Titulo_Pagar_Detalhe& detalhe) { user.Click(detalhe.B_Sair); },
+         }) {
+        user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {
+            user.Type(detalhe.DBEdit8, "12,50");
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::Cancel);
+            fecha(detalhe);
+            EXPECT_TRUE(detalhe.Visible());
+            EXPECT_TRUE(detalhe.DBEdit8.Text().startsWith("12,5")) << detalhe.DBEdit8.Text().toStdString();
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            fecha(detalhe);
+            EXPECT_FALSE(detalhe.Visible());
+        });
+        user.Click(lista.B_Altera);
+    }
+    EXPECT_EQ(multa(), antes);
+}
