@@ -739,3 +739,20 @@ TEST_F(TituloDetalhe, ADiscountThatLeavesTheValueNegativeIsRefused)
     user.Click(detalhe.B_Grava);
     EXPECT_EQ(Coluna("5300-01", "VALOR || '|' || DESCONTO"), "800|100");
 }
+
+// Sending for approval writes the code at once: closing afterwards finds nothing left to save.
+TEST_F(TituloDetalhe, ClosingAfterSendingForApprovalAsksNothing)
+{
+    auto& detalhe = NovoTitulo("5400-01", "800,00");
+    user.Click(detalhe.B_Grava);
+    ASSERT_TRUE(lista.MainTable.Locate({{"NUMERO_TITULO", "5400-01"}}));
+    user.ExpectModal<Detalhe>([&](Detalhe& edicao) {
+        user.Expect("Deseja Enviar para Aprovação o Título à Receber?", Answer::Yes);
+        user.Click(edicao.B_EnviarAprovacao);
+        EXPECT_EQ(edicao.lblSituacaoAprovacao.Caption(), "Aguardando Aprovação");
+        user.Click(edicao.B_Sair);
+        EXPECT_FALSE(edicao.Visible());
+    });
+    user.Click(lista.B_Altera);
+    EXPECT_EQ(Coluna("5400-01", "SITUACAO_APROVACAO"), "N");
+}
