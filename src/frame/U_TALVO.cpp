@@ -5,7 +5,12 @@
 #include "platform/core/Format.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/Text.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldControl.h"
+#include "platform/ui/Form.h"
+
+#include <QRegularExpression>
 
 using sql = U_TALVO_sql;
 
@@ -143,8 +148,27 @@ void RegistraLogAuditoria(const QString& text, const QString& action, const QStr
     }
 }
 
+namespace {
+
+/// The caption of the line of the active form that edits the column, or else the column's name.
+QString NomeDoCampo(const QString& coluna)
+{
+    if (const TForm* form = Application::ActiveForm())
+        for (const TFieldControl* controle : form->ComponentsOf<TFieldControl>())
+            if (controle->IsBound() && controle->DataField().compare(coluna, Qt::CaseInsensitive) == 0 &&
+                !controle->LineCaption().isEmpty())
+                return controle->LineCaption();
+    return coluna;
+}
+
+} // namespace
+
 QString TraduzMensagemErro(const QString& text)
 {
+    // A required column left empty is named as the screen names it.
+    static const QRegularExpression obrigatorio(R"re(ORA-0140[07].*\."([^"]+)"\))re");
+    if (const auto campo = obrigatorio.match(text); campo.hasMatch())
+        return "O campo \"" + NomeDoCampo(campo.captured(1)) + "\" é obrigatório. Informe-o e grave novamente.";
     try {
         const QString readable = SelectValue(sql::MensagemErro, {{"TEXTO", text}}).AsString();
         return Trim(readable).isEmpty() ? text : readable;
