@@ -600,3 +600,15 @@ TEST_F(TituloPagar, ClosingTheDetailAsksAboutWhatWasTyped)
     }
     EXPECT_EQ(multa(), antes);
 }
+
+// The case options of the search take letters of their own: Alt+N is "Novo"'s.
+TEST_F(TituloPagar, AltNPressesNovo)
+{
+    user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {
+        EXPECT_TRUE(detalhe.MainTable->Inserting());
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(detalhe);
+    });
+    user.Press(Qt::Key_N, Qt::AltModifier);
+    EXPECT_FALSE(lista.RadioMinuscula.Focused());
+}
