@@ -14,7 +14,7 @@ public:
     TQuery Q_Retorno{this};
     TLabel Label8{this};
     /// Disabled until a reader has left something to book.
-    TSpeedButton b_processa{this, "&Processa Retorno", Icon::Run, {.enabled = false}};
+    TSpeedButton b_processa{this, "&Processa Retorno", Icon::Run, {.changes = true, .enabled = false}};
     /// The `SEQUENCIAL_ITEM_PAGAMENTO` of the item of `:ID_TITULO_PAGAR_MODALIDADE`.
     TQuery Q_LocalizaPagamento{this};
     /// 1 when the file confirms schedulings rather than payments.

@@ -5,11 +5,13 @@
 #include "frame/dialogs/U_Erro.h"
 #include "frame/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Guard.h"
+#include "platform/ui/ChangeGuard.h"
 #include "platform/ui/Dialogs.h"
 
 namespace {
 
 std::optional<ErrorHandler> errorHandler;
+std::optional<ChangeGuard> changeGuard;
 
 } // namespace
 
@@ -25,6 +27,7 @@ void StartLibrary(Session* handle)
         F_PesquisaGlobal5Report.Create();
         F_Erro.Create();
         errorHandler.emplace([](const std::exception& error) { F_Erro->Translate(error); });
+        changeGuard.emplace(ExigeAlteracao);
     }
     try {
         DataModule_Library->Attach(*handle);
@@ -36,6 +39,7 @@ void StartLibrary(Session* handle)
 
 void StopLibrary()
 {
+    changeGuard.reset();
     errorHandler.reset();
     FreeForms(ThisLibrary());
     DataModule_Library.reset();

@@ -2,8 +2,15 @@
 
 #include "frame/U_TALVO.sql.h"
 #include "platform/core/Desktop.h"
+#include "platform/core/Format.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/Text.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldControl.h"
+#include "platform/ui/Form.h"
+
+#include <QRegularExpression>
 
 using sql = U_TALVO_sql;
 
@@ -46,6 +53,12 @@ TRestricoes RestricoesUsuario()
 {
     const auto row = CriaQuery(sql::Restricoes);
     return {row["NO_INSERT"].AsInteger() == 1, row["NO_UPDATE"].AsInteger() == 1, row["NO_DELETE"].AsInteger() == 1};
+}
+
+void ExigeAlteracao()
+{
+    if (RestricoesUsuario().SomenteConsulta())
+        Refuse("Usuário sem permissão. Este usuário pode apenas consultar.");
 }
 
 Variant LeConfiguracao(const QString& column)
@@ -135,8 +148,27 @@ void RegistraLogAuditoria(const QString& text, const QString& action, const QStr
     }
 }
 
+namespace {
+
+/// The caption of the line of the active form that edits the column, or else the column's name.
+QString NomeDoCampo(const QString& coluna)
+{
+    if (const TForm* form = Application::ActiveForm())
+        for (const TFieldControl* controle : form->ComponentsOf<TFieldControl>())
+            if (controle->IsBound() && controle->DataField().compare(coluna, Qt::CaseInsensitive) == 0 &&
+                !controle->LineCaption().isEmpty())
+                return controle->LineCaption();
+    return coluna;
+}
+
+} // namespace
+
 QString TraduzMensagemErro(const QString& text)
 {
+    // A required column left empty is named as the screen names it.
+    static const QRegularExpression obrigatorio(R"re(ORA-0140[07].*\."([^"]+)"\))re");
+    if (const auto campo = obrigatorio.match(text); campo.hasMatch())
+        return "O campo \"" + NomeDoCampo(campo.captured(1)) + "\" é obrigatório. Informe-o e grave novamente.";
     try {
         const QString readable = SelectValue(sql::MensagemErro, {{"TEXTO", text}}).AsString();
         return Trim(readable).isEmpty() ? text : readable;
@@ -211,6 +243,19 @@ QString FormataNumeroTituloReceber(const Variant& empresa, const QString& numero
                                                   {"SEPARADOR", separador},
                                                   {"FORMATO", formato}})
         .AsString();
+}
+
+void VerificaDescontoTitulo(double valor, double desconto, bool percentual, TControl* foco)
+{
+    const double abatido = percentual ? valor * desconto / 100 : desconto;
+    if (abatido <= valor + 0.005)
+        return;
+    const QString texto = "Atenção! O desconto de " + FormatFloat("#,##0.00", desconto) + (percentual ? " %" : "") +
+                          " é maior que o valor do título (" + FormatFloat("#,##0.00", valor) +
+                          ") e o deixaria negativo. Por favor, verifique!";
+    if (foco && foco->CanFocus())
+        Refuse(texto, *foco);
+    Refuse(texto);
 }
 
 bool LiberacaoVencimentoPagar(const Variant& empresa, const Variant& fornecedor, const Variant& numeroTitulo,

@@ -5,6 +5,7 @@
 #include "frame/rotinas/Rotinas.h"
 
 class PrintImage;
+class TControl;
 
 // The session
 
@@ -22,8 +23,13 @@ struct TRestricoes {
     bool NO_Insert = false;
     bool NO_Update = false;
     bool NO_Delete = false;
+
+    /// The user may only look: every action that writes, sends, cancels, approves or settles is refused to him.
+    bool SomenteConsulta() const { return NO_Insert && NO_Update && NO_Delete; }
 };
 TRestricoes RestricoesUsuario();
+/// Refuses, before anything is asked or done, when the session's user may only look.
+void ExigeAlteracao();
 
 /// The name of the screen that was shown last.
 extern QString FormAtual;
@@ -99,6 +105,9 @@ Variant RegiaoUFCliente(const Variant& cliente);
 
 QString FormataNumeroTituloReceber(const Variant& empresa, const QString& numero, const Variant& parcela,
                                    const QString& separador = {}, const QString& formato = {});
+/// Refuses, with the focus there when given, a discount that takes more than the title's value and so leaves it to pay
+/// or to receive less than nothing. `percentual`: the discount is a percentage of the value.
+void VerificaDescontoTitulo(double valor, double desconto, bool percentual, TControl* foco = nullptr);
 bool LiberacaoVencimentoPagar(const Variant& empresa, const Variant& fornecedor, const Variant& numeroTitulo,
                               const QString& usuario, TDateTime vencimento);
 

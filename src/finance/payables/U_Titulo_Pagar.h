@@ -53,8 +53,9 @@ public:
     TComboBox ComboBox1{this, {}, {.chars = 26}};
     TComboBox ComboBox2{this, {}, {.chars = 10}};
     TEdit Word_Search{this, {.chars = 24}};
-    TRadioButton RadioMaiuscula{this, "&Maiúsculas"};
-    TRadioButton RadioMinuscula{this, "Mi&núsculas"};
+    // Their letters are not those of "Novo" and "Empresa".
+    TRadioButton RadioMaiuscula{this, "Maiúsc&ulas"};
+    TRadioButton RadioMinuscula{this, "Minúscu&las"};
     TRadioButton RadioIdentico{this, "&Idêntico"};
     TButton B_Pesquisa{this, "&Pesquisar", {.hint = "Pesquisar os títulos (F9)"}};
     TCheckBox CheckBox1{this, "Abertos", {.checked = true}};

@@ -689,7 +689,11 @@ void TF_Titulo_Pagar_Detalhe::FormClose(CloseAction& action)
 {
     TQuery& titulo = MainTable;
     TF_Titulo_Pagar& lista = *F_Titulo_Pagar;
-    const auto alterado = [&] { return titulo.CachedUpdates && (titulo.UpdatesPending() || RegistroAlterado(titulo)); };
+    // What is typed in the focused field counts, as on every editor; a new title that its opener filled is asked about
+    // even when the user typed nothing.
+    const auto alterado = [&] {
+        return titulo.CachedUpdates && (TemAlteracoes() || titulo.UpdatesPending() || RegistroAlterado(titulo));
+    };
     nao_gravou = false;
 
     if (lista.utiliza_devolucao == 1) {

@@ -230,6 +230,8 @@ void TF_Titulo_Pagar_Detalhe::SaiDesconto(bool doValor)
 {
     if (!Editando())
         return;
+    VerificaDescontoTitulo(MainTable["VALOR"].AsFloat(), MainTable["DESCONTO"].AsFloat(),
+                           MainTable["DESC_TIPO_DESCONTO"].AsString() == "%", &AdrockDBCalcEdit4);
     const bool comDesconto = MainTable["DESCONTO"].AsFloat() != 0;
     DBDateEdit4.SetEnabled(comDesconto);
     if (doValor) {

@@ -193,6 +193,8 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost()
         Refuse("Espécie de título não permitida para o usuário! Por favor, verifique!", Msg::Error);
     }
     AtualizaTipoDesconto();
+    VerificaDescontoTitulo(t["VALOR"].AsFloat(), t["DESCONTO"].AsFloat(), t["TIPO_DESCONTO"].AsString() == "P",
+                           &editor.AdrockDBCalcEdit4);
     if (!ValidaDataEmissaoAvulso(t))
         Abort();
 

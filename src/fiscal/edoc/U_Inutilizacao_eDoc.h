@@ -34,7 +34,7 @@ public:
     TNumEdit edtFaixaFinal{this, {.chars = 10}};
     TEdit edtMotivo{this, {.maxLength = 255, .stretch = true}};
     TComboBox cmbOperacao{this, {"0 - Entrada", "1 - Saída"}, {.chars = 12}};
-    TSpeedButton B_Grava{this, "&Inutilizar", Icon::Delete, {.hint = "Inutiliza faixa de numeração"}};
+    TSpeedButton B_Grava{this, "&Inutilizar", Icon::Delete, {.changes = true, .hint = "Inutiliza faixa de numeração"}};
 
 private:
     void Arrange();

@@ -529,34 +529,35 @@ public:
     TDBText T_DFeSituacao{this, {Q_NotasDestinadas, "DESCRICAO_SITUACAO"}};
     TDBText T_DFeModo{this, {Q_NotasDestinadas, "MODO"}};
 
-    TButton btnEnvia{this, "Envia", Icon::Send};
-    TButton btnResolve{this, "Resolve", Icon::Refresh};
-    TButton btnCancela{this, "Cancela", Icon::Cancel};
+    TButton btnEnvia{this, "Envia", Icon::Send, {.changes = true}};
+    TButton btnResolve{this, "Resolve", Icon::Refresh, {.changes = true}};
+    TButton btnCancela{this, "Cancela", Icon::Cancel, {.changes = true}};
     TButton btnImprime{this, "Imprime", Icon::Print};
     TButton btnPreview{this, "Preview", Icon::Preview};
-    TButton btnReenviaEmail{this, "Reenvia Email", Icon::Mail};
+    TButton btnReenviaEmail{this, "Reenvia Email", Icon::Mail, {.changes = true}};
     TButton btnExportaXml{this, "Exporta XML", Icon::Export};
-    TButton btnInutiliza{this, "Inutiliza", Icon::Delete};
+    TButton btnInutiliza{this, "Inutiliza", Icon::Delete, {.changes = true}};
     TButton btnDocumentos{this, "Documentos", Icon::List};
     TButton btnCertificados{this, "Certificados", Icon::Approve};
     TButton btnComprovantes{this, "Comprovantes", Icon::Print};
-    TButton btnEncerra{this, "Encerra", Icon::Approve};
+    TButton btnEncerra{this, "Encerra", Icon::Approve, {.changes = true}};
     /// Offered on the MDF-e tab, and hidden whenever the tab is set up.
-    TButton btnInserirCondutor{this, "Inserir Condutor", Icon::Add};
-    TButton btnMonitoramento{this, "Monitoramento", Icon::Search};
+    TButton btnInserirCondutor{this, "Inserir Condutor", Icon::Add, {.changes = true}};
+    TButton btnMonitoramento{this, "Monitoramento", Icon::Search, {.changes = true}};
     TButton btnTermoCompromisso{this, "Termo Compromisso", Icon::Print};
-    TButton btnDesfazer{this, "Desfazer Faturamento", Icon::Undo, {.visible = false}};
+    TButton btnDesfazer{this, "Desfazer Faturamento", Icon::Undo, {.changes = true, .visible = false}};
     TButton btnObservacoes{this, "Observações", Icon::Comment, {.visible = false}};
     TButton btnObservacoesViagem{this, "Observações", Icon::Comment};
-    TButton btnDesfazerFaturamentoCTe{this, "Desfazer Manifestação", Icon::Undo};
+    TButton btnDesfazerFaturamentoCTe{this, "Desfazer Manifestação", Icon::Undo, {.changes = true}};
     /// The insurers' endorsement of the selected CT-e, on the CT-e tab and on the trip tab.
-    TButton btnAverbarSeguroCTe{this, "Averbar Seguro", Icon::Approve};
-    TButton btnAverbarSeguroViagem{this, "Averbar Seguro", Icon::Approve};
+    TButton btnAverbarSeguroCTe{this, "Averbar Seguro", Icon::Approve, {.changes = true}};
+    TButton btnAverbarSeguroViagem{this, "Averbar Seguro", Icon::Approve, {.changes = true}};
     /// What a company without NF-e has in place of the electronic operations: its invoices printed on paper.
     TPanel Pnl_Impressao{this, {.visible = false}};
     TButton btnImprimeNota{this, "Imprime", Icon::Print, {.hint = "Imprime as notas no layout da categoria"}};
-    TButton BtnCancelaIntegral{this, "Integral", Icon::Cancel, {.hint = "Cancela a nota impressa"}};
-    TButton BtnCancelaFormulario{this, "Formulário", Icon::Undo, {.hint = "Cancela o formulário impresso"}};
+    TButton BtnCancelaIntegral{this, "Integral", Icon::Cancel, {.changes = true, .hint = "Cancela a nota impressa"}};
+    TButton BtnCancelaFormulario{
+        this, "Formulário", Icon::Undo, {.changes = true, .hint = "Cancela o formulário impresso"}};
     TButton btnComprovantePy{this, "Comprovantes", Icon::Print};
     TButton btnDocumentosPy{this, "Documentos", Icon::List};
     TGroupBox GroupOperacoes{this, "Operações"};

@@ -18,7 +18,8 @@ public:
 
     TQuery Q_Nota{this};
     TDBGrid cxGridNFeTB{this, Q_Nota};
-    TSpeedButton b_Resolver{this, "&Resolver", Icon::Refresh, {.hint = "Gerar novamente e transmitir as NFe"}};
+    TSpeedButton b_Resolver{
+        this, "&Resolver", Icon::Refresh, {.changes = true, .hint = "Gerar novamente e transmitir as NFe"}};
     TSpeedButton b_localiza{this, "&Localiza", Icon::Search};
     TButton b_SelecionarTodos{this, "Selecionar Todos", Icon::Approve};
     TButton b_DesmarcarTodos{this, "Desmarcar Todos", Icon::Cancel};

@@ -25,7 +25,7 @@ public:
     void prc_set_telaEdoc(IImplementsEdoc& p_telaEdoc);
 
     TMemo MemoObservacoes{this, {.lines = 10}};
-    TSpeedButton B_Grava{this, "&Grava", Icon::Save, {.hint = "Grava as observações"}};
+    TSpeedButton B_Grava{this, "&Grava", Icon::Save, {.changes = true, .hint = "Grava as observações"}};
 
 private:
     void Arrange();

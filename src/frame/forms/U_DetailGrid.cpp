@@ -1,5 +1,6 @@
 #include "frame/forms/U_DetailGrid.h"
 
+#include "platform/ui/FieldControl.h"
 #include "platform/ui/Grid.h"
 
 void TMainTable::operator=(TQuery& value)
@@ -61,6 +62,8 @@ void TF_DetailGrid::Abre(TQuery& query, bool TRestricoes::*restriction, void (TF
 
 bool TF_DetailGrid::ExcluiRegistro(TQuery& query, bool pergunta, Answer retorno)
 {
+    if (!query.IsEmpty())
+        ExigeAlteracao();
     if (query.IsEmpty() || !(pergunta ? Confirm("Deseja excluir registro?") : retorno == Answer::Yes))
         return false;
     MainTable = query;
@@ -104,6 +107,7 @@ std::vector<QString> Valores(const TDataSet& row)
 
 void TF_DetailGrid::Grava()
 {
+    ExigeAlteracao();
     TQuery& query = MainTable;
     // A row that the database did not hold yet has read nothing of what the statement derives from it.
     const bool novo =
@@ -262,6 +266,15 @@ void TF_DetailGrid::AplicaRestricoes()
         if (!grid->ReadOnly()) {
             grid->SetReadOnly(true);
             restauracoes.push_back([grid] { grid->SetReadOnly(false); });
+        }
+    // What can never be saved takes no typing.
+    for (TFieldControl* field : ComponentsOf<TFieldControl>())
+        if (field->IsBound() && !field->ReadOnly()) {
+            field->SetReadOnly(true);
+            restauracoes.push_back([watched = Watched(field)] {
+                if (watched)
+                    watched->SetReadOnly(false);
+            });
         }
 }
 

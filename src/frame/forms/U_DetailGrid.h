@@ -70,8 +70,8 @@ public:
     /// The form is, or is about to be, shown read-only.
     bool SaveObjectsNow = false;
 
-    TSpeedButton B_Novo{this, "&Novo", Icon::New};
-    TSpeedButton B_Grava{this, "&Grava", Icon::Save};
+    TSpeedButton B_Novo{this, "&Novo", Icon::New, {.changes = true}};
+    TSpeedButton B_Grava{this, "&Grava", Icon::Save, {.changes = true}};
     TMenuItem Novo1{this, B_Novo, "Ins"};
     TMenuItem Grava1{this, B_Grava, "Ctrl+S"};
 

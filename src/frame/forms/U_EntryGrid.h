@@ -40,9 +40,9 @@ public:
     QString Log_Talvo;
     TDBGrid* Grid = nullptr;
 
-    TSpeedButton B_Novo{this, "&Novo", Icon::New, {.hint = "Inserir um registro"}};
+    TSpeedButton B_Novo{this, "&Novo", Icon::New, {.changes = true, .hint = "Inserir um registro"}};
     TSpeedButton B_Altera{this, "&Altera", Icon::Edit, {.hint = "Abrir o registro selecionado"}};
-    TSpeedButton B_Exclui{this, "&Exclui", Icon::Delete, {.hint = "Excluir o registro selecionado"}};
+    TSpeedButton B_Exclui{this, "&Exclui", Icon::Delete, {.changes = true, .hint = "Excluir o registro selecionado"}};
     TSpeedButton B_Localiza{this, "&Localiza", Icon::Search, {.hint = "Localizar os registros"}};
     TSpeedButton B_Filtro{this, "&Filtro", Icon::Filter, {.hint = "Filtrar os registros"}};
     TSpeedButton B_Print{this, "&Imprime", Icon::Print, {.hint = "Imprimir a listagem"}};

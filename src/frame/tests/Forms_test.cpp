@@ -317,6 +317,7 @@ TEST_F(Forms, ARestrictedUserOnlyLooks)
     user.ExpectModal<TF_Agencia>([&](TF_Agencia& form) {
         EXPECT_FALSE(form.B_Grava.Enabled());
         EXPECT_FALSE(form.B_Limpa.Enabled()) << "a tool button is locked with the speed buttons";
+        EXPECT_TRUE(form.E_Nome.ReadOnly()) << "what can never be saved takes no typing";
         user.Type(form.E_Nome, "Outra");
         user.Press(Qt::Key_S, Qt::ControlModifier);
         user.Press(Qt::Key_Escape);
@@ -327,9 +328,58 @@ TEST_F(Forms, ARestrictedUserOnlyLooks)
     Sql("DELETE FROM TALVO.RESTRICAO_USUARIO");
     user.ExpectModal<TF_Agencia>([&](TF_Agencia& form) {
         EXPECT_TRUE(form.B_Limpa.Enabled());
+        EXPECT_FALSE(form.E_Nome.ReadOnly());
         user.Click(form.B_Grava);
     });
     user.Click(lista.B_Altera);
+}
+
+// Whatever writes, sends, cancels, approves or settles is refused to the user who may only look, before its handler
+// asks anything; the save and the delete of the editors are refused even when code calls them.
+TEST_F(Forms, AUserWhoMayOnlyLookIsRefusedEveryChangeBeforeAnyQuestion)
+{
+    constexpr char Recusa[] = "Usuário sem permissão. Este usuário pode apenas consultar.";
+    LoginAs("CONSULTA");
+    auto& lista = Open(F_Agencias);
+    bool enviado = false;
+    TButton envia{&lista, "Envia", Icon::Send, {.changes = true}};
+    TMenuItem cancela{&lista, "Cancela"};
+    for (Event<>* evento : {&envia.OnClick, &cancela.OnClick})
+        *evento = [&] {
+            if (Confirm("Confirma?"))
+                enviado = true;
+        };
+    cancela.SetChanges(true);
+    TMenuItem menuDoBotao{&lista, envia};
+    EXPECT_TRUE(menuDoBotao.Changes());
+
+    for (const auto& acao : std::vector<std::function<void()>>{
+             [&] { envia.Click(); },
+             [&] { cancela.Click(); },
+             [&] { menuDoBotao.Click(); },
+             [&] { lista.B_Exclui.Click(); },
+             [&] { F_Agencia->ExcluiRegistro(lista.MainTable); },
+             [&] {
+                 lista.MainTable.Edit();
+                 lista.MainTable["NOME"] = "Outra";
+                 F_Agencia->MainTable = lista.MainTable;
+                 F_Agencia->Grava();
+             },
+         }) {
+        user.Expect(Recusa);
+        EXPECT_THROW(acao(), EAbort);
+        user.Verify();
+    }
+    EXPECT_FALSE(enviado);
+    lista.MainTable.CancelUpdates();
+    EXPECT_NE(StoredName(1), "Outra");
+    EXPECT_FALSE(StoredName(1).IsNull());
+
+    // A user who may only not update is no user who only looks.
+    Sql("UPDATE TALVO.RESTRICAO_USUARIO SET NO_INSERT = 0 WHERE USERNAME = 'CONSULTA'");
+    user.Expect("Confirma?", Answer::Yes);
+    envia.Click();
+    EXPECT_TRUE(enviado);
 }
 
 TEST_F(Forms, AnEntryPointsScreenIsFreedWhenItCloses)

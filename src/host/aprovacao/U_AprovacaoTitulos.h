@@ -14,8 +14,8 @@ public:
 
     TQuery Q_Lista{this};
     TDBGrid Grid{this, Q_Lista};
-    TButton B_Aprovar{this, "&Aprovar", Icon::Ok};
-    TButton B_Reprovar{this, "&Reprovar", Icon::Cancel};
+    TButton B_Aprovar{this, "&Aprovar", Icon::Ok, {.changes = true}};
+    TButton B_Reprovar{this, "&Reprovar", Icon::Cancel, {.changes = true}};
     TButton B_Sair{this, "&Sair", Icon::Exit};
 
     /// Records the approver's decision on the chosen title: "A" approved, "R" rejected.

@@ -13,8 +13,8 @@ public:
     TNumEdit E_Pedido{this, {.chars = 10}};
     TDBText T_Cliente{this, {Q_Devolucao, "RAZAO_SOCIAL"}};
     TDBGrid Grid{this, Q_WorkItemPedido};
-    TButton B_ExcluiItem{this, "E&xclui Item", Icon::Remove};
-    TButton B_Assistente{this, "&Assistente", Icon::Run};
+    TButton B_ExcluiItem{this, "E&xclui Item", Icon::Remove, {.changes = true}};
+    TButton B_Assistente{this, "&Assistente", Icon::Run, {.changes = true}};
     TButton B_Sair{this, "&Sair", Icon::Exit};
 
 private:

@@ -16,8 +16,8 @@ public:
     TLabel L_Valores{this, "\"Valor\" soma o que se paga dos títulos; \"Valor no Arquivo\", o que o arquivo manda "
                            "pagar: um boleto vai pelo valor do documento, e os juros e a multa de um boleto em atraso "
                            "seguem à parte."};
-    TButton B_Novo{this, "&Novo pagamento", Icon::Add};
-    TButton B_Enviar{this, "&Enviar ao banco", Icon::Send};
+    TButton B_Novo{this, "&Novo pagamento", Icon::Add, {.changes = true}};
+    TButton B_Enviar{this, "&Enviar ao banco", Icon::Send, {.changes = true}};
     TButton B_Sair{this, "&Sair", Icon::Exit};
 
     /// Sends the current payment: the confirmation, the bank's writer, and the list again.

@@ -19,7 +19,7 @@ public:
     TDateEdit E_Data{this};
     TQuery Q_Modalidades{this};
     TDBGrid Grid{this, Q_Modalidades, {.lines = 10}};
-    TButton B_Gera{this, "&Gerar pagamento", Icon::Ok};
+    TButton B_Gera{this, "&Gerar pagamento", Icon::Ok, {.changes = true}};
     TButton B_Cancela{this, "&Cancelar", Icon::Cancel};
 
     /// The payment made, once the dialog closed with OK.

@@ -18,10 +18,14 @@
 
 namespace {
 
-// The host's screens over receivable and payable titles ask for the rights that the libraries' title screens read.
+// The screens of the receivable and payable titles ask for the rights that the libraries' title screens read.
 const QHash<QString, QString> RightOf{
     {"Títulos a receber", Host_sql::DireitoTitulosReceber},
     {"Aprovação de títulos a receber", Host_sql::DireitoTitulosReceber},
+    {"Liquidação de títulos", Host_sql::DireitoTitulosReceber},
+    {"Instruções de cobrança", Host_sql::DireitoTitulosReceber},
+    {"Títulos a pagar", Host_sql::DireitoTitulosPagar},
+    {"Impressão de cheques", Host_sql::DireitoTitulosPagar},
     {"Enviar pagamentos", Host_sql::DireitoTitulosPagar},
     {"Retorno de pagamentos", Host_sql::DireitoTitulosPagar},
 };

@@ -77,12 +77,13 @@ public:
     TRDprint RDprint{this, 51, 170, Seis, S20cpp};
 
     TSpeedButton B_Visualiza{this, "&Visualiza", Icon::Preview, {.hint = "Visualiza o Frete"}};
-    TSpeedButton B_Cancelar{this, "&Cancelar", Icon::Cancel, {.hint = "Cancela o Frete"}};
-    TSpeedButton B_Liberar{this, "&Liberar", Icon::Undo, {.hint = "Volta o Frete para pendente"}};
+    TSpeedButton B_Cancelar{this, "&Cancelar", Icon::Cancel, {.changes = true, .hint = "Cancela o Frete"}};
+    TSpeedButton B_Liberar{this, "&Liberar", Icon::Undo, {.changes = true, .hint = "Volta o Frete para pendente"}};
     TSpeedButton B_Manifesto{this, "&Manifesto", Icon::New, {.hint = "Manifesto de carga"}};
     TSpeedButton B_ImprimeManifesto{
         this, "&Imprime Manifesto", Icon::Print, {.hint = "Imprime relatório de conferência"}};
-    TSpeedButton B_LiberaEmissao{this, "Libera&r p/ Emissão", Icon::Unlock, {.hint = "Libera o CTRC para o CT-e"}};
+    TSpeedButton B_LiberaEmissao{
+        this, "Libera&r p/ Emissão", Icon::Unlock, {.changes = true, .hint = "Libera o CTRC para o CT-e"}};
 
 private:
     void Arrange();

@@ -60,7 +60,8 @@ public:
     TMemo Memo1{this, {.lines = 4, .maxLength = 200}};
     TButton B_ObservacaoPadrao{this, "Insere Observação Padrão (F8)"};
     TButton B_ObservacaoTransporte{this, "Insere Observação de Transporte"};
-    TSpeedButton B_GerarFrete{this, "&Gerar Frete", Icon::Run, {.hint = "Gera os fretes das notas selecionadas"}};
+    TSpeedButton B_GerarFrete{
+        this, "&Gerar Frete", Icon::Run, {.changes = true, .hint = "Gera os fretes das notas selecionadas"}};
 
 private:
     void Arrange();

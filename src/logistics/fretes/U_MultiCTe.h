@@ -41,9 +41,9 @@ public:
     TButton btnDesmarcarTodos{this, "Desmarcar Todos", Icon::Cancel};
     TButton btnInverterSelecao{this, "Inverter Seleção", Icon::Refresh};
 
-    TButton btnEnviarNFe{this, "Envia", Icon::Send};
-    TButton btnResolveNFe{this, "Resolve", Icon::Run};
-    TButton btnCancelaNFe{this, "Cancela", Icon::Cancel};
+    TButton btnEnviarNFe{this, "Envia", Icon::Send, {.changes = true}};
+    TButton btnResolveNFe{this, "Resolve", Icon::Run, {.changes = true}};
+    TButton btnCancelaNFe{this, "Cancela", Icon::Cancel, {.changes = true}};
     TButton btnVisualizaCTe{this, "Visualizar", Icon::Preview};
     TButton btnImprimeCTe{this, "Imprimir", Icon::Print};
     TButton btnVisualizaMDFe{this, "Visualizar", Icon::Preview};

@@ -1,5 +1,6 @@
 #include "platform/ui/Control.h"
 
+#include "platform/ui/ChangeGuard.h"
 #include "platform/ui/FocusKeeper.h"
 #include "platform/ui/FormList.h"
 #include "platform/ui/Menus.h"
@@ -56,7 +57,8 @@ TControl::TControl(TForm* form, QWidget* widget, const ControlOptions& options)
       enabled(options.enabled),
       visible(options.visible),
       readOnly(options.readOnly),
-      focusable(widget->focusPolicy() != Qt::NoFocus)
+      focusable(widget->focusPolicy() != Qt::NoFocus),
+      changes(options.changes)
 {
     Name = options.name;
     Tag = options.tag;
@@ -109,6 +111,13 @@ void TControl::SetVisible(bool value)
         AvailabilityChanged();
     if (TControl* label = unnamedLabel)
         label->ShowWithLine();
+}
+
+QString TControl::LineCaption() const
+{
+    if (const TControl* label = unnamedLabel)
+        return QString(label->Caption()).remove('&').trimmed();
+    return {};
 }
 
 void TControl::ShowWithLine()
@@ -284,6 +293,8 @@ void TControl::SetFocus()
 
 void TControl::Click()
 {
+    if (changes && OnClick)
+        ChangeGuard::Check();
     Fire(OnClick);
 }
 

@@ -22,7 +22,8 @@ enum class Align { Default, Left, Center, Right };
 struct ControlOptions {
     Align align = Align::Default;
     bool bold = false;
-    int chars = 0; ///< the width; without it, the control takes it from its field or its kind
+    bool changes = false; ///< the action writes, sends, cancels, approves or settles: see ChangeGuard
+    int chars = 0;        ///< the width; without it, the control takes it from its field or its kind
     bool checked = false;
     Color color = Color::Default;
     int columns = 0;       ///< of a radio group; without it, all items share one line
@@ -85,6 +86,8 @@ public:
     void SetHint(const QString& text);
     /// What the mouse shows over it: the hint, translated, with what a control adds to it.
     virtual QString ShownHint() const;
+    /// The caption that the layout gave the line that holds it, without its "&"; empty when it has none.
+    QString LineCaption() const;
 
     Color BackColor() const { return color; }
     Color FontColor() const { return fontColor; }
@@ -115,8 +118,11 @@ public:
     /// click counts as the one that brings the focus.
     virtual void FocusReturned() {}
 
-    /// Runs the click handler, even of a disabled control.
+    /// Runs the click handler, even of a disabled control; the guards first when its action changes data.
     virtual void Click();
+    /// Whether its action writes, sends, cancels, approves or settles.
+    bool Changes() const { return changes; }
+    void SetChanges(bool value) { changes = value; }
 
     /// F3 in this control clicks that button, while the button is usable.
     void SetLookupButton(TControl& button) { lookupButton = &button; }
@@ -209,6 +215,7 @@ private:
     QString caption, hint;
     Color color, fontColor;
     bool enabled, visible, readOnly, focusable;
+    bool changes;
 };
 
 /// A control that holds others.

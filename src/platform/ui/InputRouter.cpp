@@ -388,10 +388,19 @@ bool InputRouter::Press(TControl& control, const QWidget& receiver, const QMouse
     if (!control.focusable || onBackground || !control.CanFocus() || control.Focused())
         return true;
     const Watched<TControl> target = &control;
+    const int modals = FormList::Instance().modalsShown;
     control.UserAction([&] { control.SetFocus(); });
-    // After a dialog the button is up again, and its release has gone elsewhere.
-    const bool stillDown = !event.spontaneous() || (QApplication::mouseButtons() & event.button());
-    return target && target->Focused() && stillDown;
+    if (!target || !target->Focused())
+        return false;
+    if (!event.spontaneous() || (QApplication::mouseButtons() & event.button()))
+        return true;
+    // The button went up while the focus moved, and the widget will never see its release. After a dialog that
+    // release answered the dialog, and the click is over; otherwise the handlers took long enough for the user to
+    // let go, and the click is still the one that the user made.
+    if (FormList::Instance().modalsShown == modals && event.button() == Qt::LeftButton && target->ClicksItself() &&
+        target->Usable())
+        target->UserAction([&] { target->Click(); });
+    return false;
 }
 
 // Tells whether the widget must be kept from seeing the click.

@@ -1,6 +1,7 @@
 #include "platform/ui/Menus.h"
 
 #include "platform/ui/Buttons.h"
+#include "platform/ui/ChangeGuard.h"
 #include "platform/ui/FormList.h"
 #include "platform/ui/Look.h"
 #include "platform/ui/Translation.h"
@@ -109,6 +110,11 @@ bool TMenuItem::Usable() const
     return enabled && visible;
 }
 
+bool TMenuItem::Changes() const
+{
+    return changes || (button && button->Changes());
+}
+
 bool TMenuItem::Answers(const KeyEvent& key) const
 {
     return Usable() && key.Matches(shortcut);
@@ -117,6 +123,9 @@ bool TMenuItem::Answers(const KeyEvent& key) const
 void TMenuItem::Click()
 {
     const Watched<TForm> owner = static_cast<TForm*>(form.Get());
+    // The button that it stands for runs the guards itself.
+    if (changes && OnClick)
+        ChangeGuard::Check();
     const Watched<TComponent> outer = std::exchange(owner->sender, this);
     const Finally restore([&] {
         if (owner)

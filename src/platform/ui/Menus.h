@@ -59,6 +59,11 @@ public:
     /// The button that it stands for, or null.
     TCustomButton* Button() const;
 
+    /// Whether its action writes, sends, cancels, approves or settles (see ChangeGuard); one that stands for a button
+    /// follows the button.
+    bool Changes() const;
+    void SetChanges(bool value) { changes = value; }
+
     bool Usable() const;
     /// Usable, and this is its shortcut.
     bool Answers(const KeyEvent& key) const;
@@ -74,7 +79,7 @@ private:
     QString caption, shortcut;
     Icon icon;
     Watched<TControl> button;
-    bool enabled = true, visible = true, checked = false;
+    bool enabled = true, visible = true, checked = false, changes = false;
 };
 
 /// Give it to a control or to the form with SetPopupMenu.

@@ -147,7 +147,7 @@ public:
     TDBGrid grd_MultiCTE{this, Q_MultiCTE};
     TDBGrid& view_MultiCTE = grd_MultiCTE;
     TButton btnPosicinarInconcistencia{this, "", Icon::Search, {.hint = "Posicionar na Inconsistência"}};
-    TButton btnImportarMultiCTE{this, "", Icon::Download, {.hint = "Importar Multi CTe"}};
+    TButton btnImportarMultiCTE{this, "", Icon::Download, {.changes = true, .hint = "Importar Multi CTe"}};
     TPanel pnlGerandoNota{this, {.visible = false}};
     TLabel lbGerandoNota{this, "Aguarde, criando nota!", {.bold = true, .fontColor = Color::Blue}};
     /// The company's Multi CT-e parameters: category, account and cost object.
@@ -167,7 +167,7 @@ public:
     void cxButton2Click();
     /// The manifestation history of the current note's key, or of the current document's found at the authority.
     void cxEditRepository1ButtonItem1PropertiesButtonClick();
-    TButton b_mde{this, "Manifestação"};
+    TButton b_mde{this, "Manifestação", {.changes = true}};
     TProgressBar ProgressBar1{this, {.visible = false}};
     /// The recipient's event for the marked documents, chosen in a dialog.
     void b_mdeClick();
@@ -180,9 +180,11 @@ public:
         this,
         "&Gerar Nota Entrada",
         {.bold = true, .fontColor = Color::Navy, .hint = "Importar XML e Gerar Documento de Entrada"}};
-    TButton btnIgnorarImportacao{this, "Ignorar Importação", Icon::Remove};
-    TButton btnDesfazerIgnorarImportacao{this, "Desfazer Ignorar Importação", Icon::Undo, {.visible = false}};
-    TButton btnForcarDownloadXML{this, "", Icon::Download, {.enabled = false, .hint = "Forçar importação do XML"}};
+    TButton btnIgnorarImportacao{this, "Ignorar Importação", Icon::Remove, {.changes = true}};
+    TButton btnDesfazerIgnorarImportacao{
+        this, "Desfazer Ignorar Importação", Icon::Undo, {.changes = true, .visible = false}};
+    TButton btnForcarDownloadXML{
+        this, "", Icon::Download, {.changes = true, .enabled = false, .hint = "Forçar importação do XML"}};
     TButton b_SelecionarTodos{this, "", Icon::Ok, {.hint = "Selecionar Todos"}};
     TButton b_DesmarcarTodos{this, "", Icon::Cancel, {.hint = "Desmarcar Todos"}};
     TButton b_InverterSelecao{this, "", Icon::Refresh, {.hint = "Inverter Seleção"}};

@@ -98,7 +98,7 @@ public:
     TDBText T_ContabilHomolog{this, {Q_ParametrosGerais, "DESC_CONTABIL_HOMOLOG"}};
     TDBEdit DBEQuantidadeHomolog{this, {Q_ParametrosGerais, "QT_TITULOS_HOMOLOG"}, {.chars = 6}};
 
-    TButton B_Bloqueio{this, "Gravar e Bloquear", Icon::Lock};
+    TButton B_Bloqueio{this, "Gravar e Bloquear", Icon::Lock, {.changes = true}};
 
     /// 1: the next save of a row still asks about the standard-observation variables.
     int VerificaMensagemGerarObservacaoPadraoVariaveis = 1;

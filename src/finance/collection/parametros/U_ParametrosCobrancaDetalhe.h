@@ -319,18 +319,19 @@ public:
     TSpeedButton CheckGlyph{this, Icon::Ok, {.visible = false}};
     TSpeedButton RefreshGlyph{this, Icon::Refresh, {.visible = false}};
     TGroupBox GBX_HomologSync{this, "Passo 1 - Sincronizar Conta Corrente e Convênio BoletoWeb"};
-    TToolButton B_Sync{this, "Sincronizar", {.hint = "Sincronizar Conta Corrente e Convênio com o BoletoWeb"}};
+    TToolButton B_Sync{
+        this, "Sincronizar", {.changes = true, .hint = "Sincronizar Conta Corrente e Convênio com o BoletoWeb"}};
     TDBText T_UsuarioSync{this, "USUARIO_SINCRONIZACAO"};
     TDBText T_DataSync{this, "DATA_SINCRONIZACAO"};
     TDBText DBTArquivoSync{this, "NOME_ARQUIVO_SYNC"};
-    TToolButton B_P1{this, "", Icon::Ok, {.tag = 1}};
+    TToolButton B_P1{this, "", Icon::Ok, {.changes = true, .tag = 1}};
     TGroupBox GBX_HomologGerarBoletos{this, "Passo 2 - Gerar Boletos"};
     TEdit EDT_SalvarBoletosEm{this, {.chars = 40}};
     /// The name of the file that the folder button's dialog was given; the web service's boletos are written under it.
     QString NomeBoletosHomolog = "boletosHomolog.pdf";
     TToolButton B_SalvarBoletosEm{this, "", Icon::Folder};
-    TToolButton B_GerarBoletos{this, "Gerar Boletos"};
-    TToolButton B_P2{this, "", Icon::Ok, {.tag = 2}};
+    TToolButton B_GerarBoletos{this, "Gerar Boletos", {.changes = true}};
+    TToolButton B_P2{this, "", Icon::Ok, {.changes = true, .tag = 2}};
     TGroupBox GBX_HomologBoletosGerados{this, "Boletos Gerados"};
     TDBGrid CXG_BoletosHomolog{this, Q_BoletosHomolog, {.lines = 5}};
     TToolButton B_VisualizaBoleto{this, "", Icon::Print, {.hint = "Visualizar Boleto"}};
@@ -342,14 +343,14 @@ public:
     TDBText DBTArquivoRemessaGerado{this, "NOME_ARQUIVO_REMESSA"};
     TDBText T_DataRemessa{this, "DATA_REMESSA"};
     TDBText T_UsuarioRemessa{this, "USUARIO_REMESSA"};
-    TToolButton B_P3{this, "", Icon::Ok, {.tag = 3}};
+    TToolButton B_P3{this, "", Icon::Ok, {.changes = true, .tag = 3}};
     TTabSheet TBS_HomologProcessarRetorno{this, "Passo 4 - Processar Retorno"};
     TPanel PNL_Passo4TOP{this};
     TDBEdit DBEdit_NumeroRetorno{this, "SEQUENCIAL_RETORNO", {.chars = 10, .readOnly = true}};
     TSpeedButton SpdB_ProcessarRetorno{this, Icon::Search};
     TDBText T_ArquivoRetorno{this, "NOME_ARQUIVO_RETORNO"};
     TDBText T_DataRetorno{this, "DATA_RETORNO"};
-    TToolButton B_P4{this, "", Icon::Ok, {.tag = 4}};
+    TToolButton B_P4{this, "", Icon::Ok, {.changes = true, .tag = 4}};
     TTabSheet TBS_HomologFinalizar{this, "Passo 5 - Finalizar Homologação"};
     TGroupBox GBX_Termo{this, "Termo de Responsabilidade"};
     TCheckBox CHK_Termo{this, ""};
@@ -362,8 +363,9 @@ public:
     TGroupBox GBX_Finalizar{this, "Finalizar"};
     TDBText T_DataFinalizar{this, "DATA_HOMOLOG"};
     TDBText T_UsuarioFinalizar{this, "USUARIO_HOMOLOG"};
-    TButton B_FinalizarHomolog{this, "Finalizar Homologação"};
-    TButton B_ExcluirTitulos{this, "Excluir Títulos", {.hint = "Excluir Títulos de Teste", .visible = false}};
+    TButton B_FinalizarHomolog{this, "Finalizar Homologação", {.changes = true}};
+    TButton B_ExcluirTitulos{
+        this, "Excluir Títulos", {.changes = true, .hint = "Excluir Títulos de Teste", .visible = false}};
 
     // The homologation's own remittance and return, produced and read through the web service
     /// Inserts a remittance of the account, with that number, and gives it the test titles' instructions.
@@ -385,12 +387,15 @@ public:
     TQuery Q_Remessa{this, retorno_sql::Q_Remessa};
     TQuery Q_Retorno{this, retorno_sql::Q_Retorno};
     TQuery Q_ProcessaRetorno{this, retorno_sql::Q_ProcessaRetorno};
-    TToolButton B_GeraArquivoHomolog{this, "Gerar Arquivo", {.hint = "Gerar o arquivo de remessa pelo BoletoWeb"}};
+    TToolButton B_GeraArquivoHomolog{
+        this, "Gerar Arquivo", {.changes = true, .hint = "Gerar o arquivo de remessa pelo BoletoWeb"}};
     TPanel PNL_SalvarRemessaEm{this};
     TEdit EDT_SalvarRemessaEm{this, {.chars = 40}};
     TToolButton B_SalvarRemessaEm{this, "", Icon::Folder};
-    TToolButton B_ImportarArquivoRetorno{this, "Importar Arquivo", {.hint = "Importar o arquivo de retorno"}};
-    TToolButton B_ProcessarRetorno{this, "Processar Retorno", {.hint = "Baixar os títulos do retorno"}};
+    TToolButton B_ImportarArquivoRetorno{
+        this, "Importar Arquivo", {.changes = true, .hint = "Importar o arquivo de retorno"}};
+    TToolButton B_ProcessarRetorno{
+        this, "Processar Retorno", {.changes = true, .hint = "Baixar os títulos do retorno"}};
     TDBGrid CXG_ProcessaRetorno{this, Q_ProcessaRetorno, {.lines = 6}};
     QString DiretorioRetorno;
     QString ArquivoImportado;

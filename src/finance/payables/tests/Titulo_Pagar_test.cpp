@@ -574,3 +574,67 @@ TEST_F(TituloPagar, ADueDateTypedAloneIsAlsoTheOriginalOne)
                       DateToStr(Today() + caso.vencimento));
     }
 }
+
+// A discount beyond the value would leave less than nothing to pay: it is refused where it is typed, and at the save
+// when code set it.
+TEST_F(TituloPagar, ADiscountThatLeavesTheValueNegativeIsRefused)
+{
+    auto& detalhe = NovoTitulo("NF-9300", "300,00");
+    ASSERT_EQ(detalhe.MainTable["DESC_TIPO_DESCONTO"].AsString(), "%");
+    user.Expect("Atenção! O desconto de 300,00 % é maior que o valor do título (300,00) e o deixaria negativo. Por "
+                "favor, verifique!");
+    user.TypeAndLeave(detalhe.AdrockDBCalcEdit4, "300");
+    EXPECT_TRUE(detalhe.AdrockDBCalcEdit4.Focused());
+
+    user.TypeAndLeave(detalhe.AdrockDBCalcEdit4, "100");
+    user.TypeAndLeave(detalhe.DBDateEdit4, DateToStr(Today() + 5));
+    detalhe.MainTable["DESCONTO"] = 450;
+    detalhe.MainTable["DESC_TIPO_DESCONTO"] = "$";
+    user.Expect("Atenção! O desconto de 450,00 é maior que o valor do título (300,00) e o deixaria negativo. Por "
+                "favor, verifique!");
+    user.Click(detalhe.B_Grava);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.TITULO_PAGAR WHERE NUMERO_TITULO = 'NF-9300'").AsInteger(), 0);
+
+    detalhe.MainTable["DESCONTO"] = 300;
+    user.Click(detalhe.B_Grava);
+    EXPECT_EQ(Coluna("NF-9300", "VALOR || '|' || DESCONTO || '|' || TIPO_DESCONTO"), "300|300|V");
+}
+
+// Esc and "Sair" ask about what was typed, even in the field that still has the focus, as on every editor.
+TEST_F(TituloPagar, ClosingTheDetailAsksAboutWhatWasTyped)
+{
+    user.PickRow(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 1});
+    const auto multa = [&] {
+        return Scalar("SELECT NVL(MULTA, 0) FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1").AsString();
+    };
+    const QString antes = multa();
+    for (const auto& fecha : std::vector<std::function<void(TF_Titulo_Pagar_Detalhe&)>>{
+             [&](TF_Titulo_Pagar_Detalhe&) { user.Press(Qt::Key_Escape); },
+             [&](TF_Titulo_Pagar_Detalhe& detalhe) { user.Click(detalhe.B_Sair); },
+         }) {
+        user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {
+            user.Type(detalhe.DBEdit8, "12,50");
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::Cancel);
+            fecha(detalhe);
+            EXPECT_TRUE(detalhe.Visible());
+            EXPECT_TRUE(detalhe.DBEdit8.Text().startsWith("12,5")) << detalhe.DBEdit8.Text().toStdString();
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            fecha(detalhe);
+            EXPECT_FALSE(detalhe.Visible());
+        });
+        user.Click(lista.B_Altera);
+    }
+    EXPECT_EQ(multa(), antes);
+}
+
+// The case options of the search take letters of their own: Alt+N is "Novo"'s.
+TEST_F(TituloPagar, AltNPressesNovo)
+{
+    user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {
+        EXPECT_TRUE(detalhe.MainTable->Inserting());
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(detalhe);
+    });
+    user.Press(Qt::Key_N, Qt::AltModifier);
+    EXPECT_FALSE(lista.RadioMinuscula.Focused());
+}

@@ -57,9 +57,10 @@ public:
     /// The marked titles without a boleto in the boleto batch that is running.
     int BoletosNovos = 0;
 
-    TSpeedButton b_reabertura{this, "&Reabertura", Icon::Undo, {.enabled = false, .visible = false}};
+    TSpeedButton b_reabertura{this, "&Reabertura", Icon::Undo, {.changes = true, .enabled = false, .visible = false}};
     TSpeedButton b_exportar{this, "E&xportar", Icon::Export, {.hint = "Exportar os títulos marcados"}};
-    TSpeedButton b_Boleto{this, "&Boleto", Icon::Print, {.hint = "Gerar os boletos dos títulos marcados"}};
+    TSpeedButton b_Boleto{
+        this, "&Boleto", Icon::Print, {.changes = true, .hint = "Gerar os boletos dos títulos marcados"}};
     TMenuItem Exportar1{this, b_exportar};
 
     TLookupCombo DBLookupComboBox1{this, {Q_Empresa, "CODIGO_EMPRESA", "RAZAO_SOCIAL"}, {.chars = 40}};

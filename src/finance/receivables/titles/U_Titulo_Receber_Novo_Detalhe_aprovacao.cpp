@@ -59,13 +59,26 @@ void TF_Titulo_Receber_Novo_Detalhe::EnviarAprovacaoClick()
         return;
 
     const QString nova = envia ? "N" : "P";
-    try {
-        ExecutaBloco(sql::MudaSituacaoAprovacao, {{"SITUACAO", nova}, {"TITULO", titulo["CHAVE"].Value()}});
+    // The code is written at once: when it is all that changed, the row reads itself back as the database now holds
+    // it, and closing finds nothing to save.
+    const bool semAlteracoes = titulo.Editing() && !titulo.UpdatesPending() && !RegistroAlterado(titulo);
+    const auto mostra = [&] {
         titulo["SITUACAO_APROVACAO"] = nova;
         titulo["SITUACAO_APROVA"] = nova;
         titulo["DESCRICAO_SITUACAO_APROVACAO"] = envia ? "Aguardando Aprovação" : "Pendente";
         titulo["USUARIO_APROVA"] = Null;
         titulo["DATA_APROVA"] = Null;
+    };
+    try {
+        ExecutaBloco(sql::MudaSituacaoAprovacao, {{"SITUACAO", nova}, {"TITULO", titulo["CHAVE"].Value()}});
+        bool relido = false;
+        if (semAlteracoes) {
+            titulo.Cancel();
+            relido = titulo.RefreshRecord();
+            titulo.Edit();
+        }
+        if (!relido)
+            mostra();
         MostraAprovacao();
         if (envia)
             BloqueiaEmAprovacao();

@@ -346,6 +346,8 @@ void TF_Titulo_Receber_Novo_Detalhe::DescontoSaiu()
 {
     if (MainTable->Editing() && MainTable["DESCONTO"].IsNull())
         MainTable["DESCONTO"] = 0;
+    if (MainTable->Editing())
+        VerificaDescontoTitulo(MainTable["VALOR"].AsFloat(), MainTable["DESCONTO"].AsFloat(), true, &E_Desconto);
     const bool semDesconto = MainTable["DESCONTO"].AsFloat() == 0;
     if (E_Desconto.Enabled() && semDesconto && MainTable->Editing())
         MainTable["DATA_DESCONTO"] = Null;

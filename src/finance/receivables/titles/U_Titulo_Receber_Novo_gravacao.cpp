@@ -152,6 +152,8 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost()
     else if (obrigatorio && q["CODIGO_OBJETO_CUSTO"].IsNull())
         Refuse("Objeto de Custo Obrigatório", Msg::Information);
 
+    // The discount is a percentage of the value.
+    VerificaDescontoTitulo(q["VALOR"].AsFloat(), q["DESCONTO"].AsFloat(), true, editor ? &editor->E_Desconto : nullptr);
     q["TIPO_COBRANCA"] =
         BuscaCampo("TALVO_FIN.ESPECIE_COBRANCA", "TIPO", "ID_ESPECIE_COBRANCA", q["ID_ESPECIE_COBRANCA"].Value());
     if (editor) {

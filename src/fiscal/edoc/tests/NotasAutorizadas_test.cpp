@@ -168,6 +168,34 @@ TEST_F(NotasAutorizadas, TheLocalEngineSendsTheEventAndTheNoteEndsCancelledWithI
     EXPECT_TRUE(vermelhas.isEmpty()) << log;
 }
 
+// The user who may only look sees the console and its notes, and every button that would reach the authority, the
+// customer or the notes is refused before it asks anything.
+TEST_F(NotasAutorizadas, TheUserWhoMayOnlyLookCancelsSendsAndMailsNothing)
+{
+    // Taken as authorised: nothing that the user who may only look presses reaches the authority.
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL IN "
+        "(SELECT ID_NOTA_FISCAL FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 1)");
+    bool evento = false;
+    servicos.sefaz->JulgarEvento = [&](const QString&) {
+        evento = true;
+        return SefazLocal::Status{"135", "Evento registrado e vinculado a NF-e"};
+    };
+    const QStringList antes = Notas("F.SITUACAO || N.SITUACAO || NVL(F.JUSTIFICATIVA_CANCELAMENTO, '-')");
+    LoginAs("CONSULTA");
+    Console([&](TF_eDoc& tela) {
+        EXPECT_EQ(tela.GridRomaneio.DataSet()->RecordCount(), 2);
+        user.ClickCell(tela.GridRomaneio, 0, "SEL");
+        for (TButton* botao :
+             {&tela.btnCancela, &tela.btnEnvia, &tela.btnInutiliza, &tela.btnReenviaEmail, &tela.btnResolve}) {
+            user.Expect("Usuário sem permissão. Este usuário pode apenas consultar.");
+            user.Click(*botao);
+        }
+    });
+    EXPECT_FALSE(evento);
+    EXPECT_EQ(Notas("F.SITUACAO || N.SITUACAO || NVL(F.JUSTIFICATIVA_CANCELAMENTO, '-')"), antes);
+    EXPECT_TRUE(smtp.Received().empty());
+}
+
 TEST_F(NotasAutorizadas, ARefusedEventRollsTheDatabaseBackLeavesTheNoteInProcessingAndShowsTheReasonInRed)
 {
     Autoriza();

@@ -130,6 +130,10 @@ TEST_F(Libraries, EachMenuOpensWithAltAndALetterAndEachItemHasOneOfItsOwn)
     const QList<QAction*> items = financeiro.menu()->actions();
     EXPECT_EQ(items.size(), std::ranges::count(HostMenu(), QString("Financeiro"), &MenuEntry::area));
     EXPECT_TRUE(unique(letters(items))) << letters(items).toStdString();
+    QStringList captions;
+    for (const QAction* item : items)
+        captions << item->text().remove('&');
+    EXPECT_EQ(captions.count("Aprovação de títulos a receber"), 1) << captions.join(", ").toStdString();
     financeiro.menu()->close();
 }
 
@@ -147,7 +151,7 @@ TEST_F(Libraries, EachUserOpensTheEntriesOfHisWorkAndIsRefusedTheRest)
     };
     const std::vector<std::pair<QString, QStringList>> usuarios{
         {"ADMIN", de({"Cadastros", "Vendas", "Financeiro", "Fiscal", "Compras"})},
-        {"CONSULTA", de({"Cadastros", "Vendas", "Compras", "Fiscal"})},
+        {"CONSULTA", de({"Cadastros", "Vendas", "Compras", "Fiscal"}, {"Parâmetros de cobrança"})},
         {"GERENTE", de({"Vendas", "Fiscal", "Compras"}, {"Motivos de devolução"})},
         {"VENDAS",
          de({}, {"Pedidos", "Liberação de preço", "Solicitações de limite de crédito", "Devolução de produtos"})},
@@ -159,9 +163,6 @@ TEST_F(Libraries, EachUserOpensTheEntriesOfHisWorkAndIsRefusedTheRest)
         LoginAs(usuario);
         for (const MenuEntry& entrada : HostMenu()) {
             SCOPED_TRACE(entrada.caption.toStdString());
-            // The user who may only look has no rights over the titles, whose screens ask for them.
-            if (usuario == "CONSULTA" && entrada.area == "Financeiro")
-                continue;
             EXPECT_EQ(MayOpen(entrada.area, entrada.caption), concedidas.contains(entrada.caption));
             if (concedidas.contains(entrada.caption))
                 continue;

@@ -762,3 +762,31 @@ TEST_F(AfterARealModalLoop, TheOpenersControlHasTheKeyboardAgain)
     Settle();
     ExpectKeyboardOn(form.D);
 }
+
+// A press on a button that takes the focus from a field is the user's click, even when the mouse went up while the
+// field's exit handler ran: only a dialog in between, which that release answered, ends it.
+TEST_F(Focus, APressWhoseReleaseCameWhileTheFocusMovedStillClicks)
+{
+    Start();
+    form.B.SetFocus();
+    form.Events();
+    QWindow* window = form.Widget()->window()->windowHandle();
+    ASSERT_TRUE(window);
+    const QPoint at = form.Ok.Widget()->mapTo(form.Widget()->window(), form.Ok.Widget()->rect().center());
+    bool dialogo = false;
+    form.B.OnExit = [&] {
+        form.log += "-B";
+        if (dialogo)
+            Warn("aviso");
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    };
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    EXPECT_EQ(form.Events(), "-B -Box +Ok !Ok");
+
+    form.B.SetFocus();
+    form.Events();
+    dialogo = true;
+    user.Expect("aviso");
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    EXPECT_EQ(form.Events(), "-B -Box +Ok");
+}

@@ -58,7 +58,8 @@ public:
     TDateEdit edt_DataEmi{this};
     TDateEdit edt_Data{this};
     TNumEdit edt_CategoriaEntrada{this, {.chars = 8, .decimals = 0}};
-    TSpeedButton b_Pesquisa{this, Icon::Search};
+    /// Takes the focus, so that Tab from the category reaches it.
+    TButton b_Pesquisa{this, "", Icon::Search};
     TLabel lblCategoria{this};
     TLabel lbPreenchimento{this,
                            "* Preencher a Data de Entrada e Categoria para os ítens serem exibidos",

@@ -23,7 +23,8 @@ public:
     TLookupCombo ComboEmpresa{this, {Q_Empresa, "CODIGO_EMPRESA", "RAZAO_SOCIAL"}, {.chars = 44}};
     TDBGrid GridRomaneio{this, Q_Romaneio};
     TDBGrid GridPedidos{this, Q_Pedidos};
-    TSpeedButton b_faturar{this, "&Faturar", Icon::Run, {.hint = "Fatura o romaneio e os vinculados a ele"}};
+    TSpeedButton b_faturar{
+        this, "&Faturar", Icon::Run, {.changes = true, .hint = "Fatura o romaneio e os vinculados a ele"}};
     TSpeedButton b_notas{this, "&Notas Faturadas", Icon::List, {.hint = "Notas do romaneio"}};
     TSpeedButton b_editar_pedido{this, "&Editar Pedido", Icon::Edit, {.hint = "Abre o pedido selecionado"}};
     TSpeedButton b_edoc{this, "e-&Doc", Icon::Send, {.hint = "Gerencia os documentos eletrônicos dos romaneios"}};

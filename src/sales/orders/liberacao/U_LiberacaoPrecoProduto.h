@@ -40,8 +40,8 @@ public:
 
     TGroupBox GroupBox1{this, " Produtos "};
     TDBGrid DTVProduto{this, Q_Produtos, {.lines = 12}};
-    TSpeedButton B_Adiciona{this, "&Incluir", Icon::Add};
-    TSpeedButton B_Exclui{this, "&Excluir", Icon::Delete, {.enabled = false}};
+    TSpeedButton B_Adiciona{this, "&Incluir", Icon::Add, {.changes = true}};
+    TSpeedButton B_Exclui{this, "&Excluir", Icon::Delete, {.changes = true, .enabled = false}};
     TSpeedButton b_produtos{this, "&Produtos Padrão", Icon::List};
     TMenuItem Incluir1{this, B_Adiciona, "Ctrl+Ins"};
     TMenuItem Excluir1{this, B_Exclui, "Ctrl+Del"};
@@ -89,8 +89,8 @@ public:
 
     TQuery Q_ProdutosPadrao{this};
     TDBGrid DBGrid1{this, Q_ProdutosPadrao, {.lines = 12}};
-    TSpeedButton B_Adiciona{this, "&Adiciona", Icon::Add};
-    TSpeedButton B_Exclui{this, "&Exclui", Icon::Delete};
+    TSpeedButton B_Adiciona{this, "&Adiciona", Icon::Add, {.changes = true}};
+    TSpeedButton B_Exclui{this, "&Exclui", Icon::Delete, {.changes = true}};
 
 private:
     void Arrange();

@@ -136,9 +136,10 @@ public:
     TDBGrid grd_Pedido{this, MainTable};
 
     TSpeedButton B_Pesquisa_Principal{this, "Est&oque", Icon::Package, {.hint = "Consulta Saldo Estoque"}};
-    TSpeedButton B_Carregamento{this, "&Gerar Romaneio", Icon::Run, {.hint = "Gerar Romaneio"}};
-    TSpeedButton B_Cancela{this, "&Cancela", Icon::Cancel, {.hint = "Cancelar Pedido"}};
-    TSpeedButton B_MoverPedido{this, "&Mover", Icon::Swap, {.hint = "Mover o pedido para outra Empresa"}};
+    TSpeedButton B_Carregamento{this, "&Gerar Romaneio", Icon::Run, {.changes = true, .hint = "Gerar Romaneio"}};
+    TSpeedButton B_Cancela{this, "&Cancela", Icon::Cancel, {.changes = true, .hint = "Cancelar Pedido"}};
+    TSpeedButton B_MoverPedido{
+        this, "&Mover", Icon::Swap, {.changes = true, .hint = "Mover o pedido para outra Empresa"}};
     TButton b_SelecionarTodos{this, "", Icon::SelectAll, {.hint = "Selecionar Todos"}};
     TButton b_DesmarcarTodos{this, "", Icon::SelectNone, {.hint = "Desmarcar Todos"}};
     TButton b_InverterSelecao{this, "", Icon::Refresh, {.hint = "Inverter Seleção"}};

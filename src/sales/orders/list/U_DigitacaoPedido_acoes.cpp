@@ -44,6 +44,8 @@ bool TF_DigitacaoPedido::PedidoCancelado() const
 void TF_DigitacaoPedido::Ativa_Desativa_Botoes()
 {
     TF_EntryGrid5::Ativa_Desativa_Botoes();
+    // There is no order to move in an empty list.
+    B_MoverPedido.SetEnabled(MainTable.Active() && !MainTable.IsEmpty());
     if (MainTable.Active() && !MainTable.IsEmpty())
         AtualizaBotoesPedido();
 }
@@ -233,6 +235,8 @@ void TF_DigitacaoPedido::AtualizaPedidos()
 
 void TF_DigitacaoPedido::B_MoverPedidoClick()
 {
+    if (!MainTable.Active() || MainTable.IsEmpty())
+        return;
     if (MainTable["SEQUENCIAL_ROMANEIO"].AsInteger() > 0)
         Refuse("Atenção! Não é possível mover este pedido pois o mesmo já foi adicionado no Romaneio " +
                MainTable["SEQUENCIAL_ROMANEIO"].AsString() + "! Por favor verifique.");

@@ -694,20 +694,24 @@ TEST_F(TituloDetalhe, AmountsShowInTwoDecimalsAndTheDailyInterestInFour)
 {
     auto& detalhe = NovoTitulo("DEC-1", "100,00");
     ASSERT_TRUE(detalhe.E_Multa.Enabled() && detalhe.E_Mora.Enabled() && detalhe.E_Desconto.Enabled());
+    // The discount is a percentage of the value, at most 100 %.
     const struct {
         const char* typed;
         const char* amount;
         const char* interest;
+        const char* discountTyped;
+        const char* discount;
     } cases[] = {
-        {"0", "0,00", "0,0000"},
-        {"0,5", "0,50", "0,5000"},
-        {"1234,567", "1.234,57", "1.234,5670"},
-        {"-12,3", "-12,30", "-12,3000"},
+        {"0", "0,00", "0,0000", "0", "0,00"},
+        {"0,5", "0,50", "0,5000", "0,5", "0,50"},
+        {"1234,567", "1.234,57", "1.234,5670", "99,999", "100,00"},
+        {"-12,3", "-12,30", "-12,3000", "-12,3", "-12,30"},
     };
     for (const auto& each : cases) {
-        for (TCustomEdit* edit : {&detalhe.E_Multa, &detalhe.E_Mora, &detalhe.E_Desconto})
+        for (TCustomEdit* edit : {&detalhe.E_Multa, &detalhe.E_Mora})
             user.TypeAndLeave(*edit, each.typed);
-        EXPECT_EQ(detalhe.E_Desconto.DisplayText(), each.amount) << each.typed;
+        user.TypeAndLeave(detalhe.E_Desconto, each.discountTyped);
+        EXPECT_EQ(detalhe.E_Desconto.DisplayText(), each.discount) << each.typed;
         EXPECT_EQ(detalhe.E_Multa.DisplayText(), each.amount) << each.typed;
         EXPECT_EQ(detalhe.E_Mora.DisplayText(), each.interest) << each.typed;
     }
@@ -780,4 +784,44 @@ TEST_F(TituloDetalhe, ADueDateTypedAloneIsAlsoTheOriginalOne)
     EXPECT_EQ(Coluna("5100-77", "TO_CHAR(DATA_VENCIMENTO_ORIGINAL, 'DD/MM/YYYY') || '|' || "
                                 "TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY')"),
               DateToStr(Today() + 12) + "|" + DateToStr(Today() + 12));
+}
+
+// The discount is a percentage of the value: beyond 100 % it would leave less than nothing to receive, and is refused
+// where it is typed and at the save.
+TEST_F(TituloDetalhe, ADiscountThatLeavesTheValueNegativeIsRefused)
+{
+    auto& detalhe = NovoTitulo("5300-01", "800,00");
+    const QString recusa = "Atenção! O desconto de 150,00 % é maior que o valor do título (800,00) e o deixaria "
+                           "negativo. Por favor, verifique!";
+    user.Expect(recusa);
+    user.TypeAndLeave(detalhe.E_Desconto, "150");
+    EXPECT_TRUE(detalhe.E_Desconto.Focused());
+
+    user.TypeAndLeave(detalhe.E_Desconto, "0");
+    detalhe.MainTable["DESCONTO"] = 150;
+    user.Expect(recusa);
+    user.Click(detalhe.B_Grava);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = '5300-01'").AsInteger(), 0);
+
+    detalhe.MainTable["DESCONTO"] = 100;
+    detalhe.MainTable["DATA_DESCONTO"] = Today() + 5;
+    user.Click(detalhe.B_Grava);
+    EXPECT_EQ(Coluna("5300-01", "VALOR || '|' || DESCONTO"), "800|100");
+}
+
+// Sending for approval writes the code at once: closing afterwards finds nothing left to save.
+TEST_F(TituloDetalhe, ClosingAfterSendingForApprovalAsksNothing)
+{
+    auto& detalhe = NovoTitulo("5400-01", "800,00");
+    user.Click(detalhe.B_Grava);
+    ASSERT_TRUE(lista.MainTable.Locate({{"NUMERO_TITULO", "5400-01"}}));
+    user.ExpectModal<Detalhe>([&](Detalhe& edicao) {
+        user.Expect("Deseja Enviar para Aprovação o Título à Receber?", Answer::Yes);
+        user.Click(edicao.B_EnviarAprovacao);
+        EXPECT_EQ(edicao.lblSituacaoAprovacao.Caption(), "Aguardando Aprovação");
+        user.Click(edicao.B_Sair);
+        EXPECT_FALSE(edicao.Visible());
+    });
+    user.Click(lista.B_Altera);
+    EXPECT_EQ(Coluna("5400-01", "SITUACAO_APROVACAO"), "N");
 }

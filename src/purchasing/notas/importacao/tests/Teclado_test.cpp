@@ -138,3 +138,13 @@ TEST_F(ImportadaPorTeclado, TheCategorysLookUpIsF3InItsFieldAsItsHintSays)
     user.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& pesquisa) { user.Close(pesquisa); });
     user.Press(Qt::Key_F3);
 }
+
+TEST_F(ImportadaPorTeclado, TabFromTheCategoryReachesItsLookUpAndEnterOpensIt)
+{
+    auto& tela = Abre();
+    user.Focus(tela.edt_CategoriaEntrada);
+    user.Press(Qt::Key_Tab);
+    ASSERT_TRUE(tela.b_Pesquisa.Focused());
+    user.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& pesquisa) { user.Close(pesquisa); });
+    user.Press(Qt::Key_Return);
+}

@@ -1,6 +1,8 @@
 #include "sales/orders/credito/U_Solicita_Alteracao_Limite_Credito.h"
 #include "sales/orders/credito/U_Solicita_Alteracao_Limite_Credito_Detalhe.h"
 
+#include "frame/dialogs/U_Erro.h"
+#include "platform/core/Guard.h"
 #include "testing/Screen.h"
 
 namespace {
@@ -93,4 +95,22 @@ TEST_F(SolicitaLimite, RefusesUsersWithoutTheRight)
         EXPECT_FALSE(lista.Visible());
         F_Solicita_Alteracao_Limite_Credito.Free();
     }
+}
+
+// The database's refusal of an empty required column names the field as the screen does.
+TEST_F(SolicitaLimite, AnEmptyRequestNamesTheFieldThatItLacks)
+{
+    auto& lista = Open(F_Solicita_Alteracao_Limite_Credito);
+    const ErrorHandler traduzido{[](const std::exception& erro) { F_Erro->Translate(erro); }};
+    user.ExpectModal<Detalhe>([&](Detalhe& detalhe) {
+        user.ExpectModal<TF_Erro>([&](TF_Erro& erro) {
+            EXPECT_EQ(erro.Mensagem.Text(), "O campo \"Cliente\" é obrigatório. Informe-o e grave novamente.");
+            user.Click(erro.B_OK);
+        });
+        user.Click(detalhe.B_Grava);
+        EXPECT_TRUE(detalhe.Visible());
+        user.Press(Qt::Key_Escape);
+    });
+    user.Click(lista.B_Novo);
+    EXPECT_EQ(Coluna("COUNT(*)", "CODIGO_CLIENTE IS NULL"), 0);
 }

@@ -439,3 +439,58 @@ TEST_F(Pedidos, GeneratingALoadListNeedsItsRight)
     user.Expect("Atenção! Usuário sem permissão para gerar romaneio! Verifique!");
     user.Click(lista.B_Carregamento);
 }
+
+TEST_F(Pedidos, MoverIsOffWhileTheListHoldsNoOrder)
+{
+    EXPECT_TRUE(lista.MainTable.IsEmpty());
+    EXPECT_FALSE(lista.B_MoverPedido.Enabled());
+    lista.B_MoverPedido.Click();
+    Localiza();
+    EXPECT_TRUE(lista.B_MoverPedido.Enabled());
+}
+
+namespace {
+
+struct PedidosPorUsuario : ScreenTest {
+    Values Listados(const QString& usuario)
+    {
+        LoginAs(usuario);
+        user.Click(Open(F_DigitacaoPedido).B_Localiza);
+        const Values pedidos = ValoresDe(F_DigitacaoPedido->MainTable, "SEQUENCIAL_PEDIDO");
+        F_DigitacaoPedido.Free();
+        return pedidos;
+    }
+};
+
+} // namespace
+
+// The user who may only look finds every order that the others find, opens it read-only and cancels none.
+TEST_F(PedidosPorUsuario, TheUserWhoMayOnlyLookFindsWhatTheOthersFindAndChangesNothing)
+{
+    const Values vendas = Listados("VENDAS");
+    const Values todos = Listados("ADMIN");
+    ASSERT_FALSE(vendas.empty());
+    for (const Variant& pedido : vendas)
+        EXPECT_NE(std::ranges::find(todos, pedido), todos.end()) << pedido.AsString().toStdString();
+    EXPECT_EQ(Listados("CONSULTA"), todos);
+
+    auto& lista = Open(F_DigitacaoPedido);
+    user.Click(lista.B_Localiza);
+    user.PickRow(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", 1});
+    const Variant situacao = BuscaCampo("TALVO_VEN.PEDIDO", "SITUACAO", "SEQUENCIAL_PEDIDO", 1);
+    for (TControl* acao :
+         std::initializer_list<TControl*>{&lista.B_Cancela, &lista.B_MoverPedido, &lista.B_Carregamento}) {
+        user.Expect("Usuário sem permissão. Este usuário pode apenas consultar.");
+        EXPECT_THROW(acao->Click(), EAbort);
+        user.Verify();
+    }
+    user.ExpectModal<TF_DigitacaoPedidoDetalhe>([&](TF_DigitacaoPedidoDetalhe& detalhe) {
+        EXPECT_EQ(detalhe.MainTable["SEQUENCIAL_PEDIDO"].AsInteger(), 1);
+        for (const TControl* campo : std::initializer_list<const TControl*>{&detalhe.DBEdit4, &detalhe.DBEdit6})
+            EXPECT_TRUE(campo->ReadOnly());
+        EXPECT_FALSE(detalhe.B_Grava.Enabled());
+        user.Press(Qt::Key_Escape);
+    });
+    user.Click(lista.B_Altera);
+    EXPECT_EQ(BuscaCampo("TALVO_VEN.PEDIDO", "SITUACAO", "SEQUENCIAL_PEDIDO", 1), situacao);
+}
