@@ -781,9 +781,10 @@ TEST_F(TituloDetalhe, ADueDateTypedAloneIsAlsoTheOriginalOne)
     user.TypeAndLeave(detalhe.E_Vencimento, DateToStr(Today() + 12));
     user.TypeAndLeave(detalhe.E_Valor, "730,00");
     user.Click(detalhe.B_Grava);
-    EXPECT_EQ(Coluna("5100-77", "TO_CHAR(DATA_VENCIMENTO_ORIGINAL, 'DD/MM/YYYY') || '|' || "
-                                "TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY')"),
-              DateToStr(Today() + 12) + "|" + DateToStr(Today() + 12));
+    // The original is the day typed; the due date itself may move on to a working day when the typed one is not.
+    EXPECT_EQ(Coluna("5100-77", "TO_CHAR(DATA_VENCIMENTO_ORIGINAL, 'DD/MM/YYYY')"), DateToStr(Today() + 12));
+    EXPECT_EQ(Coluna("5100-77", "DECODE(SIGN(DATA_VENCIMENTO - DATA_VENCIMENTO_ORIGINAL), -1, 'antes', 'depois')"),
+              "depois");
 }
 
 // The discount is a percentage of the value: beyond 100 % it would leave less than nothing to receive, and is refused
