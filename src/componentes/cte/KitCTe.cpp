@@ -10,6 +10,7 @@
 #include "componentes/kit/KitIni.h"
 #include "componentes/kit/KitTexto.h"
 #include "platform/core/Files.h"
+#include "platform/core/Text.h"
 
 namespace cte {
 
@@ -210,9 +211,9 @@ void TKitCTe::Configuracoes(const TKitIni& ini)
 void TKitCTe::CheckConfig(const QString& /*arquivo*/)
 {
     FalhandoComo<EKitCTeException>({}, DiretorioLogErro(), [&] {
-        if (Local().isEmpty())
+        if (IsBlank(Local()))
             Recusar<EKitCTeCheckParams>(DiretorioLogErro(), "O campo Local está vazio.", {});
-        if (CNPJ.isEmpty())
+        if (IsBlank(CNPJ))
             Recusar<EKitCTeCheckParams>(DiretorioLogErro(), "O campo CNPJ está vazio.", {});
         if (CNPJ.size() != 14)
             Recusar<EKitCTeCheckParams>(DiretorioLogErro(), "O CNPJ não possui 14 dígitos. %s", CNPJ);

@@ -334,9 +334,9 @@ void TKitMDFe::Configuracoes(const TKitIni& ini, bool lendo)
 void TKitMDFe::CheckConfig()
 {
     const auto recusar = [](const QString& mensagem) { throw EKitMDFeCheckConfigException(CreateFmt, mensagem); };
-    if (UF().isEmpty())
+    if (IsBlank(UF()))
         recusar("O campo UF está vazio.");
-    if (CNPJ.isEmpty())
+    if (IsBlank(CNPJ))
         recusar("O campo CNPJ está vazio.");
     if (CNPJ.size() != 14 && CNPJ.size() != 11)
         recusar(QString("O CNPJ/CPF não possui 14 ou 11 digitos. %1").arg(CNPJ));

@@ -3,6 +3,7 @@
 #include "componentes/kit/KitLogs.h"
 #include "componentes/nfe/NFeException.h"
 #include "componentes/nfe/NFeUtils.h"
+#include "platform/core/Text.h"
 
 void TKitCustomNFe::Falhar(Falha falha, const QString& mensagem) const
 {
@@ -36,9 +37,9 @@ void TKitCustomNFe::CheckConfig()
     const auto recusar = [&](const char* motivo, const QString& valor = {}) {
         Falhar(Falha::Geral, Preencher(motivo, {valor}));
     };
-    if (UF().isEmpty())
+    if (IsBlank(UF()))
         recusar("O campo UF está vazio.");
-    if (CNPJ.isEmpty())
+    if (IsBlank(CNPJ))
         recusar("O campo CNPJ está vazio.");
     if (CNPJ.size() != 11 && CNPJ.size() != 14)
         recusar("CNPJ deve conter 14 dígitos ou 11 dígitos quando for CPF. %s", CNPJ);

@@ -181,7 +181,7 @@ void TF_Banco_Detalhe::Q_HistConcBancoAfterInsert()
 
 void TF_Banco_Detalhe::Q_HistConcBancoBeforePost()
 {
-    if (Q_HistConcBanco["HISTORICO_CORRESPONDENTE"].AsString().isEmpty())
+    if (IsBlank(Q_HistConcBanco["HISTORICO_CORRESPONDENTE"].AsString()))
         Refuse("Campo descrição precisa ser preenchido.", Msg::Information);
 }
 

@@ -597,9 +597,9 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Rateio()
 void TF_Titulo_Pagar_Detalhe::VerificaTitulo()
 {
     TQuery& titulo = MainTable;
-    if (titulo["NUMERO_TITULO"].AsString().isEmpty())
+    if (IsBlank(titulo["NUMERO_TITULO"].AsString()))
         Refuse("Numero do Titulo Precisa Ser Preenchido !", Msg::Error);
-    if (titulo["CODIGO_ESPECIE"].AsString().isEmpty())
+    if (IsBlank(titulo["CODIGO_ESPECIE"].AsString()))
         Refuse("Espécie de Título não permitida para o usuário! Por favor, verifique!", Msg::Error);
 }
 

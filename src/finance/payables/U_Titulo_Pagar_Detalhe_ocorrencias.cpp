@@ -80,9 +80,9 @@ void TF_Titulo_Pagar_Detalhe::LigaOcorrenciasEAnexos()
         Q_TituloPagarAnexos["SEQUENCIAL_TITULO_PAGAR"] = MainTable["SEQUENCIAL_TITULO_PAGAR"].Value();
     };
     Q_TituloPagarAnexos.BeforePost = [this] {
-        if (Q_TituloPagarAnexos["NOME_ARQUIVO"].AsString().isEmpty())
+        if (IsBlank(Q_TituloPagarAnexos["NOME_ARQUIVO"].AsString()))
             Refuse("OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique.", Msg::Error);
-        if (Q_TituloPagarAnexos["DESCRICAO"].AsString().isEmpty())
+        if (IsBlank(Q_TituloPagarAnexos["DESCRICAO"].AsString()))
             Refuse("OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique.",
                    Msg::Error);
     };

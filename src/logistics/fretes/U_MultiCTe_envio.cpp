@@ -67,7 +67,7 @@ void TF_MultiCTe::ValidaConfiguracaoAPI()
         Raise("Processo abortado! É necessário configurar a API de Integração Multi CTe.");
     if (Q_DadosAPI["CODIGO_FILIAL_INTEG_MULTI_CTE"].AsInteger() <= 0)
         Raise("Processo abortado! É necessário configurar o Código Filial da Integração Multi CTe.");
-    if (Q_DadosAPI["TOKEN"].AsString().isEmpty())
+    if (IsBlank(Q_DadosAPI["TOKEN"].AsString()))
         Raise("Processo abortado! É necessário configurar o Token de Integração Multi CTe na API " +
               Q_DadosAPI["NOME"].AsString() + ".");
     exibirLog("Validação das configurações da API concluído.", Color::Green);

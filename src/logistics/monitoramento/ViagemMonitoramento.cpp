@@ -3,6 +3,7 @@
 #include "frame/U_TALVO.h"
 #include "logistics/monitoramento/ViagemMonitoramento.sql.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "services/sivira/WSIntegracaoRavex.h"
 #include "services/wire/Registry.h"
 
@@ -58,11 +59,11 @@ std::optional<Parametros> LeParametros(double empresa, QString& mensagem)
         return std::nullopt;
     const Parametros lidos{par["WEB_SERVICE_URL"].AsString(), par["WEB_SERVICE_USUARIO"].AsString(),
                            par["WEB_SERVICE_SENHA"].AsString(), par["CODIGO_CANCELAMENTO"].AsString()};
-    if (lidos.url.isEmpty())
+    if (IsBlank(lidos.url))
         mensagem = "URL do webservice não está parametrizado!";
-    else if (lidos.usuario.isEmpty())
+    else if (IsBlank(lidos.usuario))
         mensagem = "O Usuário do webservice não está parametrizado!";
-    else if (lidos.senha.isEmpty())
+    else if (IsBlank(lidos.senha))
         mensagem = "A Senha do webservice não está parametrizado!";
     else
         return lidos;

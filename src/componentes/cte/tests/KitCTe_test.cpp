@@ -214,6 +214,7 @@ TEST(KitCTe, ChecksItsSettingsInOrderAndAlwaysRaisesTheBaseClass)
     configurado()->CheckConfig();
     for (const auto& [estraga, mensagem] : std::vector<std::pair<std::function<void(TKitCTe&)>, QString>>{
              {[](TKitCTe& c) { c.CNPJ.clear(); }, "O campo CNPJ está vazio."},
+             {[](TKitCTe& c) { c.CNPJ = QString(14, ' '); }, "O campo CNPJ está vazio."},
              {[](TKitCTe& c) { c.CNPJ = "1122233300018"; }, "O CNPJ não possui 14 dígitos. 1122233300018"},
              {[&](TKitCTe& c) { c.SetArquivoServidoresHom(listas + "nada.ini"); },
               "Caminho dos servidores de Homologação inválido. " + listas + "nada.ini"},

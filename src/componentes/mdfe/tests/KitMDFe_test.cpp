@@ -124,6 +124,9 @@ TEST(KitMDFe, ChecksTheSettingsInOrderBeforeARequest)
     mdfe.CheckConfig();
 
     const auto falha = [&](const QString& mensagem) { EXPECT_ERROR(mdfe.CheckConfig(), mensagem); };
+    // A document of blanks is none, whatever its length.
+    mdfe.CNPJ = QString(14, ' ');
+    falha("O campo CNPJ está vazio.");
     mdfe.CNPJ = "123";
     falha("O CNPJ/CPF não possui 14 ou 11 digitos. 123");
     mdfe.CNPJ = "52998224725";

@@ -60,6 +60,11 @@ TEST_F(Configuracao, SavesWhatItLoadsWithNoSecretInTheClear)
 TEST_F(Configuracao, NamesWhatIsWrong)
 {
     nfe.CheckConfig();
+    // A document of blanks is none, whatever its length.
+    const QString cnpj = nfe.CNPJ;
+    nfe.CNPJ = QString(14, ' ');
+    EXPECT_ERROR(nfe.CheckConfig(), "O campo CNPJ está vazio.");
+    nfe.CNPJ = cnpj;
     EXPECT_ERROR(nfe.LoadConfig(TestPath("outro.ini")), "Arquivo " + TestPath("outro.ini") + " não foi encontrado");
     EXPECT_ERROR(nfe.ObterCodigoUF("AN"), "UF AN não encontrada.");
     EXPECT_ERROR(nfe.AtualizarVersao("1.2.3"), "Parâmetro aVersao com valor inválido.");

@@ -263,6 +263,11 @@ TEST_F(Banco, AStatementHistoryNeedsItsText)
         user.Expect("Campo descrição precisa ser preenchido.");
         user.Click(dialogo.B_Grava);
         EXPECT_TRUE(dialogo.Visible());
+        // Blanks are no text.
+        user.TypeAndLeave(dialogo.DBE_Descricao, "  \t");
+        user.Expect("Campo descrição precisa ser preenchido.");
+        user.Click(dialogo.B_Grava);
+        EXPECT_TRUE(dialogo.Visible());
         user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
         user.Press(Qt::Key_Escape);
     });

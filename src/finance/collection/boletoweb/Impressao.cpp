@@ -160,6 +160,8 @@ QString ImprimeBoletos(TDataSet& titulos, const QString& modo, TLog* log, const 
             ids << boleto.RequirePrintable("idintegracao");
         pdf = BaixaPDF(http, servicos, MontaJSONImpressao(titulos, ListaCamposImpressao, ids));
     } catch (const EHttpError&) {
+        // Every failed status is told, a server's as well as a refused request's: ending quietly on a 5xx would leave
+        // the user with neither the boletos nor a word that they did not come.
         MessageDlg("Ocorreu algum Erro ao Solicitar o Processo de Geração de Boletos. ", Msg::Warning);
         Abort();
     }

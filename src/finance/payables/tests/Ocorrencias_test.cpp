@@ -114,6 +114,11 @@ TEST_F(Ocorrencias, AnAttachedFileIsStoredWholeAndOpenedFromTheTemporaryFolder)
         user.ExpectFile(origem + "Nota 7215.pdf");
         user.Press(anexo.edtArquivo, Qt::Key_F3); // as its button does
         EXPECT_EQ(anexo.MainTable["NOME_ARQUIVO"].AsString(), "Nota 7215.pdf");
+        // A description of blanks is no description.
+        user.TypeAndLeave(anexo.edtDescricao, " \t ");
+        user.Expect("OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique.");
+        user.Click(anexo.B_Grava);
+        EXPECT_TRUE(anexo.Visible());
         user.TypeAndLeave(anexo.edtDescricao, "Nota do fornecedor");
         user.Click(anexo.B_Grava);
     });

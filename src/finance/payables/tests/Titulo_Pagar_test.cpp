@@ -498,6 +498,20 @@ TEST_F(TituloPagar, AContractOfAnotherSupplierIsRefused)
     EXPECT_TRUE(detalhe.DBEdit18.Focused());
 }
 
+// A number of blanks, tabs or non-breaking spaces is no number.
+TEST_F(TituloPagar, ATitleNumberOfBlanksIsRefusedAsAnEmptyOne)
+{
+    auto& detalhe = NovoTitulo("NF-9005", "12,00");
+    for (const QString& numero : {QString("   "), QString("\t"), QString(QChar(0xA0))}) {
+        SCOPED_TRACE(numero.toUtf8().toHex().toStdString());
+        user.TypeAndLeave(detalhe.DBEdit1, numero);
+        user.Expect("Numero do Titulo Precisa Ser Preenchido !");
+        user.Click(detalhe.B_Grava);
+        EXPECT_TRUE(detalhe.Visible());
+    }
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.TITULO_PAGAR WHERE VALOR = 12").AsInteger(), 0);
+}
+
 // "Yes" on closing saves as the button does: a title without its number is refused, and nothing is stored.
 TEST_F(TituloPagar, ATitleSavedOnClosingStillNeedsItsNumber)
 {

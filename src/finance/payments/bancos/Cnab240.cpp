@@ -376,8 +376,8 @@ void Verifica(Remessa& r, TDataSet& item)
     if (!l.Transferencia() && m == "01" && Em(l["TIPO_DOCUMENTO"], {"01", "03"}) && !TryStrToFloat(NumeroDocumento(l)))
         r.Rejeita("Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!",
                   item);
-    if (r.Parametro()["VERSAO_LEIAUTE_ARQUIVO_PAGFOR"].AsString().isEmpty() ||
-        r.Parametro()["DENSIDADE_GRAVACAO_PAGFOR"].AsString().isEmpty())
+    if (!Preenchido(r.Parametro()["VERSAO_LEIAUTE_ARQUIVO_PAGFOR"].AsString()) ||
+        !Preenchido(r.Parametro()["DENSIDADE_GRAVACAO_PAGFOR"].AsString()))
         r.Rejeita("Os campos \"Versão Layout Arquivo\" e \"Densidade Gravação Remessa\" não estão preenchidos "
                   "corretamente no Cadastro do Banco " +
                       r.Parametro()["CODIGO_BANCO"].AsString(),

@@ -148,6 +148,27 @@ TEST_F(Cnab240, RefusesItemsThatTheFileWouldLeaveOut)
                                       "A modalidade de pagamento 02 não tem registro no arquivo CNAB240!"}));
 }
 
+// The bank's layout version and density are missing when they hold only blanks, as when they hold nothing.
+TEST_F(Cnab240, RefusesABankRegisterWithoutItsLayoutVersionOrDensity)
+{
+    const QString banco = Scalar("SELECT A.CODIGO_BANCO FROM TALVO_FIN.PAGAMENTO_ELETRONICO P, "
+                                 "TALVO_FIN.CONTA_CORRENTE C, TALVO_FIN.AGENCIA A WHERE P.SEQUENCIAL_PAGAMENTO = 2 AND "
+                                 "C.SEQUENCIAL_CONTA_CORRENTE = P.SEQUENCIAL_CONTA_CORRENTE AND "
+                                 "A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA")
+                              .AsString();
+    for (const char* vazio : {"VERSAO_LEIAUTE_ARQUIVO_PAGFOR = NULL", "VERSAO_LEIAUTE_ARQUIVO_PAGFOR = '   '",
+                              "DENSIDADE_GRAVACAO_PAGFOR = CHR(9)"}) {
+        SCOPED_TRACE(vazio);
+        Sql("BEGIN UPDATE TALVO_FIN.BANCO SET VERSAO_LEIAUTE_ARQUIVO_PAGFOR = '089', DENSIDADE_GRAVACAO_PAGFOR = '01600' "
+            "WHERE CODIGO_BANCO = " +
+            banco + "; UPDATE TALVO_FIN.BANCO SET " + vazio + " WHERE CODIGO_BANCO = " + banco +
+            "; DELETE FROM TALVO_FIN.LOG_REMESSA_PAGFOR; END;");
+        EXPECT_EQ(Recusas(), QStringList{"Os campos \"Versão Layout Arquivo\" e \"Densidade Gravação Remessa\" não "
+                                         "estão preenchidos corretamente no Cadastro do Banco " +
+                                         banco});
+    }
+}
+
 TEST_F(Cnab240, AnErrorWhileWritingLeavesNoFileAndThePaymentUnsent)
 {
     Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '18', VALOR_RECEITA_BRUTA_ACUMULADA = 0 "

@@ -146,7 +146,7 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoBeforePost(TDataSet& instrucao)
     instrucao["OBSERVACAO_MOSTRAR"] = instrucao["OBSERVACAO"].AsString().left(250);
     if (!instrucao["ID_BOLETIM_OCORRENCIA_DEV"].IsNull())
         Refuse(GeradaPorDevolucao, Msg::Error);
-    if (dialogo.DBEdit2.Usable() && instrucao["COMPLEMENTO"].IsNull())
+    if (dialogo.DBEdit2.Usable() && IsBlank(instrucao["COMPLEMENTO"].AsString()))
         Refuse("É necessário preencher o complemento para esta instrução! Por Favor verifique! .", Msg::Error);
 }
 

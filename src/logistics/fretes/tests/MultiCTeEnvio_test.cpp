@@ -233,6 +233,9 @@ TEST_F(MultiCTeEnvio, ASendThatItsChecksRefuseMakesNoCall)
         {"UPDATE TALVO_MAT.INTEGRACAO_API SET TOKEN = NULL WHERE ID_INTEGRACAO_API = 3",
          "UPDATE TALVO_MAT.INTEGRACAO_API SET TOKEN = 'x' WHERE ID_INTEGRACAO_API = 3",
          "Processo abortado! É necessário configurar o Token de Integração Multi CTe na API MultiCTe."},
+        {"UPDATE TALVO_MAT.INTEGRACAO_API SET TOKEN = '  ' || CHR(9) WHERE ID_INTEGRACAO_API = 3",
+         "UPDATE TALVO_MAT.INTEGRACAO_API SET TOKEN = 'x' WHERE ID_INTEGRACAO_API = 3",
+         "Processo abortado! É necessário configurar o Token de Integração Multi CTe na API MultiCTe."},
         {"UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 9002",
          "UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = 9002",
          "Existe(m) Nota(s) com a situação \"Processamento\". Para o envio do Multi CTe todas as notas deverão estar "

@@ -229,6 +229,10 @@ TEST_F(Monitoramento, OnlyACompanyThatMonitorsItsTripsHereSendsAndEachSettingIsC
         {"WEB_SERVICE_URL = NULL", "URL do webservice não está parametrizado!"},
         {"WEB_SERVICE_USUARIO = NULL", "O Usuário do webservice não está parametrizado!"},
         {"WEB_SERVICE_SENHA = NULL", "A Senha do webservice não está parametrizado!"},
+        // Blanks are no setting either.
+        {"WEB_SERVICE_URL = '   '", "URL do webservice não está parametrizado!"},
+        {"WEB_SERVICE_USUARIO = CHR(9)", "O Usuário do webservice não está parametrizado!"},
+        {"WEB_SERVICE_SENHA = ' '", "A Senha do webservice não está parametrizado!"},
     };
     for (const auto& [mudanca, mensagem] : casos) {
         Sql(QString("UPDATE TALVO_VEN.PARAMETROS SET %1 WHERE CODIGO_EMPRESA = 1").arg(mudanca));

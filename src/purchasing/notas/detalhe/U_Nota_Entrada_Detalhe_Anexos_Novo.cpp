@@ -55,9 +55,9 @@ void TAnexosNota::Q_NotaEntradaAnexosAfterInsert()
 void TAnexosNota::Q_NotaEntradaAnexosBeforePost()
 {
     TQuery& anexos = Q_NotaEntradaAnexos;
-    if (anexos["NOME_ARQUIVO"].AsString().isEmpty())
+    if (IsBlank(anexos["NOME_ARQUIVO"].AsString()))
         Refuse("OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique.", Msg::Error);
-    if (anexos["DESCRICAO"].AsString().isEmpty())
+    if (IsBlank(anexos["DESCRICAO"].AsString()))
         Refuse("OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique.",
                Msg::Error);
     // A file that cannot be read stops the post, and nothing of the attachment is stored.

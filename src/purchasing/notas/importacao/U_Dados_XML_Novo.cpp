@@ -284,7 +284,7 @@ void TF_Dados_XML_Novo::B_ImportaClick()
             if (Trim(edtCaminhoBackup.Text()).isEmpty())
                 Refuse("É necessário informar o caminho de backup dos arquivos! Por favor Verifique!",
                        edtCaminhoBackup);
-            if (edtChaveAcesso.Text().isEmpty())
+            if (IsBlank(edtChaveAcesso.Text()))
                 Refuse("É necessário informar a chave a ser localizada! Por favor Verifique!", edtChaveAcesso);
             if (edtChaveAcesso.Text().size() != 44)
                 Refuse("Informe uma chave válida! Por favor Verifique!", edtChaveAcesso);

@@ -74,6 +74,10 @@ TEST_F(Anexos, AFileIsStoredWithItsRowKeptWhenOnlyTheDescriptionChangesAndOpened
             EXPECT_TRUE(dialogo.edtDescricao.Focused());
             user.Expect("OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique.");
             user.Click(dialogo.B_Grava);
+            // A description of blanks is refused as an empty one is.
+            user.Type(dialogo.edtDescricao, QString("  ") + QChar(0xA0));
+            user.Expect("OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique.");
+            user.Click(dialogo.B_Grava);
             user.Type(dialogo.edtDescricao, "DANFE do fornecedor");
             user.Screenshot(dialogo);
             user.Click(dialogo.B_Grava);

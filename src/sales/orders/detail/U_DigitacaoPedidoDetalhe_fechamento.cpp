@@ -152,7 +152,8 @@ void TF_DigitacaoPedidoDetalhe::ValidaPedidoCliente()
         return;
     if (DBEdit12.Focused())
         SelectNext();
-    if (!IsOneOf(MainTable["PEDIDO_CLIENTE"].AsString(), {"", "S/N"})) {
+    const QString pedidoCliente = MainTable["PEDIDO_CLIENTE"].AsString();
+    if (!IsBlank(pedidoCliente) && pedidoCliente != "S/N") {
         sair = permiteFechar = true;
         return;
     }

@@ -359,7 +359,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost()
         if (q["CODIGO_ITEM_PEDIDO_CLIENTE"].AsInteger() <= 0)
             recusaEm("ATENÇÃO! É obrigatório informar o Item Pedido Cliente. Por favor verifique!",
                      item->edtItemPedidoCliente);
-        if (q["CODIGO_PRODUTO_CLIENTE"].AsString().isEmpty())
+        if (IsBlank(q["CODIGO_PRODUTO_CLIENTE"].AsString()))
             recusaEm("ATENÇÃO! É obrigatório informar o Código Produto Cliente. Por favor verifique!",
                      item->edtCodigoProdutoCliente);
     }

@@ -473,6 +473,19 @@ TEST_F(TituloDetalhe, AnInstructionIsSavedAndTheTitleReadAgainWithWhatItChanged)
     user.Click(detalhe.b_AdicionaInstrucao);
     EXPECT_EQ(lista.MainTable["ABATIMENTO"].AsFloat(), 100);
 
+    // A complement of blanks is no complement.
+    user.ExpectModal<Instrucao>([&](Instrucao& instrucao) {
+        user.TypeAndLeave(instrucao.DBEdit1, "15");
+        user.TypeAndLeave(instrucao.DBEdit2, " \t ");
+        user.Expect("É necessário preencher o complemento para esta instrução! Por Favor verifique! .");
+        user.Click(instrucao.B_Grava);
+        EXPECT_TRUE(instrucao.Visible());
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(instrucao);
+    });
+    user.Click(detalhe.b_AdicionaInstrucao);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.INSTRUCAO_TITULO WHERE CODIGO_INSTRUCAO_COBRANCA = 15"), 0);
+
     // Instructions that change the title go back newest first.
     Sql("UPDATE TALVO_RH.FUNCIONARIO SET PERMITE_EXCLUIR_INSTRUCOES = 1 WHERE USERNAME = 'ADMIN'");
     Sql("UPDATE TALVO_FIN.INSTRUCAO_TITULO SET DATA_CRIACAO = DATA_CRIACAO - 1 WHERE CODIGO_INSTRUCAO_COBRANCA = 11");

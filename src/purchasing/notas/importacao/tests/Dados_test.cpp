@@ -299,6 +299,12 @@ TEST_F(Dados, ACteFoundInAFolderByItsKeyMovesToTheBackupOnlyWhenItIsAnotherFolde
         EXPECT_EQ(dialogo.edt_ChaveAcesso.Text(), pasta);
         EXPECT_EQ(dialogo.edtCaminhoBackup.Text(), backup);
 
+        // A key of blanks is no key, not a key of the wrong length.
+        user.Expect("É necessário informar a chave a ser localizada! Por favor Verifique!");
+        user.Type(dialogo.edtChaveAcesso, "   ");
+        user.Click(dialogo.B_Importa);
+        EXPECT_TRUE(dialogo.edtChaveAcesso.Focused());
+
         user.Expect("Informe uma chave válida! Por favor Verifique!");
         user.Type(dialogo.edtChaveAcesso, chave.left(43));
         user.Click(dialogo.B_Importa);

@@ -203,6 +203,12 @@ TEST_F(Cabecalho, ACustomerThatRequiresItsPurchaseOrderNumberGetsIt)
     EXPECT_TRUE(form.Visible());
 
     user.OpenTab(form.Tab_LocalEntrega);
+    // A number of blanks is no number.
+    user.TypeAndLeave(form.DBEdit12, "   ");
+    user.Expect("Atenção! É obrigatório informar o Pedido Cliente na aba entrega! Por Favor verifique!");
+    user.Click(form.B_Grava);
+    EXPECT_TRUE(form.Visible());
+
     user.TypeAndLeave(form.DBEdit12, "OC-1200");
     user.Expect("Fechar o pedido?", Answer::Yes);
     user.Click(form.B_Grava);

@@ -92,6 +92,20 @@ INSTANTIATE_TEST_SUITE_P(
                "Agrupamento para efetuar a alteração!"}),
     [](const testing::TestParamInfo<Recusa>& info) { return info.param.causa; });
 
+// A customer that asks for its own codes on the invoice gets no product code of blanks.
+TEST_F(ItemPedido, ACustomersProductCodeOfBlanksIsNoCode)
+{
+    Sql("UPDATE TALVO_FIN.CLIENTE SET EXIGE_INF_PEDIDO_COMPRA_XML = 1 WHERE CODIGO_CLIENTE = 104");
+    auto& pedido = AbrePedido(1);
+    auto& item = AlteraLinha(pedido, 1);
+    user.TypeAndLeave(item.edtItemPedidoCliente, "1");
+    user.TypeAndLeave(item.edtCodigoProdutoCliente, " \t ");
+    user.Expect("ATENÇÃO! É obrigatório informar o Código Produto Cliente. Por favor verifique!");
+    user.Click(item.B_Grava);
+    EXPECT_TRUE(item.edtCodigoProdutoCliente.Focused());
+    EXPECT_TRUE(item.MainTable->Editing());
+}
+
 TEST_F(ItemPedido, AShippedLineKeepsItsShippingMode)
 {
     Sql("INSERT INTO TALVO_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO) VALUES (1, 1)");
