@@ -83,8 +83,7 @@ TImportacaoItem::TImportacaoItem(TF_Nota_Entrada_Detalhe_Item_Novo& editor)
                                     {"Por reboque", 13}},
                                    {.columns = 2}},
       lbValorAdicional{&editor, "Valor Adicional Renovação M. Mercante", {.visible = false}},
-      DBEditValorAdicional{
-          &editor, "IMPORT_VALOR_ADICIONAL_RENOV", {.chars = 12, .format = "###,###,##0.00", .visible = false}},
+      DBEditValorAdicional{&editor, "IMPORT_VALOR_ADICIONAL_RENOV", {.chars = 12, .format = "#0.00", .visible = false}},
       rgTipoIntermediador{
           &editor,
           "IMPORT_TIPO_INTERMEDIADOR",

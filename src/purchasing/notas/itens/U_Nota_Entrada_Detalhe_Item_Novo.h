@@ -27,8 +27,11 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
     static constexpr ControlOptions Lupa{.hint = "Pesquisar (F3)"};
     static constexpr ControlOptions Valor{.chars = 12, .format = "###,###,##0.00"};
     static constexpr ControlOptions Aliquota{.chars = 8, .format = "###,###,##0.0000"};
+    /// The rates of the observation, of the differential and of the states' shares: two decimals, no grouping.
+    static constexpr ControlOptions Percentual{.chars = 8, .format = "#0.00"};
     static constexpr ControlOptions Mostrado{.bold = true, .chars = 12};
     static constexpr ControlOptions Quantidade{.chars = 12, .format = "###,###,##0.0000"};
+    static constexpr ControlOptions QuantidadeMonofasica{.chars = 12, .format = ",0.00"};
 
 public:
     /// The detail editor must exist.
@@ -270,15 +273,15 @@ public:
     TDBEdit DBEditCSTOBS{this, "IMPRIME_OBS_CST_ICMS_NOTA", {.chars = 5}};
     TSpeedButton b_cst_obsicms{this, Icon::Search, Lupa};
     TDBText txtCstObs{this, "DESC_CST_OBS_ICMS", {.stretch = true}};
-    TDBNumEdit DBEditObsAliq{this, "IMPRIME_OBS_ALIQUOTA_ICMS", Aliquota};
-    TDBNumEdit DBEditObsAliqRed{this, "IMPRIME_OBS_ALIQUOTA_REDUCAO", Aliquota};
+    TDBNumEdit DBEditObsAliq{this, "IMPRIME_OBS_ALIQUOTA_ICMS", Percentual};
+    TDBNumEdit DBEditObsAliqRed{this, "IMPRIME_OBS_ALIQUOTA_REDUCAO", Percentual};
     TDBCurrencyEdit DBEditObsBase{this, "IMPRIME_OBS_BASE_CALCULO_ICMS", Valor};
     TDBCurrencyEdit DBEditObsValor{this, "IMPRIME_OBS_VALOR_ICMS", Valor};
 
     // Monophasic fuel ICMS (_monofasico)
     TTabSheet TSMonofasico{this, "Tributação Monofásica", {.visible = false}};
     TGroupBox gbRetencao{this, "ICMS sujeito a Retenção"};
-    TDBNumEdit BEdt_qBCMonoReten{this, "QBCMONORETEN", Quantidade};
+    TDBNumEdit BEdt_qBCMonoReten{this, "QBCMONORETEN", QuantidadeMonofasica};
     TDBCheckBox CkB_Libera_qBCMonoReten{this,
                                         "LIBERA_QBCMONORETEN",
                                         "Alterar o valor da base de cálculo",
@@ -292,7 +295,7 @@ public:
     TDBRadioGroup RdG_MotivoReducaoAdRem{
         this, "MOTREDADREM", "Motivo Redução ad rem", {{"Transporte coletivo de passageiros", "1"}, {"Outros", "9"}}};
     TGroupBox gbRetidoAnteriormente{this, "ICMS Retido Anteriormente"};
-    TDBNumEdit Edt_qBCMonoRet{this, "QBCMONORET", Quantidade};
+    TDBNumEdit Edt_qBCMonoRet{this, "QBCMONORET", QuantidadeMonofasica};
     TDBCheckBox CkB_LiberaqBCMonoRet{this,
                                      "LIBERA_QBCMONORET",
                                      "Alterar o valor da base de cálculo",
@@ -303,20 +306,20 @@ public:
         this, "LIBERA_VICMSMONORET", "Alterar o valor do imposto", {.hint = "Alterar o valor do imposto"}};
     // The rate differential: its group on the ICMS tab and its tab of the states' shares (_difal)
     TGroupBox gbDifal{this, "Diferencial de Alíquota"};
-    TDBNumEdit Edt_AliquotaEstadoOrigem{this, "ALIQUOTA_ESTADO_ORIGEM", Aliquota};
-    TDBNumEdit DBEdit37{this, "ALIQUOTA_ICMS_INTERNO", Aliquota};
-    TDBNumEdit DBEdit45{this, "DIFERENCIAL_ALIQUOTA", {.chars = 8, .enabled = false, .format = "###,###,##0.0000"}};
+    TDBNumEdit Edt_AliquotaEstadoOrigem{this, "ALIQUOTA_ESTADO_ORIGEM", Percentual};
+    TDBNumEdit DBEdit37{this, "ALIQUOTA_ICMS_INTERNO", Percentual};
+    TDBNumEdit DBEdit45{this, "DIFERENCIAL_ALIQUOTA", {.chars = 8, .enabled = false, .format = "###,###,##0.00"}};
     TDBCurrencyEdit DBEditBASEDIFERENCIAL{this, "BASE_DIFERENCIAL_ALIQUOTA", Valor};
     TDBCheckBox CKLIBERABASEDIF{this, "LIBERA_BASE_DIF_ALIQUOTA",
                                 "Alterar o valor da base de cálculo diferencial aliquota"};
     TDBCurrencyEdit Edt_ValorDiferencialAliquota{this, "VALOR_DIFERENCIAL_ALIQUOTA", Valor};
     TTabSheet tbDifal{this, "DIFAL"};
     TDBCurrencyEdit edtDifaBaseCalcUFTermino{this, "DIFAL_BASE_ICMS_DESTINO", Valor};
-    TDBNumEdit edtDifaAliquotaUFDestino{this, "DIFAL_ALIQUOTA_ICMS_DESTINO", Aliquota};
-    TDBNumEdit edtDifaAliquotaInterestadual{this, "DIFAL_ALIQUOTA_INTERESTADUAL", Aliquota};
-    TDBNumEdit edtDifaPercentualPartilha{this, "DIFAL_PERCENTUAL_PARTILHA", Aliquota};
-    TDBNumEdit edtDifaReducaoDestino{this, "DIFAL_ALIQUOTA_REDUCAO_DESTINO", Aliquota};
-    TDBNumEdit edtDifaPercentualPobreza{this, "DIFAL_PERCENTUAL_POBREZA", Aliquota};
+    TDBNumEdit edtDifaAliquotaUFDestino{this, "DIFAL_ALIQUOTA_ICMS_DESTINO", Percentual};
+    TDBNumEdit edtDifaAliquotaInterestadual{this, "DIFAL_ALIQUOTA_INTERESTADUAL", Percentual};
+    TDBNumEdit edtDifaPercentualPartilha{this, "DIFAL_PERCENTUAL_PARTILHA", Percentual};
+    TDBNumEdit edtDifaReducaoDestino{this, "DIFAL_ALIQUOTA_REDUCAO_DESTINO", Percentual};
+    TDBNumEdit edtDifaPercentualPobreza{this, "DIFAL_PERCENTUAL_POBREZA", Percentual};
     TDBCurrencyEdit edtDifaValorCombatePobreza{this, "DIFAL_VALOR_COMBATE_POBREZA", Valor};
     TDBCurrencyEdit edtDifaValorDestino{this, "DIFAL_VALOR_ICMS_DESTINO", Valor};
     TDBCurrencyEdit edtDifaValorInicio{this, "DIFAL_VALOR_ICMS_INICIO", Valor};

@@ -1051,3 +1051,39 @@ TEST_F(ItensDaNota, AnImportedNotesItemOpensWithItsCodeAndValuesLockedButItsUnit
         });
     });
 }
+
+TEST_F(Itens, TheRatesAndTheMonophasicQuantitiesShowInTheItemsFormats)
+{
+    NovoItem([&](Item& item) {
+        const struct {
+            TDBNumEdit& edit;
+            const char* campo;
+            double valor;
+            const char* mostrado;
+        } casos[] = {
+            // Rates: two decimals, no grouping.
+            {item.DBEditObsAliq, "IMPRIME_OBS_ALIQUOTA_ICMS", 12.3456, "12,35"},
+            {item.DBEditObsAliqRed, "IMPRIME_OBS_ALIQUOTA_REDUCAO", 41.1765, "41,18"},
+            {item.Edt_AliquotaEstadoOrigem, "ALIQUOTA_ESTADO_ORIGEM", 7.1264, "7,13"},
+            {item.DBEdit37, "ALIQUOTA_ICMS_INTERNO", 17.5, "17,50"},
+            {item.edtDifaAliquotaUFDestino, "DIFAL_ALIQUOTA_ICMS_DESTINO", 18, "18,00"},
+            {item.edtDifaAliquotaInterestadual, "DIFAL_ALIQUOTA_INTERESTADUAL", 4.0001, "4,00"},
+            {item.edtDifaPercentualPartilha, "DIFAL_PERCENTUAL_PARTILHA", 100, "100,00"},
+            {item.edtDifaReducaoDestino, "DIFAL_ALIQUOTA_REDUCAO_DESTINO", 33.3333, "33,33"},
+            {item.edtDifaPercentualPobreza, "DIFAL_PERCENTUAL_POBREZA", 2, "2,00"},
+            // The differential with grouping, the monophasic quantities as amounts.
+            {item.DBEdit45, "DIFERENCIAL_ALIQUOTA", 5.4321, "5,43"},
+            {item.BEdt_qBCMonoReten, "QBCMONORETEN", 1234.5678, "1.234,57"},
+            {item.Edt_qBCMonoRet, "QBCMONORET", 270.1261, "270,13"},
+            {item.BEdt_adRemICMSReten, "ADREMICMSRETEN", 1.1, "1,1000"},
+        };
+        for (const auto& c : casos) {
+            item.MainTable[c.campo] = c.valor;
+            EXPECT_EQ(c.edit.DisplayText(), c.mostrado) << c.campo;
+        }
+        item.MainTable["IMPORT_VALOR_ADICIONAL_RENOV"] = 1234.5;
+        EXPECT_EQ(item.Importacao.DBEditValorAdicional.DisplayText(), "1234,50");
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+}
