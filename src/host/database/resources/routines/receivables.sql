@@ -321,11 +321,18 @@ BEGIN
     IF NVL(:OLD.MANUAL, 0) = 1 AND :OLD.ORIGEM = 'D' AND :OLD.SITUACAO_APROVACAO IN ('N', 'A')
        AND :NEW.SITUACAO_APROVACAO IN ('N', 'A')
        AND (NVL(:OLD.VALOR, 0) <> NVL(:NEW.VALOR, 0)
+            -- A due date on a day off moves on to the next working day at each save: that is the day the approvers'
+            -- date falls due.
             OR (NVL(:OLD.DATA_VENCIMENTO, TO_DATE('01/01/1900', 'DD/MM/YYYY'))
                 <> NVL(:NEW.DATA_VENCIMENTO, TO_DATE('01/01/1900', 'DD/MM/YYYY'))
-                AND TALVO_FIN.PKG_TITULO_RECEBER.APLICANDO_INSTRUCAO = 0)
-            OR NVL(:OLD.DATA_VENCIMENTO_ORIGINAL, TO_DATE('01/01/1900', 'DD/MM/YYYY'))
-               <> NVL(:NEW.DATA_VENCIMENTO_ORIGINAL, TO_DATE('01/01/1900', 'DD/MM/YYYY'))
+                AND TALVO_FIN.PKG_TITULO_RECEBER.APLICANDO_INSTRUCAO = 0
+                AND NOT (:NEW.DATA_VENCIMENTO
+                         = TALVO_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO(:OLD.CODIGO_EMPRESA_LOCAL, :OLD.DATA_VENCIMENTO)))
+            -- An original due date left empty takes the due date itself at the save, which the approvers saw.
+            OR (NVL(:OLD.DATA_VENCIMENTO_ORIGINAL, TO_DATE('01/01/1900', 'DD/MM/YYYY'))
+                <> NVL(:NEW.DATA_VENCIMENTO_ORIGINAL, TO_DATE('01/01/1900', 'DD/MM/YYYY'))
+                AND NOT (:OLD.DATA_VENCIMENTO_ORIGINAL IS NULL
+                         AND :NEW.DATA_VENCIMENTO_ORIGINAL = :OLD.DATA_VENCIMENTO))
             OR NVL(:OLD.CODIGO_CLIENTE, -1) <> NVL(:NEW.CODIGO_CLIENTE, -1)
             OR NVL(:OLD.SEQUENCIAL_ESPECIE_TITULO, -1) <> NVL(:NEW.SEQUENCIAL_ESPECIE_TITULO, -1)) THEN
         IF :OLD.SITUACAO_APROVACAO = 'N' THEN
