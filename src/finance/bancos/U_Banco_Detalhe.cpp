@@ -128,6 +128,23 @@ void TF_Banco_Detalhe::GravaBancoParaSubLista()
     MainTable->Edit();
 }
 
+namespace {
+
+/// A product's addition or removal is written at once; one that the database refuses is taken back from the list,
+/// which then shows what is stored, and no later write carries it out unasked.
+void GravaProdutos(TQuery& produtos)
+{
+    try {
+        EmTransacao([&] { produtos.ApplyUpdates(); }, produtos.Database());
+    } catch (...) {
+        produtos.CancelUpdates();
+        throw;
+    }
+    produtos.CommitUpdates();
+}
+
+} // namespace
+
 void TF_Banco_Detalhe::B_AdicionaProdutoClick()
 {
     GravaBancoParaSubLista();
@@ -139,8 +156,7 @@ void TF_Banco_Detalhe::B_AdicionaProdutoClick()
     Q_ProdutoFinanceiro["ID_PRODUTO_FINANCEIRO"] = produto;
     Q_ProdutoFinanceiro["DESCRICAO"] =
         BuscaCampo("TALVO_FIN.PRODUTO_FINANCEIRO", "DESCRICAO", "ID_PRODUTO_FINANCEIRO", produto);
-    EmTransacao([&] { Q_ProdutoFinanceiro.ApplyUpdates(); }, Q_ProdutoFinanceiro.Database());
-    Q_ProdutoFinanceiro.CommitUpdates();
+    GravaProdutos(Q_ProdutoFinanceiro);
 }
 
 void TF_Banco_Detalhe::B_ExcluiProdutoClick()
@@ -148,8 +164,7 @@ void TF_Banco_Detalhe::B_ExcluiProdutoClick()
     if (Q_ProdutoFinanceiro.IsEmpty() || !Confirm("Deseja excluir o registro ?"))
         return;
     Q_ProdutoFinanceiro.Delete();
-    EmTransacao([&] { Q_ProdutoFinanceiro.ApplyUpdates(); }, Q_ProdutoFinanceiro.Database());
-    Q_ProdutoFinanceiro.CommitUpdates();
+    GravaProdutos(Q_ProdutoFinanceiro);
 }
 
 void TF_Banco_Detalhe::Q_ProdutoFinanceiroAfterInsert()

@@ -150,6 +150,15 @@ TEST_F(Banco, AProductIsRemovedAtOnceAfterTheQuestion)
     user.Click(detalhe.B_ExcluiProduto);
     EXPECT_EQ(SqlRows("SELECT ID_PRODUTO_FINANCEIRO FROM TALVO_FIN.BANCO_PRODUTO_FINANCEIRO WHERE CODIGO_BANCO = 1"),
               QStringList{"3"});
+
+    // A removal that the database refuses leaves the product listed, and nothing of it waits for a later save.
+    Sql("CREATE OR REPLACE TRIGGER TALVO_FIN.TG_FALHA_PRODUTO BEFORE DELETE ON TALVO_FIN.BANCO_PRODUTO_FINANCEIRO "
+        "FOR EACH ROW BEGIN RAISE_APPLICATION_ERROR(-20001, 'Produto em uso'); END;");
+    user.Expect("Deseja excluir o registro ?", Answer::Yes);
+    user.ExpectError("Produto em uso");
+    user.Click(detalhe.B_ExcluiProduto);
+    EXPECT_FALSE(detalhe.Q_ProdutoFinanceiro.UpdatesPending());
+    EXPECT_EQ(ValoresDe(detalhe.Q_ProdutoFinanceiro, "ID_PRODUTO_FINANCEIRO"), (std::vector<Variant>{3}));
 }
 
 TEST_F(Banco, EachChequeDialogEditsItsLineAndColumnOfTheBank)

@@ -7,6 +7,19 @@
 
 using sql = U_Nota_Entrada_Detalhe_Novo_boletins_sql;
 
+namespace {
+
+/// The note's products value and total as they were before a bulletin came or went.
+void RestauraValores(TQuery& nota, const Variant& produtos, const Variant& total)
+{
+    if (!nota.Editing())
+        nota.Edit();
+    nota["TOTAL_PRODUTOS"] = produtos;
+    nota["VALOR_TOTAL"] = total;
+}
+
+} // namespace
+
 void TF_Nota_Entrada_Detalhe_Novo::LigaBoletins()
 {
     Q_BO.SetSQL(sql::Q_BO);
@@ -98,10 +111,7 @@ void TF_Nota_Entrada_Detalhe_Novo::SpeedButton8Click()
             const Variant total = nota["VALOR_TOTAL"].Value();
             const auto desfaz = [&] {
                 ExecSQL(sql::DesvinculaBoletim, {{"ID_BOLETIM_OCORRENCIA_DEV", bo}, {"ATUALIZA_BOLETIM", atualiza}});
-                if (!nota.Editing())
-                    nota.Edit();
-                nota["TOTAL_PRODUTOS"] = produtos;
-                nota["VALOR_TOTAL"] = total;
+                RestauraValores(nota, produtos, total);
             };
             try {
                 const bool primeiro = Q_BO.IsEmpty();
@@ -143,6 +153,8 @@ void TF_Nota_Entrada_Detalhe_Novo::SpeedButton9Click()
     const Variant chave = nota["SEQUENCIAL_NOTA_ENTRADA"].Value();
     const Variant bo = Q_BO["ID_BOLETIM_OCORRENCIA_DEV"].Value();
     const int atualiza = Sessao.v_atualiza_boletim ? 1 : 0;
+    const Variant produtos = nota["TOTAL_PRODUTOS"].Value();
+    const Variant total = nota["VALOR_TOTAL"].Value();
     try {
         if (Confirm("Deseja excluir o registro selecionado?")) {
             ExecSQL(sql::DesvinculaBoletim, {{"ID_BOLETIM_OCORRENCIA_DEV", bo}, {"ATUALIZA_BOLETIM", atualiza}});
@@ -156,6 +168,9 @@ void TF_Nota_Entrada_Detalhe_Novo::SpeedButton9Click()
         ExecSQL(
             sql::VinculaBoletim,
             {{"SEQUENCIAL_NOTA_ENTRADA", chave}, {"ID_BOLETIM_OCORRENCIA_DEV", bo}, {"ATUALIZA_BOLETIM", atualiza}});
+        // Linked again, the bulletin counts again in the note: its products value, taken away before a later step
+        // failed, comes back with it, as a failed linking gives back the values it had changed.
+        RestauraValores(nota, produtos, total);
         ShowError("Problemas ao excluir o B.O.! " + erro.Message());
     }
 }

@@ -293,13 +293,19 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick()
             q.Next();
             continue;
         }
-        // The dependants go with the item, in its transaction, or none of them does.
-        EmTransacao(
-            [&] {
-                q.Delete();
-                q.ApplyUpdates();
-            },
-            q.Database());
+        // The dependants go with the item, in its transaction, or none of them does; an item that stays in the
+        // database comes back into the list, so that no later save deletes it unasked.
+        try {
+            EmTransacao(
+                [&] {
+                    q.Delete();
+                    q.ApplyUpdates();
+                },
+                q.Database());
+        } catch (...) {
+            q.CancelUpdates();
+            throw;
+        }
         q.CommitUpdates();
     }
     if (q.IsEmpty())

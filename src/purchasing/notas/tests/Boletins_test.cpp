@@ -91,6 +91,36 @@ TEST_F(Boletins, EachBulletinAddsItsProductsAndUnlinkingOneKeepsTheNotesDiscount
     });
 }
 
+TEST_F(Boletins, AnUnlinkingThatFailsLinksTheBulletinAgainWithItsProducts)
+{
+    // Returns entered since last month choose their financial rule, which the unlinking looks at after the bulletin
+    // has left the note and taken its products away.
+    Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_NOVA_DEV_FINANCEIRA = ADD_MONTHS(TRUNC(SYSDATE), -1)");
+    Lista();
+    Altera(111, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        ExpectLookupAmong({31, 32}, 31);
+        user.Click(editor.Direito.SpeedButton8);
+        ExpectLookupAmong({32}, 32);
+        user.Click(editor.Direito.SpeedButton8);
+        ASSERT_NEAR(Produtos(editor), 1985.61, 0.001);
+        ASSERT_NEAR(Total(editor), 1985.61, 0.001);
+
+        Sql("DROP TABLE TALVO_FIN.ESPECIE_COBRANCA");
+        editor.Q_BO.Locate({{"ID_BOLETIM_OCORRENCIA_DEV", 32}});
+        user.Expect("Deseja excluir o registro selecionado?", Answer::Yes);
+        user.Expect("Problemas ao excluir o B.O.! ");
+        user.Click(editor.Direito.SpeedButton9);
+        EXPECT_EQ(
+            BuscaCampo("TALVO_VEN.BOLETIM_OCORRENCIA_DEV", "SEQUENCIAL_NOTA_ENTRADA", "ID_BOLETIM_OCORRENCIA_DEV", 32),
+            111);
+        EXPECT_EQ(BuscaCampo("TALVO_VEN.BOLETIM_OCORRENCIA_DEV", "NOTA_ENTRADA", "ID_BOLETIM_OCORRENCIA_DEV", 32), 1);
+        EXPECT_NEAR(Produtos(editor), 1985.61, 0.001);
+        EXPECT_NEAR(Total(editor), 1985.61, 0.001);
+        // The note is as it was stored with both bulletins: closing has nothing to ask.
+        user.Close(editor);
+    });
+}
+
 TEST_F(Boletins, ABulletinLinkedAgainToItsNoteAddsNothing)
 {
     // The company prints its return notes, so a linked bulletin stays in the look-up.

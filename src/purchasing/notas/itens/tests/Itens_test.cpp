@@ -470,7 +470,9 @@ TEST_F(ItensDaNota, AnItemWhoseDeleteFailsKeepsItsAdditionsAssetsAndInstalments)
         user.Expect("Deseja excluir todos os registros selecionados?", Answer::Yes);
         user.ExpectError("Item em uso");
         user.Click(editor.Abas.b_exclui_item);
-        editor.Q_Item_Entrada.CancelUpdates();
+        // The item that stayed in the database stays in the list, and no deletion of it waits for a later save.
+        EXPECT_FALSE(editor.Q_Item_Entrada.UpdatesPending());
+        EXPECT_TRUE(editor.Q_Item_Entrada.Locate({{"SEQUENCIAL_ITEM_ENTRADA", 1031}}));
     });
     EXPECT_EQ(dependentes(), 2);
     EXPECT_EQ(Item1031("CODIGO_MATERIAL").AsInteger(), 902);
