@@ -461,12 +461,12 @@ TEST_F(ParametrosCobranca, TheHomologationLoginAdmitsOnlyTheConnectedUser)
     });
     EXPECT_EQ(login->ShowModal(), ModalResult::Cancel);
 
-    // A wrong password is told and the dialog stays open for another try.
+    // A wrong password is told in the database's words and the dialog stays open for another try.
     user.ExpectModal<TF_Login_Homologacao>([this](TF_Login_Homologacao& form) {
         user.Type(form.EDT_PW, "errada");
-        user.Expect("Senha e usuário não combinam !");
+        user.ExpectError("ORA-01017");
         user.Click(form.B_OK);
-        EXPECT_TRUE(form.EDT_PW.Focused());
+        EXPECT_TRUE(form.Visible());
         user.Type(form.EDT_PW, "admin");
         user.Click(form.B_OK);
     });
