@@ -58,6 +58,7 @@ namespace {
 
 /// The grid's visible columns and its rows in the order shown, as a listing reads them.
 struct GradeListada {
+    std::vector<const GridColumn*> origem; ///< the grid's column of each listed one
     std::vector<ListingColumn> colunas;
     std::shared_ptr<ReportSource> linhas;
 };
@@ -83,7 +84,7 @@ GradeListada Lista(const TDBGrid& grid)
         for (size_t i = 0; i < shown.size(); ++i)
             fields.emplace_back(columns[i].Field, Printed(*shown[i], row[*shown[i]]));
     }
-    return {std::move(columns), ReportSourcesOf(std::move(table))["LISTAGEM"]};
+    return {{shown.begin(), shown.end()}, std::move(columns), ReportSourcesOf(std::move(table))["LISTAGEM"]};
 }
 
 } // namespace
@@ -104,6 +105,9 @@ void ImprimeListagem(const TDBGrid& grid, const QString& titulo, const QString& 
 void ImprimeGrade(const TDBGrid& grid, const QString& titulo, PaperSize papel, const PageMargins& margens)
 {
     GradeListada grade = Lista(grid);
+    for (size_t i = 0; i < grade.colunas.size(); ++i)
+        if (grade.origem[i]->Has(Col::Center))
+            grade.colunas[i].Align = TextAlign::Center;
     Listing(titulo, grade.linhas, grade.colunas,
             {.Logo = LogotipoEmpresa(), .Footer = Produto, .Paper = papel, .Margins = margens})
         .Prepare()

@@ -96,6 +96,10 @@ TEST_F(ParametrosCobranca, PrintingListsTheAccountsAndThenPreviewsTheBandedGridO
     EXPECT_LT(convenio.Right(), homologacao.X);
     EXPECT_LE(homologacao.X, caixa("Padrão CNAB").X);
     EXPECT_CONTAINS(grade.Text(), "15230-7");
+    // The CNAB standard stands centred, as in the grid.
+    for (const PrintMark& marca : pagina.Marks())
+        if (const auto* linha = std::get_if<PrintMark::TextLine>(&marca.What); linha && linha->Text == "240")
+            EXPECT_EQ(linha->Style.Align, TextAlign::Center);
 }
 
 TEST_F(ParametrosCobranca, ANewAccountIsSavedWithItsCatalogueRowsAndIsBeingHomologated)
