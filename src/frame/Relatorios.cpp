@@ -54,7 +54,16 @@ void TF_Relatorio_Default::Distribui()
     pagina.Box.Width = Width();
 }
 
-void ImprimeListagem(const TDBGrid& grid, const QString& titulo, const QString& subtitulo, const QString& rodape)
+namespace {
+
+/// The grid's visible columns and its rows in the order shown, as a listing reads them.
+struct GradeListada {
+    std::vector<const GridColumn*> origem; ///< the grid's column of each listed one
+    std::vector<ListingColumn> colunas;
+    std::shared_ptr<ReportSource> linhas;
+};
+
+GradeListada Lista(const TDBGrid& grid)
 {
     auto shown = grid.VisibleColumns();
     std::erase_if(shown, [](const GridColumn* column) { return !column->Field(); });
@@ -66,7 +75,8 @@ void ImprimeListagem(const TDBGrid& grid, const QString& titulo, const QString& 
                            .Field = "C" + IntToStr(std::ssize(columns)),
                            .Mask = column->Has(Col::Sum) ? column->Format() : "",
                            .Sum = column->Has(Col::Sum),
-                           .Align = ShowsNumbers(*column) ? TextAlign::Right : TextAlign::Left});
+                           .Align = ShowsNumbers(*column) ? TextAlign::Right : TextAlign::Left,
+                           .Band = grid.BandCaption(column->Band())});
 
     ReportTable table{"LISTAGEM"};
     for (const GridRow& row : grid.Rows()) {
@@ -74,9 +84,32 @@ void ImprimeListagem(const TDBGrid& grid, const QString& titulo, const QString& 
         for (size_t i = 0; i < shown.size(); ++i)
             fields.emplace_back(columns[i].Field, Printed(*shown[i], row[*shown[i]]));
     }
-    Listing(titulo, ReportSourcesOf(std::move(table))["LISTAGEM"], columns,
+    return {{shown.begin(), shown.end()}, std::move(columns), ReportSourcesOf(std::move(table))["LISTAGEM"]};
+}
+
+} // namespace
+
+void ImprimeListagem(const TDBGrid& grid, const QString& titulo, const QString& subtitulo, const QString& rodape)
+{
+    GradeListada grade = Lista(grid);
+    // The listing of a screen names its columns only; a grid's own print shows its bands.
+    for (ListingColumn& coluna : grade.colunas)
+        coluna.Band.clear();
+    Listing(titulo, grade.linhas, grade.colunas,
             {.Logo = LogotipoEmpresa(),
              .Subtitle = subtitulo,
              .Footer = rodape.isEmpty() ? QString(Produto) : QString(Produto) + "    " + rodape})
         .Preview();
+}
+
+void ImprimeGrade(const TDBGrid& grid, const QString& titulo, PaperSize papel, const PageMargins& margens)
+{
+    GradeListada grade = Lista(grid);
+    for (size_t i = 0; i < grade.colunas.size(); ++i)
+        if (grade.origem[i]->Has(Col::Center))
+            grade.colunas[i].Align = TextAlign::Center;
+    Listing(titulo, grade.linhas, grade.colunas,
+            {.Logo = LogotipoEmpresa(), .Footer = Produto, .Paper = papel, .Margins = margens})
+        .Prepare()
+        .Preview(titulo, true);
 }

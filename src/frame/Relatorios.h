@@ -32,3 +32,6 @@ private:
 /// can say what was searched, and the footer text stands after the product's name.
 void ImprimeListagem(const TDBGrid& grid, const QString& titulo, const QString& subtitulo = {},
                      const QString& rodape = {});
+/// Previews the grid as it shows itself, its band headings over their columns, on that paper and within those margins,
+/// in a window that fills the screen.
+void ImprimeGrade(const TDBGrid& grid, const QString& titulo, PaperSize papel, const PageMargins& margens);

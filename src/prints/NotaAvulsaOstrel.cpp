@@ -245,6 +245,8 @@ Edicao DaForma(const Forma& f)
         .sqlItens = NotaSaida_sql::ItensAvulsa,
         .despachoEmpresa = {{3, ImprimeNotaAvulsaPendry}},
         .numeracao = Numeracao::Armazenada,
+        // The marking raises the company's sequence to the number printed but never lowers it: the number is the one
+        // stored with the invoice, and a reprint of an older invoice would otherwise give numbers already used again.
         .registro = Registro::Avulsa,
         .marcacao = {.numero = false},
         .paginacao = {.tipo = Paginacao::Limite, .linhas = 20},

@@ -438,6 +438,8 @@ QStringList PedacosPorLinha(const QString& texto)
 QString TextoVencimentos(TDataSet& datas)
 {
     QString texto = "Data Vencimento: ";
+    // The first date's row number is no count of dates: it is 1 whenever that date has one title, however many dates
+    // follow. An invoice of several due dates prints all of them, or the customer would be shown one instalment only.
     if (datas.RecordCount() <= 1 && (datas.IsEmpty() || datas["NUM"].AsInteger() <= 1))
         return texto + (datas.IsEmpty() ? QString() : datas["DATA_VENCIMENTO"].AsString());
     for (TDataSet& data : datas)

@@ -89,7 +89,8 @@ void ImprimeParcela(Impressao& i)
 }
 
 /// The rows of a page: 20 counted, a discount and an observation counting two; a new page starts when the page is
-/// full and another row follows.
+/// full and another row follows. An invoice of 20 rows or fewer is one page whatever its rows count: its discount or
+/// observation still fits above the totals.
 void ImprimeItens(Impressao& i, const Formulario& f)
 {
     TQuery& itens = i.Form().Q_Item_Nota_Orlesca;
@@ -122,7 +123,7 @@ void ImprimeItens(Impressao& i, const Formulario& f)
             peso = 2;
         }
         i.linhas += peso - 1;
-        i.ContaLinha(k + 1 < total);
+        i.ContaLinha(k + 1 < total && total > 20);
     }
 
     if (!i.N("OBSERVACAO_NOTA").IsNull()) {

@@ -116,6 +116,7 @@ void PrintCapture::Accept(Output output)
 void PrintCapture::Preview(const PreviewRequest& request)
 {
     Outputs.push_back({.Previewed = true,
+                       .Maximized = request.Maximized,
                        .Caption = request.Caption,
                        .CanPrint = static_cast<bool>(request.Print),
                        .CanSave = request.Print || request.Saves,

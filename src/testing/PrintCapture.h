@@ -15,6 +15,7 @@ class PrintCapture : public PrintSystem {
 public:
     struct Output {
         bool Previewed = false; ///< shown on the screen, not sent to a printer
+        bool Maximized = false; ///< the preview filled the screen
         PrintOptions Options = {};
         QString Port = {};
         QString Caption = {};        ///< of the preview

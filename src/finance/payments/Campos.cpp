@@ -104,7 +104,8 @@ QString CodigoPessoa(const QString& tipoPessoa)
 
 QString T(const Variant& valor, int tamanho)
 {
-    // The accents go first: a to z upper-cased before them would leave "í" to become a lower-case "i".
+    // The accents go first: a to z upper-cased before them would leave "í" to become a lower-case "i", in fields that
+    // the bank reads in capitals only; the name "José" is "JOSE", not "JOSe".
     return Blank(MaiusculasAZ(RemoveCaracteresEspeciais(valor.AsString().left(tamanho))), tamanho);
 }
 

@@ -51,8 +51,9 @@ void TServidorEdoc::Configurar(const TDataSet& parametros, const Variant& cnpj)
         {"edoc_senha", "Atenção! Senha não configurada!"},
         {"edoc_delimitador", "Atenção! Delimitador não configurado!"},
     };
+    // A value of blanks names no server either; it is refused here rather than as a failed connection.
     for (const auto& [coluna, mensagem] : exigidos)
-        if (parametros[coluna].IsNull())
+        if (parametros[coluna].AsString().trimmed().isEmpty())
             throw Exception(mensagem);
 
     const QString numero = cnpj.IsNull() ? parametros["cnpj"].AsString() : cnpj.AsString();

@@ -44,12 +44,8 @@ TDateTime VigenciaNotaTecnica(const QString& codigo, double versao, int empresa,
 void AdicionarItensTX2NFCe(QStringList& lista, double id, const ContextoTx2NFCe& contexto)
 {
     TDatabase& banco = *contexto.banco;
-    auto itens = CriaQuery(sql::Q_TagsNFCeItem,
-                           {{"MODELO_DOC", modeloDocumentoCupom(id, banco)},
-                            {"AMBIENTE", LetraAmbiente(contexto.ambienteConsole, true)},
-                            {"EMPRESA", static_cast<int>(EmpresaCupom(id))},
-                            {"P_ID_CUPOM", id}},
-                           banco);
+    // The items' fields depend on the coupon alone: a coupon whose model is unset still sends its items.
+    auto itens = CriaQuery(sql::Q_TagsNFCeItem, {{"P_ID_CUPOM", id}}, banco);
     for (TDataSet& item : itens) {
         lista << "INCLUIRITEM";
         adicionarCamposTx2(lista, item);

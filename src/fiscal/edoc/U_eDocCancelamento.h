@@ -5,6 +5,8 @@
 // notes, where the database cancellation reads them.
 #pragma once
 
+#include <set>
+
 #include "fiscal/edoc/U_eDocCancelamento.sql.h"
 #include "frame/Frame.h"
 
@@ -108,6 +110,9 @@ private:
     TDataSet& parametrosVendas;
     /// The destination that the grid's current row had before the user typed over it.
     Variant destinoAnterior;
+    /// The (origin, destination) orders of every transfer that the grid tried, finished or not: a transfer that moved
+    /// only some boxes leaves its row's flag at 0, and those boxes must still go back.
+    std::set<std::pair<double, double>> transferenciasTentadas;
 };
 
 inline FormVar<TF_eDocCancelamento> F_eDocCancelamento;

@@ -146,15 +146,20 @@ bool TF_eDocCancelamento::desfazerTransferencias()
         vPedidoDestino = 0;
         return true;
     }
-    // Every row's transfer is undone, whatever the reason now chosen: the reason may just have changed.
+    // Every row's transfer is undone, whatever the reason now chosen: the reason may just have changed. A row whose
+    // destination was never tried keeps it untouched, since undoing moves back every box of the destination order.
     bool desfeitas = true;
     const TBookmark atual = notas.Bookmark();
     for (TDataSet& nota : notas) {
+        const double origem = Numero(nota["SEQUENCIAL_PEDIDO"]);
         const double destino = Numero(nota["SEQUENCIAL_PEDIDO_DESTINO"]);
-        if (!desfeitas || destino <= 0 || nota["FINALIZADA_TRANFERENCIA_PEDIDO"].AsInteger() == 0)
+        const bool tentada = nota["FINALIZADA_TRANFERENCIA_PEDIDO"].AsInteger() > 0 ||
+                             transferenciasTentadas.contains({origem, destino});
+        if (!desfeitas || destino <= 0 || !tentada)
             continue;
-        desfeitas = desfazerTransferenciaPedido(destino, Numero(nota["SEQUENCIAL_PEDIDO"]));
+        desfeitas = desfazerTransferenciaPedido(destino, origem);
         if (desfeitas) {
+            transferenciasTentadas.erase({origem, destino});
             nota.Edit();
             nota["FINALIZADA_TRANFERENCIA_PEDIDO"] = 0;
             nota.Post();
@@ -213,7 +218,9 @@ void TF_eDocCancelamento::gridTransferenciaButtonClick()
     const double destino = Numero(notas["SEQUENCIAL_PEDIDO_DESTINO"]);
     if (!rdbNovoFaturamento.Checked() || destino <= 0)
         return;
-    const bool concluida = transferir(Numero(notas["SEQUENCIAL_PEDIDO"]), destino);
+    const double origem = Numero(notas["SEQUENCIAL_PEDIDO"]);
+    transferenciasTentadas.insert({origem, destino});
+    const bool concluida = transferir(origem, destino);
     if (concluida)
         Inform("Transferência Concluída");
     notas.Edit();
@@ -232,15 +239,16 @@ void TF_eDocCancelamento::gridKeyDown(KeyEvent& key)
     key.Swallow();
     CommitActiveControl();
     if (destino) {
+        const double origem = Numero(notas["SEQUENCIAL_PEDIDO"]);
         const double anterior = Numero(destinoAnterior);
         const double atual = Numero(notas["SEQUENCIAL_PEDIDO_DESTINO"]);
         destinoAnterior = Variant();
-        if (anterior > 0 && anterior != atual &&
-            !desfazerTransferenciaPedido(anterior, Numero(notas["SEQUENCIAL_PEDIDO"]))) {
+        if (anterior > 0 && anterior != atual && !desfazerTransferenciaPedido(anterior, origem)) {
             notas.Edit();
             notas["SEQUENCIAL_PEDIDO_DESTINO"] = anterior;
             notas.Post();
         } else if (anterior > 0 && anterior != atual) {
+            transferenciasTentadas.erase({origem, anterior});
             notas.Edit();
             notas["FINALIZADA_TRANFERENCIA_PEDIDO"] = 0;
             notas.Post();

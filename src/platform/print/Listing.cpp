@@ -58,6 +58,23 @@ void FillTotals(ReportBand& band, double width, const Columns& columns, const QS
             band.Sum({boxes[i].X, 1, boxes[i].Width, 0}, columns[i].Field, columns[i].Mask);
 }
 
+// One heading over each run of columns of the same band, framed across the run.
+void AddBandHeadings(ReportBand& band, const std::vector<MmRect>& boxes, const Columns& columns)
+{
+    const double line = band.Style.LineHeight();
+    for (size_t first = 0; first < columns.size();) {
+        size_t last = first;
+        while (last + 1 < columns.size() && columns[last + 1].Band == columns[first].Band)
+            ++last;
+        const double left = boxes[first].X - Gap, right = boxes[last].X + boxes[last].Width + Gap;
+        if (!columns[first].Band.isEmpty()) {
+            band.Frame({left, 0, right - left, line + 1.6}, Hairline);
+            band.Label({left + Gap, 0.8, right - left - 2 * Gap, 0}, columns[first].Band).Bold().Center().Squeeze();
+        }
+        first = last + 1;
+    }
+}
+
 // Settles the widths and alignments that were left open, from the first rows.
 void Measure(Columns& columns, const Report& report)
 {
@@ -110,10 +127,12 @@ void AddPageBands(Report& report, const ListingOptions& options)
 ColumnBands AddColumns(ReportSection& section, double width, const Columns& columns, const QString& totalCaption)
 {
     const double line = section.Style.LineHeight();
+    const std::vector<MmRect> boxes = BoxesOf(columns, width);
+    if (std::ranges::any_of(columns, [](const ListingColumn& column) { return !column.Band.isEmpty(); }))
+        AddBandHeadings(section.ColumnHeader(line + 2.2), boxes, columns);
     ColumnBands bands{section.ColumnHeader(line + 2.2), section.Detail(line + 0.8), nullptr};
     bands.Header.Frame({0, 0, width, line + 1.6}, {.Color = Ink::None}).Fill(Ink::Pale);
 
-    const std::vector<MmRect> boxes = BoxesOf(columns, width);
     for (size_t i = 0; i < columns.size(); ++i) {
         const ListingColumn& column = columns[i];
         ReportItem& title = bands.Header.Label({boxes[i].X, 0.8, boxes[i].Width, 0}, column.Title).Bold().Squeeze();
@@ -139,11 +158,13 @@ Listing::Listing(const QString& title, std::shared_ptr<ReportSource> source, Col
     : Report(title)
 {
     Source = std::move(source);
-    Margins = {10, 10, 10, 10};
+    Margins = options.Margins;
+    if (options.Paper)
+        Paper = *options.Paper;
     Measure(columns, *this);
 
     const double wanted = TotalWidth(columns);
-    if (wanted > Width())
+    if (wanted > Width() && !options.Paper)
         Paper = PaperSize::A4Landscape();
     AddPageBands(*this, options);
     if (wanted > Width())

@@ -20,6 +20,7 @@ struct ListingColumn {
     bool Sum = false;
     std::optional<TextAlign> Align = {}; ///< by default numbers go right and the rest left
     bool Wraps = false;
+    QString Band = {}; ///< a heading over this column and the next ones of the same band, as a banded grid shows
 };
 
 struct ListingOptions {
@@ -27,6 +28,9 @@ struct ListingOptions {
     QString Subtitle = {};
     QString Footer = {};  ///< left of the date and the page number
     QString GroupBy = {}; ///< a template, which also heads each group: "Fornecedor: {NOME}". Sums get subtotals.
+    /// A paper of the caller's is never turned: the type gets smaller where the columns need it.
+    std::optional<PaperSize> Paper = {};
+    PageMargins Margins = {10, 10, 10, 10};
 };
 
 /// A4 with the title on every page; turned sideways, and then set in smaller type, when the columns need it.

@@ -66,6 +66,8 @@ public:
     {
         setWindowTitle(Translated(request.Caption));
         resize(QSize(1100, 900).boundedTo(Look::ScreenSize()));
+        if (request.Maximized)
+            setWindowState(windowState() | Qt::WindowMaximized);
 
         AddOutput();
         AddPaging();

@@ -15,6 +15,7 @@ struct PaperSize {
 
     static constexpr PaperSize A4() { return {210, 297}; }
     static constexpr PaperSize A4Landscape() { return {297, 210}; }
+    static constexpr PaperSize Letter() { return {215.9, 279.4}; }
     bool operator==(const PaperSize&) const = default;
 };
 

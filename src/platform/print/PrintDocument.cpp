@@ -71,7 +71,7 @@ bool PrintDocument::PrintWithDialog(const PrintOptions& proposal) const
     return Print(question.Options);
 }
 
-bool PrintDocument::Preview(const QString& caption) const
+bool PrintDocument::Preview(const QString& caption, bool maximized) const
 {
     RequirePage(*this, 1);
     bool saiu = false;
@@ -84,7 +84,8 @@ bool PrintDocument::Preview(const QString& caption) const
                                             saiu = saiu || imprimiu;
                                             return imprimiu;
                                         },
-                                    .Saved = [&saiu] { saiu = true; }});
+                                    .Saved = [&saiu] { saiu = true; },
+                                    .Maximized = maximized});
     return saiu;
 }
 

@@ -28,7 +28,7 @@ public:
     /// The print dialog first; false when the user cancels it.
     bool PrintWithDialog(const PrintOptions& proposal = {}) const;
     /// A modal window with zoom, paging, print and save; true when the document was printed or saved from it.
-    bool Preview(const QString& caption = "Visualização") const;
+    bool Preview(const QString& caption = "Visualização", bool maximized = false) const;
 };
 
 /// The pages of a PDF file as pictures, for a machine whose desktop has no program for PDF.

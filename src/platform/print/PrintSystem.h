@@ -21,6 +21,7 @@ struct PreviewRequest {
     bool Saves = false;
     QString File;                ///< the file that the document shows, which is saved as it is
     std::function<void()> Saved; ///< told each time the document has been saved as PDF
+    bool Maximized = false;      ///< the window fills the screen
 };
 
 /// The preview's print button: the request's print, or on a machine without printers the word that there is none, in

@@ -46,6 +46,8 @@ public:
     std::vector<GridColumn*> VisibleColumns() const;
     /// The band under that caption; raises when there is none.
     bool BandVisible(const QString& caption) const;
+    /// The caption of the band that `GridColumn::Band` numbers.
+    QString BandCaption(int band) const;
     void SetBandVisible(const QString& caption, bool visible);
 
     GridColumn* FocusedColumn() const;

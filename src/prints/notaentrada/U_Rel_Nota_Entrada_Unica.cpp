@@ -78,6 +78,9 @@ TF_Relatorio_Nota_Entrada_Unica::TF_Relatorio_Nota_Entrada_Unica(TDataSet& nota)
     corpo.Label({134.9, 16.9, 12.7, 0}, "Unid.").Size(10);
     corpo.Label({149.5, 16.9, 23.5, 0}, "Total").Size(10).Right();
     corpo.Label({175.2, 12.7, 19.1, 10}, "C.Médio (R$)").Size(10).Right().Wrap();
+    // As drawn, the last box and the average cost would stand 5 mm past the right margin, across the band's frame and
+    // off the page's printable area; the heading and the materials narrow alike, so that each value stays under its
+    // caption.
     Estreita(corpo, Width());
     // Alone on its line, near the left edge: it keeps the width that its spaced letters need.
     corpo.Label({2.1, 12.7, 27.5, 0}, "M A T E R I A I S").Size(10).Bold();

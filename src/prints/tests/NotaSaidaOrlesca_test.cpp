@@ -132,6 +132,24 @@ TEST_F(Orlesca, CarriesTheTotalOverExactlyWhenAPageIsFull)
     }
 }
 
+// Eighteen products, a discount and an observation are 20 rows that count 22: still one form, with nothing carried.
+TEST_F(Orlesca, AnInvoiceOfTwentyRowsIsOneFormWhateverTheyCount)
+{
+    ComLinhas(8, 18);
+    Sql("INSERT INTO TALVO_MAT.DESCONTO_NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, TIPO_DESCONTO, VALOR) "
+        "SELECT SEQUENCIAL_NOTA_SAIDA, 'CO', 5 FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 8");
+    Sql("UPDATE TALVO_VEN.GRUPO_ICMS SET OBSERVACAO = 'Diferimento do ICMS' WHERE SEQUENCIAL_GRUPO_ICMS = "
+        "(SELECT SEQUENCIAL_GRUPO_ICMS FROM TALVO_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 1)");
+    Imprime("ex_impressao_nota_saida_orlesca", {8}, false);
+
+    const auto& pages = prints.Job().Pages;
+    ASSERT_EQ(pages.size(), 1u);
+    for (int linha = 19; linha <= 40; ++linha)
+        EXPECT_FALSE(pages[0].At(linha, 32).startsWith("A TRANSPORTAR")) << linha;
+    EXPECT_EQ(pages[0].At(37, 33), "DESCONTO CONCEDIDO");
+    EXPECT_TRUE(pages[0].At(38, 24).endsWith(") Diferimento do ICMS"));
+}
+
 TEST_F(Orlesca, TheNewFormPrintsTheFarmsCnpjForAPersonAndTheIpiColumns)
 {
     Sql("UPDATE TALVO_FIN.CLIENTE SET TIPO_PESSOA = 'F' WHERE CODIGO_CLIENTE IN (104, 107)");

@@ -20,8 +20,11 @@ bool TellsOfAFault(const QString& text)
 
 bool IsMeantForTheUser(const std::exception& error)
 {
+    // The application's own refusals, and a refused login (a wrong password, a locked or an expired account), which a
+    // login dialog lets through in the database's words.
     if (const auto* refusal = dynamic_cast<const EDatabaseError*>(&error))
-        return refusal->Code() >= 20000 && refusal->Code() <= 20999;
+        return (refusal->Code() >= 20000 && refusal->Code() <= 20999) ||
+               std::ranges::count(std::array{1017, 28000, 28001}, refusal->Code()) > 0;
     return dynamic_cast<const Exception*>(&error) && !dynamic_cast<const EConvertError*>(&error) &&
            !TellsOfAFault(error.what());
 }

@@ -7,12 +7,9 @@ TF_Login_Homologacao::TF_Login_Homologacao() : TF_Login_Cobranca("Login Homologa
 
 void TF_Login_Homologacao::B_OKClick()
 {
-    // A refused login is told in the words of the other login, and the dialog stays open.
-    try {
-        Conecta();
-    } catch (const EDatabaseError&) {
-        Refuse("Senha e usuário não combinam !", EDT_PW, Msg::Error);
-    }
+    // A refused login is told in the database's own words, so that a locked or expired account reads as itself and
+    // not as a wrong password; the dialog stays open.
+    Conecta();
     if (EDT_User.Text() != FUser) {
         ShowError("Credenciais incompatíveis. Tente novamente.");
         SetModalResult(ModalResult::Cancel);

@@ -2,6 +2,7 @@
 
 #include "finance/collection/parametros/U_Login_ParametrosCobranca.h"
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe.h"
+#include "frame/Relatorios.h"
 
 namespace {
 
@@ -302,6 +303,13 @@ void TF_ParametrosCobranca::B_LocalizaClick()
     MainTable.Reopen({{"CODIGO_EMPRESA", Empresa()}});
     if (MainTable.RecordCount() > 1 && !atual.IsNull())
         MainTable.Locate({{"SEQUENCIAL_PARAMETRO_COBRANCA", atual}});
+}
+
+// The listing, and then the accounts grid as it shows itself, with its bands, on Letter paper.
+void TF_ParametrosCobranca::B_PrintClick()
+{
+    TF_EntryGrid5::B_PrintClick();
+    ImprimeGrade(CXG_ContasDeCobranca, Caption(), PaperSize::Letter(), {12.7, 12.7, 12.7, 12.7});
 }
 
 void TF_ParametrosCobranca::MainTableAfterInsert()

@@ -19,6 +19,7 @@ public:
     void B_AlteraClick() override;
     void B_ExcluiClick() override;
     void B_LocalizaClick() override;
+    void B_PrintClick() override;
 
     /// The company chosen in the selector.
     Variant Empresa() const { return DBLKEmpresa.KeyValue(); }

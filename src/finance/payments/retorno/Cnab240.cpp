@@ -166,7 +166,8 @@ Segmento ItauN()
 
 /// Itaú's tax segment fills columns 18 to 165 by the tax's form (columns 18-19), as the remittance wrote it: the
 /// amount due, the amount paid, the due date and the day of payment stand elsewhere in each. A form that is none of
-/// these keeps the positions of the INSS form.
+/// these keeps the positions of the INSS form. Read at the INSS form's columns, a DARF, a GARE or an IPVA would book
+/// its amounts and dates from its tax codes and reference fields, and the bank returns the segment as it was sent.
 Segmento ItauTributo(const Segmento& segmento, const LinhaRetorno& linha)
 {
     struct Forma {

@@ -231,3 +231,25 @@ TEST_F(Cancelamento, TheLocalConsolesDialogAnswersThroughItsCallback)
     EXPECT_EQ(dialogo->vMotivoCancelamento, "N");
     EXPECT_EQ(dialogo->MemoJustificativaCancelamento.Text(), justificativa);
 }
+
+TEST_F(Cancelamento, LeavingSeveralNotesTakesBackTheBoxesOfATransferThatMovedOnlySome)
+{
+    // Order 10 lacks order 7's second product, so only two of its three boxes can move.
+    Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 6 WHERE SEQUENCIAL_ITEM_PEDIDO = 31");
+    Seleciona({7, 8});
+    Cancela([&](TF_eDocCancelamento& dialogo) {
+        user.Type(dialogo.MemoJustificativaCancelamento, justificativa);
+        user.Click(dialogo.rdbNovoFaturamento);
+        ASSERT_TRUE(dialogo.pnlDocumentosItensLeitor.Visible());
+        user.TypeInCell(dialogo.gridDocumentos, 0, "SEQUENCIAL_PEDIDO_DESTINO", "10");
+        user.ExpectModal<TF_ExportacaoProdutosExpedidos>([&](TF_ExportacaoProdutosExpedidos& tela) {
+            user.Press(Qt::Key_T, Qt::AltModifier);
+            user.Close(tela);
+        });
+        user.ClickCellButton(dialogo.gridDocumentos, 0, "BOTAO_TRANFERENCIA_PEDIDO");
+        EXPECT_EQ(PedidosDasCaixas(), (QStringList{"10", "10", "7"}));
+        user.Click(dialogo.B_Sair);
+    });
+    EXPECT_FALSE(DadosCancelamentoNFe.confirmado);
+    EXPECT_EQ(PedidosDasCaixas(), (QStringList{"7", "7", "7"}));
+}

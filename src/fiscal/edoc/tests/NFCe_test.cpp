@@ -322,6 +322,26 @@ TEST_F(NFCe, TheIssuerAndTheRecipientAreInTheCitiesOfTheirPostalCodes)
     EXPECT_EQ(cabecalho(), "50|5002704|3550308|SP");
 }
 
+// A consumer whose postal code no city holds is still in Brazil, and a coupon whose model is unset, taken as 65,
+// still sends its items.
+TEST_F(NFCe, AnUnknownPostalCodeOrAnUnsetModelLosesNeitherTheCountryNorTheItems)
+{
+    const int itens = SelectValue("SELECT COUNT(*) FROM TALVO_PDV.CUPOM_ITEM WHERE ID_CUPOM = 1001").AsInteger();
+    ASSERT_GT(itens, 0);
+    Sql("UPDATE TALVO_FIN.CLIENTE SET CEP = '99999999' WHERE CODIGO_CLIENTE = 108");
+    Sql("UPDATE TALVO_PDV.CUPOM SET ID_MODELO_DOCUMENTO_EFD = NULL WHERE ID_CUPOM = 1001");
+    TNFCe cupom;
+    cupom.id_NFCe = 1001;
+    cupom.TipoEnvio = TTipoEnvioNFCe::teNFCE;
+    GerarTX2NFCe(cupom,
+                 {.banco = &DefaultDatabase(), .ambiente = "Homologação", .versaoNFCe = "4.00", .versaoNFe = "4.00"});
+    EXPECT_EQ(cupom.NFCe.Value("CMUN_E10"), "");
+    EXPECT_EQ(cupom.NFCe.Value("CPAIS_E14"), "1058");
+    EXPECT_EQ(cupom.NFCe.Value("XPAIS_E15"), "BRASIL");
+    EXPECT_EQ(cupom.NFCe.count("INCLUIRITEM"), itens);
+    EXPECT_EQ(cupom.NFCe.count("SALVARITEM"), itens);
+}
+
 TEST_F(NFCe, AnAuthorisedCouponIsCancelledWithItsJustificationInOneEncodedLineUnlessItsCashDeskClosed)
 {
     ASSERT_TRUE(console->EnviarNFCe(1001, &console->RichProgresso, normal, TTipoEnvioNFCe::teNFCE));

@@ -51,9 +51,13 @@ TEST_F(ServidorEdoc, TheFirstMissingParameterIsNamed)
         {"EDOC_SENHA", "Atenção! Senha não configurada!"},
         {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"},
     };
-    // Cleared from the last to the first, so that each time only the one named is the first missing.
-    for (auto caso = std::rbegin(casos); caso != std::rend(casos); ++caso) {
-        Sql(QString("UPDATE TALVO_NFE.PARAMETROS SET %1 = NULL WHERE CODIGO_EMPRESA = 2").arg(caso->first));
+    // Cleared from the last to the first, so that each time only the one named is the first missing; every other text
+    // is left as blanks, which name nothing either.
+    bool brancos = true;
+    for (auto caso = std::rbegin(casos); caso != std::rend(casos); ++caso, brancos = !brancos) {
+        const bool texto = QString(caso->first) != "EDOC_PORTA";
+        Sql(QString("UPDATE TALVO_NFE.PARAMETROS SET %1 = %2 WHERE CODIGO_EMPRESA = 2")
+                .arg(caso->first, brancos && texto ? "'   '" : "NULL"));
         try {
             Conectado();
             ADD_FAILURE() << caso->first;

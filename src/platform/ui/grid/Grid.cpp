@@ -138,6 +138,11 @@ bool TDBGrid::BandVisible(const QString& caption) const
     return BandOf(*state, caption).visible;
 }
 
+QString TDBGrid::BandCaption(int band) const
+{
+    return state->bands.at(static_cast<size_t>(band)).caption;
+}
+
 void TDBGrid::SetBandVisible(const QString& caption, bool visible)
 {
     Col::Band& band = BandOf(*state, caption);

@@ -411,7 +411,9 @@ bool TF_Nota_Entrada_Detalhe_Novo::itemComDivergenciaRateio()
     if (nota["DESCONTOS"].AsFloat() > 0 && nota["TOTAL_PRODUTOS"].AsFloat() + nota["VALOR_SERVICO"].AsFloat() > 0)
         esperado -= item["DESCONTO_NOTA"].AsFloat();
     esperado += item["VALOR_FRETE"].AsFloat() + item["DESPESAS_ACESSORIAS"].AsFloat();
-    // A free item is expected to distribute nothing, and is compared as such.
+    // A free item is expected to distribute nothing, and is compared as such. Left as an empty text, its expected
+    // value would match no sum at all: the item would stay divergent whatever was distributed, and the note could never
+    // take its payable titles.
     const QString textoEsperado = FormatFloat("##,###,###,##0.00", esperado);
     const double rateado = SelectValue(sql::TotalRateado, {{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]},
                                                            {"CODIGO_MATERIAL", item["CODIGO_MATERIAL"]},

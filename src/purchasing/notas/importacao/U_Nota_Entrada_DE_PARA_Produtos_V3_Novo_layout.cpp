@@ -36,6 +36,8 @@ void TF_ImportacaoXml::Arrange()
     });
 
     const char* const moeda = "###,###,###,##0.00";
+    // The older layouts' PIS and COFINS rates have two decimals, as their other rates.
+    const char* const aliquotaPisCofins = Perfil.layout == PerfilImportacao::Layout::NFe400 ? ",00.0000" : ",00.00";
     cxGrid1.SetColumns({
         Col::Band{"Itens"},
         {"ProdutoDe", "Código"},
@@ -82,8 +84,8 @@ void TF_ImportacaoXml::Arrange()
         Col::Band{"PIS/COFINS"},
         {"CofinsDe", "DE"},
         {"CofinsPara", "PARA", Col::Editable, Col::Button},
-        {"AliquotaPis", "Alíq.PIS", ",00.0000", Col::Editable},
-        {"AliquotaCofins", "Alíq.COF", ",00.0000", Col::Editable},
+        {"AliquotaPis", "Alíq.PIS", aliquotaPisCofins, Col::Editable},
+        {"AliquotaCofins", "Alíq.COF", aliquotaPisCofins, Col::Editable},
     });
     grdTitulos.SetColumns({
         {"Fornecedor", "Fornecedor", Col::Editable, Col::Button},

@@ -64,6 +64,44 @@ TEST_F(ParametrosCobranca, ListsTheCompanysAgreementsWithTheirHomologation)
     EXPECT_EQ(lista.MainTable.RecordCount(), 0);
 }
 
+TEST_F(ParametrosCobranca, PrintingListsTheAccountsAndThenPreviewsTheBandedGridOnLetterPaper)
+{
+    user.Click(lista.B_Print);
+    ASSERT_EQ(prints.Outputs.size(), 2u);
+    EXPECT_CONTAINS(prints.Outputs[0].Text(), "Listagem " + lista.Caption());
+
+    const PrintCapture::Output& grade = prints.Outputs[1];
+    EXPECT_TRUE(grade.Previewed);
+    EXPECT_TRUE(grade.Maximized);
+    ASSERT_GE(grade.Document.PageCount(), 1);
+    const PrintCanvas& pagina = grade.Document.Pages[0];
+    EXPECT_EQ(pagina.Paper(), PaperSize::Letter());
+    const auto caixa = [&](const QString& texto) {
+        for (const PrintMark& marca : pagina.Marks())
+            if (const auto* linha = std::get_if<PrintMark::TextLine>(&marca.What); linha && linha->Text == texto)
+                return marca.Box;
+        ADD_FAILURE() << texto.toStdString();
+        return MmRect{};
+    };
+    for (const PrintMark& marca : pagina.Marks()) {
+        EXPECT_GE(marca.Box.X, 12.7 - 0.01);
+        EXPECT_LE(marca.Box.Right(), PaperSize::Letter().Width - 12.7 + 0.01);
+    }
+    // Each band's heading stands over its columns' captions.
+    const MmRect conta = caixa("Conta Corrente"), convenio = caixa("Convênio/Espécie Cobrança"),
+                 homologacao = caixa("Homologação");
+    EXPECT_LT(conta.Y, caixa("Banco").Y);
+    EXPECT_LE(conta.X, caixa("Banco").X);
+    EXPECT_LT(conta.Right(), convenio.X);
+    EXPECT_LT(convenio.Right(), homologacao.X);
+    EXPECT_LE(homologacao.X, caixa("Padrão CNAB").X);
+    EXPECT_CONTAINS(grade.Text(), "15230-7");
+    // The CNAB standard stands centred, as in the grid.
+    for (const PrintMark& marca : pagina.Marks())
+        if (const auto* linha = std::get_if<PrintMark::TextLine>(&marca.What); linha && linha->Text == "240")
+            EXPECT_EQ(linha->Style.Align, TextAlign::Center);
+}
+
 TEST_F(ParametrosCobranca, ANewAccountIsSavedWithItsCatalogueRowsAndIsBeingHomologated)
 {
     SemConvenioItau();
@@ -427,12 +465,12 @@ TEST_F(ParametrosCobranca, TheHomologationLoginAdmitsOnlyTheConnectedUser)
     });
     EXPECT_EQ(login->ShowModal(), ModalResult::Cancel);
 
-    // A wrong password is told and the dialog stays open for another try.
+    // A wrong password is told in the database's words and the dialog stays open for another try.
     user.ExpectModal<TF_Login_Homologacao>([this](TF_Login_Homologacao& form) {
         user.Type(form.EDT_PW, "errada");
-        user.Expect("Senha e usuário não combinam !");
+        user.ExpectError("ORA-01017");
         user.Click(form.B_OK);
-        EXPECT_TRUE(form.EDT_PW.Focused());
+        EXPECT_TRUE(form.Visible());
         user.Type(form.EDT_PW, "admin");
         user.Click(form.B_OK);
     });

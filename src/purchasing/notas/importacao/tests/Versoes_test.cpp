@@ -314,6 +314,13 @@ TEST_F(Versoes, AnNfe310KeepsItsOrderNumbersAndLeavesTheIpiOutOfTheNetValue)
     EXPECT_TRUE(tela.Memo_OrdemCompra.Lines().isEmpty());
 }
 
+TEST_F(Versoes, TheOlderScreenShowsEachOfItsFourRatesWithTwoDecimals)
+{
+    auto& tela = MostraNFe310();
+    for (const char* aliquota : {"AliquotaIcms", "AliquotaIPI", "AliquotaPis", "AliquotaCofins"})
+        EXPECT_EQ(tela.cxGrid1[aliquota].TextOf(12.5), "12,50") << aliquota;
+}
+
 TEST_F(Versoes, TheOlderScreensMapPisCofinsByTheCategoryAloneWhateverTheCompanysFiscalRecord)
 {
     auto& tela = MostraNFe310();
