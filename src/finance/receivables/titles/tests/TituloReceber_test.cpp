@@ -233,8 +233,10 @@ TEST_F(TituloReceber, ASentOrApprovedManualTitleKeepsWhatItsApproversSaw)
         const QString depois = *rc::gen::element(QString("="), QString("P"), QString("A"), QString("R"));
         Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'P' WHERE SEQUENCIAL_TITULO_RECEBER = :C",
             {{"C", chave}});
-        Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET VALOR = 1000, DATA_VENCIMENTO = TRUNC(SYSDATE) + 10, "
-            "DATA_VENCIMENTO_ORIGINAL = TRUNC(SYSDATE) + 10, "
+        // A working day, which no save moves on.
+        Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET VALOR = 1000, "
+            "DATA_VENCIMENTO = TALVO_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO(1, TRUNC(SYSDATE) + 10), "
+            "DATA_VENCIMENTO_ORIGINAL = TALVO_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO(1, TRUNC(SYSDATE) + 10), "
             "CODIGO_CLIENTE = 104, SEQUENCIAL_ESPECIE_TITULO = 1, MULTA = 0, NUMERO_TITULO_BANCO = '.' "
             "WHERE SEQUENCIAL_TITULO_RECEBER = :C",
             {{"C", chave}});
@@ -261,4 +263,27 @@ TEST_F(TituloReceber, ASentOrApprovedManualTitleKeepsWhatItsApproversSaw)
             RC_ASSERT(Coluna(chave, coluna.nome) == lido);
     });
     EXPECT_TRUE(ok);
+}
+
+// A due date on a day off moves on to the next working day at every save, which the lock lets through: that is the day
+// the approvers' date falls due. Any other day is still refused.
+TEST_F(TituloReceber, AnApprovedTitlesDueDateOnADayOffMovesOnlyToTheNextWorkingDay)
+{
+    Insere(9001, "D");
+    const TDateTime sabado = Today() + 14 - (Today().DayOfWeek() % 7); // the Saturday of the week after next
+    ASSERT_EQ(sabado.DayOfWeek(), 7);
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = :D, DATA_VENCIMENTO_ORIGINAL = :D "
+        "WHERE SEQUENCIAL_TITULO_RECEBER = 9001",
+        {{"D", sabado}});
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'A' WHERE SEQUENCIAL_TITULO_RECEBER = 9001");
+    const auto muda = [&](TDateTime dia) {
+        Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = :D WHERE SEQUENCIAL_TITULO_RECEBER = 9001",
+            {{"D", dia}});
+    };
+    EXPECT_THROW(muda(sabado + 3), EDatabaseError) << "a Tuesday is another day";
+    EXPECT_THROW(muda(sabado - 1), EDatabaseError) << "so is the Friday before";
+    muda(sabado + 2);
+    EXPECT_EQ(Scalar("SELECT DATA_VENCIMENTO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 9001")
+                  .AsDateTime(),
+              sabado + 2);
 }
