@@ -331,6 +331,8 @@ bool TKitCTe::EnviarConhecimentoTomadorAnexos(const QString& aCaminhoXML, const 
     try {
         EnviarEmailTomador(anexos + demais);
     } catch (const EKitCTeEnvioEmail&) {
+        // This road answers a failed sending with false, not with the error, as its callers expect; its checks of the
+        // files above still raise.
         return false;
     }
     return true;

@@ -51,6 +51,8 @@ bool GarantirPasta(const QString& pasta)
         ForceDirectories(pasta);
         return true;
     } catch (const EInOutError&) {
+        // The answer is the error: each caller says in its own words which folder it could not make, or goes on
+        // without it where the folder is only for logs.
         return false;
     }
 }

@@ -102,6 +102,7 @@ QString ListaErros(const QString& retorno)
         if (objeto.IsObject() && objeto.Has("error") && objeto["error"].IsArray())
             return objeto["error"].Text();
     } catch (const EConvertError&) {
+        // A reply that is not JSON carries no list of errors: the caller still reports the failure in its own words.
     }
     return {};
 }
@@ -116,6 +117,7 @@ QString ErrosViagem(const QString& retorno)
                 if (objeto.Has(membro))
                     return objeto[membro].Text();
     } catch (const EConvertError&) {
+        // A reply that is not JSON carries no list of errors: the caller still reports the failure in its own words.
     }
     return {};
 }
