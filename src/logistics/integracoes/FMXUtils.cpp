@@ -45,6 +45,8 @@ QString TFMXUtils::HexToString(const QString& H)
 
 QString TFMXUtils::ReplaceHexToString(const QString& H)
 {
+    // The escape is read whole, all four digits: its last two alone would turn every character above U+00FF into
+    // another one, and an escaped quote or backslash into a bare one that breaks the JSON around it.
     QString text;
     text.reserve(H.size());
     for (qsizetype at = 0; at < H.size(); ++at) {
