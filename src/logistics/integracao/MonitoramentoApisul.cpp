@@ -186,6 +186,8 @@ void TMonitoramentoViagens::ApisulEnvia()
         }
         for (const wire::Value& aviso : retorno->Items("MensagensAviso"))
             Mostra(Mensagem(aviso, " - "), CorLog::Aviso);
+        // The e-document consoles read this flag after their automatic send, for the risk manager as for Trafegus:
+        // without it an accepted SMP would be reported to them as an error.
         vViagemFaturada = true;
         Mostra("SMP Inserido", CorLog::Sucesso);
         RegistraApisul("InsereSMP", TextoProgresso(), requisicao, 200);
