@@ -2,6 +2,7 @@
 #include "finance/receivables/titles/U_Acompanhamento_Titulo_Receber.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+#include "platform/core/Text.h"
 
 void TF_Titulo_Receber_Novo_Detalhe::LigaListas()
 {
@@ -13,7 +14,7 @@ void TF_Titulo_Receber_Novo_Detalhe::LigaListas()
     GravaJunto(Q_Observacao);
     Q_Observacao.AfterPost = [](TDataSet& observacao) {
         // A reference without its day or value is no reference.
-        if (observacao["OBSERVACAO1"].IsNull() || observacao["OBSERVACAO4"].IsNull())
+        if (IsBlank(observacao["OBSERVACAO1"].AsString()) || IsBlank(observacao["OBSERVACAO4"].AsString()))
             observacao.Delete();
     };
     b_AdicionaObservacao.OnClick = {this, &TF_Titulo_Receber_Novo_Detalhe::AdicionaObservacao};

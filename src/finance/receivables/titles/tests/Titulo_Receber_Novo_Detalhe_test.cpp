@@ -352,6 +352,11 @@ TEST_F(TituloDetalhe, InvoiceReferencesAreSavedWithTheTitleAndOnesWithoutDayOrVa
     user.Click(detalhe.b_AdicionaObservacao);
     detalhe.Q_Observacao["OBSERVACAO2"] = "4932"; // no day
     detalhe.Q_Observacao.Post();
+    user.Click(detalhe.b_AdicionaObservacao);
+    detalhe.Q_Observacao["OBSERVACAO1"] = "  "; // a day of blanks is none
+    detalhe.Q_Observacao["OBSERVACAO2"] = "4933";
+    detalhe.Q_Observacao["OBSERVACAO4"] = "15,00";
+    detalhe.Q_Observacao.Post();
     user.Click(detalhe.B_Grava);
 
     EXPECT_EQ(SqlRows("SELECT OBSERVACAO1, OBSERVACAO2, OBSERVACAO4 FROM TALVO_FIN.TITULO_RECEBER_OBSERVACAO "
