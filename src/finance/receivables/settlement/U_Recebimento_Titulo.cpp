@@ -350,6 +350,8 @@ void TF_Recebimento_Titulo::b_baixarClick()
     EsvaziaTabelaTrabalho();
 
     const std::vector<Variant> titulos = TitulosABaixar();
+    // Every title that this run settles meets the block list, the current one too when it goes unmarked: a title of a
+    // barred charge species must not be settled only because it was the one under the cursor.
     const QString bloqueados = TitulosBloqueados(tipo, titulos);
     if (!bloqueados.isEmpty())
         Refuse("O tipo de baixa selecionado não é permitido para a espécie de cobrança do(s) título(s): " + bloqueados +
