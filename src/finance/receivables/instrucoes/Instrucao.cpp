@@ -23,6 +23,8 @@ QString ComplementoDevolucao(const Devolucao& devolucao, const TituloInstruido& 
     if (devolucao.agrupamento != 1) {
         if (devolucao.escolha == 1 || devolucao.tipo == 3 || devolucao.tipo == 6) {
             const double v = devolucao.totalDesconto2 + devolucao.totalValorIcmsSt;
+            // Two decimals but no thousands separator: the complement is read back as a number when the screen
+            // closes and by the bank's remittance, and "1.234,75" would read as nothing.
             return titulo.valorAberto >= v ? FormatFloat("0.00", v) : FloatToStr(titulo.valorAberto);
         }
         return FloatToStr(devolucao.totalGeral);
