@@ -236,6 +236,8 @@ void GeraRemessaBoletoWeb(const QStringList& ids, double remessa, double empresa
         SalvaArquivosRemessa(resposta, remessa, empresa, pasta);
         return;
     }
+    // The reply is read even here: one that holds only refusals made no remittance, and marking it sent would
+    // report a failure as a success.
     const Json dados = LeResposta(resposta).Require("_dados");
     GravaFalhas(dados["_falha"], remessa);
     if (dados["_sucesso"].Count() == 0 && dados["_falha"].Count() > 0) {
