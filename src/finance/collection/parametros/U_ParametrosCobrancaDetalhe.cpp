@@ -2,6 +2,7 @@
 
 #include "finance/collection/parametros/U_ParametrosCobranca.h"
 #include "platform/core/Files.h"
+#include "platform/core/Text.h"
 
 #include <limits>
 
@@ -250,11 +251,12 @@ void TF_ParametrosCobrancaDetalhe::CarregaPadroesBanco(const Variant& conta)
     Q_InformacoesConta.Reopen({{"CONTA", conta}});
     if (Q_InformacoesConta.IsEmpty() || !(MainTable->Editing() || MainTable->Inserting()))
         return;
-    if (MainTable["NUMERO_DOCUMENTO_BOLETO"].AsString().isEmpty())
+    // A field of blanks is as empty as one never typed in.
+    if (IsBlank(MainTable["NUMERO_DOCUMENTO_BOLETO"].AsString()))
         MainTable["NUMERO_DOCUMENTO_BOLETO"] = Q_InformacoesConta["NUMERO_DOCUMENTO_BOLETO"].Value();
     for (const char* coluna :
          {"LOCAL_PAGAMENTO", "VERSAO_LEIAUTE_ARQUIVO", "VERSAO_LEIAUTE_LOTE", "DENSIDADE_GRAVACAO"})
-        if (MainTable[coluna].AsString().isEmpty() && !Q_InformacoesConta[coluna].AsString().isEmpty())
+        if (IsBlank(MainTable[coluna].AsString()) && !IsBlank(Q_InformacoesConta[coluna].AsString()))
             MainTable[coluna] = Q_InformacoesConta[coluna].Value();
 }
 

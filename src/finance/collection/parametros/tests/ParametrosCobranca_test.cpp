@@ -341,6 +341,15 @@ TEST_F(ParametrosCobranca, TheBeneficiarysAddressComesFromTheCompanyIntoTheEmpty
     EXPECT_EQ(lista.MainTable["CIDADE"].AsString(), "RIO VERDE");
 }
 
+TEST_F(ParametrosCobranca, ABankDefaultFillsAFieldOfBlanksAsAnEmptyOne)
+{
+    Sql("UPDATE TALVO_FIN.PARAMETROS_COBRANCA SET LOCAL_PAGAMENTO = '   ' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    user.Click(lista.B_Localiza);
+    Edita(1);
+    OpenEdit(F_ParametrosCobrancaDetalhe, lista.MainTable);
+    EXPECT_EQ(lista.MainTable["LOCAL_PAGAMENTO"].AsString(), "Pagável em qualquer banco até o vencimento");
+}
+
 TEST_F(ParametrosCobranca, TheListCanLeaveADetailToBeReadOnly)
 {
     Edita(1);
