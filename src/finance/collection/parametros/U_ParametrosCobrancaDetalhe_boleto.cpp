@@ -3,6 +3,7 @@
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe.h"
 
 #include "finance/collection/parametros/U_ParametrosCobranca.h"
+#include "platform/core/Text.h"
 
 bool TF_ParametrosCobrancaDetalhe::DescreveCodigo(TDBEdit& edit, const QString& descricao, const QString& table,
                                                   const QString& key)
@@ -175,9 +176,9 @@ void TF_ParametrosCobrancaDetalhe::DBCHK_ImprimeEnderecoClick()
     Q_ParametrosEmpresa.Reopen({{"EMPRESA", Empresa()}});
     if (Q_ParametrosEmpresa.IsEmpty())
         return;
-    // Only what is still empty is taken from the company.
+    // Only what is still empty, or holds blanks only, is taken from the company.
     for (const char* campo : Campos)
-        if (MainTable[campo].AsString().isEmpty())
+        if (IsBlank(MainTable[campo].AsString()))
             MainTable[campo] = Q_ParametrosEmpresa[campo].Value();
 }
 

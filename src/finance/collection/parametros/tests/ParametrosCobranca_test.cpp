@@ -330,6 +330,7 @@ TEST_F(ParametrosCobranca, TheBeneficiarysAddressComesFromTheCompanyIntoTheEmpty
     EXPECT_TRUE(lista.MainTable["CIDADE"].IsNull());
 
     lista.MainTable["CIDADE"] = "RIO VERDE";
+    lista.MainTable["ENDERECO"] = "   "; // blanks are as empty as nothing
     user.Click(detalhe.DBCHK_ImprimeEndereco);
     const auto empresa =
         CriaQuery("SELECT RAZAO_SOCIAL, CGC, ENDERECO FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
