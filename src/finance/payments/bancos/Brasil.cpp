@@ -404,7 +404,7 @@ void Verifica(Remessa& r, TDataSet& item)
         if (Em(m, {"30", "31"}) && servico != "98")
             r.Rejeita("Modalidade (pagamento título BB/Outros) deve ser utilizada com o seviço (pagamento diversos)!",
                       item);
-        if (Em(m, {"30", "31"}) && servico == "98" && l["CAMPO_LIVRE"].isEmpty())
+        if (Em(m, {"30", "31"}) && servico == "98" && !Preenchido(l["CAMPO_LIVRE"]))
             r.Rejeita("Na Modalidade (pagamento título BB/Outros) deve ser informado os dados do Boleto (Campo Livre)!",
                       item);
     }

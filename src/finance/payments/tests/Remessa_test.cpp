@@ -494,6 +494,18 @@ TEST_F(Envio, RefusesBancoDoBrasilFormsOfLaunchThatDoNotFitTheService)
     EXPECT_TRUE(ListFiles(pasta).isEmpty());
 }
 
+TEST_F(Envio, ABancoDoBrasilBoletoWhoseFreeFieldIsOnlyBlanksIsRefused)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET FINALIDADE_DOC = '98' WHERE SEQUENCIAL_TITULO_PAGAR = 4");
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET CAMPO_LIVRE = '   ' WHERE SEQUENCIAL_TITULO_PAGAR = 4");
+    Prepara(2);
+    user.Expect("Envio do arquivo cancelado !");
+    EXPECT_THROW(GeraPagamentoEletronicoBrasil(F_Enviar_Pagamento_Banco, senha), EAbort);
+    EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_TITULO_PAGAR || '|' || OBSERVACAO FROM TALVO_FIN.LOG_REMESSA_PAGFOR"),
+              QStringList({"4|Na Modalidade (pagamento título BB/Outros) deve ser informado os dados do Boleto (Campo "
+                           "Livre)!"}));
+}
+
 TEST_F(Envio, WritesTheBancoRealFileAfterEmptyingTheLog)
 {
     GravaLogRemessaPagfor("de uma remessa anterior", 1, 402);
