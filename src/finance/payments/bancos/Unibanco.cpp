@@ -398,7 +398,7 @@ void Verifica(Remessa& r, TDataSet& item)
         if (m == "30" || m == "31") {
             if (Vazio(l["NOSSO_NUMERO"]) || l["NOSSO_NUMERO"].trimmed() == ".")
                 r.Rejeita("É necessário informar o \"Nosso Número\" na modalidade de pagamento!", item);
-            if (m == "30" && l["CAMPO_LIVRE"].isEmpty())
+            if (m == "30" && Vazio(l["CAMPO_LIVRE"]))
                 r.Rejeita("É necessário informar o \"Campo Livre\"(25 posições) na modalidade de pagamento!", item);
             else if (m == "30" && l["CAMPO_LIVRE"].left(1).trimmed() == "5")
                 r.Rejeita("Este boleto deve ser pago com a modalidade \"OCT / Cobrança Especial\" pois é uma cobrança "

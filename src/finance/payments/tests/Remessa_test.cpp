@@ -952,8 +952,8 @@ TEST_F(Envio, RefusesUnibancoItemsThatTheFormOfLaunchDoesNotAllow)
 {
     Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '02', CODIGO_COMPENSACAO = '018' "
         "WHERE ID_TITULO_PAGAR_MODALIDADE = 44");
-    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '30', NOSSO_NUMERO = '.' "
-        "WHERE ID_TITULO_PAGAR_MODALIDADE = 45");
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '30', NOSSO_NUMERO = '.', "
+        "CAMPO_LIVRE = '   ' WHERE ID_TITULO_PAGAR_MODALIDADE = 45");
     Sql("INSERT INTO TALVO_FIN.LOG_REMESSA_PAGFOR (OBSERVACAO) VALUES ('de um envio anterior')");
     Prepara(42);
     user.Expect("Envio do arquivo cancelado !");
@@ -963,6 +963,7 @@ TEST_F(Envio, RefusesUnibancoItemsThatTheFormOfLaunchDoesNotAllow)
               QStringList({"44|Para esta modalidade Crédito em Conta deve ser informado no campo \"Câmaras de "
                            "Compensação\" a opção DOC ou TED!",
                            "44|Para esta modalidade Crédito em Conta o banco do favorecido deve ser 409-Unibanco!",
+                           "45|É necessário informar o \"Campo Livre\"(25 posições) na modalidade de pagamento!",
                            "45|É necessário informar o \"Nosso Número\" na modalidade de pagamento!"}));
     EXPECT_TRUE(ListFiles(pasta).isEmpty());
 }
