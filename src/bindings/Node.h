@@ -173,6 +173,8 @@ public:
 
     TXMLNode Add(const QString& text) const { return Insert(AtEnd, text); }
     TXMLNode Insert(int position, const QString& text) const;
+    // An empty item reads as the empty text, as every text child does, rather than as a conversion error: one empty
+    // code must not stop the reading of a document.
     QString Get_Item(int index) const { return GetNode(index).Text(); }
 };
 
