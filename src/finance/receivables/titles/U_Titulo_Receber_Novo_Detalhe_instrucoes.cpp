@@ -3,6 +3,7 @@
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
+#include "platform/core/Text.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void TF_Titulo_Receber_Novo_Detalhe::LigaInstrucoes()
     b_ModificaInstrucao.OnClick = {this, &TF_Titulo_Receber_Novo_Detalhe::ModificaInstrucao};
     b_ExcluiInstrucao.OnClick = {this, &TF_Titulo_Receber_Novo_Detalhe::ExcluiInstrucao};
     grdInstrucao.OnDblClick = [this] {
-        if (Q_Instrucao.IsEmpty() || Q_Instrucao["OBSERVACAO"].IsNull())
+        if (Q_Instrucao.IsEmpty() || IsBlank(Q_Instrucao["OBSERVACAO"].AsString()))
             return;
         F_Titulo_Receber_Novo_Observacao_Instrucao.Scoped(Q_Instrucao)->ShowModal();
     };

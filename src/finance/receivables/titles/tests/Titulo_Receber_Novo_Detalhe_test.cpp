@@ -451,6 +451,29 @@ TEST_F(TituloDetalhe, OnlyItsAuthorChangesACommentAndTheSalesParametersSayWhoDel
               0);
 }
 
+TEST_F(TituloDetalhe, ADoubleClickShowsAnInstructionsObservationOnlyWhenItHasOne)
+{
+    Sql("INSERT INTO TALVO_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, "
+        "CODIGO_INSTRUCAO_COBRANCA, DATA, DATA_CRIACAO, OBSERVACAO) VALUES (901, 3, 11, SYSDATE - 1, SYSDATE - 1, '   ')");
+    ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
+    auto& detalhe = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    user.OpenTab(detalhe.TabInstrucoes);
+    ASSERT_EQ(detalhe.Q_Instrucao.RecordCount(), 1);
+    user.DoubleClickRow(detalhe.grdInstrucao, 0); // blanks are no observation: no window opens
+
+    Sql("UPDATE TALVO_FIN.INSTRUCAO_TITULO SET OBSERVACAO = 'Cliente pediu prorrogação' "
+        "WHERE SEQUENCIAL_INSTRUCAO_RECEBER = 901");
+    detalhe.Q_Instrucao.Reopen();
+    bool mostrou = false;
+    user.ExpectModal<TF_Titulo_Receber_Novo_Observacao_Instrucao>(
+        [&](TF_Titulo_Receber_Novo_Observacao_Instrucao& observacao) {
+            mostrou = observacao.DBMemo1.Text() == "Cliente pediu prorrogação";
+            user.Click(observacao.B_OK);
+        });
+    user.DoubleClickRow(detalhe.grdInstrucao, 0);
+    EXPECT_TRUE(mostrou);
+}
+
 TEST_F(TituloDetalhe, AnInstructionIsSavedAndTheTitleReadAgainWithWhatItChanged)
 {
     ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
