@@ -453,7 +453,8 @@ UPDATE talvo_ven.devolucao_cliente
 -- name: DevolucoesOrlesca
 -- The returns of key 0 of TALVO.CLAUSULA_IN in the order of their entry notes' numbers, with the address of the
 -- entry note's rural property where it has one. SITUACAO_NUMERACAO is "I" for a return whose number is the entry
--- note's: one printed or cancelled, and one whose entry note is printed or cancelled.
+-- note's: one printed or cancelled, and one whose entry note is printed or cancelled. Such a return is not recorded,
+-- so a number drawn for it would be drawn again for the next return and two forms would bear it.
 SELECT DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE,
        DEVOLUCAO_CLIENTE.SITUACAO SITUACAO_DEVOLUCAO,
        DEVOLUCAO_CLIENTE.OBSERVACAO,
