@@ -126,12 +126,13 @@ void Itens(Impressao& i)
     int transportada = 0;
     for (itens.First(); !itens.Eof();) {
         ++i.linha;
+        // While nothing of value has been carried the carried line waits for the first row after one.
         if (i.pendente && i.acumulado != 0) {
             i.Imp(i.linha, 1, "DE TRANSPORTE .....  " + NumeroImpresso("###,###,##0.00", i.acumulado));
             transportada = 1;
+            i.pendente = false;
             ++i.linha;
         }
-        i.pendente = false;
         if (i.I("OBSERVACAO").IsNull()) {
             ++i.linhasPagina;
             i.Imprime(produto);
