@@ -39,7 +39,8 @@ QStringList Declaracao()
 }
 
 /// A column of the address: the rural property's of the return's first referenced invoice, when it has one, else
-/// the customer's.
+/// the customer's. Each return takes its own invoice's property, not the run's first return's: that would put one
+/// customer's farm on another customer's return.
 Valor Endereco(const QString& propriedade, const QString& cliente)
 {
     return [propriedade, cliente](const Impressao& i) {
