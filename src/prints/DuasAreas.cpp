@@ -190,6 +190,9 @@ void ItensDuasAreas::MudaPagina()
     i.Imprime(f.continuacao);
     linhaProduto = f.produtoContinuacao;
     linhaServico = f.primeiroServico;
+    // A new form starts its product count afresh even when no total is carried onto it: a form left with a zero
+    // product total (products of no value) would otherwise count as full, and every further product would take a
+    // form of its own.
     produtosPagina = 0;
     const QString deTransporte = "DE TRANSPORTE ..... ";
     if (totalProdutos > 0) {

@@ -44,7 +44,7 @@ struct Continuo {
     int colunaIcms;
     bool frete;
     int linhaTotais1, linhaTotais2;
-    std::array<int, 5> colunasTotais;
+    std::array<int, 5> colunasTotais1, colunasTotais2;
     Posicao razao, tipoFrete, placa, cgc, enderecoT, cidadeT, ufT, inscricaoT, volumes, especie, bruto, liquido;
     std::vector<Estrelas> anulados;
     Posicao produtor;
@@ -101,7 +101,8 @@ const Continuo VespraContinuo{
     .frete = true,
     .linhaTotais1 = 57,
     .linhaTotais2 = 59,
-    .colunasTotais = {19, 50, 85, 115, 145},
+    .colunasTotais1 = {19, 50, 85, 115, 145},
+    .colunasTotais2 = {19, 50, 85, 115, 145},
     .razao = {63, 3},
     .tipoFrete = {63, 99},
     .placa = {63, 107},
@@ -173,7 +174,8 @@ const Continuo Calder{
     .frete = false,
     .linhaTotais1 = 53,
     .linhaTotais2 = 56,
-    .colunasTotais = {18, 45, 80, 110, 145},
+    .colunasTotais1 = {18, 45, 80, 110, 145},
+    .colunasTotais2 = {19, 45, 80, 110, 145},
     .razao = {60, 3},
     .tipoFrete = {60, 92},
     .placa = {60, 98},
@@ -244,7 +246,8 @@ const Continuo Tuvell{
     .frete = true,
     .linhaTotais1 = 52,
     .linhaTotais2 = 54,
-    .colunasTotais = {19, 50, 85, 115, 145},
+    .colunasTotais1 = {19, 50, 85, 115, 145},
+    .colunasTotais2 = {19, 50, 85, 115, 145},
     .razao = {58, 3},
     .tipoFrete = {58, 99},
     .placa = {58, 107},
@@ -316,7 +319,8 @@ const Continuo DellowsFenwick{
     .frete = true,
     .linhaTotais1 = 59,
     .linhaTotais2 = 61,
-    .colunasTotais = {17, 50, 82, 115, 150},
+    .colunasTotais1 = {17, 50, 82, 115, 150},
+    .colunasTotais2 = {17, 50, 82, 115, 150},
     .razao = {64, 3},
     .tipoFrete = {64, 101},
     .placa = {64, 107},
@@ -448,18 +452,19 @@ void Corpo(Impressao& i, const Continuo& c)
 Bloco Totais(const Continuo& c)
 {
     const int l1 = c.linhaTotais1, l2 = c.linhaTotais2;
-    const auto& t = c.colunasTotais;
+    const auto& t = c.colunasTotais1;
+    const auto& u = c.colunasTotais2;
     return {
         {l1, t[0], Nota("BASE_ICMS", Mascara(Moeda))},
         {l1, t[1], Nota("IMPOSTO_ICMS", Mascara(Moeda))},
         {l1, t[2], Nota("BASE_ICMS_SUBSTITUICAO", Mascara(Moeda))},
         {l1, t[3], Nota("VALOR_ICMS_SUBSTITUICAO", Mascara(Moeda))},
         {l1, t[4], Nota("TOTAL_PRODUTOS", Mascara(Moeda))},
-        {l2, t[0], FreteTotais()},
-        {l2, t[1], Texto("0,00")},
-        {l2, t[2], Nota("DESPESAS_ACESSORIAS", Mascara(Moeda))},
-        {l2, t[3], Nota("VALOR_TOTAL_IPI", Mascara(Moeda))},
-        {l2, t[4], Nota("VALOR_TOTAL", Mascara(Moeda))},
+        {l2, u[0], FreteTotais()},
+        {l2, u[1], Texto("0,00")},
+        {l2, u[2], Nota("DESPESAS_ACESSORIAS", Mascara(Moeda))},
+        {l2, u[3], Nota("VALOR_TOTAL_IPI", Mascara(Moeda))},
+        {l2, u[4], Nota("VALOR_TOTAL", Mascara(Moeda))},
     };
 }
 

@@ -64,6 +64,9 @@ Edicao Devolucoes(Edicao edicao, Situacao situacao)
     edicao.chaveItens = {"ID_DEVOLUCAO_CLIENTE", "ID_DEVOLUCAO_CLIENTE"};
     edicao.colunaNumero = "NOTA_ENTRADA";
     edicao.colunaSituacao = situacao == Situacao::DaDevolucao ? "SITUACAO_DEVOLUCAO" : "SITUACAO_MARCACAO";
+    // A cancelled return is treated as a printed one: it keeps its entry note's number and takes none from the
+    // sequence. A number drawn for a return that is then not recorded would be drawn again for the next return, and
+    // two forms would bear it.
     edicao.situacoesImpressas = {"I", "C"};
     edicao.registro = Registro::Devolucao;
     edicao.renumeraTitulos = false;

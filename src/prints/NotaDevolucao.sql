@@ -262,7 +262,8 @@ SELECT DISTINCT CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDIT
 -- The returns of key 0 of TALVO.CLAUSULA_IN in the order of their entry notes' numbers, under the customer's own name,
 -- tax number and address, with the rural property of the return's first referenced invoice. SITUACAO_NUMERACAO is
 -- "I" for a return whose number is the entry note's: one printed or cancelled, one whose entry note is printed or
--- cancelled, and the customer's own note. The edition's tag goes after the first SELECT.
+-- cancelled, and the customer's own note. A return whose number would not be recorded takes none, or the next return
+-- would draw it again and two forms would bear it. The edition's tag goes after the first SELECT.
 SELECT DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE,
        DEVOLUCAO_CLIENTE.SITUACAO SITUACAO_DEVOLUCAO,
        DEVOLUCAO_CLIENTE.OBSERVACAO,
@@ -453,7 +454,8 @@ UPDATE talvo_ven.devolucao_cliente
 -- name: DevolucoesOrlesca
 -- The returns of key 0 of TALVO.CLAUSULA_IN in the order of their entry notes' numbers, with the address of the
 -- entry note's rural property where it has one. SITUACAO_NUMERACAO is "I" for a return whose number is the entry
--- note's: one printed or cancelled, and one whose entry note is printed or cancelled.
+-- note's: one printed or cancelled, and one whose entry note is printed or cancelled. Such a return is not recorded,
+-- so a number drawn for it would be drawn again for the next return and two forms would bear it.
 SELECT DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE,
        DEVOLUCAO_CLIENTE.SITUACAO SITUACAO_DEVOLUCAO,
        DEVOLUCAO_CLIENTE.OBSERVACAO,

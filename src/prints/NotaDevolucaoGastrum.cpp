@@ -39,7 +39,8 @@ QStringList Declaracao()
 }
 
 /// A column of the address: the rural property's of the return's first referenced invoice, when it has one, else
-/// the customer's.
+/// the customer's. Each return takes its own invoice's property, not the run's first return's: that would put one
+/// customer's farm on another customer's return.
 Valor Endereco(const QString& propriedade, const QString& cliente)
 {
     return [propriedade, cliente](const Impressao& i) {
@@ -126,12 +127,13 @@ void Itens(Impressao& i)
     int transportada = 0;
     for (itens.First(); !itens.Eof();) {
         ++i.linha;
+        // While nothing of value has been carried the carried line waits for the first row after one.
         if (i.pendente && i.acumulado != 0) {
             i.Imp(i.linha, 1, "DE TRANSPORTE .....  " + NumeroImpresso("###,###,##0.00", i.acumulado));
             transportada = 1;
+            i.pendente = false;
             ++i.linha;
         }
-        i.pendente = false;
         if (i.I("OBSERVACAO").IsNull()) {
             ++i.linhasPagina;
             i.Imprime(produto);

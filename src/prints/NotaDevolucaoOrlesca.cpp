@@ -118,6 +118,8 @@ void Corpo(Impressao& i, const Bloco& produto)
             i.Imp(i.linha, 33, TextoEmUmaLinha(i.I("OBSERVACAO").AsString()).left(80));
         }
         i.acumulado += i.I("VALOR_TOTAL_PRODUTO").AsFloat();
+        // A full page always breaks: the page count, at 20 lines a page where a carried page holds 18, allows too
+        // few breaks for a long return, whose last lines would run on below the page's carried total.
         const bool cheia = i.linhasPagina >= LinhasPorPagina - transportada && paginas > 1;
         const bool ultima = i.linhasPagina + restantes <= LinhasPorPagina - transportada;
         if (cheia || (restantes > 0 && ultima && i.linha + 1 >= LinhaObservacao)) {

@@ -99,7 +99,8 @@ void Itens(Impressao& i)
               })},
     };
     TQuery& itens = i.origem.itens;
-    // The return's printed lines, observations included, decide whether its pages break.
+    // The return's printed lines, observations included, decide whether its pages break, and every full page breaks:
+    // counted from its rows alone, a return whose observations take lines of their own would run on over the totals.
     int linhasDevolucao = 0;
     for (itens.First(); !itens.Eof(); itens.Next())
         linhasDevolucao += i.I("OBSERVACAO").IsNull() ? 1 : 2;

@@ -135,6 +135,8 @@ int Linhas(Impressao& i, bool imprime)
 
 void Itens(Impressao& i)
 {
+    // The sheet count is that of the sheets the rows take, not the rows over 17: a carried sheet holds 16, and a
+    // return of 34 rows would show "02 / 02" on its second sheet and again on a third.
     i.paginas = Linhas(i, false);
     Linhas(i, true);
     const QString observacao = TextoEmUmaLinha(i.N("OBSERVACAO").AsString());

@@ -316,6 +316,14 @@ TEST_F(AvulsaVespra, TheContinuousFormsPlaceTheirBlocks)
     EXPECT_EQ(Pagina().At(24, 10), "PICANHA BOVINA RESFRIADA EMBALADA A VACUO EM ");
     EXPECT_EQ(Pagina().At(24, 85), "    0020");
     PdfReader(prints.Job().Document()).SavePictures("NotaAvulsaDellowsFenwick");
+
+    // Calder's second totals line starts one column to the right of its first.
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'F'");
+    Imprime({910}, ImprimeNotaAvulsaVespraCalder);
+    EXPECT_EQ(Pagina().At(53, 18), "1.498,00");
+    EXPECT_EQ(Pagina().At(56, 19), "0,00"); // the issuer pays the freight
+    EXPECT_EQ(Pagina().At(56, 45), "0,00");
+    EXPECT_EQ(Pagina().At(56, 145), "1.423,10");
 }
 
 TEST_F(AvulsaVespra, AnItemPrintsInItsProductsWeightUnitElseInItsOwn)

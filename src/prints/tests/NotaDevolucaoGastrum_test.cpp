@@ -136,3 +136,18 @@ TEST_F(DevolucaoGastrum, EachReturnShowsTheFarmOfItsOwnFirstInvoice)
     Imprime({7}, ImprimeNotaDevolucaoGastrum);
     EXPECT_EQ(Pagina().At(12, 2), "Rua das Paineiras 733");
 }
+
+TEST_F(DevolucaoGastrum, ACarriedLineWaitsForTheFirstRowAfterAValueWhenAPageBreaksWithNothingOfValue)
+{
+    // Fifteen lines of no value fill the first page; the second holds a product of value and the referenced invoices.
+    MaisItens(12);
+    Sql("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM SET VALOR_UNITARIO = 0 WHERE ID_DEVOLUCAO_CLIENTE_NOTA IN "
+        "(SELECT ID_DEVOLUCAO_CLIENTE_NOTA FROM TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA WHERE ID_DEVOLUCAO_CLIENTE = 1)");
+    Sql("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM SET VALOR_UNITARIO = 10 WHERE SEQUENCIAL_PRODUTO = "
+        "(SELECT SEQUENCIAL_PRODUTO FROM TALVO_VEN.PRODUTO WHERE CODIGO_PRODUTO = '2001')");
+    Imprime({1}, ImprimeNotaDevolucaoGastrum);
+    ASSERT_EQ(Paginas(), 2);
+    EXPECT_TRUE(prints.Job().Pages[0].Text().contains("A TRANSPORTAR....    0,00"));
+    EXPECT_EQ(Pagina(1).At(22, 2), "2001"); // the product of value, with no carried line above it
+    EXPECT_EQ(Pagina(1).At(23, 1), "DE TRANSPORTE .....  10,00");
+}
