@@ -977,6 +977,8 @@ bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem()
                                                     {"CODIGO_ALMOXARIFADO", item["CODIGO_ALMOXARIFADO"]}});
     const QString distribuido = formata(rateio["TOTAL"].AsFloat());
     if (item["VALOR_MERCADORIA"].AsFloat() == 0) {
+        // Told only when something is distributed: distribution lines that add up to nothing agree with a free item,
+        // and "0,00 does not match 0,00" would be a false alarm.
         if (rateio["TOTAL"].AsFloat() != 0)
             MessageDlg("O total do rateio custo ( " + distribuido + " ) não confere com o \r\nvalor da nota ( 0,00 ) !",
                        Msg::Warning);
@@ -988,7 +990,8 @@ bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem()
     double esperado = base + item["VALOR_FRETE"].AsFloat() + item["DESPESAS_ACESSORIAS"].AsFloat();
     if (item["VALOR_ICMS_ST"].AsFloat() <= 0)
         esperado += item["VALOR_ICMS_ST_RETIDO"].AsFloat();
-    // The expected value is shown in every case, also for an item whose total is 0.
+    // The expected value is shown in every case, also for an item whose total is 0: left empty, it would match no
+    // distribution at all, and an item whose distribution agrees would still be reported as differing.
     const QString textoEsperado = formata(esperado);
     if (distribuido != textoEsperado) {
         MessageDlg("O total do rateio custo ( " + distribuido + " ) não confere com o \r\nvalor da nota ( " +
