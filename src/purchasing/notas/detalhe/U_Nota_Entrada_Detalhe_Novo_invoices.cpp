@@ -115,7 +115,9 @@ Currency TF_Nota_Entrada_Detalhe_Novo::SomaInvoices()
 
 void TF_Nota_Entrada_Detalhe_Novo::VerificaSomaInvoices()
 {
-    // Every change is stored at once, so the stored sum is the grid's.
+    // Every change is stored at once, so the stored sum is the grid's. The excess is told when a change makes the sum
+    // differ from the one last checked, not at every repaint of the footer: a dialog raised from painting would come
+    // back each time it closed, and the user could never leave the tab. Closing the editor asks about the sum again.
     const Currency soma = SomaInvoices();
     Sessao.valor_total_invoice = soma;
     if (soma == somaInvoicesVerificada)
