@@ -25,6 +25,8 @@ public:
             if (!config.Active() || config.Eof())
                 return;
             const bool iva = config["CODIGO_PAIS_EMPRESA"].AsInteger() == 5860;
+            // Elsewhere the title number prints as it is stored: the mask "#;0;" has a single place, and applied to
+            // the number it would keep only its first character.
             titulo->Caption = iva ? "{TITULO:000-###-#######-#;0;}" : "{TITULO}";
             nota->Caption = iva ? "{NOTA_ENTRADA:000-###-#######;0;_}" : "{NOTA_ENTRADA}";
         };
