@@ -100,6 +100,8 @@ SELECT /* PRG# 1753 */ N.*,
    AND GT.CODIGO(+) = N.CODIGO_GRUPO_TENSAO
    AND CI.ID_CIDADE(+) = N.ORIGEM_FRETE
    AND CD.ID_CIDADE(+) = N.DESTINO_FRETE
+   -- The distribution service keeps a row per company that a document was found for: the note's own company's row,
+   -- so that a key found for two companies of the group does not list the note twice.
    AND MR.CHAVE(+) = N.CHAVE_ACESSO_NFE
    AND MR.CODIGO_EMPRESA(+) = N.CODIGO_EMPRESA
    AND HM.CHAVE_ACESSO(+) = N.CHAVE_ACESSO_NFE
