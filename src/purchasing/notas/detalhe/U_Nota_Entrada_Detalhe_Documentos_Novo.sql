@@ -240,7 +240,9 @@ SELECT est.codigo_orgao_sefaz,
    AND EN.ID_ENTIDADE(+) = PEC.ID_ENTIDADE
    AND P.ID_PROPRIEDADE_RURAL = :id_propriedade_rural
 
--- A series or species left blank matches any.
+-- A series or species left blank matches any: a number typed by hand leaves them empty (their edits are filled only by
+-- the look-up), and compared as they stand they would match no note at all, so that a typed number could never be
+-- related nor told why not (cancelled, denied, the note itself).
 -- name: ContaNotasEntrada
 SELECT COUNT(*) QUANTIDADE, MAX(X.SEQUENCIAL_NOTA_ENTRADA) SEQUENCIAL_NOTA_ENTRADA, MAX(X.SITUACAO) SITUACAO
   FROM (SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.SITUACAO
