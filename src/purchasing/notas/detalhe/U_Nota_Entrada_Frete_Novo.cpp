@@ -88,6 +88,7 @@ void TF_Nota_Entrada_Frete_Novo::ObtemSequencialNota()
                    Msg::Warning, Answers::Ok, "Atenção");
         const Variant escolhida =
             Pesquisar({.Sql = sql::NotasDoNumero, .Values = chaves, .ResultField = 6, .DefaultField = 2});
+        // No choice among them leaves the link without its note, as no note found would: the save stops too.
         if (escolhida.IsNull())
             Abort();
         MainTable["SEQUENCIAL_NOTA_ENTRADA"] = escolhida;
