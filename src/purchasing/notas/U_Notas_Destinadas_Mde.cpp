@@ -10,6 +10,10 @@ const QStringList EventosCTe{"Desacordo", "Cancelamento Desacordo"};
 
 } // namespace
 
+// One event goes to the authority for every key marked, so the keys must all take it. NF-e and CT-e marked together are
+// refused, rather than sent as the kind of the last one marked; CT-e in disagreement marked with others are refused
+// whichever comes first, also when the first has no event yet: taking that empty one as the reference would cancel a
+// disagreement that the others never registered.
 SelecaoManifestacao AvaliaSelecao(const std::vector<DocumentoDestinado>& documentos)
 {
     SelecaoManifestacao selecao;
