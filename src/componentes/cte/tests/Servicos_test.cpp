@@ -730,6 +730,11 @@ TEST(KitCTeLote, ChecksSizeStatesAndTheObsoleteCancellation)
     cte.ValidarTamanhoArquivoEnvio(QString(500000, 'x'));
     EXPECT_ERROR(cte.ValidarTamanhoArquivoEnvio(QString(500001, 'x')),
                  "O Lote de CTes possui 500,001 KB ultrapassando o limite de 500 KB.");
+    // The size is written as a number is, without trailing zeros nor a separator of its own.
+    EXPECT_ERROR(cte.ValidarTamanhoArquivoEnvio(QString(512500, 'x')),
+                 "O Lote de CTes possui 512,5 KB ultrapassando o limite de 500 KB.");
+    EXPECT_ERROR(cte.ValidarTamanhoArquivoEnvio(QString(600000, 'x')),
+                 "O Lote de CTes possui 600 KB ultrapassando o limite de 500 KB.");
     EXPECT_ERROR(cte.ChecarNumeroLote("1ª", "<a/>"), "Número do Lote não pode conter acento: 1ª");
     EXPECT_EQ(cte.ChecarNumeroLote("1", "<xNome>JOÃO</xNome>"), "<xNome>JOAO</xNome>");
     QStringList erros;
