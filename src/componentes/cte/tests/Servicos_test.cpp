@@ -375,6 +375,7 @@ TEST_F(Servicos, ARejectedSendKeepsTheLinkForALaterQueryAndOldLayoutsAreRefused)
                  "Só é possível fazer o envio síncrono de CT-e com versão manual 3.00a ou superior.");
     cte.SetVersaoManual(vm400);
     EXPECT_ERROR(cte.EnviarCTSincrono(""), "Favor preencher o parâmetro aXML");
+    EXPECT_ERROR(cte.EnviarCTSincrono("  \r\n"), "Favor preencher o parâmetro aXML");
     EXPECT_ERROR(cte.EnviarCTSincrono("<CTe><infCte Id=\"CTe" + Chave + "\"/></CTe>"),
                  "O conhecimento de transporte não possui assinatura");
     EXPECT_EQ(sefaz.Peer().Requests().size(), pedidos);
@@ -667,6 +668,10 @@ TEST_F(Servicos, TheServiceTakersFilesAreBuiltFromTheLogsOnRequest)
     EXPECT_ERROR(cte.GerarXMLEnvioTomadorServico(Chave.left(43), envios[0], respostas[0], {}),
                  "Chave informada está vazia ou inválida");
     EXPECT_ERROR(cte.GerarXMLEnvioTomadorServico(Chave, {}, respostas[0], {}), "Log de envio não informado");
+    // Blanks name no log.
+    EXPECT_ERROR(cte.GerarXMLEnvioTomadorServico(Chave, " ", respostas[0], {}), "Log de envio não informado");
+    EXPECT_ERROR(cte.GerarXMLEnvioTomadorServico(Chave, envios[0], "  ", {}),
+                 "Log de consulta de Recibo não informado");
     // Bare names are the log folder's; from 4.00 on a reply with the protocol serves as the situation's.
     const QString copia = TestPath("copia-cte.xml");
     const QString processado = cte.GerarXMLEnvioTomadorServico(Chave, envios[0], respostas[0], copia);
