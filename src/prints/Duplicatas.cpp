@@ -30,7 +30,8 @@ QString Data(const TField& campo)
     return campo.IsNull() ? QString() : FormatDateTime("dd/mm/yyyy", campo.AsDateTime());
 }
 
-/// A tax number without any digit cannot be formatted, and prints as it is stored.
+/// A tax number without any digit cannot be formatted, and prints as it is stored: one customer's missing number
+/// should not stop the run halfway, with the titles before it printed and the current page left unfinished.
 QString Documento(const QString& numero, const QString& tipoPessoa)
 {
     if (SomenteNumeros(numero).isEmpty())

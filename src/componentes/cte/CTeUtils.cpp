@@ -8,6 +8,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/IniFile.h"
+#include "platform/core/Text.h"
 
 #include <QDir>
 #include <QLocale>
@@ -71,7 +72,7 @@ QString DigitosDaChave(const TKitDecodeChaveNFeTransportada& partes)
 void ChecarCamposDaChave(const QString& aUF, const QString& aCNPJ, const QString& aModelo, const QString& aSerie,
                          const QString& aNRCTe, const QString& aCodigo, const QString& aPathLogErro)
 {
-    if (aUF.isEmpty() || aCNPJ.isEmpty() || aModelo.isEmpty() || aNRCTe.isEmpty() || aCodigo.isEmpty())
+    if (IsBlank(aUF) || IsBlank(aCNPJ) || IsBlank(aModelo) || IsBlank(aNRCTe) || IsBlank(aCodigo))
         throw EKitCTeCheckParams(CreateFmt,
                                  QString("Os Campos: Código da UF Emitente =  %1\rCNPJ do Emitente = %2 \rCódigo do "
                                          "Modelo do Documento Fiscal = %3 \rNúmero do CTe = %4\rCódigo (controle do "

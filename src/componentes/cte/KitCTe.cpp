@@ -240,9 +240,9 @@ void TKitCTe::ChecarEmailSettings() const
 {
     const TKitEmailSettings& email = EmailSettings;
     const std::pair<const char*, bool> campos[] = {
-        {"ServidorSmtp", email.ServidorSmtp.isEmpty()}, {"Porta", email.Porta == 0},
-        {"Usuario", email.Usuario.isEmpty()},           {"Senha", email.Senha.isEmpty()},
-        {"Assunto", email.Assunto.isEmpty()},           {"Mensagem", email.Mensagem.isEmpty()}};
+        {"ServidorSmtp", IsBlank(email.ServidorSmtp)}, {"Porta", email.Porta == 0},
+        {"Usuario", IsBlank(email.Usuario)},           {"Senha", IsBlank(email.Senha)},
+        {"Assunto", IsBlank(email.Assunto)},           {"Mensagem", IsBlank(email.Mensagem)}};
     for (const auto& [campo, vazio] : campos)
         if (vazio)
             throw EKitCTeCheckParams(Preencher("O campo \"%s\" da configuração de e-mail está vazio.", {campo}),

@@ -67,7 +67,7 @@ QString TKitCTe::EnviarCTSincrono(const QString& aXML)
     if (simplificado && VersaoManual() < vm400)
         throw EKitCTeException("Só é possível fazer o envio simplificado de CT-e com versão manual 4.00 ou superior.",
                                DiretorioLogErro());
-    if (aXML.isEmpty())
+    if (IsBlank(aXML))
         throw EKitCTeCheckParams("Favor preencher o parâmetro aXML", DiretorioLogErro());
     CheckConfig();
     UpdateIniServidores();
@@ -195,11 +195,11 @@ void TKitCTe::GerarXmlTomadorAposAutorizacao(bool porChave, const QString& chave
 QString TKitCTe::GerarXMLEnvioTomadorServico(const QString& aIdCTe, const QString& aLogEnvLote,
                                              const QString& aLogConsReciboOuChave, const QString& aSalvarComo)
 {
-    if (aLogConsReciboOuChave.isEmpty())
+    if (IsBlank(aLogConsReciboOuChave))
         throw EKitCTeCheckParams("Log de consulta de Recibo não informado", DiretorioLogErro());
     if (aIdCTe.size() != 44)
         throw EKitCTeCheckParams("Chave informada está vazia ou inválida", DiretorioLogErro());
-    if (aLogEnvLote.isEmpty())
+    if (IsBlank(aLogEnvLote))
         throw EKitCTeCheckParams("Log de envio não informado", DiretorioLogErro());
     // A log given with its folder is that file; a bare name is the log folder's, or else the log's text.
     const auto resolver = [this](const QString& log) {

@@ -8,6 +8,7 @@
 #include "componentes/kit/KitTexto.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 
 namespace cte {
 
@@ -15,10 +16,10 @@ namespace {
 
 constexpr char Desde400[] = "Evento disponível na versão Manual 4.00 ou superior";
 
-/// Optional elements go only with a value.
+/// Optional elements go only with a value; blanks are none.
 QString Opcional(const char* tag, const QString& valor)
 {
-    return valor.isEmpty() ? QString() : MontarTag(tag, valor);
+    return IsBlank(valor) ? QString() : MontarTag(tag, valor);
 }
 
 } // namespace
@@ -26,7 +27,7 @@ QString Opcional(const char* tag, const QString& valor)
 void TKitCTe::ExigirArgumentos(std::initializer_list<std::pair<const char*, const QString*>> argumentos) const
 {
     for (const auto& [nome, valor] : argumentos)
-        if (valor->isEmpty())
+        if (IsBlank(*valor))
             throw EKitCTeCheckParams(QString("O parâmetro %1 está vazio.").arg(nome), DiretorioLogErro());
 }
 

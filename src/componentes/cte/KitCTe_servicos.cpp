@@ -362,7 +362,7 @@ void TKitCTe::ValidarTamanhoArquivoEnvio(const QString& aLote) const
     if (tamanho > MaxSizeLoteEnvio)
         throw EKitCTeMaxSizeException(
             Preencher("O Lote de CTes possui %s KB ultrapassando o limite de %s KB.",
-                      {FormatoBrasileiro().toString(tamanho, 'f', 3).remove(QRegularExpression("0+$")),
+                      {FormatoBrasileiro().toString(tamanho, 'f', 3).remove(QRegularExpression(",?0+$")),
                        QString::number(MaxSizeLoteEnvio)}),
             DiretorioLogErro());
 }

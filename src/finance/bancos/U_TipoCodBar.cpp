@@ -97,7 +97,7 @@ void TF_Config_Boleto::DBE_CampoExit()
         return;
     if (!ColunaDaModalidade(nome))
         Refuse("Nome de Campo Inválido!", DBE_Campo, Msg::Error);
-    if (MainTable->Inserting() && MainTable["DESCRICAO"].AsString().isEmpty())
+    if (MainTable->Inserting() && IsBlank(MainTable["DESCRICAO"].AsString()))
         MainTable["DESCRICAO"] = nome;
 }
 

@@ -162,7 +162,7 @@ public:
             detalhe.Label({w / 2 - 30, y + 4, 60, 0}, "  Recibo").Size(16).Bold().Center();
             detalhe.Label({w - 60, y + 3, 28, 0}, "Valor Recebido");
             detalhe.Label({w - 60, y + 9, 8, 0}, "R$").Bold();
-            detalhe.Label({w - 50, y + 9, 46, 0}, [this] { return FormatFloat("0.00", this->recibos.v_valor_titulo); })
+            detalhe.Label({w - 50, y + 9, 46, 0}, [this] { return FormatFloat(",0.00", this->recibos.v_valor_titulo); })
                 .Bold()
                 .Right();
             detalhe.Text({36, y + 18, w - 40, 0}, "Empresa: {Empresa.RAZAO_SOCIAL}").Bold();
@@ -175,7 +175,7 @@ public:
                          "DECLARO, para os devidos fins de direito, ter recebido da firma {Firma.RAZAO_SOCIAL}");
             detalhe.Label({4, y + 47, w - 8, 0}, [this] {
                 const double valor = this->recibos.v_valor_titulo;
-                return "a importância líquida de R$ " + FormatFloat("0.00", valor) + " " + PorExtenso(valor);
+                return "a importância líquida de R$ " + FormatFloat(",0.00", valor) + " " + PorExtenso(valor);
             });
             detalhe.Label({4, y + 52, w - 8, 0}, [this] { return redacao; });
             detalhe.Text({4, y + 57, w - 8, 0}, "Título(s): {NUMERO_TITULO}").Squeeze();

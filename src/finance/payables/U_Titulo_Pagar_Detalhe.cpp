@@ -594,6 +594,18 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Rateio()
            Msg::Error);
 }
 
+void TF_Titulo_Pagar_Detalhe::ExcluiJa(TQuery& linhas)
+{
+    try {
+        linhas.Delete();
+        linhas.ApplyUpdates();
+    } catch (...) {
+        linhas.CancelUpdates();
+        throw;
+    }
+    linhas.CommitUpdates();
+}
+
 void TF_Titulo_Pagar_Detalhe::VerificaTitulo()
 {
     TQuery& titulo = MainTable;

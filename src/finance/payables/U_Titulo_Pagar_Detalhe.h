@@ -366,6 +366,9 @@ private:
     void BloqueioCustoNota(bool exclusao);
     bool ValorDiferenteDoGravado();
     void ReabreCustos();
+    /// Deletes a detail's current row and writes it at once, as the sales return does; a deletion that the database
+    /// refuses is taken back, so that the row shows again and no later write carries it out.
+    static void ExcluiJa(TQuery& linhas);
     void AbreOrigemEConversao();
     void ArrumaCompensacao();
     void AbreHistoricoPagamento();

@@ -118,6 +118,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaiCodigoPagamento(PaginaBanco&, bool h
         linha["DESCRICAO_PARAMETRO_PAG_INSS"] = parametro->second;
         return;
     }
+    // An unknown code leaves no parameter behind on the HSBC page either: the row would go out with the earlier one.
     limpa();
     if (!hsbc)
         ShowError("Atenção! \rCódigo de Pagamento não localizado!");

@@ -153,9 +153,7 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton3Click()
         return;
     if (ModoDevolucao()) {
         // As the return's saves write at once, so does its deletion.
-        linhas.Delete();
-        linhas.ApplyUpdates();
-        linhas.CommitUpdates();
+        ExcluiJa(linhas);
     } else {
         F_Titulo_Pagar_Detalhe_Modalidade->ExcluiRegistro(linhas);
     }

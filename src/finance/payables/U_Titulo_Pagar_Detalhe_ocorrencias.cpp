@@ -159,9 +159,7 @@ void TF_Titulo_Pagar_Detalhe::b_del_ocorrenciaClick()
                Msg::Information);
     if (ModoDevolucao()) {
         // As the return's saves write at once, so does its deletion.
-        ocorrencia.Delete();
-        ocorrencia.ApplyUpdates();
-        ocorrencia.CommitUpdates();
+        ExcluiJa(ocorrencia);
     } else {
         F_Titulo_Pagar_Detalhe_Ocorrencia->ExcluiRegistro(ocorrencia);
     }
@@ -244,9 +242,8 @@ void TF_Titulo_Pagar_Detalhe::B_ExcluiAnexosClick()
     if (!B_ExcluiAnexos.Enabled() || Q_TituloPagarAnexos.IsEmpty())
         return;
     if (ModoDevolucao()) {
-        Q_TituloPagarAnexos.Delete();
-        Q_TituloPagarAnexos.ApplyUpdates();
-        Q_TituloPagarAnexos.CommitUpdates();
+        // As the return's saves write at once, so does its deletion.
+        ExcluiJa(Q_TituloPagarAnexos);
     } else {
         F_Titulo_Pagar_Detalhe_Anexos->ExcluiRegistro(Q_TituloPagarAnexos);
     }

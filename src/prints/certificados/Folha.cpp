@@ -3,6 +3,7 @@
 #include "frame/U_TALVO.h"
 #include "frame/rotinas/Rotinas.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 
 namespace certificados {
 
@@ -380,7 +381,7 @@ Valor TransporteOuPlaca()
 {
     return [](Folha& f) {
         const QString meio = f.form.edMeioTransporte.Text();
-        return meio.isEmpty() ? "ROD: " + f.form.edPlaca.Text() : meio;
+        return IsBlank(meio) ? "ROD: " + f.form.edPlaca.Text() : meio;
     };
 }
 

@@ -146,6 +146,29 @@ TEST_F(Duplicatas, BramwickGivesAnInvoiceWithoutTitlesADuplicateForEachInstalmen
     EXPECT_EQ(Situacao(Titulos(7)[0].AsInteger()), "G");
 }
 
+TEST_F(Duplicatas, BramwickCountsAsWithoutTitlesAnInvoiceWhoseOrdersTitlesNameAnotherOne)
+{
+    // Order 7 invoiced twice: its titles name its first invoice, 1601; the second, 1602, has no title of its own.
+    Sql("UPDATE TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER SET SEQUENCIAL_NOTA_SAIDA = "
+        "(SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 7) "
+        "WHERE SEQUENCIAL_PEDIDO = 7");
+    Sql("DELETE FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_PEDIDO = 8");
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = 7 WHERE SEQUENCIAL_PEDIDO = 8");
+    Sql("UPDATE TALVO_VEN.PEDIDO SET SEQUENCIAL_CONDICAO_PAGAMENTO = 4 WHERE SEQUENCIAL_PEDIDO = 7");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 3");
+    Notas();
+    DefineClausulaIn(
+        0, SelectColumn("SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 7"));
+    ImprimeDuplicataBramwick(F_Nota_Faturada);
+
+    const QStringList linhas = Linhas();
+    ASSERT_EQ(linhas.size(), 4 * 36 + 2);
+    EXPECT_TRUE(linhas[10].startsWith(QString(35, ' ') + "001601"));
+    EXPECT_TRUE(linhas[36 + 10].startsWith(QString(35, ' ') + "001601"));
+    for (int bloco : {2, 3})
+        EXPECT_TRUE(linhas[bloco * 36 + 10].startsWith(QString(35, ' ') + "001602")) << bloco;
+}
+
 TEST_F(Duplicatas, ARefusedPrintIsShownAndTheTitlesMayBePrintedAgain)
 {
     prints.Refuses = true;

@@ -172,6 +172,9 @@ TEST_F(Eventos, AProofOfDeliveryCarriesTheHashOfTheKeyAndTheImage)
     EXPECT_ERROR(cte.EnviarComprovanteEntrega(Chave, Momento, Protocolo, "2024-12-10T08:45:00-03:00", "12345678909", "",
                                               "", "", "QUJD", nota1, "1"),
                  "O parâmetro aNomePessoa está vazio.");
+    EXPECT_ERROR(cte.EnviarComprovanteEntrega(Chave, Momento, Protocolo, "2024-12-10T08:45:00-03:00", "12345678909",
+                                              "   ", "", "", "QUJD", nota1, "1"),
+                 "O parâmetro aNomePessoa está vazio.");
     EXPECT_CONTAINS(cte.CancelarComprovanteEntrega(Chave, Momento, Protocolo, "135240000000099", "2"),
                     "<cStat>135</cStat>");
     EXPECT_EQ(sefaz.Eventos.back().tpEvento, "110181");
@@ -190,7 +193,7 @@ TEST_F(Eventos, DeliveryFailuresAndTheirCancellationsAreFiledApart)
                              "<longitude>-48.567800</longitude><hashTentativaEntrega>");
 
     EXPECT_CONTAINS(cte.EnviarInsucessoEntrega(Chave, Momento, Protocolo, "2024-12-10T08:45:00-03:00", "002", "1",
-                                               "Sem ninguem em casa", "", "", "QUJD", nota, "2"),
+                                               "Sem ninguem em casa", " ", "  ", "QUJD", nota, "2"),
                     "<cStat>135</cStat>");
     detalhe = sefaz.Eventos.back().detEvento;
     EXPECT_FALSE(detalhe.contains("xJustMotivo")) << detalhe.toStdString();

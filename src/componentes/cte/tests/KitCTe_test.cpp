@@ -297,6 +297,16 @@ TEST(KitCTe, TestsTheMailSettingsWithOneMessageAndLeavesThemAsTheyWere)
                          .Porta = smtp.Port(),
                          .Autenticacao = true,
                          .UseTLS = utNoTLSSupport};
+    // A setting of blanks is as empty as none, and is named before anything is sent.
+    cte.EmailSettings.ServidorSmtp = "   ";
+    EXPECT_EQ(cte.TestarEmailConfig(),
+              "Erro ao testar configurações de email: O campo \"ServidorSmtp\" da configuração de e-mail está vazio.");
+    cte.EmailSettings.ServidorSmtp = "127.0.0.1";
+    cte.EmailSettings.Mensagem = " ";
+    EXPECT_EQ(cte.TestarEmailConfig(),
+              "Erro ao testar configurações de email: O campo \"Mensagem\" da configuração de e-mail está vazio.");
+    EXPECT_TRUE(smtp.Received().empty());
+    cte.EmailSettings.Mensagem = "Segue o CT-e.";
     EXPECT_EQ(cte.TestarEmailConfig(), "");
     ASSERT_EQ(smtp.Received().size(), 1u);
     EXPECT_TRUE(smtp.Received().front().Carries(

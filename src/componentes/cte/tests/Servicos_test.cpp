@@ -375,6 +375,7 @@ TEST_F(Servicos, ARejectedSendKeepsTheLinkForALaterQueryAndOldLayoutsAreRefused)
                  "Só é possível fazer o envio síncrono de CT-e com versão manual 3.00a ou superior.");
     cte.SetVersaoManual(vm400);
     EXPECT_ERROR(cte.EnviarCTSincrono(""), "Favor preencher o parâmetro aXML");
+    EXPECT_ERROR(cte.EnviarCTSincrono("  \r\n"), "Favor preencher o parâmetro aXML");
     EXPECT_ERROR(cte.EnviarCTSincrono("<CTe><infCte Id=\"CTe" + Chave + "\"/></CTe>"),
                  "O conhecimento de transporte não possui assinatura");
     EXPECT_EQ(sefaz.Peer().Requests().size(), pedidos);
@@ -667,6 +668,10 @@ TEST_F(Servicos, TheServiceTakersFilesAreBuiltFromTheLogsOnRequest)
     EXPECT_ERROR(cte.GerarXMLEnvioTomadorServico(Chave.left(43), envios[0], respostas[0], {}),
                  "Chave informada está vazia ou inválida");
     EXPECT_ERROR(cte.GerarXMLEnvioTomadorServico(Chave, {}, respostas[0], {}), "Log de envio não informado");
+    // Blanks name no log.
+    EXPECT_ERROR(cte.GerarXMLEnvioTomadorServico(Chave, " ", respostas[0], {}), "Log de envio não informado");
+    EXPECT_ERROR(cte.GerarXMLEnvioTomadorServico(Chave, envios[0], "  ", {}),
+                 "Log de consulta de Recibo não informado");
     // Bare names are the log folder's; from 4.00 on a reply with the protocol serves as the situation's.
     const QString copia = TestPath("copia-cte.xml");
     const QString processado = cte.GerarXMLEnvioTomadorServico(Chave, envios[0], respostas[0], copia);
@@ -730,6 +735,11 @@ TEST(KitCTeLote, ChecksSizeStatesAndTheObsoleteCancellation)
     cte.ValidarTamanhoArquivoEnvio(QString(500000, 'x'));
     EXPECT_ERROR(cte.ValidarTamanhoArquivoEnvio(QString(500001, 'x')),
                  "O Lote de CTes possui 500,001 KB ultrapassando o limite de 500 KB.");
+    // The size is written as a number is, without trailing zeros nor a separator of its own.
+    EXPECT_ERROR(cte.ValidarTamanhoArquivoEnvio(QString(512500, 'x')),
+                 "O Lote de CTes possui 512,5 KB ultrapassando o limite de 500 KB.");
+    EXPECT_ERROR(cte.ValidarTamanhoArquivoEnvio(QString(600000, 'x')),
+                 "O Lote de CTes possui 600 KB ultrapassando o limite de 500 KB.");
     EXPECT_ERROR(cte.ChecarNumeroLote("1ª", "<a/>"), "Número do Lote não pode conter acento: 1ª");
     EXPECT_EQ(cte.ChecarNumeroLote("1", "<xNome>JOÃO</xNome>"), "<xNome>JOAO</xNome>");
     QStringList erros;

@@ -119,6 +119,8 @@ TEST_F(TipoCodBar, APieceMustNameAColumnOfTheModality)
     user.ExpectModal<TF_TipoCodBar>([&](TF_TipoCodBar& tipo) {
         user.Type(tipo.DBE_Descricao, "Convênio");
         user.ExpectModal<TF_Config_Boleto>([&](TF_Config_Boleto& dialogo) {
+            // A description of blanks is as good as none, and takes the column's name.
+            user.Type(dialogo.DBE_Descricao, "   ");
             user.Expect("Nome de Campo Inválido!");
             user.TypeAndLeave(dialogo.DBE_Campo, "NUMERO_CONVENIO");
             EXPECT_TRUE(dialogo.DBE_Campo.Focused());

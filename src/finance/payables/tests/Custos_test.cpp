@@ -325,3 +325,25 @@ TEST_F(Custos, AnApportionmentTableReplacesTheLinesByItsShares)
     EXPECT_EQ(detalhe.DBGrid2.RowCount(), 2);
     EXPECT_EQ(detalhe.DBText12.Caption(), "0,00");
 }
+
+TEST_F(Custos, InTheSalesReturnALineThatTheDatabaseKeepsStaysListedAndIsNotDeletedLater)
+{
+    auto& detalhe = AlteraNaDevolucao();
+    Sql("CREATE OR REPLACE TRIGGER TALVO_FIN.TG_FALHA_CUSTO BEFORE DELETE ON TALVO_FIN.CUSTO_TITULO_PAGAR "
+        "FOR EACH ROW BEGIN RAISE_APPLICATION_ERROR(-20001, 'Custo contabilizado'); END;");
+    user.ExpectError("Custo contabilizado");
+    user.Click(detalhe.b_exclui);
+    EXPECT_FALSE(detalhe.Q_Custo_Titulo_Pagar.UpdatesPending());
+    EXPECT_EQ(detalhe.DBGrid2.RowCount(), 1);
+
+    // The next line written goes alone; the refused deletion does not come back with it.
+    Sql("DROP TRIGGER TALVO_FIN.TG_FALHA_CUSTO");
+    user.ExpectModal<Custo>([&](Custo& custo) {
+        user.TypeAndLeave(custo.DBEdit1, "10,00");
+        user.TypeAndLeave(custo.DBEdit2, "4201");
+        user.TypeAndLeave(custo.DBEdit3, "3");
+        user.Click(custo.B_Grava);
+    });
+    user.Click(detalhe.b_adiciona);
+    EXPECT_EQ(Linhas(), "4201/1=1800 4201/3=10");
+}

@@ -1357,3 +1357,22 @@ TEST_F(Modalidade, ThePixKeyIsCheckedAlikeByTheButtonAndByClosingAndInTheReturnF
             user.Close(detalhe);
         }
 }
+
+TEST_F(Modalidade, InTheReturnARowThatTheDatabaseKeepsStaysListedAndIsNotDeletedLater)
+{
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        user.TypeAndLeave(tela.DBEdit2, "341");
+        user.TypeAndLeave(tela.DBEdit1, "400,00");
+        user.Click(tela.B_Grava);
+    });
+    user.Click(detalhe.SpeedButton1);
+    Devolucao(true);
+    Sql("CREATE OR REPLACE TRIGGER TALVO_FIN.TG_FALHA_MODALIDADE BEFORE DELETE ON TALVO_FIN.TITULO_PAGAR_MODALIDADE "
+        "FOR EACH ROW BEGIN RAISE_APPLICATION_ERROR(-20001, 'Modalidade em remessa'); END;");
+    user.ExpectError("Modalidade em remessa");
+    user.Click(detalhe.SpeedButton3);
+    EXPECT_FALSE(detalhe.Q_Titulo_Modalidade.UpdatesPending());
+    EXPECT_FALSE(detalhe.Q_Titulo_Modalidade.IsEmpty());
+    EXPECT_EQ(Linhas(), "341/01=400 341-1572-40211-7");
+}

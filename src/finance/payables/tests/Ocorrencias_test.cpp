@@ -172,6 +172,35 @@ TEST_F(Ocorrencias, InAReturnADeletedOccurrenceIsGoneAtOnce)
     EXPECT_TRUE(detalhe.Q_HistoricoOcorrencia.IsEmpty());
 }
 
+TEST_F(Ocorrencias, InAReturnADeletionThatTheDatabaseRefusesLeavesTheRowListedAndNothingQueued)
+{
+    Adiciona(5, "Fornecedor avisado");
+    Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR_ANEXOS (ID_TITULO_PAGAR_ANEXOS, SEQUENCIAL_TITULO_PAGAR, DESCRICAO, "
+        "NOME_ARQUIVO, ARQUIVO) VALUES (1, 1, 'Boleto', 'boleto.pdf', :A)",
+        {{"A", QByteArray("%PDF")}});
+    detalhe.Q_TituloPagarAnexos.Reopen({{"SEQUENCIAL_TITULO_PAGAR", 1}});
+    lista.utiliza_devolucao = 1;
+    const struct {
+        const char* tabela;
+        TQuery& linhas;
+        TSpeedButton& exclui;
+    } casos[] = {
+        {"HISTORICO_OCORRENCIA", detalhe.Q_HistoricoOcorrencia, detalhe.b_del_ocorrencia},
+        {"TITULO_PAGAR_ANEXOS", detalhe.Q_TituloPagarAnexos, detalhe.B_ExcluiAnexos},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tabela);
+        Sql(QString("CREATE OR REPLACE TRIGGER TALVO_FIN.TG_FALHA BEFORE DELETE ON TALVO_FIN.%1 "
+                    "FOR EACH ROW BEGIN RAISE_APPLICATION_ERROR(-20001, 'Registro em uso'); END;")
+                .arg(caso.tabela));
+        user.ExpectError("Registro em uso");
+        user.Click(caso.exclui);
+        EXPECT_FALSE(caso.linhas.UpdatesPending());
+        EXPECT_FALSE(caso.linhas.IsEmpty());
+        Sql("DROP TRIGGER TALVO_FIN.TG_FALHA");
+    }
+}
+
 TEST_F(Ocorrencias, TheOccurrenceAndAttachmentGridsAnswerTheirMenusKeys)
 {
     user.OpenTab(detalhe.TabSheet5);

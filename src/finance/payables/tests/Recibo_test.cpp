@@ -80,12 +80,12 @@ TEST_F(Recibo, NothingPaidStopsTheReceipt)
 
 TEST_F(Recibo, TheLayoutsOfADateWordThePaymentAsPartOrWhole)
 {
-    // Title 2 is paid 650,00 through the bank three days ago, by a movement of account 1 at Banco do Brasil.
+    // Title 2 is paid 1.650,00 through the bank three days ago, by a movement of account 1 at Banco do Brasil.
     Sql("INSERT INTO TALVO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, CODIGO_EMPRESA, "
         "SEQUENCIAL_CONTA_CORRENTE, CODIGO_ESPECIE_MOVIMENTO, DATA, DOCUMENTO, VALOR) "
-        "VALUES (811, 1, 1, 'DEB', TRUNC(SYSDATE) - 3, '5601', 650)");
-    Sql("UPDATE TALVO_FIN.PAGAMENTO_TITULO SET SEQUENCIAL_MOVIMENTO_BANCARIO = 811, CODIGO_TIPO_BAIXA = 1 "
-        "WHERE SEQUENCIAL_PAGAMENTO_TITULO = 901");
+        "VALUES (811, 1, 1, 'DEB', TRUNC(SYSDATE) - 3, '5601', 1650)");
+    Sql("UPDATE TALVO_FIN.PAGAMENTO_TITULO SET SEQUENCIAL_MOVIMENTO_BANCARIO = 811, CODIGO_TIPO_BAIXA = 1, "
+        "VALOR_BRUTO = 1650, VALOR_LIQUIDO = 1650 WHERE SEQUENCIAL_PAGAMENTO_TITULO = 901");
     Sql("UPDATE TALVO_FIS.EMPRESA SET LOGOTIPO = :L", {{"L", PrintImage::FromBars({300}, 140).Png()}});
     struct Caso {
         const char* layout;
@@ -111,7 +111,7 @@ TEST_F(Recibo, TheLayoutsOfADateWordThePaymentAsPartOrWhole)
         const QString texto = PdfReader(prints.Document()).Text();
         // The paying company as the other layouts show it, and the payee with its address.
         for (const QString& esperado :
-             {QString(caso.redacao), QString("a importância líquida de R$ 650,00 (seiscentos e cinquenta reais)"),
+             {QString(caso.redacao), QString("a importância líquida de R$ 1.650,00 (mil"),
               QString("Crédito em Banco Nº 5601 do Banco 1 - Banco do Brasil"), QString("Nome: Benedito Faria Toledo"),
               QString("Filial: Rodovia do Jatobá, 4500"), QString("Endereço: Presidente Prudente-19053205"),
               QString("Inscrição Estadual: 562.000.374.110"), QString("Fone/Fax: 1839005001"),
@@ -119,6 +119,8 @@ TEST_F(Recibo, TheLayoutsOfADateWordThePaymentAsPartOrWhole)
             EXPECT_TRUE(texto.contains(esperado)) << caso.layout << ": " << esperado.toStdString() << "\n"
                                                   << texto.toStdString();
         EXPECT_EQ(texto.count("Assinatura"), caso.vias) << caso.layout;
+        // The amount in figures is grouped by thousands beside "Valor Recebido" as in the sentence.
+        EXPECT_EQ(texto.count("1.650,00"), 2 * caso.vias) << caso.layout;
         EXPECT_EQ(texto.count("Fone/Fax: "), caso.vias) << caso.layout;
         // The company's logo stands at the top left of each copy.
         EXPECT_TRUE(PdfReader(prints.Document()).Picture(1, 96).IsDark(92, 62)) << caso.layout;

@@ -71,6 +71,17 @@ TEST_F(Reservadas, AnObservationOfMoreThanEightLinesGoesOnInEightLinesOnEachFurt
     EXPECT_EQ(paginas[1].At(36, 80), "          0,000");
 }
 
+TEST_F(Reservadas, AMeansOfTransportOfBlanksGivesWayToTheRoadAndThePlate)
+{
+    preparo = [](Form& form) {
+        form.edMeioTransporte.SetText("   ");
+        form.edPlaca.SetText("ABC1D23");
+    };
+    auto paginas = Imprime("ex_impressao_certificado_sanitario_vespra");
+    ASSERT_EQ(paginas.size(), 1u);
+    EXPECT_EQ(paginas[0].At(43, 36), "ROD: ABC1D23");
+}
+
 TEST_F(Reservadas, AnInvoiceOfNoFoodPrintsTheSmallerArea)
 {
     auto paginas = Imprime("ex_impressao_certificado_sanitario_vespra", {}, 947);

@@ -70,6 +70,14 @@ TEST_F(Compactas, TheTillerGuideOrdersByProductAndKeepsItsObservationBlockAtTheF
     EXPECT_EQ(paginas[1].At(26, 5), RepeteCaractere('X', 126));
 }
 
+TEST_F(Compactas, TheTillerGuideNamesTheInspectionWhenTheOriginHoldsOnlyBlanks)
+{
+    Sql("UPDATE TALVO_FIS.EMPRESA SET ESTABELECIMENTO_ORIGEM = '   '");
+    auto paginas = Imprime("ex_impressao_guia_transito_tiller");
+    ASSERT_FALSE(paginas.empty());
+    EXPECT_EQ(paginas[0].At(32, 35), "S.I.F 9871");
+}
+
 TEST_F(Compactas, NorthamsLongSheetHoldsAllRowsAndItsFiller)
 {
     auto paginas = Imprime("ex_impressao_guia_transito_northam");
