@@ -182,7 +182,7 @@ void TF_DigitacaoPedidoDetalhe::Visualiza_Descontos()
     const bool promocional = d["DESCONTO_PROMOCIONAL"].AsInteger() == 1;
     const bool concedido = d["DESCONTO_CONCEDIDO"].AsInteger() == 1;
     const bool especial = d["CLIENTE_PERMITE_ESPECIAL"].AsInteger() == 1 && d["DESCONTO_ESPECIAL"].AsInteger() == 1;
-    const bool suframa = !d["SUFRAMA"].AsString().isEmpty() &&
+    const bool suframa = !IsBlank(d["SUFRAMA"].AsString()) &&
                          MainTable["DATA_EMISSAO"].AsDateTime() <= d["DATA_VALIDADE_SUFRAMA"].AsDateTime() &&
                          !d["DATA_VALIDADE_SUFRAMA"].IsNull();
     const double valorPromocional = d["VALOR_DESCONTO_PROMOCIONAL"].AsFloat();

@@ -240,6 +240,12 @@ TEST_F(Cabecalho, TheDiscountsTabShowsWhatTheOrderMayCarry)
     auto& suframa = AbrePedido(1);
     EXPECT_TRUE(suframa.Label34.Visible());
     EXPECT_EQ(suframa.MainTable["DESCONTO_PROMOCIONAL"], 7);
+
+    // A registration of blanks is no registration, whatever its validity says.
+    Sql("UPDATE TALVO_FIN.CLIENTE SET SUFRAMA = '   ' WHERE CODIGO_CLIENTE = 104");
+    auto& embranco = AbrePedido(1);
+    EXPECT_FALSE(embranco.Label34.Visible());
+    EXPECT_EQ(embranco.MainTable["DESCONTO_PROMOCIONAL"], 0);
 }
 
 TEST_F(Cabecalho, NovoSavesTheOrderAndStartsAnother)
