@@ -92,6 +92,13 @@ TEST_F(Fechamento, ReopeningIsRefusedWithoutTheRightForACardChargeAndOnASealedLo
         Descarta();
         Sql(caso.desfaz);
     }
+
+    // A plate of blanks is no plate: the load list is not closed yet.
+    Sql("INSERT INTO TALVO_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, PLACA_VEICULO, NUMERO_LACRE) VALUES (92, '   ', 'L79')");
+    Sql("UPDATE TALVO_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 92 WHERE SEQUENCIAL_PEDIDO = 2");
+    auto& form = AbrePedido(2);
+    user.Click(form.B_FecharPedido);
+    EXPECT_EQ(Fechado(2), 0);
 }
 
 TEST_F(Fechamento, AnOrderMadeByATransferOrderCanOnlyBeLookedAt)
