@@ -74,8 +74,8 @@ void TF_DigitacaoPedidoDetalhe::btnCalcularClick()
 
 void TF_DigitacaoPedidoDetalhe::AtualizaPrecoMinimoItens()
 {
-    // The column is shown only for tables whose prices vary by the units sold, product mixes among them.
-    if (MainTable["FECHADO"].AsInteger() > 0 || !cxGridItens["PRECO_MINIMO"].Visible())
+    // Also while the column is hidden: the lines sold below their minimum are marked all the same.
+    if (MainTable["FECHADO"].AsInteger() > 0)
         return;
     if (MainTable["VARIACAO_UNIDADE_VENDIDA"].AsInteger() > 0)
         pnlMensagemGrid.SetVisible(false);

@@ -60,3 +60,16 @@ TEST_F(Acoes, CancelledAndFullyCutLinesAreColoured)
     EXPECT_EQ(cor(1), Color::Red);
     EXPECT_EQ(cor(2), Color::Green);
 }
+
+// The minimum of each line is known whether or not its column is shown, and a line sold below it is marked.
+TEST_F(Acoes, ALineBelowItsMinimumPriceIsMarkedForWhoMayReleasePrices)
+{
+    Sql("UPDATE TALVO_RH.FUNCIONARIO SET PERMITE_LIBERAR_PRECO_VENDA = 1 WHERE USERNAME = USER");
+    Sql("UPDATE TALVO_VEN.TABELA_PRECO SET VARIACAO_UNIDADE_VENDIDA = 0 WHERE SEQUENCIAL_TABELA_PRECO = 1");
+    Sql("UPDATE TALVO_VEN.ITEM_PRECO SET PRECO = 70, DESCONTO = 0 WHERE SEQUENCIAL_TABELA_PRECO = 1 "
+        "AND SEQUENCIAL_PRODUTO = 1");
+    auto& detalhe = AbrePedido(1);
+    ASSERT_FALSE(detalhe.cxGridItens["PRECO_MINIMO"].Visible());
+    EXPECT_EQ(CellOf(detalhe.cxGridItens, {"SEQUENCIAL_ITEM_PEDIDO", 1}, "NOME").color, Color::Red);
+    EXPECT_TRUE(detalhe.pnlMensagemGrid.Visible());
+}
