@@ -60,8 +60,9 @@ void TF_DevolucaoDigitacaoPedido::b_adicionaClick()
                  {"SEQUENCIAL_PEDIDO", pedido},
                  {"SEQUENCIAL_PRODUTO", produto},
                  {"QUANTIDADE", devolvido[unidades ? "QUANTIDADE_CAIXAS" : "QUANTIDADE"].Value()},
-                 {"VALOR_UNITARIO",
-                  devolvido["UNIDADE_MEDIDA_FATURAMENTO"].IsNull() ? Variant(0) : devolvido["VALOR_UNITARIO"].Value()},
+                 {"VALOR_UNITARIO", IsBlank(devolvido["UNIDADE_MEDIDA_FATURAMENTO"].AsString())
+                                        ? Variant(0)
+                                        : devolvido["VALOR_UNITARIO"].Value()},
                  {"TIPO_UNIDADE_MEDIDA", devolvido["TIPO_UNIDADE_MEDIDA"].Value()},
                  {"PERMITE_CARREGAR_PRODUCAO_DIA", permite},
                  {"EXPEDIDO", 1},
