@@ -121,7 +121,7 @@ QString TKitMDFe::Registrar(const Evento& evento, const QString& chave, const QS
         recusar("A chave da MDF-e deve conter exatamente 44 dígitos.");
     if (!TKitGovUtils::IsNumber(chave))
         recusar("A chave da MDF-e deve conter apenas números.");
-    if (sequencia.isEmpty())
+    if (IsBlank(sequencia))
         recusar("A sequencia do evento não pode ser vazio.");
     CheckCertificate();
     if (evento.conferirDepois)
@@ -200,7 +200,7 @@ QString TKitMDFe::CancelarMDFe(const QString& aChaveMDFe, const QString& aNumPro
 {
     return Registrar(Cancelamento, aChaveMDFe, aDHEvento, aSequenciaEvento, aFusoHorario,
                      {aNumProtocolo, TratarCaracteresEspeciaisXml(aJustificativa)}, [&] {
-                         if (aNumProtocolo.isEmpty())
+                         if (IsBlank(aNumProtocolo))
                              throw EKitMDFeEventosException("O Número do Protocolo precisa ser preenchido.");
                          if (aJustificativa.size() < 15)
                              throw EKitMDFeCancelarEventoException(
@@ -263,7 +263,7 @@ QString TKitMDFe::InclusaoDFe(const QString& aChaveMDFe, const QString& aNumProt
             {&aListaNomeMunicipioDescarga, "A Lista de Nomes das Cidades de Descarregamento precisa ser preenchida."},
             {&aListaChave, "A Lista de Chaves de DFe precisa ser preenchida."}};
         for (const auto& [valor, mensagem] : exigidos)
-            if (valor->isEmpty())
+            if (IsBlank(*valor))
                 throw EKitMDFeEventosException(mensagem);
         // The lists are counted before anything is built, so that a short one is refused first; the count belongs to
         // the building of the XML, and fails as it does.

@@ -292,6 +292,25 @@ TEST_F(Servicos, RefusesADocumentInclusionWithListsOfDifferentSizesBeforeAnythin
     EXPECT_EQ(ListFiles(mdfe.DiretorioLog(), "*"), logs);
 }
 
+// A protocol, a sequence or a list of blanks is none: the event is refused before anything goes.
+TEST_F(Servicos, RefusesAnEventWhoseProtocolSequenceOrListIsBlanks)
+{
+    const auto pedidos = sefaz.Peer().Requests().size();
+    const QString chave = ChaveDoManifesto();
+    const QString chaves = "35240511222333000181550010000000021876543212";
+    EXPECT_ERROR(mdfe.CancelarMDFe(chave, "   ", "Justificativa longa", "2024-12-11T11:00:00", "1", ""),
+                 "O Número do Protocolo precisa ser preenchido.");
+    EXPECT_ERROR(mdfe.CancelarMDFe(chave, "941000000000001", "Justificativa longa", "2024-12-11T11:00:00", " ", ""),
+                 "A sequencia do evento não pode ser vazio.");
+    EXPECT_ERROR(mdfe.InclusaoDFe(chave, "  ", "2024-12-11T10:00:00", "1", "4106902", "CURITIBA", "3550308",
+                                  "SAO PAULO", chaves, ""),
+                 "O Número do Protocolo precisa ser preenchido.");
+    EXPECT_ERROR(mdfe.InclusaoDFe(chave, "941000000000001", "2024-12-11T10:00:00", "1", "4106902", "  ", "3550308",
+                                  "SAO PAULO", chaves, ""),
+                 "O Nome do Município de Carregamento precisa ser preenchido.");
+    EXPECT_EQ(sefaz.Peer().Requests().size(), pedidos);
+}
+
 TEST_F(Servicos, ListsTheIssuersManifestsNotYetClosed)
 {
     Autorizado();
