@@ -191,10 +191,11 @@ QString TKitComponente::SalvarLog(const QString& texto, const QString& tipo, con
 void TKitComponente::ValidarConfiguracaoEmail() const
 {
     const TKitEmailSettings& email = EmailSettings;
+    // A text of blanks is no setting, but a password is taken as it was typed.
     const std::pair<const char*, bool> campos[] = {
-        {"ServidorSmtp", email.ServidorSmtp.isEmpty()}, {"Porta", email.Porta == 0},
-        {"Usuário", email.Usuario.isEmpty()},           {"Senha", email.Senha.isEmpty()},
-        {"Assunto", email.Assunto.isEmpty()},           {"Mensagem", email.Mensagem.isEmpty()}};
+        {"ServidorSmtp", IsBlank(email.ServidorSmtp)}, {"Porta", email.Porta == 0},
+        {"Usuário", IsBlank(email.Usuario)},           {"Senha", email.Senha.isEmpty()},
+        {"Assunto", IsBlank(email.Assunto)},           {"Mensagem", IsBlank(email.Mensagem)}};
     for (const auto& [campo, vazio] : campos)
         if (vazio)
             Falhar(Falha::Geral, Preencher("O campo %s da configuração de e-mail está vazio.", {campo}));

@@ -93,6 +93,13 @@ TEST_F(Email, TestsTheSettingsWithAMessageAndRestoresThem)
     mdfe.EmailSettings.Usuario.clear();
     EXPECT_EQ(mdfe.TestarEmailConfig(),
               "Erro ao testar configurações de email: O campo Usuário da configuração de e-mail está vazio.");
+
+    // A server of blanks is none: the test says so, and never tries to connect.
+    mdfe.EmailSettings.Usuario = "expedicao";
+    mdfe.EmailSettings.ServidorSmtp = "   ";
+    EXPECT_EQ(mdfe.TestarEmailConfig(),
+              "Erro ao testar configurações de email: O campo ServidorSmtp da configuração de e-mail está vazio.");
+    EXPECT_EQ(smtp.Received().size(), 1u);
 }
 
 TEST_F(Email, ThePrintSettingsCarryThePhrasesAndAMismatchedEventIsRefused)
