@@ -40,7 +40,8 @@ struct Leiaute {
     enum { SemTesteJ52, J52ComColuna15Branca, J52Sempre } j52 = J52ComColuna15Branca;
     /// How the key field is read: its digits; its text as a number; its digits as a number, 0 when none.
     enum { Digitos, Numero, DigitosOuZero } chave = Digitos;
-    /// A key that begins with "T" is a transfer item's.
+    /// A key that begins with "T" is a transfer item's, and is looked up among the transfers: read by its digits
+    /// alone, as the older readers did, it would name the title item of the same number and book the wrong payment.
     bool transferenciaPorLetra = false;
     /// The file header is read before the records, and not taken for one.
     bool cabecalhoAntes = false;
