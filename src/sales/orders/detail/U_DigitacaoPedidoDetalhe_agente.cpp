@@ -49,8 +49,8 @@ void TF_DigitacaoPedidoDetalhe::dbEquipeVendaExit()
 NamedValues TF_DigitacaoPedidoDetalhe::FiltroRepresentantes(const Variant& representante, const Variant& cliente)
 {
     if (vFiltro_digitacao_pedido != "R")
-        // The team code is the user's text, and goes to the statement as a value.
-        return {{"CODIGO_EQUIPE_VENDA", MainTable["CODIGO_EQUIPE_VENDA"].AsString()},
+        // The team code is the user's text, and goes to the statement as a value; blanks are no team, as on save.
+        return {{"CODIGO_EQUIPE_VENDA", Trim(MainTable["CODIGO_EQUIPE_VENDA"].AsString())},
                 {"CODIGO_ENTIDADE", representante}};
     Lista.BuscaPermissaoUsuario();
     return {{"VISUALIZAR_PEDIDOS", Lista.Q_VerificaPermissao["VISUALIZAR_PEDIDOS"].AsInteger()},
@@ -111,7 +111,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit1Exit()
             MainTable["CODIGO_REPRESENTANTE"] = representante["CODIGO_REPRESENTANTE"].Value();
             MainTable["NOME_FANTASIA_REPRESENTANTE"] = representante["FANTASIA"].Value();
             MainTable["FORMA_PEDIDO"] = representante["VENDA_PADRAO"].Value();
-            if (vFiltro_digitacao_pedido == "E" && MainTable["CODIGO_EQUIPE_VENDA"].AsString().isEmpty()) {
+            if (vFiltro_digitacao_pedido == "E" && IsBlank(MainTable["CODIGO_EQUIPE_VENDA"].AsString())) {
                 MainTable["CODIGO_EQUIPE_VENDA"] = EquipeVendaPadrao(representante["CODIGO_REPRESENTANTE"]);
                 dbEquipeVendaExit();
             }
@@ -145,7 +145,7 @@ void TF_DigitacaoPedidoDetalhe::PreencheRepresentanteConectado()
             MainTable["CODIGO_REPRESENTANTE"] = conectado["CODIGO_REPRESENTANTE"].Value();
             MainTable["NOME_FANTASIA_REPRESENTANTE"] = conectado["FANTASIA"].Value();
             MainTable["FORMA_PEDIDO"] = conectado["VENDA_PADRAO"].Value();
-            if (MainTable["CODIGO_EQUIPE_VENDA"].AsString().isEmpty() && vFiltro_digitacao_pedido == "E") {
+            if (IsBlank(MainTable["CODIGO_EQUIPE_VENDA"].AsString()) && vFiltro_digitacao_pedido == "E") {
                 MainTable["CODIGO_EQUIPE_VENDA"] = EquipeVendaPadrao(conectado["CODIGO_REPRESENTANTE"]);
                 dbEquipeVendaExit();
             }

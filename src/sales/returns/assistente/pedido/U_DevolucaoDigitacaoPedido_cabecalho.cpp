@@ -11,6 +11,12 @@ bool Preenchido(const TField& field)
     return !field.IsNull() && field.AsString() != "0" && !field.AsString().trimmed().isEmpty();
 }
 
+/// The sales team as the agent checks take it: a code of blanks is no team.
+QString EquipeDigitada(const TField& field)
+{
+    return Trim(field.AsString());
+}
+
 } // namespace
 
 void TF_DevolucaoDigitacaoPedido::Pesquisas()
@@ -34,7 +40,7 @@ void TF_DevolucaoDigitacaoPedido::Pesquisas()
                            {"VISUALIZAR_PEDIDOS", Q_VerificaPermissao["VISUALIZAR_PEDIDOS"].AsInteger()}},
                 .DefaultField = 2};
         return TParametrosPesquisa{.Sql = sql::AgentesDasEquipes,
-                                   .Values = {{"CODIGO_EQUIPE_VENDA", Pedido()["CODIGO_EQUIPE_VENDA"].AsString()}},
+                                   .Values = {{"CODIGO_EQUIPE_VENDA", EquipeDigitada(Pedido()["CODIGO_EQUIPE_VENDA"])}},
                                    .DefaultField = 2};
     });
     pesquisa(DBEdit4, b_Cliente, [this] {
@@ -127,9 +133,9 @@ void TF_DevolucaoDigitacaoPedido::DBEdit1Exit()
         Pedido()["NOME_FANTASIA_REPRESENTANTE"] = BuscaCampo("TALVO_VEN.ENTIDADE", "FANTASIA", "ID_ENTIDADE", id);
     } else if (vFiltro_digitacao_pedido == "E") {
         // The team's code is bound, never written into the statement.
-        auto agente =
-            CriaQuery(sql::AgenteDasEquipes, {{"codigo_entidade_representante", entidade},
-                                              {"CODIGO_EQUIPE_VENDA", Pedido()["CODIGO_EQUIPE_VENDA"].AsString()}});
+        auto agente = CriaQuery(sql::AgenteDasEquipes,
+                                {{"codigo_entidade_representante", entidade},
+                                 {"CODIGO_EQUIPE_VENDA", EquipeDigitada(Pedido()["CODIGO_EQUIPE_VENDA"])}});
         if (agente.IsEmpty()) {
             Warn("Este representante não existe ou não está relacionado\rcom a Equipe de Venda informada !");
             if (!vRepresentanteDigitando)

@@ -390,6 +390,13 @@ TEST_F(Refaturamento, TheSalesTeamTypedIsAValueNotPartOfTheAgentCheck)
         tela.MainTable["CODIGO_EQUIPE_VENDA"] = "10";
         user.TypeAndLeave(tela.DBEdit1, "201");
         EXPECT_EQ(tela.MainTable["CODIGO_REPRESENTANTE"].Value(), 201);
+
+        // A team of blanks is no team: the agent is one of any of the user's teams.
+        tela.MainTable["CODIGO_EQUIPE_VENDA"] = "   ";
+        tela.MainTable["CODIGO_REPRESENTANTE"].Clear();
+        user.TypeAndLeave(tela.DBEdit1, "");
+        user.TypeAndLeave(tela.DBEdit1, "201");
+        EXPECT_EQ(tela.MainTable["CODIGO_REPRESENTANTE"].Value(), 201);
         tela.MainTable->Cancel();
         user.Click(tela.B_Sair);
     });
