@@ -274,7 +274,7 @@ void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio(const std::vector<Inclusao
         // An order that has left the list since it was chosen is not joined.
         if (!Q_Pedidos.Locate({{"SEQUENCIAL_PEDIDO", inclusao.pedido}}))
             continue;
-        const QString producao = Q_Pedidos["SITUACAO_PRODUCAO"].AsString();
+        const QString producao = Trim(Q_Pedidos["SITUACAO_PRODUCAO"].AsString());
         if (!producao.isEmpty() && producaoEncomenda && !IsOneOf(producao, {"ES", "FI"})) {
             Inform("Atenção! Pedido " + Chave(inclusao.pedido) +
                    " está em produção! É necessário fazer a Liberação para Expedição antes de incluir no Romaneio.");

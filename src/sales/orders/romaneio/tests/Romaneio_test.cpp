@@ -237,6 +237,8 @@ TEST_F(Romaneio, AnOrderRefusedByTheJoinChecksGetsNoPosition)
 {
     Sql("UPDATE TALVO_PCP.PARAMETROS SET UTILIZA_PRODUCAO_ENCOMENDA = 1");
     Sql("UPDATE TALVO_VEN.PEDIDO SET SITUACAO_PRODUCAO = 'PR' WHERE SEQUENCIAL_PEDIDO = 1");
+    // A production state of blanks is none: the order is of stock.
+    Sql("UPDATE TALVO_VEN.PEDIDO SET SITUACAO_PRODUCAO = '  ' WHERE SEQUENCIAL_PEDIDO = 4");
     lista.Q_Empresa.Reopen();
     Lista40({{2, 1}});
     auto& tela = Tela();
