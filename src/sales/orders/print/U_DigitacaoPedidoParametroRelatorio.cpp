@@ -161,6 +161,7 @@ void TF_DigitacaoPedidoParametroRelatorio::ImprimeRelatorio(Layout layout)
         cabecalho.Text({0, 15}, "Agente: {RAZAO_SOCIAL_REPRESENTANTE}");
         cabecalho.Text({0, 19}, b ? "Emissão: {DATA_EMISSAO}    Data Entrega: {DATA_ENTREGA}"
                                   : "Data Emissão: {DATA_EMISSAO}    Data Entrega: {DATA_ENTREGA}");
+        // A customer may be a person: the CNPJ mask would scramble a CPF, so each number takes its own mask.
         cabecalho.Label({0, 23, largura, 0}, [this] {
             return "Cliente: " + Q_Pedidos["NOME_CLIENTE"].AsString() +
                    "    CNPJ: " + FormataCpfCnpj(Q_Pedidos["CGC_CLIENTE"].AsString());
