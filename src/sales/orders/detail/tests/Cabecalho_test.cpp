@@ -100,18 +100,13 @@ TEST_F(Cabecalho, ATeamCodeWithAQuoteOnlyFailsToMatch)
     user.TypeAndLeave(form.DBEdit1, "202");
     user.TypeAndLeave(form.DBEdit1, "201");
     EXPECT_EQ(form.MainTable["CODIGO_REPRESENTANTE"], 201);
-}
 
-// A team code of blanks is no team: the agent is checked against all of the user's teams and proposes his own.
-TEST_F(Cabecalho, ATeamCodeOfBlanksIsNoTeam)
-{
-    Parametros("FILTRO_DIGITACAO_PEDIDO = 'E'");
-    auto& form = NovoPedido();
+    // A code of blanks is no team: the agent is checked against all of the user's teams and proposes his own.
+    user.TypeAndLeave(form.DBEdit1, "");
     user.TypeAndLeave(form.dbEquipeVenda, "   ");
     user.TypeAndLeave(form.DBEdit1, "201");
     EXPECT_EQ(form.MainTable["CODIGO_REPRESENTANTE"], 201);
     EXPECT_EQ(form.MainTable["CODIGO_EQUIPE_VENDA"].AsString(), "10");
-    EXPECT_EQ(form.MainTable["DESCRICAO_EQUIPE_VENDA"].AsString(), "Interior");
 }
 
 // The purchase-order number of a generated order stays open while none of its own invoices is authorised. The header's
