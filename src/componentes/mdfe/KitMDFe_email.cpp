@@ -6,6 +6,7 @@
 #include "componentes/mdfe/MDFeUtils.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Files.h"
+#include "platform/core/Text.h"
 
 namespace mdfe {
 
@@ -48,7 +49,7 @@ QStringList TKitMDFe::ProcessarAnexos(bool comPdf, const QString& aOutros, const
 void TKitMDFe::Enviar(const QString& xml, const QString& arquivoXml, const QString& arquivoPdf, bool comPdf,
                       const QString& aOutros, const QString& aEmailDestinatario, const QStringList& temporarios)
 {
-    const QString destinatario = aEmailDestinatario.isEmpty() ? EmailSettings.EmailDestinatario : aEmailDestinatario;
+    const QString destinatario = IsBlank(aEmailDestinatario) ? EmailSettings.EmailDestinatario : aEmailDestinatario;
     Progress("Email destinatário escolhido = " + Aspas(destinatario));
     const QStringList anexos = ProcessarAnexos(comPdf, aOutros, arquivoPdf, arquivoXml, xml);
     Progress(Preencher("Anexos processados = %s", {anexos.join("\r\n")}));

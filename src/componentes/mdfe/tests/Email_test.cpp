@@ -53,7 +53,8 @@ TEST_F(Email, AnEventGoesUnderTheKeyThatItNamesAndWithoutPdf)
 {
     mdfe.AnexarDAMDFEPDF = true;
     mdfe.CancelarMDFe(ChaveDoManifesto(), protocolo, "Carga devolvida ao remetente", "2024-12-11T10:00:00", "1", "");
-    mdfe.EnviaEmailXMLMDFe(Destinatario("-can.xml"), {}, {});
+    // A recipient of blanks is none: the message goes to the recipient of the settings.
+    mdfe.EnviaEmailXMLMDFe(Destinatario("-can.xml"), {}, "   ");
     ASSERT_EQ(smtp.Received().size(), 1u);
     const SmtpSink::Mail mensagem = smtp.Received().front();
     EXPECT_EQ(mensagem.recipients, QStringList{"fiscal@transportes.com"});
