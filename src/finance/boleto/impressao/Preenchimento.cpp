@@ -294,7 +294,7 @@ Layout LayoutDoTitulo(const TBolTitulo& titulo)
 
 Boleto PreencherBoleto(const TBolTitulo& titulo, Layout layout)
 {
-    if (titulo.NossoNumero.isEmpty() || StrToFloat(titulo.NossoNumero) == 0)
+    if (IsBlank(titulo.NossoNumero) || StrToFloat(titulo.NossoNumero) == 0)
         Raise("Nosso Número em branco ou Inválido (" + titulo.NossoNumero + ")!");
     return Preenchimento(titulo, layout).Preenche();
 }

@@ -173,8 +173,10 @@ TEST_F(Impressao, AFaultyTitleGivesNoBoleto)
     TBolTitulo titulo = Exemplo("237");
     titulo.ValorDocumento = 100'000'000;
     EXPECT_ERROR(Pdf(titulo), "O valor 100.000.000,00 não cabe");
-    titulo.NossoNumero = "000";
-    EXPECT_ERROR(titulo.Imprimir(), "Nosso Número em branco ou Inválido (000)!");
+    for (const char* numero : {"000", "", "   "}) {
+        titulo.NossoNumero = numero;
+        EXPECT_ERROR(titulo.Imprimir(), "Nosso Número em branco ou Inválido (" + QString(numero) + ")!");
+    }
     EXPECT_ERROR(Pdf(Exemplo("999")), "O banco 999 não está disponível");
     EXPECT_TRUE(ListFiles(TempFolder(), "*.pdf").isEmpty());
     EXPECT_TRUE(prints.Outputs.empty());
