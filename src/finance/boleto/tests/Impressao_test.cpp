@@ -108,6 +108,15 @@ TEST_F(Impressao, BanksAndCorrespondentsHaveTheirOwnTexts)
         EXPECT_CONTAINS(Impresso(titulo), texto);
     }
 
+    // A guarantor, or a beneficiary's tax number, of blanks is none.
+    TBolTitulo semAvalista = Exemplo("399");
+    semAvalista.Cedente.ContaBancaria.BancoCorrespondente = "637";
+    semAvalista.Cedente.NumeroCPFCGC = "   ";
+    semAvalista.SacadoAvalista.Nome = "   ";
+    const QString impresso = Impresso(semAvalista);
+    EXPECT_FALSE(impresso.contains("Sacador / Avalista")) << impresso.toStdString();
+    EXPECT_FALSE(impresso.contains("LTDA      CNPJ")) << impresso.toStdString();
+
     TBolTitulo itau = Exemplo("341");
     itau.ValorCobrado = 1300;
     EXPECT_CONTAINS(Impresso(itau), "1.300,00");
