@@ -80,7 +80,7 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(const TDataSet& row, int OpcaoValor,
     const QString regra = conta.Banco.Codigo;
 
     const QString empresa = Q_DadosCedente["CEDENTE"].AsString();
-    b.Cedente.Nome = row["NOME_CEDENTE"].AsString().isEmpty() ? empresa : row["NOME_CEDENTE"].AsString();
+    b.Cedente.Nome = IsBlank(row["NOME_CEDENTE"].AsString()) ? empresa : row["NOME_CEDENTE"].AsString();
     if (banco == 604 && !direta)
         b.Cedente.Nome = row["NOME_BENEFICIARIO"].AsString();
     if (row["IMPRIME_ENDERECO_CEDENTE"].AsInteger() == 1)
