@@ -58,6 +58,8 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(const TDataSet& row, int OpcaoValor,
 {
     const bool direta = regras != RegrasBoleto::Geracao;
     const bool laser = regras == RegrasBoleto::Laser;
+    // Every title starts afresh, the laser print's too: an address, a guarantor or a species left by the title before
+    // would be printed on another customer's boleto.
     ObjetoBoleto = {};
     ObservacaoValorAbatimento = 0;
     ObservacaoDiasProtesto = 0;
