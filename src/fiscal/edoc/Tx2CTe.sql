@@ -388,7 +388,8 @@ SELECT A.CHAVE_ACESSO ChCTeMultimodal_1415, A.ID_CTE
  ORDER BY A.CHAVE_ACESSO
 
 -- name: Q_TagsCTeComplemento
--- The CT-e that a complement adds to; from layout 4.00 on, one more group names the complemented CT-e itself.
+-- The CT-e that a complement adds to; from layout 4.00 on, one more group names the complemented CT-e itself. That
+-- group is a complement's only: an empty one in any other CT-e would be a complement group the layout refuses.
 SELECT CC.CHAVE_ACESSO_COMPLEMENTO chave_467, NULL chCTE_1414, CC.ID_CTE_COMPLEMENTO id_cte_complemento
   FROM TALVO_FIS.CTE_COMPLEMENTO CC, TALVO_FIS.CTE C
  WHERE CC.ID_CTE = :id_cte

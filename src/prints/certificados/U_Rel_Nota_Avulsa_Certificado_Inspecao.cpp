@@ -458,7 +458,7 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoAmbrel()
     Imprime(27, 28, Q_Relatorio["PONTO_EMBARQUE"].AsString());
     Imprime(27, 88, Q_Relatorio["REMETENTE"].AsString());
     Imprime(29, 90, Q_Relatorio["EMBARCADOR"].AsString());
-    Imprime(29, 36, edtEstabelecimentoOrigem.Text().isEmpty() ? Origem() : edtEstabelecimentoOrigem.Text());
+    Imprime(29, 36, edtEstabelecimentoOrigem.IsEmpty() ? Origem() : edtEstabelecimentoOrigem.Text());
     if (dados) {
         Imprime(29, 37, Documento.CidadeEmpresa);
         Imprime(29, 103, Documento.NomeEmpresa);

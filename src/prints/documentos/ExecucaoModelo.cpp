@@ -144,6 +144,7 @@ bool ImprimeCopias(const QStringList& copias, const QString& impressora, int via
         } catch (const EAbort&) {
             throw;
         } catch (const std::exception& erro) {
+            // Told, not passed over in silence: the user would otherwise take the missing copy for printed.
             MessageDlg(QString::fromUtf8(erro.what()), Msg::Warning, Answers::Ok, AdvertenciaModelo);
             tudo = false;
         }

@@ -326,6 +326,8 @@ void TF_ImprimeDocumento::VisualizaDocumentoOffice(TControl* sender, int modelo)
     if (FaltaSoftware(DetectaSoftware()))
         return;
     const bool preparado = AbreModeloOpenOffice(sender, modelo);
+    // A model or copy that failed has had its own message: the process is said concluded only when it was, lest a
+    // failure read as a success.
     if (AbreCopias(DocOpenOffice) && preparado)
         MessageDlg("Processo Concluído!", Msg::Information, Answers::Ok, Aviso);
 }
@@ -369,6 +371,7 @@ void TF_ImprimeDocumento::ImprimeOpenOffice(TControl* sender, int modelo)
     if (!AbreModeloOpenOffice(sender, modelo) || DocOpenOffice.isEmpty() || !PrintDialog1.Execute())
         return;
     const QString impressora = PrintDialog1.Printer.isEmpty() ? CurrentPrinter() : PrintDialog1.Printer;
+    // As with the preview, no closing message follows a copy that failed to print.
     if (ImprimeCopias(DocOpenOffice, impressora, std::max(1, PrintDialog1.Copies)))
         MessageDlg("Processo Concluído!", Msg::Information, Answers::Ok, Aviso);
 }

@@ -117,6 +117,8 @@ void TF_eDocImpressaoDocumentos::Executa(TControl* sender)
         Console().imprimeCartaFrete(imprime);
     if (chkAbastecimento.Checked())
         Console().previewAbastecimentoViagem(imprime);
+    // A document that was not prepared or not printed has had its own message: saying the process is concluded after
+    // it would report the failure as a success.
     if (!falhou)
         MessageDlg("Processo Concluído!", Msg::Information, Answers::Ok, AvisoModelo);
 }

@@ -132,7 +132,7 @@ void TF_Nota_Entrada_Impressao::B_OKClick()
         if (SelectValue(sql::ClienteCadastrado, {{"codigo", cliente}}).IsNull())
             Refuse("Cliente não cadastrado !", Msg::Error);
     }
-    if (nota["CGC_CLIENTE"].AsString().isEmpty())
+    if (IsBlank(nota["CGC_CLIENTE"].AsString()))
         nota["CGC_CLIENTE"] = SelectValue(sql::CgcCliente, {{"cgc", nota["CGC_FORNECEDOR"].Value()}}).AsString();
     // A method that asks for no property leaves the invoice's own: the user could neither see nor change it.
     const QString propriedade = Trim(Edit_Propriedade.Text());

@@ -341,7 +341,7 @@ QString TKitNFeEventos::EnviarPedidoProrrogacao(const QString& idLote, const QSt
     regras.Sequencia(sequencia, 20);
     regras.DataHora(dataHora);
     regras.Fuso(zona);
-    regras.Exigir(!tipo.isEmpty(), "Favor preencher tpEvento.");
+    regras.Exigir(!Trim(tipo).isEmpty(), "Favor preencher tpEvento.");
     regras.Exigir(IsDigits(tipo), "tpEvento deve conter apenas números.");
 
     QString itens;

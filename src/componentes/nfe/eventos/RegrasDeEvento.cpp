@@ -44,7 +44,7 @@ void Regras::ChaveSemPonto(const QString& chave) const
 
 void Regras::Orgao(const QString& codigo, Orgaos aceitos, bool autor) const
 {
-    Exigir(!codigo.isEmpty(), autor ? "Favor Preencher Órgão Autor." : "Favor Preencher Órgão.");
+    Exigir(!Trim(codigo).isEmpty(), autor ? "Favor Preencher Órgão Autor." : "Favor Preencher Órgão.");
     Exigir(codigo.size() == 2, autor ? "Código do Órgão Autor deve conter exatamente 2 dígitos"
                                      : "Código do Órgão deve conter exatamente 2 dígitos");
     const int valor = StrToIntDef(codigo, 0);

@@ -281,6 +281,8 @@ TEST_F(Eventos, RefusesBadArgumentsBeforeAnythingIsSent)
     for (const char* orgao : {"18", "34", "54", "92"})
         EXPECT_ERROR(cce(chave, orgao, 1, "", "1"), "Código do Órgão incorreto.");
     EXPECT_ERROR(cce(chave, "3", 1, "", "1"), "Código do Órgão deve conter exatamente 2 dígitos");
+    for (const char* orgao : {"", "  "})
+        EXPECT_ERROR(cce(chave, orgao, 1, "", "1"), "Erro ao enviar CCe: Favor Preencher Órgão.");
     EXPECT_ERROR(cce(chave, "35", 21, "", "1"), "Sequência mínima de 1 e máxima de 20.");
     for (const char* fuso : {"-3:00", "-0300", "03:00-"})
         EXPECT_ERROR(cce(chave, "35", 1, fuso, "1"), "Fuso Horario do evento inválido");
@@ -306,6 +308,9 @@ TEST_F(Eventos, RefusesBadArgumentsBeforeAnythingIsSent)
     EXPECT_ERROR(nfe.ConsultarDistribuicaoDFe("35", CnpjDoEmitente, "123", nkEspecifico),
                  "NSU deve conter 15 dígitos.");
     TKitNFeEventos eventos = Componente();
+    eventos.ItensQuantidade.AdicionarItens("1", "4.0000");
+    EXPECT_ERROR(eventos.EnviarPedidoProrrogacao("1", chave, Protocolo, Agora, "35", "   ", 1, ""),
+                 "Favor preencher tpEvento.");
     EXPECT_ERROR(eventos.DownloadNFe(QStringList(11, chave).join(',')), "no máximo 10 notas");
     EXPECT_ERROR(eventos.ConsultarNFeDestinadas(0, 0, QString(16, '1')), "no máximo 15 dígitos.");
     EXPECT_TRUE(sefaz.Peer().Requests().empty());

@@ -171,7 +171,7 @@ private:
     void PreenchePartes(Secao& secao) const
     {
         const TBolEndereco& e = titulo.Sacado.Endereco;
-        secao.txtEnderecoCedente = cedente.EnderecoCedente;
+        secao.txtEnderecoCedente = IsBlank(cedente.EnderecoCedente) ? QString() : cedente.EnderecoCedente;
         secao.txtSacadoNome = AnsiUpperCase(titulo.Sacado.Nome);
         secao.txtSacadoCPFCGC = Inscricao(titulo.Sacado);
         // A part left empty takes its separator with it: an address kept whole in the street has no number.
@@ -183,7 +183,7 @@ private:
         secao.txtSacadoRuaNumeroComplemento = AnsiUpperCase(rua);
         secao.txtSacadoCEPBairroCidadeEstado = AnsiUpperCase(
             QStringList{FormatarMascara("00000-000;0; ", e.CEP), e.Bairro, e.Cidade, e.Estado}.join("    "));
-        if (!titulo.SacadoAvalista.Nome.isEmpty()) {
+        if (!IsBlank(titulo.SacadoAvalista.Nome)) {
             secao.txtSacadoAvalistaNome = AnsiUpperCase(titulo.SacadoAvalista.Nome);
             secao.txtSacadoAvalistaCPFCGC = Cnpj(titulo.SacadoAvalista.NumeroCPFCGC);
         }
@@ -259,7 +259,7 @@ private:
         if (correspondente == "707")
             return nome + " / BANCO DAYCOVAL S.A";
         const bool comCnpj = layout == TBoletoSemRegistro || (correspondente == "637" && tipo != ComprovanteEntrega);
-        return comCnpj && !cedente.NumeroCPFCGC.isEmpty() ? nome + "      CNPJ: " + cedente.NumeroCPFCGC : nome;
+        return comCnpj && !IsBlank(cedente.NumeroCPFCGC) ? nome + "      CNPJ: " + cedente.NumeroCPFCGC : nome;
     }
 
     QString RotuloInstrucoes(TipoSecao tipo) const
@@ -294,7 +294,7 @@ Layout LayoutDoTitulo(const TBolTitulo& titulo)
 
 Boleto PreencherBoleto(const TBolTitulo& titulo, Layout layout)
 {
-    if (titulo.NossoNumero.isEmpty() || StrToFloat(titulo.NossoNumero) == 0)
+    if (IsBlank(titulo.NossoNumero) || StrToFloat(titulo.NossoNumero) == 0)
         Raise("Nosso Número em branco ou Inválido (" + titulo.NossoNumero + ")!");
     return Preenchimento(titulo, layout).Preenche();
 }

@@ -108,6 +108,15 @@ TEST_F(Impressao, BanksAndCorrespondentsHaveTheirOwnTexts)
         EXPECT_CONTAINS(Impresso(titulo), texto);
     }
 
+    // A guarantor, or a beneficiary's tax number, of blanks is none.
+    TBolTitulo semAvalista = Exemplo("399");
+    semAvalista.Cedente.ContaBancaria.BancoCorrespondente = "637";
+    semAvalista.Cedente.NumeroCPFCGC = "   ";
+    semAvalista.SacadoAvalista.Nome = "   ";
+    const QString impresso = Impresso(semAvalista);
+    EXPECT_FALSE(impresso.contains("Sacador / Avalista")) << impresso.toStdString();
+    EXPECT_FALSE(impresso.contains("LTDA      CNPJ")) << impresso.toStdString();
+
     TBolTitulo itau = Exemplo("341");
     itau.ValorCobrado = 1300;
     EXPECT_CONTAINS(Impresso(itau), "1.300,00");
@@ -173,8 +182,10 @@ TEST_F(Impressao, AFaultyTitleGivesNoBoleto)
     TBolTitulo titulo = Exemplo("237");
     titulo.ValorDocumento = 100'000'000;
     EXPECT_ERROR(Pdf(titulo), "O valor 100.000.000,00 não cabe");
-    titulo.NossoNumero = "000";
-    EXPECT_ERROR(titulo.Imprimir(), "Nosso Número em branco ou Inválido (000)!");
+    for (const char* numero : {"000", "", "   "}) {
+        titulo.NossoNumero = numero;
+        EXPECT_ERROR(titulo.Imprimir(), "Nosso Número em branco ou Inválido (" + QString(numero) + ")!");
+    }
     EXPECT_ERROR(Pdf(Exemplo("999")), "O banco 999 não está disponível");
     EXPECT_TRUE(ListFiles(TempFolder(), "*.pdf").isEmpty());
     EXPECT_TRUE(prints.Outputs.empty());

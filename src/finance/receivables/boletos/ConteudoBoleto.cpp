@@ -58,6 +58,8 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(const TDataSet& row, int OpcaoValor,
 {
     const bool direta = regras != RegrasBoleto::Geracao;
     const bool laser = regras == RegrasBoleto::Laser;
+    // Every title starts afresh, the laser print's too: an address, a guarantor or a species left by the title before
+    // would be printed on another customer's boleto.
     ObjetoBoleto = {};
     ObservacaoValorAbatimento = 0;
     ObservacaoDiasProtesto = 0;
@@ -80,7 +82,7 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(const TDataSet& row, int OpcaoValor,
     const QString regra = conta.Banco.Codigo;
 
     const QString empresa = Q_DadosCedente["CEDENTE"].AsString();
-    b.Cedente.Nome = row["NOME_CEDENTE"].AsString().isEmpty() ? empresa : row["NOME_CEDENTE"].AsString();
+    b.Cedente.Nome = IsBlank(row["NOME_CEDENTE"].AsString()) ? empresa : row["NOME_CEDENTE"].AsString();
     if (banco == 604 && !direta)
         b.Cedente.Nome = row["NOME_BENEFICIARIO"].AsString();
     if (row["IMPRIME_ENDERECO_CEDENTE"].AsInteger() == 1)

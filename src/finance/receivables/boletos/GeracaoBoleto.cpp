@@ -228,6 +228,8 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(const OpcoesImpressaoDireta& 
     Variant nota;
     bool permitida = true;
     for (TDataSet& row : selecao) {
+        // Each invoice is asked whether its boletos may print, not the first alone: one that may not is passed over
+        // and the others still print.
         if (opcoes.permite && (nota.IsNull() || !(row["SEQUENCIAL_NOTA_SAIDA"].Value() == nota))) {
             nota = row["SEQUENCIAL_NOTA_SAIDA"].Value();
             permitida = opcoes.permite(nota);

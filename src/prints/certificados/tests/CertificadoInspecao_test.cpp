@@ -311,6 +311,11 @@ TEST_F(CertificadoInspecao, TheAmbrelBlockPrintsTheInvoicesDateAndTheTypedOrigin
     EXPECT_EQ(p.At(35, 96), "Março");
     EXPECT_EQ(p.At(35, 121), "2026");
     EXPECT_EQ(p.At(28, 26).left(17), "AMBREL - S.I.F.: ");
+
+    // An origin of blanks is none: the plant's own stands in its place.
+    form.edtEstabelecimentoOrigem.SetText("   ");
+    user.Click(form.B_Visualiza);
+    EXPECT_CONTAINS(prints.Job().Pages.at(0).At(29, 36), "- S.I.F ");
 }
 
 /// The console's "Certificados" on the NF-e tab of a standalone note of the load list, authorised.

@@ -167,6 +167,34 @@ TEST_F(ImpressoesNotaEntrada, ThePrintDialogKeepsWhatTheBillingMethodAsksAndSave
     }
 }
 
+TEST_F(ImpressoesNotaEntrada, ACustomerWithoutTaxNumberTakesTheSuppliersWhenACustomerHasIt)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CALCULO_FATURAMENTO = 'METODO_B', IMPRIME_NOTA_ENTRADA = 'NaoExiste'");
+    const Variant cliente = SelectValue("SELECT MIN(CODIGO_CLIENTE) FROM TALVO_FIN.CLIENTE");
+    const Variant outro = SelectValue("SELECT MAX(CODIGO_CLIENTE) FROM TALVO_FIN.CLIENTE");
+    ASSERT_NE(cliente, outro);
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET CODIGO_CLIENTE = :C WHERE SEQUENCIAL_NOTA_ENTRADA = 103", {{"C", cliente}});
+    const QString cgc =
+        SelectValue("SELECT F.CGC FROM TALVO_MAT.FORNECEDOR F, TALVO_MAT.NOTA_ENTRADA N "
+                    "WHERE F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR AND N.SEQUENCIAL_NOTA_ENTRADA = 103")
+            .AsString();
+    ASSERT_FALSE(cgc.isEmpty());
+    Sql("UPDATE TALVO_FIN.CLIENTE SET CGC = :G WHERE CODIGO_CLIENTE = :C", {{"G", cgc}, {"C", outro}});
+    // A tax number made only of blanks is as missing as an empty one.
+    for (const Variant& proprio : {Variant(), Variant("   ")}) {
+        SCOPED_TRACE(proprio.AsString().size());
+        Sql("UPDATE TALVO_FIN.CLIENTE SET CGC = :G WHERE CODIGO_CLIENTE = :C", {{"G", proprio}, {"C", cliente}});
+        Escolhe(103);
+        lista.utiliza_nfe = 0;
+        user.ExpectModal<TF_Nota_Entrada_Impressao>([&](TF_Nota_Entrada_Impressao& dialogo) {
+            user.Expect("Não foi possível executar a impressão da nota!");
+            user.Click(dialogo.B_OK);
+        });
+        b_imprime_notaClick(lista);
+        EXPECT_EQ(lista.Q_Nota_Entrada["CGC_CLIENTE"].AsString(), cgc);
+    }
+}
+
 TEST_F(ImpressoesNotaEntrada, TheReceiptListsTheOrdersTheirBuyersAndAuthorisersAndWhoReceived)
 {
     // Note 1803 delivers order 2026/71, approved at a normal level and bought by VENDAS, and here also 2025/40.

@@ -78,6 +78,14 @@ TEST_F(GeracaoBoleto, GivesAnOpenTitleItsNumberDigitLineAndAStoredPdfWhoseBarsMa
               0);
 }
 
+TEST_F(GeracaoBoleto, AnAccountsBeneficiaryNameOfBlanksGivesWayToTheCompanys)
+{
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET NOME_CEDENTE = '   '");
+    EXPECT_TRUE(Gera({3}));
+    EXPECT_FALSE(run.ObjetoBoleto.Cedente.Nome.trimmed().isEmpty());
+    EXPECT_EQ(run.ObjetoBoleto.Cedente.Nome, run.Q_DadosCedente["CEDENTE"].AsString());
+}
+
 TEST_F(GeracaoBoleto, NeverGivesOneOurNumberTwiceInABatch)
 {
     EXPECT_TRUE(Gera({1, 2, 3}));
