@@ -158,7 +158,8 @@ void TF_eDoc::EnviarEmailNFCe(double idCupom, const QString& Emails, const QStri
                               TTipoEnvioNFCe TipoEnvio)
 {
     Q_UNUSED(idCupom);
-    if (Emails.isEmpty())
+    // Blanks name no recipient either.
+    if (IsBlank(Emails))
         return;
     RegistrarLogNFCe(Tracos, mmFita, 0);
     RegistrarLogNFCe("Enviando e-mail...", mmFita, 0);

@@ -389,6 +389,14 @@ TEST_F(NFCe, TheMailLineSaysSentOnlyWhenTheServerSentIt)
     ASSERT_GE(erro, 0);
     EXPECT_EQ(console->RichProgresso.LineColor(erro), Color::Red);
     EXPECT_EQ(console->RichProgresso.Lines().last().trimmed(), QString(40, '-'));
+
+    // No address, or only blanks, sends nothing.
+    console->RichProgresso.Clear();
+    const int pedidos = Pedidos("/nfce/email");
+    for (const QString& enderecos : {QString(), QString("   ")})
+        console->EnviarEmailNFCe(1001, enderecos, Chave(), &console->RichProgresso, TTipoEnvioNFCe::teNFCE);
+    EXPECT_EQ(Pedidos("/nfce/email"), pedidos);
+    EXPECT_TRUE(console->RichProgresso.Text().isEmpty());
 }
 
 TEST_F(NFCe, TheXmlOfACouponWithoutAKeyIsNotAskedForAndThePointOfSaleLogSaysWhy)
