@@ -99,7 +99,8 @@ bool boletosHomologados()
     if (contas.IsEmpty())
         return false;
     for (TDataSet& conta : contas) {
-        if (!conta["SUPPLIER_CODIGO_AUTORIZACAO"].AsString().isEmpty())
+        // A code of blanks authorises nothing: the account must then be approved for boletos.
+        if (!IsBlank(conta["SUPPLIER_CODIGO_AUTORIZACAO"].AsString()))
             continue;
         if (!BoletoHomologado(conta["CONTA"].AsString(), true, conta["ID_ESPECIE_COBRANCA"],
                               conta["SEQUENCIAL_CONTA_CORRENTE"]))

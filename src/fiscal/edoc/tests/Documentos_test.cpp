@@ -4,6 +4,7 @@
 #include "fiscal/edoc/U_eDoc.h"
 
 #include "fiscal/edoc/tests/Certificado.h"
+#include "frame/U_TALVO.h"
 #include "host/boletoweb/BoletoWebLocal.h"
 #include "platform/core/Desktop.h"
 #include "platform/core/Event.h"
@@ -130,6 +131,28 @@ TEST_F(Documentos, TheBoletoRunShowsTheBoletosOfTheTitlesWhoseBarsCarryTheirDigi
     // The keys of the run are empty again.
     EXPECT_EQ(Chave(7) + Chave(8) + Chave(9), 0);
     EXPECT_TRUE(Previstos().isEmpty()) << Previstos().join(',').toStdString();
+}
+
+TEST_F(Documentos, ASupplierAuthorisationOfBlanksIsNoneAndTheAccountMustBeApproved)
+{
+    const QString titulos =
+        "SELECT T.SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.TITULO_RECEBER T, TALVO_MAT.NOTA_SAIDA N "
+        "WHERE N.SEQUENCIAL_NOTA_SAIDA = T.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_ROMANEIO = 1";
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SUPPLIER_CODIGO_AUTORIZACAO = '   ' WHERE SEQUENCIAL_TITULO_RECEBER IN (" +
+        titulos + ")");
+    Sql("DELETE FROM TALVO_FIN.HOMOLOGACAO_BOLETO");
+    const QStringList contas =
+        SqlRows("SELECT DISTINCT C.NUMERO_CONTA || '-' || C.DIGITO_CONTA || '|' || T.ID_ESPECIE_COBRANCA "
+                "FROM TALVO_FIN.TITULO_RECEBER T, TALVO_FIN.CONTA_CORRENTE C, TALVO_FIN.BANCO B "
+                "WHERE T.SEQUENCIAL_TITULO_RECEBER IN (" +
+                titulos +
+                ") AND B.CODIGO_BANCO = T.CODIGO_BANCO AND C.SEQUENCIAL_CONTA_CORRENTE = "
+                "NVL(T.SEQ_CONTA_CORRESPONDENTE, NVL(T.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE))");
+    ASSERT_EQ(contas.size(), 1);
+    Console({1521, 1522}, &TF_eDoc::btnDocumentos, [&] {
+        user.Expect(MensagemBoletoNaoHomologado(contas[0].section('|', 0, 0), contas[0].section('|', 1).toInt()));
+    });
+    EXPECT_TRUE(mesa.pedidos.empty()) << log;
 }
 
 TEST_F(Documentos, AnAccountOfTheBoletoWebServiceOnlyRegistersTheTitlesThere)
