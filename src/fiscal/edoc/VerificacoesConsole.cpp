@@ -1,10 +1,12 @@
 #include "fiscal/edoc/VerificacoesConsole.h"
 
 #include "frame/U_TALVO.h"
+#include "platform/core/Text.h"
 
 bool ufValida(const QString& uf)
 {
-    if (uf.isEmpty())
+    // No state, or one of blanks, is checked elsewhere if at all.
+    if (IsBlank(uf))
         return true;
     // Each code starts at an even offset, so that one read across two codes ("PM") is not taken for a state.
     static const QString Estados = "SPMGRJRSSCPRESDFMTMSGOTOBASEALPBPEMARNCEPIPAAMAPFNACRRRO";
