@@ -265,7 +265,7 @@ void TF_eDoc::SetarModoManagerNFCe(const QString& modo)
 
 void TF_eDoc::AlterarModoNFeParametros(const QString& modo)
 {
-    if (modo.isEmpty())
+    if (IsBlank(modo))
         return;
     try {
         const QString resposta =

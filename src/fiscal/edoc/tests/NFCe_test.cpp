@@ -419,6 +419,12 @@ TEST_F(NFCe, TheServersModesAndTheTerminalsEmissionTypes)
     user.Expect("Problemas ao alterar Modo!\rEKitManNFeHandleNotFoundException NF-e não encontrada no servidor");
     console->AlterarModoNFeParametros("Normal");
     servicos.servidor->DefineFalha(ServidorEdocLocal::Falha::Nenhuma);
+    // No mode, or one of blanks, asks nothing and says nothing.
+    const int pedidos = Pedidos("/nfe/modo");
+    for (const QString& modo : {QString(), QString("  ")})
+        console->AlterarModoNFeParametros(modo);
+    EXPECT_EQ(Pedidos("/nfe/modo"), pedidos);
+    EXPECT_EQ(servicos.servidor->Modo(), "FSDA");
 
     console->SetarModoManagerNFCe("9");
     EXPECT_EQ(servicos.servidor->Requisicoes().back().query, "modo=10");
