@@ -28,7 +28,7 @@ bool Estrangeiro(const Impressao& i)
 
 bool Exportacao(const Impressao& i)
 {
-    return i.N("UF_CLIENTE").AsString().isEmpty();
+    return IsBlank(i.N("UF_CLIENTE").AsString());
 }
 
 /// Bonus and sample invoices carry no brand.

@@ -183,7 +183,7 @@ void Rodape(Impressao& i, const Forma& forma)
 {
     if (i.suframa) {
         i.Imp(forma.suframa, 12, "CADASTRO SUFRAMA Nº " + i.N("SUFRAMA").AsString());
-    } else if (!i.N("UF_CLIENTE").AsString().isEmpty()) {
+    } else if (!IsBlank(i.N("UF_CLIENTE").AsString())) {
         if (i.Form().Q_Parametros["PERCENTUAL_BASE"].AsFloat() == 0)
             Resumo(i, forma);
         Pauta(i, forma);

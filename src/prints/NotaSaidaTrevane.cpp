@@ -212,7 +212,7 @@ void Resumo(Impressao& i)
 void Fechamento(Impressao& i)
 {
     i.Imp(52, 30, "Pedido No. - " + i.N("NUMERO_PEDIDO").AsString());
-    if (i.N("UF_CLIENTE").AsString().isEmpty())
+    if (IsBlank(i.N("UF_CLIENTE").AsString()))
         Exportacao(i);
     else if (i.Form().Q_Parametros["PERCENTUAL_BASE"].AsFloat() == 0)
         Resumo(i);

@@ -258,7 +258,7 @@ void ImprimeAdicionais(Impressao& i, const Adicionais& a)
     if (i.suframa) {
         if (!i.N("SUFRAMA").IsNull())
             i.Imp(a.linhaSuframa, a.colunaSuframa, "CADASTRO SUFRAMA Nº " + i.N("SUFRAMA").AsString());
-    } else if (!i.N("UF_CLIENTE").AsString().isEmpty()) {
+    } else if (!IsBlank(i.N("UF_CLIENTE").AsString())) {
         if (i.Form().Q_Parametros["PERCENTUAL_BASE"].AsFloat() == 0)
             ImprimeResumo(i, a);
         if (a.ultimaPauta > 0)

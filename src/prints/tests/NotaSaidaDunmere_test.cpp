@@ -172,6 +172,17 @@ TEST_F(Dunmere, AnExportInvoiceGivesItsContractNoteAndExchangeRate)
     EXPECT_FALSE(pagina.LineText(59).trimmed().isEmpty());
 }
 
+TEST_F(Dunmere, ACustomerStateOfBlanksIsAbroadAndGetsNoIcmsSummary)
+{
+    Sql("UPDATE TALVO_FIN.CLIENTE SET UF = '  ' WHERE CODIGO_CLIENTE = 107");
+    Sql("UPDATE TALVO_VEN.ENTIDADE SET UF = '  ' WHERE ID_ENTIDADE = "
+        "(SELECT ID_ENTIDADE FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 107)");
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET PERCENTUAL_BASE = 0");
+    auto& notas = Notas();
+    Imprime(notas, {{"NUMERO_PEDIDO", 8}});
+    EXPECT_FALSE(prints.Last().Text().contains("Nat. Op."));
+}
+
 TEST_F(Dunmere, ADomesticInvoiceGivesItsIcmsSummaryAndIsRecordedEvenInPreview)
 {
     Sql("UPDATE TALVO_VEN.PARAMETROS SET PERCENTUAL_BASE = 0");

@@ -40,6 +40,18 @@ TEST_F(Trevane, PrintsEachInvoiceUnderItsNumberAfterThePrintDialogAndMarksIt)
     EXPECT_EQ(Nota(7, "SERIE").AsString(), "1");
 }
 
+TEST_F(Trevane, ACustomerStateOfBlanksIsAbroadAndGetsNoIcmsSummary)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET PERCENTUAL_BASE = 0");
+    Sql("UPDATE TALVO_FIN.CLIENTE SET UF = '  ' WHERE CODIGO_CLIENTE = 107");
+    Sql("UPDATE TALVO_VEN.ENTIDADE SET UF = '  ' WHERE ID_ENTIDADE = "
+        "(SELECT ID_ENTIDADE FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 107)");
+    auto& notas = Notas();
+    prints.Confirm();
+    Imprime(notas, {{"NUMERO_PEDIDO", 8}});
+    EXPECT_FALSE(prints.Last().Text().contains("Nat. Op."));
+}
+
 TEST_F(Trevane, AKiloRowShowsItsWeightAndPiecesAndAnObservationTakesALinePerBreak)
 {
     ComLinhas(8, 1);

@@ -150,6 +150,21 @@ TEST_F(Vespra, GuidelinePricesOrSuframaUnderTheCarrier)
     EXPECT_EQ(page.At(22, 134), "");
 }
 
+TEST_F(Vespra, ACustomerStateOfBlanksIsAbroadAndGetsNoTaxSummaryNorGuidelinePrices)
+{
+    Sql("INSERT INTO TALVO_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO) VALUES (90, 'PAUTA')");
+    Sql("INSERT INTO TALVO_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (90, 6, 20)");
+    Sql("UPDATE TALVO.CONFIG_TALVO SET TABELA_PAUTA = 90");
+    Sql("UPDATE TALVO_FIN.CLIENTE SET UF = '  ' WHERE CODIGO_CLIENTE = 107");
+    Sql("UPDATE TALVO_VEN.ENTIDADE SET UF = '  ' WHERE ID_ENTIDADE = "
+        "(SELECT ID_ENTIDADE FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 107)");
+    Imprime("ex_impressao_nota_saida_vespra_quarnby", {8});
+    // Lines 55 to 57 at column 5 hold the producer; the summary and the prices would stand beside and below it.
+    EXPECT_EQ(Pagina().At(55, 54), "");
+    EXPECT_EQ(Pagina().At(58, 5), "");
+    EXPECT_EQ(Pagina().At(58, 14), "");
+}
+
 TEST_F(Vespra, SelwynPlacesTheInvoiceAtItsForm)
 {
     Imprime("ex_impressao_nota_saida_vespra_selwyn", {8});
