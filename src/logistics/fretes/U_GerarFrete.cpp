@@ -126,7 +126,8 @@ void TF_GerarFrete::E_TransportadoraExit()
 void TF_GerarFrete::B_ObservacaoPadraoClick()
 {
     const QString padrao = CriaQuery(sql::Parametros, {{"EMPRESA", carga.empresa}})["OBSERVACAO_CTRC"].AsString();
-    if (padrao.isEmpty())
+    // A text of blanks is no observation either: it would only wipe what the user wrote.
+    if (IsBlank(padrao))
         Refuse("Observação não cadastrada", Msg::Error);
     Memo1.SetText(padrao);
 }

@@ -108,6 +108,21 @@ TEST_F(FreteCTRC, GeneratesOnePendingBillForEachSelectedInvoiceAtThePriceTablesR
     user.Click(notas.b_Exportacao_Frete);
 }
 
+TEST_F(FreteCTRC, AStandardObservationOfBlanksIsNoneAndLeavesTheMemoAsItWas)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET OBSERVACAO_CTRC = '   '");
+    auto& notas = Notas();
+    user.PickRows(notas.DBGrid1, {{"SEQUENCIAL_PEDIDO", 7}});
+    user.ExpectModal<TF_GerarFrete>([&](TF_GerarFrete& gerar) {
+        user.Type(gerar.Memo1, "CARGA REFRIGERADA");
+        user.Expect("Observação não cadastrada");
+        user.Press(gerar.Memo1, Qt::Key_F8);
+        EXPECT_EQ(gerar.Memo1.Text(), "CARGA REFRIGERADA");
+        user.Close(gerar);
+    });
+    user.Click(notas.b_Exportacao_Frete);
+}
+
 // The notes that the list fills as selected are the ones that F6 generates freight for, whether chosen by mouse or by
 // keys; the cursor's row alone is marked, not filled, and F6 refuses it.
 TEST_F(FreteCTRC, F6TakesTheNotesThatTheListShowsSelected)
