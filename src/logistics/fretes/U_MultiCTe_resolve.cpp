@@ -1,6 +1,6 @@
 // The resolve of a sent load: each authorised invoice not yet integrated is uploaded and handed to its order, and the
 // CT-e and MDF-e that the platform issued come back into the platform tables. While a cancellation is under way it
-// only asks how the cancellation stands. The CT-e are not booked as incoming invoices here (see the README).
+// only asks how the cancellation stands. Either way the authorised CT-e are then booked as incoming invoices.
 #include "logistics/fretes/U_MultiCTe.h"
 
 #include "logistics/fretes/U_MultiCTe.sql.h"
