@@ -183,6 +183,7 @@ void TF_Fretes_CTRC::ImprimeFrete()
     // Consignee.
     p.ImpF(19, 8, f["NOME_CONSIGNATARIO"].AsString().left(48), comp17);
     p.ImpF(20, 8, f["ENDERECO_CONSIGNATARIO"].AsString().left(48), comp17);
+    // A bill without consignee leaves its consignee lines empty: the city line too, not a lone " - ".
     if (!f["CIDADE_CONSIGNATARIO"].IsNull() || !f["UF_CONSIGNATARIO"].IsNull())
         p.ImpF(21, 8, (f["CIDADE_CONSIGNATARIO"].AsString() + " - " + f["UF_CONSIGNATARIO"].AsString()).left(48),
                comp17);
