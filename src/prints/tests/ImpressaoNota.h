@@ -70,6 +70,14 @@ public:
             .AsInteger();
     }
 
+    /// Gives the customer of the test orders a state made only of blanks, on the customer and on its entity.
+    void ClienteSemEstado()
+    {
+        Sql("UPDATE TALVO_FIN.CLIENTE SET UF = '  ' WHERE CODIGO_CLIENTE = 107");
+        Sql("UPDATE TALVO_VEN.ENTIDADE SET UF = '  ' WHERE ID_ENTIDADE = "
+            "(SELECT ID_ENTIDADE FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 107)");
+    }
+
     /// Gives the order's invoice `linhas` product rows in all.
     void ComLinhas(int pedido, int linhas)
     {

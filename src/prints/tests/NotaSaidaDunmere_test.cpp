@@ -174,9 +174,7 @@ TEST_F(Dunmere, AnExportInvoiceGivesItsContractNoteAndExchangeRate)
 
 TEST_F(Dunmere, ACustomerStateOfBlanksIsAbroadAndGetsNoIcmsSummary)
 {
-    Sql("UPDATE TALVO_FIN.CLIENTE SET UF = '  ' WHERE CODIGO_CLIENTE = 107");
-    Sql("UPDATE TALVO_VEN.ENTIDADE SET UF = '  ' WHERE ID_ENTIDADE = "
-        "(SELECT ID_ENTIDADE FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 107)");
+    ClienteSemEstado();
     Sql("UPDATE TALVO_VEN.PARAMETROS SET PERCENTUAL_BASE = 0");
     auto& notas = Notas();
     Imprime(notas, {{"NUMERO_PEDIDO", 8}});

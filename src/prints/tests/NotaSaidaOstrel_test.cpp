@@ -107,9 +107,7 @@ TEST_F(Ostrel, ACustomerStateOfBlanksIsAbroadAndGetsNoListPrices)
     Sql("UPDATE TALVO.CONFIG_TALVO SET TABELA_PAUTA = 99");
     Sql("INSERT INTO TALVO_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (99, 1, 9.5)");
     ComLinhas(8, 1);
-    Sql("UPDATE TALVO_FIN.CLIENTE SET UF = '  ' WHERE CODIGO_CLIENTE = 107");
-    Sql("UPDATE TALVO_VEN.ENTIDADE SET UF = '  ' WHERE ID_ENTIDADE = "
-        "(SELECT ID_ENTIDADE FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 107)");
+    ClienteSemEstado();
     auto& notas = Notas();
     prints.Confirm();
     Imprime(notas, {{"NUMERO_PEDIDO", 8}});

@@ -43,9 +43,7 @@ TEST_F(Trevane, PrintsEachInvoiceUnderItsNumberAfterThePrintDialogAndMarksIt)
 TEST_F(Trevane, ACustomerStateOfBlanksIsAbroadAndGetsNoIcmsSummary)
 {
     Sql("UPDATE TALVO_VEN.PARAMETROS SET PERCENTUAL_BASE = 0");
-    Sql("UPDATE TALVO_FIN.CLIENTE SET UF = '  ' WHERE CODIGO_CLIENTE = 107");
-    Sql("UPDATE TALVO_VEN.ENTIDADE SET UF = '  ' WHERE ID_ENTIDADE = "
-        "(SELECT ID_ENTIDADE FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 107)");
+    ClienteSemEstado();
     auto& notas = Notas();
     prints.Confirm();
     Imprime(notas, {{"NUMERO_PEDIDO", 8}});

@@ -155,9 +155,7 @@ TEST_F(Vespra, ACustomerStateOfBlanksIsAbroadAndGetsNoTaxSummaryNorGuidelinePric
     Sql("INSERT INTO TALVO_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO) VALUES (90, 'PAUTA')");
     Sql("INSERT INTO TALVO_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (90, 6, 20)");
     Sql("UPDATE TALVO.CONFIG_TALVO SET TABELA_PAUTA = 90");
-    Sql("UPDATE TALVO_FIN.CLIENTE SET UF = '  ' WHERE CODIGO_CLIENTE = 107");
-    Sql("UPDATE TALVO_VEN.ENTIDADE SET UF = '  ' WHERE ID_ENTIDADE = "
-        "(SELECT ID_ENTIDADE FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 107)");
+    ClienteSemEstado();
     Imprime("ex_impressao_nota_saida_vespra_quarnby", {8});
     // Lines 55 to 57 at column 5 hold the producer; the summary and the prices would stand beside and below it.
     EXPECT_EQ(Pagina().At(55, 54), "");
