@@ -59,6 +59,8 @@ void TF_eDoc::Arrange()
         {"AUTORIZACAO", "Autorização"},
         {"CANCELAMENTO", "Cancelamento"},
         {"USUARIO_CRIACAO", "Usuário Criação"},
+        {"NUMERO_AVERBACAO", "Averbação"},
+        {"SITUACAO_AVERBACAO", "Sit. Averbação"},
         {"CHAVE_ACESSO", "Chave de Acesso"},
     });
     GridViagem.SetColumns({

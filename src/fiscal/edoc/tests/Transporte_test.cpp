@@ -78,6 +78,11 @@ TEST_F(Transporte, TheCteTabTicksWhatIsToBeSentAndTheButtonsFindEachRowByItsId)
     CTe(804, 17, "1", "A");
     CTe(805, 18, "1", "D", 0);
     DefineClausulaIn(15, {801, 802, 803, 804, 805});
+    // The endorsement shown is that of the first insurance by the issuer, not of an earlier one by another party.
+    Sql("INSERT INTO TALVO_FIS.CTE_SEGURO (ID_CTE_SEGURO, ID_CTE, RESPONSAVEL_SEGURO, SITUACAO_AVERBACAO, "
+        "NUMERO_AVERBACAO) VALUES (1, 804, 0, 'C', 'REMETENTE')");
+    Sql("INSERT INTO TALVO_FIS.CTE_SEGURO (ID_CTE_SEGURO, ID_CTE, RESPONSAVEL_SEGURO, SITUACAO_AVERBACAO, "
+        "NUMERO_AVERBACAO) VALUES (2, 804, 4, 'A', 'AV-804')");
     TServidorEdoc cliente;
     cliente.Configurar(CriaQuery(U_eDoc_sql::Q_Parametros, {{"CODIGO_EMPRESA", 2}}), {});
     cliente.Get("/DivavadUDUDar/cte/modo?Modo=FSDA");
@@ -93,6 +98,8 @@ TEST_F(Transporte, TheCteTabTicksWhatIsToBeSentAndTheButtonsFindEachRowByItsId)
         EXPECT_EQ(Marcados(tela.GridCTe, "ID_CTE"), (QStringList{"801", "802"}));
         EXPECT_EQ(ColumnTexts(tela.GridCTe, "DESCRICAO_SITUACAO"),
                   (QStringList{"Digitação", "Processamento", "Digitação", "Autorizado"}));
+        EXPECT_EQ(ColumnTexts(tela.GridCTe, "NUMERO_AVERBACAO"), (QStringList{"", "", "", "AV-804"}));
+        EXPECT_EQ(ColumnTexts(tela.GridCTe, "SITUACAO_AVERBACAO"), (QStringList{"", "", "", "Aut"}));
         // The server's CT-e mode is FS-DA.
         EXPECT_EQ(tela.comboModo.Items().size(), 4u);
         EXPECT_EQ(tela.comboModo.Text(), "FS-DA");
