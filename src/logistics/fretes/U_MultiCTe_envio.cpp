@@ -248,7 +248,9 @@ void TF_MultiCTe::btnEnviarNFeClick()
             ValidaSituacaoNotas();
             Q_RomaneioMultiCTe.Reopen({{"SEQUENCIAL_ROMANEIO", SequencialRomaneio}});
 
-            // The load's last invoice is the last that this run sends: it alone closes the load.
+            // The load's last invoice is the last that this run sends: it alone closes the load. A countdown of the
+            // invoices not yet integrated would miss it whenever the list holds a cancelled invoice or one integrated
+            // before, or on a resend of a load all integrated, and the load would stay open at the platform.
             Variant ultima;
             for (const auto& nota : Q_NotasFiscais)
                 if (Enviavel(nota["SITUACAO"].AsString()) && (reenvio || nota["INTEGRADO"].AsInteger() == 0))
