@@ -156,7 +156,7 @@ void GerarTX2NFCe(TNFCe& nfce, const ContextoTx2NFCe& contexto)
     AdicionarItensTX2NFCe(lista, id, contexto);
     if (EhNFCe(nfce.TipoEnvio) || (nfce.TipoEnvio == TTipoEnvioNFCe::TeNFE && contexto.versaoNFe == "4.00"))
         AdicionarPagamentosTX2NFCe(lista, id, contexto);
-    if (contexto.formaImpressao == "E" && EhNFCe(nfce.TipoEnvio) && !contexto.impressora.isEmpty())
+    if (contexto.formaImpressao == "E" && EhNFCe(nfce.TipoEnvio) && !IsBlank(contexto.impressora))
         lista << "Impressora=" + contexto.impressora;
     AdicionarEmailTX2NFCe(lista, id, nfce.TipoEnvio, banco);
     lista << "SALVAR";

@@ -13,6 +13,7 @@
 #include "frame/rotinas/Rotinas.h"
 #include "logistics/integracao/CheckoutConexao.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/net/Http.h"
 
 #include <QCoreApplication>
@@ -586,7 +587,7 @@ QString TF_eDoc::ImprimirNFe_NFCeServidorEdoc(double ID_CUPOM, const QString& ch
         if (forma == "E" && TipoImpressao == "R")
             return servidor.Get(QString(Raiz) + "nfce/imprime?ChaveNota=" + chave_acesso +
                                 "&Url=0&ModoImpressao=impressora" +
-                                (impressora.isEmpty() ? QString() : "&Impressora=" + CodificaURL(impressora)) +
+                                (IsBlank(impressora) ? QString() : "&Impressora=" + CodificaURL(impressora)) +
                                 "&quantidade=1&TextoLivre=SEGUNDA%20VIA");
         if (forma == "P" && TipoImpressao == "R")
             return servidor.Post(QString(Raiz) + "printmanager", {{"chave", chave_acesso},

@@ -150,6 +150,22 @@ TEST_F(NFCe, ACashDeskThatPrintsOnTheServerSendsItsPrinterAndNoPrintRequest)
                     .contains("Autorizado o uso da NFCe"));
 }
 
+TEST_F(NFCe, ACashDeskPrinterOfBlanksIsNoneAndTheServersOwnPrinterPrints)
+{
+    Sql("UPDATE TALVO_PDV.CUPOM SET SEQUENCIAL_PDV = 2 WHERE ID_CUPOM = 1001");
+    Sql("UPDATE TALVO_PDV.PDV SET NFCE_IMPRESSORA = '   ' WHERE SEQUENCIAL_PDV = 2");
+    console->setarParametrosEDocNFCe(2, TTipoConexao::tcBDE, 2, TOrigemEnvio_Log::oePDV);
+
+    EXPECT_TRUE(console->EnviarNFCe(1001, &console->RichProgresso, normal, TTipoEnvioNFCe::teNFCE));
+    EXPECT_FALSE(Recebidos("/nfce/envia").value(0).contains("Impressora="));
+    // The second copy goes to the server's default printer, not to a printer of that name.
+    const auto antes = servicos.servidor->Impressoes().size();
+    console->ImprimirNFCe(Chave(), &console->RichProgresso);
+    ASSERT_EQ(Pedidos("/nfce/imprime"), 1);
+    ASSERT_EQ(servicos.servidor->Impressoes().size(), antes + 1);
+    EXPECT_EQ(servicos.servidor->Impressoes().back().impressora, "");
+}
+
 TEST_F(NFCe, AnOfflineContingencyIsRegisteredAndTheCouponStaysInTyping)
 {
     const TFormaEmissao offline{9, "Contingencia Offline", "Sem comunicação com a Sefaz"};
