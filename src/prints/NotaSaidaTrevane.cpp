@@ -80,6 +80,9 @@ void Itens(Impressao& i)
         total += i.I("CODIGO_PRODUTO").IsNull() && !i.I("OBSERVACAO_CORPO").IsNull()
                      ? static_cast<int>(LinhasObservacao(i).size())
                      : 1;
+    // The sheets that the rows take, 17 on the first and 16 on each further one: a count of the rows by 17 would
+    // number the last sheets beyond it (a third sheet of 34 rows as "02 / 02") and, past some 300 rows, stop
+    // breaking the pages.
     i.paginas = i.PaginasPara(total);
     i.linha = 18;
     i.linhas = 0;
