@@ -39,15 +39,6 @@ QString Folha(int pagina, int paginas)
     return NumeroImpresso("00", pagina) + " / " + NumeroImpresso("00", paginas);
 }
 
-/// Its first character, ".", then the rest, of the trimmed code.
-Valor CodigoNatureza()
-{
-    return [](const Impressao& i) {
-        const QString codigo = i.N("CODIGO_NATUREZA_OPERACAO").AsString().trimmed();
-        return codigo.isEmpty() ? QString() : codigo.left(1) + "." + codigo.mid(1, 15);
-    };
-}
-
 Valor DocumentoCliente()
 {
     return Se([](const Impressao& i) { return i.N("TIPO_PESSOA").AsString() == "E"; }, Texto("00.000.000/0000-00"),
@@ -164,7 +155,7 @@ const Forma& Ansbrook()
                 {6, 61, Texto("XX")},
                 {6, 70, NumeroNota(), expandido},
                 {11, 2, Nota("DESCRICAO_NATUREZA_OPERACAO", Primeiros(40)), comp17},
-                {11, 28, CodigoNatureza(), comp20},
+                {11, 28, NaturezaComPonto(), comp20},
                 {14, 2, Nota("RAZAO_SOCIAL_CLIENTE", Primeiros(94)), comp17},
                 {14, 53, DocumentoCliente()},
                 {14, 73, Nota("DATA_EMISSAO")},
@@ -270,7 +261,7 @@ const Forma& Corvale()
                 {4, 125, Texto("XX")},
                 {4, 155, NumeroNota()},
                 {11, 2, Nota("DESCRICAO_NATUREZA_OPERACAO", Primeiros(40))},
-                {11, 62, CodigoNatureza()},
+                {11, 62, NaturezaComPonto()},
                 {15, 2, Nota("RAZAO_SOCIAL_CLIENTE")},
                 {15, 110, DocumentoCliente()},
                 {15, 151, Nota("DATA_EMISSAO")},

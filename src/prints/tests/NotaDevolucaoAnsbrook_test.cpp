@@ -124,3 +124,14 @@ TEST_F(DevolucaoAnsbrook, ACarrierTaxNumberWithoutDigitsPrintsAsStored)
         EXPECT_EQ(Pagina().At(67, 135), cgc);
     }
 }
+
+// An entry note whose nature is not found still prints the point between the code's first digit and the rest.
+TEST_F(DevolucaoAnsbrook, AnEntryNoteWithoutANatureCodePrintsThePointAlone)
+{
+    Sql("UPDATE TALVO_MAT.ITEM_ENTRADA SET CODIGO_NATUREZA_OPERACAO = NULL WHERE SEQUENCIAL_NOTA_ENTRADA = 9401");
+    Sql("UPDATE TALVO_MAT.TRIBUTACAO_ENTRADA SET CODIGO_NATUREZA_OPERACAO = NULL WHERE SEQUENCIAL_NOTA_ENTRADA = 9401");
+    Imprime({1}, ImprimeNotaDevolucaoAnsbrook);
+    EXPECT_EQ(Pagina().At(11, 28), ".");
+    Imprime({1}, ImprimeNotaDevolucaoCorvale);
+    EXPECT_EQ(Pagina().At(11, 62), ".");
+}
