@@ -211,7 +211,7 @@ Edicao EdicaoMirbach()
                 {7, 148, NumeroNota(), expandido},
                 {14, 5, Nota("DESCRICAO_NATUREZA_OPERACAO", Primeiros(40)), comp17},
                 {14, 48, Nota("CODIGO_NATUREZA_OPERACAO")},
-                {17, 5, Nota("NOME_CLIENTE")},
+                {17, 5, NomeCliente()},
                 {17, 115, DocumentoEmGrupos(false)},
                 {17, 150, Nota("DATA_EMISSAO")},
                 {19, 5, Nota("ENDERECO_CLIENTE")},

@@ -50,7 +50,8 @@ TEST_F(AvulsaMirbach, ControlledFormsDrawTheNumberAndRecordItAfterTheLastLine)
     EXPECT_EQ(p.FontAt(7, 148), TFonte(expandido));
     EXPECT_EQ(p.At(14, 5), "VENDA DE PRODUCAO DO ESTABELECIMENTO");
     EXPECT_EQ(p.FontAt(14, 5), TFonte(comp17));
-    EXPECT_EQ(p.At(17, 5), "Casa de Carnes Três Irmãos Ltda");
+    // The customer as the base statement names it: the entity's code, " - " and its name.
+    EXPECT_EQ(p.At(17, 5), "104 - Casa de Carnes Três Irmãos Ltda");
     EXPECT_EQ(p.At(17, 115), "37.450.928/0001-88");
     EXPECT_EQ(p.At(21, 120), "562038488118");
     // The items from line 28, with the IPI columns; descriptions in pieces of 53.
