@@ -68,6 +68,8 @@ SELECT V.*
 
 -- name: Parcelas
 -- The invoice's titles in the order of their due date (the agreed one where the setting says so), with their count.
+-- The date is ordered as a date, not as its text: the text of a day-first format would put the 5th of February
+-- before the 10th of January.
 SELECT V.TOTAL_TITULOS, V.NUMERO_TITULO, V.VALOR_PARCELA, V.VENCIMENTO
   FROM (SELECT COUNT(N.SEQUENCIAL_NOTA_SAIDA) OVER () TOTAL_TITULOS, T.NUMERO_TITULO, T.VALOR VALOR_PARCELA,
                DECODE(C.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO) VENCIMENTO
