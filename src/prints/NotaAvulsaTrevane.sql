@@ -1,8 +1,11 @@
 -- name: Itens
--- The invoice's items, then its body observation in up to three pieces of 130 characters, which sort after them.
+-- The invoice's items, a line of unit "0" with neither quantity nor unit price, then its body observation in up to
+-- three pieces of 130 characters, which sort after them.
 SELECT TMP.*
-  FROM (SELECT NS.CODIGO_PRODUTO, NS.DESCRICAO, NS.QUANTIDADE, NS.PESO, NS.VALOR_UNITARIO, NS.VALOR_TOTAL, NS.INSS,
-               NS.IRRF, NS.IPI, NS.IPI_VALOR, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA, NS.CODIGO_UNIDADE_MEDIDA,
+  FROM (SELECT NS.CODIGO_PRODUTO, NS.DESCRICAO, DECODE(NS.CODIGO_UNIDADE_MEDIDA, '0', 0, NS.QUANTIDADE) QUANTIDADE,
+               NS.PESO, DECODE(NS.CODIGO_UNIDADE_MEDIDA, '0', 0, NS.VALOR_UNITARIO) VALOR_UNITARIO,
+               NS.VALOR_TOTAL, NS.INSS, NS.IRRF, NS.IPI, NS.IPI_VALOR, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA,
+               NS.CODIGO_UNIDADE_MEDIDA,
                CF.CODIGO_CLASSIFICACAO Codigo_Classificacao, P.CLASSIFICACAO_FISCAL Classificacao_Fiscal,
                NULL OBSERVACAO_CORPO, NS.SEQUENCIAL_ITEM_NOTA_SERVICO, 0 PEDACO
           FROM TALVO_MAT.ITEM_NOTA_SERVICO NS, TALVO_VEN.PRODUTO P, TALVO_FIS.CLASSIFICACAO_FISCAL CF

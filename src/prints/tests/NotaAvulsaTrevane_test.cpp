@@ -27,6 +27,7 @@ TEST_F(AvulsaTrevane, PlacesEveryBlockAndACancelledDialogPrintsNothing)
 {
     Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = 'PRIMEIRA LINHA' || CHR(13) || CHR(10) || 'SEGUNDA' "
         "WHERE SEQUENCIAL_NOTA_SAIDA = 910");
+    Sql("UPDATE TALVO_MAT.ITEM_NOTA_SERVICO SET VALOR_UNITARIO = 5 WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 9103");
     prints.Cancel();
     DefineClausulaIn(0, {910});
     ImprimeNotaAvulsaTrevane(tela, rd);
@@ -41,7 +42,8 @@ TEST_F(AvulsaTrevane, PlacesEveryBlockAndACancelledDialogPrintsNothing)
     EXPECT_EQ(p.At(8, 56), "5.101");
     EXPECT_EQ(p.At(11, 1), "104 - Casa de Carnes Três Irmãos Ltda");
     EXPECT_EQ(p.At(11, 104), "37.450.928/0001-88");
-    // A product in KG: its quantity at 58 and its weight at 91; the service row in unit "0" its quantity at 94.
+    // A product in KG: its quantity at 58 and its weight at 91. The service row in unit "0" is a line of value
+    // alone: its quantity reads as 0, and no quantity prints at 94.
     EXPECT_EQ(p.At(19, 2), "   1001");
     EXPECT_EQ(p.At(19, 14), "PICANHA BOVINA RESFRIADA EMBALADA A VACU");
     EXPECT_EQ(p.At(21, 14), "M QUILO E MEIO, CAIXA DE VINTE QUILOS");
@@ -51,7 +53,8 @@ TEST_F(AvulsaTrevane, PlacesEveryBlockAndACancelledDialogPrintsNothing)
     EXPECT_EQ(p.At(19, 126), "  1.258,00");
     EXPECT_EQ(p.At(23, 14), "ETIQUETAGEM E PALETIZACAO");
     EXPECT_EQ(p.At(23, 58), "");
-    EXPECT_EQ(p.At(23, 94), "    001");
+    EXPECT_EQ(p.At(23, 94), "");
+    EXPECT_EQ(p.At(23, 106), "    0,0000");
     // The body observation after the items, a line for each carriage return.
     EXPECT_EQ(p.At(24, 1), "PRIMEIRA LINHA");
     EXPECT_EQ(p.At(25, 1), "SEGUNDA");
