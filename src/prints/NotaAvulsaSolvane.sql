@@ -77,7 +77,8 @@ UPDATE TALVO_MAT.NOTA_SAIDA
  WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
 
 -- name: MarcaNumerada
--- The invoice printed under its number, in series "U"; the company's sequence never lowered.
+-- The invoice printed under its number, in series "U". The number was drawn from the company's sequence, which
+-- takes it, or the next invoice would draw it again; the sequence is never lowered.
 BEGIN
     UPDATE TALVO_MAT.NOTA_SAIDA
        SET SITUACAO = 'I', SERIE = 'U', NOTA_SAIDA = :NOTA
