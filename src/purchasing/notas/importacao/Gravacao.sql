@@ -42,6 +42,8 @@ SELECT MF.SEQUENCIAL_MATERIAL_FORNECEDOR, MF.CODIGO_MATERIAL_FORNECEDOR
    AND MF.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
    AND MF.CODIGO_MATERIAL = TALVO.SO_NUMERO(:CODIGO_MATERIAL)
 
+-- A row is not given a code that another row of the same supplier and material already has, in every screen: two
+-- equal rows would make the learned material of that code ambiguous for every later import.
 -- name: Q_AlteraMatFornec
 UPDATE TALVO_MAT.MATERIAL_FORNECEDOR MF
    SET CODIGO_MATERIAL_FORNECEDOR = TALVO.SO_NUMERO(:CODIGO_MATERIAL_FORNECEDOR)

@@ -290,6 +290,8 @@ void ImportacaoXml::MapeiaItemNFe(const Det& det, double categoria, const Varian
 
     l.Append();
     ZeraAliquotas();
+    // Codes, units and names are taken as the XML holds them, in every screen: narrowing them to a one-byte code page
+    // and reading that back as UTF-8 would garble every accented name and leave plain ASCII as it was.
     l["ProdutoDe"] = prod.Get_cProd();
     l["ProdutoDescricao"] = prod.Get_xProd();
     l["id_item"] = det.Get_nItem().toInt();

@@ -14,7 +14,8 @@ SELECT SEQUENCIAL_CATEGORIA_ENTRADA "Código", DESCRICAO "Descrição", RELACION
 SELECT SEQUENCIAL_CATEGORIA_ENTRADA "Código", DESCRICAO "Descrição" FROM TALVO_MAT.CATEGORIA_NOTA_ENTRADA
 
 -- What earlier imports learned: the company's material for a supplier's product code, under any of the supplier codes
--- of the issuer's tax id.
+-- of the issuer's tax id. The older screens ask the same: comparing with a single supplier code would stop their
+-- import with a database error for every tax id that two supplier records share.
 -- name: Q_MaterialFornecedor
 SELECT MF.CODIGO_MATERIAL, MF.CODIGO_FORNECEDOR, M.NOME, M.ID_CLASSIFICACAO_FISCAL
   FROM TALVO_MAT.MATERIAL_FORNECEDOR MF, TALVO_MAT.MATERIAL M
