@@ -310,6 +310,9 @@ void TF_ImportacaoXml::GravaCabecalho(const Variant& chave, const Variant& clien
 
 void TF_ImportacaoXml::AprendeProdutos(const std::vector<Linha>& linhas)
 {
+    // Every screen learns the same way: by the note's supplier code, which a tax id shared by two supplier records
+    // cannot make ambiguous, and only from a product code with a digit, since a CT-e line or a code of letters would
+    // otherwise wipe the code that the material's link had learned.
     for (const Linha& l : linhas) {
         const QString de = l["ProdutoDe"].AsString();
         if (OnlyDigits(de).isEmpty())
