@@ -453,7 +453,9 @@ bool TMonitoramentoViagens::EnviaViagemRavex(qint64 AIdAPI)
     if (vErro)
         return false;
 
-    // Each NF-e once: a failed one ends the walk, an item that fails the whole send.
+    // Each NF-e once, in the list's order: a failed one ends the walk, an item that fails the whole send. The list is
+    // not read again after each NF-e sent, which would walk the NF-e already sent a second time, telling each one as
+    // already integrated and checking its items again.
     Mostra("Enviando Notas Fiscais", CorLog::Progresso);
     for (TDataSet& nota : NotasFiscais(*this)) {
         const QString documento =
