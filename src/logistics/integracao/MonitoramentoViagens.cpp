@@ -299,6 +299,8 @@ void TMonitoramentoViagens::gravarLogIntegracao(const QString& recurso, TOperaca
                                         {"JSON_RETORNO", Primeiros2000(retorno)},
                                         {"MENSAGEM_RETORNO", layout == "T" ? vMsgRetorno : Primeiros2000(retorno)},
                                         {"RESOLVE_INTEGRACAO", concluida ? 0 : 1}});
+    // A failed token request leaves the resource's pointer as it was: stamping it would let the stored token, which
+    // the request failed to replace, pass for a fresh one for another two hours.
     if (recurso != "obterRotas" && rotulo != RotuloTokenFalha)
         ExecSQL(sql::AtualizaPonteiro, {{"ID_INTEGRACAO_RECURSO", linha["ID_INTEGRACAO_RECURSO"]},
                                         {"PONTEIRO_INTEGRACAO", FormatDateTime(FormatoData, Now())}});
