@@ -287,6 +287,8 @@ void TF_ImportacaoXml::edt_CategoriaEntradaExit()
         atualizaMemoOrdemCompra();
         RxMemoryBO.EmptyTable();
         RxMemoryOcAnimais.EmptyTable();
+        // A category of 0 or less names none: its documents are not asked for by the row of the category before it,
+        // which is all the category query still holds, and the save refuses the note without a category anyway.
         if (categoria > 0)
             habilitaVinculosCategoria();
     }
