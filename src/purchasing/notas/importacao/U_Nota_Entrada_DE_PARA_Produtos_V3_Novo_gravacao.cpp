@@ -340,6 +340,8 @@ void TF_ImportacaoXml::AgrupaLinhas(const std::vector<Linha>& linhas)
     const bool cte = Estado.TipoDocumento == "CTe";
     const bool exigeQuantidade = (!Perfil.devolucaoSemQuantidade || q_CategoriaEntrada["DEVOLUCAO"].AsInteger() == 0) &&
                                  q_CategoriaEntrada["NOTA_COMPLEMENTO"].AsInteger() == 0;
+    // The freight of every line counts, as the bases and values do: the last line's alone would leave the freight of
+    // the lines before it out of the item's value and bases.
     const char* const somados[] = {"BaseCalculoIcmsST",
                                    "ValorIcmsST",
                                    "BaseCalculoIPI",
