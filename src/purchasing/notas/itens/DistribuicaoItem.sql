@@ -129,7 +129,9 @@ SELECT DISTINCT S.SEQUENCIAL_ORDEM_SERVICO
  ORDER BY 1
 
 -- What the physical reception of the note (its company, number and series, from its supplier) stored the item's
--- material in.
+-- material in. It is read for the item's own material, in every warehouse: reading every material only in the
+-- warehouses of the note's items, and comparing whichever row comes first, would pass an item whenever the reception
+-- lists another material first, and never see a warehouse that no item of the note uses.
 -- name: Q_ValidaNotaAlmoxarifado
 SELECT I.CODIGO_ALMOXARIFADO ALMOXARIFADO_RECEPCAO, A.NOME NOME_ALMOXARIFADO, N.NOTA_ENTRADA, N.SERIE, N.DATA_EMISSAO,
        P.CODIGO_MATERIAL
