@@ -4,10 +4,14 @@
 #include "platform/core/Event.h"
 #include "platform/data/Query.h"
 
-void ItemSession::saveItemUnchecked()
+#include <optional>
+
+void ItemSession::saveItemUnchecked(AfterPost depois)
 {
     Detached antes{item.BeforePost};
-    Detached depois{item.AfterPost};
+    std::optional<Detached<TDataSet&>> semDepois;
+    if (depois == AfterPost::Detached)
+        semDepois.emplace(item.AfterPost);
     Finally reedita{[this] {
         if (item.Active() && !item.Editing())
             item.Edit();

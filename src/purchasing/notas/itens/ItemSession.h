@@ -25,9 +25,12 @@ struct ItemSession {
     /// `item` is the detail editor's Q_Item_Entrada; `checa` runs its checks before a post (BeforePostItemEntrada).
     ItemSession(TQuery& item, std::function<void()> checa) : item(item), checa(std::move(checa)) {}
 
-    /// Stores the item without the item dataset's save handlers: runs the checks before a post, posts, applies and
-    /// commits the row, and puts it back in edit, also when one of them fails.
-    void saveItemUnchecked();
+    /// What follows the item's post when a sub-record stores it: the items tab's after-post (the note's totals and
+    /// its automatic taxes made again from the stored item), or nothing, as the asset tab stores it.
+    enum class AfterPost { Runs, Detached };
+    /// Stores the item without the items tab's checks: runs the checks before a post, posts, applies and commits the
+    /// row, and puts it back in edit, also when one of them fails.
+    void saveItemUnchecked(AfterPost depois = AfterPost::Runs);
 
     TQuery& item;
 

@@ -377,7 +377,7 @@ void TPatrimonioItem::gravaItemPatrimonio()
                    " (Aba Patrimônio) deve ser menor que o valor unitário do item " +
                    FormatFloat("###,###,##0.00", unitario),
                Msg::Error);
-    editor.Sessao.saveItemUnchecked();
+    editor.Sessao.saveItemUnchecked(ItemSession::AfterPost::Detached);
 }
 
 void TPatrimonioItem::GravaItem()

@@ -207,6 +207,22 @@ TEST_F(Distribuicao, AddProposesTheWholeBalanceAndThenNothingIsLeft)
     EXPECT_TRUE(Linhas().isEmpty());
 }
 
+// A new item is stored before its first line; stored so, it is the note's as a saved item is, its ICMS in the note's
+// automatic taxes, also when the user then leaves it without saving it again.
+TEST_F(Distribuicao, AnItemStoredForItsFirstLineIsInTheNotesTaxes)
+{
+    NovoItem([&](Item& item) {
+        Digita(item);
+        NovaLinha(item, "");
+        user.Press(Qt::Key_Escape);
+        EXPECT_FALSE(item.Visible());
+    });
+    EXPECT_DOUBLE_EQ(SelectValue("SELECT SUM(BASE_CALCULO) FROM TALVO_MAT.TRIBUTACAO_ENTRADA "
+                                 "WHERE SEQUENCIAL_NOTA_ENTRADA = 101 AND CODIGO_TIPO_IMPOSTO = 1 AND ORIGEM = 'A'")
+                         .AsFloat(),
+                     50);
+}
+
 // Under the unified chart an account with a cost centre and a single cost object of its own gives the line that cost
 // object, and keeps it: opening the line again leaves it locked.
 TEST_F(Distribuicao, AnAccountsOnlyCostObjectStaysLockedWhenTheLineIsOpenedAgain)
