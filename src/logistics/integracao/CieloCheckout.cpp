@@ -267,6 +267,8 @@ QString Transacao(const Pedido& pedido, const QString& acao)
 
 void ExigeValor(const Pedido& pedido)
 {
+    // Capture and void address the transaction by the order's number at the checkout: without one the request would
+    // go to the service's bare path, and the user would read the service's answer to a path instead of what is missing.
     ExigeOrderNumber(pedido);
     if (StrToFloatDef(pedido["VALOR_ENVIADO"].AsString(), 0) < StrToFloatDef(pedido["VALOR_TOTAL_NOTA"].AsString(), 0))
         Raise("O Valor Total da Nota Fiscal é maior que o Valor enviado para Pagamento Cartão de Crédito, Verifique.");
