@@ -319,6 +319,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::calculaDesoneracao()
                            Existe(sql::BeneficioIcms, {{"codigo_empresa", nota["CODIGO_EMPRESA"]},
                                                        {"codigo_situacao_tributaria", situacao}});
     const QString suframa = nota["SUFRAMA"].AsString().trimmed();
+    // A registration without a validity date has no end to pass: it is valid, where reading the empty date as the
+    // first of all days would make every such registration expired.
     const bool suframaValido =
         !suframa.isEmpty() && (nota["DATA_VALIDADE_SUFRAMA"].IsNull() ||
                                nota["DATA_ENTRADA"].AsFloat() <= nota["DATA_VALIDADE_SUFRAMA"].AsFloat());
