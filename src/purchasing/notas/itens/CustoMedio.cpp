@@ -35,6 +35,8 @@ double CustoMedioCadeia(TDataSet& item, const TDataSet& nota, ConsultasCadeia co
                             .AsInteger();
     elo.cliFor = elo.devolucao != 0 ? nota["CODIGO_CLIENTE"].Value() : nota["CODIGO_FORNECEDOR"].Value();
 
+    // A chain that comes back to a note already walked ends there: complements that name each other as origins would
+    // otherwise be walked without end.
     QSet<qint64> vistas;
     const auto segue = [&](TQuery& q) {
         q.Reopen({{"sequencial_nota_entrada", elo.nota},
