@@ -23,7 +23,9 @@ TF_Nota_Entrada_Detalhe_Item_RegrasImposto::TF_Nota_Entrada_Detalhe_Item_RegrasI
             cell.hint = "Alíquota ad rem ICMS Retido Anteriormente";
     };
     SetSize(150, 36);
-    SetBody(Row{Grow{Group{GroupBox3, grdICMS}}, Grow{Group{GroupBox2, grdIPI}}, Grow{Group{GroupBox1, grdPISCOFINS}}});
+    // The ICMS rule has the longest captions: its box is a little wider than the other two.
+    SetBody(Row{Grow{Group{GroupBox3, grdICMS}, 7}, Grow{Group{GroupBox2, grdIPI}, 6},
+                Grow{Group{GroupBox1, grdPISCOFINS}, 6}});
 }
 
 void TF_Nota_Entrada_Detalhe_Item_RegrasImposto::ChamaTela(double ID_ParametroICMS, double ID_ParametroIPI,

@@ -3,6 +3,7 @@
 #include "purchasing/notas/itens/tests/Itens.h"
 #include "purchasing/notas/regras/U_MsgRegraNaoLocalizada.h"
 #include "purchasing/notas/regras/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "testing/Geometry.h"
 #include "testing/GridTexts.h"
 
 namespace {
@@ -254,6 +255,10 @@ TEST_F(Impostos, UnderAutomaticEntryTaxesTheMaterialBringsItsRules)
                 EXPECT_EQ(regras.Q_ICMS["VALOR"].AsString(), "020");
                 EXPECT_EQ(CellOf(regras.grdICMS, {"CAMPO", "Alíq.ad rem ICMS Retido Ant."}, "CAMPO").hint,
                           "Alíquota ad rem ICMS Retido Anteriormente");
+                // The ICMS box is wider than the IPI and PIS/COFINS boxes, which share the rest evenly.
+                const int icms = PlaceOnForm(regras.GroupBox3).width(), ipi = PlaceOnForm(regras.GroupBox2).width();
+                EXPECT_GT(icms, ipi + 30);
+                EXPECT_NEAR(ipi, PlaceOnForm(regras.GroupBox1).width(), 1);
                 user.Screenshot(regras);
                 user.Close(regras);
             });
