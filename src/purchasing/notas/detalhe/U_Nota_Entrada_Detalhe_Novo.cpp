@@ -527,9 +527,10 @@ void TF_Nota_Entrada_Detalhe_Novo::AjustaTransportePorModelo()
         t.cbModalidadeFrete.SetColor(Color::Window);
     }
     if (!Q_ModalidadeTransporte["ID_MODALIDADE_TRANSPORTE"].IsNull()) {
+        // The modality's exit brings its description and whether it carries a plate.
         if (mudou) {
-            nota["ID_MODALIDADE_TRANSPORTE"] = Q_ModalidadeTransporte["ID_MODALIDADE_TRANSPORTE"].Value();
             nota["CODIGO_MODALIDADE_TRANSPORTE"] = Q_ModalidadeTransporte["CODIGO_MODALIDADE_TRANSPORTE"].Value();
+            DBEdit17Exit();
         }
         if (!IsOneOf(situacao, {"C", "F", "R"}))
             BloqueiaTransporte(false);

@@ -238,6 +238,17 @@ TEST_F(Referencias, TheFreightModalitiesFollowTheCompanysLayoutAndTheMunicipalit
     });
 }
 
+TEST_F(Referencias, AFreightCategorysTransportModalityComesWithItsDescriptionAndItsPlate)
+{
+    // The freight category sets the road modality of its CT-e, which carries a plate.
+    Novo("3", "401", [&](Editor& editor) {
+        EXPECT_EQ(editor.MainTable["CODIGO_MODALIDADE_TRANSPORTE"].AsString(), "01");
+        EXPECT_EQ(editor.MainTable["DESCRICAO_MODALIDADE_TRANSP"].AsString(), "Rodoviário");
+        EXPECT_EQ(editor.MainTable["UTILIZA_PLACA"].AsInteger(), 1);
+        EXPECT_TRUE(editor.Transporte.edtPlaca.Visible());
+    });
+}
+
 TEST_F(Referencias, TheModelIsChosenByItsDescriptionAndFormatsTheSeries)
 {
     Novo("3", "401", [&](Editor& editor) {
