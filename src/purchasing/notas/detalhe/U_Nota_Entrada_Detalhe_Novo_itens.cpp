@@ -25,7 +25,9 @@ namespace {
     Refuse(texto, tipo, titulo);
 }
 
-/// Only the mark column differs from what the row held when read.
+/// Only the mark column differs from what the row held when read. A row whose mark was ticked and that is then changed
+/// in the item editor is checked and applied like any saved item: skipped for its mark alone, the change would go
+/// unchecked and unapplied, and never reach the note's totals and taxes.
 bool SoMarcaMudou(const TDataSet& item)
 {
     const TField* marca = item.FindField("SELECIONADO");
@@ -1054,9 +1056,10 @@ void TF_Nota_Entrada_Detalhe_Novo::validaDadosImportacao()
          "Para nota de importação é necessário informar o imposto sobre operações financeiras (IOF)!", i.tsValores,
          i.DBEditIOF},
     };
+    // Told as they stand also in an unattended import: the declaration is not among the checks it reports as its own.
     for (const Exigido& exigido : exigidos)
         if (exigido.falta) {
             MostraImportacao(exigido.pagina);
-            RecusaItem(exigido.mensagem, &exigido.campo, Msg::Warning);
+            Refuse(exigido.mensagem, exigido.campo, Msg::Warning);
         }
 }

@@ -93,6 +93,21 @@ TEST_F(Importacao, AnImportItemIsSavedOnlyWithItsWholeDeclaration)
     EXPECT_DOUBLE_EQ(DoItem("IOF").AsFloat(), 0.19);
 }
 
+TEST_F(Importacao, AnUnattendedImportIsToldWhatTheDeclarationLacks)
+{
+    NovoItem([&](Item& item) {
+        Digita(item);
+        // The declaration's checks are not among those that an unattended import turns into an error of its own.
+        ImportacaoAutomatica = true;
+        user.Expect("Para nota de importação é necessário informar o Número DI!");
+        user.Click(item.B_Grava);
+        ImportacaoAutomatica = false;
+        EXPECT_TRUE(item.MainTable->Editing());
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(item);
+    });
+}
+
 TEST_F(Importacao, TheIntermediaryAndTheSurchargeGoWithTheChoicesThatHaveThem)
 {
     const Variant intermediador = Entidade(402);
