@@ -177,7 +177,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ExigeDireitoDistribuicao(const QString& semDi
         return IsOneOf(Q_Titulo_Pagar["SITUACAO_APROVACAO"].AsString(), {"A", "V"}) &&
                Q_Titulo_Pagar["ORIGEM"].AsString() != "P";
     };
-    // Every title of the note counts, whichever is focused; the grid stays on the focused one.
+    // Every title of the note counts, whichever is focused, for a change and for a delete alike: a right that hung on
+    // the title the grid happens to show would be passed by focusing a later one. The grid stays on the focused one.
     bool algumAprovado = false;
     const TBookmark focado = Q_Titulo_Pagar.Bookmark();
     for (Q_Titulo_Pagar.First(); !Q_Titulo_Pagar.Eof() && !algumAprovado; Q_Titulo_Pagar.Next())
@@ -301,6 +302,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost()
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoAfterScroll()
 {
+    // Any locked note keeps the buttons its state gave it, not only a closed one: a cancelled or denied note, or one
+    // awaiting analysis, would otherwise have its delete opened again by moving through its rows.
     if (!Sessao.telaEditavel)
         return;
     ReabreTotalCusto();
@@ -333,6 +336,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Total_CustoAfterOpen()
             item->SetEnabled(false);
         return;
     }
+    // A note locked in any other state is treated as a closed one: its titles can be looked into, not added or deleted.
     if (Sessao.telaEditavel && Situacao() != "F" && Sessao.vObrigatorioTituloPagar != 2)
         define(livre, livre, livre);
     else

@@ -112,6 +112,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Titulo_PagarBeforePost()
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Titulo_PagarAfterScroll()
 {
+    // As with the distribution's rows: any locked note, not only a closed one, keeps the buttons its state gave it.
     if (!Sessao.telaEditavel)
         return;
     // A note that came from a return of goods keeps its due dates.
