@@ -111,6 +111,9 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit()
         Direito.pnlRecepcao.SetVisible(c["SOLICITA_NUMERO_RECEPCAO"].AsInteger() == 1);
         Sessao.Estoque = c["ESTOQUE"].AsInteger();
         Abas.TabSheetFrete.SetTabVisible(false);
+        // A freight note names its destination state. The apportionment table's strip over the distribution is not
+        // opened for it here: the strip stands in for the items' own distribution, so it is shown only in the unified
+        // chart with the items tab hidden, when the financial tab opens.
         const bool frete = c["FRETE"].AsInteger() == 1;
         Cabecalho.lbUFDestino.SetVisible(frete);
         Cabecalho.cbUFDestino.SetVisible(frete);
