@@ -288,9 +288,12 @@ void TF_Nota_Entrada_Novo::GeraEntradaPorChave(qint64 empresa, const QString& ch
     Q_Empresa.Locate({{"CODIGO_EMPRESA", empresa}});
     CarregaParametrosXml();
     codEmpresa = empresa;
-    // What fails from here on is logged with the key, and ends the generation.
+    // What fails from here on is logged with the key, and ends the generation. A refusal that has told its own
+    // reason (a layout of another version, a GTVe, a document the company may not book) is such a failure too.
+    bool registrada = false;
     const auto falha = [&](const QString& texto) {
         RegistraResultado("Erro ao importar XML: " + texto + " - Chave de Acesso: " + chave, Color::Red);
+        registrada = true;
         Abort();
     };
     const auto recusa = [&](const QString& texto) {
@@ -323,6 +326,8 @@ void TF_Nota_Entrada_Novo::GeraEntradaPorChave(qint64 empresa, const QString& ch
         F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->nChaveAcesso = chave;
         F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->VerificaDocumento();
     } catch (const EAbort&) {
+        if (!registrada)
+            falha("Operation aborted");
         throw;
     } catch (const Exception& e) {
         falha(e.Message());

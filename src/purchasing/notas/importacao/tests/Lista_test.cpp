@@ -13,6 +13,11 @@ namespace {
 
 const QString Chave1687 = "26180875335849000115550010000016871192213331";
 
+QString Chave1811()
+{
+    return SelectValue("SELECT CHAVE FROM TALVO_FIS.MDE_CONSULTARETORNO WHERE ID_MDECONSULTARETORNO = 1811").AsString();
+}
+
 struct ImportacaoLista : ScreenTest {
     ImportacaoLista()
     {
@@ -244,10 +249,24 @@ TEST_F(ImportacaoLista, AGtveLeavesTheListAsIgnored)
     Marca(1811);
     Gera();
     EXPECT_TRUE(Log().contains("Erro ao importar XML - Tipo GTVe!"));
+    // The refusal ends the generation as an error of its own, told with the key.
+    EXPECT_EQ(Log().last(), "Erro ao importar XML: Operation aborted - Chave de Acesso: " + Chave1811());
     EXPECT_EQ(
         SqlRows("SELECT SITUACAO_NFE, ARQUIVO_XML_INVALIDO, IGNORAR_IMPORTACAO FROM TALVO_FIS.MDE_CONSULTARETORNO "
                 "WHERE ID_MDECONSULTARETORNO = 1811"),
         QStringList{"GTVe|S|1"});
+}
+
+TEST_F(ImportacaoLista, ACteOfAnotherLayoutIsRefusedAsAnErrorOfItsGeneration)
+{
+    Sql("UPDATE TALVO_FIS.MDE_XMLNFE SET ARQUIVO_XML = REPLACE(ARQUIVO_XML, 'versao=\"4.00\"', 'versao=\"2.00\"') "
+        "WHERE ID_MDE_XMLNFE = 1811");
+    Marca(1811);
+    Gera();
+    const QStringList log = Log();
+    ASSERT_GE(log.size(), 2);
+    EXPECT_EQ(log[log.size() - 2], "Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe!");
+    EXPECT_EQ(log.last(), "Erro ao importar XML: Operation aborted - Chave de Acesso: " + Chave1811());
 }
 
 TEST_F(ImportacaoLista, ANoteThatDoesNotCloseSaysWhyItStaysOpen)
