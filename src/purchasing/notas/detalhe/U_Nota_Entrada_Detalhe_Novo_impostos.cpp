@@ -289,6 +289,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Grid_TributacaoBeforePost()
 void TF_Nota_Entrada_Detalhe_Novo::ds_grid_tributacaoDataChange()
 {
     TQuery& linhas = Q_Grid_Tributacao;
+    // A locked note keeps the buttons its state gave it: moving through its lines opens no delete or add.
     if (!Sessao.telaEditavel)
         return;
     if (Abas.TabSheetItens.TabVisible()) {
@@ -406,5 +407,6 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoAfterScroll()
     TQuery& linha = Q_Outra_Tributacao;
     const bool manual = !linha.IsEmpty() && linha["ORIGEM"].AsString() != "A";
     Impostos.b_modifica_tributacao.SetEnabled(manual);
+    // Not only a cancelled or closed note: a denied one, or one awaiting analysis, is locked as well.
     Impostos.b_del_tributacao.SetEnabled(manual && Sessao.telaEditavel && !IsOneOf(Situacao(), {"C", "F"}));
 }
