@@ -17,8 +17,6 @@ SELECT C.TIPO_FRETE, C.ID_MODALIDADE_TRANSPORTE, M.CODIGO_MODALIDADE_TRANSPORTE
    AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
    AND (C.TIPO_FRETE IS NOT NULL OR C.ID_MODALIDADE_TRANSPORTE IS NOT NULL)
 
--- The ledger account of an accounting code, of the note's company or of its head office. When the account has a
--- single cost object, that object and its description come with it.
 -- The NF-e codes 0 and 1 are stored as C and F. Layouts after 3.10 know every modality of the table.
 -- name: Q_ModalidadeFrete
 SELECT /*PRG#4407*/ M.CODIGO_MODALIDADE_FRETE,
@@ -40,6 +38,8 @@ SELECT /*PRG#4407*/ C.ID_CIDADE "Código", C.DESCRICAO "Cidade", C.UF "UF"
   FROM TALVO_FIN.CIDADE C
  ORDER BY C.DESCRICAO
 
+-- The ledger account of an accounting code, of the note's company or of its head office. When the account has a
+-- single cost object, that object and its description come with it.
 -- name: Q_ContaContabil
 SELECT C.CONTA CODIGO_EMPENHO, C.POSSUI_CENTRO_CUSTO,
        (SELECT COUNT(*) FROM TALVO_FIS.CONTA_CONTABIL_OBJETO_CUSTO O
