@@ -385,6 +385,7 @@ Variant TF_Nota_Entrada_Detalhe_Novo::NovoTituloPelaTela(Currency restante, Curr
     detalhe.Novo1.SetShortCut({});
     const bool armazenado = LeConfiguracao("insere_titulo_automatico_nf").AsInteger() == 1;
     if (armazenado) {
+        // The title screen is not opened for it: with its row cancelled the screen would show no title to edit.
         if (titulo["VALOR"].AsCurrency() <= 0) {
             titulo.Cancel();
             return {};
