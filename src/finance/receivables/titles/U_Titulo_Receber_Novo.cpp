@@ -246,6 +246,20 @@ void TF_Titulo_Receber_Novo::Pesquisa()
     Abre(DBLookupComboBox1.KeyValue().Or(0), 0, cbAbertos.Checked(), cbLiquidados.Checked(), cbVencidos.Checked());
 }
 
+void TF_Titulo_Receber_Novo::PesquisaParcelas(const QString& numero)
+{
+    MainTable.Param("CHAVE") = 0;
+    DBLookupComboBox1.SetKeyValue(0);
+    cbAbertos.SetChecked(true);
+    cbLiquidados.SetChecked(false);
+    cbVencidos.SetChecked(false);
+    // The field's own operators come with it, "Contendo" first, whatever field was chosen before.
+    ComboBox1.SetItemIndex(0);
+    ComboBox1Change();
+    Word_Search.SetText(numero);
+    Pesquisa();
+}
+
 void TF_Titulo_Receber_Novo::Abre(const Variant& empresa, const Variant& chave, bool aberto, bool liquidado,
                                   bool vencido)
 {

@@ -307,17 +307,8 @@ void TF_Titulo_Receber_Novo_Detalhe::FormClose(CloseAction& action)
     TF_Titulo_Receber_Novo& lista = Lista();
     if (gerou_abatimento_integral == 1)
         lista.Pesquisa();
-    if (gerou_parcela == 1) {
-        lista.MainTable.Param("CHAVE") = 0;
-        lista.DBLookupComboBox1.SetKeyValue(0);
-        lista.cbAbertos.SetChecked(true);
-        lista.cbLiquidados.SetChecked(false);
-        lista.cbVencidos.SetChecked(false);
-        lista.ComboBox1.SetItemIndex(0);
-        lista.ComboBox2.SetItemIndex(0);
-        lista.Word_Search.SetText(numero_parcelado);
-        lista.Pesquisa();
-    }
+    if (gerou_parcela == 1)
+        lista.PesquisaParcelas(numero_parcelado);
     L_Liquidado.SetCaption("Liquidado");
     L_MoedaNacional.SetCaption("Moeda Nacional");
     lista.id_adiantamento_fornecedor = 0;

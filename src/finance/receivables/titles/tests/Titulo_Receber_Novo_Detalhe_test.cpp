@@ -133,6 +133,20 @@ TEST_F(TituloDetalhe, ATitleIsSplitIntoParcelsThatAddUpToTheCentAndFallDueThirty
     EXPECT_EQ(ValoresDe(lista.MainTable, "NUMERO_TITULO").size(), 1u); // the first: "Contendo" the original number
 }
 
+TEST_F(TituloDetalhe, AfterParcelsTheListSearchesTheNumberContainedWhateverFieldItHadBefore)
+{
+    user.Pick(lista.ComboBox1, "Valor"); // whose operators compare, and hold no "Contendo"
+    int dias = 10;                       // due on a Monday, so that no parcel is moved on to a working day
+    while (QDate::currentDate().addDays(dias).dayOfWeek() != Qt::Monday)
+        ++dias;
+    auto& detalhe = NovoTitulo("5200-01", "100,00", dias);
+    GeraParcelas(detalhe, "2", "Parcelas geradas com sucesso !");
+    user.Press(Qt::Key_Escape);
+    EXPECT_EQ(lista.ComboBox1.Text(), "Numero Titulo");
+    EXPECT_EQ(lista.ComboBox2.Text(), "Contendo");
+    EXPECT_EQ(ValoresDe(lista.MainTable, "NUMERO_TITULO"), std::vector<Variant>{"5200-01"});
+}
+
 TEST_F(TituloDetalhe, AQuantityOfParcelsThatIsNotANumberIsRefusedOnTheField)
 {
     auto& detalhe = NovoTitulo("5100-01", "100,00");
