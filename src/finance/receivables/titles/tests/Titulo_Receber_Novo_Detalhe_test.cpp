@@ -352,6 +352,18 @@ TEST_F(TituloDetalhe, ABoletoSpeciesForcesItsBankAndProposesItsInterest)
     EXPECT_EQ(lista.MainTable["MULTA"].AsFloat(), 2);
 }
 
+TEST_F(TituloDetalhe, TheBankThatABoletoSpeciesForcesBringsItsDefaultAccount)
+{
+    // Banco do Brasil's default account is 15230; the account is chosen by the title, as the configuration says.
+    auto& detalhe = NovoTitulo("5100-01", "1.000,00");
+    user.TypeAndLeave(detalhe.Banco.Edit, "237");
+    ASSERT_EQ(lista.MainTable["NUMERO_CONTA"].AsString(), "48871");
+    user.TypeAndLeave(detalhe.EspecieCobranca.Edit, "1");
+    EXPECT_EQ(lista.MainTable["CODIGO_BANCO"].AsInteger(), 1);
+    EXPECT_EQ(lista.MainTable["NUMERO_CONTA"].AsString(), "15230");
+    EXPECT_EQ(lista.MainTable["SEQUENCIAL_CONTA_CORRENTE"].AsInteger(), 1);
+}
+
 TEST_F(TituloDetalhe, InvoiceReferencesAreSavedWithTheTitleAndOnesWithoutDayOrValueAreDropped)
 {
     Sql("UPDATE TALVO.CONFIG_TALVO SET CODIGO_COOPERATIVA = 1");
