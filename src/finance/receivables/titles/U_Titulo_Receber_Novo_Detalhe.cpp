@@ -75,7 +75,9 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     AbreInformacoes();
     pnlDocumentoOrigem.SetVisible(titulo["ORIGEM"].AsString() == "F");
     PageControl1.SetActivePage(TabDocumento);
-    Empresa.OnExit();     // the company's parameters, and whether it asks for a cost object
+    Empresa.OnExit(); // the company's parameters, and whether it asks for a cost object
+    // The budget item's own checks are not run here: a title whose item was deactivated since would stop showing
+    // half prepared; they refuse the item when the field is left.
     Banco.Edit.OnEnter(); // the title's bank is the one a change is measured against
     Banco.OnExit();
 
