@@ -390,6 +390,29 @@ TEST_F(TituloDetalhe, InvoiceReferencesAreSavedWithTheTitleAndOnesWithoutDayOrVa
               QStringList{"12|4931|7480,00"});
 }
 
+TEST_F(TituloDetalhe, AReferenceThatTheDatabaseKeepsStaysInTheList)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CODIGO_COOPERATIVA = 1");
+    Sql("INSERT INTO TALVO_FIN.TITULO_RECEBER_OBSERVACAO (ID_TITULO_RECEBER_OBSERVACAO, SEQUENCIAL_TITULO_RECEBER, "
+        "OBSERVACAO1, OBSERVACAO2, OBSERVACAO4) VALUES (1, 3, '12', '4931', '7480,00')");
+    Sql("CREATE OR REPLACE TRIGGER TG_RECUSA_OBSERVACAO BEFORE DELETE ON TALVO_FIN.TITULO_RECEBER_OBSERVACAO "
+        "FOR EACH ROW BEGIN RAISE_APPLICATION_ERROR(-20001, 'Referência em uso'); END;");
+    ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
+    auto& detalhe = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    user.OpenTab(detalhe.TabObservacoes);
+    ASSERT_EQ(detalhe.Q_Observacao.RecordCount(), 1);
+    user.ExpectError("Referência em uso");
+    user.Click(detalhe.b_ExcluiObservacao);
+    Sql("DROP TRIGGER TG_RECUSA_OBSERVACAO");
+    // The reference is shown as it is stored, and no deletion waits for the next save of the title.
+    EXPECT_EQ(detalhe.Q_Observacao.RecordCount(), 1);
+    EXPECT_FALSE(detalhe.Q_Observacao.UpdatesPending());
+    user.Click(detalhe.B_Grava);
+    EXPECT_EQ(
+        SqlRows("SELECT OBSERVACAO2 FROM TALVO_FIN.TITULO_RECEBER_OBSERVACAO WHERE SEQUENCIAL_TITULO_RECEBER = 3"),
+        QStringList{"4931"});
+}
+
 TEST_F(TituloDetalhe, EveryWayOfSavingTheTitleWritesTheReferenceTypedOnIt)
 {
     Sql("UPDATE TALVO.CONFIG_TALVO SET CODIGO_COOPERATIVA = 1");
