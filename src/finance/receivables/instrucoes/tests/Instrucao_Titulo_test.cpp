@@ -19,6 +19,17 @@ struct Instrucoes : ScreenTest {
         user.TypeAndLeave(tela.Edit_Pesquisa, texto);
         user.Click(tela.B_Pesquisa);
     }
+    /// The open titles of order 901, as the return's wizard lists them.
+    void ListaTitulosDoPedido(TF_Instrucao_Titulo& tela)
+    {
+        tela.Q_Titulo.SetSQL(
+            QString(U_Instrucao_Titulo_sql::Q_Titulo)
+                .replace(
+                    "T.DATA_BAIXA IS NULL",
+                    "T.DATA_BAIXA IS NULL AND T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER "
+                    "FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R WHERE R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)"));
+        tela.Q_Titulo.Reopen({{"SEQUENCIAL_PEDIDO", 901}, {"codigo_empresa", 0}, {"codigo_empresa_local", 0}});
+    }
 };
 
 } // namespace
@@ -150,12 +161,7 @@ TEST_F(Instrucoes, InReturnModeNoToTheClosingQuestionTakesBackOnlyThisScreensIns
                     .totalDesconto = 1234.75,
                     .totalDesconto2 = 1200.5,
                     .totalValorIcmsSt = 34.25};
-    tela.Q_Titulo.SetSQL(
-        QString(U_Instrucao_Titulo_sql::Q_Titulo)
-            .replace("T.DATA_BAIXA IS NULL",
-                     "T.DATA_BAIXA IS NULL AND T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER "
-                     "FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R WHERE R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)"));
-    tela.Q_Titulo.Reopen({{"SEQUENCIAL_PEDIDO", 901}, {"codigo_empresa", 0}, {"codigo_empresa_local", 0}});
+    ListaTitulosDoPedido(tela);
     for (TControl* c : std::initializer_list<TControl*>{&tela.ComboBox1, &tela.ComboBox2, &tela.CheckBox1,
                                                         &tela.DBLookupComboBox1, &tela.B_Pesquisa, &tela.b_seleciona})
         c->SetEnabled(false);
@@ -200,12 +206,7 @@ TEST_F(Instrucoes, InReturnModeNoToTheClosingQuestionAlsoTakesBackTheRowsOfAConf
     auto& tela = F_Instrucao_Titulo.Create();
     tela.devolucao = true;
     tela.retorno = {.tipo = 0, .escolha = 1, .pedido = 901, .idDevolucao = 77, .totalDesconto = 500};
-    tela.Q_Titulo.SetSQL(
-        QString(U_Instrucao_Titulo_sql::Q_Titulo)
-            .replace("T.DATA_BAIXA IS NULL",
-                     "T.DATA_BAIXA IS NULL AND T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER "
-                     "FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R WHERE R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)"));
-    tela.Q_Titulo.Reopen({{"SEQUENCIAL_PEDIDO", 901}, {"codigo_empresa", 0}, {"codigo_empresa_local", 0}});
+    ListaTitulosDoPedido(tela);
     tela.Edit_Instrucao.SetText("12");
     tela.Lb_Instrucao.SetCaption("Concessão de Abatimento");
     tela.Show();
