@@ -43,7 +43,9 @@ QString Corta(const Variant& valor, int tamanho);
 QString MaiusculasAZ(QString texto);
 QString SomenteLetrasDigitos(const QString& texto);
 
-/// Who receives the money: the item's own payee, or else the title's supplier.
+/// Who receives the money: the item's own payee, or else the title's supplier. Layouts that name only the payee's
+/// columns get the supplier's too when the item has no payee of its own (its name null): a credit with a blank name and
+/// no document is refused by the bank, and the supplier is then the one paid.
 QString NomeFavorecido(const Linha& l);
 QString TipoPessoaFavorecido(const Linha& l);
 QString DocumentoFavorecido(const Linha& l);

@@ -144,10 +144,12 @@ TUpdateSQL AtualizacaoParametros()
     return update;
 }
 
-// The columns that must be filled for a row to be complete; a flag of these counts as missing when it is 0.
+// The columns that must be filled for a row to be complete; a flag of these counts as missing when it is 0, and the
+// beneficiary's address flag only then, not when it was never set.
 struct Essencial {
     const char* coluna;
     bool zeroFalta = false;
+    bool vazioFalta = true;
 };
 const Essencial Essenciais[] = {
     {"SEQUENCIAL_CONTA_CORRENTE"},
@@ -175,7 +177,7 @@ const Essencial Essenciais[] = {
     {"CODIGO_CEDENTE"},
     {"DIGITO_CEDENTE"},
     {"NOME_BENEFICIARIO"},
-    {"IMPRIME_ENDERECO_CEDENTE", true},
+    {"IMPRIME_ENDERECO_CEDENTE", true, false},
     {"NOSSO_NUMERO_INI"},
     {"NOSSO_NUMERO_FIM"},
     {"FLAG_MENSAGEM", true},
@@ -367,7 +369,8 @@ bool TF_ParametrosCobranca::Fn_ValidaCamposEssenciais()
 {
     for (const Essencial& essencial : Essenciais) {
         const TField& campo = MainTable[essencial.coluna];
-        if (campo.AsString().trimmed().isEmpty() || (essencial.zeroFalta && campo.AsString() == "0"))
+        if ((essencial.vazioFalta && campo.AsString().trimmed().isEmpty()) ||
+            (essencial.zeroFalta && campo.AsString() == "0"))
             return true;
     }
     return false;

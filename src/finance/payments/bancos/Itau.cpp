@@ -372,6 +372,7 @@ Registro TributoVeiculo(const char* codigo)
     return TributoN.With({
         {18, 19, codigo},
         {20, 23, Blank},
+        // Its first character, as in the DARF: a type of two characters written whole would push the record past 240.
         {24, 24, Zeros, Inicio("TIPO_CONTRIBUINTE", 1)},
         {25, 38, D, Item("ID_CONTRIBUINTE")},
         {39, 42, Zeros, Inicio("EXERCICIO", 4)},

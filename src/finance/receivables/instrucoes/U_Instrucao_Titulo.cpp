@@ -507,7 +507,6 @@ void TF_Instrucao_Titulo::b_confirmarClick()
 
 void TF_Instrucao_Titulo::ConfirmaEntradas()
 {
-    std::vector<qint64> gravadas;
     for (TDataSet& entrada : Q_Instrucao) {
         const qint64 chave = ProximoSequencial("TALVO_FIN.SQ_INSTRUCAO_TITULO");
         const qint64 titulo = entrada["SEQUENCIAL_TITULO_RECEBER"].AsInteger();
@@ -522,8 +521,10 @@ void TF_Instrucao_Titulo::ConfirmaEntradas()
                                        {"COMPLEMENTO", entrada["COMPLEMENTO"].AsString()},
                                        {"OBSERVACAO", entrada["OBSERVACAO"].AsString()},
                                        {"SEQ_CONTA_CORRENTE", conta > 0 ? Variant(conta) : Variant()}});
-        gravadas.push_back(chave);
         if (devolucao) {
+            // Kept at once: the return's transaction keeps this row even when a later entry fails, and closing may
+            // have to take it back.
+            instrucoesGravadas.push_back(chave);
             ExecSQL(sql::RelacionaInstrucao,
                     {{"id_devolucao_pedido", retorno.idDevolucao}, {"sequencial_instrucao_receber", chave}});
             GravaClausulaIn(5, titulo);
@@ -542,7 +543,6 @@ void TF_Instrucao_Titulo::ConfirmaEntradas()
         ExecSQL(sql::Q_Atualiza_Titulo,
                 {{"MULTA", encargos.multa}, {"MORA_DIARIA", encargos.moraDiaria}, {"TITULO", titulo}});
     }
-    instrucoesGravadas.insert(instrucoesGravadas.end(), gravadas.begin(), gravadas.end());
 }
 
 void TF_Instrucao_Titulo::Limpa()

@@ -170,10 +170,17 @@ void TF_Recebimento_Titulo_Conversao::b_exclui_origemClick()
         return;
     if (!Confirm("Deseja excluir registro?"))
         return;
-    EmTransacao([&] {
-        origens.Delete();
-        origens.ApplyUpdates();
-    });
+    // A settlement that stays in the database comes back into the list: nothing else of it waits to be saved here,
+    // and the conversion must not leave it out of its origins while the total still counts it.
+    try {
+        EmTransacao([&] {
+            origens.Delete();
+            origens.ApplyUpdates();
+        });
+    } catch (...) {
+        origens.CancelUpdates();
+        throw;
+    }
     origens.CommitUpdates();
     Q_Total.Reopen();
 }

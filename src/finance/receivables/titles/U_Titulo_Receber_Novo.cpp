@@ -246,6 +246,20 @@ void TF_Titulo_Receber_Novo::Pesquisa()
     Abre(DBLookupComboBox1.KeyValue().Or(0), 0, cbAbertos.Checked(), cbLiquidados.Checked(), cbVencidos.Checked());
 }
 
+void TF_Titulo_Receber_Novo::PesquisaParcelas(const QString& numero)
+{
+    MainTable.Param("CHAVE") = 0;
+    DBLookupComboBox1.SetKeyValue(0);
+    cbAbertos.SetChecked(true);
+    cbLiquidados.SetChecked(false);
+    cbVencidos.SetChecked(false);
+    // The field's own operators come with it, "Contendo" first, whatever field was chosen before.
+    ComboBox1.SetItemIndex(0);
+    ComboBox1Change();
+    Word_Search.SetText(numero);
+    Pesquisa();
+}
+
 void TF_Titulo_Receber_Novo::Abre(const Variant& empresa, const Variant& chave, bool aberto, bool liquidado,
                                   bool vencido)
 {
@@ -283,9 +297,16 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforeOpen()
     if (q.Param("EMPRESA").AsFloat() != 0)
         ligadas << "E";
 
+    const int campo = ComboBox1.ItemIndex();
+    const QString texto = Trim(Word_Search.Text());
+    const bool pesquisaTexto = campo >= 0 && campo < Periodo && !texto.isEmpty();
+    // The field "Chave" writes the same parameter as an opener's title: a key that the search put there is no
+    // opener's, so that reopening the list, as a sort does, keeps the rows that the search found.
+    const bool chaveDoAbridor = q.Param("CHAVE").AsFloat() != 0 && !(pesquisaTexto && campo == 1);
+
     // The operator of each switched-on criterion, in place of its "==".
     QHash<QString, QString> operadores;
-    if (q.Param("CHAVE").AsFloat() != 0) {
+    if (chaveDoAbridor) {
         ligadas << Secao(1);
         operadores[Secao(1)] = "=";
     } else {
@@ -293,9 +314,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforeOpen()
                                     q.Param("VENCIDO").AsString() == "S");
     }
 
-    const int campo = ComboBox1.ItemIndex();
-    const QString texto = Trim(Word_Search.Text());
-    if (campo >= 0 && campo < Periodo && !texto.isEmpty() && q.Param("CHAVE").AsFloat() == 0) {
+    if (pesquisaTexto) {
         const CampoPesquisa& pesquisa = Campos[campo];
         const QString operador = ComboBox2.Text();
         QString valor = texto;

@@ -16,6 +16,8 @@ public:
 
     /// Searches with the screen's criteria: the chosen company, no key, the status boxes.
     void Pesquisa();
+    /// The open titles whose number contains this one, from every company: the parcels made from a title.
+    void PesquisaParcelas(const QString& numero);
 
     /// Whether the emission date of the title may be typed: a new title keyed by hand, where the accounting
     /// parameter allows so many days back.

@@ -76,6 +76,10 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     pnlDocumentoOrigem.SetVisible(titulo["ORIGEM"].AsString() == "F");
     PageControl1.SetActivePage(TabDocumento);
     Empresa.OnExit(); // the company's parameters, and whether it asks for a cost object
+    // The budget item's own checks are not run here: a title whose item was deactivated since would stop showing
+    // half prepared; they refuse the item when the field is left.
+    Banco.Edit.OnEnter(); // the title's bank is the one a change is measured against
+    Banco.OnExit();
 
     AplicaEdicao();
     MantemObjetoDaConta();
@@ -307,17 +311,8 @@ void TF_Titulo_Receber_Novo_Detalhe::FormClose(CloseAction& action)
     TF_Titulo_Receber_Novo& lista = Lista();
     if (gerou_abatimento_integral == 1)
         lista.Pesquisa();
-    if (gerou_parcela == 1) {
-        lista.MainTable.Param("CHAVE") = 0;
-        lista.DBLookupComboBox1.SetKeyValue(0);
-        lista.cbAbertos.SetChecked(true);
-        lista.cbLiquidados.SetChecked(false);
-        lista.cbVencidos.SetChecked(false);
-        lista.ComboBox1.SetItemIndex(0);
-        lista.ComboBox2.SetItemIndex(0);
-        lista.Word_Search.SetText(numero_parcelado);
-        lista.Pesquisa();
-    }
+    if (gerou_parcela == 1)
+        lista.PesquisaParcelas(numero_parcelado);
     L_Liquidado.SetCaption("Liquidado");
     L_MoedaNacional.SetCaption("Moeda Nacional");
     lista.id_adiantamento_fornecedor = 0;

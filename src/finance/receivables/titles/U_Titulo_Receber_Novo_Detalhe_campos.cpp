@@ -240,9 +240,11 @@ void TF_Titulo_Receber_Novo_Detalhe::EspecieCobrancaSaiu()
         E_Multa.SetEnabled(true);
         return;
     }
+    // Left as if it had been typed, against the bank remembered before: a bank that changes brings its default
+    // account. Only then is the new bank remembered.
     MainTable["CODIGO_BANCO"] = especie["CODIGO_BANCO"].Value();
-    Banco.Edit.OnEnter();
     Banco.OnExit();
+    Banco.Edit.OnEnter();
     Banco.SetEnabled(false);
     mora = especie["PERCENTUAL_MORA_DIARIA"].AsFloat();
     multa = especie["MULTA"].AsFloat();

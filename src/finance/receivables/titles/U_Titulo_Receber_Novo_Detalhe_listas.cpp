@@ -23,16 +23,26 @@ void TF_Titulo_Receber_Novo_Detalhe::LigaListas()
         grdObservacao.SetFocus();
     };
     b_ExcluiObservacao.OnClick = [this] {
-        // For the title of a return the wizard commits, and the deletion stays in the cache until it does.
-        if (titulo_devolucao) {
-            Q_Observacao.Delete();
-            Q_Observacao.ApplyUpdates();
-            return;
+        // A reference that the database keeps comes back into the list, where nothing else of the list waits to be
+        // saved. Beside other unsaved references the deletion waits with them for the title's save, which must not
+        // lose them.
+        const bool sozinha = !Q_Observacao.UpdatesPending();
+        try {
+            // For the title of a return the wizard commits, and the deletion stays in the cache until it does.
+            if (titulo_devolucao) {
+                Q_Observacao.Delete();
+                Q_Observacao.ApplyUpdates();
+                return;
+            }
+            EmTransacao([this] {
+                Q_Observacao.Delete();
+                Q_Observacao.ApplyUpdates();
+            });
+        } catch (...) {
+            if (sozinha)
+                Q_Observacao.CancelUpdates();
+            throw;
         }
-        EmTransacao([this] {
-            Q_Observacao.Delete();
-            Q_Observacao.ApplyUpdates();
-        });
         Q_Observacao.CommitUpdates();
     };
 

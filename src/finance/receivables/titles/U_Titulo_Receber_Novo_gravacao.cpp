@@ -152,7 +152,8 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost()
     else if (obrigatorio && q["CODIGO_OBJETO_CUSTO"].IsNull())
         Refuse("Objeto de Custo Obrigatório", Msg::Information);
 
-    // The discount is a percentage of the value.
+    // The discount is a percentage of the value: one above the whole value would leave the title negative, so it is
+    // refused at saving too, and not only where it is typed.
     VerificaDescontoTitulo(q["VALOR"].AsFloat(), q["DESCONTO"].AsFloat(), true, editor ? &editor->E_Desconto : nullptr);
     q["TIPO_COBRANCA"] =
         BuscaCampo("TALVO_FIN.ESPECIE_COBRANCA", "TIPO", "ID_ESPECIE_COBRANCA", q["ID_ESPECIE_COBRANCA"].Value());

@@ -19,6 +19,17 @@ struct Instrucoes : ScreenTest {
         user.TypeAndLeave(tela.Edit_Pesquisa, texto);
         user.Click(tela.B_Pesquisa);
     }
+    /// The open titles of order 901, as the return's wizard lists them.
+    void ListaTitulosDoPedido(TF_Instrucao_Titulo& tela)
+    {
+        tela.Q_Titulo.SetSQL(
+            QString(U_Instrucao_Titulo_sql::Q_Titulo)
+                .replace(
+                    "T.DATA_BAIXA IS NULL",
+                    "T.DATA_BAIXA IS NULL AND T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER "
+                    "FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R WHERE R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)"));
+        tela.Q_Titulo.Reopen({{"SEQUENCIAL_PEDIDO", 901}, {"codigo_empresa", 0}, {"codigo_empresa_local", 0}});
+    }
 };
 
 } // namespace
@@ -150,12 +161,7 @@ TEST_F(Instrucoes, InReturnModeNoToTheClosingQuestionTakesBackOnlyThisScreensIns
                     .totalDesconto = 1234.75,
                     .totalDesconto2 = 1200.5,
                     .totalValorIcmsSt = 34.25};
-    tela.Q_Titulo.SetSQL(
-        QString(U_Instrucao_Titulo_sql::Q_Titulo)
-            .replace("T.DATA_BAIXA IS NULL",
-                     "T.DATA_BAIXA IS NULL AND T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER "
-                     "FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R WHERE R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)"));
-    tela.Q_Titulo.Reopen({{"SEQUENCIAL_PEDIDO", 901}, {"codigo_empresa", 0}, {"codigo_empresa_local", 0}});
+    ListaTitulosDoPedido(tela);
     for (TControl* c : std::initializer_list<TControl*>{&tela.ComboBox1, &tela.ComboBox2, &tela.CheckBox1,
                                                         &tela.DBLookupComboBox1, &tela.B_Pesquisa, &tela.b_seleciona})
         c->SetEnabled(false);
@@ -188,6 +194,34 @@ TEST_F(Instrucoes, InReturnModeNoToTheClosingQuestionTakesBackOnlyThisScreensIns
                 Answer::Yes);
     user.Close(tela);
     EXPECT_FALSE(F_Instrucao_Titulo && F_Instrucao_Titulo->Visible());
+}
+
+TEST_F(Instrucoes, InReturnModeNoToTheClosingQuestionAlsoTakesBackTheRowsOfAConfirmThatFailedHalfway)
+{
+    SqlScript("INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) "
+              "SELECT 1, 901 FROM DUAL UNION ALL SELECT 2, 901 FROM DUAL;");
+    Sql("CREATE OR REPLACE TRIGGER TALVO_FIN.TG_RECUSA_INSTRUCAO BEFORE INSERT ON TALVO_FIN.INSTRUCAO_TITULO "
+        "FOR EACH ROW BEGIN IF :NEW.SEQUENCIAL_TITULO_RECEBER = 2 THEN "
+        "RAISE_APPLICATION_ERROR(-20001, 'Título bloqueado'); END IF; END;");
+    auto& tela = F_Instrucao_Titulo.Create();
+    tela.devolucao = true;
+    tela.retorno = {.tipo = 0, .escolha = 1, .pedido = 901, .idDevolucao = 77, .totalDesconto = 500};
+    ListaTitulosDoPedido(tela);
+    tela.Edit_Instrucao.SetText("12");
+    tela.Lb_Instrucao.SetCaption("Concessão de Abatimento");
+    tela.Show();
+
+    user.Click(tela.b_seleciona);
+    user.ExpectModal<Detalhe>([&](Detalhe& detalhe) { user.Click(detalhe.B_OK); });
+    user.Click(tela.b_adiciona);
+    user.ExpectError("Título bloqueado");
+    user.Click(tela.b_confirmar);
+    ASSERT_EQ(Instrucoes_("SEQUENCIAL_TITULO_RECEBER"), QStringList{"1"}); // the first went through
+
+    user.Expect("não confere com o Valor Total da Devolução (R$ 500,00)", Answer::No);
+    user.Close(tela);
+    EXPECT_TRUE(tela.Visible());
+    EXPECT_EQ(Instrucoes_("SEQUENCIAL_TITULO_RECEBER"), QStringList{});
 }
 
 TEST_F(Instrucoes, ClosedFoldersListTheBankTitlesOfSettledLoadListsThatNoInstructionHasSentYet)

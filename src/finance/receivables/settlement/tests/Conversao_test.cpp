@@ -116,6 +116,23 @@ TEST_F(ConversaoTitulos, EveryWayOutButOkRemovesTheNewTitlesAndLeavesTheOldOnesO
     }
 }
 
+TEST_F(ConversaoTitulos, AnOriginThatTheDatabaseKeepsStaysInTheList)
+{
+    Converte([&](Conversao& conversao) {
+        Sql("CREATE OR REPLACE TRIGGER TG_RECUSA_TRABALHO BEFORE DELETE ON WORK_RECEBIMENTO FOR EACH ROW "
+            "BEGIN RAISE_APPLICATION_ERROR(-20001, 'Trabalho em uso'); END;");
+        user.Expect("Deseja excluir registro?", Answer::Yes);
+        user.ExpectError("Trabalho em uso");
+        user.Click(conversao.b_exclui_origem);
+        Sql("DROP TRIGGER TG_RECUSA_TRABALHO");
+        // Both settlements are still to be converted, and no deletion waits for a later save.
+        EXPECT_EQ(tela.Q_Recebimento_Titulo.RecordCount(), 2);
+        EXPECT_FALSE(tela.Q_Recebimento_Titulo.UpdatesPending());
+        EXPECT_EQ(conversao.T_Total.Caption(), "8.350,50");
+        user.Click(conversao.B_Cancela);
+    });
+}
+
 TEST_F(ConversaoTitulos, ACommitmentOutsideRevenuesIsRefusedAndAnEmptyConversionIsInvalid)
 {
     Converte([&](Conversao& conversao) {

@@ -133,6 +133,20 @@ TEST_F(TituloDetalhe, ATitleIsSplitIntoParcelsThatAddUpToTheCentAndFallDueThirty
     EXPECT_EQ(ValoresDe(lista.MainTable, "NUMERO_TITULO").size(), 1u); // the first: "Contendo" the original number
 }
 
+TEST_F(TituloDetalhe, AfterParcelsTheListSearchesTheNumberContainedWhateverFieldItHadBefore)
+{
+    user.Pick(lista.ComboBox1, "Valor"); // whose operators compare, and hold no "Contendo"
+    int dias = 10;                       // due on a Monday, so that no parcel is moved on to a working day
+    while (QDate::currentDate().addDays(dias).dayOfWeek() != Qt::Monday)
+        ++dias;
+    auto& detalhe = NovoTitulo("5200-01", "100,00", dias);
+    GeraParcelas(detalhe, "2", "Parcelas geradas com sucesso !");
+    user.Press(Qt::Key_Escape);
+    EXPECT_EQ(lista.ComboBox1.Text(), "Numero Titulo");
+    EXPECT_EQ(lista.ComboBox2.Text(), "Contendo");
+    EXPECT_EQ(ValoresDe(lista.MainTable, "NUMERO_TITULO"), std::vector<Variant>{"5200-01"});
+}
+
 TEST_F(TituloDetalhe, AQuantityOfParcelsThatIsNotANumberIsRefusedOnTheField)
 {
     auto& detalhe = NovoTitulo("5100-01", "100,00");
@@ -338,6 +352,18 @@ TEST_F(TituloDetalhe, ABoletoSpeciesForcesItsBankAndProposesItsInterest)
     EXPECT_EQ(lista.MainTable["MULTA"].AsFloat(), 2);
 }
 
+TEST_F(TituloDetalhe, TheBankThatABoletoSpeciesForcesBringsItsDefaultAccount)
+{
+    // Banco do Brasil's default account is 15230; the account is chosen by the title, as the configuration says.
+    auto& detalhe = NovoTitulo("5100-01", "1.000,00");
+    user.TypeAndLeave(detalhe.Banco.Edit, "237");
+    ASSERT_EQ(lista.MainTable["NUMERO_CONTA"].AsString(), "48871");
+    user.TypeAndLeave(detalhe.EspecieCobranca.Edit, "1");
+    EXPECT_EQ(lista.MainTable["CODIGO_BANCO"].AsInteger(), 1);
+    EXPECT_EQ(lista.MainTable["NUMERO_CONTA"].AsString(), "15230");
+    EXPECT_EQ(lista.MainTable["SEQUENCIAL_CONTA_CORRENTE"].AsInteger(), 1);
+}
+
 TEST_F(TituloDetalhe, InvoiceReferencesAreSavedWithTheTitleAndOnesWithoutDayOrValueAreDropped)
 {
     Sql("UPDATE TALVO.CONFIG_TALVO SET CODIGO_COOPERATIVA = 1");
@@ -362,6 +388,29 @@ TEST_F(TituloDetalhe, InvoiceReferencesAreSavedWithTheTitleAndOnesWithoutDayOrVa
     EXPECT_EQ(SqlRows("SELECT OBSERVACAO1, OBSERVACAO2, OBSERVACAO4 FROM TALVO_FIN.TITULO_RECEBER_OBSERVACAO "
                       "WHERE SEQUENCIAL_TITULO_RECEBER = 3"),
               QStringList{"12|4931|7480,00"});
+}
+
+TEST_F(TituloDetalhe, AReferenceThatTheDatabaseKeepsStaysInTheList)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CODIGO_COOPERATIVA = 1");
+    Sql("INSERT INTO TALVO_FIN.TITULO_RECEBER_OBSERVACAO (ID_TITULO_RECEBER_OBSERVACAO, SEQUENCIAL_TITULO_RECEBER, "
+        "OBSERVACAO1, OBSERVACAO2, OBSERVACAO4) VALUES (1, 3, '12', '4931', '7480,00')");
+    Sql("CREATE OR REPLACE TRIGGER TG_RECUSA_OBSERVACAO BEFORE DELETE ON TALVO_FIN.TITULO_RECEBER_OBSERVACAO "
+        "FOR EACH ROW BEGIN RAISE_APPLICATION_ERROR(-20001, 'Referência em uso'); END;");
+    ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
+    auto& detalhe = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    user.OpenTab(detalhe.TabObservacoes);
+    ASSERT_EQ(detalhe.Q_Observacao.RecordCount(), 1);
+    user.ExpectError("Referência em uso");
+    user.Click(detalhe.b_ExcluiObservacao);
+    Sql("DROP TRIGGER TG_RECUSA_OBSERVACAO");
+    // The reference is shown as it is stored, and no deletion waits for the next save of the title.
+    EXPECT_EQ(detalhe.Q_Observacao.RecordCount(), 1);
+    EXPECT_FALSE(detalhe.Q_Observacao.UpdatesPending());
+    user.Click(detalhe.B_Grava);
+    EXPECT_EQ(
+        SqlRows("SELECT OBSERVACAO2 FROM TALVO_FIN.TITULO_RECEBER_OBSERVACAO WHERE SEQUENCIAL_TITULO_RECEBER = 3"),
+        QStringList{"4931"});
 }
 
 TEST_F(TituloDetalhe, EveryWayOfSavingTheTitleWritesTheReferenceTypedOnIt)

@@ -100,6 +100,28 @@ TEST_F(TitulosReceber, SearchesAFieldByItsOperatorAndCase)
     EXPECT_EQ(lista.Word_Search.Text(), "Não");
 }
 
+TEST_F(TitulosReceber, SortingASearchByKeyKeepsItsRowsAndAnOpenersKeyKeepsTheSearchText)
+{
+    auto& lista = Open(F_Titulo_Receber_Novo);
+    user.Check(lista.cbVencidos);
+    user.Pick(lista.ComboBox1, "Chave");
+    user.Pick(lista.ComboBox2, ">");
+    user.TypeAndLeave(lista.Word_Search, "2");
+    user.Click(lista.B_Pesquisa);
+    ASSERT_EQ(Listed(lista), (Values{3, 4}));
+    user.ClickTitle(lista.grd_TituloReceber, "VALOR");
+    EXPECT_EQ(Listed(lista).size(), 2u); // the same two titles, in the column's order
+    EXPECT_EQ(lista.MainTable.Locate({{"CHAVE", 3}}) && lista.MainTable.Locate({{"CHAVE", 4}}), true);
+
+    // An opener's title meets the text of the search as well.
+    user.Pick(lista.ComboBox1, "Numero Titulo");
+    user.TypeAndLeave(lista.Word_Search, "ZZZ");
+    lista.MainTable.Close();
+    lista.MainTable.SetParams({{"CHAVE", 4}});
+    lista.MainTable.Open();
+    EXPECT_EQ(Listed(lista), Values{});
+}
+
 TEST_F(TitulosReceber, FindsATitleByItsInvoiceAndExportOrderAndShowsThem)
 {
     // Title 4 came from outgoing invoice 77123 of an export order, shipped in two containers of one invoice.
