@@ -148,18 +148,15 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit()
 
     if (!MainTable["CODIGO_ENTIDADE_REPRESENTANTE"].AsString().isEmpty() && RegistroAlterado(*MainTable)) {
         VerificaClienteDoRepresentante();
-        if (!sair)
-            CarregaCliente();
-        // The other header fields follow the customer.
+        // A customer typed just before leaving is only checked: nothing is loaded or proposed on the way out.
         if (!sair) {
+            CarregaCliente();
+            // The other header fields follow the customer.
             PropoeCategoria();
             PropoeTabelaPreco();
             PropoeCondicaoPagamento();
-        }
-        PropoeEspecieCobranca();
-        if (!sair)
+            PropoeEspecieCobranca();
             DetalhaEspeciesCliente();
-        if (!sair) {
             Lista.VerificaEnderecosCliente();
             pnlSituacaoPagamento.SetVisible(MainTable["TIPO_ESPECIE_COBRANCA"].AsString() == "CT");
             if (MainTable->Inserting() && Agente_OK) {

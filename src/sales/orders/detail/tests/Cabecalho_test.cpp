@@ -397,3 +397,16 @@ TEST_F(Cabecalho, ATypedHeaderIsStoredWhenItsFirstLineIsAdded)
     EXPECT_EQ(Gravado(form.MainTable["SEQUENCIAL_PEDIDO"], "CODIGO_CLIENTE"), 104);
     EXPECT_EQ(Gravado(form.MainTable["SEQUENCIAL_PEDIDO"], "SEQUENCIAL_CONDICAO_PAGAMENTO"), 3);
 }
+
+TEST_F(Cabecalho, ACustomerTypedJustBeforeLeavingProposesNothing)
+{
+    // The customer's only charge species is one that its agent may not sell with.
+    Sql("INSERT INTO TALVO_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA, PADRAO) VALUES (104, 2, 1)");
+    Sql("DELETE FROM TALVO_FIN.ESPECIE_COBRANCA_REPRES WHERE CODIGO_REPRESENTANTE = 201 AND ID_ESPECIE_COBRANCA = 2");
+    auto& form = NovoPedido();
+    user.TypeAndLeave(form.DBEdit1, "201");
+    user.Type(form.DBEdit4, "104");
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(form.B_Sair);
+    EXPECT_FALSE(form.Visible());
+}
