@@ -225,7 +225,7 @@ Variant TF_DevolucaoDigitacaoPedido::VerificaPreco()
          {"PESO", peso ? item["QUANTIDADE"].AsFloat() : item["QUANTIDADE"].AsFloat() * item["PESO_BRUTO"].AsFloat()}});
     const double unitario = PrecoArredondado(item["VALOR_UNITARIO"].Value());
     const auto recusa = [](const Variant& governa) {
-        Refuse(QString::asprintf("Valor unitário não pode ser menor que %.2F !", governa.AsFloat()));
+        Refuse("Valor unitário não pode ser menor que " + FormatFloat("0.00", governa.AsFloat()) + " !");
     };
     if (preco["TABELA_PRECO_BASE"].AsFloat() != 0) {
         if (preco["SEQUENCIAL_PRODUTO_BASE"].IsNull())

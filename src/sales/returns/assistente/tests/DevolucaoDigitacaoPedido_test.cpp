@@ -287,6 +287,19 @@ TEST_F(Refaturamento, TheUnitTakesItsLettersAloneAndTheTotalFollowsTheQuantityAn
     EXPECT_EQ(Linhas(pedido), (QStringList{"2|2|U|38,5|30", "8|2|P|80|30"}));
 }
 
+TEST_F(Refaturamento, APriceBelowTheTablesIsRefusedNamingThePriceInCents)
+{
+    const Variant pedido = NovoPedido([&](Tela& tela) {
+        const RowOf hamburguer{"CODIGO_PRODUTO", "4001"};
+        user.Expect("Valor unitário não pode ser menor que 74,10 !");
+        user.TypeInCell(tela.DBGrid1, hamburguer, "VALOR_UNITARIO", "1");
+        user.PickRow(tela.DBGrid1, {"CODIGO_PRODUTO", "1002"});
+        user.TypeInCell(tela.DBGrid1, hamburguer, "VALOR_UNITARIO", "80");
+        user.Click(tela.B_Grava);
+    });
+    EXPECT_EQ(Linhas(pedido), (QStringList{"2|2|U|38,5|30", "8|2|U|80|30"}));
+}
+
 TEST_F(Refaturamento, TheCustomersCreditCountsWhatTitlesAndChequesOweAndTheOtherPendingOrders)
 {
     // Of customer 104 only order 1 (9.266,00) stays to be invoiced; one title owes 750,00 of its 1.000,00, one
