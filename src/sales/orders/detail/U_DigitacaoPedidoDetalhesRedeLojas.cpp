@@ -77,6 +77,10 @@ void TF_DigitacaoPedidoDetalhesRedeLojas::GravaLojasSelecionadas()
     }
     ExecSQL(sql::CriaDistribuicao, pedido);
 
+    // Each store added takes a column of its own, the lowest free one, and a store removed gives its column up with
+    // its quantities: written all into one column, the stores added would overwrite one another and only the last
+    // would keep its share, and a removed store's quantities would go on counting in the line's total and pass to the
+    // next store given that column.
     std::vector<Variant> adicionadas;
     for (TDataSet& loja : Q_RedesLojas) {
         const qint64 antes = loja["OLD_SELECAO"].AsInteger(), agora = loja["SELECIONADO"].AsInteger();
