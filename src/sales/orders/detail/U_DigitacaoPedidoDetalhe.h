@@ -304,7 +304,8 @@ public:
     /// Whether the customer's tax registration is to be consulted for an order of that category.
     bool ativaConsultaSEFAZ(const Variant& categoriaPedido);
 
-    void B_FecharPedidoClick();
+    /// `peloBotao` is false where another step closes the order, as saving one put on a load list meanwhile.
+    void B_FecharPedidoClick(bool peloBotao = true);
     void FecharPedido();
     void ReabrirPedido();
     /// The close button's caption, and the negotiated-mix box, from FECHADO.

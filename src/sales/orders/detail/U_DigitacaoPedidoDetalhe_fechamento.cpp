@@ -9,11 +9,11 @@ using sql = U_DigitacaoPedidoDetalhe_fechamento_sql;
 
 void TF_DigitacaoPedidoDetalhe::LigaFechamento()
 {
-    B_FecharPedido.OnClick = {this, &TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick};
+    B_FecharPedido.OnClick = [this] { B_FecharPedidoClick(); };
     btnHabilitaPedido.OnClick = {this, &TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick};
 }
 
-void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick()
+void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick(bool peloBotao)
 {
     if (B_FecharPedido.Caption() != "&Fechar")
         ReabrirPedido();
@@ -25,7 +25,9 @@ void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick()
         GeraSuperLinkCartao();
         FecharPedido();
 
-        if (MainTable["FECHADO"].AsInteger() == 1 && MainTable["DISTRIBUICAO_REDE"].AsInteger() == 1) {
+        // Only the user's own click tells what became of the distribution and leaves the screen; a close made on the
+        // way by saving, starting a new order or leaving goes on with that step.
+        if (peloBotao && MainTable["FECHADO"].AsInteger() == 1 && MainTable["DISTRIBUICAO_REDE"].AsInteger() == 1) {
             Q_BuscaSituacao.Reopen(DoPedido({"SEQUENCIAL_PEDIDO"}));
             const QString situacao = Q_BuscaSituacao["SITUACAO_PED"].AsString();
             if (situacao == "Pendente")

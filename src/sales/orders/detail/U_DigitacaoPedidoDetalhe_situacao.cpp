@@ -154,7 +154,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaFecharAutomatico()
         return;
     if (!MainTable->Editing())
         MainTable->Edit();
-    B_FecharPedidoClick();
+    B_FecharPedidoClick(false);
 }
 
 bool TF_DigitacaoPedidoDetalhe::PermiteAlterarPedidoCliente()

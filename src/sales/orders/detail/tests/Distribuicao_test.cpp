@@ -201,3 +201,18 @@ TEST_F(Distribuicao, ClosingMakesTheStoresOrdersAndCancelsTheDistributionOrder)
     EXPECT_EQ(Gravado(3, "SITUACAO"), "C");
     EXPECT_TRUE(detalhe.DistribuicaoRedeGerada());
 }
+
+TEST_F(Distribuicao, AnOrderClosedByItsLoadListOnSavingSaysNothingOfItsDistribution)
+{
+    // Put on a load list meanwhile, the open order is closed as it is saved.
+    AlteraPedido(3, "SEQUENCIAL_ROMANEIO = 93");
+    auto& detalhe = AbrePedido(3);
+    EscolheLojas({{102, true}});
+    detalhe.MontaGradeDistribuicaoRede();
+    user.TypeInCell(detalhe.cxGridDistribuicaoRede, {"SEQUENCIAL_ITEM_PEDIDO", 5}, ColunaQuantidade(1), "4");
+
+    user.Click(detalhe.B_Grava);
+
+    EXPECT_EQ(Gravado(3, "FECHADO"), 1);
+    EXPECT_EQ(Gravado(3, "SITUACAO"), "C");
+}
