@@ -200,7 +200,8 @@ void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick()
     }
     if (!erro)
         return;
-    // Unless the order was saved as enabled, the screen says again what the database holds.
+    // A failure is shown rather than ended in silence: the user would take the order for enabled. Unless the order
+    // was saved as enabled, the screen says again what the database holds.
     if (!gravado || MainTable["SITUACAO_SINTEGRA"].AsString() != "F") {
         if (MainTable->Editing())
             MainTable["SITUACAO_SINTEGRA"] = situacaoAnterior;
