@@ -212,7 +212,20 @@ void TF_DigitacaoPedidoDetalhe::B_ExcluiClick()
             Grava();
             MainTable->Edit();
         }
-        item.ExcluiRegistro(Q_Item_Pedido, true);
+        // A line that the database refuses to delete stays in the order, and in its running total.
+        const Variant total = MainTable["VALOR_TOTAL"].Value();
+        try {
+            item.ExcluiRegistro(Q_Item_Pedido, true);
+        } catch (...) {
+            if (MainTable->Editing())
+                MainTable["VALOR_TOTAL"] = total;
+            throw;
+        }
+        // The running total that the deletion lowered counts as saved, as the header's own changes were.
+        if (MainTable->Editing() && RegistroAlterado(*MainTable)) {
+            Grava();
+            MainTable->Edit();
+        }
         Q_Item_Pedido.Reopen(DoPedido({"SEQUENCIAL_PEDIDO"}));
     }
 }
@@ -225,7 +238,13 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeDelete()
     if (!editando)
         MainTable->Edit();
     MainTable["VALOR_TOTAL"] = MainTable["VALOR_TOTAL"].AsCurrency() - Q_Item_Pedido["VALOR_TOTAL"].AsCurrency();
-    if (editando) {
+    // The header is saved as the deletion begins, so that what is left to save here is mostly this running total,
+    // which the header's statement does not write. Saving the header commits the deletion's transaction there and
+    // then, and a line that the database then refuses to delete would lose its export links and stores all the same.
+    const bool outrasMudancas = std::ranges::any_of(MainTable->Fields(), [](const TField* campo) {
+        return campo->FieldName() != "VALOR_TOTAL" && campo->Value() != campo->OldValue();
+    });
+    if (editando && (MainTable->Inserting() || outrasMudancas)) {
         Grava();
         MainTable->Edit();
     }

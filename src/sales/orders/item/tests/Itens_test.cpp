@@ -58,8 +58,29 @@ TEST_F(ItemPedido, DeletingALineTakesItsExportLinksAndStoresAndLowersTheTotal)
     // 120 kg of hindquarter at 24,80.
     EXPECT_EQ(pedido.MainTable["VALOR_TOTAL"].AsFloat(), total - 2976);
     EXPECT_EQ(pedido.Q_Item_Pedido.RecordCount(), 1);
+    // Nothing is left to save: leaving asks nothing.
+    EXPECT_FALSE(RegistroAlterado(*pedido.MainTable));
     // The order list, reading the order again, sums what is left of its lines.
     EXPECT_EQ(ListaCom(1).MainTable["VALOR_TOTAL"].AsFloat(), total - 2976);
+}
+
+TEST_F(ItemPedido, ALineWhoseDeletionFailsStaysInTheTotalWithItsExportLinks)
+{
+    Sql("INSERT INTO TALVO_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, SEQUENCIAL_ITEM_PEDIDO, "
+        "QUANTIDADE_EXPORTADA, NUMERO_RE) VALUES (1, 2, 120, '2026000001')");
+    Sql("CREATE OR REPLACE TRIGGER TALVO_VEN.TG_FALHA_ITEM BEFORE DELETE ON TALVO_VEN.ITEM_PEDIDO FOR EACH ROW "
+        "BEGIN RAISE_APPLICATION_ERROR(-20001, 'Item em uso'); END;");
+    auto& pedido = AbrePedido(1);
+    const double total = pedido.MainTable["VALOR_TOTAL"].AsFloat();
+    ASSERT_TRUE(pedido.Q_Item_Pedido.Locate({{"SEQUENCIAL_ITEM_PEDIDO", 2}}));
+    user.Expect("Deseja excluir registro?", Answer::Yes);
+    user.ExpectError("Item em uso");
+    user.Click(pedido.B_Exclui);
+
+    EXPECT_EQ(Linha(2, "SEQUENCIAL_PEDIDO"), 1);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ITEM_PEDIDO_EXPORTACAO"), 1);
+    EXPECT_EQ(pedido.Q_Item_Pedido.RecordCount(), 2);
+    EXPECT_EQ(pedido.MainTable["VALOR_TOTAL"].AsFloat(), total);
 }
 
 TEST_F(ItemPedido, ClickingDeleteOnAnOrderWithoutLinesDoesNothing)
