@@ -306,8 +306,9 @@ void TF_DigitacaoPedidoParametroRelatorio::ImprimePedidoMatricial(qint16 a)
     Q_ItemPedido.Reopen({{"SEQUENCIAL_PEDIDO", p["SEQUENCIAL_PEDIDO"].AsFloat()}});
     int linha = a + 10;
     for (TDataSet& item : Q_ItemPedido) {
-        // The footer needs the two lines after the last of the lines that fit.
-        if (linha > a + 27) {
+        // A page of an order holds its lines up to line a+28; the footer then follows the last of them, on a+28 when
+        // the order ends above it, below it otherwise, so that no line of the order shares a line with the footer.
+        if (linha > a + 28) {
             RDprint1.ImpD(linha, 80, "**Continua**");
             RDprint1.Novapagina();
             linha = a + 11;

@@ -245,6 +245,43 @@ TEST_F(Impressao, TheDotMatrixLayoutPutsTwoOrdersOnAPage)
     EXPECT_EQ(paginas[1].At(2, 2), "PEDIDO 3");
 }
 
+TEST_F(Impressao, TheDotMatrixLayoutGoesOnToANewPageAfterTheNineteenthLineOfAnOrder)
+{
+    // Order 1 holds two lines; these make it 19, then 20, each with its own quantity.
+    const auto acrescenta = [this](int de, int ate) {
+        for (int linha = de; linha <= ate; ++linha)
+            Sql("INSERT INTO TALVO_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
+                "TIPO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO) VALUES (:I, 1, 1, 'U', :Q, 10)",
+                {{"I", 900 + linha}, {"Q", linha}});
+    };
+    const auto imprime = [this] {
+        user.Click(lista.B_Localiza);
+        user.PickRow(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", 1});
+        Imprime([&](TF_DigitacaoPedidoParametroRelatorio& dialogo) {
+            user.Pick(dialogo.RadioGroup1, "Venda (Matricial)");
+            user.Pick(dialogo.RadioGroup2, "Um por Página");
+        });
+        return prints.Job().Pages;
+    };
+    const QString rodape = "FAVOR CONFERIR A MERCADORIA NO ATO DA ENTREGA";
+
+    // The 19th line stands on line a+28 of the order's page, and the footer below it.
+    acrescenta(3, 19);
+    auto paginas = imprime();
+    ASSERT_EQ(paginas.size(), 1u);
+    EXPECT_EQ(paginas[0].At(29, 60), "19,00");
+    EXPECT_EQ(paginas[0].At(30, 3), rodape);
+
+    // The 20th goes on at line a+11 of a new page, which takes the footer.
+    acrescenta(20, 20);
+    paginas = imprime();
+    ASSERT_EQ(paginas.size(), 2u);
+    EXPECT_EQ(paginas[0].At(29, 60), "19,00");
+    EXPECT_EQ(paginas[0].At(30, 69), "**Continua**");
+    EXPECT_EQ(paginas[1].At(12, 60), "20,00");
+    EXPECT_EQ(paginas[1].At(29, 3), rodape);
+}
+
 TEST_F(Impressao, TheFreightIsSharedByLineValueAndAnOrderWorthNothingSharesNone)
 {
     Sql("UPDATE TALVO_VEN.PEDIDO SET TIPO_FRETE = 'C', VALOR_FRETE = 100 WHERE SEQUENCIAL_PEDIDO IN (1, 3)");
