@@ -67,6 +67,8 @@ void TF_LiberacaoPreco::MainTableAfterInsert()
 
 void TF_LiberacaoPreco::MainTableBeforePost()
 {
+    // An entity code that names no entity is refused as inactive, with the message the user can act on, rather than
+    // with the error of reading its empty id as a number.
     const auto inativa = [this](const char* campo) {
         const Variant codigo = MainTable[campo].Value();
         if (codigo.IsNull() || codigo == 0)
