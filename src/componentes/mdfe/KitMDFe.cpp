@@ -340,9 +340,9 @@ void TKitMDFe::CheckConfig()
         recusar("O campo CNPJ está vazio.");
     if (CNPJ.size() != 14 && CNPJ.size() != 11)
         recusar(QString("O CNPJ/CPF não possui 14 ou 11 digitos. %1").arg(CNPJ));
-    if (arquivoServidoresHom.isEmpty())
+    if (IsBlank(arquivoServidoresHom))
         recusar("O ArquivoServidoresHom não pode ser vazio.");
-    if (arquivoServidoresProd.isEmpty())
+    if (IsBlank(arquivoServidoresProd))
         recusar("O ArquivoServidoresProd não pode ser vazio.");
     if (ambienteInvalido || (Ambiente != akProducao && Ambiente != akHomologacao))
         recusar("O Ambiente não pode ser vazio.");

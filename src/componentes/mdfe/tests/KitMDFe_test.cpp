@@ -132,6 +132,18 @@ TEST(KitMDFe, ChecksTheSettingsInOrderBeforeARequest)
     mdfe.CNPJ = "52998224725";
     mdfe.CheckConfig();
 
+    // A list named by blanks is named by none.
+    for (const auto& [define, mensagem] :
+         {std::pair{&TKitMDFe::SetArquivoServidoresHom, "O ArquivoServidoresHom não pode ser vazio."},
+          {&TKitMDFe::SetArquivoServidoresProd, "O ArquivoServidoresProd não pode ser vazio."}}) {
+        const QString hom = mdfe.ArquivoServidoresHom(), prod = mdfe.ArquivoServidoresProd();
+        (mdfe.*define)("   ");
+        falha(mensagem);
+        mdfe.SetArquivoServidoresHom(hom);
+        mdfe.SetArquivoServidoresProd(prod);
+    }
+    mdfe.CheckConfig();
+
     // A test list that is missing fails in either environment.
     DeleteFile(mdfe.ArquivoServidoresHom());
     falha("Caminho dos servidores de Homologação inválido.");
