@@ -395,7 +395,7 @@ void TKitMDFe::ListarCertificados(QStringList* aList)
 
 bool TKitMDFe::RemoverCertificado(const QString& CertificateName)
 {
-    if (CertificateName.isEmpty())
+    if (IsBlank(CertificateName))
         throw EKitMDFeCheckParamsException("Favor informar o nome do certificado");
     Gov();
     return TKitComponente::RemoverCertificado(CertificateName);
@@ -509,7 +509,7 @@ void TKitMDFe::ValidarEsquemaComando(const QString& xml, const QString& comando)
 
 void TKitMDFe::ValidarTamanhoArquivoEnvio(const QString& aLote) const
 {
-    if (aLote.isEmpty())
+    if (IsBlank(aLote))
         throw EKitMDFeTamanhoLoteException("O Lote de MDFes informado está vazio");
     const qsizetype caracteres = aLote.size();
     if (caracteres <= qsizetype(MaxSizeLoteEnvio) * 1000)

@@ -4,6 +4,7 @@
 #include "componentes/mdfe/MDFeDataSet.h"
 #include "componentes/mdfe/MDFeException.h"
 #include "platform/core/Files.h"
+#include "platform/core/Text.h"
 
 namespace mdfe {
 
@@ -17,7 +18,7 @@ TKitMDFeDatasetX& TKitMDFe::DataSetX()
 
 QString TKitMDFe::ConverterTx2ParaXml(const QString& aTx2)
 {
-    if (aTx2.isEmpty())
+    if (IsBlank(aTx2))
         throw EKitMDFeCheckParamsException("Favor informar o caminho ou o conteúdo do TX2 a ser convertido");
     Progress("ConverterTx2ParaXml: MappingFileName = " + MappingFileName());
     Progress("ConverterTx2ParaXml: Instanciando o componente MDFeDataSet");

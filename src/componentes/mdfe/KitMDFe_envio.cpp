@@ -117,7 +117,7 @@ QString TKitMDFe::EnviarMDFeSincrono(const QString& aXmlMDFe)
 {
     if (VersaoManual < vm30a)
         throw EKitMDFeException("Só é possível fazer o envio síncrono de MDF-e com versão manual 3.00a ou superior.");
-    if (aXmlMDFe.isEmpty())
+    if (IsBlank(aXmlMDFe))
         throw EKitMDFeCheckParamsException("Favor preencher o parâmetro aXmlMDFe");
     CheckConfig();
     UpdateIniServidores();
@@ -149,7 +149,7 @@ QString TKitMDFe::EnviarMDFe(const QString& aNumLote, const QString& aXmlMDFe)
 {
     if (EnvioAssincronoDesativado())
         throw EKitMDFeException("Envio assíncrono desativado pela SEFAZ devido implantação da nota técnica 2024.001");
-    if (aXmlMDFe.isEmpty())
+    if (IsBlank(aXmlMDFe))
         throw EKitMDFeCheckParamsException("Favor preencher o parâmetro aXmlMDFe");
     if (!TKitGovUtils::IsNumber(aNumLote))
         throw EKitMDFeCheckParamsException(CreateFmt,

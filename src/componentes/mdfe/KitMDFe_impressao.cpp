@@ -8,6 +8,7 @@
 #include "componentes/mdfe/MDFeTemplates.h"
 #include "componentes/mdfe/MDFeUtils.h"
 #include "platform/core/StringList.h"
+#include "platform/core/Text.h"
 
 #include <QRegularExpression>
 
@@ -181,21 +182,21 @@ void TKitMDFe::Imprimir(const Impressao& impressao, const QString& aXML, const Q
 
 void TKitMDFe::ImprimirMDFe(const QString& aXMLDestinatario, const QString& aArquivoRtm, const QString& aImpressora)
 {
-    if (aXMLDestinatario.isEmpty())
+    if (IsBlank(aXMLDestinatario))
         throw EKitMDFeCheckParamsException("O parâmetro aXMLDestinatario não pode ser vazio");
     Imprimir(Impressora, aXMLDestinatario, aArquivoRtm, aImpressora, 0, {});
 }
 
 void TKitMDFe::VisualizarMDFe(const QString& aXML, const QString& aArquivoRtm)
 {
-    if (aXML.isEmpty())
+    if (IsBlank(aXML))
         throw EKitMDFeCheckParamsException("Favor preencher o campo aXML");
     Imprimir(Visualizacao, aXML, aArquivoRtm, {}, 0, {});
 }
 
 void TKitMDFe::PreverMDFe(const QString& aXML, const QString& aArquivoRtm)
 {
-    if (aXML.isEmpty())
+    if (IsBlank(aXML))
         throw EKitMDFeCheckParamsException("Favor preencher o campo aXML");
     Imprimir(Previsao, aXML, aArquivoRtm, {}, 0, {});
 }
@@ -203,7 +204,7 @@ void TKitMDFe::PreverMDFe(const QString& aXML, const QString& aArquivoRtm)
 void TKitMDFe::ExportarMDFe(const QString& aXMLDestinatario, const QString& aArquivoRtm, int aFormato,
                             const QString& aArquivo)
 {
-    if (aXMLDestinatario.isEmpty())
+    if (IsBlank(aXMLDestinatario))
         throw EKitMDFeCheckParamsException("Favor preencher o campo aXMLDestinatario");
     Imprimir(Exportacao, aXMLDestinatario, aArquivoRtm, {}, aFormato, aArquivo);
 }
@@ -211,14 +212,14 @@ void TKitMDFe::ExportarMDFe(const QString& aXMLDestinatario, const QString& aArq
 void TKitMDFe::ExportarPreverDAMDFE(const QString& aXMLDestinatario, const QString& aArquivoRtm, int aFormato,
                                     const QString& aArquivo)
 {
-    if (aXMLDestinatario.isEmpty())
+    if (IsBlank(aXMLDestinatario))
         throw EKitMDFeCheckParamsException("Favor preencher o campo aXMLDestinatario");
     Imprimir(ExportacaoPrevia, aXMLDestinatario, aArquivoRtm, {}, aFormato, aArquivo);
 }
 
 void TKitMDFe::EditarModeloMDFe(const QString& aXML, const QString& aArquivoRtm)
 {
-    if (aXML.isEmpty())
+    if (IsBlank(aXML))
         throw EKitMDFeCheckParamsException("Favor preencher o campo aXML");
     Imprimir(Edicao, aXML, aArquivoRtm, {}, 0, {});
 }

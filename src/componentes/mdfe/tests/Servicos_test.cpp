@@ -109,6 +109,24 @@ TEST_F(Servicos, ABatchOverItsLimitIsRefusedWithItsSizeInThousandsOfCharacters)
     EXPECT_ERROR(mdfe.ValidarLoteParaEnvio({}), "O Lote de MDFes informado está vazio");
 }
 
+// A document, a batch or a name given as blanks is refused as not given, before anything is done with it.
+TEST_F(Servicos, ADocumentOrNameOfBlanksIsRefusedAsEmpty)
+{
+    const QString brancos = "  \r\n ";
+    EXPECT_ERROR(mdfe.ConverterTx2ParaXml(brancos), "Favor informar o caminho ou o conteúdo do TX2 a ser convertido");
+    EXPECT_ERROR(mdfe.EnviarMDFeSincrono(brancos), "Favor preencher o parâmetro aXmlMDFe");
+    EXPECT_ERROR(mdfe.ValidarLoteParaEnvio(brancos), "O Lote de MDFes informado está vazio");
+    EXPECT_ERROR(mdfe.RemoverCertificado(brancos), "Favor informar o nome do certificado");
+    EXPECT_ERROR(mdfe.ImprimirMDFe(brancos, {}, {}), "O parâmetro aXMLDestinatario não pode ser vazio");
+    EXPECT_ERROR(mdfe.VisualizarMDFe(brancos, {}), "Favor preencher o campo aXML");
+    EXPECT_ERROR(mdfe.PreverMDFe(brancos, {}), "Favor preencher o campo aXML");
+    EXPECT_ERROR(mdfe.EditarModeloMDFe(brancos, {}), "Favor preencher o campo aXML");
+    EXPECT_ERROR(mdfe.ExportarMDFe(brancos, {}, 1, TestPath("brancos.pdf")),
+                 "Favor preencher o campo aXMLDestinatario");
+    EXPECT_ERROR(mdfe.ExportarPreverDAMDFE(brancos, {}, 1, TestPath("brancos.pdf")),
+                 "Favor preencher o campo aXMLDestinatario");
+}
+
 TEST_F(Servicos, SendsTheSignedManifestAndLeavesItsProcessedFile)
 {
     mdfe.ValidarEsquemaAntesEnvio = true;
