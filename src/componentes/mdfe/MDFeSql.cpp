@@ -146,6 +146,8 @@ QString TKitMDFeSQLFactory::GetSaveQuery(const TKitXSDMDFeClientDataSet& aDatase
                "\n";
     }
     const qint64 registro = ChaveDoRegistro(aDataset);
+    // A record still being inserted already holds the number the data set gave it, but no row has it yet: it is
+    // inserted, not updated.
     if (aDataset.State() != DataSetState::Insert && registro != 0) {
         QStringList atribuicoes;
         for (const TField* field : aDataset.Fields())
