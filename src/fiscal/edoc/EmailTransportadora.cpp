@@ -80,9 +80,11 @@ void EnviarEmailTransportadora(TF_eDoc& console, TQuery& selecao)
         } else {
             bool enviado = false;
             for (TDataSet& endereco : *enderecos) {
+                // Only the insert is the address's: a sequence that fails stops the run with its own message.
+                const qint64 id = ProximoSequencial("TALVO.SQ_NOTIFICACAO");
                 try {
                     TQuery(sql::Q_InserirNotificacao)
-                        .ExecSQL({{"ID_NOTIFICACAO", ProximoSequencial("TALVO.SQ_NOTIFICACAO")},
+                        .ExecSQL({{"ID_NOTIFICACAO", id},
                                   {"ID_PROCESSO_NOTIFICACAO", (*texto)["ID_PROCESSO_NOTIFICACAO"]},
                                   {"USUARIO", UsuarioBanco().trimmed()},
                                   {"REMETENTE", endereco["REMETENTE"]},

@@ -456,6 +456,15 @@ TEST_F(ConsoleLocal, TheCarrierIsToldWhichNotesTravelOnTheLoadList)
               enderecos + enderecos);
     EXPECT_TRUE(log.contains("E-mail do Romaneio (1) enviado para Transportadora (301).")) << log;
 }
+TEST_F(ConsoleLocal, ANotificationSequenceThatFailsStopsTheCarriersMailWithItsOwnMessage)
+{
+    Sql("DROP SEQUENCE TALVO.SQ_NOTIFICACAO");
+    Envia();
+    EXPECT_TRUE(vermelhas.contains("Sequence TALVO.SQ_NOTIFICACAO não existe!")) << log;
+    EXPECT_FALSE(log.contains("Erro ao enviar email")) << log;
+    EXPECT_FALSE(log.contains("Envio de email para Transportadora finalizado.")) << log;
+}
+
 TEST_F(ConsoleLocal, TheTitlesOfTheAuthorisedNotesGetTheirBoletosFromTheBoletoRun)
 {
     Envia();
