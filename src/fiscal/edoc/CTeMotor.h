@@ -37,6 +37,8 @@ private:
     bool consultaStatusAoAverbar() const override { return false; }
     /// The cancellation event through the engine; a refusal is logged, and the database's cancellation undone.
     bool enviarCancelamentoCTe(const TDataSet& cte, QString& xml, QString& data) override;
+    /// The engine handed the event back with its answer.
+    void lerEventoCancelamentoCTe(const QString&, double, QString&, QString&) override {}
     /// The engine keeps nothing beyond the file that its send wrote.
     QString xmlGuardado(const QString&) override { return {}; }
     /// The XML that the CT-e stores.

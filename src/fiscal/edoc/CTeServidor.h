@@ -108,8 +108,11 @@ protected:
     /// The document server's status is consulted before the insurer's run; the engine's console has no such step.
     virtual bool consultaStatusAoAverbar() const { return true; }
     /// Asks the authority's way to cancel the CT-e of `cte` (a row of `Q_CancelamentoCTe`) and records its answer;
-    /// false when the refusal was only logged. The event and its moment come back in `xml` and `data`.
+    /// false when the refusal was only logged. A way that hands the event and its moment back at once puts them in
+    /// `xml` and `data`.
     virtual bool enviarCancelamentoCTe(const TDataSet& cte, QString& xml, QString& data);
+    /// The event and the moment of a cancellation committed, where the way keeps them: the server's are read from it.
+    virtual void lerEventoCancelamentoCTe(const QString& chave, double id_cte, QString& xml, QString& data);
     /// Runs an operation on the selection; its failure ticks the selection again and is logged in red.
     void naSelecao(TQuery& selecao, const std::function<void()>& operacao);
     /// The authorised XML that the way to the authority keeps of a CT-e whose answer brought none.

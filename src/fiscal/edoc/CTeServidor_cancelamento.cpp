@@ -117,7 +117,10 @@ void CTeServidor::cancelarCTe(int id_cte)
         // A refusal that the way to the authority only logs undoes the database's cancellation as well.
         if (!enviarCancelamentoCTe(cte, xml, data))
             return;
+        // What the authority registered is kept before its event is read: a consult that fails then leaves the
+        // cancellation and its protocol stored.
         transacao.Commit();
+        lerEventoCancelamentoCTe(chave, cte["ID_CTE"].AsFloat(), xml, data);
         setarSituacaoCTeCancelado(id_cte, chave, "N", xml, data);
     } catch (const EAbort&) {
         throw;
@@ -129,7 +132,7 @@ void CTeServidor::cancelarCTe(int id_cte)
     }
 }
 
-bool CTeServidor::enviarCancelamentoCTe(const TDataSet& cte, QString& xml, QString& data)
+bool CTeServidor::enviarCancelamentoCTe(const TDataSet& cte, QString&, QString&)
 {
     const QString chave = cte["CHAVE_ACESSO"].AsString();
     // Every value goes URL-encoded and the justification as one line, so that no "&", "=", "+" or line break of the
@@ -142,10 +145,14 @@ bool CTeServidor::enviarCancelamentoCTe(const TDataSet& cte, QString& xml, QStri
                                            {"Grupo", console.Q_Parametros["EDOC_GRUPO"].AsString()}});
     console.servidor.validaException(resposta);
     validaRetornoCancelamentoCTe(resposta, cte["ID_CTE"].AsInteger());
+    return true;
+}
+
+void CTeServidor::lerEventoCancelamentoCTe(const QString& chave, double id_cte, QString& xml, QString& data)
+{
     // The server keeps the event and its moment.
     xml = consultarXmlCancelamentoCTe(chave);
-    data = consultarCTe(chave, cte["ID_CTE"].AsFloat()).dataCancelamento;
-    return true;
+    data = consultarCTe(chave, id_cte).dataCancelamento;
 }
 
 QString CTeServidor::validaRetornoCancelamentoCTe(const QString& retorno, int id_cte)

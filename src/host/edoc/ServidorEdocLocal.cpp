@@ -208,6 +208,8 @@ PeerReply ServidorEdocLocal::Responde(const PeerRequest& pedido)
     }
     if (falha == Falha::Silencio)
         return {{}, 200, "text/plain", PeerReply::Fault::Silence};
+    if (falha == Falha::Cortada)
+        return {"OK", 200, "text/plain", PeerReply::Fault::CutOff};
     if (auto resposta = AtendeOutraConta(pedido))
         return *resposta;
     // A request under another company's account is answered as that company, and the owner is itself again after.
@@ -263,8 +265,12 @@ PeerReply ServidorEdocLocal::RespondeComoDono(const PeerRequest& pedido)
             }
             return texto(manifestos->Atende(acao, Parametros(pedido.query), campos, modosTransporte.value("mdfe")));
         }
-        if (acao.startsWith("cte/"))
-            return texto(AtendeCTe(acao.mid(4), pedido));
+        if (acao.startsWith("cte/")) {
+            const QString resposta = AtendeCTe(acao.mid(4), pedido);
+            if (falha == Falha::CaiAposCancelar && acao == "cte/cancela")
+                falha = Falha::Cortada;
+            return texto(resposta);
+        }
         if (acao == "nfe/envia")
             return texto(Envia(corpo.value("arquivo")));
         if (acao == "nfe/consulta")

@@ -49,6 +49,8 @@ public:
         CertificadoVencido, ///< the status says that the certificate expired
         Silencio,           ///< no answer at all
         SemPdf,             ///< the addresses of the PDFs that it hands out are not found
+        Cortada,            ///< every connection drops in the middle of its reply
+        CaiAposCancelar,    ///< a CT-e's cancellation is answered, and every connection after it drops
     };
 
     /// `configuracao` is the engine's settings file, which names the authority and the certificate.

@@ -395,6 +395,22 @@ TEST_F(CTeServidorTeste, ARefusedCancellationIsRolledBackAndShown)
     EXPECT_TRUE(Coluna("JUSTIFICATIVA_CANCELAMENTO", 211).isEmpty());
 }
 
+TEST_F(CTeServidorTeste, ACancellationThatTheServerRegisteredIsKeptWhenItsEventCannotBeReadAfterIt)
+{
+    NaViagem([&](TF_eDoc& tela) {
+        user.Click(tela.btnEnvia);
+        servicos.servidor->DefineFalha(ServidorEdocLocal::Falha::CaiAposCancelar);
+        Cancela(tela, 211, Justificativa,
+                "Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no campo "
+                "\"Progresso\" !");
+    });
+    const ServidorEdocLocal::Documento cancelado = servicos.servidor->Conhecimentos()[Chave101];
+    ASSERT_FALSE(cancelado.protocoloCancelamento.isEmpty());
+    EXPECT_EQ(Situacao(211), "C");
+    EXPECT_EQ(Coluna("NUMERO_PROTOCOLO_CANCELAMENTO", 211), cancelado.protocoloCancelamento);
+    EXPECT_EQ(Coluna("USUARIO_CANCELAMENTO", 211), "ADMIN");
+}
+
 TEST_F(CTeServidorTeste, ACTeInAnAuthorisedManifestOrWithAReceivedTitleIsToldAndTheRunGoesOnWithTheNext)
 {
     Sql("INSERT INTO TALVO_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, NUMERO_MDFE, SERIE, SITUACAO_MDFE) "
