@@ -70,6 +70,8 @@ void btnAverbarSeguroClick(TF_eDoc& console)
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& erro) {
+        // The run logs its own failures; one before it (the selection's) is logged too, rather than leaving the user
+        // with the start line alone.
         console.exibirLog(QString::fromUtf8(erro.what()), Color::Red);
     }
 }
