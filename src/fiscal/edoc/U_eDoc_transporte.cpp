@@ -271,6 +271,7 @@ void TF_eDoc::ajustarBotoesAba()
     } else if (TabSheetRomaneio.IsCurrent()) {
         mostra({&btnComprovantes, &btnDocumentos, &btnTermoCompromisso, &btnPreview, &btnExportaXml, &btnInutiliza},
                {&btnEncerra, &btnCertificados});
+        // The load list's documents are its NF-e: their print is the DANFE, not a manifest's DAMDFE.
         LblDanfeDacte.SetCaption("DANFE");
         if (!Q_Romaneio.Active() || Q_Romaneio.IsEmpty())
             return;
