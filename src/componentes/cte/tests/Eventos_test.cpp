@@ -242,6 +242,15 @@ TEST_F(Eventos, ADisagreementGoesToTheAuthorityOfTheKeysState)
     EXPECT_EQ(cte.GetEventos().Local(), "SP");
 }
 
+TEST_F(Eventos, ARecipientFileNeedsAReplyThatLoadsAsXml)
+{
+    const QString pedido = "<eventoCTe><infEvento><chCTe>" + Chave + "</chCTe></infEvento></eventoCTe>";
+    const QString retorno = "<retEventoCTe versao=\"4.00\"><infEvento><cStat>135</cStat></infEvento></retEventoCTe>";
+    EXPECT_CONTAINS(cte.GerarXmlEventoDestinatario(Chave, pedido, retorno, ekCCe, {}), pedido + retorno);
+    EXPECT_ERROR(cte.GerarXmlEventoDestinatario(Chave, pedido, "<retEventoCTe><cStat>135</cStat>", ekCCe, {}),
+                 "could not load xml ");
+}
+
 /// A road CT-e issued in EPEC, as far as its pre-registration reads it; `toma` is the taker's group.
 QString CTeEmEpec(const QString& toma, const QString& tpEmis = "4")
 {
