@@ -14,6 +14,8 @@ public:
     void SetDataSet(TDataSet& rows) { Source = ReportSourceOf(rows); }
     /// Other margins, with the title, the rules and the page number following the new width.
     void SetMargins(const PageMargins& margins);
+    /// The footer's print date and time in another format than day, month, year, hours and minutes.
+    void SetFormatoEmissao(const QString& formato);
 
     ReportBand& Cabecalho;
     ReportBand& Rodape;
