@@ -46,9 +46,9 @@ void TF_Relatorio_Default::SetMargins(const PageMargins& margins)
     Distribui();
 }
 
-void TF_Relatorio_Default::SetFormatoEmissao(const QString& formato)
+void TF_Relatorio_Default::SetEmissao(const QString& texto)
 {
-    pagina.Caption = "Emissão: {now():" + formato + "}     Página: {page}";
+    pagina.Caption = texto;
 }
 
 void TF_Relatorio_Default::Distribui()

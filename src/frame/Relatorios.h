@@ -14,8 +14,8 @@ public:
     void SetDataSet(TDataSet& rows) { Source = ReportSourceOf(rows); }
     /// Other margins, with the title, the rules and the page number following the new width.
     void SetMargins(const PageMargins& margins);
-    /// The footer's print date and time in another format than day, month, year, hours and minutes.
-    void SetFormatoEmissao(const QString& formato);
+    /// Another text for the footer's print date and page than "Emissão: {now():dd/mm/yyyy hh:nn}     Página: {page}".
+    void SetEmissao(const QString& texto);
 
     ReportBand& Cabecalho;
     ReportBand& Rodape;

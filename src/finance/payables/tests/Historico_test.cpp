@@ -74,7 +74,7 @@ TEST_F(Historico, ThePrintListsTheMovementsAndShowsTheForeignLineOnlyAsTheScreen
     for (const char* esperado :
          {"Histórico Pagamento", "Empresa: Frigorífico Vale do Jatobá Ltda", "N° Título: 7410-1/1",
           "Fornecedor: Embalagens Guapuruvu Ltda", "Valor: 2.800,00", "(DEB) 5501 FINANCEIRO", "(CRE) 5502 GERENTE",
-          "Original 2.800,00", "Liquidado 1.000,00", "Em Aberto 1.800,00"})
+          "Original 2.800,00", "Liquidado 1.000,00", "Em Aberto 1.800,00", "Emissão : ", "Página: 1 de 1"})
         EXPECT_TRUE(texto.contains(esperado)) << esperado << "\n" << texto.toStdString();
     EXPECT_FALSE(texto.contains("Liquidado (")) << texto.toStdString();
     user.Close(nacional);
