@@ -251,10 +251,8 @@ QString TKitCTe::InutilizarCT(const QString& aAno, const QString& aCNPJ, const Q
                                           {aJustificativa, "Justificativa não pode conter acento: %s"}})
         if (!SemAcentos(valor))
             throw EKitCTeCheckParams(Preencher(mensagem, {valor}), DiretorioLogErro());
-    bool numero = false;
-    const int ano = aAno.toInt(&numero);
-    if (!numero)
-        throw EKitCTeCheckParams(Preencher("Ano não é um número: %s", {aAno}), DiretorioLogErro());
+    // A year that is no number fails in its conversion, with the platform's words.
+    const qint64 ano = StrToInt(aAno);
     const QString anoAtual = FormatDateTime("yy", Today());
     if (ano < 6 || ano > anoAtual.toInt())
         throw EKitCTeCheckParams(Preencher("Ano deve ser entre %s e %s", {"06", anoAtual}), DiretorioLogErro());

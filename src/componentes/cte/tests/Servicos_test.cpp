@@ -176,6 +176,8 @@ TEST_F(Servicos, VoidingIsRefusedAfterTheCutOffAndGrantedBeforeIt)
     const Finally soltar([] { Clock::Release(); });
     EXPECT_ERROR(cte.InutilizarCT("5", "11222333000181", "57", "1", "10", "12", "Numeracao pulada por erro"),
                  "Ano deve ser entre 06 e 23");
+    EXPECT_ERROR(cte.InutilizarCT("2x", "11222333000181", "57", "1", "10", "12", "Numeracao pulada por erro"),
+                 "'2x' não é um número inteiro válido.");
     EXPECT_ERROR(cte.InutilizarCT("23", "11222333000181", "57", "1", "10", "12", "14 caracteres."),
                  "Justificativa deve conter no mínimo 15 caracteres: 14 caracteres.");
     const QString resposta = cte.InutilizarCT("23", "11222333000181", "57", "1", "10", "12", "15 caracteres..");
