@@ -8,6 +8,7 @@
 #include "componentes/kit/KitLogs.h"
 #include "componentes/kit/KitXPath.h"
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -245,7 +246,7 @@ void TKitCTeXMLLogs::ListaChavesLogRecibo(const QString& aLogConsRecibo, int cSt
 {
     for (const QString& protocolo :
          TKitGovUtils::XPathSelectNodes(LerLog(aLogConsRecibo), ".//tec:protCTe", false, Tec))
-        if (ExtrairValorTag("cStat", protocolo).toInt() == cStat)
+        if (StrToInt(ExtrairValorTag("cStat", protocolo)) == cStat)
             aListOut << ExtrairValorTag("chCTe", protocolo);
 }
 

@@ -250,4 +250,21 @@ TEST(CTeUtils, CleansRequestsWrapsThemAndCutsTheCTeOfABatch)
     EXPECT_EQ(TKitCTeXmlUtils::GetChave("não é xml", {}), "");
 }
 
+TEST(CTeUtils, AReceiptListsTheKeysOfAStatusAndAStatusThatIsNoNumberFails)
+{
+    const TKitCTeXMLLogs logs({});
+    const auto protocolo = [](const QString& chave, const QString& situacao) {
+        return "<protCTe><infProt><chCTe>" + chave + "</chCTe><cStat>" + situacao + "</cStat></infProt></protCTe>";
+    };
+    const auto recibo = [&](const QString& segunda) {
+        return "<retConsReciCTe xmlns=\"http://www.portalfiscal.inf.br/cte\">" + protocolo("111", "100") +
+               protocolo("222", segunda) + protocolo("333", "100") + "</retConsReciCTe>";
+    };
+    QStringList chaves;
+    logs.ListaChavesLogRecibo(recibo("204"), 100, chaves);
+    EXPECT_EQ(chaves, QStringList({"111", "333"}));
+    chaves.clear();
+    EXPECT_ERROR(logs.ListaChavesLogRecibo(recibo("2O4"), 100, chaves), "'2O4' não é um número inteiro válido.");
+}
+
 } // namespace
