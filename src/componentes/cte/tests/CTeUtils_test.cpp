@@ -34,6 +34,7 @@ TEST(CTeUtils, BuildsKeysAndBarCodesWithTheirCheckDigits)
          "são campos obrigatórios para o cálculo do dígito verificador."},
         {[] { TKitCTEUtils::CalculaChave("35", "2021-03-15", "1", "  ", "1", "1", "1", ""); },
          "são campos obrigatórios para o cálculo do dígito verificador."},
+        {[] { TKitCTEUtils::CalculaChave("35", "          ", "1", "57", "1", "1", "1", "1", ""); }, "Data esta vazia!"},
         {[] { TKitCTEUtils::CalcularCodigoBarrasAdic("35", "5", "123", "100", "3", "1", "10", ""); },
          "O valor do parâmetro aICMSp deve ser \"1\" ou \"2\"."},
         {[] { TKitCTEUtils::CalcularCodigoBarrasAdic("35", "5", "123", "100", "1", "1", "100", ""); },
