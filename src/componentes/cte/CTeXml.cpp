@@ -143,14 +143,14 @@ QString TKitCTeXmlUtils::Cte_EnveloparSoap(const QString& aXML, const QString& a
 
 int TKitCTeXmlUtils::GetNumCTs(const QString& aLote)
 {
-    return int(aLote.count("<infCte "));
+    return int(aLote.count(InicioCTe));
 }
 
 QString TKitCTeXmlUtils::GetCT(int Index, const QString& aLote, bool bolAprovada)
 {
     qsizetype inicio = -1;
     for (int i = 0; i <= Index; ++i)
-        if ((inicio = aLote.indexOf("<infCte", inicio + 1)) < 0)
+        if ((inicio = aLote.indexOf(InicioCTe, inicio + 1)) < 0)
             return {};
     const QString fim = bolAprovada ? "</protCTe>" : "</infCte>";
     const qsizetype final = aLote.indexOf(fim, inicio);

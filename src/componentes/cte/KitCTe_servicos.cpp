@@ -389,10 +389,6 @@ bool TemAssinatura(const QString& xml)
     return assinatura.match(xml).hasMatch();
 }
 
-/// Where the data of a CT-e begins: its element bears attributes, which the elements of a complemented or annulled
-/// CT-e, whose names begin alike, do not.
-constexpr const char* InicioCTe = "<infCte ";
-
 /// The value of a tag as a number, or -1.
 int ValorInteiro(const QString& tag, const QString& xml)
 {
@@ -415,7 +411,8 @@ void TKitCTe::ValidarQuantidadeCTs(const QString& aXML) const
 void TKitCTe::ValidarCTesDuplicados(const QString& aXML) const
 {
     QSet<QString> vistos;
-    for (qsizetype inicio = aXML.indexOf(InicioCTe); inicio >= 0; inicio = aXML.indexOf(InicioCTe, inicio + 1)) {
+    for (qsizetype inicio = aXML.indexOf(TKitCTeXmlUtils::InicioCTe); inicio >= 0;
+         inicio = aXML.indexOf(TKitCTeXmlUtils::InicioCTe, inicio + 1)) {
         const qsizetype id = aXML.indexOf("Id", inicio);
         if (id < 0)
             break;
@@ -512,7 +509,8 @@ QString TKitCTe::AssinarCT(QString& aXML)
         const bool simplificado = TKitCTEUtils::isXMlSimplificado(aXML);
         const QString modelo =
             TKitCTeXmlUtils::LimparXML(LoadTemplate(simplificado ? "assinar_ct_simp.xml" : "assinar_ct.xml"));
-        for (qsizetype inicio = aXML.indexOf(InicioCTe); inicio >= 0; inicio = aXML.indexOf(InicioCTe, inicio + 1)) {
+        for (qsizetype inicio = aXML.indexOf(TKitCTeXmlUtils::InicioCTe); inicio >= 0;
+             inicio = aXML.indexOf(TKitCTeXmlUtils::InicioCTe, inicio + 1)) {
             const qsizetype fim = aXML.indexOf("</infCte>", inicio);
             const QString cte = fim < 0 ? QString() : aXML.mid(inicio, fim + 9 - inicio);
             if (cte.isEmpty())

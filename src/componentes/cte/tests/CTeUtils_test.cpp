@@ -236,6 +236,10 @@ TEST(CTeUtils, CleansRequestsWrapsThemAndCutsTheCTeOfABatch)
     EXPECT_EQ(TKitCTeXmlUtils::GetCT(0, lote, false), "<infCte Id=\"CTe1\"><infCTeNorm/></infCte>");
     EXPECT_EQ(TKitCTeXmlUtils::GetCT(0, lote, true), "<infCte Id=\"CTe1\"><infCTeNorm/></infCte><protCTe>1</protCTe>");
     EXPECT_EQ(TKitCTeXmlUtils::GetCT(1, lote, false), "");
+    // A CT-e that complements another holds an element whose name begins as the CT-e's data does.
+    const QString complemento = "<infCte Id=\"CTe1\"><infCteComp><chCTe>9</chCTe></infCteComp></infCte>";
+    EXPECT_EQ(TKitCTeXmlUtils::GetCT(1, "<enviCTe><CTe>" + complemento + "</CTe>" + lote.mid(9), false),
+              "<infCte Id=\"CTe1\"><infCTeNorm/></infCte>");
     EXPECT_EQ(TKitCTeXmlUtils::GetNumEventosCte("<p><eventoCTe><infEvento/></eventoCTe><eventoCTe><infEvento/>"
                                                 "</eventoCTe></p>"),
               2);
