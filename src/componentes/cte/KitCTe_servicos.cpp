@@ -518,6 +518,7 @@ QString TKitCTe::AssinarCT(QString& aXML)
             // From 4.00 on the result is the CT-e last signed, which holds none of the others.
             const bool emLote = VersaoManual() < vm400;
             const qsizetype lugar = resultado.indexOf(cte);
+            // A CT-e that cannot be put back in its place would leave the batch to go out unsigned: it fails instead.
             if (lugar < 0 && emLote)
                 throw EKitCTeException("CT-e não encontrado no lote: " + PrimeiroId(cte), DiretorioLogErro());
             if (lugar >= 0)
