@@ -45,6 +45,10 @@ protected:
 TEST_F(Eventos, TheConsoleCancelsAnAuthorisedCTeByEvent)
 {
     cte.ValidarEsquemaAntesEnvio = true;
+    cte.DacteSettings.QtdeCopias = 2;
+    cte.DacteSettings.ModeloRTMCCe = "carta.rtm";
+    QStringList ouvidos;
+    cte.OnLog = [&](const QString&, const QString&, const QString& arquivo) { ouvidos << arquivo; };
     const QString resposta =
         cte.CancelarCTEvento(Chave, Protocolo, "  Frete emitido em duplicidade & peso errado ", Momento, "1");
 
@@ -74,6 +78,14 @@ TEST_F(Eventos, TheConsoleCancelsAnAuthorisedCTeByEvent)
     EXPECT_TRUE(cte.UltimoLogRetorno.endsWith("-" + Chave + "-eve.xml")) << cte.UltimoLogRetorno.toStdString();
     EXPECT_TRUE(FileExists(cte.UltimoLogEnvio));
     EXPECT_CONTAINS(TKitGovUtils::LoadFromFile(cte.UltimoLogRetorno), "<cStat>135</cStat>");
+    // The host that listens to the component's logs hears those of its events.
+    EXPECT_TRUE(ouvidos.contains(cte.UltimoLogEnvio) && ouvidos.contains(cte.UltimoLogRetorno))
+        << ouvidos.join(", ").toStdString();
+    // And the events' correction letter prints as the component's settings say.
+    const TKitImpressaoCCeSettings& carta = cte.GetEventos().ImpressaoCCeSettings;
+    EXPECT_EQ(carta.QtdeCopias, 2);
+    EXPECT_EQ(carta.ModeloRTM, "carta.rtm");
+    EXPECT_EQ(carta.LineDelimiter, "|");
 }
 
 TEST_F(Eventos, ACancellationIsCheckedBeforeAnythingIsPosted)
