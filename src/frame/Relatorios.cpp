@@ -46,6 +46,11 @@ void TF_Relatorio_Default::SetMargins(const PageMargins& margins)
     Distribui();
 }
 
+void TF_Relatorio_Default::SetEmissao(const QString& texto)
+{
+    pagina.Caption = texto;
+}
+
 void TF_Relatorio_Default::Distribui()
 {
     QRLabel1.Box = {42, 4, Width() - 42, 0};

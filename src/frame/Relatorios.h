@@ -14,6 +14,8 @@ public:
     void SetDataSet(TDataSet& rows) { Source = ReportSourceOf(rows); }
     /// Other margins, with the title, the rules and the page number following the new width.
     void SetMargins(const PageMargins& margins);
+    /// Another text for the footer's print date and page than "Emissão: {now():dd/mm/yyyy hh:nn}     Página: {page}".
+    void SetEmissao(const QString& texto);
 
     ReportBand& Cabecalho;
     ReportBand& Rodape;

@@ -240,7 +240,8 @@ void ImprimeArquivo(TF_Nota_Faturada& f, const EdicaoArquivo& edicao)
         marcas->Commit();
 }
 
-// The printer-component editions
+// The printer-component editions. Their capitals take the accented letters too ("MARÇO", "TRÊS"), as the text-file
+// editions' do: a word half in capitals would read as a misprint on the form.
 
 QString DataExtensa(TDateTime data)
 {

@@ -13,6 +13,7 @@ EKitCTeException::EKitCTeException(const QString& message, const QString& logFol
     const QString folder = logFolder.isEmpty() ? ProgramFolder() : logFolder;
     if (!DirectoryExists(folder))
         return;
+    // A folder given without its trailing separator still holds the log: the name is not glued onto the folder's.
     const QString path = JoinPath(folder, logFile);
     switch (AppendKitExceptionLine(lock, path, KitExceptionLine(className, message))) {
     case KitLogFailure::None:

@@ -440,7 +440,7 @@ void ExtrairXmlEscapado(QString& texto)
 
 TDateTime XsdDateTimeParaDateTime(const QString& texto, const QString& pastaLogErro)
 {
-    if (texto.isEmpty())
+    if (IsBlank(texto))
         throw EKitCTeCheckParams("Data esta vazia!", pastaLogErro);
     QString resto = texto.startsWith('-') ? texto.mid(1) : texto;
     const auto grupo = [&resto] {

@@ -8,6 +8,7 @@
 #include "componentes/kit/KitLogs.h"
 #include "componentes/kit/KitXPath.h"
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -142,14 +143,14 @@ QString TKitCTeXmlUtils::Cte_EnveloparSoap(const QString& aXML, const QString& a
 
 int TKitCTeXmlUtils::GetNumCTs(const QString& aLote)
 {
-    return int(aLote.count("<infCte "));
+    return int(aLote.count(InicioCTe));
 }
 
 QString TKitCTeXmlUtils::GetCT(int Index, const QString& aLote, bool bolAprovada)
 {
     qsizetype inicio = -1;
     for (int i = 0; i <= Index; ++i)
-        if ((inicio = aLote.indexOf("<infCte", inicio + 1)) < 0)
+        if ((inicio = aLote.indexOf(InicioCTe, inicio + 1)) < 0)
             return {};
     const QString fim = bolAprovada ? "</protCTe>" : "</infCte>";
     const qsizetype final = aLote.indexOf(fim, inicio);
@@ -245,7 +246,7 @@ void TKitCTeXMLLogs::ListaChavesLogRecibo(const QString& aLogConsRecibo, int cSt
 {
     for (const QString& protocolo :
          TKitGovUtils::XPathSelectNodes(LerLog(aLogConsRecibo), ".//tec:protCTe", false, Tec))
-        if (ExtrairValorTag("cStat", protocolo).toInt() == cStat)
+        if (StrToInt(ExtrairValorTag("cStat", protocolo)) == cStat)
             aListOut << ExtrairValorTag("chCTe", protocolo);
 }
 

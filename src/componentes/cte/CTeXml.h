@@ -34,7 +34,10 @@ struct TKitCTeXmlUtils {
     /// The template filled and cleaned: before 4.00 its header names the state and the version of the data.
     static QString Cte_EnveloparSoap(const QString& aXML, const QString& aTemplate, const QString& aCodigoUF,
                                      TVersaoManualCTe aVersaoManual);
-    /// The occurrences of "<infCte ".
+    /// Where the data of a CT-e begins: its element bears attributes, which the elements of a complemented or
+    /// annulled CT-e, whose names begin alike, do not.
+    static constexpr const char* InicioCTe = "<infCte ";
+    /// The occurrences of `InicioCTe`.
     static int GetNumCTs(const QString& aLote);
     /// The CT-e of that place, from 0: its infCte, with its protocol when `bolAprovada`; empty past the last.
     static QString GetCT(int Index, const QString& aLote, bool bolAprovada);

@@ -44,6 +44,12 @@ TKitCTeEventos& TKitCTe::GetEventos()
         eventos = std::make_unique<TKitCTeEventos>();
     eventos->CopiarConfiguracao(*this);
     eventos->VersaoProduto = Versao;
+    eventos->OnLog = OnLog;
+    TKitImpressaoCCeSettings& carta = eventos->ImpressaoCCeSettings;
+    carta.QtdeCopias = DacteSettings.QtdeCopias;
+    carta.LogotipoEmitente = DacteSettings.LogotipoEmitente;
+    carta.ModeloRTM = DacteSettings.ModeloRTMCCe;
+    carta.LineDelimiter = DacteSettings.LineDelimiter;
     eventos->OnXmlEveDestinatario = OnXmlEveDestinatario;
     return *eventos;
 }

@@ -4,6 +4,7 @@
 #include "componentes/cte/CTeUtils.h"
 #include "componentes/cte/CTeXml.h"
 #include "componentes/kit/KitTexto.h"
+#include "componentes/kit/KitXPath.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/xml/Xml.h"
@@ -375,10 +376,10 @@ QString TKitCTeEventos::GerarXMLEventoDestinatario(const QString& aIDCTe, const 
     const TKitCTeXMLLogs logs(DiretorioLogErro());
     const QString pedido = logs.LoadLog(aLogEnv, DiretorioLog()).trimmed();
     const QString resposta = logs.LoadLog(aLogRet, DiretorioLog());
-    const auto documento = XmlDocument::TryParse(resposta);
-    if (!documento)
-        throw EKitCTeXMLInvalidoException("XML inválido", DiretorioLogErro());
-    const XmlNode retorno = documento->Find(XmlName("retEventoCTe"));
+    // A reply that is no XML fails with the loader's own words, which name the reason and the text.
+    TKitCustomXML leitor;
+    leitor.SetXml(resposta);
+    const XmlNode retorno = leitor.Document().Find(XmlName("retEventoCTe"));
     const QString xml =
         Preencher(CarregarTemplate("evxml_dest.xml", false), {pedido, retorno ? retorno.Xml() : QString()});
     QString arquivo = aSalvarComo;

@@ -36,6 +36,8 @@ QString TKitCTeEventos::GerarXMLCCeporTX2(const QString& aTX2File)
     TKitCCeCTeDatasetX adaptador;
     adaptador.Versao = VersaoManualStr();
     adaptador.ConfigSection = "ENVIAR";
+    // The setting is resolved in the version's folder when it is written: one that is not there (the version changed
+    // since) gives way to the mapping of the version in use rather than failing the letter.
     adaptador.MappingFileName = !MappingFileNameCCe().isEmpty() && FileExists(MappingFileNameCCe())
                                     ? MappingFileNameCCe()
                                     : DiretorioEsquemas() + VersaoManualStr() + "/MappingCCeCTe.txt";

@@ -76,6 +76,8 @@ QString TDacteSettings::ObterNomeCompletoArquivoDACTE(const QString& aTipoArquiv
         throw EKitCTeException("Problema na inicialização do componente: DacteSettings não obteve a instância do "
                                "componente CTe",
                                {});
+    // The correction letter's model lies in a folder of its own, in whatever letter case its type is named: the
+    // settings' own list names it "modeloRTMCCe", and its model is no DACTE of the version.
     const QString pasta = TKitCTEUtils::ExpandPath(FKitCTe->DiretorioTemplates() + (SameText(aTipoArquivo, TipoCCe)
                                                                                         ? QString("cce/Impressao/")
                                                                                         : VersaoManual + "/Dacte/"));

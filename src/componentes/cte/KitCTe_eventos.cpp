@@ -253,7 +253,8 @@ bool TKitCTe::EnviarConhecimentoTomador(const QString& aIdCTe, const QString& aL
     const QString temporaria = DiretorioTemporario();
     const QString cteTemporario = temporaria + aIdCTe + "-cte.xml";
     const QString pdf = temporaria + aIdCTe + ".pdf";
-    // Each e-mail carries the event files as they are now: a copy left by an earlier e-mail gives way.
+    // Each e-mail carries the event files as they are now: a copy left by an earlier e-mail gives way. They are taken
+    // also for a CT-e built from its logs, which would otherwise go out with whatever copies an earlier e-mail left.
     const auto copiarEventos = [&] {
         for (const char* sufixo : ArquivosDeEvento)
             if (FileExists(origem + aIdCTe + sufixo)) {

@@ -251,10 +251,8 @@ QString TKitCTe::InutilizarCT(const QString& aAno, const QString& aCNPJ, const Q
                                           {aJustificativa, "Justificativa não pode conter acento: %s"}})
         if (!SemAcentos(valor))
             throw EKitCTeCheckParams(Preencher(mensagem, {valor}), DiretorioLogErro());
-    bool numero = false;
-    const int ano = aAno.toInt(&numero);
-    if (!numero)
-        throw EKitCTeCheckParams(Preencher("Ano não é um número: %s", {aAno}), DiretorioLogErro());
+    // A year that is no number fails in its conversion, with the platform's words.
+    const qint64 ano = StrToInt(aAno);
     const QString anoAtual = FormatDateTime("yy", Today());
     if (ano < 6 || ano > anoAtual.toInt())
         throw EKitCTeCheckParams(Preencher("Ano deve ser entre %s e %s", {"06", anoAtual}), DiretorioLogErro());
@@ -413,7 +411,8 @@ void TKitCTe::ValidarQuantidadeCTs(const QString& aXML) const
 void TKitCTe::ValidarCTesDuplicados(const QString& aXML) const
 {
     QSet<QString> vistos;
-    for (qsizetype inicio = aXML.indexOf("<infCte"); inicio >= 0; inicio = aXML.indexOf("<infCte", inicio + 1)) {
+    for (qsizetype inicio = aXML.indexOf(TKitCTeXmlUtils::InicioCTe); inicio >= 0;
+         inicio = aXML.indexOf(TKitCTeXmlUtils::InicioCTe, inicio + 1)) {
         const qsizetype id = aXML.indexOf("Id", inicio);
         if (id < 0)
             break;
@@ -510,7 +509,8 @@ QString TKitCTe::AssinarCT(QString& aXML)
         const bool simplificado = TKitCTEUtils::isXMlSimplificado(aXML);
         const QString modelo =
             TKitCTeXmlUtils::LimparXML(LoadTemplate(simplificado ? "assinar_ct_simp.xml" : "assinar_ct.xml"));
-        for (qsizetype inicio = aXML.indexOf("<infCte"); inicio >= 0; inicio = aXML.indexOf("<infCte", inicio + 1)) {
+        for (qsizetype inicio = aXML.indexOf(TKitCTeXmlUtils::InicioCTe); inicio >= 0;
+             inicio = aXML.indexOf(TKitCTeXmlUtils::InicioCTe, inicio + 1)) {
             const qsizetype fim = aXML.indexOf("</infCte>", inicio);
             const QString cte = fim < 0 ? QString() : aXML.mid(inicio, fim + 9 - inicio);
             if (cte.isEmpty())
@@ -518,6 +518,7 @@ QString TKitCTe::AssinarCT(QString& aXML)
             // From 4.00 on the result is the CT-e last signed, which holds none of the others.
             const bool emLote = VersaoManual() < vm400;
             const qsizetype lugar = resultado.indexOf(cte);
+            // A CT-e that cannot be put back in its place would leave the batch to go out unsigned: it fails instead.
             if (lugar < 0 && emLote)
                 throw EKitCTeException("CT-e não encontrado no lote: " + PrimeiroId(cte), DiretorioLogErro());
             if (lugar >= 0)

@@ -111,6 +111,12 @@ void TKitCustomCTe::SetDiretorioLogErro(const QString& pasta)
         TKitComponente::SetDiretorioLogErro(pasta);
 }
 
+void TKitCustomCTe::SetDiretorioTemporario(const QString& pasta)
+{
+    if (!pasta.isEmpty())
+        TKitComponente::SetDiretorioTemporario(pasta);
+}
+
 QString TKitCustomCTe::DiretorioXmlTomadorServico() const
 {
     const QString pasta = PastaOuPadrao(diretorioXmlTomadorServico, "XmlTomadorServico");

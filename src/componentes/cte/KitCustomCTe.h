@@ -69,6 +69,8 @@ public:
     void SetDiretorioEsquemas(const QString& pasta) { diretorioEsquemas = pasta; }
     /// An empty folder keeps the one there is.
     void SetDiretorioLogErro(const QString& pasta) override;
+    /// An empty folder is ignored: the one set before stays.
+    void SetDiretorioTemporario(const QString& pasta);
     void SetDiretorioXmlTomadorServico(const QString& pasta);
     /// The file of the elements that the signer allows, in the templates' folder.
     QString ArquivoElementosPermitidos() const { return DiretorioTemplates() + "elementospermitidos.bin"; }

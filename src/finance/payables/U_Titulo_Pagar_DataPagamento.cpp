@@ -181,10 +181,14 @@ public:
             detalhe.Text({4, y + 57, w - 8, 0}, "Título(s): {NUMERO_TITULO}").Squeeze();
             detalhe.Text({4, y + 62, w - 8, 0}, "Emissão(ões): {EMISSAO}").Squeeze();
             detalhe.Label({4, y + 68, w - 8, 0}, "Através das formas de pagamento:").Bold();
-            detalhe.Label({4, y + 73, w - 8, 18}, [this] { return formas.join("\n"); }).Wrap();
-            detalhe.Label({4, y + 92, w - 8, 0}, "Observações:").Bold();
-            detalhe.Label({4, y + 97, w / 2 - 6, 12}, [this] { return titulos.join("\n"); }).Wrap();
-            detalhe.Label({w / 2, y + 97, w / 2 - 4, 12}, [this] { return observacoes.join("\n"); }).Wrap();
+            // Layout D lists every payment, down to the closing sentence.
+            detalhe.Label({4, y + 73, w - 8, duasVias ? 18.0 : 35.0}, [this] { return formas.join("\n"); }).Wrap();
+            // Layout D's one memo is the payments'; only the copies of layout C note the titles' remarks.
+            if (duasVias) {
+                detalhe.Label({4, y + 92, w - 8, 0}, "Observações:").Bold();
+                detalhe.Label({4, y + 97, w / 2 - 6, 12}, [this] { return titulos.join("\n"); }).Wrap();
+                detalhe.Label({w / 2, y + 97, w / 2 - 4, 12}, [this] { return observacoes.join("\n"); }).Wrap();
+            }
             detalhe.Label({4, y + 110, w - 8, 0}, "Por ser verdade, firmo o presente recibo, dando ampla, geral e "
                                                   "irrevogável quitação, nada mais tendo a receber. ");
             detalhe.Text({4, y + 115, w / 2, 0}, "{Firma.CIDADE}, {ATUAL_EMISSAO}");

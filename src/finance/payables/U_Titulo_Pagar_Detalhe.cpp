@@ -59,7 +59,9 @@ double LiquidoTituloPagar(const ValoresTituloPagar& t, TDateTime hoje)
     if (t.abatimento > 0)
         total -= t.abatimento;
 
-    // Looked at on a Monday, a due date on the weekend before is not yet overdue.
+    // Looked at on a Monday, a due date on the weekend before is not yet overdue. A title without an original due date
+    // is not overdue at all: taken as due on the first day of the calendar, it would owe its fine and a daily
+    // interest of some forty thousand days.
     if (t.vencimentoOriginal) {
         TDateTime referencia = *t.vencimentoOriginal;
         if (hoje.DayOfWeek() == 2) {

@@ -302,6 +302,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaiTipoCodBar(PaginaBanco& pagina)
         pagina.ContaLIQ.Banco.SetFocus();
         Abort();
     }
+    // The type and the bank are bound as numbers, so no typed text can make the look-up fail: only a failing
+    // database can, and that is shown on every page rather than passed over with the old description left standing.
     pagina.lblTipoCodBar.SetCaption(
         SelectValue(sql::DescricaoTipoCodBar, {{"ID_TIPO_CODBAR", linha["ID_TIPO_CODBAR"].AsFloat()},
                                                {"CODIGO_BANCO", linha["CODIGO_BANCO_FORNECEDOR"].AsFloat()}})

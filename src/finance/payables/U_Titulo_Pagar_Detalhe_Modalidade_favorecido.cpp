@@ -39,6 +39,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaiBancoFornecedor(PaginaBanco& pagina,
     TField& banco = linha["CODIGO_BANCO_FORNECEDOR"];
     const int pagador = pagina.banco.banco;
     const bool bradesco240 = pagador == 237 && *pagina.banco.leiaute;
+    // The code is bound as a number, so no typed text can make the name's look-up fail: only a failing database can,
+    // and that is shown on every page rather than taken for a bank without a name.
     const auto nome = [&] { return SelectValue(sql::NomeBanco, {{"CODIGO", banco.Value()}}); };
 
     if (conta.titulo) {
@@ -73,6 +75,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaiBancoFornecedor(PaginaBanco& pagina,
         linha["BANCO_CREDITO"] = achado;
         return;
     }
+    // An emptied code takes its bank's name away, HSBC's credit page too: the name is only shown beside the code, and
+    // the bank left would otherwise stand beside an empty one. Banco do Brasil's credit page keeps it.
     if (banco.IsNull()) {
         if (pagador != 1)
             linha["BANCO_CREDITO"].Clear();

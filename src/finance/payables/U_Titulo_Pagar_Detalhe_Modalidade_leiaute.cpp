@@ -212,6 +212,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutModalidade()
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ServicoPixPadrao(const QString& forma, const char* padrao)
 {
+    // A PIX row takes the bank's usual purpose when it becomes a PIX row or has none. A stored PIX row keeps the
+    // purpose it was saved with: the layout runs again at every showing and page change, and taking the usual purpose
+    // each time would change, unseen, what the next save writes.
     TQuery& linha = MainTable;
     const bool guardado = linha.State() == DataSetState::Edit &&
                           linha["MODALIDADE_PAGAMENTO"].OldValue().AsString() == forma &&

@@ -29,6 +29,7 @@ class THistoricoPagamento : public TF_Relatorio_Default {
 public:
     THistoricoPagamento(TF_Titulo_Pagar_Detalhe& editor, TQuery& titulo) : TF_Relatorio_Default("Histórico Pagamento")
     {
+        SetEmissao("Emissão : {now():dd/mm/yyyy hh:nn}     Página: {page} de {pages}");
         SetDataSet(editor.Q_Baixa);
         AddSource("Titulo", titulo);
         AddSource("Resumo", editor.Q_Resumo);
@@ -60,7 +61,9 @@ public:
             x += coluna.largura + 1;
         }
 
-        // The summary shows the foreign settled line as the screen does; without it "Em Aberto" takes its place.
+        // The summary shows the foreign settled line as the screen does; without it "Em Aberto" takes its place. Each
+        // settled line bears its screen caption, currency included, also beside the foreign one, so that two lines
+        // "Liquidado" do not stand one over the other without saying which currency each one counts.
         const bool estrangeira = editor.LbEstrangeira1.Visible();
         ReportBand& resumo = Summary(30);
         const auto linha = [&](double polegadas, const QString& rotulo, const QString& valor) {

@@ -195,16 +195,17 @@ void TF_Titulo_Pagar_Detalhe::VerificaModalidade()
             if (conta == "1" || conta == "2")
                 linha["TIPO_CONTA"] = "0" + conta;
         };
+        // A key, a code or a choice made only of blanks is as missing as an empty one: the bank refuses it alike.
         if (forma == 45) {
-            if (!tipo.isEmpty() && chave.isEmpty())
+            if (!IsBlank(tipo) && IsBlank(chave))
                 Refuse("O tipo de chave está marcado, necessário informar a chave pix.");
             if (tipo == "02" && !chave.contains('@'))
                 Refuse("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.", Msg::Error);
             if (tipo == "03" && chave.trimmed().length() != 11 && chave.trimmed().length() != 14)
                 Refuse("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.", Msg::Error);
             contaComDoisDigitos();
-            const bool falta = tipo.isEmpty() || chave.isEmpty() || finalidade.isEmpty() ||
-                               (exigeTipoConta && linha["TIPO_CONTA"].AsString().isEmpty());
+            const bool falta = IsBlank(tipo) || IsBlank(chave) || IsBlank(finalidade) ||
+                               (exigeTipoConta && IsBlank(linha["TIPO_CONTA"].AsString()));
             if (falta)
                 Refuse(exigeTipoConta ? "Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são "
                                         "obrigatórios para a modalidade 45.\r\nFavor Verificar!"
@@ -212,8 +213,8 @@ void TF_Titulo_Pagar_Detalhe::VerificaModalidade()
                                         "a modalidade 45.\r\nFavor Verificar!");
         } else if (forma == 47) {
             contaComDoisDigitos();
-            const bool falta = linha["PIX_QRCODE"].AsString().isEmpty() || finalidade.isEmpty() ||
-                               (exigeTipoConta && linha["TIPO_CONTA"].AsString().isEmpty());
+            const bool falta = IsBlank(linha["PIX_QRCODE"].AsString()) || IsBlank(finalidade) ||
+                               (exigeTipoConta && IsBlank(linha["TIPO_CONTA"].AsString()));
             if (falta)
                 Refuse(exigeTipoConta ? "Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios "
                                         "para a modalidade 47.\r\nFavor Verificar!"

@@ -55,6 +55,8 @@ void TF_Titulo_Pagar_Detalhe::LigaOcorrenciasEAnexos()
     b_del_ocorrencia.OnClick = {this, &TF_Titulo_Pagar_Detalhe::b_del_ocorrenciaClick};
     PopupOcorrencias.Add({&Adiciona2, &Exclui2});
     grdOcorrencias.SetPopupMenu(&PopupOcorrencias);
+    // The remark opens whole from the column that shows its beginning. Viewing it leaves the occurrence as it was: a
+    // row put in edit with nothing changed would only be posted, and checked, by the next add or save.
     grdOcorrencias["OBSERVACAO_MOSTRAR"].OnButtonClick = [this] {
         if (Q_HistoricoOcorrencia["OBSERVACAO_MOSTRAR"].AsString().isEmpty())
             return;

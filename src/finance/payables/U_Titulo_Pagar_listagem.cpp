@@ -67,6 +67,7 @@ public:
             x += coluna.largura + 1;
         }
         Rodape.Label({70, 2, 50, 0}, "Usuário: " + Trim(UsuarioBanco()));
+        SetEmissao("Emissão: {now():mm/dd/yyyy h:nn:ss}     Página: {page}");
     }
 };
 

@@ -34,6 +34,7 @@ TEST(CTeUtils, BuildsKeysAndBarCodesWithTheirCheckDigits)
          "são campos obrigatórios para o cálculo do dígito verificador."},
         {[] { TKitCTEUtils::CalculaChave("35", "2021-03-15", "1", "  ", "1", "1", "1", ""); },
          "são campos obrigatórios para o cálculo do dígito verificador."},
+        {[] { TKitCTEUtils::CalculaChave("35", "          ", "1", "57", "1", "1", "1", "1", ""); }, "Data esta vazia!"},
         {[] { TKitCTEUtils::CalcularCodigoBarrasAdic("35", "5", "123", "100", "3", "1", "10", ""); },
          "O valor do parâmetro aICMSp deve ser \"1\" ou \"2\"."},
         {[] { TKitCTEUtils::CalcularCodigoBarrasAdic("35", "5", "123", "100", "1", "1", "100", ""); },
@@ -235,6 +236,10 @@ TEST(CTeUtils, CleansRequestsWrapsThemAndCutsTheCTeOfABatch)
     EXPECT_EQ(TKitCTeXmlUtils::GetCT(0, lote, false), "<infCte Id=\"CTe1\"><infCTeNorm/></infCte>");
     EXPECT_EQ(TKitCTeXmlUtils::GetCT(0, lote, true), "<infCte Id=\"CTe1\"><infCTeNorm/></infCte><protCTe>1</protCTe>");
     EXPECT_EQ(TKitCTeXmlUtils::GetCT(1, lote, false), "");
+    // A CT-e that complements another holds an element whose name begins as the CT-e's data does.
+    const QString complemento = "<infCte Id=\"CTe1\"><infCteComp><chCTe>9</chCTe></infCteComp></infCte>";
+    EXPECT_EQ(TKitCTeXmlUtils::GetCT(1, "<enviCTe><CTe>" + complemento + "</CTe>" + lote.mid(9), false),
+              "<infCte Id=\"CTe1\"><infCTeNorm/></infCte>");
     EXPECT_EQ(TKitCTeXmlUtils::GetNumEventosCte("<p><eventoCTe><infEvento/></eventoCTe><eventoCTe><infEvento/>"
                                                 "</eventoCTe></p>"),
               2);
@@ -248,6 +253,23 @@ TEST(CTeUtils, CleansRequestsWrapsThemAndCutsTheCTeOfABatch)
                                             {}),
               "135000000000001");
     EXPECT_EQ(TKitCTeXmlUtils::GetChave("não é xml", {}), "");
+}
+
+TEST(CTeUtils, AReceiptListsTheKeysOfAStatusAndAStatusThatIsNoNumberFails)
+{
+    const TKitCTeXMLLogs logs({});
+    const auto protocolo = [](const QString& chave, const QString& situacao) {
+        return "<protCTe><infProt><chCTe>" + chave + "</chCTe><cStat>" + situacao + "</cStat></infProt></protCTe>";
+    };
+    const auto recibo = [&](const QString& segunda) {
+        return "<retConsReciCTe xmlns=\"http://www.portalfiscal.inf.br/cte\">" + protocolo("111", "100") +
+               protocolo("222", segunda) + protocolo("333", "100") + "</retConsReciCTe>";
+    };
+    QStringList chaves;
+    logs.ListaChavesLogRecibo(recibo("204"), 100, chaves);
+    EXPECT_EQ(chaves, QStringList({"111", "333"}));
+    chaves.clear();
+    EXPECT_ERROR(logs.ListaChavesLogRecibo(recibo("2O4"), 100, chaves), "'2O4' não é um número inteiro válido.");
 }
 
 } // namespace

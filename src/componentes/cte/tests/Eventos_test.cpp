@@ -45,6 +45,10 @@ protected:
 TEST_F(Eventos, TheConsoleCancelsAnAuthorisedCTeByEvent)
 {
     cte.ValidarEsquemaAntesEnvio = true;
+    cte.DacteSettings.QtdeCopias = 2;
+    cte.DacteSettings.ModeloRTMCCe = "carta.rtm";
+    QStringList ouvidos;
+    cte.OnLog = [&](const QString&, const QString&, const QString& arquivo) { ouvidos << arquivo; };
     const QString resposta =
         cte.CancelarCTEvento(Chave, Protocolo, "  Frete emitido em duplicidade & peso errado ", Momento, "1");
 
@@ -74,6 +78,14 @@ TEST_F(Eventos, TheConsoleCancelsAnAuthorisedCTeByEvent)
     EXPECT_TRUE(cte.UltimoLogRetorno.endsWith("-" + Chave + "-eve.xml")) << cte.UltimoLogRetorno.toStdString();
     EXPECT_TRUE(FileExists(cte.UltimoLogEnvio));
     EXPECT_CONTAINS(TKitGovUtils::LoadFromFile(cte.UltimoLogRetorno), "<cStat>135</cStat>");
+    // The host that listens to the component's logs hears those of its events.
+    EXPECT_TRUE(ouvidos.contains(cte.UltimoLogEnvio) && ouvidos.contains(cte.UltimoLogRetorno))
+        << ouvidos.join(", ").toStdString();
+    // And the events' correction letter prints as the component's settings say.
+    const TKitImpressaoCCeSettings& carta = cte.GetEventos().ImpressaoCCeSettings;
+    EXPECT_EQ(carta.QtdeCopias, 2);
+    EXPECT_EQ(carta.ModeloRTM, "carta.rtm");
+    EXPECT_EQ(carta.LineDelimiter, "|");
 }
 
 TEST_F(Eventos, ACancellationIsCheckedBeforeAnythingIsPosted)
@@ -240,6 +252,15 @@ TEST_F(Eventos, ADisagreementGoesToTheAuthorityOfTheKeysState)
     sefaz.Peer().On("POST", "/", PeerReply{"indisponível", 503, "text/plain"});
     EXPECT_THROW(cte.EnviarDesacordo(chavePR, Momento, "Carga avariada na descarga", "2"), Exception);
     EXPECT_EQ(cte.GetEventos().Local(), "SP");
+}
+
+TEST_F(Eventos, ARecipientFileNeedsAReplyThatLoadsAsXml)
+{
+    const QString pedido = "<eventoCTe><infEvento><chCTe>" + Chave + "</chCTe></infEvento></eventoCTe>";
+    const QString retorno = "<retEventoCTe versao=\"4.00\"><infEvento><cStat>135</cStat></infEvento></retEventoCTe>";
+    EXPECT_CONTAINS(cte.GerarXmlEventoDestinatario(Chave, pedido, retorno, ekCCe, {}), pedido + retorno);
+    EXPECT_ERROR(cte.GerarXmlEventoDestinatario(Chave, pedido, "<retEventoCTe><cStat>135</cStat>", ekCCe, {}),
+                 "could not load xml ");
 }
 
 /// A road CT-e issued in EPEC, as far as its pre-registration reads it; `toma` is the taker's group.

@@ -42,6 +42,11 @@ TEST(KitCTe, StartsInSaoPauloInHomologationWithItsFoldersBesideTheProgram)
     cte.SetDiretorioLogErro(erros);
     cte.SetDiretorioLogErro({});
     EXPECT_EQ(cte.DiretorioLogErro(), erros);
+    // An empty temporary folder is ignored as well.
+    const QString temporaria = (TestPath("temporaria") + "/");
+    cte.SetDiretorioTemporario(temporaria);
+    cte.SetDiretorioTemporario({});
+    EXPECT_EQ(cte.DiretorioTemporario(), temporaria);
 }
 
 TEST(KitCTe, FindsItsTemplatesByVersionAndStateInAnyLetterCase)

@@ -176,6 +176,8 @@ TEST_F(Servicos, VoidingIsRefusedAfterTheCutOffAndGrantedBeforeIt)
     const Finally soltar([] { Clock::Release(); });
     EXPECT_ERROR(cte.InutilizarCT("5", "11222333000181", "57", "1", "10", "12", "Numeracao pulada por erro"),
                  "Ano deve ser entre 06 e 23");
+    EXPECT_ERROR(cte.InutilizarCT("2x", "11222333000181", "57", "1", "10", "12", "Numeracao pulada por erro"),
+                 "'2x' não é um número inteiro válido.");
     EXPECT_ERROR(cte.InutilizarCT("23", "11222333000181", "57", "1", "10", "12", "14 caracteres."),
                  "Justificativa deve conter no mínimo 15 caracteres: 14 caracteres.");
     const QString resposta = cte.InutilizarCT("23", "11222333000181", "57", "1", "10", "12", "15 caracteres..");
@@ -286,6 +288,34 @@ TEST_F(Servicos, ACTeSignedWithItsQrCodeIsAcceptedByTheSchemaAndTheAuthority)
     QString again = assinado;
     EXPECT_EQ(cte.AssinarCT(again), assinado);
     EXPECT_CONTAINS(cte.EnviarCTSincrono(assinado), "<cStat>100</cStat>");
+}
+
+TEST_F(Servicos, ACTeThatComplementsAnotherIsSignedWhole)
+{
+    // The complemented CT-e's element begins as the CT-e's own data does.
+    const QString complementada = "35241211222333000181570010000000781123456781";
+    QString dados = InfCte().replace("<tpCTe>0</tpCTe>", "<tpCTe>1</tpCTe>");
+    const qsizetype normal = dados.indexOf("<infCTeNorm>");
+    dados.replace(normal, dados.indexOf("</infCte>") - normal,
+                  "<infCteComp><chCTe>" + complementada + "</chCTe></infCteComp>");
+    QString lote = "<CTe xmlns=\"http://www.portalfiscal.inf.br/cte\">" + dados + "</CTe>";
+    const QString assinado = cte.AssinarCT(lote);
+    EXPECT_TRUE(assinado.startsWith("<CTe xmlns=\"http://www.portalfiscal.inf.br/cte\"><infCte versao"))
+        << assinado.left(300).toStdString();
+    EXPECT_EQ(assinado.count("<infCteComp><chCTe>" + complementada + "</chCTe></infCteComp>"), 1);
+    EXPECT_EQ(assinado.count("</Signature>"), 1);
+    const QString arquivo = TestPath("cte") + "/complemento.xml";
+    TKitGovUtils::SaveToFileUtf8(assinado, arquivo);
+    EXPECT_TRUE(SignatureAccepts(arquivo, "infCte"));
+    EXPECT_TRUE(SchemaAccepts(arquivo, SharedPath("fiscal/schemas/cte/cte_v4.00.xsd")));
+
+    // In a batch of the old layout it is no duplicate of the CT-e after it.
+    cte.SetVersaoManual(vm300);
+    const QString outra = "35241211222333000181570010000000791123456780";
+    lote = "<enviCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"3.00\"><idLote>0</idLote><CTe>" +
+           QString(dados).replace("versao=\"4.00\"", "versao=\"3.00\"") + "</CTe><CTe>" +
+           InfCte(outra, UmaNota, "3.00") + "</CTe></enviCTe>";
+    EXPECT_EQ(cte.AssinarCT(lote).count("</Signature>"), 2);
 }
 
 TEST_F(Servicos, ABatchOfTwoCTeOfLayout400GivesTheSecondAloneSigned)

@@ -74,7 +74,7 @@ TEST_F(Historico, ThePrintListsTheMovementsAndShowsTheForeignLineOnlyAsTheScreen
     for (const char* esperado :
          {"Histórico Pagamento", "Empresa: Frigorífico Vale do Jatobá Ltda", "N° Título: 7410-1/1",
           "Fornecedor: Embalagens Guapuruvu Ltda", "Valor: 2.800,00", "(DEB) 5501 FINANCEIRO", "(CRE) 5502 GERENTE",
-          "Original 2.800,00", "Liquidado 1.000,00", "Em Aberto 1.800,00"})
+          "Original 2.800,00", "Liquidado 1.000,00", "Em Aberto 1.800,00", "Emissão : ", "Página: 1 de 1"})
         EXPECT_TRUE(texto.contains(esperado)) << esperado << "\n" << texto.toStdString();
     EXPECT_FALSE(texto.contains("Liquidado (")) << texto.toStdString();
     user.Close(nacional);
@@ -109,6 +109,8 @@ TEST_F(Historico, TheListingPrintsTheListedTitlesTheirStatusBoxesAndTotals)
     user.Click(lista.B_Pesquisa);
     const QStringList chaves = ColumnTexts(lista.DBGrid1, "SEQUENCIAL_TITULO_PAGAR");
     ASSERT_TRUE(chaves.contains("61"));
+    // The footer dates the print month first, with the seconds.
+    Clock::Set(EncodeDate(2027, 1, 2) + EncodeTime(8, 5, 9));
     user.Click(lista.B_Print);
     ASSERT_TRUE(prints.Last().Previewed);
     const PdfReader pdf(prints.Document());
@@ -116,7 +118,7 @@ TEST_F(Historico, TheListingPrintsTheListedTitlesTheirStatusBoxesAndTotals)
     for (const char* esperado :
          {"Listagem de Títulos a Pagar", "Abertos", "Liquidados", "Vencidos", "PagFor", "Empresa: <Todas>",
           "Emp. Chave Esp. Número Favorecido Emissão Vencimento Vr. Original Vr. Aberto Vr. Atualizado Vr.Pago",
-          "1 61 DUP 7410-1/1 Embalagens Guapuruvu Ltda", "Usuário: ADMIN"})
+          "1 61 DUP 7410-1/1 Embalagens Guapuruvu Ltda", "Usuário: ADMIN", "Emissão: 01/02/2027 8:05:09"})
         EXPECT_TRUE(texto.contains(esperado)) << esperado << "\n" << texto.toStdString();
     const double original = Scalar("SELECT SUM(VALOR) FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR IN (" +
                                    chaves.join(',') + ")")

@@ -709,6 +709,29 @@ TEST_F(Modalidade, APixKeyIsTypedAndCheckedByItsType)
     });
 }
 
+TEST_F(Modalidade, APixKeyOrQrCodeOfBlanksIsMissingAsAnEmptyOneIs)
+{
+    auto& detalhe = Altera();
+    SemGravar(detalhe, [&](Tela& tela) {
+        user.TypeAndLeave(tela.DBEdit2, "341");
+        PaginaBanco& itau = tela.Pagina(341);
+        user.Pick(itau.Forma, "PIX TRANSFERÊNCIA");
+        user.Pick(itau.TipoChave, "Chave Aleatória");
+        user.Type(itau.Chave, "   ");
+        user.Expect("O tipo de chave está marcado, necessário informar a chave pix.");
+        user.Click(tela.B_Grava);
+        EXPECT_TRUE(tela.Visible());
+
+        user.Pick(itau.Forma, "PIX QR-CODE");
+        tela.MainTable["PIX_QRCODE"] = "   ";
+        user.Expect(
+            "Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.\r\nFavor Verificar!");
+        user.Click(tela.B_Grava);
+        EXPECT_TRUE(tela.Visible());
+    });
+    EXPECT_EQ(Linhas(), QString());
+}
+
 TEST_F(Modalidade, AUserWhoMayOnlyLookWritesNothingWhenTheRowsOpen)
 {
     Sql("INSERT INTO TALVO.RESTRICAO_USUARIO (USERNAME, NO_UPDATE) SELECT USER, 1 FROM DUAL");

@@ -122,6 +122,8 @@ TEST_F(Recibo, TheLayoutsOfADateWordThePaymentAsPartOrWhole)
         // The amount in figures is grouped by thousands beside "Valor Recebido" as in the sentence.
         EXPECT_EQ(texto.count("1.650,00"), 2 * caso.vias) << caso.layout;
         EXPECT_EQ(texto.count("Fone/Fax: "), caso.vias) << caso.layout;
+        // The two copies of a receipt note the titles' remarks; the single one lists only the payments.
+        EXPECT_EQ(texto.count("Observações:"), caso.vias == 2 ? 2 : 0) << caso.layout;
         // The company's logo stands at the top left of each copy.
         EXPECT_TRUE(PdfReader(prints.Document()).Picture(1, 96).IsDark(92, 62)) << caso.layout;
         PdfReader(prints.Document()).SavePictures(QString("recibo_pagar_%1").arg(caso.layout).toLower());
