@@ -151,6 +151,8 @@ void TKitNFe::EnviarNotaCanceladaDestinatario(const QString& chave, const QStrin
         if (!FileExists(arquivo))
             TKitGovUtils::SaveToFileUtf8(documento, arquivo);
     }
+    // A note has one cancellation, so the document filed for its key is the one mailed, and no temporary copy is
+    // made to be removed afterwards.
     const QString anexo = PrimeiroQueExiste({base + "-can.xml", base + "-caneve.xml"});
     if (anexo.isEmpty())
         Falhar(Falha::Geral,
