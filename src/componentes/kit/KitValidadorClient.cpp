@@ -151,6 +151,8 @@ IKitValidadorClientX& TKitValidadorClientX::ObterValidadorClient()
 QString TKitValidadorClientX::ValidarXml(const QString& xml, const QString& delimitador)
 {
     const QString relatorio = ObterValidadorClient().ValidarXml(xml, delimitador);
+    // The validator counts every report it gives, so the count of this one is read at once rather than at the
+    // next call.
     TotalRejeicao = validador->TotalRejeicao;
     return relatorio;
 }

@@ -108,6 +108,7 @@ void TKitNFe::EnviarNotaDestinatario(const QString& chave, const QString& logEnv
     for (const QString& anexo : anexos)
         if (!FileExists(anexo))
             Falhar(Falha::ArquivoAusente, Preencher("Arquivo não Encontrado: %s ", {anexo}));
+    // The failure names the recipient and carries the server's reason after it.
     FalhandoComo<EKitNFeEnviarNotaDestinatarioException>(
         ErroDeEnvio + EmailSettings.EmailDestinatario + CRLF, DiretorioLogErro(),
         [&] { ObterGov().SendEmail(EmailSettings.EmailDestinatario, anexos); });
