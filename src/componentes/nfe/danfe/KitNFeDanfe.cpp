@@ -7,6 +7,7 @@
 #include "componentes/kit/KitTexto.h"
 #include "componentes/nfe/NFeException.h"
 #include "platform/core/Files.h"
+#include "platform/core/Text.h"
 
 #include <QDateTime>
 
@@ -299,7 +300,8 @@ QString TKitNFeDanfe::ObterArquivoModelo()
     const QString modelo = EhCCe() ? TKitGovUtils::GetValueParam(Params(), "ArquivoRtm")
                            : ExtrairValorTag("tpImp", TextoXml()) == "2" ? modeloPaisagem
                                                                          : modeloRetrato;
-    return modelo.isEmpty() ? modelo : ExpandirCaminho(modelo);
+    // A model of blanks is none, and is not to become the program's folder.
+    return IsBlank(modelo) ? QString() : ExpandirCaminho(modelo);
 }
 
 QString TKitNFeDanfe::PrepararDadosImpressao()

@@ -267,6 +267,8 @@ TEST_F(Danfe, TheParameterTextSetsTheRendererAndTheData)
     danfe.SetParams(JoinLines({"ModeloRetrato=" + retrato, "EmailEmitente=nfe@exemplo.com.br"}));
     EXPECT_ERROR(danfe.AplicarParametros(), "Arquivo RTM não definido.");
     EXPECT_EQ(danfe.Dados().EmailEmitente, "") << "nothing after the model check";
+    danfe.SetParams("ModeloPaisagem=   ");
+    EXPECT_ERROR(danfe.AplicarParametros(), "Arquivo RTM não definido.") << "a model of blanks is none";
     danfe.SetParams("ModeloPaisagem=/nao/existe.rtm");
     EXPECT_ERROR(danfe.AplicarParametros(), "Arquivo RTM \"/nao/existe.rtm\" não encontrado.");
     danfe.SetParams("ModeloPaisagem=" + retrato + "\nImprimirVolume=talvez");
