@@ -161,6 +161,9 @@ QString TKitNFEInterface::ExtrairRetorno(const QString& resposta) const
     const auto documento = XmlDocument::TryParse(resposta);
     if (!documento)
         return resposta;
+    // One list for both manuals, each reply element sought before the body's first child: a status or register
+    // reply of manual 5.0a and a GTIN reply come as their own element rather than in the service's wrapper, which
+    // the readers would only search through for it.
     for (const char* nome : {"retConsStatServ", "retConsReciNFe", "retConsSitNFe", "retEnviNFe", "retInutNFe",
                              "retConsCad", "retConsGTIN"})
         if (const XmlNode retorno = documento->Find(nome))
