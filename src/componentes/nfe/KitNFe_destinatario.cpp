@@ -21,7 +21,7 @@ QString PrimeiroQueExiste(const QStringList& arquivos)
 QString TKitNFe::GerarXMLEnvioDestinatario(const QString& chave, const QString& logEnvLote,
                                            const QString& logConsReciboOuChave, const QString& salvarComo)
 {
-    if (logConsReciboOuChave.isEmpty())
+    if (IsBlank(logConsReciboOuChave))
         Falhar(Falha::Parametro, "Log de consulta de Recibo não informado");
     const TKitNFeXmlDestinatario destinatario = Destinatario();
     return destinatario.Salvar(destinatario.GerarXmlDestinatario(chave, destinatario.LoadLog(logEnvLote),

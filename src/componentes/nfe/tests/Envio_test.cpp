@@ -224,6 +224,8 @@ TEST_F(Envio, ADocumentOrNameOfBlanksIsRefusedAsEmpty)
     EXPECT_ERROR(nfe.VisualizarEPEC(nota, brancos, hora), "Número de Protocolo do EPEC não foi informado");
     EXPECT_ERROR(nfe.VisualizarEPEC(nota, "891240000000001", brancos), "Data Hora do EPEC não foi informado");
     EXPECT_ERROR(nfe.VisualizarEPEC(brancos, "891240000000001", hora), "O XML informado de EPEC está vazio");
+    EXPECT_ERROR(nfe.GerarXMLEnvioDestinatario(QString(44, '1'), {}, brancos, {}),
+                 "Log de consulta de Recibo não informado");
     EXPECT_ERROR(nfe.EnviarNotaDestinatarioAnexos(brancos, brancos),
                  "É necessário informar pelo menos um arquivo para Anexar no Email");
     EXPECT_TRUE(sefaz.Peer().Requests().empty());
