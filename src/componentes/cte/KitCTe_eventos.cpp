@@ -318,13 +318,13 @@ bool TKitCTe::EnviarConhecimentoTomadorAnexos(const QString& aCaminhoXML, const 
         if (!FileExists(arquivo))
             throw EKitCTeCheckParams(Preencher("Arquivo %s não encontrado para anexar ao email.", {arquivo}),
                                      DiretorioLogErro());
-    if (aCaminhoPDF.isEmpty() && aCaminhoXML.isEmpty())
+    if (IsBlank(aCaminhoPDF) && IsBlank(aCaminhoXML))
         throw EKitCTeCheckParams("É necessário informar pelo menos um arquivo para Anexar no Email",
                                  DiretorioLogErro());
     QStringList anexos;
     for (const auto& [arquivo, ausente] : {std::pair{aCaminhoPDF, "Arquivo: [%s] PDF do DACTE não foi encontrado"},
                                            std::pair{aCaminhoXML, "Arquivo: [%s] XML do CTe não foi encontrado"}}) {
-        if (arquivo.isEmpty())
+        if (IsBlank(arquivo))
             continue;
         if (!FileExists(arquivo))
             throw EKitCTeFileNotFoundException(Preencher(ausente, {arquivo}), DiretorioLogErro());

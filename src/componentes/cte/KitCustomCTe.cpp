@@ -253,7 +253,7 @@ void TKitCustomCTe::ValidarXML(const QString& aXml, const QString& aURI, const Q
     if (ValidarEsquemaAntesEnvio && !FileExists(aFileNameXSD))
         throw EKitCTeFileNotFoundException(Preencher("Arquivo de esquema: %s não encontrado.", {aFileNameXSD}),
                                            DiretorioLogErro());
-    if (ValidarEsquemaAntesEnvio && aURI.isEmpty())
+    if (ValidarEsquemaAntesEnvio && IsBlank(aURI))
         throw EKitCTeCheckParams("URI deve ser informado para realizar a validação de Esquema", DiretorioLogErro());
     Validando(aXml, [&](TKitGovUtils& utils) { utils.ValidateSchema(aXml, aURI, aFileNameXSD); });
 }

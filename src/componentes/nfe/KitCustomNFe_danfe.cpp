@@ -289,11 +289,11 @@ void TKitCustomNFe::ImprimirDanfeXmlDiretorio(const QString& diretorioXml, const
 
 void TKitCustomNFe::ValidarParametrosEPEC(const QString& protocolo, const QString& dataHora, const QString& xml) const
 {
-    if (protocolo.isEmpty())
+    if (IsBlank(protocolo))
         throw EKitCheckParams("Número de Protocolo do EPEC não foi informado", DiretorioLogErro());
-    if (dataHora.isEmpty())
+    if (IsBlank(dataHora))
         throw EKitCheckParams("Data Hora do EPEC não foi informado", DiretorioLogErro());
-    if (xml.isEmpty())
+    if (IsBlank(xml))
         throw EKitCheckParams("O XML informado de EPEC está vazio", DiretorioLogErro());
     QString limpo = TextoOuArquivo(xml).remove("\r\n");
     for (const char* declaracao : {"<?xml version=\"1.0\"?>", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",

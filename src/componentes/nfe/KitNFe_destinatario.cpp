@@ -21,7 +21,7 @@ QString PrimeiroQueExiste(const QStringList& arquivos)
 QString TKitNFe::GerarXMLEnvioDestinatario(const QString& chave, const QString& logEnvLote,
                                            const QString& logConsReciboOuChave, const QString& salvarComo)
 {
-    if (logConsReciboOuChave.isEmpty())
+    if (IsBlank(logConsReciboOuChave))
         Falhar(Falha::Parametro, "Log de consulta de Recibo não informado");
     const TKitNFeXmlDestinatario destinatario = Destinatario();
     return destinatario.Salvar(destinatario.GerarXmlDestinatario(chave, destinatario.LoadLog(logEnvLote),
@@ -121,13 +121,13 @@ void TKitNFe::EnviarNotaDestinatarioAnexos(const QString& arquivoPDF, const QStr
         if (!FileExists(arquivo))
             throw EKitNFeCheckParams(Preencher("Arquivo %s não encontrado para anexar ao email.", {arquivo}),
                                      DiretorioLogErro());
-    if (arquivoPDF.isEmpty() && arquivoXML.isEmpty())
+    if (IsBlank(arquivoPDF) && IsBlank(arquivoXML))
         Falhar(Falha::Parametro, "É necessário informar pelo menos um arquivo para Anexar no Email");
 
     QStringList anexos;
     for (const auto& [arquivo, ausente] : {std::pair{arquivoPDF, "Arquivo: [%s] PDF da danfe não foi encontrado"},
                                            std::pair{arquivoXML, "Arquivo: [%s] XML da NFe não foi encontrado"}}) {
-        if (arquivo.isEmpty())
+        if (IsBlank(arquivo))
             continue;
         if (!FileExists(arquivo))
             Falhar(Falha::ArquivoAusente, Preencher(ausente, {arquivo}));

@@ -25,7 +25,7 @@ void DefinirNoGrupo(QString& conteudo, const QString& tag, const QString& valor)
 QString TKitNFe::AssinarNota(const QString& xml)
 {
     const QString logErro = DiretorioLogErro();
-    if (xml.isEmpty())
+    if (IsBlank(xml))
         throw EKitSignatureException("XML informado está vazio ou inválido", logErro);
     const QStringList notas = ExtrairElementos(
         "infNFe", TKitGovUtils::Escape(TKitGovUtils::DynamicRemoveAccents(xml, CaracteresRemoverAcentos)));
@@ -109,7 +109,7 @@ void TKitNFe::ValidarTipoEmissao(const QString& nota) const
 
 void TKitNFe::ValidarTamanhoArquivoEnvio(const QString& loteNotas) const
 {
-    if (loteNotas.isEmpty())
+    if (IsBlank(loteNotas))
         throw EKitNFeMaxSizeException("O Lote de NFes informado está vazio", DiretorioLogErro());
     if (const double tamanho = loteNotas.size() / 1000.0; tamanho > MaxSizeLoteEnvio)
         throw EKitNFeMaxSizeException(Preencher("O Lote de NFes possui %s KB ultrapassando o limite de %s KB.",

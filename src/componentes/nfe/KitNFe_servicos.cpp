@@ -70,7 +70,7 @@ QString TKitNFe::CalculaChaveNFe(const QString& emissao, const QString& codigoUF
 
 QString TKitNFe::CalcularCodigoBarrasNFeOffline(const QString& xml) const
 {
-    if (xml.isEmpty())
+    if (IsBlank(xml))
         throw EKitNFeReportException("XML informado para o cálculo do código de barras está vazio.",
                                      DiretorioLogErro());
     return CodigoBarrasContingencia(TextoOuArquivo(xml), DiretorioLogErro());

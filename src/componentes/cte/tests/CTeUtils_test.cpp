@@ -159,7 +159,8 @@ TEST(CTeUtils, TurnsTextsEntitiesAndDates)
         EXPECT_EQ(XsdDateTimeParaDateTime("2021-03-15T10:20:30." + fracao, ""),
                   EncodeDate(2021, 3, 15) + EncodeTime(10, 20, 30, milissegundos))
             << fracao.toStdString();
-    EXPECT_ERROR(XsdDateTimeParaDateTime("", ""), "Data esta vazia!");
+    for (const QString& vazia : {QString(), QString(" \t ")})
+        EXPECT_ERROR(XsdDateTimeParaDateTime(vazia, ""), "Data esta vazia!");
     EXPECT_ERROR(XsdDateTimeParaDateTime("2021-13-45", ""), "xsdDateTime não está no formato");
 
     EXPECT_EQ(DividirTexto("a;;b", ";"), (QStringList{"a", "", "b"}));

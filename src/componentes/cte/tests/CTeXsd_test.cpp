@@ -189,6 +189,9 @@ TEST(CTeXsd, RefusesTx2TextsItCannotPlace)
                   "outro.Insert=INCLUIROUTRO\r\n[a]\r\nx=a/x\r\ny=a/g/y\r\n",
                   Encoding::Utf8);
     TKitXSDDatasetCTe doc(nullptr, TestPath("m.txt"), "XML", true);
+    // A text of blanks is no text.
+    EXPECT_ERROR(doc.LoadFromTx2Content(" \r\n "), "Conteúdo TX2 não informado.");
+    EXPECT_ERROR(doc.LoadFromXMLContent(" \r\n "), "XML não informado.");
     EXPECT_ERROR(doc.LoadFromTx2Content("x=1\r\ny=2\r\n"), "Nenhum comando");
     try {
         doc.LoadFromTx2Content("INCLUIR\r\nz=1\r\n");
@@ -266,6 +269,7 @@ TEST(CTeXsd, HandlesNumberRecordsAndADetailMakesItsMaster)
     TKitXSDDatasetCTe doc;
     doc.SetXsdFile(xsd);
     EXPECT_ERROR(doc.SetMappingFileName(TestPath("m.txt")), "Propriedade ConfigSection não configurada.");
+    EXPECT_ERROR(doc.SetConfigSection("   "), "Propriedade ConfigSection não configurada.");
     doc.SetConfigSection("XML"); // a section that the file does not have changes nothing
     doc.SetMappingFileName(TestPath("m.txt"));
     doc.XSDElementName = "a";

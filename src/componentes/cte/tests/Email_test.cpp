@@ -56,8 +56,9 @@ TEST_F(EmailTomador, TheConsoleSendsTheXmlAndThePdfAndLearnsOfARefusalByTheResul
     EXPECT_FALSE(cte.EnviarConhecimentoTomadorAnexos(xml, pdf));
     EXPECT_EQ(smtp.Received().size(), 1u);
 
-    EXPECT_ERROR(cte.EnviarConhecimentoTomadorAnexos({}, {}),
-                 "É necessário informar pelo menos um arquivo para Anexar no Email");
+    for (const QString& nenhum : {QString(), QString("  \r\n ")})
+        EXPECT_ERROR(cte.EnviarConhecimentoTomadorAnexos(nenhum, nenhum),
+                     "É necessário informar pelo menos um arquivo para Anexar no Email");
     EXPECT_ERROR(cte.EnviarConhecimentoTomadorAnexos(xml, pdf, xml + "," + TestPath("outro.pdf")),
                  "não encontrado para anexar ao email.");
     EXPECT_ERROR(cte.EnviarConhecimentoTomadorAnexos(TestPath("nada.xml"), {}), "XML do CTe não foi encontrado");

@@ -402,8 +402,9 @@ TEST(KitCTe, ValidatesOnlyWhenAskedAndNamesACommandWithoutASchema)
     }
     EXPECT_ERROR(cte.ValidarXML(pedido, "http://www.portalfiscal.inf.br/cte", esquemas + "nada.xsd"),
                  "Arquivo de esquema: " + esquemas + "nada.xsd não encontrado.");
-    EXPECT_ERROR(cte.ValidarXML(pedido, {}, esquemas + "4.00/consStatServCTe_v4.00.xsd"),
-                 "URI deve ser informado para realizar a validação de Esquema");
+    for (const QString& uri : {QString(), QString("   ")})
+        EXPECT_ERROR(cte.ValidarXML(pedido, uri, esquemas + "4.00/consStatServCTe_v4.00.xsd"),
+                     "URI deve ser informado para realizar a validação de Esquema");
     EXPECT_ERROR_AS(cte.ValidarXML(pedido, esquemas + "nenhuma"), EKitCTeSchemaNotFoundException,
                     "Invalid Schema Folder " + esquemas + "nenhuma. Directory doesn´t exist.");
 }

@@ -3,6 +3,7 @@
 #include "componentes/kit/KitGovUtils.h"
 #include "platform/core/Files.h"
 #include "platform/core/IniFile.h"
+#include "platform/core/Text.h"
 
 #include <QRegularExpression>
 
@@ -44,7 +45,7 @@ TKitXsdFacade::~TKitXsdFacade()
 
 void TKitXsdFacade::LoadConfig()
 {
-    if (configSection.isEmpty())
+    if (IsBlank(configSection))
         Engine().Raise(Falha::Geral, "Propriedade ConfigSection não configurada.");
     if (MappingFileName().isEmpty() || !FileExists(MappingFileName()))
         return;
@@ -133,7 +134,7 @@ void TKitXsdFacade::LoadFromTx2(const QString& tx2FileName)
 
 void TKitXsdFacade::LoadFromTx2Content(const QString& aTx2Content)
 {
-    if (aTx2Content.isEmpty())
+    if (IsBlank(aTx2Content))
         Engine().Raise(Falha::Geral, "Conteúdo TX2 não informado.");
     SetFileType(ftTx2);
     fileContent = aTx2Content;
@@ -153,7 +154,7 @@ void TKitXsdFacade::LoadFromXMLFile(const QString& xmlFileName)
 
 void TKitXsdFacade::LoadFromXMLContent(const QString& xml)
 {
-    if (xml.isEmpty())
+    if (IsBlank(xml))
         Engine().Raise(Falha::Geral, "XML não informado.");
     SetFileType(ftXml);
     fileContent = xml;

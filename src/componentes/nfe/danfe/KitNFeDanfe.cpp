@@ -309,13 +309,13 @@ QString TKitNFeDanfe::PrepararDadosImpressao()
     const QString xml = XML();
     QList<TKitReportDataSet*> fontes;
     if (EhCCe()) {
-        if (xml.isEmpty())
+        if (IsBlank(xml))
             throw EKitCCeReportException("XML para impressão da CCe está vazio.", DiretorioLogErro);
         dadosCCe.Xml = xml;
         dadosCCe.PopulaDataSet();
         fontes << &dadosCCe.Dados;
     } else if (EhCancelamento()) {
-        if (xml.isEmpty())
+        if (IsBlank(xml))
             throw EKitNFeReportNotFoundException("XML para impressão da Canc está vazio.", DiretorioLogErro);
         dadosCanc.Xml = xml;
         dadosCanc.PopulaDataSet();
@@ -325,7 +325,7 @@ QString TKitNFeDanfe::PrepararDadosImpressao()
         dadosResumo.PopulaDataSet();
         fontes << &dadosResumo.Dados;
     } else {
-        if (xml.isEmpty())
+        if (IsBlank(xml))
             throw EKitNFeReportException("XML para impressão da Danfe está vazio.", DiretorioLogErro);
         dados->Xml = TextoXml();
         dados->PopulaDataSet();

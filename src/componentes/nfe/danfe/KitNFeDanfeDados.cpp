@@ -5,6 +5,7 @@
 #include "componentes/kit/KitTexto.h"
 #include "componentes/nfe/NFeException.h"
 #include "componentes/nfe/NFeUtils.h"
+#include "platform/core/Text.h"
 
 using namespace danfe;
 
@@ -349,7 +350,7 @@ void TKitNFeDanfeDados::PopulaDataSet()
 
 QString TKitNFeDanfeDados::CalcularCodigoBarrasContingencia()
 {
-    if (Xml.isEmpty())
+    if (IsBlank(Xml))
         throw EKitNFeReportException("XML informado para o cálculo do código de barras está vazio.", DiretorioLogErro);
     PopulaDataSet();
     return Dados["CodBarraDadosNFe"];

@@ -155,7 +155,7 @@ QString TKitNFeEventos::MontarXmlCCe(const QString& chave, const QString& textoC
     regras.Chave(chave);
     regras.Orgao(orgao, Orgaos::Estados);
     regras.Emissor(CNPJ);
-    regras.Exigir(!textoCorrecao.isEmpty(), "Favor preencher o Texto de Correção");
+    regras.Exigir(!IsBlank(textoCorrecao), "Favor preencher o Texto de Correção");
     regras.Exigir(textoCorrecao.size() >= 15, "O Texto de Correção deve ter no mínimo 15 Caracteres");
     regras.Sequencia(sequencia, 20);
     regras.DataHora(dataHora);
@@ -226,7 +226,7 @@ QString TKitNFeEventos::ConferirCancelamento(const QString& idLote, const QStrin
 {
     const Regras regras{DiretorioLogErro};
     regras.Comum(fuso, dataHora, chave);
-    regras.Exigir<EKitNFeEventosNumeroProtException>(!protocolo.isEmpty(), "Código do Protocolo não pode ser vazio.");
+    regras.Exigir<EKitNFeEventosNumeroProtException>(!IsBlank(protocolo), "Código do Protocolo não pode ser vazio.");
     GarantirPasta(DiretorioLogErro);
     return Trim(idLote).isEmpty() ? "1" : idLote;
 }

@@ -423,6 +423,22 @@ TEST_F(Danfe, APreviewOfAnUnsentNoteNeedsNoProtocol)
     EXPECT_ERROR(nfe.EditarModeloDanfe("1", Amostra("nfe-3-items.xml")), "designer de relatórios");
 }
 
+// A note given as blanks is no note: it is refused as an empty one before any data is read from it.
+TEST_F(Danfe, ANoteOfBlanksIsRefusedAsEmpty)
+{
+    const QString brancos = "  \r\n ";
+    TKitNFeDanfe danfe;
+    danfe.SetXML(brancos);
+    danfe.SetParams(JoinLines(
+        {"ModeloRetrato=" + nfe.DiretorioTemplates() + "Danfe/Retrato.rtm", "SalvarComo=" + TestPath("brancos.pdf")}));
+    EXPECT_ERROR(danfe.Exportar(), "XML para impressão da Danfe está vazio.");
+
+    TKitNFeDanfeDados dados;
+    dados.Xml = brancos;
+    EXPECT_ERROR(dados.CalcularCodigoBarrasContingencia(),
+                 "XML informado para o cálculo do código de barras está vazio.");
+}
+
 TEST_F(Danfe, AnEpecDanfeNeedsItsProtocolTimeAndNote)
 {
     const QString nota = TKitGovUtils::LoadFromFile(Amostra("nfe-3-items.xml"));

@@ -211,6 +211,26 @@ TEST_F(Envio, RefusesBeforeAnythingLeavesTheMachine)
     EXPECT_TRUE(sefaz.Peer().Requests().empty());
 }
 
+// A document, a protocol or a file name given as blanks is refused as not given, before anything is done with it.
+TEST_F(Envio, ADocumentOrNameOfBlanksIsRefusedAsEmpty)
+{
+    const QString brancos = "  \r\n ";
+    const QString nota = nfe.ConverterLoteParaXml(NotaTx2(1));
+    const QString hora = "2024-05-02T10:00:00-03:00";
+    EXPECT_ERROR(nfe.AssinarNota(brancos), "XML informado está vazio ou inválido");
+    EXPECT_ERROR(nfe.ValidarTamanhoArquivoEnvio(brancos), "O Lote de NFes informado está vazio");
+    EXPECT_ERROR(nfe.CalcularCodigoBarrasNFeOffline(brancos),
+                 "XML informado para o cálculo do código de barras está vazio.");
+    EXPECT_ERROR(nfe.VisualizarEPEC(nota, brancos, hora), "Número de Protocolo do EPEC não foi informado");
+    EXPECT_ERROR(nfe.VisualizarEPEC(nota, "891240000000001", brancos), "Data Hora do EPEC não foi informado");
+    EXPECT_ERROR(nfe.VisualizarEPEC(brancos, "891240000000001", hora), "O XML informado de EPEC está vazio");
+    EXPECT_ERROR(nfe.GerarXMLEnvioDestinatario(QString(44, '1'), {}, brancos, {}),
+                 "Log de consulta de Recibo não informado");
+    EXPECT_ERROR(nfe.EnviarNotaDestinatarioAnexos(brancos, brancos),
+                 "É necessário informar pelo menos um arquivo para Anexar no Email");
+    EXPECT_TRUE(sefaz.Peer().Requests().empty());
+}
+
 TEST_F(Envio, AnUnusableCertificateOrAnUntrustedServerIsAClearError)
 {
     EXPECT_CONTAINS(nfe.NomeCertificado(), "CN=EMITENTE:" + CnpjDoEmitente);

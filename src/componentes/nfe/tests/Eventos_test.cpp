@@ -288,6 +288,8 @@ TEST_F(Eventos, RefusesBadArgumentsBeforeAnythingIsSent)
         EXPECT_ERROR(cce(chave, "35", 1, fuso, "1"), "Fuso Horario do evento inválido");
     EXPECT_ERROR(cce(chave, "35", 1, "+03:00", "Lóte"), "Numero do Lote não pode conter acentos: Lóte");
     EXPECT_ERROR(nfe.EnviarCCe(chave, "Curto demais.", Agora, "35", "1", 1, ""), "no mínimo 15 Caracteres");
+    EXPECT_ERROR(nfe.EnviarCCe(chave, QString(20, ' '), Agora, "35", "1", 1, ""),
+                 "Favor preencher o Texto de Correção");
     EXPECT_ERROR(Comprovante("J", "12345678"), "Nome do assinante deve ser de 2 a 60.");
     EXPECT_ERROR(nfe.CancelarInsucessoEntrega("1", chave, Protocolo, "91", "35", "1.0", Agora, "", 1),
                  "Código do Órgão incorreto.");
@@ -297,8 +299,9 @@ TEST_F(Eventos, RefusesBadArgumentsBeforeAnythingIsSent)
     const QString contingencia = chave.left(34) + "9" + chave.mid(35);
     EXPECT_ERROR(nfe.CancelarNFeEvento(contingencia, Protocolo, "Pedido cancelado pelo cliente", Agora, 1, "", "1"),
                  "com código de tpEmis inválido");
-    EXPECT_ERROR(nfe.CancelarNFeEvento(chave, "", "Pedido cancelado pelo cliente", Agora, 1, "", "1"),
-                 "Código do Protocolo não pode ser vazio.");
+    for (const QString& protocolo : {QString(), QString("   ")})
+        EXPECT_ERROR(nfe.CancelarNFeEvento(chave, protocolo, "Pedido cancelado pelo cliente", Agora, 1, "", "1"),
+                     "Código do Protocolo não pode ser vazio.");
     EXPECT_ERROR(nfe.EnviarManifestacaoDestinatario(4, chave, "11444777000161", " curta ", Agora, 1, "", ""),
                  "no mínimo 15 caracteres.");
     EXPECT_ERROR(nfe.EnviarManifestacaoDestinatario(1, chave, "11444777000160", "", Agora, 1, "", ""),
