@@ -176,6 +176,8 @@ SELECT TO_CHAR((SELECT COUNT(*) FROM TALVO_MAT.ITEM_NOTA_SAIDA I2
  ORDER BY I.SEQUENCIAL_ITEM_NOTA_SAIDA
 
 -- name: Q_ParteNFe
+-- A payment by boleto or without payment has no card group, so no card tax number: an intermediary is named in its
+-- own group. The payer's tax number and state that the boleto's bank agency would give are not in its register.
 SELECT DECODE(COUNT(T.SEQUENCIAL_TITULO_RECEBER), 0, '90', '15') TPAG_YA02,
        DECODE(COUNT(T.SEQUENCIAL_TITULO_RECEBER), 0, '0.00', TO_CHAR(MAX(N.VALOR_TOTAL), 'FM999999999990.00')) VPAG_YA03,
        MAX(F.ID_NOTA_FISCAL) chave
