@@ -90,7 +90,9 @@ void ImprimeParcela(Impressao& i)
 
 /// The rows of a page: 20 counted, a discount and an observation counting two; a new page starts when the page is
 /// full and another row follows. An invoice of 20 rows or fewer is one page whatever its rows count: its discount or
-/// observation still fits above the totals.
+/// observation still fits above the totals. The page count (the rows by 20) is no limit to the breaks: where the
+/// discounts and observations fill more pages than it counts, a further "A TRANSPORTAR" on the same page would put
+/// the rows that follow over the totals, so such a page breaks like the others.
 void ImprimeItens(Impressao& i, const Formulario& f)
 {
     TQuery& itens = i.Form().Q_Item_Nota_Orlesca;

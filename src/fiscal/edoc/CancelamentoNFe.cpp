@@ -274,7 +274,8 @@ void cancelarNFe(TF_eDoc& console, CaminhoCancelamento& caminho, int id)
         console.exibirLog("Recebendo Retorno...");
         const RespostaCancelamento resposta = caminho.Cancelar(DadosCancelamentoNFe.justificativa);
         if (resposta.retorno.situacao != "C") {
-            // The note stays in processing until a resolve reads what the authority holds.
+            // The note stays in processing until a resolve reads what the authority holds. The server's reason
+            // goes in red, as every refusal of the console's log does: in green it would read as a cancellation.
             banco.Rollback();
             console.exibirLog("", Color::Green);
             console.exibirLog(resposta.mensagem, Color::Red);

@@ -150,6 +150,8 @@ void montarItensTx2NFe(QStringList& lista, int id_nota, int empresa, const Conte
         adicionarCamposTx2(lista, item);
         gerarTx2DeclaracaoImportacao(lista, item["CHAVE"]);
         gerarTx2CreditoPresumido(lista, item["CHAVE"], vigencia);
+        // An item's export fields are its indirect exports' and its drawback's, which its detExport groups carry:
+        // written once more straight into the item, the layout would have them twice.
         gerarTx2ExportacaoItem(lista, item["CHAVE"]);
         gerarTx2OrigemCombustivel(lista, item["CHAVE"]);
         lista << "SALVARITEM";

@@ -22,6 +22,9 @@ void TF_eDoc::btnComprovanteClick()
             geraDocSemValidadeFiscal(static_cast<int>(nota["ID_NOTA_FISCAL"].AsInteger())) == 0)
             recusados << nota["NUMERO_DOCUMENTO"].AsString();
     }
+    // The reports print from the whole selection, so with a refused note nothing is printed: the warning names the
+    // refused ones and does not go on to say that the others were printed. A failure of the reports is told in the
+    // log by the toolbar's handler rather than swallowed, which would leave the user without paper and without a word.
     if (!recusados.isEmpty()) {
         Warn("Os Documentos " + recusados.join(", ") +
              " não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");

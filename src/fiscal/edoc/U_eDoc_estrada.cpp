@@ -46,6 +46,8 @@ void EstradaComum::Enviar(TQuery& selecao)
 {
     if (!validarSelecaoNFe(selecao, 'E'))
         return;
+    // Refused before the log is cleared and before the steps that follow a send: with nothing sent, the boletos,
+    // the pallet voucher and the trip monitoring would act on notes still in typing.
     if (console.TabSheetOrdemCompra.IsCurrent() && selecaoMisturaEntradaESaida()) {
         ShowError("Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!");
         return;

@@ -97,6 +97,8 @@ void TF_eDoc::imprimirNFe()
             } catch (const EAbort&) {
                 throw;
             } catch (const std::exception& erro) {
+                // A DANFE that cannot be fetched ends the print with its reason in the log, not silently: the user
+                // would otherwise be left waiting at the printer for a page that never comes.
                 throw Exception(" Falha ao obter a DANFE da NFe!\r" + QString::fromUtf8(erro.what()));
             }
             danfes << arquivo;

@@ -106,13 +106,20 @@ void TF_eDoc::AtualizaCupom(const QString& comando, const NamedValues& valores, 
 
 void TF_eDoc::AtualizarCupomAutorizado(const TRetornoManager& retorno)
 {
-    const auto data = TryStrToDateTime(retorno.dataAutorizacao);
+    const QString prefixo = "Ocorreu o seguinte erro ao atualizar a NFCe com autorizada: ";
+    // Only a date that the server left out is now; one that cannot be read leaves the coupon as it was, and says so.
+    TDateTime data;
+    try {
+        data = IsBlank(retorno.dataAutorizacao) ? Now() : StrToDateTime(retorno.dataAutorizacao);
+    } catch (const std::exception& erro) {
+        throw Exception(prefixo + Mensagem(erro));
+    }
     AtualizaCupom(sql::CupomAutorizado,
                   {{"PROTOCOLO", retorno.protocolo},
-                   {"DATA_AUTORIZACAO", data ? *data : Now()},
+                   {"DATA_AUTORIZACAO", data},
                    {"CHAVE", retorno.chaveAcesso},
                    {"ID_CUPOM", retorno.id_documento}},
-                  "Ocorreu o seguinte erro ao atualizar a NFCe com autorizada: ");
+                  prefixo);
 }
 
 void TF_eDoc::AtualizarCupomDenegado(double id_cupom)

@@ -116,7 +116,8 @@ void TF_eDoc::imprimirNotaLayout(TQuery& selecao)
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& erro) {
-        // The invoices printed and marked before stay so; this one is still to be printed.
+        // The invoices printed and marked before stay so; this one is still to be printed. Its reason is shown,
+        // where the run used to stop without a word: a printed invoice left in typing must be seen to be voided.
         ShowError(QString::fromUtf8(erro.what()));
     }
 }

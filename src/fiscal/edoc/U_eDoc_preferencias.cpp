@@ -60,6 +60,7 @@ void TF_eDoc::ComboBoxImpressorasCloseUp()
 
 void TF_eDoc::gravarPreferenciasImpressao()
 {
+    // A user who is no employee has no entity to keep a preference under: a row without one would be nobody's.
     if (!Q_UsuarioPreferencias.Active() || entidadeUsuario.IsNull())
         return;
     if (!Q_UsuarioPreferencias.Editing()) {

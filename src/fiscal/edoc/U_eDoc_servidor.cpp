@@ -172,6 +172,8 @@ private:
                     servidor().validaException(servidor().Post(QString(Raiz) + "nfe/resolve", {{"chaveNota", chave}}));
                 } catch (const std::exception& erro) {
                     const QString texto = QString::fromUtf8(erro.what());
+                    // Typing first: a note that holds its authorisation is refused there, before the server is
+                    // told to forget it.
                     setarSituacaoNFeDigitacao(id);
                     // The server keeps no copy of a note it does not know or cannot sign.
                     if (!texto.contains("EKitManNFeHandleNotFoundException") &&

@@ -273,6 +273,8 @@ void TF_eDoc::ajustarBotoesAba()
                {&btnEncerra, &btnCertificados});
         // The load list's documents are its NF-e: their print is the DANFE, not a manifest's DAMDFE.
         LblDanfeDacte.SetCaption("DANFE");
+        // The connection is the company's of the load list under the cursor: without one there is nothing to
+        // configure it for, and the modes stay as they were.
         if (!Q_Romaneio.Active() || Q_Romaneio.IsEmpty())
             return;
         configurarParametrosEdoc();

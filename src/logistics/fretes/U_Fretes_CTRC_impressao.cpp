@@ -315,6 +315,8 @@ void TF_Fretes_CTRC::B_ImprimeManifestoClick()
             novaPagina = true;
         }
     }
+    // A last row that filled its page has had its footer at the break: a page of a footer alone, without header or
+    // rows, would only waste a form.
     if (!novaPagina)
         rodape();
 }

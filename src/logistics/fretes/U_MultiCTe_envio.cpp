@@ -178,7 +178,7 @@ std::unique_ptr<wire::Object> TF_MultiCTe::CargaDaNota(bool ultima)
     TDataSet& nota = Q_NotasFiscais;
     GeraDestinatario(carga.Make_Destinatario());
     carga.Make_Filial().Set_CodigoIntegracao(Texto(Q_DadosAPI, "CODIGO_FILIAL_INTEG_MULTI_CTE"));
-    if (!Texto(nota, "NOME_MOTORISTA").isEmpty())
+    if (!IsBlank(Texto(nota, "NOME_MOTORISTA")))
         carga.Add_Motoristas().Set_CPF(Texto(nota, "CPF_MOTORISTA"));
     carga.Set_NumeroCarga(Texto(nota, "SEQUENCIAL_ROMANEIO"))
         .Set_NumeroPedidoEmbarcador(Texto(nota, "SEQUENCIAL_PEDIDO"))

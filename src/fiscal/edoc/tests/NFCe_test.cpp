@@ -239,6 +239,43 @@ TEST_F(NFCe, APendingCouponIsResolvedAndTheResendReconcilesWithTheServer)
     EXPECT_EQ(Pedidos("/nfce/envia"), 1);
 }
 
+TEST_F(NFCe, AnAuthorisationDateLeftOutIsNowAndOneThatCannotBeReadLeavesTheCouponAsItWas)
+{
+    Sql("UPDATE TALVO_PDV.CUPOM SET SITUACAO = 'P', DATA_AUTORIZACAO = NULL WHERE ID_CUPOM = 1001");
+    const auto guarda = qScopeGuard([] { Clock::Release(); });
+    const TDateTime agora = EncodeDate(2026, 3, 5) + EncodeTime(9, 30);
+    Clock::Set(agora);
+    TRetornoManager retorno;
+    retorno.id_documento = 1001;
+    retorno.protocolo = "135260000000001";
+    retorno.chaveAcesso = Chave();
+    const auto autorizacao = [] {
+        return SelectValue("SELECT DATA_AUTORIZACAO FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001");
+    };
+
+    retorno.dataAutorizacao = "31/02/2026 10:00:00";
+    try {
+        console->AtualizarCupomAutorizado(retorno);
+        ADD_FAILURE() << "an unreadable date was taken";
+    } catch (const Exception& erro) {
+        EXPECT_TRUE(
+            QString::fromUtf8(erro.what()).startsWith("Ocorreu o seguinte erro ao atualizar a NFCe com autorizada: "))
+            << erro.what();
+    }
+    EXPECT_EQ(Situacao(), "P");
+    EXPECT_TRUE(autorizacao().IsNull());
+
+    for (const auto& [texto, data] :
+         {std::pair{QString("04/03/2026 18:01:02"), EncodeDate(2026, 3, 4) + EncodeTime(18, 1, 2)},
+          std::pair{QString("   "), agora}, std::pair{QString(), agora}}) {
+        Sql("UPDATE TALVO_PDV.CUPOM SET SITUACAO = 'P', DATA_AUTORIZACAO = NULL WHERE ID_CUPOM = 1001");
+        retorno.dataAutorizacao = texto;
+        console->AtualizarCupomAutorizado(retorno);
+        EXPECT_EQ(Situacao(), "A") << texto.toStdString();
+        EXPECT_EQ(autorizacao().AsDateTime(), data) << texto.toStdString();
+    }
+}
+
 TEST_F(NFCe, TheResendSendsACouponTheServerDoesNotKnowAndAnnulsAnIgnoredOne)
 {
     Sql("UPDATE TALVO_PDV.CUPOM SET SITUACAO = 'P' WHERE ID_CUPOM = 1001");

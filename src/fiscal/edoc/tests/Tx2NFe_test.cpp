@@ -274,16 +274,18 @@ TEST_F(Tx2NFe, ReferencesExportsAndACardSoldThroughAnIntermediaryConvertToANoteT
                            "SALVARPARTE=ExportInd", "SALVARPARTE=detExport"}));
     EXPECT_EQ(depois("NITEM_H02=2").filter(QRegularExpression("detExport|nDraw")),
               (QStringList{"INCLUIRPARTE=detExport", "nDraw_I51=20260001234", "SALVARPARTE=detExport"}));
-    EXPECT_EQ(depois("INCLUIRPARTE=YA").mid(0, 13),
+    // The company receives the card's payment, which the technical note of 2023 has the group name.
+    EXPECT_EQ(depois("INCLUIRPARTE=YA").mid(0, 14),
               (QStringList{"INCLUIRPARTE=YA", "TPAG_YA02=03", "VPAG_YA03=13084.66", "TPINTEGRA_YA04A=1",
-                           "CNPJ_YA05=15436940000103", "TBAND_YA06=01", "CAUT_YA07=V7788", "VTROCO_YA09=0.00",
-                           "SALVARPARTE=YA", "INCLUIRPARTE=YB", "CNPJ_YB02=15436940000103",
-                           "IDCADINTTRAN_YB03=FRIGOJATOBA", "SALVARPARTE=YB"}));
+                           "CNPJ_YA05=15436940000103", "TBAND_YA06=01", "CAUT_YA07=V7788",
+                           "CNPJRECEB_YA07A=48217365000107", "VTROCO_YA09=0.00", "SALVARPARTE=YA", "INCLUIRPARTE=YB",
+                           "CNPJ_YB02=15436940000103", "IDCADINTTRAN_YB03=FRIGOJATOBA", "SALVARPARTE=YB"}));
 
     const QString xml = Convertido(textoParaConversor(linhas));
     for (const QString& trecho : QStringList{
              "<NFref><refNFe>" + devolvida + "</refNFe></NFref>", "<detExport><nDraw>20260001234</nDraw></detExport>",
-             "<infIntermed><CNPJ>15436940000103</CNPJ><idCadIntTran>FRIGOJATOBA</idCadIntTran>"})
+             "<infIntermed><CNPJ>15436940000103</CNPJ><idCadIntTran>FRIGOJATOBA</idCadIntTran>",
+             "<CNPJReceb>48217365000107</CNPJReceb>"})
         EXPECT_TRUE(xml.contains(trecho)) << trecho.toStdString();
 }
 

@@ -314,6 +314,24 @@ TEST_F(MultiCTeEnvio, ALoadWithoutATractorTravelsWithoutVehicles)
     EXPECT_TRUE(pedido.contains("<Produto "));
 }
 
+// The driver goes with the load by the name of his entity: a name of blanks is none, as no driver is.
+TEST_F(MultiCTeEnvio, ADriverWhoseNameIsBlanksIsNoDriverOfTheLoad)
+{
+    Nota(9001, 5120, "A");
+    Itens(9001);
+    auto& form = Tela();
+    const QString entidade = "(SELECT ID_ENTIDADE FROM TALVO_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 11)";
+    for (const auto& [nome, motorista] : {std::pair{QString("'   '"), false}, std::pair{QString("NULL"), false},
+                                          std::pair{QString("'Helena Prado Martins'"), true}}) {
+        Sql("UPDATE TALVO_VEN.ENTIDADE SET NOME = " + nome + " WHERE ID_ENTIDADE = " + entidade);
+        user.Click(form.B_Localiza);
+        user.Click(form.btnEnviarNFe);
+        const QString pedido = Pedidos("AdicionarCarga").back().Text();
+        EXPECT_EQ(pedido.contains("<Motoristas"), motorista) << nome.toStdString();
+        EXPECT_EQ(pedido.contains("31840276517"), motorista) << nome.toStdString();
+    }
+}
+
 // The screen is refreshed after every send, whatever happened; a refresh that fails is an error the user reads.
 TEST_F(MultiCTeEnvio, ARefreshThatFailsAfterTheSendIsReported)
 {

@@ -8,6 +8,7 @@
 #include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
 
+#include "frame/dialogs/U_PesquisaGlobal.h"
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
 
@@ -118,6 +119,28 @@ TEST_F(FreteCTRC, AStandardObservationOfBlanksIsNoneAndLeavesTheMemoAsItWas)
         user.Expect("Observação não cadastrada");
         user.Press(gerar.Memo1, Qt::Key_F8);
         EXPECT_EQ(gerar.Memo1.Text(), "CARGA REFRIGERADA");
+        user.Close(gerar);
+    });
+    user.Click(notas.b_Exportacao_Frete);
+}
+
+// The carrier look-up searches the name as its mode says: ending with a word is not containing it.
+TEST_F(FreteCTRC, TheCarrierLookupSearchesTheNameInTheModeChosen)
+{
+    auto& notas = Notas();
+    user.PickRows(notas.DBGrid1, {{"SEQUENCIAL_PEDIDO", 7}});
+    user.ExpectModal<TF_GerarFrete>([&](TF_GerarFrete& gerar) {
+        user.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& lookup) {
+            user.Pick(lookup.RG_Modo, "Terminado por");
+            user.Type(lookup.E_Pesquisa, "rota\n");
+            EXPECT_EQ(lookup.Query.RecordCount(), 0);
+            user.Type(lookup.E_Pesquisa, "ltda\n");
+            EXPECT_EQ(lookup.Query.RecordCount(), 1);
+            user.Click(lookup.B_OK);
+        });
+        user.Click(gerar.B_Transportadora);
+        EXPECT_EQ(gerar.E_Transportadora.Text(), "301");
+        EXPECT_EQ(gerar.L_Transportadora.Caption(), "Transportes Rota Fria Ltda");
         user.Close(gerar);
     });
     user.Click(notas.b_Exportacao_Frete);
