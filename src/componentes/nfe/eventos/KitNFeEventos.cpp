@@ -155,7 +155,7 @@ QString TKitNFeEventos::MontarXmlCCe(const QString& chave, const QString& textoC
     regras.Chave(chave);
     regras.Orgao(orgao, Orgaos::Estados);
     regras.Emissor(CNPJ);
-    regras.Exigir(!textoCorrecao.isEmpty(), "Favor preencher o Texto de Correção");
+    regras.Exigir(!IsBlank(textoCorrecao), "Favor preencher o Texto de Correção");
     regras.Exigir(textoCorrecao.size() >= 15, "O Texto de Correção deve ter no mínimo 15 Caracteres");
     regras.Sequencia(sequencia, 20);
     regras.DataHora(dataHora);
@@ -226,7 +226,7 @@ QString TKitNFeEventos::ConferirCancelamento(const QString& idLote, const QStrin
 {
     const Regras regras{DiretorioLogErro};
     regras.Comum(fuso, dataHora, chave);
-    regras.Exigir<EKitNFeEventosNumeroProtException>(!protocolo.isEmpty(), "Código do Protocolo não pode ser vazio.");
+    regras.Exigir<EKitNFeEventosNumeroProtException>(!IsBlank(protocolo), "Código do Protocolo não pode ser vazio.");
     GarantirPasta(DiretorioLogErro);
     return Trim(idLote).isEmpty() ? "1" : idLote;
 }
@@ -335,9 +335,12 @@ QString TKitNFeEventos::EnviarPedidoProrrogacao(const QString& idLote, const QSt
     const QString dica = "favor adicione utilizando o método: AdicionarItens.";
     const TKitAdicionaPedidoProrrogacao& lista = ItensQuantidade;
     regras.Exigir(!lista.itens.isEmpty(), "Nenhum item encontrado," + dica);
-    regras.Exigir(!lista.itens.contains(QString()), "Item não pode ser vazio, " + dica);
+    const auto algumVazio = [](const QStringList& valores) {
+        return std::ranges::any_of(valores, [](const QString& valor) { return IsBlank(valor); });
+    };
+    regras.Exigir(!algumVazio(lista.itens), "Item não pode ser vazio, " + dica);
     regras.Exigir(!lista.quantidade.isEmpty(), "Não foi preenchido a quantidade, " + dica);
-    regras.Exigir(!lista.quantidade.contains(QString()), "quantidade não pode ser vazio, " + dica);
+    regras.Exigir(!algumVazio(lista.quantidade), "quantidade não pode ser vazio, " + dica);
     regras.Sequencia(sequencia, 20);
     regras.DataHora(dataHora);
     regras.Fuso(zona);
