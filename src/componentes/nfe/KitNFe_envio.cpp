@@ -25,7 +25,7 @@ void DefinirNoGrupo(QString& conteudo, const QString& tag, const QString& valor)
 QString TKitNFe::AssinarNota(const QString& xml)
 {
     const QString logErro = DiretorioLogErro();
-    if (xml.isEmpty())
+    if (IsBlank(xml))
         throw EKitSignatureException("XML informado está vazio ou inválido", logErro);
     const QStringList notas = ExtrairElementos(
         "infNFe", TKitGovUtils::Escape(TKitGovUtils::DynamicRemoveAccents(xml, CaracteresRemoverAcentos)));
