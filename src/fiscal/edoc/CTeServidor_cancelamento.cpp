@@ -100,6 +100,9 @@ void CTeServidor::cancelarCTe(int id_cte)
     erroCancelamento.clear();
 
     const QString chave = cte["CHAVE_ACESSO"].AsString();
+    // A justification made only of blanks is not replaced by the CT-e's stored one nor by "Erro na Digitação da Nota
+    // Fiscal", whose accents the CT-e's event refuses: the cancellation is refused for its justification instead, and
+    // the user types one.
     const QString justificativa = DadosCancelamentoNFe.justificativa;
     console.exibirLog("Configurando Cancelamento...");
     Transaction transacao;
