@@ -128,6 +128,8 @@ void CTeServidor::cancelarCTe(int id_cte)
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception&) {
+        // The dialog points at the authority's answer in the log; a CT-e issued outside the system asks the authority
+        // nothing, and its database's failure reaches the log alone, on either console.
         if (documentoEmitidoForaSistema(id_cte) == 0)
             ShowError("Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no "
                       "campo \"Progresso\" !");
