@@ -73,6 +73,9 @@ void TKitComponente::SetDiretorioTemporario(const QString& pasta)
 
 TKitGovX& TKitComponente::ObterGov()
 {
+    // The first use does not switch IgnoreInvalidCertificates on, nor the certificate's kind to a file: a server whose
+    // certificate fails would then be trusted without anybody asking for it. Nor is HttpLibs defaulted: the
+    // transport here is one, and reads no list of libraries.
     gov.EmailSettings = EmailSettings;
     gov.SignerSettings = {TipoCertificado, CaminhoCertificado, SenhaCertificado, nomeCertificado};
     gov.HttpSettings = {Proxy, Usuario, Senha, TimeOut, IgnoreInvalidCertificates};

@@ -163,6 +163,8 @@ void TKitNFe::EnviarNotaCanceladaDestinatario(const QString& chave, const QStrin
     if (endereco.isEmpty())
         throw Erro("O endereço de email do destinatário deve ser preenchido antes de executar o envio.",
                    DiretorioLogErro());
+    // The failure names the address the mail went to, which the caller may have given in place of the settings' one,
+    // and keeps the server's reason after it: the settings' address alone would name a mailbox nobody wrote to.
     FalhandoComo<Erro>(ErroDeEnvio + endereco + CRLF, DiretorioLogErro(),
                        [&] { ObterGov().SendEmail(endereco, {anexo}); });
 }

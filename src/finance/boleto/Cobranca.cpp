@@ -107,5 +107,6 @@ bool TBolCobranca::LerRetorno()
     const Banco& banco = RegrasDoBanco(codigo, BancoSemArquivos);
     if (!banco.Arquivos)
         ErroDoBanco("Processamento de arquivo retorno não está disponível para o banco %1 - %2", banco);
+    // A bank that reads nothing says so: a return whose titles were never read is not reported as read.
     return banco.Arquivos->LerRetorno(banco, *this, retorno);
 }

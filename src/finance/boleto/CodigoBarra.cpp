@@ -9,6 +9,8 @@
 
 namespace {
 
+// A value of ten figures or more, or below zero, would give a code of other than 44 digits, which no reader takes and
+// no bank pays: it is refused here rather than printed.
 QString CampoValor(Currency valor)
 {
     const QString centavos = EmCentavos(valor);
@@ -29,6 +31,7 @@ TBolCodBar TBolTitulo::CodigoBarra() const
 {
     const Banco& banco = RegrasDoTitulo(*this);
     const QString campoLivre = banco.GetCampoLivreCodigoBarra(*this);
+    // A free field of another length would shift every later digit of the code: refused, not printed.
     if (campoLivre.size() != 25)
         Raise(QString("Os dados da conta não cabem no código de barras do banco %1").arg(banco.Codigo));
     ChaveASBACE = banco.Codigo == "021" ? campoLivre : QString();

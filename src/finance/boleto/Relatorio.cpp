@@ -170,6 +170,7 @@ private:
 
         const TBolEndereco& e = pessoa.Endereco;
         const QStringList partes{e.Rua + " " + e.Numero + " " + e.Complemento, e.Bairro, e.Cidade, e.Estado};
+        // A postal code has eight digits, and the mask keeps all of them: one of seven places would drop the last.
         if (!Trim(partes.join("") + e.CEP).isEmpty())
             Linhas << " Endereço        : " + partes.join(" - ") + " - " + FormatarMascara(R"(#####\-###;0; )", e.CEP);
 

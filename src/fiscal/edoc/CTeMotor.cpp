@@ -96,6 +96,7 @@ void CTeMotor::resolverUmCTe(int id, const QString& chave, const QString& numero
         TRetornoManager retorno = consultarCTe(chave, id);
         retorno.numero_documento = numero;
         static const QStringList pendentes = {"P", "", "REGISTRADA", "ENVIADA", "REJEITADA"};
+        // The engine's consult is already read as a result: interpreted again, without a mode, it would stay as it is.
         if (pendentes.contains(retorno.situacao)) {
             nativo.exibirLog("Setando parâmetros ...");
             nativo.exibirLog("Resolvendo CTe...");

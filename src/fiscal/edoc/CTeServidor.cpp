@@ -59,6 +59,8 @@ bool CTeServidor::validarSelecaoCTe(char operacao)
                                  "enviar caso tenha CTe em Digitação.");
     if (console.viagemDoRomaneio() && console.Q_VerificaFat_NFe_CTe.Active() &&
         !console.Q_VerificaFat_NFe_CTe.IsEmpty()) {
+        // Every ticked CT-e and every note it carries, not only the first of each: a CT-e would otherwise leave with a
+        // note the authority has not authorised, as long as another CT-e came first in the selection.
         QStringList pendentes;
         for (TDataSet& cte : console.Q_CTeSelecionado)
             for (TDataSet& nota : CriaQuery(sql::Q_buscaNotaporCte, {{"ID_CTE", cte["ID_CTE"]}}))

@@ -100,6 +100,9 @@ void CTeServidor::cancelarCTe(int id_cte)
     erroCancelamento.clear();
 
     const QString chave = cte["CHAVE_ACESSO"].AsString();
+    // A justification made only of blanks is not replaced by the CT-e's stored one nor by "Erro na Digitação da Nota
+    // Fiscal", whose accents the CT-e's event refuses: the cancellation is refused for its justification instead, and
+    // the user types one.
     const QString justificativa = DadosCancelamentoNFe.justificativa;
     console.exibirLog("Configurando Cancelamento...");
     Transaction transacao;
@@ -125,6 +128,8 @@ void CTeServidor::cancelarCTe(int id_cte)
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception&) {
+        // The dialog points at the authority's answer in the log; a CT-e issued outside the system asks the authority
+        // nothing, and its database's failure reaches the log alone, on either console.
         if (documentoEmitidoForaSistema(id_cte) == 0)
             ShowError("Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no "
                       "campo \"Progresso\" !");

@@ -7,6 +7,8 @@
 
 using csql = Comprovantes_sql;
 
+// A receipt or stub list that fails to print says why, rather than ending without a word: the user must not take it
+// for printed.
 void TF_eDoc::btnComprovanteClick()
 {
     TQuery& selecao = selecionarNFe();

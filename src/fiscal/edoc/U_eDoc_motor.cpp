@@ -34,18 +34,13 @@ public:
     {
         console.btnAtualiza.SetEnabled(false);
         console.exibirLog("Consultando Status do Serviço...");
-        TRetornoManager retorno;
-        lerRetornoStatusServico(kit.StatusDoServico(), retorno);
-        mostrarAmbiente();
-        console.lblSefaz.SetCaption(retorno.situacao == "107" ? QString("Serviço em operação")
-                                                              : retorno.descricaoRetorno);
-        consultarContingencia();
-        console.RichProgresso.Clear();
-        if (retorno.situacao != "107")
-            throw Exception("Código " + retorno.situacao + "  " + retorno.descricaoRetorno);
+        // The normal service in the normal mode, whatever mode the user chose, then the state's contingency service;
+        // a service that is stopped or cannot be asked says so in its label.
+        verificarStatusNFe();
         // With the certificate expired the button stays disabled; in EPEC the timer stops.
         if (!(DataHoraServidor() > kit.GetVencimentoCertificado()))
             console.TimerAtualizaStatus.SetEnabled(kit.ModoOperacao != moEPEC);
+        console.RichProgresso.Clear();
         return ModoOperacaoToStr(kit.ModoOperacao);
     }
 

@@ -200,6 +200,20 @@ TEST_F(BoletoLaser, RefusesBankZeroAndAnEmptySelectionAndSaysWhenTheBankHasNoTit
     EXPECT_TRUE(prints.Outputs.empty());
 }
 
+TEST_F(BoletoLaser, AFirstTitleWithoutAccountStopsThePrintEvenWithASupplierAuthorisation)
+{
+    const auto titulos = Titulos(7);
+    const Variant antes = Titulo(titulos[0].AsInteger(), "NUMERO_TITULO_BANCO");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SEQUENCIAL_CONTA_CORRENTE = NULL, SUPPLIER_CODIGO_AUTORIZACAO = 'AUT1'");
+    Sql("UPDATE TALVO_FIN.BANCO SET SEQUENCIAL_CONTA_CORRENTE = NULL WHERE CODIGO_BANCO = 1");
+    Laser("1", [&](TF_Nota_Faturada_Detalhe_Impressao&) {
+        user.Expect("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!");
+    });
+    EXPECT_TRUE(prints.Outputs.empty());
+    // Nothing was asked of the database either: the title keeps the number it had.
+    EXPECT_EQ(Titulo(titulos[0].AsInteger(), "NUMERO_TITULO_BANCO").AsString(), antes.AsString());
+}
+
 TEST_F(BoletoLaser, ATitleOfAnAccountThatUsesTheOutsideComponentReachesItAsItsOneDocument)
 {
     Gravador gravador;

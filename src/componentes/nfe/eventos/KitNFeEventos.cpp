@@ -335,9 +335,12 @@ QString TKitNFeEventos::EnviarPedidoProrrogacao(const QString& idLote, const QSt
     const QString dica = "favor adicione utilizando o método: AdicionarItens.";
     const TKitAdicionaPedidoProrrogacao& lista = ItensQuantidade;
     regras.Exigir(!lista.itens.isEmpty(), "Nenhum item encontrado," + dica);
-    regras.Exigir(!lista.itens.contains(QString()), "Item não pode ser vazio, " + dica);
+    const auto algumVazio = [](const QStringList& valores) {
+        return std::ranges::any_of(valores, [](const QString& valor) { return IsBlank(valor); });
+    };
+    regras.Exigir(!algumVazio(lista.itens), "Item não pode ser vazio, " + dica);
     regras.Exigir(!lista.quantidade.isEmpty(), "Não foi preenchido a quantidade, " + dica);
-    regras.Exigir(!lista.quantidade.contains(QString()), "quantidade não pode ser vazio, " + dica);
+    regras.Exigir(!algumVazio(lista.quantidade), "quantidade não pode ser vazio, " + dica);
     regras.Sequencia(sequencia, 20);
     regras.DataHora(dataHora);
     regras.Fuso(zona);

@@ -188,7 +188,8 @@ TEST_F(Envio, RefusesBeforeAnythingLeavesTheMachine)
     const QString xml = nfe.ConverterLoteParaXml(NotaTx2(1));
     const QString nota = nfe.AssinarNota(xml);
 
-    EXPECT_THROW(nfe.AssinarNota(""), EKitSignatureException);
+    for (const QString vazio : {"", " \r\n "})
+        EXPECT_ERROR(nfe.AssinarNota(vazio), "XML informado está vazio ou inválido");
     EXPECT_ERROR(nfe.AssinarNota("<a/>"), "Não foi possível encontrar notas");
     EXPECT_THROW(nfe.AssinarNota(xml.repeated(51)), EKitNFeMaxSizeException);
     EXPECT_ERROR(Assinada(NotaTx2(1, 1, {"Id_A03=NFe123"})), "Chave inválida");

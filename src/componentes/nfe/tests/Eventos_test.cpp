@@ -299,9 +299,11 @@ TEST_F(Eventos, RefusesBadArgumentsBeforeAnythingIsSent)
     const QString contingencia = chave.left(34) + "9" + chave.mid(35);
     EXPECT_ERROR(nfe.CancelarNFeEvento(contingencia, Protocolo, "Pedido cancelado pelo cliente", Agora, 1, "", "1"),
                  "com código de tpEmis inválido");
-    for (const QString& protocolo : {QString(), QString("   ")})
+    for (const char* protocolo : {"", "   "})
         EXPECT_ERROR(nfe.CancelarNFeEvento(chave, protocolo, "Pedido cancelado pelo cliente", Agora, 1, "", "1"),
                      "Código do Protocolo não pode ser vazio.");
+    EXPECT_ERROR(nfe.CancelarPedidoProrrogacao("1", chave, "  ", Agora, tcpPrimeiroPrazo, 1, ""),
+                 "Código do Protocolo não pode ser vazio.");
     EXPECT_ERROR(nfe.EnviarManifestacaoDestinatario(4, chave, "11444777000161", " curta ", Agora, 1, "", ""),
                  "no mínimo 15 caracteres.");
     EXPECT_ERROR(nfe.EnviarManifestacaoDestinatario(1, chave, "11444777000160", "", Agora, 1, "", ""),
@@ -314,6 +316,14 @@ TEST_F(Eventos, RefusesBadArgumentsBeforeAnythingIsSent)
     eventos.ItensQuantidade.AdicionarItens("1", "4.0000");
     EXPECT_ERROR(eventos.EnviarPedidoProrrogacao("1", chave, Protocolo, Agora, "35", "   ", 1, ""),
                  "Favor preencher tpEvento.");
+    TKitNFeEventos semItem = Componente();
+    semItem.ItensQuantidade.AdicionarItens("  ", "4.0000");
+    EXPECT_ERROR(semItem.EnviarPedidoProrrogacao("1", chave, Protocolo, Agora, "35", "111500", 1, ""),
+                 "Item não pode ser vazio, favor adicione");
+    TKitNFeEventos semQuantidade = Componente();
+    semQuantidade.ItensQuantidade.AdicionarItens("1", " ");
+    EXPECT_ERROR(semQuantidade.EnviarPedidoProrrogacao("1", chave, Protocolo, Agora, "35", "111500", 1, ""),
+                 "quantidade não pode ser vazio, favor adicione");
     EXPECT_ERROR(eventos.DownloadNFe(QStringList(11, chave).join(',')), "no máximo 10 notas");
     EXPECT_ERROR(eventos.ConsultarNFeDestinadas(0, 0, QString(16, '1')), "no máximo 15 dígitos.");
     EXPECT_TRUE(sefaz.Peer().Requests().empty());

@@ -371,7 +371,9 @@ void TF_eDocImpressaoBoleto::LinhasMetodo(const TDataSet& row, int OpcaoValor, b
             b.Instrucoes << "***Ordem de pagamento nao quita o boleto***";
             return;
         }
-        if (banco == 1)
+        // A title that bank 320 corresponds for gets none of these lines, as it gets no invoice species; nor does one
+        // of Banco do Brasil.
+        if (banco == 1 || b.Cedente.ContaBancaria.BancoCorrespondente == "320")
             return;
         if (OpcaoValor != 2)
             b.Instrucoes << multa;

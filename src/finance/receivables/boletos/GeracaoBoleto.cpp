@@ -68,11 +68,11 @@ QString TF_eDocImpressaoBoleto::Selecao(bool avulsa, bool porNota, const QString
     return HabilitaTrechoSQL(texto, {porNota ? "CRITERIO-01" : "CRITERIO-00"}, true) + ordem;
 }
 
-void TF_eDocImpressaoBoleto::VerificaPrimeira(const TDataSet& selecao) const
+void TF_eDocImpressaoBoleto::VerificaPrimeira(const TDataSet& selecao, bool poupaAutorizado) const
 {
     if (selecao.IsEmpty())
         Falha(semBoletos);
-    if (!selecao["SUPPLIER_CODIGO_AUTORIZACAO"].AsString().trimmed().isEmpty())
+    if (poupaAutorizado && !selecao["SUPPLIER_CODIGO_AUTORIZACAO"].AsString().trimmed().isEmpty())
         return;
     if (selecao["CODIGO_BANCO"].IsNull())
         Falha("O título referente a nota " + selecao["NOTA_SAIDA"].AsString() +
@@ -222,7 +222,7 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(const OpcoesImpressaoDireta& 
         Falha(opcoes.semBoletos);
     documentosDaEmpresa = opcoes.documentosDaEmpresa;
     const Finally padrao([this] { documentosDaEmpresa = false; });
-    VerificaPrimeira(selecao);
+    VerificaPrimeira(selecao, false);
     AbreParametros(selecao);
     bool impressoPorComponente = false;
     Variant nota;

@@ -142,8 +142,9 @@ private:
     [[noreturn]] void Falha(const QString& texto) const;
     /// The selection's statement, by invoice or by title, in that order; `avulsa` takes the standalone-invoice variant.
     QString Selecao(bool avulsa, bool porNota, const QString& ordem, const QString& filtro = {}) const;
-    /// A selection without rows, or whose first title has no bank or account, is refused.
-    void VerificaPrimeira(const TDataSet& selecao) const;
+    /// A selection without rows, or whose first title has no bank or account, is refused. The run spares a first
+    /// title with a supplier authorisation those two checks; the direct print spares none.
+    void VerificaPrimeira(const TDataSet& selecao, bool poupaAutorizado = true) const;
     /// The company's parameters for the whole run, from the first row.
     void AbreParametros(const TDataSet& primeira);
     /// The title's keys, its agencies, its our number and the warning about the number range.

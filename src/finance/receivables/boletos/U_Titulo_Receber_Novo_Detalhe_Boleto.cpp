@@ -238,6 +238,8 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::B_EnviaClick()
                  "está preenchido!");
         return;
     }
+    // A base date that the dialog locked and cleared is not asked for: nobody could type one, and the e-mail would
+    // never go.
     if (DataVazia(edtDataBase.Date()) && !edtDataBase.ReadOnly()) {
         Warn(semDataBase);
         return;

@@ -970,6 +970,26 @@ TEST_F(ConsoleLocal, AtualizaAsksTheServiceAndItsContingencyOnceAndKeepsTheUsers
     });
 }
 
+TEST_F(ConsoleLocal, AtualizaInAContingencyModeAsksTheNormalServiceAndAStoppedOneOnlySaysSoInItsLabel)
+{
+    Console([&](TF_eDoc_Nativo& tela) {
+        tela.kitNFe.ModoOperacao = moSVCAN;
+        servicos.sefaz->Peer().On(
+            "POST", "/SP/NfeStatusServico4",
+            {"<retConsStatServ versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\"><tpAmb>2</tpAmb>"
+             "<verAplic>SP_NFE_PL009_V4</verAplic><cStat>108</cStat>"
+             "<xMotivo>Serviço Paralisado Momentaneamente</xMotivo><cUF>35</cUF>"
+             "<dhRecbto>2026-12-29T10:00:00-03:00</dhRecbto></retConsStatServ>"});
+        user.Click(tela.btnAtualiza);
+        EXPECT_EQ(tela.lblSefaz.Caption(), "Serviço Paralisado Momentaneamente");
+        EXPECT_EQ(tela.lblScan.Caption(), "Serviço em operação");
+        EXPECT_EQ(tela.kitNFe.ModoOperacao, moSVCAN);
+        // Nothing else is told, and the button comes back with the timer as after any refresh.
+        EXPECT_TRUE(tela.RichProgresso.Text().trimmed().isEmpty()) << tela.RichProgresso.Text();
+        EXPECT_TRUE(tela.TimerAtualizaStatus.Enabled());
+    });
+}
+
 TEST_F(ConsoleLocal, AServiceThatIsStoppedOrCannotBeAskedSaysSoAsTheConsoleOpens)
 {
     servicos.sefaz->Peer().On(

@@ -111,6 +111,13 @@ TEST_F(ConteudoBoleto, BillingMethodEGivesAnInvoiceWithItsLinesButNotForBancoDoB
         EXPECT_EQ(QStringList(itau.Instrucoes), (QStringList{linha, "***Ordem de pagamento nao quita o boleto***",
                                                              "Sujeito a protesto apos 03 dias do vencimento"}));
     }
+
+    // A title that bank 320 corresponds for keeps its species and gets none of these lines.
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET BANCO_CORRESPONDENTE = 320 WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    const TBolTitulo& correspondente = Preenche();
+    EXPECT_NE(correspondente.EspecieDocumento, edFatura);
+    EXPECT_TRUE(correspondente.Instrucoes.isEmpty())
+        << QStringList(correspondente.Instrucoes).join(" | ").toStdString();
 }
 
 TEST_F(ConteudoBoleto, TheGuarantorsTaxNumberKeepsItsDigitsInFourteenPlaces)
