@@ -1,5 +1,6 @@
 // The item's taxes as a user types them: the monophasic fuel ICMS, the IPI and PIS/COFINS situations with their
 // rates, and the credit codes the CFOP allows.
+#include "purchasing/notas/itens/RotinasEntrada.h"
 #include "purchasing/notas/itens/tests/Itens.h"
 #include "purchasing/notas/regras/U_MsgRegraNaoLocalizada.h"
 #include "purchasing/notas/regras/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
@@ -126,6 +127,37 @@ TEST_F(Impostos, TheOtherMonophasicSituationsAndAnUnmarkedOne)
         item.MainTable->Cancel();
         user.Close(item);
     });
+}
+
+TEST_F(Impostos, OnlyTheFieldsASituationFreesForTypingShowTheFreedValuesColours)
+{
+    Combustivel();
+    NovoItem([&](Item& item) {
+        user.TypeAndLeave(item.DBEdit18, "2101");
+        Digita(item, "1000", "5,00");
+        user.TypeAndLeave(item.DBEdit20, "015");
+        user.TypeAndLeave(item.DBEdit38, "049");
+        user.OpenTab(item.TSMonofasico);
+        // Subject to retention: its quantity is typed on yellow while its box is ticked, and locked in grey otherwise.
+        user.Check(item.CkB_Libera_qBCMonoReten);
+        EXPECT_EQ(item.BEdt_qBCMonoReten.BackColor(), CorLiberado);
+        EXPECT_EQ(item.BEdt_qBCMonoReten.FontColor(), Color::Black);
+        EXPECT_EQ(item.Edt_vICMSMonoReten.BackColor(), Color::Locked);
+        EXPECT_EQ(item.Edt_vICMSMonoReten.FontColor(), Color::Gray);
+        user.Click(item.B_Grava);
+    });
+    // A stored item of this situation whose retained-before quantity was freed: that field opens typed in the window
+    // colour, as the situation does not free it.
+    Sql("UPDATE TALVO_MAT.ITEM_ENTRADA SET LIBERA_QBCMONORET = 1 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    ReabreNota(
+        [&](Item& item) {
+            EXPECT_TRUE(item.Edt_qBCMonoRet.Enabled());
+            EXPECT_EQ(item.Edt_qBCMonoRet.BackColor(), Color::Window);
+            EXPECT_FALSE(item.Edt_vICMSMonoRet.Enabled());
+            EXPECT_EQ(item.Edt_vICMSMonoRet.BackColor(), Color::Locked);
+            EXPECT_EQ(item.BEdt_qBCMonoReten.BackColor(), CorLiberado);
+        },
+        false);
 }
 
 TEST_F(Impostos, APisCofinsSituationBringsTheCompanysRatesAndTheIpiItsValue)
