@@ -676,6 +676,24 @@ TEST_F(Itens, ASuppliersCourtOrderTakesTheShownIcmsOutOfThePisBase)
     });
 }
 
+TEST_F(Itens, TheIcmsShownOnTheInvoiceIsTypedInBlackOnlyUnderAnUntaxedSituation)
+{
+    NovoItem([&](Item& item) {
+        user.TypeAndLeave(item.DBEdit18, "2101");
+        user.TypeAndLeave(item.DBEdit20, "040");
+        EXPECT_TRUE(item.Edt_ValorIcmsDestacadoNfe.Enabled());
+        EXPECT_EQ(item.Edt_ValorIcmsDestacadoNfe.BackColor(), Color::Window);
+        EXPECT_EQ(item.Edt_ValorIcmsDestacadoNfe.FontColor(), Color::Black);
+        // A taxed situation shows what it computes, locked, in the ordinary text colour.
+        user.TypeAndLeave(item.DBEdit20, "000");
+        EXPECT_FALSE(item.Edt_ValorIcmsDestacadoNfe.Enabled());
+        EXPECT_EQ(item.Edt_ValorIcmsDestacadoNfe.BackColor(), Color::Locked);
+        EXPECT_EQ(item.Edt_ValorIcmsDestacadoNfe.FontColor(), Color::Default);
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+}
+
 TEST_F(ItensDaNota, ANoteWithItemsKeepsItsIssuerSeriesAndDates)
 {
     NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
