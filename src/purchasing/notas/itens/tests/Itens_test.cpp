@@ -287,6 +287,7 @@ TEST_F(Itens, WithoutAReportOrderShippedByReaderTheStockQuantityIsTypedInPlaceOf
     NovoItem([&](Item& item) {
         EXPECT_FALSE(item.DBEdit19.Visible());
         EXPECT_FALSE(item.DBTxtQdtEstoque.ReadOnly());
+        EXPECT_EQ(item.DBTxtQdtEstoque.FontColor(), Color::Black);
         Tributa(item);
         Digita(item, "10", "5,00");
         user.TypeAndLeave(item.DBTxtQdtEstoque, "12");
@@ -304,6 +305,7 @@ TEST_F(Itens, WithoutAReportOrderShippedByReaderTheStockQuantityIsTypedInPlaceOf
     NovoItem([&](Item& item) {
         EXPECT_TRUE(item.DBEdit19.Visible());
         EXPECT_TRUE(item.DBTxtQdtEstoque.ReadOnly());
+        EXPECT_EQ(item.DBTxtQdtEstoque.FontColor(), Color::Navy); // shown as a label
         Tributa(item);
         Digita(item, "4", "5,00");
         user.Expect("A quantidade de \"Quantidade Caixas / Peças\" deve ser maior que zero!");
