@@ -313,6 +313,8 @@ TEST_F(Impostos, AMissingRuleIsToldWithWhatItIsLookedUpBy)
         ExpectLookup(901);
         user.ExpectModal<TF_MsgRegraNaoLocalizada>([&](TF_MsgRegraNaoLocalizada& aviso) {
             EXPECT_EQ(aviso.Caption(), "ATENÇÃO");
+            EXPECT_EQ(aviso.lbAviso.FontColor(), Color::Red);
+            EXPECT_EQ(aviso.lbAviso.FontSize(), 11);
             EXPECT_TRUE(aviso.gbPISCOFINS.Visible());
             EXPECT_FALSE(aviso.gbICMS.Visible());
             EXPECT_FALSE(aviso.gbIPI.Visible());
