@@ -26,6 +26,12 @@ struct Impostos : Itens {
             "VALUES (901, TRUNC(SYSDATE) - 30, 1.2, " +
             QString::number(mistura) + ")");
     }
+    /// The fuel bought from another state, the quantity at 5,00.
+    void DigitaCombustivel(Item& item, const QString& quantidade)
+    {
+        user.TypeAndLeave(item.DBEdit18, "2101");
+        Digita(item, quantidade, "5,00");
+    }
 };
 
 } // namespace
@@ -34,8 +40,7 @@ TEST_F(Impostos, AFuelWithItsBlendRetainedGetsTheMonophasicAmounts)
 {
     Combustivel();
     NovoItem([&](Item& item) {
-        user.TypeAndLeave(item.DBEdit18, "2101");
-        Digita(item, "1000", "5,00");
+        DigitaCombustivel(item, "1000");
         // The situation takes the digits 0 to 9 alone, not those of another script.
         user.TypeAndLeave(item.DBEdit20, QString::fromUtf8("0\u0661\uFF1215"));
         EXPECT_EQ(item.MainTable["CODIGO_SITUACAO_TRIBUTARIA"].AsString(), "015");
@@ -74,8 +79,7 @@ TEST_F(Impostos, ABlendOfAHundredPercentIsRefusedAndWritesNoMonophasicValue)
 {
     Combustivel(100);
     NovoItem([&](Item& item) {
-        user.TypeAndLeave(item.DBEdit18, "2101");
-        Digita(item, "1000", "5,00");
+        DigitaCombustivel(item, "1000");
         // Set once the values are left: leaving one works the item's cost out, and with it the differential.
         user.Focus(item.DBEdit20);
         item.MainTable["VICMSMONORETEN"] = 7;
@@ -95,8 +99,7 @@ TEST_F(Impostos, TheOtherMonophasicSituationsAndAnUnmarkedOne)
 {
     Combustivel();
     NovoItem([&](Item& item) {
-        user.TypeAndLeave(item.DBEdit18, "2101");
-        Digita(item, "500", "5,00");
+        DigitaCombustivel(item, "500");
         // Own operation: 500 at 1,20.
         user.TypeAndLeave(item.DBEdit20, "002");
         EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_NFE"].AsFloat(), 600);
@@ -133,8 +136,7 @@ TEST_F(Impostos, OnlyTheFieldsASituationFreesForTypingShowTheFreedValuesColours)
 {
     Combustivel();
     NovoItem([&](Item& item) {
-        user.TypeAndLeave(item.DBEdit18, "2101");
-        Digita(item, "1000", "5,00");
+        DigitaCombustivel(item, "1000");
         user.TypeAndLeave(item.DBEdit20, "015");
         user.TypeAndLeave(item.DBEdit38, "049");
         user.OpenTab(item.TSMonofasico);
