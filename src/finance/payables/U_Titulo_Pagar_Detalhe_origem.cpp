@@ -67,7 +67,8 @@ void TF_Titulo_Pagar_Detalhe::LigaOrigemEFavorecido()
         grade->OnDrawCell = [this](GridCell& cell) {
             const bool proprio = cell["Chave"].AsString() == MainTable["SEQUENCIAL_TITULO_PAGAR"].AsString();
             cell.color = proprio ? Color::Navy : Color::Black;
-            cell.bold = proprio;
+            // Selected, it is white on the selection like any other row, and as plain.
+            cell.bold = proprio && !cell.selected;
         };
     for (TQuery* conversao : {&Q_ConversaoOrigem, &Q_ConversaoDestino})
         conversao->AfterOpen = [conversao] { (*conversao)["Valor"].DisplayFormat = ",0.00;-,0.00"; };

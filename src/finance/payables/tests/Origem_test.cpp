@@ -237,6 +237,12 @@ TEST_F(Origem, TheConversionTabMarksTheTitlesOwnRow)
     const GridCell proprio = CellOf(detalhe.dbg_Destino, {"Chave", 61}, "Valor");
     EXPECT_EQ(proprio.color, Color::Navy);
     EXPECT_TRUE(proprio.bold);
+    // The same cell as the grid draws it under its cursor, with the focus.
+    GridCell selecionado = CellOf(detalhe.dbg_Destino, {"Chave", 61}, "Valor");
+    selecionado.selected = true;
+    selecionado.bold = false;
+    detalhe.dbg_Destino.OnDrawCell(selecionado);
+    EXPECT_FALSE(selecionado.bold);
     const GridCell outro = CellOf(detalhe.dbg_Origem, {"Chave", 5}, "Valor");
     EXPECT_EQ(outro.color, Color::Black);
     EXPECT_FALSE(outro.bold);

@@ -326,6 +326,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     DBTxtQdtEstoque.SetReadOnly(!digitaEstoque);
     DBTxtQdtEstoque.TabStop = digitaEstoque;
     DBTxtQdtEstoque.SetColor(digitaEstoque ? Color::Window : Color::Locked);
+    // Worked out, it reads as a label: bold and navy.
+    DBTxtQdtEstoque.SetBold(!digitaEstoque);
+    DBTxtQdtEstoque.SetFontColor(digitaEstoque ? Color::Black : Color::Navy);
     s.vCalculaQtdeEstoque = !digitaEstoque;
     if (digitaEstoque) {
         lbQuantidadeCaixa.SetVisible(false);

@@ -570,7 +570,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::habilitaIcmsDestacado(qint64 tipoTributa
     }
     const bool livre = Edt_ValorIcmsDestacadoNfe.Enabled();
     Edt_ValorIcmsDestacadoNfe.SetColor(livre ? Color::Window : Color::Locked);
-    Edt_ValorIcmsDestacadoNfe.SetFontColor(Color::Black);
+    Edt_ValorIcmsDestacadoNfe.SetFontColor(livre ? Color::Black : Color::Default);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaIcmsDestacado()

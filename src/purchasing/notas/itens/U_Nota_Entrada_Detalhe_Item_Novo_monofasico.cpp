@@ -25,6 +25,7 @@ enum Estado {
     DesligaSeAuto,  ///< locked under the entry-tax rules, else unchanged
     ReducaoAuto,    ///< enabled unless the entry-tax rules set it or the note comes from a return report
     PelaBox,        ///< enabled exactly while its release box is ticked
+    Liberado,       ///< the same, and painted as a value freed for typing
     ComoPercentual, ///< as the destination percentage
     ComoReducao,    ///< as the reduction
 };
@@ -123,18 +124,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::habilitaCamposMonofasico(const QString& 
         {&Edt_ValorIcmsDestacadoNfe, nullptr, {Desliga, Desliga, Desliga, Desliga, Igual}},
         {&CkB_Libera_qBCMonoReten, nullptr, {Desliga, Liga, Desliga, Desliga, Igual}},
         {&CkB_LiberavICMSMonoReten, nullptr, {Desliga, Liga, Desliga, Desliga, Igual}},
-        {&BEdt_qBCMonoReten, &CkB_Libera_qBCMonoReten, {Desliga, PelaBox, PelaBox, PelaBox, Desliga}},
+        {&BEdt_qBCMonoReten, &CkB_Libera_qBCMonoReten, {Desliga, Liberado, PelaBox, PelaBox, Desliga}},
         {&Edt_PercentualDestino, nullptr, {Desliga, Auto, Desliga, Desliga, Desliga}},
         {&BEdt_adRemICMSReten, nullptr, {Desliga, Auto, Desliga, Desliga, Desliga}},
         {&RdG_MotivoReducaoAdRem,
          nullptr,
          {ComoPercentual, ComoPercentual, ComoPercentual, ComoPercentual, ComoPercentual}},
-        {&Edt_vICMSMonoReten, &CkB_LiberavICMSMonoReten, {Desliga, PelaBox, PelaBox, PelaBox, Desliga}},
+        {&Edt_vICMSMonoReten, &CkB_LiberavICMSMonoReten, {Desliga, Liberado, PelaBox, PelaBox, Desliga}},
         {&CkB_LiberaqBCMonoRet, nullptr, {Desliga, Desliga, Desliga, Liga, Igual}},
         {&CkB_LiberavICMSMonoRet, nullptr, {Desliga, Desliga, Desliga, Liga, Igual}},
-        {&Edt_qBCMonoRet, &CkB_LiberaqBCMonoRet, {Desliga, PelaBox, PelaBox, PelaBox, Desliga}},
+        {&Edt_qBCMonoRet, &CkB_LiberaqBCMonoRet, {Desliga, PelaBox, PelaBox, Liberado, Desliga}},
         {&Edt_adRemICMSRet, nullptr, {Desliga, Desliga, Desliga, Auto, Desliga}},
-        {&Edt_vICMSMonoRet, &CkB_LiberavICMSMonoRet, {Desliga, PelaBox, PelaBox, PelaBox, Desliga}},
+        {&Edt_vICMSMonoRet, &CkB_LiberavICMSMonoRet, {Desliga, PelaBox, PelaBox, Liberado, Desliga}},
     };
     int coluna = 4;
     if (SituacaoTributariaMonofasica(MainTable["CODIGO_SITUACAO_TRIBUTARIA"].AsString())) {
@@ -168,6 +169,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::habilitaCamposMonofasico(const QString& 
             livre = !automatico && !boletim;
             break;
         case PelaBox:
+        case Liberado:
             livre = l.box->Checked();
             break;
         case ComoPercentual:
@@ -178,7 +180,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::habilitaCamposMonofasico(const QString& 
             break;
         }
         l.campo->SetEnabled(livre);
-        if (l.box) {
+        // Only the values that the situation frees for typing look freed; the others are ordinary fields.
+        if (l.estados[coluna] == Liberado) {
             l.campo->SetColor(livre ? CorLiberado : Color::Locked);
             l.campo->SetFontColor(livre ? Color::Black : Color::Gray);
         } else if (!dynamic_cast<TCheckBox*>(l.campo) && l.campo != &RdG_MotivoReducaoAdRem)

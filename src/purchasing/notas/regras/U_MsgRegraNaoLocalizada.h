@@ -15,7 +15,7 @@ public:
     TLabel lbAviso{this,
                    "Não foram localizadas todas as Regras de Impostos necessárias para realizar a entrada desse "
                    "produto.",
-                   {.bold = true, .fontColor = Color::Red, .wrap = true}};
+                   {.fontColor = Color::Red, .fontSize = 11, .wrap = true}}; // 15 pixels
     TImage imgAviso{this, Icon::Warning, {.chars = 6, .lines = 3}};
     TGroupBox gbItem{this, " Ítem da Nota Entrada "};
     TLabel txtDataEntrada{this}, txtCategoria{this}, txtProduto{this};

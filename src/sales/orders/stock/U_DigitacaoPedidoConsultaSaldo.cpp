@@ -14,10 +14,10 @@ TF_DigitacaoPedidoConsultaSaldo::TF_DigitacaoPedidoConsultaSaldo() : TF_Single_F
     SetSize(110, 22);
     SetBody(Column{DBGrid1});
     DBGrid1.SetColumns({
-        {"DESCRICAO_PRODUTO", "Descrição Produto", Col::Width{60}},
-        {"ESTOQUE", "Alocado ", ",0.000"},
-        {"VENDIDOS", "Vendidos", ",0.000"},
-        {"DISPONIVEL", "Saldo p/ Venda", ",0.000", Rgb(190, 222, 222)},
+        {"DESCRICAO_PRODUTO", "Descrição Produto", Col::CenteredTitle, Col::Width{60}},
+        {"ESTOQUE", "Alocado ", ",0.000", Col::CenteredTitle},
+        {"VENDIDOS", "Vendidos", ",0.000", Col::CenteredTitle},
+        {"DISPONIVEL", "Saldo p/ Venda", ",0.000", Col::CenteredTitle, Rgb(190, 222, 222)},
     });
     Q_ConsultaEstoqueR.SetSQL(sql::Q_ConsultaEstoqueR);
     Q_ConsultaEstoqueE.SetSQL(sql::Q_ConsultaEstoqueE);

@@ -1,5 +1,6 @@
 // The item's taxes as a user types them: the monophasic fuel ICMS, the IPI and PIS/COFINS situations with their
 // rates, and the credit codes the CFOP allows.
+#include "purchasing/notas/itens/RotinasEntrada.h"
 #include "purchasing/notas/itens/tests/Itens.h"
 #include "purchasing/notas/regras/U_MsgRegraNaoLocalizada.h"
 #include "purchasing/notas/regras/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
@@ -25,6 +26,12 @@ struct Impostos : Itens {
             "VALUES (901, TRUNC(SYSDATE) - 30, 1.2, " +
             QString::number(mistura) + ")");
     }
+    /// The fuel bought from another state, the quantity at 5,00.
+    void DigitaCombustivel(Item& item, const QString& quantidade)
+    {
+        user.TypeAndLeave(item.DBEdit18, "2101");
+        Digita(item, quantidade, "5,00");
+    }
 };
 
 } // namespace
@@ -33,8 +40,7 @@ TEST_F(Impostos, AFuelWithItsBlendRetainedGetsTheMonophasicAmounts)
 {
     Combustivel();
     NovoItem([&](Item& item) {
-        user.TypeAndLeave(item.DBEdit18, "2101");
-        Digita(item, "1000", "5,00");
+        DigitaCombustivel(item, "1000");
         // The situation takes the digits 0 to 9 alone, not those of another script.
         user.TypeAndLeave(item.DBEdit20, QString::fromUtf8("0\u0661\uFF1215"));
         EXPECT_EQ(item.MainTable["CODIGO_SITUACAO_TRIBUTARIA"].AsString(), "015");
@@ -73,8 +79,7 @@ TEST_F(Impostos, ABlendOfAHundredPercentIsRefusedAndWritesNoMonophasicValue)
 {
     Combustivel(100);
     NovoItem([&](Item& item) {
-        user.TypeAndLeave(item.DBEdit18, "2101");
-        Digita(item, "1000", "5,00");
+        DigitaCombustivel(item, "1000");
         // Set once the values are left: leaving one works the item's cost out, and with it the differential.
         user.Focus(item.DBEdit20);
         item.MainTable["VICMSMONORETEN"] = 7;
@@ -94,8 +99,7 @@ TEST_F(Impostos, TheOtherMonophasicSituationsAndAnUnmarkedOne)
 {
     Combustivel();
     NovoItem([&](Item& item) {
-        user.TypeAndLeave(item.DBEdit18, "2101");
-        Digita(item, "500", "5,00");
+        DigitaCombustivel(item, "500");
         // Own operation: 500 at 1,20.
         user.TypeAndLeave(item.DBEdit20, "002");
         EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_NFE"].AsFloat(), 600);
@@ -126,6 +130,36 @@ TEST_F(Impostos, TheOtherMonophasicSituationsAndAnUnmarkedOne)
         item.MainTable->Cancel();
         user.Close(item);
     });
+}
+
+TEST_F(Impostos, OnlyTheFieldsASituationFreesForTypingShowTheFreedValuesColours)
+{
+    Combustivel();
+    NovoItem([&](Item& item) {
+        DigitaCombustivel(item, "1000");
+        user.TypeAndLeave(item.DBEdit20, "015");
+        user.TypeAndLeave(item.DBEdit38, "049");
+        user.OpenTab(item.TSMonofasico);
+        // Subject to retention: its quantity is typed on yellow while its box is ticked, and locked in grey otherwise.
+        user.Check(item.CkB_Libera_qBCMonoReten);
+        EXPECT_EQ(item.BEdt_qBCMonoReten.BackColor(), CorLiberado);
+        EXPECT_EQ(item.BEdt_qBCMonoReten.FontColor(), Color::Black);
+        EXPECT_EQ(item.Edt_vICMSMonoReten.BackColor(), Color::Locked);
+        EXPECT_EQ(item.Edt_vICMSMonoReten.FontColor(), Color::Gray);
+        user.Click(item.B_Grava);
+    });
+    // A stored item of this situation whose retained-before quantity was freed: that field opens typed in the window
+    // colour, as the situation does not free it.
+    Sql("UPDATE TALVO_MAT.ITEM_ENTRADA SET LIBERA_QBCMONORET = 1 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    ReabreNota(
+        [&](Item& item) {
+            EXPECT_TRUE(item.Edt_qBCMonoRet.Enabled());
+            EXPECT_EQ(item.Edt_qBCMonoRet.BackColor(), Color::Window);
+            EXPECT_FALSE(item.Edt_vICMSMonoRet.Enabled());
+            EXPECT_EQ(item.Edt_vICMSMonoRet.BackColor(), Color::Locked);
+            EXPECT_EQ(item.BEdt_qBCMonoReten.BackColor(), CorLiberado);
+        },
+        false);
 }
 
 TEST_F(Impostos, APisCofinsSituationBringsTheCompanysRatesAndTheIpiItsValue)
@@ -281,6 +315,8 @@ TEST_F(Impostos, AMissingRuleIsToldWithWhatItIsLookedUpBy)
         ExpectLookup(901);
         user.ExpectModal<TF_MsgRegraNaoLocalizada>([&](TF_MsgRegraNaoLocalizada& aviso) {
             EXPECT_EQ(aviso.Caption(), "ATENÇÃO");
+            EXPECT_EQ(aviso.lbAviso.FontColor(), Color::Red);
+            EXPECT_EQ(aviso.lbAviso.FontSize(), 11);
             EXPECT_TRUE(aviso.gbPISCOFINS.Visible());
             EXPECT_FALSE(aviso.gbICMS.Visible());
             EXPECT_FALSE(aviso.gbIPI.Visible());

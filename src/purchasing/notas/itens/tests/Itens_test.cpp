@@ -287,6 +287,7 @@ TEST_F(Itens, WithoutAReportOrderShippedByReaderTheStockQuantityIsTypedInPlaceOf
     NovoItem([&](Item& item) {
         EXPECT_FALSE(item.DBEdit19.Visible());
         EXPECT_FALSE(item.DBTxtQdtEstoque.ReadOnly());
+        EXPECT_EQ(item.DBTxtQdtEstoque.FontColor(), Color::Black);
         Tributa(item);
         Digita(item, "10", "5,00");
         user.TypeAndLeave(item.DBTxtQdtEstoque, "12");
@@ -304,6 +305,7 @@ TEST_F(Itens, WithoutAReportOrderShippedByReaderTheStockQuantityIsTypedInPlaceOf
     NovoItem([&](Item& item) {
         EXPECT_TRUE(item.DBEdit19.Visible());
         EXPECT_TRUE(item.DBTxtQdtEstoque.ReadOnly());
+        EXPECT_EQ(item.DBTxtQdtEstoque.FontColor(), Color::Navy); // shown as a label
         Tributa(item);
         Digita(item, "4", "5,00");
         user.Expect("A quantidade de \"Quantidade Caixas / Peças\" deve ser maior que zero!");
@@ -671,6 +673,24 @@ TEST_F(Itens, ASuppliersCourtOrderTakesTheShownIcmsOutOfThePisBase)
         // Never below 0.
         user.TypeAndLeave(item.Edt_ValorIcmsDestacadoNfe, "180,00");
         EXPECT_DOUBLE_EQ(item.MainTable["BASE_CALCULO_PIS"].AsFloat(), 0);
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+}
+
+TEST_F(Itens, TheIcmsShownOnTheInvoiceIsTypedInBlackOnlyUnderAnUntaxedSituation)
+{
+    NovoItem([&](Item& item) {
+        user.TypeAndLeave(item.DBEdit18, "2101");
+        user.TypeAndLeave(item.DBEdit20, "040");
+        EXPECT_TRUE(item.Edt_ValorIcmsDestacadoNfe.Enabled());
+        EXPECT_EQ(item.Edt_ValorIcmsDestacadoNfe.BackColor(), Color::Window);
+        EXPECT_EQ(item.Edt_ValorIcmsDestacadoNfe.FontColor(), Color::Black);
+        // A taxed situation shows what it computes, locked, in the ordinary text colour.
+        user.TypeAndLeave(item.DBEdit20, "000");
+        EXPECT_FALSE(item.Edt_ValorIcmsDestacadoNfe.Enabled());
+        EXPECT_EQ(item.Edt_ValorIcmsDestacadoNfe.BackColor(), Color::Locked);
+        EXPECT_EQ(item.Edt_ValorIcmsDestacadoNfe.FontColor(), Color::Default);
         item.MainTable->Cancel();
         user.Close(item);
     });

@@ -304,6 +304,12 @@ TEST_F(Impressao, TheStockBalanceOfTheSearchedRegion)
     user.ExpectModal<TF_DigitacaoPedidoConsultaSaldo>([&](TF_DigitacaoPedidoConsultaSaldo& saldo) {
         EXPECT_EQ(ColumnTexts(saldo.DBGrid1, "DISPONIVEL").size(), 2);
         EXPECT_CONTAINS(ColumnTexts(saldo.DBGrid1, "DISPONIVEL").join("|"), "-6,000");
+        // The titles stand centred over their columns, the quantities' as well as the product's ("Alocado " with its
+        // blank, which takes a few pixels from its right).
+        for (const QString& coluna : {"DESCRICAO_PRODUTO", "ESTOQUE", "VENDIDOS", "DISPONIVEL"}) {
+            const auto [esquerda, direita] = TitleMargins(saldo.DBGrid1, coluna);
+            EXPECT_LE(std::abs(esquerda - direita), 4) << coluna.toStdString() << ": " << esquerda << " | " << direita;
+        }
         user.Screenshot(saldo);
         user.Click(saldo.SpeedButton1);
         user.Close(saldo);
