@@ -245,9 +245,10 @@ void TKitCTe::CheckConfig(const QString& /*arquivo*/)
 void TKitCTe::ChecarEmailSettings() const
 {
     const TKitEmailSettings& email = EmailSettings;
+    // A text of blanks is no setting, but a password is taken as it was typed, as the other kits take it.
     const std::pair<const char*, bool> campos[] = {
         {"ServidorSmtp", IsBlank(email.ServidorSmtp)}, {"Porta", email.Porta == 0},
-        {"Usuario", IsBlank(email.Usuario)},           {"Senha", IsBlank(email.Senha)},
+        {"Usuario", IsBlank(email.Usuario)},           {"Senha", email.Senha.isEmpty()},
         {"Assunto", IsBlank(email.Assunto)},           {"Mensagem", IsBlank(email.Mensagem)}};
     for (const auto& [campo, vazio] : campos)
         if (vazio)

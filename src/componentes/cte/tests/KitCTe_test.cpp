@@ -312,6 +312,8 @@ TEST(KitCTe, TestsTheMailSettingsWithOneMessageAndLeavesThemAsTheyWere)
               "Erro ao testar configurações de email: O campo \"Mensagem\" da configuração de e-mail está vazio.");
     EXPECT_TRUE(smtp.Received().empty());
     cte.EmailSettings.Mensagem = "Segue o CT-e.";
+    // A password is taken as it was typed, blanks and all.
+    cte.EmailSettings.Senha = "  ";
     EXPECT_EQ(cte.TestarEmailConfig(), "");
     ASSERT_EQ(smtp.Received().size(), 1u);
     EXPECT_TRUE(smtp.Received().front().Carries(
