@@ -10,12 +10,14 @@
 #include "testing/Pdf.h"
 #include "testing/Screen.h"
 
-#include <QDate>
 #include <QRegularExpression>
 
 namespace {
 
 using Detalhe = TF_Titulo_Receber_Novo_Detalhe;
+
+/// A Friday: a title due ten days after it falls due on a Monday, and its parcels on working days.
+const TDateTime SextaFeira = EncodeDate(2027, 3, 5);
 
 struct TituloDetalhe : ScreenTest {
     TF_Titulo_Receber_Novo& lista = Open(F_Titulo_Receber_Novo);
@@ -111,9 +113,8 @@ TEST_F(TituloDetalhe, ATitleIsSplitIntoParcelsThatAddUpToTheCentAndFallDueThirty
 {
     // Due on a Monday, so that it and the parcels 30 and 60 days after it (a Wednesday and a Friday) fall on working
     // days and none is moved on.
-    int dias = 10;
-    while (QDate::currentDate().addDays(dias).dayOfWeek() != Qt::Monday)
-        ++dias;
+    Clock::Set(SextaFeira);
+    const int dias = 10;
     auto& detalhe = NovoTitulo("5100-01", "100,00", dias);
     GeraParcelas(detalhe, "2", "Parcelas geradas com sucesso !");
     EXPECT_EQ(F_GerarParcelasContasReceber->Label7.Caption(), "100,00");
@@ -136,10 +137,8 @@ TEST_F(TituloDetalhe, ATitleIsSplitIntoParcelsThatAddUpToTheCentAndFallDueThirty
 TEST_F(TituloDetalhe, AfterParcelsTheListSearchesTheNumberContainedWhateverFieldItHadBefore)
 {
     user.Pick(lista.ComboBox1, "Valor"); // whose operators compare, and hold no "Contendo"
-    int dias = 10;                       // due on a Monday, so that no parcel is moved on to a working day
-    while (QDate::currentDate().addDays(dias).dayOfWeek() != Qt::Monday)
-        ++dias;
-    auto& detalhe = NovoTitulo("5200-01", "100,00", dias);
+    Clock::Set(SextaFeira);              // due on a Monday, so that no parcel is moved on to a working day
+    auto& detalhe = NovoTitulo("5200-01", "100,00");
     GeraParcelas(detalhe, "2", "Parcelas geradas com sucesso !");
     user.Press(Qt::Key_Escape);
     EXPECT_EQ(lista.ComboBox1.Text(), "Numero Titulo");
