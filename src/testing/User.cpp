@@ -45,6 +45,8 @@ bool Offers(Answers offered, Answer answer)
 {
     if (answer == Answer::Cancel)
         return offered == Answers::OkCancel || offered == Answers::YesNoCancel;
+    if (answer == Answer::No)
+        return offered == Answers::YesNo || offered == Answers::YesNoCancel;
     return (answer == Answer::Ok) == (offered == Answers::Ok || offered == Answers::OkCancel);
 }
 

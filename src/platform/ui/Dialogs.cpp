@@ -54,7 +54,7 @@ std::vector<AnswerButton> ButtonsFor(Answers offered)
     const AnswerButton cancel{Answer::Cancel, "&Cancelar", QMessageBox::RejectRole};
     const AnswerButton yes{Answer::Yes, "&Sim", QMessageBox::YesRole};
     const AnswerButton no{Answer::No, "&Não", QMessageBox::NoRole};
-    const std::vector<AnswerButton> sets[] = {{ok}, {ok, cancel}, {yes, no}, {yes, no, cancel}};
+    const std::vector<AnswerButton> sets[] = {{ok}, {ok, cancel}, {yes, no}, {yes, no, cancel}, {yes}};
     return sets[static_cast<int>(offered)];
 }
 
@@ -303,6 +303,14 @@ void Refuse(const QString& text, Msg kind, const QString& title)
     if (refusalsRaised)
         Raise(text);
     MessageDlg(text, kind, Answers::Ok, title);
+    Abort();
+}
+
+void Refuse(const QString& text, Answers offered, Msg kind)
+{
+    if (refusalsRaised)
+        Raise(text);
+    MessageDlg(text, kind, offered);
     Abort();
 }
 

@@ -11,10 +11,11 @@ class TControl;
 /// The icon of a message, and its title when none is given.
 enum class Msg { Plain, Information, Warning, Error, Confirmation };
 
-enum class Answers { Ok, OkCancel, YesNo, YesNoCancel };
+/// `Yes` alone is a notice that the user acknowledges with "Sim".
+enum class Answers { Ok, OkCancel, YesNo, YesNoCancel, Yes };
 enum class Answer { Ok, Cancel, Yes, No };
 
-/// Closing the dialog answers Cancel where that is offered, else No, else Ok.
+/// Closing the dialog answers Cancel where that is offered, else No, else the one button offered.
 Answer MessageDlg(const QString& text, Msg kind, Answers offered = Answers::Ok, const QString& title = {});
 
 void ShowMessage(const QString& text, const QString& title = {});
@@ -32,6 +33,8 @@ void ConfirmOrAbort(const QString& text, const QString& title = {});
 /// Within a `RefusalsRaised` scope it raises the message as an error instead.
 [[noreturn]] void Refuse(const QString& text, Msg kind = Msg::Warning, const QString& title = {});
 [[noreturn]] void Refuse(const QString& text, TControl& focus, Msg kind = Msg::Warning, const QString& title = {});
+/// As above, with the buttons offered.
+[[noreturn]] void Refuse(const QString& text, Answers offered, Msg kind = Msg::Warning);
 
 /// For a screen that a caller drives without showing it: while one lives, a refusal shows nothing and raises its
 /// message as an ordinary error, so that the caller learns and can record why the work stopped. Questions and

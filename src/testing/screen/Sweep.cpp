@@ -283,6 +283,8 @@ private:
             Abort();
         }
         const bool agrees = dialogs <= Patience && !dismissing;
+        if (request.offered == Answers::Yes)
+            return {Answer::Yes};
         if (request.offered == Answers::YesNo || request.offered == Answers::YesNoCancel)
             return {agrees ? Answer::Yes : Answer::No};
         return {agrees || request.offered == Answers::Ok ? Answer::Ok : Answer::Cancel};

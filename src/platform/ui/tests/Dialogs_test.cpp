@@ -45,6 +45,7 @@ TEST(Dialogs, EnterAgreesAndEscapeNeverDoes)
         {Answers::OkCancel, "&Cancelar &OK", Answer::Ok, Answer::Cancel},
         {Answers::YesNo, "&Não &Sim", Answer::Yes, Answer::No},
         {Answers::YesNoCancel, "&Cancelar &Não &Sim", Answer::Yes, Answer::Cancel},
+        {Answers::Yes, "&Sim", Answer::Yes, Answer::Yes},
     };
     for (const auto& each : cases) {
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {

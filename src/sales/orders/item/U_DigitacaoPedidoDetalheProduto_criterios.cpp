@@ -147,9 +147,9 @@ void TF_DigitacaoPedidoDetalheProduto::ConfiguraColunasCriterio()
 void TF_DigitacaoPedidoDetalheProduto::EditaCriterio(bool altera)
 {
     if (!altera && MainTable["ID_CAMPANHA_FIFO"].AsInteger() != 0)
-        Refuse("Para a campanha FIFO o critério de Expedição será incluido automaticamente!");
+        Refuse("Para a campanha FIFO o critério de Expedição será incluido automaticamente!", Answers::Yes);
     if (altera && Q_CriterioExpedicao["AUTOMATICO"].AsInteger() == 1)
-        Refuse("Critério de Expedição incluido automaticamente, não será possível Alterar !");
+        Refuse("Critério de Expedição incluido automaticamente, não será possível Alterar !", Answers::Yes);
     if (altera && Q_CriterioExpedicao.IsEmpty())
         return;
     auto dialogo = F_DigitacaoPedidoDetalheProdutoCriterioExpedicao.Scoped();

@@ -60,7 +60,8 @@ TEST_F(ItemPedido, ACampaignLineGetsItsCriteriaByItself)
     Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET ID_CAMPANHA_FIFO = 1 WHERE SEQUENCIAL_ITEM_PEDIDO = 1");
     auto& pedido = AbrePedido(1);
     auto& item = AlteraLinha(pedido, 1);
-    user.Expect("Para a campanha FIFO o critério de Expedição será incluido automaticamente!");
+    // A notice of one button, "Sim".
+    user.Expect("Para a campanha FIFO o critério de Expedição será incluido automaticamente!", Answer::Yes);
     user.Click(item.B_Adiciona);
 }
 
