@@ -86,7 +86,8 @@ public:
     [[noreturn]] void RecusaRemessa() const;
 
     /// The untouched item of SEQUENCIAL_ITEM_PAGAMENTO, or none. A key that is no number finds nothing; a database
-    /// error reaches the caller.
+    /// error reaches the caller, and the reading stops: taken for an item not found, it would leave a paid item out
+    /// of the return without a word, and the user would book the file as if it held no such payment.
     std::optional<ItemRetorno> Item(const Variant& sequencial) const;
     std::optional<ItemRetorno> Transferencia(const Variant& id) const;
     /// The modality whose tracking code that is.
