@@ -65,12 +65,8 @@ void TF_TipoCodBar::Q_Config_BoletoAfterInsert()
 
 bool ColunaDaModalidade(const Variant& nome)
 {
-    // A catalogue that cannot be read leaves the name unproven, and the user gets the same answer as for a wrong name.
-    try {
-        return !SelectValue(sql::ColunaModalidade, {{"NOME_CAMPO", nome.AsString()}}).IsNull();
-    } catch (const EDatabaseError&) {
-        return false;
-    }
+    // A catalogue that cannot be read says so in the database's words: it is no answer on the name.
+    return !SelectValue(sql::ColunaModalidade, {{"NOME_CAMPO", nome.AsString()}}).IsNull();
 }
 
 void TF_TipoCodBar::Q_Config_BoletoBeforePost()

@@ -308,6 +308,8 @@ QString CTeServidor::xmlGuardado(const QString& chave)
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception&) {
+        // Only a reply without the recipient's XML asks the server for its copy. A copy the server cannot give now
+        // leaves the CT-e's stored XML as it was; the server keeps its copy, and the next consult asks again.
         return {};
     }
 }

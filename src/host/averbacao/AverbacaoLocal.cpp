@@ -37,6 +37,7 @@ QString ChaveDoDocumento(const QString& xml)
         const XmlDocument documento = XmlDocument::Parse(xml);
         return Texto(documento.Root(), "chCTe");
     } catch (const std::exception&) {
+        // A document that is no XML names no CT-e: the caller refuses it as a document without its key.
         return {};
     }
 }

@@ -356,6 +356,7 @@ bool TF_ImprimeDocumento::AbreModeloOpenOffice(TControl*, int modelo)
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& erro) {
+        // Not swallowed: the user is told the model and the error, and the run goes on with the next copy.
         AvisaFalhaModelo(erro);
         return false;
     }

@@ -32,14 +32,11 @@ const ParametroHomologacao ParametrosHomologacao[] = {
     {"QT_TITULOS_HOMOLOG", "Por Favor, informe a Quantidade de Títulos na aba de Parametros Gerais."},
 };
 
-// A configuration that cannot be read counts as empty: the test titles are then stored by the usual method.
+// A configuration that cannot be read stops the homologation with the database's words: taken as empty, it would store
+// the test titles by a method the company does not use.
 QString Configuracao(const QString& coluna)
 {
-    try {
-        return LeConfiguracao(coluna).AsString().toUpper();
-    } catch (const Exception&) {
-        return {};
-    }
+    return LeConfiguracao(coluna).AsString().toUpper();
 }
 
 } // namespace
