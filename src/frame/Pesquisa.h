@@ -21,6 +21,8 @@ struct TParametrosPesquisa {
     QString OrderField = {};
     /// A column that is 1 in the rows in use; the user may then see the others too.
     QString CampoAtivo = {};
+    /// Captions of the statement that this look-up does not show, where one statement serves several look-ups.
+    QStringList Ocultas = {};
     bool MultiplaSelecao = false;
     /// Paints the rows of the list, for this look-up only.
     std::function<void(GridCell&)> PintaCelula = {};

@@ -15,16 +15,6 @@ namespace nota_saida {
 
 // ---- Values and formats
 
-QString ComZeroAntesDaVirgula(QString texto)
-{
-    qsizetype inicio = 0;
-    while (inicio < texto.size() && (texto[inicio] == ' ' || texto[inicio] == '-'))
-        ++inicio;
-    if (inicio + 1 < texto.size() && texto[inicio] == ',' && texto[inicio + 1].isDigit())
-        texto.insert(inicio, '0');
-    return texto;
-}
-
 QString CompletaEspacosEsquerda(const QString& text, int n)
 {
     return TF_Nota_Faturada::RetRec(text, n);

@@ -41,13 +41,12 @@ using Bloco = std::vector<Campo>;
 /// A field formatted: what the tables write as "first 40 characters", "###,###,##0.00" and the like.
 using Formato = std::function<QString(const TField&)>;
 
-/// A number as the forms print it: the mask's text, except that a value below one keeps its zero before the decimal
-/// comma where a mask of "#" alone would drop it ("#####.00" prints 0 as "0,00", not ",00").
-QString ComZeroAntesDaVirgula(QString texto);
+/// A number as the forms print it: the mask's text, in which "0" is a digit always shown and "#" one shown only when
+/// significant, so that "#####.00" prints 0 as ",00" and "###.000" prints 0,5 as ",500".
 template <typename T>
 QString NumeroImpresso(const QString& mask, T value)
 {
-    return ComZeroAntesDaVirgula(FormatFloat(mask, value));
+    return FormatFloat(mask, value);
 }
 
 /// The text with blanks in front up to n characters; a longer text whole.

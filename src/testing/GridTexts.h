@@ -21,5 +21,7 @@ QStringList TitleTexts(const TDBGrid& grid);
 QString FooterText(const TDBGrid& grid, const QString& field);
 /// The blank room left and right of a column's title as it is drawn, in pixels, for judging its alignment.
 std::pair<int, int> TitleMargins(const TDBGrid& grid, const QString& field);
+/// The fill behind a column's title as it is drawn, taken beside its left rule, where no text is.
+Color TitleFill(const TDBGrid& grid, const QString& field);
 /// The column's width as the grid draws it, in pixels.
 int ColumnWidth(const TDBGrid& grid, const QString& field);

@@ -233,6 +233,18 @@ int ColumnWidth(const TDBGrid& grid, const QString& field)
     return ViewOf(grid).TitleRect(VisibleColumn(grid, field)).width();
 }
 
+Color TitleFill(const TDBGrid& grid, const QString& field)
+{
+    QWidget& surface = SurfaceOf(grid);
+    const QRect title = ViewOf(grid).TitleRect(VisibleColumn(grid, field));
+    surface.repaint();
+    const QImage picture = surface.grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    const QPoint inside = title.intersected(surface.rect()).topLeft() + QPoint(1, 1);
+    const QColor fill = picture.pixelColor(int(inside.x() * ratio), int(inside.y() * ratio));
+    return Rgb(fill.red(), fill.green(), fill.blue());
+}
+
 std::pair<int, int> TitleMargins(const TDBGrid& grid, const QString& field)
 {
     QWidget& surface = SurfaceOf(grid);

@@ -141,8 +141,10 @@ void TF_Copia_Config_Boleto::B_OKClick()
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& erro) {
-        Refuse(QString("Problemas ao Copiar Tipo. Processo Cancelado!\n\n") + erro.what(), Msg::Warning,
-               ".:: Advertência ::.");
+        // The copy was rolled back; the dialog closes all the same, and the tab lists the types as they are.
+        Warn(QString("Problemas ao Copiar Tipo. Processo Cancelado!\n\n") + erro.what(), ".:: Advertência ::.");
+        TFilter::B_CancelaClick();
+        return;
     }
     TFilter::B_OKClick();
 }

@@ -67,6 +67,8 @@ bool selecaoMisturaEntradaESaida();
 /// The closing message of a print: what could not be printed, and whether anything was.
 /// `mostrado`: documents were shown in place of a printer that this machine lacks, which is no print.
 void MensagemImpressao(const QStringList& naoImpressos, bool impresso, bool mostrado = false);
+/// A cancelled note of a company whose cancelled notes print as a marked conference copy.
+bool CanceladaComTarja(const TDataSet& nota);
 
 /// What the cancellation dialog answered. It holds for every console of the library; a cancellation found by a query
 /// uses what is there, and the note's own justification when there is none.
@@ -207,6 +209,11 @@ public:
     void previewFacade();
     /// The conference copy of the notes under key 5, titled by its three labels; false when there are none.
     bool imprimirConferenciaNFe(const QStringList& titulos, bool naTela);
+    /// The same for the service invoices under key 5, on their own report.
+    bool imprimirConferenciaNFSe(const QStringList& titulos, bool naTela);
+    /// After a print of NF-e or NFS-e: the marked copy of the cancelled notes put aside under key 5 of a company that
+    /// marks them. On the printer every one gets it; the PDF print, when the selection's last note is such a one.
+    void imprimirConferenciaCanceladas(TQuery& selecao, bool emPdf);
     /// Shows or prints a conference report with the toolbar off meanwhile.
     void emitirConferencia(Report& relatorio, bool naTela);
     /// "Comprovantes": the delivery receipts and the stub list of the selection, as the user chooses.

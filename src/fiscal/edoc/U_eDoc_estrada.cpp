@@ -94,9 +94,7 @@ void EstradaComum::Resolver(TQuery& selecao)
         return;
     }
     try {
-        if (!resolverPorRecibo(selecao)) {
-            if (!validarSelecaoNFe(selecao, 'R'))
-                return;
+        if (!resolverPorRecibo(selecao) && validarSelecaoNFe(selecao, 'R'))
             for (TDataSet& nota : selecao) {
                 if (nota["CHAVE_ACESSO"].AsString().trimmed().isEmpty()) {
                     console.exibirLog("Resolvendo NFe...");
@@ -107,7 +105,14 @@ void EstradaComum::Resolver(TQuery& selecao)
                 }
                 console.exibirLog({});
             }
-        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        console.exibirLog(Texto(erro), Color::Red);
+    }
+    // Whatever the resolve did, a refused selection and a failed query among it: the grid is read again, and the
+    // payment services hear of the notes that wait for them.
+    try {
         console.atualizarSelecao(selecao);
         enviarFaturamentoSupplierPay(console);
         solicitarBoletosSupplierPay(console);
@@ -117,7 +122,6 @@ void EstradaComum::Resolver(TQuery& selecao)
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& erro) {
-        console.atualizarSelecao(selecao);
         console.exibirLog(Texto(erro), Color::Red);
     }
 }

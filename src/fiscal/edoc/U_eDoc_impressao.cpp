@@ -24,11 +24,6 @@ bool Imprimivel(const TDataSet& nota)
     return nota["SITUACAO"].AsString() == "A" || nota["FORMA_EMISSAO"].AsInteger() != 1;
 }
 
-bool CanceladaComTarja(const TDataSet& nota)
-{
-    return nota["SITUACAO"].AsString() == "C" && nota["NFE_TARJA_CANCELADA"].AsInteger() == 1;
-}
-
 QString ArquivoDanfe(const TDataSet& nota)
 {
     return TempFolder() + SafeFileName(nota["CHAVE_ACESSO"].AsString() + ".pdf");
@@ -37,6 +32,11 @@ QString ArquivoDanfe(const TDataSet& nota)
 const QStringList TitulosCancelado{"Documento", " ", "Cancelado"};
 
 } // namespace
+
+bool CanceladaComTarja(const TDataSet& nota)
+{
+    return nota["SITUACAO"].AsString() == "C" && nota["NFE_TARJA_CANCELADA"].AsInteger() == 1;
+}
 
 /// The closing message of a print: what could not be printed, and whether anything was.
 void MensagemImpressao(const QStringList& naoImpressos, bool impresso, bool mostrado)
@@ -113,11 +113,7 @@ void TF_eDoc::imprimirNFe()
     }
     if (!danfes.isEmpty())
         impresso = ImprimeArquivo(JuntaArquivosPDF(danfes, NomeArquivoJunto("Danfe"))) || impresso;
-    // On the printer every cancelled note put aside gets its marked copy, wherever it stands in the selection; the
-    // PDF print marks the conference copies when the last note is such a one.
-    selecao.Last();
-    if (emPdf ? CanceladaComTarja(selecao) : SelectValue(sql::NotasParaConferencia).AsInteger() > 0)
-        imprimirConferenciaNFe(TitulosCancelado, false);
+    imprimirConferenciaCanceladas(selecao, emPdf);
     MensagemImpressao(naoImpressos, impresso || folhas.Printed() > 0, folhas.Shown() > 0);
 }
 
@@ -179,6 +175,19 @@ void TF_eDoc::previewNFe()
     if (selecao["NFE_TARJA_CANCELADA"].AsInteger() == 0 && cancelada)
         Refuse("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!");
     imprimirConferenciaNFe(cancelada ? TitulosCancelado : QStringList{"Documento", "para", "Conferência"}, true);
+}
+
+void TF_eDoc::imprimirConferenciaCanceladas(TQuery& selecao, bool emPdf)
+{
+    // On the printer every cancelled note put aside gets its marked copy, wherever it stands in the selection; the
+    // PDF print marks the conference copies when the last note is such a one.
+    selecao.Last();
+    if (!(emPdf ? CanceladaComTarja(selecao) : SelectValue(sql::NotasParaConferencia).AsInteger() > 0))
+        return;
+    if (abaNFSeAtiva())
+        imprimirConferenciaNFSe(TitulosCancelado, false);
+    else
+        imprimirConferenciaNFe(TitulosCancelado, false);
 }
 
 bool TF_eDoc::imprimirConferenciaNFe(const QStringList& titulos, bool naTela)

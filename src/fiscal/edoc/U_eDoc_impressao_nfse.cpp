@@ -8,6 +8,7 @@
 #include "frame/rotinas/Rotinas.h"
 #include "platform/core/Files.h"
 #include "platform/net/Http.h"
+#include "platform/print/PrintSystem.h"
 #include "platform/ui/Application.h"
 
 #include <QFileInfo>
@@ -60,7 +61,8 @@ void TF_eDoc::imprimirNFSe()
     bool impresso = false;
     for (TDataSet& nota : selecao) {
         if (!Imprimivel(nota)) {
-            if (emPdf)
+            // Its conference copy, below, is what gets printed of a cancelled note that is marked so.
+            if (emPdf || CanceladaComTarja(nota))
                 GravaClausulaIn(5, nota["ID_NOTA_FISCAL"]);
             else
                 naoImpressos << nota["NUMERO_DOCUMENTO"].AsString();
@@ -82,7 +84,9 @@ void TF_eDoc::imprimirNFSe()
         impresso = noPapel || impresso;
         mostrado = !noPapel;
     }
-    MensagemImpressao(naoImpressos, impresso, mostrado);
+    const PrintTally folhas;
+    imprimirConferenciaCanceladas(selecao, emPdf);
+    MensagemImpressao(naoImpressos, impresso || folhas.Printed() > 0, mostrado || folhas.Shown() > 0);
 }
 
 void TF_eDoc::previewNFSe()
@@ -128,10 +132,16 @@ void TF_eDoc::previewNFSe()
     if (Q_NFeSelecionada["NFE_TARJA_CANCELADA"].AsInteger() == 0 &&
         Q_DanfeConferenciaNFSe["SITUACAO"].AsString() == "C")
         Refuse("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!");
-    emitirConferencia(*RelatorioNFSe({Q_DanfeConferenciaNFSe,
-                                      Q_DanfeConferenciaItem,
-                                      Q_DanfeConferenciaFatura,
-                                      {"Documento", "para", "Conferência"},
+    imprimirConferenciaNFSe({"Documento", "para", "Conferência"}, true);
+}
+
+bool TF_eDoc::imprimirConferenciaNFSe(const QStringList& titulos, bool naTela)
+{
+    Q_DanfeConferenciaNFSe.Reopen();
+    if (Q_DanfeConferenciaNFSe.IsEmpty())
+        return false;
+    emitirConferencia(*RelatorioNFSe({Q_DanfeConferenciaNFSe, Q_DanfeConferenciaItem, Q_DanfeConferenciaFatura, titulos,
                                       LogoRelatorios()}),
-                      true);
+                      naTela);
+    return true;
 }

@@ -22,14 +22,15 @@ QSet<QString> QuotedNames(QString sql)
 
 } // namespace
 
-QStringList ColunasPesquisa(const TQuery& query)
+QStringList ColunasPesquisa(const TQuery& query, const QStringList& ocultas)
 {
     const QSet<QString> captions = QuotedNames(query.SQL());
     const bool captioned =
         std::ranges::any_of(query.Fields(), [&](const TField* field) { return captions.contains(field->FieldName()); });
     QStringList columns;
     for (const TField* field : query.Fields())
-        if (!SameText(field->FieldName(), "ROWID") && (!captioned || captions.contains(field->FieldName())))
+        if (!SameText(field->FieldName(), "ROWID") && (!captioned || captions.contains(field->FieldName())) &&
+            !ocultas.contains(field->FieldName(), Qt::CaseInsensitive))
             columns << field->FieldName();
     return columns;
 }
@@ -101,7 +102,7 @@ std::vector<Variant> TF_Pesquisa::Escolhe()
         Raise("A pesquisa não tem a coluna " + QString::number(ResultField) + ".");
 
     std::vector<ColumnDef> columns;
-    for (const QString& name : ColunasPesquisa(Query))
+    for (const QString& name : ColunasPesquisa(Query, ocultas))
         columns.emplace_back(name, name);
     DBGrid1.SortBy({});
     DBGrid1.SetColumns(columns);
@@ -175,10 +176,11 @@ void TF_PesquisaGlobal5::Prepara(const TParametrosPesquisa& pesquisa)
     Query.Reopen(pesquisa.Values);
     ResultField = pesquisa.ResultField;
     campoAtivo = pesquisa.CampoAtivo;
+    ocultas = pesquisa.Ocultas;
     filtro = {.Ordem = {pesquisa.OrderField}};
 
     // The default counts the statement's columns; one that is not shown gives way to the first that is.
-    const QStringList campos = ColunasPesquisa(Query);
+    const QStringList campos = ColunasPesquisa(Query, ocultas);
     CB_Campo.SetItems(campos);
     const auto& fields = Query.Fields();
     const int coluna = std::clamp(pesquisa.DefaultField, 1, static_cast<int>(std::ssize(fields)));

@@ -9,7 +9,8 @@
 
 /// The columns that a look-up shows: where the statement gives captions (a quoted alias such as "Código"), only the
 /// captioned ones, the others being there for the screen that asked; otherwise all. ROWID never.
-QStringList ColunasPesquisa(const TQuery& query);
+/// Those named in `ocultas` are left out.
+QStringList ColunasPesquisa(const TQuery& query, const QStringList& ocultas = {});
 
 /// What they share: a search panel over a grid of rows, one of which is chosen.
 class TF_Pesquisa : public TFilter {
@@ -41,6 +42,8 @@ protected:
     /// What is to be searched was changed since the rows shown were searched for: Enter searches again, where it
     /// otherwise chooses the highlighted row.
     bool criterioMudou = false;
+    /// The captions that the look-up under way does not show.
+    QStringList ocultas;
 
 private:
     TValores results;

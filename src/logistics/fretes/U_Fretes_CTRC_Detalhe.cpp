@@ -173,9 +173,15 @@ void TF_Fretes_CTRC_Detalhe::FormShow()
         MainTable["QUEMPAGA"] = 0;
         MainTable["TIPO_PRECO"] = 3;
     } else {
+        // A message of one exit stops that exit alone: the opening goes on with the others, and a released bill
+        // is still locked.
         const auto sai = [this](const char* campo, auto saida) {
-            if (MainTable[campo].AsFloat() != 0)
+            if (MainTable[campo].AsFloat() == 0)
+                return;
+            try {
                 (this->*saida)();
+            } catch (const EAbort&) {
+            }
         };
         sai("ID_ENTIDADE_REMETENTE", &TF_Fretes_CTRC_Detalhe::RemetenteExit);
         sai("ID_ENTIDADE_DESTINATARIO", &TF_Fretes_CTRC_Detalhe::DestinatarioExit);

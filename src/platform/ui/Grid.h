@@ -110,6 +110,8 @@ public:
 
     /// The footer's text at the far left, where that column has no total.
     void SetFooterCaption(const QString& caption);
+    /// The background of the column titles, where it is not the heading's own.
+    void SetTitleColor(Color fill);
 
     /// Writes the visible columns of the rows shown, as ".xlsx" or ".xls".
     void ExportTo(const QString& path) const;

@@ -61,8 +61,8 @@ TEST_F(NotaAvulsa, TillerPlacesEveryBlockOfItsForm)
     // The service row without a product code prints no code, and a unit "0" no quantity nor price.
     EXPECT_EQ(p.At(23, 1), "");
     EXPECT_EQ(p.At(23, 7), "ETIQUETAGEM E PALETIZACAO");
-    // Its weight of nothing keeps the zero before the comma that the mask "#####.00" would drop.
-    EXPECT_EQ(p.At(23, 65), "  0,00");
+    // Its weight of nothing shows no digit before the comma: the mask "#####.00" shows none that is not significant.
+    EXPECT_EQ(p.At(23, 65), "   ,00");
     EXPECT_EQ(p.At(34, 7), "VENDA DE MERCADORIA COM DESCONTO COMERCIAL DE 5 POR CENTO.");
     // Totals: ICMS at 12 % of 1.258,00 and 240,00.
     EXPECT_EQ(p.At(41, 8), "1.498,00");
@@ -77,6 +77,14 @@ TEST_F(NotaAvulsa, TillerPlacesEveryBlockOfItsForm)
     EXPECT_EQ(p.At(54, 1), "AR RESFRIADO ENTRE 0 E 4 GRAUS CELSIUS.");
     EXPECT_EQ(p.At(61, 86), "001521");
     PdfReader(prints.Job().Document()).SavePictures("NotaAvulsaTiller");
+}
+
+TEST_F(NotaAvulsa, TillerWeighsLessThanOneKiloWithoutADigitBeforeTheComma)
+{
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET PESO_BRUTO = 0, PESO_LIQUIDO = 0.5 WHERE SEQUENCIAL_NOTA_SAIDA = 910");
+    Imprime({910});
+    EXPECT_EQ(Pagina().At(50, 67), ",000");
+    EXPECT_EQ(Pagina().At(50, 84), ",500");
 }
 
 TEST_F(NotaAvulsa, AFarmInvoiceTakesTheFarmsAddressAndHalvernItsDescription)
@@ -290,7 +298,7 @@ TEST_F(NotaAvulsa, TheWiderFormsCarryAfterTheirOwnLinesAndPrintLongNumbersWhole)
     }
 }
 
-TEST(NumeroImpresso, AValueBelowOneKeepsItsZeroBeforeTheComma)
+TEST(NumeroImpresso, AHashShowsADigitOnlyWhenSignificantAndAZeroAlways)
 {
     struct Caso {
         const char* mascara;
@@ -298,14 +306,9 @@ TEST(NumeroImpresso, AValueBelowOneKeepsItsZeroBeforeTheComma)
         const char* impresso;
     };
     const Caso casos[] = {
-        {"#####.00", 0, "0,00"},
-        {"#####.00", 0.5, "0,50"},
-        {"#####.00", -0.5, "-0,50"},
-        {"###.000", 0.125, "0,125"},
-        {"##,###.000", 1234.5, "1.234,500"},
-        {"###,###,##0.00", 0, "0,00"},
-        {"00#.###", 0, "000"},
-        {"#0", 12, "12"},
+        {"#####.00", 0, ",00"},        {"#####.00", 0.5, ",50"},   {"#####.00", -0.5, "-,50"},
+        {"###.000", 0.5, ",500"},      {"###.000", 0.125, ",125"}, {"##,###.000", 1234.5, "1.234,500"},
+        {"###,###,##0.00", 0, "0,00"}, {"00#.###", 0, "000"},      {"#0", 12, "12"},
     };
     for (const Caso& caso : casos)
         EXPECT_EQ(nota_saida::NumeroImpresso(caso.mascara, caso.valor), caso.impresso)

@@ -165,6 +165,28 @@ TEST_F(TipoCodBar, ACopyToAnotherBankIsNotItsDefault)
     EXPECT_EQ(ValoresDe(detalhe->Q_TipoCodBar, "CODIGO_BANCO"), (std::vector<Variant>{341}));
 }
 
+TEST_F(TipoCodBar, AFailedCopyIsToldRolledBackAndClosesTheDialog)
+{
+    Edita(341);
+    CriaPadrao();
+    // The next type number is taken already, so the copy's first insert fails.
+    const qint64 proximo = Scalar("SELECT TALVO_FIN.SQ_TIPO_CODBAR.NEXTVAL FROM DUAL").AsInteger() + 1;
+    Sql(QString("INSERT INTO TALVO_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO) VALUES (%1, 237, 'Outro')")
+            .arg(proximo));
+    bool fechou = false;
+    user.ExpectModal<TF_Copia_Config_Boleto>([&](TF_Copia_Config_Boleto& copia) {
+        user.TypeAndLeave(copia.E_BancoDestino, "1");
+        user.Expect("Problemas ao Copiar Tipo. Processo Cancelado!\n\n");
+        user.Click(copia.B_OK);
+        fechou = !copia.Visible();
+    });
+    user.Click(detalhe->B_CopiaTipo);
+
+    EXPECT_TRUE(fechou);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.TIPO_CODBAR WHERE CODIGO_BANCO = 1"), 0);
+    EXPECT_TRUE(Posicoes("C.CODIGO_BANCO = 1").isEmpty());
+}
+
 TEST_F(TipoCodBar, DeletingATypeFirstDeletesItsPiecesWhenTheUserAgrees)
 {
     Edita(341);

@@ -81,6 +81,11 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo() : TF_Single_Form("Liquidação de
     Q_Baixa.AfterOpen = [this] {
         for (const char* valor : {"VALOR", "VALOR_TOTAL"})
             Q_Baixa.Field(valor).DisplayFormat = "##,###,##0.00";
+        // The totals stand on every line of the list, so an empty list has none to show: it counts 0.
+        const bool linhas = !Q_Baixa.IsEmpty();
+        T_Valor_Total.SetCaption(
+            FormatFloat("##,###,##0.00", linhas ? Q_Baixa["VALOR_TOTAL"].AsCurrency() : Currency()));
+        T_Quantidade.SetCaption(QString::number(linhas ? Q_Baixa["QUANTIDADE_TOTAL"].AsInteger() : 0));
     };
     Q_Baixa.AfterScroll = [this] { Q_BaixaAfterScroll(); };
     Q_Recebimento.SetSQL(sql::Q_Recebimento);

@@ -72,8 +72,9 @@ public:
     TLookupCombo DBLookupComboBox2{this, {Q_Tipo_Baixa, "CODIGO_TIPO_BAIXA", "DESCRICAO"}};
     TSpeedButton SpeedButton1{this, Icon::Run, {.hint = "Executa Consulta", .shortcut = "F9"}};
     TDBGrid DBGrid1{this, Q_Baixa, {.lines = 8}};
-    TDBText T_Valor_Total{this, {Q_Baixa, "VALOR_TOTAL"}};
-    TDBText T_Quantidade{this, {Q_Baixa, "QUANTIDADE_TOTAL"}};
+    /// The list's VALOR_TOTAL and QUANTIDADE_TOTAL, and 0 for a period without settlements.
+    TLabel T_Valor_Total{this};
+    TLabel T_Quantidade{this};
     TSpeedButton b_cancelar{this, "C&ancelar", Icon::Cancel};
     TSpeedButton B_Imprime{this, "Im&prime", Icon::Print, {.hint = "Imprime os titulos"}};
     TDBGrid DBGrid2{this, Q_Recebimento, {.lines = 6}};

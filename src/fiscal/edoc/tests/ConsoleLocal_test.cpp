@@ -380,6 +380,25 @@ TEST_F(ConsoleLocal, TheCreditServiceRevalidatesBeforeTheSendAndInvoicesAfterIt)
         << log;
 }
 
+TEST_F(ConsoleLocal, AResolveThatTheSelectionRefusesStillInvoicesWhatWaitsAtTheCreditService)
+{
+    // Both notes are authorised, and the credit service never heard of them: a later resolve tells it.
+    Envia();
+    ASSERT_EQ(Notas("F.SITUACAO"), (QStringList{"A", "A"})) << log;
+    Sql("UPDATE TALVO_FIN.CLIENTE SET FORMA_ANALISE_CREDITO = 2 WHERE CODIGO_CLIENTE IN (104, 107)");
+    log.clear();
+    user.Expect("Atenção! Somente é permitido resolver NFe em Processamento!\rUtilize o botão enviar caso tenha NFe "
+                "em Digitação.");
+    Console([&](TF_eDoc_Nativo& tela) {
+        user.Click(tela.btnSelecionarTodos);
+        user.Click(tela.btnResolve);
+    });
+    EXPECT_EQ(Pedidos("NfeConsulta4"), 0);
+    EXPECT_EQ(ChamadasSupplierPay(*this), (QStringList{"ENVIARFATURAMENTO 1521", "ENVIARFATURAMENTO 1522",
+                                                       "SOLICITARBOLETOS 1521", "SOLICITARBOLETOS 1522"}))
+        << log;
+}
+
 TEST_F(ConsoleLocal, ARefusedRevalidationEndsTheSendBeforeAnyNoteIsSent)
 {
     Sql("UPDATE TALVO_FIN.CLIENTE SET FORMA_ANALISE_CREDITO = 2 WHERE CODIGO_CLIENTE = 104");

@@ -384,6 +384,29 @@ TEST_F(NFSe, TarvaneSendsItsOwnLayoutAndAResolveOfAnUnknownNoteReturnsItToTyping
     console.gerenciarNFSe(20);
 }
 
+TEST_F(NFSe, ACancelledNoteOfACompanyThatMarksCancelledCopiesPrintsItsConferenceCopy)
+{
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET FORMA_EMISSAO = 1 WHERE ID_NOTA_FISCAL IN (900, 901)");
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET IMPRIME_DOCUMENTO_PDF = 0, NFE_TARJA_CANCELADA = 1");
+    IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        // RPS 88 is cancelled while the console lists it.
+        Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE ID_NOTA_FISCAL = 900");
+        // The typed one of the two is still no print; the cancelled one is its marked copy.
+        user.Expect("Os Documentos 89 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!"
+                    "\rOS outros Documentos Selecionados foram impressos!");
+        user.Click(tela.btnSelecionarTodos);
+        user.Click(tela.btnImprime);
+        user.Close(tela);
+    });
+    console.gerenciarNFSe(20);
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_FALSE(prints.Last().Previewed);
+    const QString copia = prints.Last().Text();
+    EXPECT_TRUE(copia.contains("Cancelado") && copia.contains("88 / U")) << copia;
+    EXPECT_FALSE(copia.contains("Conferência") || copia.contains("89 / U")) << copia;
+}
+
 TEST_F(NFSe, TheLocalConsoleNamesThePreferredPrinterOnlyForAPreferenceBeyondTheServersOwnPrinting)
 {
     Sql("UPDATE TALVO_NFE.PARAMETROS SET MENSAGEIRO = 'L' WHERE CODIGO_EMPRESA = 2");

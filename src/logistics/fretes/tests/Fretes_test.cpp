@@ -891,6 +891,25 @@ TEST_F(Editor, AReleasedBillOpensReadOnlyAndItsInvoicesShareOneModel)
     user.Click(lista.B_Altera);
 }
 
+TEST_F(Editor, AReleasedBillWhosePriceTableIsGoneOpensReadOnlyAfterTheMessage)
+{
+    Frete(1, "P");
+    Sql("UPDATE TALVO_PEC.FRETE_CTRC SET LIBERADO = 1, ID_PRECO_FRETE = 999 WHERE ID_FRETE_CTRC = 1");
+    auto& lista = Open(F_Fretes_CTRC);
+    user.Expect("Código preço frete inválido");
+    user.ExpectModal<TF_Fretes_CTRC_Detalhe>([&](TF_Fretes_CTRC_Detalhe& editor) {
+        // The message stopped the price's exit, not the opening: the other steps of the opening ran.
+        EXPECT_FALSE(editor.TabCTRC.Enabled());
+        EXPECT_FALSE(editor.TabAdicionais.Enabled());
+        EXPECT_FALSE(editor.B_IncluiNota.Enabled());
+        // The code that was not found was cleared, as the exit does; the user chooses whether to keep that.
+        EXPECT_TRUE(editor.MainTable["ID_PRECO_FRETE"].IsNull());
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+    user.Click(lista.B_Altera);
+}
+
 TEST_F(Editor, TheSpecialConditionsKeepTheLoadAtTheTemperatureOfItsColdestProducts)
 {
     Frete(1, "P");

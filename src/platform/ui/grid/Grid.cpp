@@ -325,6 +325,12 @@ void TDBGrid::SetFooterCaption(const QString& caption)
     state->LookChanged();
 }
 
+void TDBGrid::SetTitleColor(Color fill)
+{
+    state->titleFill = fill;
+    state->LookChanged();
+}
+
 void TDBGrid::ExportTo(const QString& path) const
 {
     const WaitCursor wait;

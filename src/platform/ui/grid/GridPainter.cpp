@@ -200,7 +200,7 @@ void GridPainter::Titles(const GridState& owner, const GridLayout& columns, int 
     EachCell(
         columns, top,
         [&](const GridColumn& column, QRect rect) {
-            Heading(rect);
+            Box(rect, ColorOr(owner.titleFill, HeadingFill), HeadingRule);
             if (&owner == &grid)
                 TitleMarks(column, rect);
             const bool filtered = owner.rows.filters.contains(&column);

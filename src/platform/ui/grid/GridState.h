@@ -96,6 +96,7 @@ public:
     bool multiSelect = false;
     QString newItemText;
     QString footerCaption;
+    Color titleFill = Color::Default;
     Watched<TDBGrid> detail;
     QString masterKey;
     QString detailKey;

@@ -14,9 +14,10 @@ TF_Consulta_Divergencia_Detalhe_Novo::TF_Consulta_Divergencia_Detalhe_Novo() : T
     grdDivergencias.SetColumns({
         {"TIPO", "Tipo", Col::Width{6}, Col::Center},
         {"OCORRENCIA", "Ocorrência", Col::Width{64}, Col::CenteredTitle},
-        {"VALOR_A", "Valor A", ",0.00", Col::Width{12}, Col::CenteredTitle, valor},
-        {"VALOR_B", "Valor B", ",0.00", Col::Width{12}, Col::CenteredTitle, valor},
+        {"VALOR_A", "Valor A", Col::Width{12}, Col::CenteredTitle, valor},
+        {"VALOR_B", "Valor B", Col::Width{12}, Col::CenteredTitle, valor},
     });
+    grdDivergencias.SetTitleColor(Rgb(255, 255, 204));
     // The selected row is drawn white on dark blue by the grid itself.
     grdDivergencias.OnDrawCell = [](GridCell& cell) { cell.color = cell["TIPO"] == "O" ? Color::Red : Color::Black; };
 }

@@ -129,27 +129,20 @@ void SePresente(TDataSet& linha, const char* campo, const QString& texto)
 
 } // namespace
 
-/// An error while a rule is copied names the tax it was for. The older screens show it, close, and go on with the
-/// next step: its fields keep what the line held.
+/// An error while a rule is copied names the tax it was for, on either screen; a check that the copy runs and that
+/// stops after its own warning is an error of the step too, told by the name of the abort. The NF-e 4.00 screen ends
+/// the run with it; the older screens show it, close, and go on with the next step: its fields keep what the line
+/// held.
 template <class Passo>
 void ImportacaoXml::PassoRegra(const QString& imposto, Passo&& passo)
 {
     const QString texto = "Ocorreu um erro ao buscar as Regras de Impostos de " + imposto + ": ";
-    if (!Perfil.regraAusenteContinua) {
-        try {
-            passo();
-        } catch (const EAbort&) {
-            throw;
-        } catch (const Exception& e) {
-            Raise(texto + "\r\n" + e.Message());
-        }
-        return;
-    }
     try {
         passo();
     } catch (const Exception& e) {
-        // A step abandoned after its own warning is told by the name of the abort.
         const QString motivo = dynamic_cast<const EAbort*>(&e) ? QString("Operation aborted") : e.Message();
+        if (!Perfil.regraAusenteContinua)
+            Raise(texto + "\r\n" + motivo);
         MessageDlg(texto + "\r\n" + motivo, Msg::Error, Answers::Ok);
         FechaPorRegraAusente();
     }

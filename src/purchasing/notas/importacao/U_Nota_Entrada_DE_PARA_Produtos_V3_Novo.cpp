@@ -338,11 +338,7 @@ void TF_ImportacaoXml::sbExcluirTituloClick()
 void TF_ImportacaoXml::MostraDistribuicao(bool visivel)
 {
     // Lines come and go by the hundred while the mapping builds them: change only what changes.
-    const QString filtro = "ProdutoPara = '" + RxMemoryData["ProdutoPara"].AsString() + "'";
-    if (filtro != filtroDistribuicao) {
-        filtroDistribuicao = filtro;
-        RxMDistribuicaoCusto.SetFilter(filtro);
-    }
+    FiltraDistribuicao(RxMemoryData["ProdutoPara"].AsString());
     if (RxMDistribuicaoCusto.Filtered() != visivel)
         RxMDistribuicaoCusto.SetFiltered(visivel);
     if (GBDistribuicao.Visible() != visivel)

@@ -257,6 +257,7 @@ protected:
     void LigaPesquisas();
     void PesquisaColuna(const char* coluna, int tipo, bool grava);
     void BIncluirDistribuicaoClick();
+    void FiltraDistribuicao(const QString& material);
     /// Appends the line's shares of what the listed orders hold of its material.
     void AdicionaParteDasOrdens(TDataSet& linha, const QString& consulta);
     /// The save's shares, and the work copy of all of them.
@@ -272,7 +273,9 @@ protected:
     void GravaOrdensEntregues(const Variant& chave);
     /// The user's shares, once the save has begun to add its own.
     std::optional<std::vector<TBookmark>> distribuicaoDoUsuario;
+    /// The material whose shares the distribution shows, as it was given and as a number.
     QString filtroDistribuicao;
+    qint64 materialDistribuicao = 0;
     void MostraRegras(bool visivel) override { btnVisualizaRegrasImpostos.SetVisible(visivel); }
     void MostraDistribuicao(bool visivel) override;
     void TravaAliquotas(const QStringList& colunas, bool travadas) override;

@@ -42,6 +42,10 @@ void TF_ImportacaoXml::LigaDistribuicao()
             recusa("Objeto de Custo não existe!");
         RxMDistribuicaoCusto["ObjetoCusto"] = descricao;
     };
+    // A share is the line's when both name one material as numbers: "0952" is 952, and a code that is no number 0.
+    d.OnFilterRecord = [this](bool& aceita) {
+        aceita = StrToIntDef(RxMDistribuicaoCusto["ProdutoPara"].AsString(), 0) == materialDistribuicao;
+    };
     d.BeforePost = [this](TDataSet& share) {
         if (share["Valor"].AsFloat() != 0 || share["CodigoContaContabil"].AsFloat() <= 0)
             return;
@@ -73,6 +77,16 @@ void TF_ImportacaoXml::LigaDistribuicao()
     };
     grdDistribuicao["CodigoContaContabil"].OnButtonClick = [pesquisa] { pesquisa(8, "CodigoContaContabil"); };
     grdDistribuicao["CodigoObjetoCusto"].OnButtonClick = [pesquisa] { pesquisa(9, "CodigoObjetoCusto"); };
+}
+
+void TF_ImportacaoXml::FiltraDistribuicao(const QString& material)
+{
+    if (filtroDistribuicao == material)
+        return;
+    filtroDistribuicao = material;
+    materialDistribuicao = StrToIntDef(material, 0);
+    // The filter event alone decides; setting the empty condition shows the rows anew under it.
+    RxMDistribuicaoCusto.SetFilter({});
 }
 
 void TF_ImportacaoXml::BIncluirDistribuicaoClick()
@@ -110,7 +124,10 @@ void TF_ImportacaoXml::AdicionaParteDasOrdens(TDataSet& linha, const QString& co
         RxMDistribuicaoCusto["id_item"] = linha["id_item"].Value();
         RxMDistribuicaoCusto["CodigoAlmoxarifado"] = linha["CodigoAlmoxarifado"].Value();
         RxMDistribuicaoCusto["ProdutoPara"] = grupo["CODIGO_MATERIAL"].AsString();
-        RxMDistribuicaoCusto["CodigoContaContabil"] = grupo["CODIGO_EMPENHO"].Value();
+        // Items ordered without a purchase request have no commitment: theirs is 0, which the code's check refuses
+        // unless the company has an account numbered 0.
+        RxMDistribuicaoCusto["CodigoContaContabil"] =
+            grupo["CODIGO_EMPENHO"].IsNull() ? Variant(0) : grupo["CODIGO_EMPENHO"].Value();
         RxMDistribuicaoCusto["ContaContabil"] = grupo["DESCRICAO_EMPENHO"].Value();
         if (objeto > 0)
             RxMDistribuicaoCusto["CodigoObjetoCusto"] = QString::number(qint64(objeto));
@@ -124,8 +141,7 @@ void TF_ImportacaoXml::AdicionaParteDasOrdens(TDataSet& linha, const QString& co
 
 void TF_ImportacaoXml::distribuiCustoOrdemCompra(const QString& material)
 {
-    filtroDistribuicao = "ProdutoPara = '" + material + "'";
-    RxMDistribuicaoCusto.SetFilter(filtroDistribuicao);
+    FiltraDistribuicao(material);
     RxMDistribuicaoCusto.SetFiltered(true);
     if (!RxMDistribuicaoCusto.IsEmpty())
         return;

@@ -568,3 +568,18 @@ TEST_F(Fechamento, AUserWhoMayNotUpdateStaysReadOnlyOnEveryTab)
         });
     }
 }
+
+TEST_F(Fechamento, TheDivergencesShowTheirValuesAsComparedUnderYellowTitles)
+{
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, SEQUENCIAL_NOTA_ENTRADA, TIPO, "
+        "DESCRICAO, VALOR_NOTA, VALOR_COMPRA) VALUES (9001, 103, 'O', 'Preço divergente', 1.2345, 1.2349)");
+    auto& lista = Open(F_Consulta_Divergencia_Detalhe_Novo);
+    lista.Q_Compra.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", 103}});
+    const RowOf preco{"OCORRENCIA", "Preço divergente"};
+
+    // A price divergence of the fourth decimal is told apart: the values have no display format of their own.
+    EXPECT_EQ(CellOf(lista.grdDivergencias, preco, "VALOR_A").text, "1,2345");
+    EXPECT_EQ(CellOf(lista.grdDivergencias, preco, "VALOR_B").text, "1,2349");
+    for (const QString& coluna : {"TIPO", "OCORRENCIA", "VALOR_A", "VALOR_B"})
+        EXPECT_EQ(TitleFill(lista.grdDivergencias, coluna), Rgb(255, 255, 204)) << coluna;
+}

@@ -249,6 +249,20 @@ TEST_F(Referencias, AFreightCategorysTransportModalityComesWithItsDescriptionAnd
     });
 }
 
+TEST_F(Referencias, AModalityWhoseFlagIsUnsetCarriesNoPlate)
+{
+    Sql("INSERT INTO TALVO_MAT.MODALIDADE_TRANSPORTE (ID_MODALIDADE_TRANSPORTE, CODIGO_MODALIDADE_TRANSPORTE, "
+        "DESCRICAO_MODALIDADE_TRANSP, UTILIZA_PLACA) VALUES (3, '02', 'Aquaviário', NULL)");
+    Novo("3", "401", [&](Editor& editor) {
+        ASSERT_TRUE(editor.Transporte.edtPlaca.Visible());
+        user.TypeAndLeave(editor.Transporte.edtModalidadeTransporte, "02");
+        EXPECT_EQ(editor.MainTable["DESCRICAO_MODALIDADE_TRANSP"].AsString(), "Aquaviário");
+        EXPECT_TRUE(editor.MainTable["UTILIZA_PLACA"].IsNull());
+        EXPECT_FALSE(editor.Transporte.edtPlaca.Visible());
+        EXPECT_FALSE(editor.Transporte.lbPlaca.Visible());
+    });
+}
+
 TEST_F(Referencias, TheModelIsChosenByItsDescriptionAndFormatsTheSeries)
 {
     Novo("3", "401", [&](Editor& editor) {

@@ -27,10 +27,13 @@ void TF_DigitacaoPedidoDetalhe::LigaCategoria()
         vValidarCotaEstoqueComercial = Q_Categoria["UTILIZA_COTA_ESTOQUE"].AsInteger() == 1;
     };
     LigaPesquisa(DBEdit3, B_Categoria, [this] {
+        // Over one list, the agent's or the customer's, neither the main flag nor the list's tag tells rows apart.
+        const bool ambas = vFiltroCategoriaVenda == 2 || vFiltroCategoriaVenda == 3;
         return Pesquisar({.Sql = sql::Categorias,
                           .Values = FiltroCategorias(Variant(), true),
                           .DefaultField = 2,
-                          .Operador = "Contendo"});
+                          .Operador = "Contendo",
+                          .Ocultas = ambas ? QStringList() : QStringList{"Principal", "Tipo"}});
     });
     DBEdit3.OnExit = {this, &TF_DigitacaoPedidoDetalhe::DBEdit3Exit};
 }

@@ -101,6 +101,29 @@ TEST_F(Recebimento, CancellingOneTitleOfAMovementShrinksItAndReopensThatTitle)
               QStringList{"0|-"});
 }
 
+TEST_F(Recebimento, ThePeriodsCountAndTotalShowTheSettlementsAndZeroWithoutAny)
+{
+    Lista({1, 2});
+    user.TypeAndLeave(tela.Edit3, "1");
+    user.PickRows(tela.DBGrid3, {{"SEQUENCIAL_TITULO_RECEBER", 1}, {"SEQUENCIAL_TITULO_RECEBER", 2}});
+    user.ExpectModal<Banco>([&](Banco& banco) { user.Click(banco.B_OK); });
+    user.Click(tela.b_baixar);
+    ConsultaLiquidadosDeHoje(tela);
+    ASSERT_EQ(tela.Q_Baixa.RecordCount(), 1);
+    EXPECT_EQ(tela.T_Quantidade.Caption(), "1");
+    EXPECT_EQ(tela.T_Valor_Total.Caption(), tela.Q_Baixa.Field("VALOR").DisplayText());
+
+    // A period long before: no line, and the labels say so instead of going blank.
+    user.TypeAndLeave(tela.DateEdit3, "01/01/2001");
+    user.TypeAndLeave(tela.DateEdit4, "31/01/2001");
+    user.Click(tela.SpeedButton1);
+    ASSERT_TRUE(tela.Q_Baixa.IsEmpty());
+    EXPECT_EQ(tela.T_Quantidade.Caption(), "0");
+    EXPECT_EQ(tela.T_Valor_Total.Caption(), "0,00");
+    EXPECT_FALSE(tela.b_cancelar.Enabled());
+    EXPECT_FALSE(tela.b_modifica.Enabled());
+}
+
 TEST_F(Recebimento, WithoutTheRightToCancelNeitherCancelButtonIsEnabled)
 {
     Sql("UPDATE TALVO_RH.FUNCIONARIO SET CANCELAR_LIQUIDACAO = 0 WHERE USERNAME = USER");

@@ -282,6 +282,29 @@ TEST_F(Gravacao, ADirectApplicationIsSplitByItsOrderAndTheSharesAreSaved)
               QStringList{"1"});
 }
 
+TEST_F(Gravacao, AnOrderedItemWithoutAPurchaseRequestHasCommitment0WhichIsRefused)
+{
+    Sql("UPDATE TALVO_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 952");
+    Sql("INSERT INTO TALVO_MAT.ORDEM_COMPRA (SEQUENCIAL_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
+        "CODIGO_EMPRESA, CODIGO_FORNECEDOR, DATA_EMISSAO, NUMERO_ORDEM, VALOR_TOTAL, ENVIADA, APROVADO) VALUES (7801, "
+        "2026, 1601, 1, 404, TRUNC(SYSDATE) - 3, 91601, 400, 1, 'S')");
+    Sql("INSERT INTO TALVO_MAT.ITEM_COMPRA (SEQUENCIAL_ITEM_COMPRA, ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, "
+        "NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, APROVADO, VALOR_TOTAL) "
+        "SELECT 7811, 7811, 2026, 1601, 952, 3, 0, 100, 1, 300 FROM DUAL UNION ALL "
+        "SELECT 7812, 7812, 2026, 1601, 952, 1, 0, 100, 1, 100 FROM DUAL");
+    // One request only: the other item was ordered without one.
+    Sql("INSERT INTO TALVO_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, CODIGO_EMPENHO, "
+        "CODIGO_OBJETO_CUSTO, TIPO) VALUES (7821, 7811, 4101, 2, 2)");
+    auto& tela = Mapeada();
+    user.ExpectError("Conta Contábil não existe!");
+    ExpectLookup("2026/1601");
+    user.Click(tela.b_add_ordem);
+    // The request's commitment takes its share; the other share stops at its code, and no share goes without one.
+    const QStringList partes = Partes(tela.RxMDistribuicaoCusto);
+    EXPECT_TRUE(partes.contains("952|4101|2|1867,5")) << partes.join(' ').toStdString();
+    EXPECT_FALSE(partes.contains("952|||622,5")) << partes.join(' ').toStdString();
+}
+
 // Products of seven-digit codes whose first six digits agree are two products: each must be shared out in full, and
 // the refusal names the product whole.
 TEST_F(Gravacao, EachDirectApplicationProductOfALongCodeIsSharedOutOnItsOwn)

@@ -155,6 +155,19 @@ TEST_F(Mapeamento, WithoutAnEntryTaxRuleTheRunStopsAndTheLinesAreKnownToBeIncomp
     EXPECT_EQ(tela.old_Categoria, 1);
 }
 
+TEST_F(Mapeamento, ARuleWhoseCfopIsRefusedStopsTheRunNamingTheTax)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) - 30");
+    Sql("UPDATE TALVO_FIS.PARAMETRO_IMP_ENT_ICMS SET CODIGO_NATUREZA_OPERACAO = 2999 WHERE UF_ORIGEM = 'PE'");
+    auto& tela = Tela("nfe-3-items.xml");
+    // The CFOP's own check warns and stops; the step that copied the rule tells whose rule it was.
+    user.Expect("CFOP Inválido, ou não cadastrado!");
+    user.ExpectError("Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \nOperation aborted");
+    Confirma(tela, "1");
+    EXPECT_FALSE(tela.MapeamentoCompleto);
+    EXPECT_EQ(tela.ItemInterrompido, "1");
+}
+
 TEST_F(Mapeamento, ACteGivesOneFreightLineForItsWholeService)
 {
     // The category's freight has no mapping yet.

@@ -149,6 +149,8 @@ TEST_F(Vinculos, TheMappedLinesAreResolvedAgainAgainstTheListedOrders)
     // The refresh starts from a line with a product.
     user.ClickCell(tela.cxGrid1, {"ProdutoPara", "972"}, "ProdutoDescricao");
     ExpectLookup("2026/1544");
+    // The granola was ordered without a request: its share's commitment is 0, which no account of the company is.
+    user.ExpectError("Conta Contábil não existe!");
     user.Click(tela.b_add_ordem);
     EXPECT_EQ(linha("971"), "1|1");
     EXPECT_EQ(linha("972"), "1|0");

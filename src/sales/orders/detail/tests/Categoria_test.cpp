@@ -1,5 +1,8 @@
 #include "sales/orders/testing/PedidoTest.h"
 
+#include "frame/dialogs/U_PesquisaGlobal.h"
+#include "testing/GridTexts.h"
+
 namespace {
 
 struct Categoria : PedidoTest {};
@@ -130,4 +133,27 @@ TEST_F(Categoria, WherePricesMayBeInAForeignCurrencyTheTableNamesItsIndex)
     user.TypeAndLeave(form.DBEdit5, "100");
     EXPECT_EQ(form.txtTabelaPreco.Text(), "Varejo - Dólar");
     EXPECT_EQ(CodigoIndiceAtual, 2);
+}
+
+TEST_F(Categoria, TheLookUpShowsTheMainFlagAndTheListOnlyWhereItListsBoth)
+{
+    const struct {
+        int filtro;
+        QStringList colunas;
+    } casos[] = {
+        {0, {"Código", "Descrição", "Padrão"}},
+        {1, {"Código", "Descrição", "Padrão"}},
+        {2, {"Código", "Descrição", "Padrão", "Principal", "Tipo"}},
+        {3, {"Código", "Descrição", "Padrão", "Principal", "Tipo"}},
+    };
+    for (const auto& caso : casos) {
+        Sql("UPDATE TALVO_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = :F", {{"F", caso.filtro}});
+        auto& form = AbrePedido(1);
+        user.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& lookup) {
+            EXPECT_EQ(TitleTexts(lookup.DBGrid1), caso.colunas) << caso.filtro;
+            user.Close(lookup);
+        });
+        user.Click(form.B_Categoria);
+        Descarta();
+    }
 }
