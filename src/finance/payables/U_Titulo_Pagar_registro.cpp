@@ -14,6 +14,32 @@ QString UsuarioMaiusculo()
     return Trim(UsuarioBanco()).toUpper();
 }
 
+// A rejected title, and an approved or visaed forecast, stay open in the editor; changing what the approvers judged
+// takes them back to approval in the save itself, since the database refuses that change on a title that stays
+// decided. Every other title keeps the situation that is stored, never the one read when the editor opened.
+void VoltaParaAprovacao(TQuery& t)
+{
+    if (t.State() != DataSetState::Edit || LeConfiguracao("APROVACAO_PAGAMENTO").AsInteger() != 1)
+        return;
+    auto gravado = CriaQuery(sql::TituloGravado, {{"CHAVE", t["SEQUENCIAL_TITULO_PAGAR"].Value()}});
+    if (gravado.IsEmpty())
+        return;
+    const QString situacao = gravado["SITUACAO_APROVACAO"].AsString();
+    t["SITUACAO_APROVACAO"] = situacao;
+    t["SITUACAO"] = gravado["SITUACAO"].Value();
+    const bool aberto = situacao == "R" || (t["ORIGEM"].AsString() == "P" && IsOneOf(situacao, {"A", "V"}));
+    const auto mudou = [&](const char* campo) { return t[campo].Value() != t[campo].OldValue(); };
+    if (aberto &&
+        std::ranges::any_of(std::initializer_list<const char*>{"VALOR", "DATA_VENCIMENTO", "DATA_VENCIMENTO_ORIGINAL",
+                                                               "CODIGO_FORNECEDOR", "CODIGO_FAVORECIDO", "DESCONTO",
+                                                               "TIPO_DESCONTO", "DESCONTO_DIARIO",
+                                                               "SEQUENCIAL_ESPECIE_TITULO", "CODIGO_INDICE"},
+                            mudou)) {
+        t["SITUACAO_APROVACAO"] = "N";
+        t["SITUACAO"] = "Pendente";
+    }
+}
+
 } // namespace
 
 void TF_Titulo_Pagar::AtualizaTipoDesconto()
@@ -197,6 +223,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost()
                            &editor.AdrockDBCalcEdit4);
     if (!ValidaDataEmissaoAvulso(t))
         Abort();
+    VoltaParaAprovacao(t);
 
     if (t["CODIGO_FAVORECIDO"].AsFloat() <= 0) {
         t["ID_CONTA_CORRENTE_ENTIDADE"].Clear();

@@ -23,6 +23,10 @@ void Remessa::VerificaLiquidado(TDataSet& item) const
     if (!liquidado.IsEmpty())
         GravaLogRemessaPagfor("Título já está liquidado!", liquidado["SEQUENCIAL_TITULO_PAGAR"].Value(),
                               liquidado["CODIGO_FORNECEDOR"].Value());
+    auto pendente = CriaQuery(sql::TituloNaoAprovado, {{"TITULO", item["SEQUENCIAL_TITULO_PAGAR"].Value()}});
+    if (!pendente.IsEmpty())
+        GravaLogRemessaPagfor("Título não aprovado!", pendente["SEQUENCIAL_TITULO_PAGAR"].Value(),
+                              pendente["CODIGO_FORNECEDOR"].Value());
 }
 
 void Remessa::VerificaDocumento(TDataSet& item) const

@@ -56,7 +56,7 @@ public:
 
     /// Logs the refusal with the item's title and supplier; a transfer has neither.
     void Rejeita(const QString& mensagem, TDataSet& item) const;
-    /// "Título já está liquidado!"
+    /// "Título já está liquidado!", and "Título não aprovado!" while the company approves its payments.
     void VerificaLiquidado(TDataSet& item) const;
     /// The supplier's CPF or CNPJ, when the configuration asks for it.
     void VerificaDocumento(TDataSet& item) const;

@@ -2,6 +2,7 @@
 
 #include "host/devolucao/U_DevolucaoProdutos.sql.h"
 #include "host/shell/Host.h"
+#include "platform/core/Format.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Layout.h"
 
@@ -56,8 +57,25 @@ void TF_DevolucaoProdutos::Assistente()
         Refuse("Informe o pedido devolvido.", E_Pedido);
     if (Q_WorkItemPedido.IsEmpty())
         Refuse("Nenhum produto devolvido.");
+    if (!Q_Devolucao["NOTA_CANCELADA"].IsNull() && Q_Devolucao["SEQUENCIAL_NOTA_SAIDA"].IsNull())
+        Refuse("A nota fiscal " + Q_Devolucao["NOTA_CANCELADA"].AsString() +
+                   " do pedido está cancelada: não há devolução contra uma nota cancelada.",
+               E_Pedido);
     if (Q_WorkItemPedido.Editing())
         Q_WorkItemPedido.Post();
+    // What the user reads names the product and its bound; the order's update holds the same bounds.
+    for (TDataSet& item : Q_WorkItemPedido) {
+        const QString produto = "Produto " + item["CODIGO_PRODUTO"].AsString() + ": ";
+        const double quantidade = item["QUANTIDADE"].AsFloat(), resta = item["QUANTIDADE_RESTANTE"].AsFloat();
+        if (quantidade < 0)
+            Refuse(produto + "a quantidade devolvida não pode ser negativa.", Grid);
+        if (quantidade > resta)
+            Refuse(produto + "a quantidade devolvida (" + FormatFloat("0.####", quantidade) +
+                       ") é maior que a que resta a devolver do pedido (" + FormatFloat("0.####", resta) + ").",
+                   Grid);
+        if (item["DESCONTO"].AsFloat() < 0)
+            Refuse(produto + "o desconto não pode ser negativo.", Grid);
+    }
     SomaTotais();
     Host::Current().Varnok.Call("ex_devolucao_mercadoria_assistente", static_cast<TF_DevolucaoMercadoria&>(*this));
     if (Concluido)

@@ -1,6 +1,7 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 
+#include "frame/dialogs/U_Erro.h"
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
 #include "testing/Teclado.h"
@@ -651,4 +652,105 @@ TEST_F(TituloPagar, AltNPressesNovo)
     });
     user.Press(Qt::Key_N, Qt::AltModifier);
     EXPECT_FALSE(lista.RadioMinuscula.Focused());
+}
+
+namespace {
+
+const QString AlteracaoRecusada = "! Para alterar o valor, os vencimentos, o fornecedor, o favorecido, o desconto, a "
+                                  "espécie ou a moeda, retorne o título para aprovação.";
+
+QString Recusa(const std::function<void()>& alteracao)
+{
+    try {
+        alteracao();
+    } catch (const EDatabaseError& erro) {
+        return TraduzMensagemErro(QString::fromUtf8(erro.what()));
+    }
+    return "aceita";
+}
+
+} // namespace
+
+// While the company approves its payments, what the approvers judged holds whichever road writes it: a plain statement
+// is refused with the title's state, unless the same statement takes the title back to approval.
+TEST_F(TituloPagar, ADecidedTitleKeepsWhatItsApproversJudged)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET APROVACAO_PAGAMENTO = 1");
+    const std::pair<QString, QString> situacoes[]{{"A", "Atenção! Título a Pagar já Aprovado" + AlteracaoRecusada},
+                                                  {"V", "Atenção! Título a Pagar já Vistado" + AlteracaoRecusada},
+                                                  {"R", "Atenção! Título a Pagar Não Aprovado" + AlteracaoRecusada}};
+    const QString alteracoes[]{"VALOR = VALOR * 10",
+                               "DATA_VENCIMENTO = DATA_VENCIMENTO + 30",
+                               "DATA_VENCIMENTO_ORIGINAL = DATA_VENCIMENTO_ORIGINAL + 30",
+                               "CODIGO_FORNECEDOR = 401",
+                               "DESCONTO = 50",
+                               "TIPO_DESCONTO = 'P'",
+                               "SEQUENCIAL_ESPECIE_TITULO = 3",
+                               "CODIGO_INDICE = 2"};
+    for (const auto& [situacao, mensagem] : situacoes) {
+        Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = :S WHERE SEQUENCIAL_TITULO_PAGAR = 1",
+            {{"S", situacao}});
+        for (const QString& alteracao : alteracoes)
+            EXPECT_EQ(Recusa([&] {
+                          Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET " + alteracao + " WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+                      }),
+                      mensagem)
+                << situacao << " " << alteracao;
+        // What is not judged may still change.
+        EXPECT_EQ(Recusa([&] { Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET MULTA = 3 WHERE SEQUENCIAL_TITULO_PAGAR = 1"); }),
+                  "aceita");
+    }
+
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A' WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+    EXPECT_EQ(
+        Recusa([&] {
+            Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET CODIGO_FAVORECIDO = 403 WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+        }),
+        "Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de "
+        "aprovação!");
+    EXPECT_EQ(Recusa([&] {
+                  Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET VALOR = 1234, SITUACAO_APROVACAO = 'N' "
+                      "WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+              }),
+              "aceita");
+
+    // Without approval of payments, nobody judges the titles.
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A' WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+    Sql("UPDATE TALVO.CONFIG_TALVO SET APROVACAO_PAGAMENTO = 0");
+    EXPECT_EQ(Recusa([&] { Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET VALOR = 99 WHERE SEQUENCIAL_TITULO_PAGAR = 1"); }),
+              "aceita");
+}
+
+// An editor opened by another screen while the title was pending saves nothing of what was judged once it is
+// approved; a rejected title, which the editor leaves open, goes back to approval when it is corrected.
+TEST_F(TituloPagar, TheEditorChangesADecidedTitleOnlyByTakingItBackToApproval)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET APROVACAO_PAGAMENTO = 1");
+    const QString numero =
+        Scalar("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1").AsString();
+    const auto altera = [&]() -> TF_Titulo_Pagar_Detalhe& {
+        lista.Show();
+        user.Click(lista.B_Pesquisa);
+        user.PickRow(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 1});
+        lista.Hide();
+        return OpenEdit(F_Titulo_Pagar_Detalhe, lista.MainTable);
+    };
+    {
+        auto& detalhe = altera();
+        Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A' WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+        user.TypeAndLeave(detalhe.DBEdit7, "9.999,00");
+        user.ExpectError("Atenção! Título a Pagar já Aprovado" + AlteracaoRecusada);
+        user.Click(detalhe.B_Grava);
+        EXPECT_TRUE(detalhe.Visible());
+        EXPECT_EQ(Coluna(numero, "SITUACAO_APROVACAO"), "A");
+        EXPECT_NE(Coluna(numero, "VALOR"), "9999");
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Click(detalhe.B_Sair);
+    }
+
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'R' WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+    auto& detalhe = altera();
+    user.TypeAndLeave(detalhe.DBEdit7, "9.999,00");
+    user.Click(detalhe.B_Grava);
+    EXPECT_EQ(Coluna(numero, "SITUACAO_APROVACAO || '|' || VALOR"), "N|9999");
 }

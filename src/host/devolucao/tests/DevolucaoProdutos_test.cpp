@@ -34,3 +34,45 @@ TEST_F(DevolucaoProdutos, TheWizardRecordsTheReturnOfTheChosenOrder)
                       "WHERE QUANTIDADE_DEVOLVIDA IS NOT NULL ORDER BY 1"),
               (QStringList{"2|3", "8|20"}));
 }
+
+// A return takes back what a standing invoice carried: an order whose invoice was cancelled is refused before the
+// wizard opens, and so is a quantity beyond what earlier returns left, or below zero, each naming the product.
+TEST_F(DevolucaoProdutos, AReturnTakesBackOnlyWhatAStandingInvoiceLeftToReturn)
+{
+    // Of the 10 boxes sold, 6 came back before.
+    Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET QUANTIDADE = 10, QUANTIDADE_DEVOLVIDA = 6 WHERE SEQUENCIAL_PEDIDO = 9310 "
+        "AND SEQUENCIAL_PRODUTO = 1");
+    const Variant devolucoes = SelectValue("SELECT COUNT(*) FROM TALVO_VEN.DEVOLUCAO_PEDIDO");
+    const QString nota =
+        SelectValue("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 931").AsString();
+    const QString resta = "4";
+    Open<TF_DevolucaoProdutos>("Devolução de produtos", [&](TF_DevolucaoProdutos& form) {
+        user.TypeAndLeave(form.E_Pedido, "9310");
+        ASSERT_TRUE(form.Q_WorkItemPedido.Locate({{"CODIGO_PRODUTO", "1001"}}));
+        EXPECT_EQ(form.Q_WorkItemPedido["QUANTIDADE"].AsString(), resta) << "what earlier returns left";
+
+        user.TypeInCell(form.Grid, {"CODIGO_PRODUTO", "1001"}, "QUANTIDADE", "1000");
+        user.Expect("Produto 1001: a quantidade devolvida (1000) é maior que a que resta a devolver do pedido (" +
+                    resta + ").");
+        user.Click(form.B_Assistente);
+        user.TypeInCell(form.Grid, {"CODIGO_PRODUTO", "1001"}, "QUANTIDADE", "-5");
+        user.Expect("Produto 1001: a quantidade devolvida não pode ser negativa.");
+        user.Click(form.B_Assistente);
+        user.TypeInCell(form.Grid, {"CODIGO_PRODUTO", "1001"}, "QUANTIDADE", "1");
+        user.TypeInCell(form.Grid, {"CODIGO_PRODUTO", "1001"}, "DESCONTO", "-3");
+        user.Expect("Produto 1001: o desconto não pode ser negativo.");
+        user.Click(form.B_Assistente);
+
+        Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'C' WHERE SEQUENCIAL_NOTA_SAIDA = 931");
+        user.TypeAndLeave(form.E_Pedido, "9310");
+        user.Expect("A nota fiscal " + nota + " do pedido está cancelada: não há devolução contra uma nota cancelada.");
+        user.Click(form.B_Assistente);
+        user.Click(form.B_Sair);
+    });
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.DEVOLUCAO_PEDIDO"), devolucoes);
+
+    // The procedure holds the same for every road that calls it.
+    EXPECT_ERROR(Sql("DECLARE V NUMBER; BEGIN TALVO_VEN.PKG_DEVOLUCAO_PEDIDO.INCLUI_DEVOLUCAO(9310, 931, 2, NULL, "
+                     "'D', V); END;"),
+                 "A nota fiscal " + nota + " do pedido 9310 está cancelada");
+}

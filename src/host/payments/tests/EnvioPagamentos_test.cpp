@@ -112,3 +112,53 @@ TEST_F(EnvioPagamentos, APaymentShowsTheAmountThatItsFileCarriesBesideWhatItsTit
     }
     EXPECT_EQ(centavos, 1996230);
 }
+
+// While the company approves its payments, a new payment offers only approved titles, no road puts another into a
+// payment, and a payment made before the approval was taken back sends no file.
+TEST_F(EnvioPagamentos, WhilePaymentsAreApprovedOnlyApprovedTitlesArePaid)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET APROVACAO_PAGAMENTO = 1");
+    Sql("UPDATE TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO SET RETORNO = 'R' WHERE SEQUENCIAL_ITEM_PAGAMENTO = 3");
+    const QString numero = "90412";
+    const auto oferecidos = [&] {
+        QStringList titulos;
+        Open<TF_EnvioPagamentos>("Enviar pagamentos", [&](TF_EnvioPagamentos& form) {
+            user.ExpectModal<TF_NovoPagamento>([&](TF_NovoPagamento& dialogo) {
+                user.Pick(dialogo.C_Conta, "Banco do Brasil - Ag. " +
+                                               SelectValue("SELECT CODIGO_AGENCIA FROM TALVO_FIN.AGENCIA "
+                                                           "WHERE SEQUENCIAL_AGENCIA = 1")
+                                                   .AsString() +
+                                               " - C/C 15230-7");
+                titulos = ColumnTexts(dialogo.Grid, "NUMERO_TITULO");
+                user.Click(dialogo.B_Cancela);
+            });
+            user.Click(form.B_Novo);
+            user.Click(form.B_Sair);
+        });
+        return titulos;
+    };
+    for (const char* situacao : {"N", "V", "R"}) {
+        Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = :S WHERE NUMERO_TITULO = :N",
+            {{"S", situacao}, {"N", numero}});
+        EXPECT_EQ(oferecidos(), QStringList{}) << situacao;
+        EXPECT_ERROR(Sql("INSERT INTO TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, "
+                         "SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR) SELECT 990, 1, SEQUENCIAL_TITULO_PAGAR "
+                         "FROM TALVO_FIN.TITULO_PAGAR WHERE NUMERO_TITULO = :N",
+                         {{"N", numero}}),
+                     "Atenção! O título " + numero + " não está aprovado e não pode ser pago.")
+            << situacao;
+    }
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A' WHERE NUMERO_TITULO = :N", {{"N", numero}});
+    EXPECT_EQ(oferecidos(), QStringList{numero});
+
+    // Payment 31 holds title 1, which was never approved.
+    Open<TF_EnvioPagamentos>("Enviar pagamentos", [&](TF_EnvioPagamentos& form) {
+        user.PickRow(form.Grid, {"NUMERO_PAGAMENTO", 31});
+        user.Expect("Envio do arquivo cancelado !");
+        user.Click(form.B_Enviar);
+        user.Click(form.B_Sair);
+    });
+    EXPECT_TRUE(prints.Last().Text().contains("Título não aprovado!"));
+    EXPECT_EQ(SqlRows("SELECT SITUACAO FROM TALVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1"),
+              QStringList{"A"});
+}

@@ -19,6 +19,7 @@ TF_Solicita_Alteracao_Limite_Credito::TF_Solicita_Alteracao_Limite_Credito()
 
     MainTable.UpdateObject = {sql::IncluiSolicitacao, sql::AlteraSolicitacao, sql::ExcluiSolicitacao};
     MainTable.AfterInsert = [this] { MainTableAfterInsert(); };
+    MainTable.BeforePost = [this] { MainTableBeforePost(); };
     edtDataInicio.SetDate(Today());
     edtDataFinal.SetDate(Today());
     LigaPesquisa(edtCliente, btnCliente, PesquisaClienteSolicitacao);
@@ -104,4 +105,25 @@ void TF_Solicita_Alteracao_Limite_Credito::MainTableAfterInsert()
     MainTable["SITUACAO"] = "P";
     MainTable["INFO_SITUACAO"] = "Pendente";
     MainTable["ORIGEM"] = "MA";
+}
+
+// A request asks for a limit above zero, and once the credit department has decided it, it is kept as it was decided,
+// also when the editor was opened before the decision.
+void TF_Solicita_Alteracao_Limite_Credito::MainTableBeforePost()
+{
+    auto& detalhe = *F_Solicita_Alteracao_Limite_Credito_Detalhe;
+    if (!MainTable.Inserting()) {
+        const QString situacao =
+            SelectValue(sql::SituacaoGravada, {{"ID_LIMITE_SOLICITACAO", MainTable["ID_LIMITE_SOLICITACAO"].Value()}})
+                .AsString();
+        if (IsOneOf(situacao, {"A", "C"}))
+            Refuse(QString("Atenção! Esta solicitação de limite de crédito já foi %1 e não pode mais ser alterada.")
+                       .arg(situacao == "A" ? "aprovada" : "recusada"),
+                   Msg::Error);
+    }
+    // A request without its customer is told of that first, as the screen lays its fields out.
+    if (!MainTable["CODIGO_CLIENTE"].IsNull() &&
+        (MainTable["VALOR_SOLICITADO"].IsNull() || MainTable["VALOR_SOLICITADO"].AsFloat() <= 0))
+        Refuse("O Limite Solicitado deve ser maior que zero. Por favor, verifique!", detalhe.edtValorSolicitado,
+               Msg::Error);
 }

@@ -25,6 +25,7 @@ private:
     void Arrange();
     void edtClienteExit();
     void MainTableAfterInsert();
+    void MainTableBeforePost();
 };
 
 inline FormVar<TF_Solicita_Alteracao_Limite_Credito> F_Solicita_Alteracao_Limite_Credito;

@@ -72,3 +72,8 @@ void ExigeFaixaParaDesfazer(double anterior, double liberado, bool agrupadas)
     if (const TFaixaLiberacao faixa = AvaliaFaixaLiberacao(anterior, liberado, agrupadas); !faixa.aceita)
         Refuse(faixa.recusa);
 }
+
+QString PrecoLiberadoNaoPositivo(const QString& produto)
+{
+    return "O Preço Liberado do produto " + produto + " deve ser maior que zero. Por favor, verifique!";
+}

@@ -52,6 +52,9 @@ TConsultaEmpresa NaEmpresa(const QString& sql, NamedValues valores, const Varian
 /// Whether the condition is the customer's, and registered for the table as its kind of price requires.
 bool CondicaoPermitidaNaTabela(const Variant& cliente, const Variant& tabela, const Variant& condicao);
 
+/// A released price is a price: above zero. The refusal names the product.
+QString PrecoLiberadoNaoPositivo(const QString& produto);
+
 inline constexpr char CondicaoNaoCadastrada[] =
     "Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !";
 inline constexpr char ClienteInativo[] =

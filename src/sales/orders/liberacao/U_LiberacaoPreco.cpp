@@ -86,6 +86,8 @@ void TF_LiberacaoPreco::MainTableBeforePost()
         Refuse("Não foi informado o produto. Por favor, verifique!", detalhe.DBEdit2, Msg::Error);
     if (MainTable["PRECO_LIBERADO"].IsNull())
         Refuse("Não foi informado o Preço Liberado. Por favor, verifique!", detalhe.DBEdit4, Msg::Error);
+    if (MainTable["PRECO_LIBERADO"].AsFloat() <= 0)
+        Refuse(PrecoLiberadoNaoPositivo(MainTable["CODIGO_PRODUTO"].AsString()), detalhe.DBEdit4, Msg::Error);
 
     const auto consulta = NaEmpresa(sql::TabelaDaLiberacao, {{"NUMERO_TABELA", MainTable["NUMERO_TABELA"].AsString()}},
                                     MainTable["CODIGO_EMPRESA"].Value(), TabelaPrecoDescentralizada());
@@ -127,6 +129,13 @@ void TF_LiberacaoPreco::MainTableBeforePost()
     if (MainTable["VARIACAO_UNIDADE_VENDIDA"].AsInteger() == 1 && MainTable["PESO_MINIMO_LIBERACAO"].AsFloat() <= 0)
         Refuse("A Tabela de Preço informada exige que seja informado a Quantidade Prevista. Por favor verifique.",
                Msg::Error);
+}
+
+void TF_LiberacaoPreco::B_ExcluiClick()
+{
+    if (!MainTable.IsEmpty())
+        MainTableBeforeDelete();
+    TF_EntryGrid5::B_ExcluiClick();
 }
 
 void TF_LiberacaoPreco::MainTableBeforeDelete()

@@ -11,6 +11,8 @@ public:
     void FormShow() override;
     void B_LocalizaClick() override;
     void MainTableAfterOpen() override;
+    /// A release that the user may not undo is refused before the deletion is asked.
+    void B_ExcluiClick() override;
 
     TQuery Q_Empresa{this};
     TQuery Q_Parametros{this};

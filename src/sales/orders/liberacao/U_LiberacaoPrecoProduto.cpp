@@ -323,6 +323,9 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosBeforePost()
         Q_Produtos.Cancel();
         Abort();
     }
+    // A row left at zero releases nothing; below zero it is no price.
+    if (Q_Produtos["PRECO_LIBERADO"].AsFloat() < 0)
+        Refuse(PrecoLiberadoNaoPositivo(Q_Produtos["CODIGO_PRODUTO"].AsString()), Msg::Error);
     if (Q_Produtos["PRECO_LIBERADO"].AsFloat() == 0) {
         Q_Produtos["COMISSAO"] = 0;
         Q_Produtos["ALTERA_COMISSAO"] = 0;

@@ -63,3 +63,25 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_PEDIDO AS
     END;
 END;
 /
+
+-- A request asks for a limit above zero. Once the credit department has approved or refused it, what was asked, why
+-- and for whom stays as it was decided, and the request is not deleted: the decision is taken on it.
+CREATE OR REPLACE TRIGGER TALVO_FIN.LIMITE_SOLICITACAO_DECIDIDA BEFORE INSERT OR UPDATE OR DELETE
+ON TALVO_FIN.LIMITE_SOLICITACAO FOR EACH ROW
+BEGIN
+    IF (UPDATING OR DELETING) AND :OLD.SITUACAO IN ('A', 'C')
+       AND (DELETING
+            OR NVL(:OLD.VALOR_SOLICITADO, -1) <> NVL(:NEW.VALOR_SOLICITADO, -1)
+            OR NVL(:OLD.MOTIVO, ' ') <> NVL(:NEW.MOTIVO, ' ')
+            OR :OLD.CODIGO_CLIENTE <> :NEW.CODIGO_CLIENTE) THEN
+        RAISE_APPLICATION_ERROR(-20001, 'Atenção! Esta solicitação de limite de crédito já foi '
+                                || CASE :OLD.SITUACAO WHEN 'A' THEN 'aprovada' ELSE 'recusada' END
+                                || ' e não pode mais ser alterada.');
+    END IF;
+    -- A request without its customer is refused for that first.
+    IF NOT DELETING AND :NEW.CODIGO_CLIENTE IS NOT NULL
+       AND (:NEW.VALOR_SOLICITADO IS NULL OR :NEW.VALOR_SOLICITADO <= 0) THEN
+        RAISE_APPLICATION_ERROR(-20001, 'O Limite Solicitado deve ser maior que zero. Por favor, verifique!');
+    END IF;
+END;
+/

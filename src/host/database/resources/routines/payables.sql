@@ -337,3 +337,73 @@ CREATE OR REPLACE PACKAGE BODY TALVO_GER.PKG_TABELA_RATEIO_ITEM AS
     END;
 END;
 /
+
+-- While the company approves its payments, a payable that was visaed, approved or rejected keeps the value, due dates,
+-- supplier, payee, discount, species and currency that its approvers judged, whichever road writes it: the editor
+-- locks these fields, and an editor opened before the decision, an occurrence or a plain statement is refused here.
+-- The statement that changes them may take the title back to approval ("N") at the same time.
+CREATE OR REPLACE TRIGGER TALVO_FIN.TITULO_PAGAR_APROVADO BEFORE UPDATE ON TALVO_FIN.TITULO_PAGAR FOR EACH ROW
+DECLARE
+    V_APROVACAO NUMBER;
+BEGIN
+    IF :OLD.SITUACAO_APROVACAO IN ('A', 'V', 'R') AND NVL(:NEW.SITUACAO_APROVACAO, '-') <> 'N' THEN
+        SELECT NVL(MAX(APROVACAO_PAGAMENTO), 0) INTO V_APROVACAO FROM TALVO.CONFIG_TALVO;
+        IF V_APROVACAO <> 1 THEN
+            RETURN;
+        END IF;
+        IF :OLD.SITUACAO_APROVACAO = 'A' AND NVL(:OLD.CODIGO_FAVORECIDO, -1) <> NVL(:NEW.CODIGO_FAVORECIDO, -1) THEN
+            RAISE_APPLICATION_ERROR(-20001, 'Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso '
+                                    || 'necessário desfaça o processo de aprovação!');
+        END IF;
+        IF NVL(:OLD.VALOR, 0) <> NVL(:NEW.VALOR, 0)
+           -- The editor writes due dates without their hour.
+           OR NVL(TRUNC(:OLD.DATA_VENCIMENTO), TO_DATE('01/01/1900', 'DD/MM/YYYY'))
+              <> NVL(TRUNC(:NEW.DATA_VENCIMENTO), TO_DATE('01/01/1900', 'DD/MM/YYYY'))
+           -- An original due date left empty takes the due date itself at the save, which the approvers saw.
+           OR (NVL(TRUNC(:OLD.DATA_VENCIMENTO_ORIGINAL), TO_DATE('01/01/1900', 'DD/MM/YYYY'))
+               <> NVL(TRUNC(:NEW.DATA_VENCIMENTO_ORIGINAL), TO_DATE('01/01/1900', 'DD/MM/YYYY'))
+               AND NOT (:OLD.DATA_VENCIMENTO_ORIGINAL IS NULL
+                        AND TRUNC(:NEW.DATA_VENCIMENTO_ORIGINAL) = TRUNC(:OLD.DATA_VENCIMENTO)))
+           OR NVL(:OLD.CODIGO_FORNECEDOR, -1) <> NVL(:NEW.CODIGO_FORNECEDOR, -1)
+           OR NVL(:OLD.CODIGO_FAVORECIDO, -1) <> NVL(:NEW.CODIGO_FAVORECIDO, -1)
+           OR NVL(:OLD.DESCONTO, 0) <> NVL(:NEW.DESCONTO, 0)
+           OR NVL(:OLD.TIPO_DESCONTO, 'V') <> NVL(:NEW.TIPO_DESCONTO, 'V')
+           OR NVL(:OLD.DESCONTO_DIARIO, 0) <> NVL(:NEW.DESCONTO_DIARIO, 0)
+           OR NVL(:OLD.SEQUENCIAL_ESPECIE_TITULO, -1) <> NVL(:NEW.SEQUENCIAL_ESPECIE_TITULO, -1)
+           OR NVL(:OLD.CODIGO_INDICE, -1) <> NVL(:NEW.CODIGO_INDICE, -1) THEN
+            RAISE_APPLICATION_ERROR(-20001, 'Atenção! Título a Pagar '
+                                    || CASE :OLD.SITUACAO_APROVACAO WHEN 'A' THEN 'já Aprovado'
+                                                                    WHEN 'V' THEN 'já Vistado'
+                                                                    ELSE 'Não Aprovado' END
+                                    || '! Para alterar o valor, os vencimentos, o fornecedor, o favorecido, o '
+                                    || 'desconto, a espécie ou a moeda, retorne o título para aprovação.');
+        END IF;
+    END IF;
+END;
+/
+
+-- While the company approves its payments, a payment or a payment file takes only approved titles, whichever road
+-- puts them there.
+CREATE OR REPLACE TRIGGER TALVO_FIN.ITEM_PAGAMENTO_APROVADO BEFORE INSERT OR UPDATE ON TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO
+FOR EACH ROW
+DECLARE
+    V_APROVACAO NUMBER;
+    V_SITUACAO VARCHAR2(1);
+    V_NUMERO VARCHAR2(30);
+BEGIN
+    IF :NEW.SEQUENCIAL_TITULO_PAGAR IS NULL
+       OR (UPDATING AND NVL(:OLD.SEQUENCIAL_TITULO_PAGAR, -1) = :NEW.SEQUENCIAL_TITULO_PAGAR) THEN
+        RETURN;
+    END IF;
+    SELECT NVL(MAX(APROVACAO_PAGAMENTO), 0) INTO V_APROVACAO FROM TALVO.CONFIG_TALVO;
+    IF V_APROVACAO <> 1 THEN
+        RETURN;
+    END IF;
+    SELECT MAX(SITUACAO_APROVACAO), MAX(NUMERO_TITULO) INTO V_SITUACAO, V_NUMERO
+      FROM TALVO_FIN.TITULO_PAGAR
+     WHERE SEQUENCIAL_TITULO_PAGAR = :NEW.SEQUENCIAL_TITULO_PAGAR;
+    IF NVL(V_SITUACAO, '-') <> 'A' THEN
+        RAISE_APPLICATION_ERROR(-20001, 'Atenção! O título ' || V_NUMERO || ' não está aprovado e não pode ser pago.');
+    END IF;
+END;
+/

@@ -65,3 +65,18 @@ BEGIN
     END IF;
 END;
 /
+
+-- A released price is a price, above zero, whichever road stores it.
+CREATE OR REPLACE TRIGGER TALVO_VEN.LIBERACAO_PRECO_POSITIVO BEFORE INSERT OR UPDATE ON TALVO_VEN.LIBERACAO_PRECO
+FOR EACH ROW
+DECLARE
+    V_PRODUTO VARCHAR2(30);
+BEGIN
+    IF :NEW.PRECO_LIBERADO IS NULL OR :NEW.PRECO_LIBERADO <= 0 THEN
+        SELECT MAX(CODIGO_PRODUTO) INTO V_PRODUTO FROM TALVO_VEN.PRODUTO
+         WHERE SEQUENCIAL_PRODUTO = :NEW.SEQUENCIAL_PRODUTO;
+        RAISE_APPLICATION_ERROR(-20001, 'O Preço Liberado do produto ' || V_PRODUTO
+                                || ' deve ser maior que zero. Por favor, verifique!');
+    END IF;
+END;
+/

@@ -1,10 +1,20 @@
 -- What the return wizard relies on: a return record, and the returned quantities and discounts on the order's lines.
 
 CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_DEVOLUCAO_PEDIDO AS
+    -- A return takes back what an invoice carried: never against one that was cancelled.
     PROCEDURE INCLUI_DEVOLUCAO(P_SEQUENCIAL_PEDIDO NUMBER, P_SEQUENCIAL_NOTA_SAIDA NUMBER,
                                P_CODIGO_MOTIVO_DEVOLUCAO NUMBER, P_SEQUENCIAL_PEDIDO_ABATIMENTO NUMBER,
                                P_TIPO_DEVOLUCAO VARCHAR2, P_ID_DEVOLUCAO_PEDIDO OUT NUMBER) IS
+        V_NOTA NUMBER;
     BEGIN
+        SELECT MAX(NOTA_SAIDA) INTO V_NOTA
+          FROM TALVO_MAT.NOTA_SAIDA
+         WHERE SEQUENCIAL_NOTA_SAIDA = P_SEQUENCIAL_NOTA_SAIDA
+           AND SITUACAO = 'C';
+        IF V_NOTA IS NOT NULL THEN
+            RAISE_APPLICATION_ERROR(-20001, 'A nota fiscal ' || V_NOTA || ' do pedido ' || P_SEQUENCIAL_PEDIDO
+                                    || ' está cancelada: não há devolução contra uma nota cancelada.');
+        END IF;
         SELECT TALVO_VEN.SQ_DEVOLUCAO_PEDIDO.NEXTVAL INTO P_ID_DEVOLUCAO_PEDIDO FROM DUAL;
         INSERT INTO TALVO_VEN.DEVOLUCAO_PEDIDO
                (ID_DEVOLUCAO_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA, CODIGO_MOTIVO_DEVOLUCAO,
@@ -13,7 +23,8 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_DEVOLUCAO_PEDIDO AS
                 P_SEQUENCIAL_PEDIDO_ABATIMENTO, P_TIPO_DEVOLUCAO, SYSDATE, USER);
     END;
 
-    -- A returned product must be a line of the returned order.
+    -- A returned product must be a line of the returned order, and its return takes back at most what the line sold
+    -- less what earlier returns took back: never a negative quantity or discount.
     PROCEDURE ATUALIZA_PEDIDO(ID_DEVOLUCAO_PEDIDO NUMBER, SEQUENCIAL_PEDIDO NUMBER, CODIGO_MOTIVO_DEVOLUCAO NUMBER,
                               SEQUENCIAL_PRODUTO NUMBER, TIPO_DEVOLUCAO VARCHAR2, DESCONTO NUMBER,
                               QUANTIDADE_DEVOLVIDA NUMBER, SEQUENCIAL_PEDIDO_ABATIMENTO NUMBER) IS
@@ -21,19 +32,42 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_DEVOLUCAO_PEDIDO AS
         V_PRODUTO NUMBER := SEQUENCIAL_PRODUTO;
         V_MOTIVO NUMBER := CODIGO_MOTIVO_DEVOLUCAO;
         V_TIPO VARCHAR2(1) := TIPO_DEVOLUCAO;
-        V_DESCONTO NUMBER := DESCONTO;
-        V_QUANTIDADE NUMBER := QUANTIDADE_DEVOLVIDA;
+        V_DESCONTO NUMBER := NVL(DESCONTO, 0);
+        V_QUANTIDADE NUMBER := NVL(QUANTIDADE_DEVOLVIDA, 0);
+        V_LINHAS NUMBER;
+        V_VENDIDA NUMBER;
+        V_DEVOLVIDA NUMBER;
+        V_CODIGO VARCHAR2(20);
     BEGIN
+        SELECT COUNT(*), NVL(SUM(I.QUANTIDADE), 0), NVL(SUM(I.QUANTIDADE_DEVOLVIDA), 0), MAX(P.CODIGO_PRODUTO)
+          INTO V_LINHAS, V_VENDIDA, V_DEVOLVIDA, V_CODIGO
+          FROM TALVO_VEN.ITEM_PEDIDO I, TALVO_VEN.PRODUTO P
+         WHERE I.SEQUENCIAL_PEDIDO = V_PEDIDO
+           AND I.SEQUENCIAL_PRODUTO = V_PRODUTO
+           AND P.SEQUENCIAL_PRODUTO(+) = I.SEQUENCIAL_PRODUTO;
+        IF V_LINHAS = 0 THEN
+            RAISE_APPLICATION_ERROR(-20001, 'Produto ' || V_PRODUTO || ' não pertence ao pedido ' || V_PEDIDO || '.');
+        END IF;
+        IF V_QUANTIDADE < 0 THEN
+            RAISE_APPLICATION_ERROR(-20001, 'Produto ' || V_CODIGO || ': a quantidade devolvida (' || V_QUANTIDADE
+                                    || ') não pode ser negativa.');
+        END IF;
+        IF V_QUANTIDADE > V_VENDIDA - V_DEVOLVIDA THEN
+            RAISE_APPLICATION_ERROR(-20001, 'Produto ' || V_CODIGO || ': a quantidade devolvida (' || V_QUANTIDADE
+                                    || ') é maior que a que resta a devolver do pedido ' || V_PEDIDO || ' ('
+                                    || (V_VENDIDA - V_DEVOLVIDA) || ' de ' || V_VENDIDA || ' vendidos).');
+        END IF;
+        IF V_DESCONTO < 0 THEN
+            RAISE_APPLICATION_ERROR(-20001, 'Produto ' || V_CODIGO || ': o desconto (' || V_DESCONTO
+                                    || ') não pode ser negativo.');
+        END IF;
         UPDATE TALVO_VEN.ITEM_PEDIDO I
-           SET I.QUANTIDADE_DEVOLVIDA = NVL(I.QUANTIDADE_DEVOLVIDA, 0) + NVL(V_QUANTIDADE, 0),
-               I.DESCONTO = NVL(V_DESCONTO, 0),
+           SET I.QUANTIDADE_DEVOLVIDA = NVL(I.QUANTIDADE_DEVOLVIDA, 0) + V_QUANTIDADE,
+               I.DESCONTO = V_DESCONTO,
                I.CODIGO_MOTIVO_DEVOLUCAO = V_MOTIVO,
                I.TIPO_DEVOLUCAO = V_TIPO
          WHERE I.SEQUENCIAL_PEDIDO = V_PEDIDO
            AND I.SEQUENCIAL_PRODUTO = V_PRODUTO;
-        IF SQL%ROWCOUNT = 0 THEN
-            RAISE_APPLICATION_ERROR(-20001, 'Produto ' || V_PRODUTO || ' não pertence ao pedido ' || V_PEDIDO || '.');
-        END IF;
     END;
 END;
 /

@@ -6,6 +6,8 @@
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
 
+#include <rapidcheck.h>
+
 namespace {
 
 // Picanha (1001) is 62,90 on the Varejo table (100) of agent 201, which has no payment condition.
@@ -366,12 +368,54 @@ TEST_F(LiberacaoPreco, AReleaseIsDeletedOnlyByAUserWhoseBandsCoverIt)
         LoginAs(caso.usuario);
         auto& lista = Lista();
         ASSERT_TRUE(lista.MainTable.Locate({{"ID_LIBERACAO_PRECO", 1}}));
-        user.Expect("Deseja excluir registro?", Answer::Yes);
+        // A user who may not undo the release is refused before being asked.
         if (caso.recusa)
             user.Expect(caso.recusa);
+        else
+            user.Expect("Deseja excluir registro?", Answer::Yes);
         user.Click(lista.B_Exclui);
         EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_VEN.LIBERACAO_PRECO WHERE ID_LIBERACAO_PRECO = 1").AsInteger(),
                   caso.recusa ? 1 : 0);
         user.Close(lista);
     }
+}
+
+// A released price is a price: whoever releases, even beyond the bands, nothing of zero or less is stored, from the
+// list, from the worksheet or by a plain statement, and the refusal names the product.
+TEST_F(LiberacaoPreco, AReleasedPriceIsAboveZero)
+{
+    const QString recusa = PrecoLiberadoNaoPositivo("1001");
+    for (const char* usuario : {"GERENTE", "ADMIN"}) {
+        SCOPED_TRACE(usuario);
+        LoginAs(usuario);
+        for (const char* liberado : {"-62,90", "-0,01", "-1,00", "0,00"}) {
+            SCOPED_TRACE(liberado);
+            auto& detalhe = Digita(liberado);
+            user.Expect(recusa);
+            user.Click(detalhe.B_Grava);
+            EXPECT_TRUE(detalhe.Visible());
+            EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.LIBERACAO_PRECO"), 1);
+            user.Verify();
+            detalhe.MainTable->Cancel();
+            detalhe.Close();
+        }
+    }
+
+    auto& planilha = Open(F_LiberacaoPrecoProduto);
+    user.TypeAndLeave(planilha.NumEdit2, "104");
+    user.Click(planilha.b_execute);
+    user.Expect(PrecoLiberadoNaoPositivo("2001"));
+    user.TypeInCell(planilha.DTVProduto, {"CODIGO_PRODUTO", "2001"}, "PRECO_LIBERADO", "-1");
+    user.PickRow(planilha.DTVProduto, {"CODIGO_PRODUTO", "1001"});
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.LIBERACAO_PRECO WHERE SEQUENCIAL_PRODUTO = 5"), 0);
+
+    EXPECT_TRUE(rc::check("no release of zero or less is stored", [&] {
+        const double liberado = *rc::gen::inRange(-10000000, 1) / 10000.0;
+        RC_ASSERT(Raises(
+            [&] {
+                Sql("UPDATE TALVO_VEN.LIBERACAO_PRECO SET PRECO_LIBERADO = :P", {{"P", liberado}});
+            },
+            recusa));
+    }));
+    EXPECT_ERROR(Sql("UPDATE TALVO_VEN.LIBERACAO_PRECO SET PRECO_LIBERADO = NULL"), recusa);
 }

@@ -23,6 +23,8 @@ struct Refaturamento : ScreenTest {
                                      "1 CODIGO_EMPRESA, 104 CODIGO_CLIENTE, 'ABC1D23' PLACA_VEICULO, "
                                      "'L-9' NUMERO_LACRE, 301 SEQUENCIAL_TRANSPORTADORA FROM DUAL");
         devolucao.Q_Devolucao.Open();
+        // The order sold the 40 that come back of each product.
+        Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET QUANTIDADE = 40 WHERE SEQUENCIAL_PEDIDO = 2");
         devolucao.Q_WorkItemPedido.SetSQL(
             "SELECT I.SEQUENCIAL_PRODUTO, I.TIPO_UNIDADE_MEDIDA, 40 QUANTIDADE, 2 QUANTIDADE_CAIXAS, 0 DESCONTO, "
             "I.VALOR_UNITARIO, 30 VALOR_UNITARIO_TABELA, DECODE(I.SEQUENCIAL_PRODUTO, 2, 'CX') "

@@ -400,3 +400,58 @@ TEST_F(AssistenteTituloPagar, ATitleLeftUnsavedLinksNothing)
     EXPECT_NE(assistente.SpeedButton2.Caption(), "&Concluir");
     EXPECT_TRUE(assistente.B_GerarPedido.Enabled());
 }
+
+// The order update takes back at most what the line sold less what earlier returns took, never a negative quantity or
+// discount: the refusal names the product and its bound, and nothing of the return is recorded.
+TEST_F(Assistente, TheOrderUpdateReturnsNoMoreThanTheLineSoldLessWhatWasReturned)
+{
+    struct Caso {
+        int devolvida;
+        const char* quantidade;
+        const char* desconto;
+        QString recusa;
+    };
+    const QString resta = "Produto 1002: a quantidade devolvida (%1) é maior que a que resta a devolver do pedido 2 "
+                          "(%2 de 10 vendidos).";
+    const Caso casos[]{
+        {0, "11", "0", resta.arg(11).arg(10)},
+        {0, "1000", "0", resta.arg(1000).arg(10)},
+        {6, "6", "0", resta.arg(6).arg(4)},
+        {0, "-5", "0", "Produto 1002: a quantidade devolvida (-5) não pode ser negativa."},
+        {0, "1", "-3", "Produto 1002: o desconto (-3) não pode ser negativo."},
+    };
+    auto& assistente = Mostra();
+    InformaMotivo(assistente);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.recusa);
+        Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET QUANTIDADE_DEVOLVIDA = NULLIF(:D, 0), DESCONTO = NULL "
+            "WHERE SEQUENCIAL_PEDIDO = 2",
+            {{"D", caso.devolvida}});
+        TQuery& itens = devolucao.Q_WorkItemPedido;
+        itens.Close();
+        itens.SetSQL(QString("SELECT 2 SEQUENCIAL_PRODUTO, %1 QUANTIDADE, %2 DESCONTO FROM DUAL")
+                         .arg(caso.quantidade, caso.desconto));
+        itens.Open();
+
+        user.Expect("Confirma atualização do pedido? ", Answer::Yes);
+        user.ExpectError(caso.recusa);
+        user.Click(assistente.B_GerarPedido);
+        EXPECT_EQ(Devolucoes(), 0);
+        EXPECT_EQ(
+            SelectValue("SELECT NVL(QUANTIDADE_DEVOLVIDA, 0) || '|' || NVL(DESCONTO, 0) FROM TALVO_VEN.ITEM_PEDIDO "
+                        "WHERE SEQUENCIAL_PEDIDO = 2 AND SEQUENCIAL_PRODUTO = 2"),
+            QString::number(caso.devolvida) + "|0");
+        EXPECT_FALSE(assistente.atualiza_item);
+    }
+
+    // What is left is returned.
+    Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET QUANTIDADE_DEVOLVIDA = 6 WHERE SEQUENCIAL_PEDIDO = 2 AND SEQUENCIAL_PRODUTO = 2");
+    Itens("2");
+    devolucao.Q_WorkItemPedido.Edit();
+    devolucao.Q_WorkItemPedido["QUANTIDADE"] = 4;
+    devolucao.Q_WorkItemPedido.Post();
+    AtualizaPedido(assistente);
+    EXPECT_EQ(SelectValue("SELECT QUANTIDADE_DEVOLVIDA FROM TALVO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2 "
+                          "AND SEQUENCIAL_PRODUTO = 2"),
+              10);
+}
