@@ -155,15 +155,12 @@ void TF_Impressao_Cheque_Pellaston::AdrockSpinEdit2Exit()
     Edit4.SetText(conta["NOME"].AsString());
     seq_conta = conta["SEQUENCIAL_CONTA_CORRENTE"].AsInteger();
 
-    // The next number after the greatest one used, read as numbers: "1000" comes after "999".
+    // The next number after the greatest one used.
     if (AdrockSpinEdit3.AsInteger() != 0)
         return;
-    std::optional<qint64> maior;
-    for (const Variant& documento : SelectColumn(sql::DocumentosNumerados, {{"SEQUENCIAL_CONTA_CORRENTE", seq_conta}}))
-        if (const auto numero = TryStrToInt(documento.AsString().trimmed()))
-            maior = std::max(maior.value_or(*numero), *numero);
-    if (maior)
-        AdrockSpinEdit3.SetValue(*maior + 1);
+    const Variant maior = SelectValue(sql::MaiorNumero, {{"SEQUENCIAL_CONTA_CORRENTE", seq_conta}});
+    if (!maior.IsNull())
+        AdrockSpinEdit3.SetValue(maior.AsInteger() + 1);
 }
 
 void TF_Impressao_Cheque_Pellaston::b_executaClick()
@@ -181,8 +178,11 @@ void TF_Impressao_Cheque_Pellaston::B_PrintClick()
     numero_cheque_atual = inicial;
     if (inicial == 0 || final == 0)
         Refuse("Número inicial e/ou final não pode ser ZERO !", AdrockSpinEdit3, Msg::Error);
+    if (inicial < 0 || final < 0)
+        Refuse("Número inicial e/ou final não pode ser negativo !", AdrockSpinEdit3, Msg::Error);
     if (final < inicial)
         Refuse("Número inicial não pode ser maior que o final !", AdrockSpinEdit3, Msg::Error);
+    VerificaNumeracao(inicial);
 
     if (Confirm("Deseja imprimir o(s) cheque(s) ?"))
         Imprime_Cheque();
@@ -200,6 +200,24 @@ void TF_Impressao_Cheque_Pellaston::B_PrintClick()
         ExecSQL(sql::NaoImprimeMais);
     }
     AtualizaLista();
+}
+
+void TF_Impressao_Cheque_Pellaston::VerificaNumeracao(qint64 inicial)
+{
+    std::set<qint64> daLista;
+    for (TDataSet& cheque : Q_Cheque.Reopen({{"CONTA", seq_conta}, {"QTDE", contador}}))
+        daLista.insert(cheque["SEQUENCIAL_MOVIMENTO_BANCARIO"].AsInteger());
+    if (daLista.empty())
+        return;
+    // A cheque of the list that has a number of the range gives it up when it is numbered again.
+    const qint64 final = inicial + static_cast<qint64>(daLista.size()) - 1;
+    for (TDataSet& usado :
+         CriaQuery(sql::NumerosUsados, {{"CONTA", seq_conta}, {"INICIAL", inicial}, {"FINAL", final}}))
+        if (!daLista.contains(usado["SEQUENCIAL_MOVIMENTO_BANCARIO"].AsInteger()))
+            Refuse("O cheque número " + usado["NUMERO_CHEQUE"].AsString() + " desta conta já foi emitido, para " +
+                       usado["NOMINAL"].AsString() + " em " + DateToStr(usado["DATA"].AsDateTime()) +
+                       ". Informe outra numeração.",
+                   AdrockSpinEdit3, Msg::Error);
 }
 
 void TF_Impressao_Cheque_Pellaston::NumeraCheques()
@@ -247,9 +265,24 @@ void TF_Impressao_Cheque_Pellaston::Imprime_Cheque()
 
     const auto coluna = [this](const char* campo) { return static_cast<int>(TB_Banco[campo].AsInteger()); };
     const QString cidade = SelectValue(sql::CidadeEmpresa, {{"CODIGO_EMPRESA", EmpresaAtual()}}).AsString();
+
+    // The numbers are taken before a front is printed, in the transaction that keeps them: one that another workstation
+    // took meanwhile is refused by the account's key before any form is used, and fronts that did not leave the window
+    // give theirs back. The cheques first give up the numbers they had, so that two of the list may swap theirs.
+    Transaction numeracao;
+    std::vector<NamedValues> numeros;
+    for (TDataSet& cheque : Q_Cheque)
+        numeros.push_back(
+            {{"DOCUMENTO", QString::number(static_cast<qint64>(numero_cheque_atual) + Q_Cheque.RecNo() - 1)},
+             {"NOMINAL", cheque["NOMINAL"].AsString()},
+             {"SEQUENCIAL_MOVIMENTO_BANCARIO", cheque["SEQUENCIAL_MOVIMENTO_BANCARIO"].Value()}});
+    for (const auto& numero : numeros)
+        ExecSQL(sql::LiberaNumero, {numero.back()});
+    for (const auto& numero : numeros)
+        ExecSQL(sql::Q_Update_Movimento, numero);
+
     int k = 0;
     bool novaPagina = false;
-    std::vector<NamedValues> numeros;
     for (TDataSet& cheque : Q_Cheque) {
         const bool comValor =
             SelectValue(sql::Q_Parametros,
@@ -280,21 +313,14 @@ void TF_Impressao_Cheque_Pellaston::Imprime_Cheque()
 
         k = (k + 1) % static_cast<int>(std::max<qint64>(TB_Banco["QUANTIDADE_CHEQUES"].AsInteger(), 1));
         novaPagina = k == 0;
-        numeros.push_back({{"DOCUMENTO", FloatToStr(numero_cheque_atual)},
-                           {"NOMINAL", nominal},
-                           {"SEQUENCIAL_MOVIMENTO_BANCARIO", cheque["SEQUENCIAL_MOVIMENTO_BANCARIO"].Value()}});
         numero_cheque_atual += 1;
     }
     RDprint1.Fechar();
 
-    // A bank movement takes its cheque's number once the front is printed: sent to the printer, or printed or saved as
+    // A bank movement keeps its cheque's number once the front is printed: sent to the printer, or printed or saved as
     // PDF from the window that shows it where there is no printer. A front only looked at and closed keeps "-".
-    if (!RDprint1.Saiu())
-        return;
-    Transaction numeracao;
-    for (const auto& numero : numeros)
-        ExecSQL(sql::Q_Update_Movimento, numero);
-    numeracao.Commit();
+    if (RDprint1.Saiu())
+        numeracao.Commit();
 }
 
 void TF_Impressao_Cheque_Pellaston::Impressao_Verso()

@@ -7,6 +7,8 @@
 #include "testing/Screen.h"
 #include "testing/Teclado.h"
 
+#include <rapidcheck/gtest.h>
+
 namespace {
 
 // The account at Banco do Brasil holds two cheques still to be numbered and two printed last week, 99 and 000120.
@@ -141,6 +143,126 @@ TEST_F(Cheques, WithoutAPrinterTheMovementsAreNumberedOnlyWhenTheFrontsLeaveTheW
         EXPECT_TRUE(cheques.TB_Work_Cheque.IsEmpty()) << salva;
         user.Close(cheques);
     }
+}
+
+// A typed range is read as numbers: one that holds a number that another cheque of the account has ("000120" is
+// 120), or a number below one, prints nothing and numbers nothing, and the refusal names the cheque that has it.
+TEST_F(Cheques, ARangeOverAnotherChequesNumberOrBelowOneIsRefusedByName)
+{
+    const QString semana = DateToStr(Today() - 7), seisDias = DateToStr(Today() - 6);
+    const struct {
+        const char *inicial, *final;
+        QString recusa;
+    } casos[]{
+        {"98", "99",
+         "O cheque número 99 desta conta já foi emitido, para Embalagens Guapuruvu Ltda em " + semana +
+             ". Informe outra numeração."},
+        {"119", "130",
+         "O cheque número 120 desta conta já foi emitido, para Transportes Rota Fria Ltda em " + seisDias + "."},
+        {"120", "120", "O cheque número 120 desta conta"},
+        {"-5", "-4", "Número inicial e/ou final não pode ser negativo !"},
+        {"-1", "1", "Número inicial e/ou final não pode ser negativo !"},
+    };
+    EscolheConta();
+    for (const auto& [inicial, final, recusa] : casos) {
+        SCOPED_TRACE(inicial);
+        user.Type(tela.AdrockSpinEdit3, inicial);
+        user.Type(tela.AdrockSpinEdit4, final);
+        user.Expect(recusa);
+        user.Click(tela.B_Print);
+        EXPECT_TRUE(tela.AdrockSpinEdit3.Focused());
+        EXPECT_EQ(Documento(1), "-");
+        EXPECT_EQ(Documento(2), "-");
+        EXPECT_TRUE(prints.Outputs.empty());
+        EXPECT_EQ(ColumnTexts(tela.DBGrid1, "DOCUMENTO"), (QStringList{"-", "-"}));
+    }
+    // Just past them is free: the list's two cheques take 121 and 122, and a range of the list's own numbers stays
+    // theirs when they are printed again.
+    user.Type(tela.AdrockSpinEdit3, "121");
+    ImprimeFrentes(tela, Answer::No);
+    EXPECT_EQ(Documento(1), "121");
+    EXPECT_EQ(Documento(2), "122");
+}
+
+// The screen proposes the number after the account's greatest when the account is chosen. Another workstation that
+// prints that number meanwhile takes it: this screen's print is refused by it before any front is printed.
+TEST_F(Cheques, ANumberThatAnotherWorkstationPrintedAfterItWasProposedIsRefused)
+{
+    EscolheConta();
+    ASSERT_EQ(tela.AdrockSpinEdit3.AsInteger(), 121);
+    const auto outra = DatabaseSession().OpenAnother();
+    outra->Begin();
+    outra
+        ->Prepare("INSERT INTO TALVO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, CODIGO_EMPRESA, "
+                  "SEQUENCIAL_CONTA_CORRENTE, CODIGO_ESPECIE_MOVIMENTO, DATA, DOCUMENTO, NOMINAL, VALOR) "
+                  "VALUES (5, 1, 1, 'CHE', TRUNC(SYSDATE), '-', 'Cooperativa Alta Paulista', 410)")
+        ->Execute({});
+    outra->Prepare("UPDATE TALVO_FIN.MOVIMENTO_BANCARIO SET DOCUMENTO = '121' WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 5")
+        ->Execute({});
+    outra->Commit();
+
+    user.Type(tela.AdrockSpinEdit4, "122");
+    user.Expect("O cheque número 121 desta conta já foi emitido, para Cooperativa Alta Paulista");
+    user.Click(tela.B_Print);
+    EXPECT_TRUE(prints.Outputs.empty());
+    EXPECT_EQ(Documento(1), "-");
+    EXPECT_EQ(Documento(2), "-");
+}
+
+// Every road that numbers a cheque meets the account's key: a number is a whole number above zero, and two cheques of
+// one account never share one, however it is written, also when two workstations write at once.
+TEST_F(Cheques, TheDatabaseKeepsEachNumberOfAnAccountToOneChequeOnEveryRoad)
+{
+    const auto numera = [&](int movimento, const QString& documento) {
+        try {
+            Sql("UPDATE TALVO_FIN.MOVIMENTO_BANCARIO SET DOCUMENTO = :D WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
+                {{"D", documento}, {"M", movimento}});
+            return QString();
+        } catch (const EDatabaseError& erro) {
+            return TraduzMensagemErro(QString::fromUtf8(erro.what()));
+        }
+    };
+    const QString repetido = "Já existe um cheque da conta corrente com este número. Informe outra numeração.";
+    const bool ok = rc::check([&] {
+        const int numero = *rc::gen::inRange(-130, 130);
+        const int zeros = *rc::gen::inRange(0, 4);
+        const QString documento = (numero < 0 ? "-" + QString(zeros, '0') + QString::number(-numero)
+                                              : QString(zeros, '0') + QString::number(numero))
+                                      .left(10);
+        const QString recusa = numera(1, documento);
+        if (numero <= 0)
+            RC_ASSERT(recusa.startsWith("O número do cheque deve ser um número inteiro maior que zero"));
+        else if (numero == 99 || numero == 120)
+            RC_ASSERT(recusa == repetido);
+        else
+            RC_ASSERT(recusa.isEmpty());
+        RC_ASSERT(numera(1, "-").isEmpty());
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(numera(2, "12A"), "O número do cheque deve ser um número inteiro maior que zero: \"12A\".");
+    // Another account, or a movement that is no cheque, is another numbering.
+    EXPECT_EQ(numera(3, "120"), repetido);
+    Sql("UPDATE TALVO_FIN.MOVIMENTO_BANCARIO SET SEQUENCIAL_CONTA_CORRENTE = 2 WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 3");
+    EXPECT_EQ(numera(3, "120"), "");
+    Sql("UPDATE TALVO_FIN.MOVIMENTO_BANCARIO SET CODIGO_ESPECIE_MOVIMENTO = 'DEB' WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 2");
+    EXPECT_EQ(numera(2, "000120"), "");
+
+    // Two workstations number one cheque each under the same number at once: the second write is refused.
+    const auto outra = DatabaseSession().OpenAnother();
+    outra->Begin();
+    outra->Prepare("UPDATE TALVO_FIN.MOVIMENTO_BANCARIO SET DOCUMENTO = '200' WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 1")
+        ->Execute({});
+    const auto esta = DatabaseSession().OpenAnother();
+    esta->Begin();
+    EXPECT_THROW(
+        esta->Prepare(
+                "UPDATE TALVO_FIN.MOVIMENTO_BANCARIO SET DOCUMENTO = '0200' WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 4")
+            ->Execute({}),
+        EDatabaseError);
+    esta->Rollback();
+    outra->Commit();
+    EXPECT_EQ(Documento(1), "200");
+    EXPECT_EQ(Documento(4), "000120");
 }
 
 TEST_F(Cheques, RefusesARangeThatIsZeroOrUpsideDown)
