@@ -15,6 +15,32 @@ namespace {
 /// Cheque movements are named by this key list while a statement reads them.
 constexpr int ChaveMovimentos = 5;
 
+/// The titles of a back, on its first line of 20 characters and the five of 60 below it. A line breaks between two
+/// titles, never inside one, unless a title alone is longer than the line; what does not fit is cut.
+QStringList LinhasDoVerso(const QStringList& titulos)
+{
+    QStringList linhas;
+    QString linha;
+    const auto largura = [&] { return linhas.isEmpty() ? 20 : 60; };
+    for (qsizetype i = 0; i < titulos.size(); ++i) {
+        const QString titulo = titulos[i] + (i + 1 < titulos.size() ? "," : "");
+        const QString junto = linha.isEmpty() ? titulo : linha + " " + titulo;
+        if (junto.size() <= largura() || linha.isEmpty()) {
+            linha = junto;
+        } else {
+            linhas << linha;
+            linha = titulo;
+        }
+        while (linha.size() > largura()) {
+            linhas << linha.left(largura());
+            linha = linha.mid(linhas.last().size());
+        }
+    }
+    if (!linha.isEmpty())
+        linhas << linha;
+    return linhas.mid(0, 6);
+}
+
 } // namespace
 
 TF_Impressao_Cheque_Pellaston::TF_Impressao_Cheque_Pellaston() : TF_Single_Form("Impressão dos Cheques")
@@ -344,14 +370,14 @@ void TF_Impressao_Cheque_Pellaston::Impressao_Verso()
         }
         if (titulos.isEmpty())
             continue;
-        const QString texto = titulos.join(", ");
+        const QStringList texto = LinhasDoVerso(titulos);
         if (novaPagina)
             RDprint1.Novapagina();
         const int c = static_cast<int>(i * largura + 5);
         RDprint1.Imp(linha, c, "Este cheque destina-se ao pagamento de: ");
-        RDprint1.Imp(linha, c + 41, texto.left(20));
-        for (int parte = 0; parte < 5 && texto.size() > 20 + parte * 60; ++parte)
-            RDprint1.Imp(linha + 1 + parte, c, texto.mid(20 + parte * 60, 60));
+        RDprint1.Imp(linha, c + 41, texto.value(0));
+        for (int parte = 1; parte < texto.size(); ++parte)
+            RDprint1.Imp(linha + parte, c, texto[parte]);
         i = (i + 1) % static_cast<int>(std::max<qint64>(TB_Banco["QUANTIDADE_CHEQUES"].AsInteger(), 1));
         novaPagina = i == 0;
         impressos = true;
@@ -379,8 +405,13 @@ void TF_Impressao_Cheque_Pellaston::SpeedButton1Click()
             continue;
         ++n;
         qint64 pagina = 1;
+        const int total = titulos.RecordCount();
+        // The copy's number, then its sheet of the sheets that it takes: "2/1" would read as the second of one.
+        const qint64 folhas = std::max(1, (total + 13) / 14);
         const QString palavras = PalavrasDoValor(cheque["VALOR"].AsCurrency());
-        const auto copia = [&] { return QString::number(n) + "/" + QString::number(pagina); };
+        const auto copia = [&] {
+            return QString::number(n) + "  Folha " + QString::number(pagina) + "/" + QString::number(folhas);
+        };
         const QString banco = Espacos(12) + titulos["NOME_BANCO"].AsString().left(40);
         const QString agencia = Espacos(12) + Edit1.Text() + Espacos(44) + titulos["DATA"].AsString();
         const QString nominal = Espacos(29) + cheque["NOMINAL"].AsString().left(45);
@@ -392,7 +423,6 @@ void TF_Impressao_Cheque_Pellaston::SpeedButton1Click()
                       FormatFloat("#,###,##0.00", cheque["VALOR"].AsCurrency());
         linhas << "" << Espacos(7) + palavras.left(65) << Espacos(7) + palavras.mid(65, 100) << "" << nominal << traco;
 
-        const int total = titulos.RecordCount();
         int naPagina = 0;
         for (TDataSet& titulo : titulos) {
             if (naPagina == 14) {
@@ -428,7 +458,7 @@ void TF_Impressao_Cheque_Pellaston::SpeedButton1Click()
         texto += Encode(linha + "\r\n", Encoding::Windows1252);
     const QString arquivo = TempFolder() + "/Cheque.txt";
     WriteFile(arquivo, texto);
-    PrintRawOrShow(texto, "Cheque.txt");
+    PrintRawOrShow(texto, "Cópias dos cheques");
 }
 
 void TF_Impressao_Cheque_Pellaston::b_relacaoClick()

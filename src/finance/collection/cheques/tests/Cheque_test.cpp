@@ -3,6 +3,7 @@
 #include "finance/collection/cheques/U_Impressao_Cheque_Pellaston.h"
 #include "finance/collection/cheques/U_Rel_Cheque_Emitido.h"
 #include "platform/core/Encoding.h"
+#include "testing/Geometry.h"
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
 #include "testing/Teclado.h"
@@ -285,8 +286,8 @@ TEST_F(Cheques, TheBackAndTheCopyNameTheTitlesPaid)
     user.Click(tela.b_verso);
     const DotMatrixPage& verso = prints.Last().Job.Pages.at(0);
     EXPECT_EQ(verso.At(3, 5), "Este cheque destina-se ao pagamento de: ");
-    EXPECT_EQ(verso.At(3, 46), "DUP-90511, DUP-00778");
-    EXPECT_EQ(verso.At(4, 5), "12");
+    EXPECT_EQ(verso.At(3, 46), "DUP-90511,") << "the line breaks between titles";
+    EXPECT_EQ(verso.At(4, 5), "DUP-0077812");
     EXPECT_EQ(prints.Last().Job.Title, "Versos dos cheques");
 
     user.ExpectModal<TF_Impressao_Cheque_Pellaston_Numero>([&](TF_Impressao_Cheque_Pellaston_Numero& numero) {
@@ -295,14 +296,76 @@ TEST_F(Cheques, TheBackAndTheCopyNameTheTitlesPaid)
     });
     user.Click(tela.SpeedButton1);
     ASSERT_EQ(prints.Outputs.size(), 2u);
-    EXPECT_EQ(prints.Last().Caption, "Cheque.txt");
+    EXPECT_EQ(prints.Last().Caption, "Cópias dos cheques");
     const QStringList copia = Decode(prints.Last().Raw, Encoding::Windows1252).split("\r\n");
-    EXPECT_EQ(copia[0], QString(46, ' ') + "Copia: 7/1");
+    EXPECT_EQ(copia[0], QString(46, ' ') + "Copia: 7  Folha 1/1");
+    EXPECT_EQ(copia.filter("Copia: ").size(), 2);
+    EXPECT_EQ(copia.filter("Copia: ").last(), QString(46, ' ') + "Copia: 8  Folha 1/1")
+        << "the second cheque's copy, on one sheet";
     EXPECT_CONTAINS(copia[7], "TRÊS MIL E QUINHENTOS REAIS");
     // The number comes padded to ten, so right-aligning it in eight adds nothing.
     EXPECT_EQ(copia[12].left(15), "     DUP 90511 ");
     EXPECT_CONTAINS(copia[12], "Agropecuária Campo Sereno Ltda");
     EXPECT_EQ(tela.inicial_copia, 7);
+}
+
+// However long the titles' numbers, each stands whole on one line of the back, in their order; only what passes the
+// sixth line is left out.
+TEST_F(Cheques, TheBackBreaksItsLinesBetweenTitlesOnly)
+{
+    QStringList numeros;
+    for (int i = 0; i < 24; ++i) {
+        numeros << QString::number(70000 + i * 37) + QString(i % 4, '1') + (i % 3 == 0 ? "/" + QString::number(i) : "");
+        Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
+            "NUMERO_TITULO, NUMERO_TITULO_BANCO, SEQUENCIAL_ESPECIE_TITULO, VALOR) VALUES (:T, 1, 401, :N, '.', 1, 10)",
+            {{"T", 600 + i}, {"N", numeros.last()}});
+        Sql("INSERT INTO TALVO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_PAGAMENTO_TITULO, SEQUENCIAL_MOVIMENTO_BANCARIO, "
+            "SEQUENCIAL_TITULO_PAGAR, VALOR_BRUTO, VALOR_LIQUIDO) VALUES (:P, 2, :T, 10, 10)",
+            {{"P", 600 + i}, {"T", 600 + i}});
+    }
+    numeros.sort();
+    EscolheConta();
+    user.PickRow(tela.DBGrid1, {"SEQUENCIAL_MOVIMENTO_BANCARIO", 1});
+    user.Expect("Deseja excluir o registro ?", Answer::Yes);
+    user.Click(tela.b_exclui);
+    prints.Confirm();
+    user.Click(tela.b_verso);
+
+    const DotMatrixPage& verso = prints.Last().Job.Pages.at(0);
+    QStringList linhas{verso.At(3, 46)};
+    for (int linha = 4; !verso.At(linha, 5).isEmpty(); ++linha)
+        linhas << verso.At(linha, 5);
+    ASSERT_EQ(linhas.size(), 6);
+    EXPECT_LE(linhas[0].size(), 20);
+    QStringList impressos;
+    for (const QString& linha : linhas) {
+        EXPECT_LE(linha.size(), 60) << linha;
+        impressos << linha.split(", ");
+    }
+    for (QString& titulo : impressos)
+        if (titulo.endsWith(','))
+            titulo.chop(1);
+    ASSERT_LT(impressos.size(), numeros.size()) << "the back holds six lines";
+    for (qsizetype i = 0; i < impressos.size(); ++i)
+        EXPECT_EQ(impressos[i], "DUP-" + numeros[i]);
+}
+
+// The copy-number dialog shows the whole of its caption, and Enter takes the number that it shows.
+TEST_F(Cheques, EnterTakesTheCopyNumberThatTheDialogShows)
+{
+    EscolheConta();
+    user.ExpectModal<TF_Impressao_Cheque_Pellaston_Numero>([&](TF_Impressao_Cheque_Pellaston_Numero& numero) {
+        user.Screenshot(numero);
+        EXPECT_EQ(numero.Caption(), "Informe o número da cópia cheque...");
+        EXPECT_TRUE(ShowsWholeTitle(numero));
+        EXPECT_TRUE(numero.AdrockSpinEdit1.Focused());
+        user.Press(Qt::Key_Return);
+        EXPECT_FALSE(numero.Visible());
+    });
+    prints.Installed.clear();
+    user.Click(tela.SpeedButton1);
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_CONTAINS(prints.Last().Text(), "Copia: 0  Folha 1/1");
 }
 
 TEST_F(Cheques, AListWhoseChequesPayNoTitleHasNoBackToPrintAndSaysSo)
