@@ -230,16 +230,19 @@ const Excecao Excecoes[]{
     {"the key list of a statement, or the record number in the system that the data came from",
      {"TALVO.CLAUSULA_IN.NUMERO", "TALVO_FIN.TITULO_PAGAR.NUMERO_RECNO_DATAFLEX",
       "TALVO_FIN.TITULO_RECEBER.NUMERO_RECNO_DATAFLEX"}},
-    // Each of these is numbered by this system and should name one document; their numbering roads are still to be
-    // held by a key: until then they are listed here, so that a new column is not.
-    {"numbered by this system; its key is still to come",
+    {"written by no road of this system: the programs that issue these documents number them",
      {"TALVO_FIN.BORDERO.NUMERO_BORDERO", "TALVO_FIN.SERASA_PEFIN.NUMERO_REMESSA",
-      "TALVO_FIN.TITULO_RECEBER.NUMERO_TITULO", "TALVO_FIS.COMPROVANTE_RETENCAO_IVA.NUMERO_COMPROVANTE_RETENCAO",
-      "TALVO_FIS.CTE.NUMERO_DOCUMENTO", "TALVO_FIS.MDFE.NUMERO_MDFE", "TALVO_MAT.NOTA_SAIDA.NOTA_SAIDA",
-      "TALVO_MAT.ORDEM_COMPRA.NUMERO_ORDEM_COMPRA", "TALVO_MAT.ORDEM_COMPRA.NUMERO_ORDEM",
-      "TALVO_MAT.PROCESSO_COMPRA.NUMERO_PROCESSO", "TALVO_PDV.CUPOM.NUMERO_CUPOM", "TALVO_PDV.CUPOM.NUMERO_DOCUMENTO",
-      "TALVO_PEC.PESAGEM_DESOSSA.NUMERO_PESAGEM", "TALVO_VEN.INVOICE.NUMERO_INVOICE",
-      "TALVO_VEN.PEDIDO.NUMERO_PEDIDO"}},
+      "TALVO_FIS.COMPROVANTE_RETENCAO_IVA.NUMERO_COMPROVANTE_RETENCAO", "TALVO_FIS.CTE.NUMERO_DOCUMENTO",
+      "TALVO_FIS.MDFE.NUMERO_MDFE", "TALVO_MAT.ORDEM_COMPRA.NUMERO_ORDEM_COMPRA", "TALVO_MAT.ORDEM_COMPRA.NUMERO_ORDEM",
+      "TALVO_MAT.PROCESSO_COMPRA.NUMERO_PROCESSO", "TALVO_PDV.CUPOM.NUMERO_CUPOM",
+      "TALVO_PEC.PESAGEM_DESOSSA.NUMERO_PESAGEM", "TALVO_VEN.INVOICE.NUMERO_INVOICE"}},
+    {"the number that the tax device gave the coupon, kept as it came", {"TALVO_PDV.CUPOM.NUMERO_DOCUMENTO"}},
+    {"an order's number is its own key, drawn from the company's sequence on every road that makes one",
+     {"TALVO_VEN.PEDIDO.NUMERO_PEDIDO"}},
+    // Numbered by this system, and meant to name one title or invoice, but not yet held by a key of their own: an
+    // invoice sent as an NF-e is held by the notes' key beside it.
+    {"numbered by this system; its key is still to come",
+     {"TALVO_FIN.TITULO_RECEBER.NUMERO_TITULO", "TALVO_MAT.NOTA_SAIDA.NOTA_SAIDA"}},
 };
 
 /// Each number's column that no key holds and no list names, as "SCHEMA.TABLE.COLUMN".
