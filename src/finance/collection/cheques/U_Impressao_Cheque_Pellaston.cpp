@@ -286,15 +286,10 @@ void TF_Impressao_Cheque_Pellaston::Imprime_Cheque()
     Q_Cheque.Reopen({{"CONTA", seq_conta}, {"QTDE", AdrockSpinEdit4.AsInteger() - AdrockSpinEdit3.AsInteger() + 1}});
     if (Q_Cheque.IsEmpty())
         return;
-    RDprint1.TitulodoRelatorio = "Cheques";
-    PreparaFormulario(true);
-
-    const auto coluna = [this](const char* campo) { return static_cast<int>(TB_Banco[campo].AsInteger()); };
-    const QString cidade = SelectValue(sql::CidadeEmpresa, {{"CODIGO_EMPRESA", EmpresaAtual()}}).AsString();
-
-    // The numbers are taken before a front is printed, in the transaction that keeps them: one that another workstation
-    // took meanwhile is refused by the account's key before any form is used, and fronts that did not leave the window
-    // give theirs back. The cheques first give up the numbers they had, so that two of the list may swap theirs.
+    // The numbers are taken before the printer is asked for, in the transaction that keeps them: one that another
+    // workstation took meanwhile is refused by the account's key before any form is used, and fronts that did not leave
+    // the window give theirs back. The cheques first give up the numbers they had, so that two of the list may swap
+    // theirs.
     Transaction numeracao;
     std::vector<NamedValues> numeros;
     for (TDataSet& cheque : Q_Cheque)
@@ -306,6 +301,12 @@ void TF_Impressao_Cheque_Pellaston::Imprime_Cheque()
         ExecSQL(sql::LiberaNumero, {numero.back()});
     for (const auto& numero : numeros)
         ExecSQL(sql::Q_Update_Movimento, numero);
+
+    RDprint1.TitulodoRelatorio = "Cheques";
+    PreparaFormulario(true);
+
+    const auto coluna = [this](const char* campo) { return static_cast<int>(TB_Banco[campo].AsInteger()); };
+    const QString cidade = SelectValue(sql::CidadeEmpresa, {{"CODIGO_EMPRESA", EmpresaAtual()}}).AsString();
 
     int k = 0;
     bool novaPagina = false;

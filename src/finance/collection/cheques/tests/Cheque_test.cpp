@@ -210,6 +210,44 @@ TEST_F(Cheques, ANumberThatAnotherWorkstationPrintedAfterItWasProposedIsRefused)
     EXPECT_EQ(Documento(2), "-");
 }
 
+// The numbers are taken before the fronts are printed: another workstation that numbers a cheque with one of them
+// while this one's fronts are being printed is refused it.
+TEST_F(Cheques, WhileTheFrontsArePrintedTheirNumbersAreTakenFromOtherWorkstations)
+{
+    Sql("INSERT INTO TALVO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, CODIGO_EMPRESA, "
+        "SEQUENCIAL_CONTA_CORRENTE, CODIGO_ESPECIE_MOVIMENTO, DATA, DOCUMENTO, NOMINAL, VALOR) "
+        "VALUES (5, 1, 1, 'CHE', TRUNC(SYSDATE), '-', 'Cooperativa Alta Paulista', 410)");
+    const auto outra = DatabaseSession().OpenAnother();
+    std::optional<QString> recusa;
+    const auto outraNumera = [&](PrintQuestion&) {
+        try {
+            outra->Begin();
+            outra
+                ->Prepare("UPDATE TALVO_FIN.MOVIMENTO_BANCARIO SET DOCUMENTO = '122' "
+                          "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 5")
+                ->Execute({});
+            outra->Commit();
+            recusa = "";
+        } catch (const EDatabaseError& erro) {
+            outra->Rollback();
+            recusa = TraduzMensagemErro(QString::fromUtf8(erro.what()));
+        }
+    };
+    EscolheConta(); // the list was made when the screen opened, without the other workstation's cheque
+    user.Type(tela.AdrockSpinEdit4, "122");
+    prints.Confirm(outraNumera);
+    user.Expect("Deseja imprimir o(s) cheque(s) ?", Answer::Yes);
+    user.Expect("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?", Answer::No);
+    user.Expect("Deseja imprimir a(s) cópia(s) de cheque(s) ?", Answer::No);
+    user.Expect("Deseja imprimir a relação de cheques emitidos ?", Answer::No);
+    user.Click(tela.B_Print);
+
+    EXPECT_EQ(recusa, "Já existe um cheque da conta corrente com este número. Informe outra numeração.");
+    EXPECT_EQ(Documento(1), "121");
+    EXPECT_EQ(Documento(2), "122");
+    EXPECT_EQ(Documento(5), "-");
+}
+
 // Every road that numbers a cheque meets the account's key: a number is a whole number above zero, and two cheques of
 // one account never share one, however it is written, also when two workstations write at once.
 TEST_F(Cheques, TheDatabaseKeepsEachNumberOfAnAccountToOneChequeOnEveryRoad)
@@ -243,9 +281,11 @@ TEST_F(Cheques, TheDatabaseKeepsEachNumberOfAnAccountToOneChequeOnEveryRoad)
     EXPECT_EQ(numera(2, "12A"), "O número do cheque deve ser um número inteiro maior que zero: \"12A\".");
     // Another account, or a movement that is no cheque, is another numbering.
     EXPECT_EQ(numera(3, "120"), repetido);
-    Sql("UPDATE TALVO_FIN.MOVIMENTO_BANCARIO SET SEQUENCIAL_CONTA_CORRENTE = 2 WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 3");
+    Sql("UPDATE TALVO_FIN.MOVIMENTO_BANCARIO SET SEQUENCIAL_CONTA_CORRENTE = 2 "
+        "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 3");
     EXPECT_EQ(numera(3, "120"), "");
-    Sql("UPDATE TALVO_FIN.MOVIMENTO_BANCARIO SET CODIGO_ESPECIE_MOVIMENTO = 'DEB' WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 2");
+    Sql("UPDATE TALVO_FIN.MOVIMENTO_BANCARIO SET CODIGO_ESPECIE_MOVIMENTO = 'DEB' "
+        "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 2");
     EXPECT_EQ(numera(2, "000120"), "");
 
     // Two workstations number one cheque each under the same number at once: the second write is refused.
