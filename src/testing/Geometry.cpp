@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QScrollBar>
@@ -24,6 +25,17 @@ bool ShowsWholeCaption(const TControl& control)
     if (qobject_cast<const QAbstractButton*>(&widget))
         return widget.width() >= widget.sizeHint().width();
     return true;
+}
+
+bool ShowsWholeTitle(const TForm& form)
+{
+    const QWidget& window = *form.Widget();
+    // Window managers draw the title larger than the text of the window, and bold, beside an icon and three buttons.
+    QFont title = QApplication::font();
+    title.setBold(true);
+    title.setPointSizeF(title.pointSizeF() * 1.25);
+    constexpr int iconAndButtons = 5 * 28;
+    return QFontMetrics(title).horizontalAdvance(window.windowTitle()) + iconAndButtons <= window.width();
 }
 
 bool ShowsLocked(const TControl& field)

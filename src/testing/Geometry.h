@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/Control.h"
+#include "platform/ui/Form.h"
 
 #include <QRect>
 
@@ -10,6 +11,9 @@ QRect PlaceOnForm(const TControl& control);
 
 /// Whether a label or a check box is wide enough for the whole of its caption.
 bool ShowsWholeCaption(const TControl& control);
+
+/// Whether a window is wide enough for the whole of its caption as a title bar draws it, beside its buttons.
+bool ShowsWholeTitle(const TForm& form);
 
 /// Whether a field is drawn as one that takes no typing: disabled, or on the locked background.
 bool ShowsLocked(const TControl& field);

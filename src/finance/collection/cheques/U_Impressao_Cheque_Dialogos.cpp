@@ -98,6 +98,8 @@ TF_Impressao_Cheque_Pellaston_Numero::TF_Impressao_Cheque_Pellaston_Numero()
 {
     Arrange();
     AdrockSpinEdit1.SetValue(0);
+    // Enter takes the number shown, the proposed one too.
+    B_OK.IsDefault = true;
 }
 
 void TF_Impressao_Cheque_Pellaston_Numero::B_CancelaClick()

@@ -15,6 +15,32 @@ namespace {
 /// Cheque movements are named by this key list while a statement reads them.
 constexpr int ChaveMovimentos = 5;
 
+/// The titles of a back, on its first line of 20 characters and the five of 60 below it. A line breaks between two
+/// titles, never inside one, unless a title alone is longer than the line; what does not fit is cut.
+QStringList LinhasDoVerso(const QStringList& titulos)
+{
+    QStringList linhas;
+    QString linha;
+    const auto largura = [&] { return linhas.isEmpty() ? 20 : 60; };
+    for (qsizetype i = 0; i < titulos.size(); ++i) {
+        const QString titulo = titulos[i] + (i + 1 < titulos.size() ? "," : "");
+        const QString junto = linha.isEmpty() ? titulo : linha + " " + titulo;
+        if (junto.size() <= largura() || linha.isEmpty()) {
+            linha = junto;
+        } else {
+            linhas << linha;
+            linha = titulo;
+        }
+        while (linha.size() > largura()) {
+            linhas << linha.left(largura());
+            linha = linha.mid(linhas.last().size());
+        }
+    }
+    if (!linha.isEmpty())
+        linhas << linha;
+    return linhas.mid(0, 6);
+}
+
 } // namespace
 
 TF_Impressao_Cheque_Pellaston::TF_Impressao_Cheque_Pellaston() : TF_Single_Form("Impressão dos Cheques")
@@ -155,15 +181,12 @@ void TF_Impressao_Cheque_Pellaston::AdrockSpinEdit2Exit()
     Edit4.SetText(conta["NOME"].AsString());
     seq_conta = conta["SEQUENCIAL_CONTA_CORRENTE"].AsInteger();
 
-    // The next number after the greatest one used, read as numbers: "1000" comes after "999".
+    // The next number after the greatest one used.
     if (AdrockSpinEdit3.AsInteger() != 0)
         return;
-    std::optional<qint64> maior;
-    for (const Variant& documento : SelectColumn(sql::DocumentosNumerados, {{"SEQUENCIAL_CONTA_CORRENTE", seq_conta}}))
-        if (const auto numero = TryStrToInt(documento.AsString().trimmed()))
-            maior = std::max(maior.value_or(*numero), *numero);
-    if (maior)
-        AdrockSpinEdit3.SetValue(*maior + 1);
+    const Variant maior = SelectValue(sql::MaiorNumero, {{"SEQUENCIAL_CONTA_CORRENTE", seq_conta}});
+    if (!maior.IsNull())
+        AdrockSpinEdit3.SetValue(maior.AsInteger() + 1);
 }
 
 void TF_Impressao_Cheque_Pellaston::b_executaClick()
@@ -181,8 +204,11 @@ void TF_Impressao_Cheque_Pellaston::B_PrintClick()
     numero_cheque_atual = inicial;
     if (inicial == 0 || final == 0)
         Refuse("Número inicial e/ou final não pode ser ZERO !", AdrockSpinEdit3, Msg::Error);
+    if (inicial < 0 || final < 0)
+        Refuse("Número inicial e/ou final não pode ser negativo !", AdrockSpinEdit3, Msg::Error);
     if (final < inicial)
         Refuse("Número inicial não pode ser maior que o final !", AdrockSpinEdit3, Msg::Error);
+    VerificaNumeracao(inicial);
 
     if (Confirm("Deseja imprimir o(s) cheque(s) ?"))
         Imprime_Cheque();
@@ -200,6 +226,24 @@ void TF_Impressao_Cheque_Pellaston::B_PrintClick()
         ExecSQL(sql::NaoImprimeMais);
     }
     AtualizaLista();
+}
+
+void TF_Impressao_Cheque_Pellaston::VerificaNumeracao(qint64 inicial)
+{
+    std::set<qint64> daLista;
+    for (TDataSet& cheque : Q_Cheque.Reopen({{"CONTA", seq_conta}, {"QTDE", contador}}))
+        daLista.insert(cheque["SEQUENCIAL_MOVIMENTO_BANCARIO"].AsInteger());
+    if (daLista.empty())
+        return;
+    // A cheque of the list that has a number of the range gives it up when it is numbered again.
+    const qint64 final = inicial + static_cast<qint64>(daLista.size()) - 1;
+    for (TDataSet& usado :
+         CriaQuery(sql::NumerosUsados, {{"CONTA", seq_conta}, {"INICIAL", inicial}, {"FINAL", final}}))
+        if (!daLista.contains(usado["SEQUENCIAL_MOVIMENTO_BANCARIO"].AsInteger()))
+            Refuse("O cheque número " + usado["NUMERO_CHEQUE"].AsString() + " desta conta já foi emitido, para " +
+                       usado["NOMINAL"].AsString() + " em " + DateToStr(usado["DATA"].AsDateTime()) +
+                       ". Informe outra numeração.",
+                   AdrockSpinEdit3, Msg::Error);
 }
 
 void TF_Impressao_Cheque_Pellaston::NumeraCheques()
@@ -242,14 +286,30 @@ void TF_Impressao_Cheque_Pellaston::Imprime_Cheque()
     Q_Cheque.Reopen({{"CONTA", seq_conta}, {"QTDE", AdrockSpinEdit4.AsInteger() - AdrockSpinEdit3.AsInteger() + 1}});
     if (Q_Cheque.IsEmpty())
         return;
+    // The numbers are taken before the printer is asked for, in the transaction that keeps them: one that another
+    // workstation took meanwhile is refused by the account's key before any form is used, and fronts that did not leave
+    // the window give theirs back. The cheques first give up the numbers they had, so that two of the list may swap
+    // theirs.
+    Transaction numeracao;
+    std::vector<NamedValues> numeros;
+    for (TDataSet& cheque : Q_Cheque)
+        numeros.push_back(
+            {{"DOCUMENTO", QString::number(static_cast<qint64>(numero_cheque_atual) + Q_Cheque.RecNo() - 1)},
+             {"NOMINAL", cheque["NOMINAL"].AsString()},
+             {"SEQUENCIAL_MOVIMENTO_BANCARIO", cheque["SEQUENCIAL_MOVIMENTO_BANCARIO"].Value()}});
+    for (const auto& numero : numeros)
+        ExecSQL(sql::LiberaNumero, {numero.back()});
+    for (const auto& numero : numeros)
+        ExecSQL(sql::Q_Update_Movimento, numero);
+
     RDprint1.TitulodoRelatorio = "Cheques";
     PreparaFormulario(true);
 
     const auto coluna = [this](const char* campo) { return static_cast<int>(TB_Banco[campo].AsInteger()); };
     const QString cidade = SelectValue(sql::CidadeEmpresa, {{"CODIGO_EMPRESA", EmpresaAtual()}}).AsString();
+
     int k = 0;
     bool novaPagina = false;
-    std::vector<NamedValues> numeros;
     for (TDataSet& cheque : Q_Cheque) {
         const bool comValor =
             SelectValue(sql::Q_Parametros,
@@ -280,21 +340,14 @@ void TF_Impressao_Cheque_Pellaston::Imprime_Cheque()
 
         k = (k + 1) % static_cast<int>(std::max<qint64>(TB_Banco["QUANTIDADE_CHEQUES"].AsInteger(), 1));
         novaPagina = k == 0;
-        numeros.push_back({{"DOCUMENTO", FloatToStr(numero_cheque_atual)},
-                           {"NOMINAL", nominal},
-                           {"SEQUENCIAL_MOVIMENTO_BANCARIO", cheque["SEQUENCIAL_MOVIMENTO_BANCARIO"].Value()}});
         numero_cheque_atual += 1;
     }
     RDprint1.Fechar();
 
-    // A bank movement takes its cheque's number once the front is printed: sent to the printer, or printed or saved as
+    // A bank movement keeps its cheque's number once the front is printed: sent to the printer, or printed or saved as
     // PDF from the window that shows it where there is no printer. A front only looked at and closed keeps "-".
-    if (!RDprint1.Saiu())
-        return;
-    Transaction numeracao;
-    for (const auto& numero : numeros)
-        ExecSQL(sql::Q_Update_Movimento, numero);
-    numeracao.Commit();
+    if (RDprint1.Saiu())
+        numeracao.Commit();
 }
 
 void TF_Impressao_Cheque_Pellaston::Impressao_Verso()
@@ -318,14 +371,14 @@ void TF_Impressao_Cheque_Pellaston::Impressao_Verso()
         }
         if (titulos.isEmpty())
             continue;
-        const QString texto = titulos.join(", ");
+        const QStringList texto = LinhasDoVerso(titulos);
         if (novaPagina)
             RDprint1.Novapagina();
         const int c = static_cast<int>(i * largura + 5);
         RDprint1.Imp(linha, c, "Este cheque destina-se ao pagamento de: ");
-        RDprint1.Imp(linha, c + 41, texto.left(20));
-        for (int parte = 0; parte < 5 && texto.size() > 20 + parte * 60; ++parte)
-            RDprint1.Imp(linha + 1 + parte, c, texto.mid(20 + parte * 60, 60));
+        RDprint1.Imp(linha, c + 41, texto.value(0));
+        for (int parte = 1; parte < texto.size(); ++parte)
+            RDprint1.Imp(linha + parte, c, texto[parte]);
         i = (i + 1) % static_cast<int>(std::max<qint64>(TB_Banco["QUANTIDADE_CHEQUES"].AsInteger(), 1));
         novaPagina = i == 0;
         impressos = true;
@@ -353,8 +406,13 @@ void TF_Impressao_Cheque_Pellaston::SpeedButton1Click()
             continue;
         ++n;
         qint64 pagina = 1;
+        const int total = titulos.RecordCount();
+        // The copy's number, then its sheet of the sheets that it takes: "2/1" would read as the second of one.
+        const qint64 folhas = std::max(1, (total + 13) / 14);
         const QString palavras = PalavrasDoValor(cheque["VALOR"].AsCurrency());
-        const auto copia = [&] { return QString::number(n) + "/" + QString::number(pagina); };
+        const auto copia = [&] {
+            return QString::number(n) + "  Folha " + QString::number(pagina) + "/" + QString::number(folhas);
+        };
         const QString banco = Espacos(12) + titulos["NOME_BANCO"].AsString().left(40);
         const QString agencia = Espacos(12) + Edit1.Text() + Espacos(44) + titulos["DATA"].AsString();
         const QString nominal = Espacos(29) + cheque["NOMINAL"].AsString().left(45);
@@ -366,7 +424,6 @@ void TF_Impressao_Cheque_Pellaston::SpeedButton1Click()
                       FormatFloat("#,###,##0.00", cheque["VALOR"].AsCurrency());
         linhas << "" << Espacos(7) + palavras.left(65) << Espacos(7) + palavras.mid(65, 100) << "" << nominal << traco;
 
-        const int total = titulos.RecordCount();
         int naPagina = 0;
         for (TDataSet& titulo : titulos) {
             if (naPagina == 14) {
@@ -402,7 +459,7 @@ void TF_Impressao_Cheque_Pellaston::SpeedButton1Click()
         texto += Encode(linha + "\r\n", Encoding::Windows1252);
     const QString arquivo = TempFolder() + "/Cheque.txt";
     WriteFile(arquivo, texto);
-    PrintRawOrShow(texto, "Cheque.txt");
+    PrintRawOrShow(texto, "Cópias dos cheques");
 }
 
 void TF_Impressao_Cheque_Pellaston::b_relacaoClick()

@@ -69,6 +69,8 @@ private:
     void AdrockSpinEdit2Exit();
     void b_executaClick();
     void B_PrintClick();
+    /// Refuses, by its number, a number of the range that a cheque of the account outside the list already has.
+    void VerificaNumeracao(qint64 inicial);
     void NumeraCheques();
     void SpeedButton1Click();
     void b_relacaoClick();

@@ -48,5 +48,7 @@ void TF_Impressao_Cheque_Adiciona_Pellaston::Arrange()
 
 void TF_Impressao_Cheque_Pellaston_Numero::Arrange()
 {
+    // Wide enough for the whole of its caption.
+    SetSize(64, 4);
     SetBody(Form{{"Cópia", AdrockSpinEdit1}});
 }

@@ -3,9 +3,12 @@
 #include "finance/collection/cheques/U_Impressao_Cheque_Pellaston.h"
 #include "finance/collection/cheques/U_Rel_Cheque_Emitido.h"
 #include "platform/core/Encoding.h"
+#include "testing/Geometry.h"
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
 #include "testing/Teclado.h"
+
+#include <rapidcheck/gtest.h>
 
 namespace {
 
@@ -143,6 +146,166 @@ TEST_F(Cheques, WithoutAPrinterTheMovementsAreNumberedOnlyWhenTheFrontsLeaveTheW
     }
 }
 
+// A typed range is read as numbers: one that holds a number that another cheque of the account has ("000120" is
+// 120), or a number below one, prints nothing and numbers nothing, and the refusal names the cheque that has it.
+TEST_F(Cheques, ARangeOverAnotherChequesNumberOrBelowOneIsRefusedByName)
+{
+    const QString semana = DateToStr(Today() - 7), seisDias = DateToStr(Today() - 6);
+    const struct {
+        const char *inicial, *final;
+        QString recusa;
+    } casos[]{
+        {"98", "99",
+         "O cheque número 99 desta conta já foi emitido, para Embalagens Guapuruvu Ltda em " + semana +
+             ". Informe outra numeração."},
+        {"119", "130",
+         "O cheque número 120 desta conta já foi emitido, para Transportes Rota Fria Ltda em " + seisDias + "."},
+        {"120", "120", "O cheque número 120 desta conta"},
+        {"-5", "-4", "Número inicial e/ou final não pode ser negativo !"},
+        {"-1", "1", "Número inicial e/ou final não pode ser negativo !"},
+    };
+    EscolheConta();
+    for (const auto& [inicial, final, recusa] : casos) {
+        SCOPED_TRACE(inicial);
+        user.Type(tela.AdrockSpinEdit3, inicial);
+        user.Type(tela.AdrockSpinEdit4, final);
+        user.Expect(recusa);
+        user.Click(tela.B_Print);
+        EXPECT_TRUE(tela.AdrockSpinEdit3.Focused());
+        EXPECT_EQ(Documento(1), "-");
+        EXPECT_EQ(Documento(2), "-");
+        EXPECT_TRUE(prints.Outputs.empty());
+        EXPECT_EQ(ColumnTexts(tela.DBGrid1, "DOCUMENTO"), (QStringList{"-", "-"}));
+    }
+    // Just past them is free: the list's two cheques take 121 and 122, and a range of the list's own numbers stays
+    // theirs when they are printed again.
+    user.Type(tela.AdrockSpinEdit3, "121");
+    ImprimeFrentes(tela, Answer::No);
+    EXPECT_EQ(Documento(1), "121");
+    EXPECT_EQ(Documento(2), "122");
+}
+
+// The screen proposes the number after the account's greatest when the account is chosen. Another workstation that
+// prints that number meanwhile takes it: this screen's print is refused by it before any front is printed.
+TEST_F(Cheques, ANumberThatAnotherWorkstationPrintedAfterItWasProposedIsRefused)
+{
+    EscolheConta();
+    ASSERT_EQ(tela.AdrockSpinEdit3.AsInteger(), 121);
+    const auto outra = DatabaseSession().OpenAnother();
+    outra->Begin();
+    outra
+        ->Prepare("INSERT INTO TALVO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, CODIGO_EMPRESA, "
+                  "SEQUENCIAL_CONTA_CORRENTE, CODIGO_ESPECIE_MOVIMENTO, DATA, DOCUMENTO, NOMINAL, VALOR) "
+                  "VALUES (5, 1, 1, 'CHE', TRUNC(SYSDATE), '-', 'Cooperativa Alta Paulista', 410)")
+        ->Execute({});
+    outra->Prepare("UPDATE TALVO_FIN.MOVIMENTO_BANCARIO SET DOCUMENTO = '121' WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 5")
+        ->Execute({});
+    outra->Commit();
+
+    user.Type(tela.AdrockSpinEdit4, "122");
+    user.Expect("O cheque número 121 desta conta já foi emitido, para Cooperativa Alta Paulista");
+    user.Click(tela.B_Print);
+    EXPECT_TRUE(prints.Outputs.empty());
+    EXPECT_EQ(Documento(1), "-");
+    EXPECT_EQ(Documento(2), "-");
+}
+
+// The numbers are taken before the fronts are printed: another workstation that numbers a cheque with one of them
+// while this one's fronts are being printed is refused it.
+TEST_F(Cheques, WhileTheFrontsArePrintedTheirNumbersAreTakenFromOtherWorkstations)
+{
+    Sql("INSERT INTO TALVO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, CODIGO_EMPRESA, "
+        "SEQUENCIAL_CONTA_CORRENTE, CODIGO_ESPECIE_MOVIMENTO, DATA, DOCUMENTO, NOMINAL, VALOR) "
+        "VALUES (5, 1, 1, 'CHE', TRUNC(SYSDATE), '-', 'Cooperativa Alta Paulista', 410)");
+    const auto outra = DatabaseSession().OpenAnother();
+    std::optional<QString> recusa;
+    const auto outraNumera = [&](PrintQuestion&) {
+        try {
+            outra->Begin();
+            outra
+                ->Prepare("UPDATE TALVO_FIN.MOVIMENTO_BANCARIO SET DOCUMENTO = '122' "
+                          "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 5")
+                ->Execute({});
+            outra->Commit();
+            recusa = "";
+        } catch (const EDatabaseError& erro) {
+            outra->Rollback();
+            recusa = TraduzMensagemErro(QString::fromUtf8(erro.what()));
+        }
+    };
+    EscolheConta(); // the list was made when the screen opened, without the other workstation's cheque
+    user.Type(tela.AdrockSpinEdit4, "122");
+    prints.Confirm(outraNumera);
+    user.Expect("Deseja imprimir o(s) cheque(s) ?", Answer::Yes);
+    user.Expect("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?", Answer::No);
+    user.Expect("Deseja imprimir a(s) cópia(s) de cheque(s) ?", Answer::No);
+    user.Expect("Deseja imprimir a relação de cheques emitidos ?", Answer::No);
+    user.Click(tela.B_Print);
+
+    EXPECT_EQ(recusa, "Já existe um cheque da conta corrente com este número. Informe outra numeração.");
+    EXPECT_EQ(Documento(1), "121");
+    EXPECT_EQ(Documento(2), "122");
+    EXPECT_EQ(Documento(5), "-");
+}
+
+// Every road that numbers a cheque meets the account's key: a number is a whole number above zero, and two cheques of
+// one account never share one, however it is written, also when two workstations write at once.
+TEST_F(Cheques, TheDatabaseKeepsEachNumberOfAnAccountToOneChequeOnEveryRoad)
+{
+    const auto numera = [&](int movimento, const QString& documento) {
+        try {
+            Sql("UPDATE TALVO_FIN.MOVIMENTO_BANCARIO SET DOCUMENTO = :D WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :M",
+                {{"D", documento}, {"M", movimento}});
+            return QString();
+        } catch (const EDatabaseError& erro) {
+            return TraduzMensagemErro(QString::fromUtf8(erro.what()));
+        }
+    };
+    const QString repetido = "Já existe um cheque da conta corrente com este número. Informe outra numeração.";
+    const bool ok = rc::check([&] {
+        const int numero = *rc::gen::inRange(-130, 130);
+        const int zeros = *rc::gen::inRange(0, 4);
+        const QString documento = (numero < 0 ? "-" + QString(zeros, '0') + QString::number(-numero)
+                                              : QString(zeros, '0') + QString::number(numero))
+                                      .left(10);
+        const QString recusa = numera(1, documento);
+        if (numero <= 0)
+            RC_ASSERT(recusa.startsWith("O número do cheque deve ser um número inteiro maior que zero"));
+        else if (numero == 99 || numero == 120)
+            RC_ASSERT(recusa == repetido);
+        else
+            RC_ASSERT(recusa.isEmpty());
+        RC_ASSERT(numera(1, "-").isEmpty());
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(numera(2, "12A"), "O número do cheque deve ser um número inteiro maior que zero: \"12A\".");
+    // Another account, or a movement that is no cheque, is another numbering.
+    EXPECT_EQ(numera(3, "120"), repetido);
+    Sql("UPDATE TALVO_FIN.MOVIMENTO_BANCARIO SET SEQUENCIAL_CONTA_CORRENTE = 2 "
+        "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 3");
+    EXPECT_EQ(numera(3, "120"), "");
+    Sql("UPDATE TALVO_FIN.MOVIMENTO_BANCARIO SET CODIGO_ESPECIE_MOVIMENTO = 'DEB' "
+        "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 2");
+    EXPECT_EQ(numera(2, "000120"), "");
+
+    // Two workstations number one cheque each under the same number at once: the second write is refused.
+    const auto outra = DatabaseSession().OpenAnother();
+    outra->Begin();
+    outra->Prepare("UPDATE TALVO_FIN.MOVIMENTO_BANCARIO SET DOCUMENTO = '200' WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 1")
+        ->Execute({});
+    const auto esta = DatabaseSession().OpenAnother();
+    esta->Begin();
+    EXPECT_THROW(
+        esta->Prepare(
+                "UPDATE TALVO_FIN.MOVIMENTO_BANCARIO SET DOCUMENTO = '0200' WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 4")
+            ->Execute({}),
+        EDatabaseError);
+    esta->Rollback();
+    outra->Commit();
+    EXPECT_EQ(Documento(1), "200");
+    EXPECT_EQ(Documento(4), "000120");
+}
+
 TEST_F(Cheques, RefusesARangeThatIsZeroOrUpsideDown)
 {
     EscolheConta();
@@ -163,8 +326,8 @@ TEST_F(Cheques, TheBackAndTheCopyNameTheTitlesPaid)
     user.Click(tela.b_verso);
     const DotMatrixPage& verso = prints.Last().Job.Pages.at(0);
     EXPECT_EQ(verso.At(3, 5), "Este cheque destina-se ao pagamento de: ");
-    EXPECT_EQ(verso.At(3, 46), "DUP-90511, DUP-00778");
-    EXPECT_EQ(verso.At(4, 5), "12");
+    EXPECT_EQ(verso.At(3, 46), "DUP-90511,") << "the line breaks between titles";
+    EXPECT_EQ(verso.At(4, 5), "DUP-0077812");
     EXPECT_EQ(prints.Last().Job.Title, "Versos dos cheques");
 
     user.ExpectModal<TF_Impressao_Cheque_Pellaston_Numero>([&](TF_Impressao_Cheque_Pellaston_Numero& numero) {
@@ -173,14 +336,76 @@ TEST_F(Cheques, TheBackAndTheCopyNameTheTitlesPaid)
     });
     user.Click(tela.SpeedButton1);
     ASSERT_EQ(prints.Outputs.size(), 2u);
-    EXPECT_EQ(prints.Last().Caption, "Cheque.txt");
+    EXPECT_EQ(prints.Last().Caption, "Cópias dos cheques");
     const QStringList copia = Decode(prints.Last().Raw, Encoding::Windows1252).split("\r\n");
-    EXPECT_EQ(copia[0], QString(46, ' ') + "Copia: 7/1");
+    EXPECT_EQ(copia[0], QString(46, ' ') + "Copia: 7  Folha 1/1");
+    EXPECT_EQ(copia.filter("Copia: ").size(), 2);
+    EXPECT_EQ(copia.filter("Copia: ").last(), QString(46, ' ') + "Copia: 8  Folha 1/1")
+        << "the second cheque's copy, on one sheet";
     EXPECT_CONTAINS(copia[7], "TRÊS MIL E QUINHENTOS REAIS");
     // The number comes padded to ten, so right-aligning it in eight adds nothing.
     EXPECT_EQ(copia[12].left(15), "     DUP 90511 ");
     EXPECT_CONTAINS(copia[12], "Agropecuária Campo Sereno Ltda");
     EXPECT_EQ(tela.inicial_copia, 7);
+}
+
+// However long the titles' numbers, each stands whole on one line of the back, in their order; only what passes the
+// sixth line is left out.
+TEST_F(Cheques, TheBackBreaksItsLinesBetweenTitlesOnly)
+{
+    QStringList numeros;
+    for (int i = 0; i < 24; ++i) {
+        numeros << QString::number(70000 + i * 37) + QString(i % 4, '1') + (i % 3 == 0 ? "/" + QString::number(i) : "");
+        Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
+            "NUMERO_TITULO, NUMERO_TITULO_BANCO, SEQUENCIAL_ESPECIE_TITULO, VALOR) VALUES (:T, 1, 401, :N, '.', 1, 10)",
+            {{"T", 600 + i}, {"N", numeros.last()}});
+        Sql("INSERT INTO TALVO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_PAGAMENTO_TITULO, SEQUENCIAL_MOVIMENTO_BANCARIO, "
+            "SEQUENCIAL_TITULO_PAGAR, VALOR_BRUTO, VALOR_LIQUIDO) VALUES (:P, 2, :T, 10, 10)",
+            {{"P", 600 + i}, {"T", 600 + i}});
+    }
+    numeros.sort();
+    EscolheConta();
+    user.PickRow(tela.DBGrid1, {"SEQUENCIAL_MOVIMENTO_BANCARIO", 1});
+    user.Expect("Deseja excluir o registro ?", Answer::Yes);
+    user.Click(tela.b_exclui);
+    prints.Confirm();
+    user.Click(tela.b_verso);
+
+    const DotMatrixPage& verso = prints.Last().Job.Pages.at(0);
+    QStringList linhas{verso.At(3, 46)};
+    for (int linha = 4; !verso.At(linha, 5).isEmpty(); ++linha)
+        linhas << verso.At(linha, 5);
+    ASSERT_EQ(linhas.size(), 6);
+    EXPECT_LE(linhas[0].size(), 20);
+    QStringList impressos;
+    for (const QString& linha : linhas) {
+        EXPECT_LE(linha.size(), 60) << linha;
+        impressos << linha.split(", ");
+    }
+    for (QString& titulo : impressos)
+        if (titulo.endsWith(','))
+            titulo.chop(1);
+    ASSERT_LT(impressos.size(), numeros.size()) << "the back holds six lines";
+    for (qsizetype i = 0; i < impressos.size(); ++i)
+        EXPECT_EQ(impressos[i], "DUP-" + numeros[i]);
+}
+
+// The copy-number dialog shows the whole of its caption, and Enter takes the number that it shows.
+TEST_F(Cheques, EnterTakesTheCopyNumberThatTheDialogShows)
+{
+    EscolheConta();
+    user.ExpectModal<TF_Impressao_Cheque_Pellaston_Numero>([&](TF_Impressao_Cheque_Pellaston_Numero& numero) {
+        user.Screenshot(numero);
+        EXPECT_EQ(numero.Caption(), "Informe o número da cópia cheque...");
+        EXPECT_TRUE(ShowsWholeTitle(numero));
+        EXPECT_TRUE(numero.AdrockSpinEdit1.Focused());
+        user.Press(Qt::Key_Return);
+        EXPECT_FALSE(numero.Visible());
+    });
+    prints.Installed.clear();
+    user.Click(tela.SpeedButton1);
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_CONTAINS(prints.Last().Text(), "Copia: 0  Folha 1/1");
 }
 
 TEST_F(Cheques, AListWhoseChequesPayNoTitleHasNoBackToPrintAndSaysSo)

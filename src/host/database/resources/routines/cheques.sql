@@ -40,3 +40,32 @@ BEGIN
     RETURN V_TITULOS;
 END;
 /
+
+-- An issued cheque's number is a positive whole number, "-" until it is printed. The number is kept as a number
+-- beside the movement, where the account's unique key refuses a number that another cheque of the account has.
+CREATE OR REPLACE TRIGGER TALVO_FIN.NUMERO_CHEQUE_MOVIMENTO
+AFTER INSERT OR UPDATE OF DOCUMENTO, SEQUENCIAL_CONTA_CORRENTE, CODIGO_ESPECIE_MOVIMENTO OR DELETE
+ON TALVO_FIN.MOVIMENTO_BANCARIO FOR EACH ROW
+DECLARE
+    V_NUMERO VARCHAR2(10);
+BEGIN
+    IF NOT INSERTING THEN
+        DELETE FROM TALVO_FIN.MOVIMENTO_BANCARIO_CHEQUE
+         WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :OLD.SEQUENCIAL_MOVIMENTO_BANCARIO;
+    END IF;
+    IF NOT DELETING AND :NEW.CODIGO_ESPECIE_MOVIMENTO = 'CHE' THEN
+        V_NUMERO := TRIM(:NEW.DOCUMENTO);
+        IF V_NUMERO IS NOT NULL AND V_NUMERO <> '-' THEN
+            IF NOT REGEXP_LIKE(V_NUMERO, '^[0-9]+$') OR LTRIM(V_NUMERO, '0') IS NULL THEN
+                RAISE_APPLICATION_ERROR(-20001, 'O número do cheque deve ser um número inteiro maior que zero: "'
+                                                || V_NUMERO || '".');
+            END IF;
+            IF :NEW.SEQUENCIAL_CONTA_CORRENTE IS NOT NULL THEN
+                INSERT INTO TALVO_FIN.MOVIMENTO_BANCARIO_CHEQUE
+                       (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, NUMERO_CHEQUE)
+                VALUES (:NEW.SEQUENCIAL_MOVIMENTO_BANCARIO, :NEW.SEQUENCIAL_CONTA_CORRENTE, TO_NUMBER(V_NUMERO));
+            END IF;
+        END IF;
+    END IF;
+END;
+/

@@ -91,6 +91,9 @@ CREATE OR REPLACE PACKAGE BODY TALVO.PKG_ERRO AS
                   SELECT 'UK_MANIFESTO_CARGA_NUMERO',
                          'Já existe um manifesto de carga com este número. Informe outro número.' FROM DUAL
                   UNION ALL
+                  SELECT 'UK_CHEQUE_CONTA_NUMERO',
+                         'Já existe um cheque da conta corrente com este número. Informe outra numeração.' FROM DUAL
+                  UNION ALL
                   SELECT 'UK_PAGAMENTO_NUMERO', 'Já existe um pagamento da empresa com este número.' FROM DUAL
                   UNION ALL
                   SELECT 'UK_PAGAMENTO_ARQUIVO',
