@@ -5,6 +5,8 @@
 #include "platform/core/Guard.h"
 #include "testing/Screen.h"
 
+#include <rapidcheck.h>
+
 namespace {
 
 using Detalhe = TF_Solicita_Alteracao_Limite_Credito_Detalhe;
@@ -113,4 +115,62 @@ TEST_F(SolicitaLimite, AnEmptyRequestNamesTheFieldThatItLacks)
     });
     user.Click(lista.B_Novo);
     EXPECT_EQ(Coluna("COUNT(*)", "CODIGO_CLIENTE IS NULL"), 0);
+}
+
+// A request that the credit department decided while an editor had it open keeps the decision: the save refuses it
+// and stores nothing, and no other road changes or deletes it either.
+TEST_F(SolicitaLimite, ADecidedRequestIsNotChangedByAnEditorOpenedWhilePending)
+{
+    const std::pair<QString, QString> decisoes[]{{"A", "aprovada"}, {"C", "recusada"}};
+    for (const auto& [situacao, palavra] : decisoes) {
+        SCOPED_TRACE(situacao);
+        const QString mensagem =
+            "Atenção! Esta solicitação de limite de crédito já foi " + palavra + " e não pode mais ser alterada.";
+        Sql("UPDATE TALVO_FIN.LIMITE_SOLICITACAO SET SITUACAO = 'P', VALOR_APROVADO = NULL");
+        auto& lista = Open(F_Solicita_Alteracao_Limite_Credito);
+        auto& detalhe = OpenEdit(F_Solicita_Alteracao_Limite_Credito_Detalhe, lista.MainTable);
+        Sql("UPDATE TALVO_FIN.LIMITE_SOLICITACAO SET SITUACAO = :S, VALOR_APROVADO = 15000", {{"S", situacao}});
+        user.TypeAndLeave(detalhe.edtValorSolicitado, "90000");
+        user.Expect(mensagem);
+        user.Click(detalhe.B_Grava);
+        EXPECT_EQ(Coluna("VALOR_SOLICITADO", "ID_LIMITE_SOLICITACAO = 1"), 15000);
+        EXPECT_EQ(Coluna("SITUACAO", "ID_LIMITE_SOLICITACAO = 1"), situacao);
+        lista.MainTable.Cancel();
+        detalhe.Close();
+        lista.Close();
+
+        for (const char* alteracao :
+             {"UPDATE TALVO_FIN.LIMITE_SOLICITACAO SET VALOR_SOLICITADO = 90000",
+              "UPDATE TALVO_FIN.LIMITE_SOLICITACAO SET MOTIVO = 'Outro'", "DELETE FROM TALVO_FIN.LIMITE_SOLICITACAO"})
+            EXPECT_ERROR(Sql(alteracao), mensagem) << alteracao;
+    }
+}
+
+// What is asked is a limit above zero, typed or through any other road; an emptied one is refused, not stored empty.
+TEST_F(SolicitaLimite, ARequestAsksForALimitAboveZero)
+{
+    const QString mensagem = "O Limite Solicitado deve ser maior que zero. Por favor, verifique!";
+    user.ExpectModal<Detalhe>([&](Detalhe& detalhe) {
+        EXPECT_TRUE(rc::check("no limit of zero or less is stored", [&] {
+            const auto reais = *rc::gen::inRange(-10000000, 1);
+            user.Expect(mensagem);
+            user.TypeAndLeave(detalhe.edtValorSolicitado, QString::number(reais));
+            user.Click(detalhe.B_Grava);
+            RC_ASSERT(detalhe.Visible());
+            RC_ASSERT(Coluna("COUNT(*)", "CODIGO_CLIENTE = 104") == 0);
+        }));
+        user.Expect(mensagem);
+        user.TypeAndLeave(detalhe.edtValorSolicitado, "");
+        user.Click(detalhe.B_Grava);
+        EXPECT_TRUE(detalhe.edtValorSolicitado.Focused());
+        user.TypeAndLeave(detalhe.edtValorSolicitado, "120000");
+        user.Click(detalhe.B_Grava);
+    });
+    const auto lista = F_Solicita_Alteracao_Limite_Credito.Scoped();
+    F_Solicita_Alteracao_Limite_Credito_Detalhe->DadosCliente("PD", 104);
+    EXPECT_EQ(Coluna("VALOR_SOLICITADO", "CODIGO_CLIENTE = 104"), 120000);
+
+    for (const char* valor : {"NULL", "0", "-5"})
+        EXPECT_ERROR(Sql(QString("UPDATE TALVO_FIN.LIMITE_SOLICITACAO SET VALOR_SOLICITADO = %1").arg(valor)), mensagem)
+            << valor;
 }
