@@ -25,6 +25,18 @@ QString PastaDosEsquemas(const QString& documento = "nfe", const QString& instal
     return DirectoryExists(compartilhada) ? compartilhada : ExecutableFolder() + "Esquemas/" + instalada;
 }
 
+/// The packages of the authority's schemas: their name, the document, its folder beside the program and a schema that
+/// each holds.
+struct Pacote {
+    const char* nome;
+    const char* documento;
+    const char* instalada;
+    const char* esquema;
+};
+constexpr Pacote Pacotes[] = {{"NF-e 4.00", "nfe", "vm60", "nfe_v4.00.xsd"},
+                              {"CT-e 4.00", "cte", "cte", "cte_v4.00.xsd"},
+                              {"MDF-e 3.00", "mdfe", "mdfe", "mdfe_v3.00.xsd"}};
+
 /// Three suppliers' notes that the authority hands out to whoever asks its distribution service.
 QStringList NotasDistribuidas()
 {
@@ -71,6 +83,23 @@ void ConheceAutorizados(Session& sessao, ServicosEdocExemplo& servicos)
 }
 
 } // namespace
+
+QStringList EsquemasAusentes()
+{
+    QStringList ausentes;
+    for (const Pacote& pacote : Pacotes)
+        if (!FileExists(JoinPath(PastaDosEsquemas(pacote.documento, pacote.instalada), pacote.esquema)))
+            ausentes << QString(pacote.nome) + ": " + ExecutableFolder() + "Esquemas/" + pacote.instalada;
+    return ausentes;
+}
+
+QString AvisoDosEsquemas(const QStringList& ausentes)
+{
+    return "Os esquemas XML publicados pela SEFAZ não estão instalados: sem eles, toda requisição às autoridades "
+           "fiscais é recusada, e a distribuição de documentos não é consultada.\n\nDescompacte cada pacote de "
+           "esquemas na sua pasta:\n" +
+           ausentes.join('\n');
+}
 
 QString PastaDasAutoridades()
 {

@@ -40,6 +40,12 @@ struct ServicosEdocExemplo {
 /// (PastaDasAutoridades), and the document server its documents in its own (PastaDoServidorEdoc), until the sample
 /// company is made anew.
 ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& pastaPrograma = ProgramFolder());
+/// "NF-e 4.00: <folder>" for each of the authority's schema packages (NF-e 4.00, CT-e 4.00, MDF-e 3.00) that is
+/// neither in its folder beside the program nor in the shared fiscal folder beside the project; empty when all three
+/// are at hand.
+QStringList EsquemasAusentes();
+/// What the host says once at its start when those folders are missing, naming them.
+QString AvisoDosEsquemas(const QStringList& ausentes);
 /// Where the authorities of the sample company keep what they have seen.
 QString PastaDasAutoridades();
 /// The document server's folder: its engines' settings, its DANFEs and the record of its documents.
