@@ -179,7 +179,7 @@ public:
     TButton b_importa_nota{
         this,
         "&Gerar Nota Entrada",
-        {.bold = true, .fontColor = Color::Navy, .hint = "Importar XML e Gerar Documento de Entrada"}};
+        {.bold = true, .changes = true, .fontColor = Color::Navy, .hint = "Importar XML e Gerar Documento de Entrada"}};
     TButton btnIgnorarImportacao{this, "Ignorar Importação", Icon::Remove, {.changes = true}};
     TButton btnDesfazerIgnorarImportacao{
         this, "Desfazer Ignorar Importação", Icon::Undo, {.changes = true, .visible = false}};

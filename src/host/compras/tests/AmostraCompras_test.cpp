@@ -185,3 +185,28 @@ TEST_F(AmostraCompras, TheKeyThatTheReadmeNamesBringsTheSuppliersNoteThroughDado
     });
     EXPECT_EQ(SelectValue("SELECT SITUACAO FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 1843").AsString(), "F");
 }
+
+// CONSULTA sees the documents and opens the source dialog, and is refused an import before any screen asks it
+// anything.
+TEST_F(AmostraCompras, OneWhoMayOnlyLookIsRefusedAnImportBeforeItIsAskedAnything)
+{
+    constexpr char Recusa[] = "Usuário sem permissão. Este usuário pode apenas consultar.";
+    LoginAs("CONSULTA");
+    NaImportacao([&](TF_Nota_Entrada_Novo& lista) {
+        user.ClickCell(lista.grd_ImportacaoXml, {"CHAVE", Chave}, "Check");
+        user.Expect(Recusa);
+        user.Click(lista.b_importa_nota);
+        user.Verify();
+
+        user.ExpectModal<TF_Dados_XML_Novo>([&](TF_Dados_XML_Novo& dialogo) {
+            user.Type(dialogo.edt_ChaveAcesso, servicos.chaveGuardada);
+            user.Expect(Recusa);
+            user.Click(dialogo.B_Importa);
+            user.Verify();
+            user.Close(dialogo);
+        });
+        user.Choose(lista.DadosXML1);
+    });
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA IN (1687, 1843)").AsInteger(),
+              0);
+}
