@@ -5,6 +5,7 @@
 
 #include "frame/rotinas/Rotinas.h"
 #include "platform/core/Files.h"
+#include "testing/Geometry.h"
 #include "testing/GridTexts.h"
 #include "testing/Paths.h"
 #include "testing/Screen.h"
@@ -348,4 +349,32 @@ TEST_F(ImportacaoLista, ImportsInARowEachCloseTheirOwnNote)
                       .AsString(),
                   "F");
     }
+}
+
+// A document whose XML came is not painted in the selected row's blue, and the buttons that mark every row say what
+// they do.
+TEST_F(ImportacaoLista, ADownloadedDocumentIsNotOfTheSelectionsBlueAndTheMarkButtonsSayWhatTheyDo)
+{
+    TF_Nota_Entrada_Novo& lista = Lista();
+    for (TButton* botao : {&lista.b_SelecionarTodos, &lista.b_DesmarcarTodos, &lista.b_InverterSelecao}) {
+        EXPECT_EQ(botao->Caption(), botao->Hint());
+        EXPECT_TRUE(ShowsWholeCaption(*botao)) << botao->Hint().toStdString();
+    }
+
+    // NF-e 1687 acknowledged, its XML downloaded.
+    Sql("INSERT INTO TALVO_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO, EVENTO) VALUES (7101, :C, '2')",
+        {{"C", Chave1687}});
+    user.Click(lista.btnLocaliza);
+    TDBGrid& grade = lista.grd_ImportacaoXml;
+    const Color baixado = CellOf(grade, {"ID_MDECONSULTARETORNO", 1687}, "NNF").color;
+    EXPECT_EQ(baixado, lista.lbXmlBaixado.FontColor());
+    // The selected row is white on dark blue: a colour whose blue stands well above its red and green reads as it.
+    const int vermelho = quint32(baixado) >> 16 & 0xFF, verde = quint32(baixado) >> 8 & 0xFF,
+              azul = quint32(baixado) & 0xFF;
+    EXPECT_FALSE(azul > vermelho + 64 && azul > verde + 64) << std::hex << quint32(baixado);
+
+    // Ticked and left for another column of its row, as the picture shows it.
+    Marca(1687);
+    user.ClickCell(grade, {"ID_MDECONSULTARETORNO", 1687}, "NNF");
+    user.Screenshot(lista, "TF_Nota_Entrada_Novo_marcada");
 }
