@@ -15,6 +15,9 @@ public:
 
     void FormShow() override;
     void FormClose(CloseAction& action) override;
+    /// Esc and "Sair": the entry date, the category and the lines' mappings live only in the screen until the note
+    /// is imported, so the user is asked before they go.
+    void B_SairClick() override;
     void B_GravaClick() override;
     /// "Imprimir Divergencias": what the authority answered today for the company's imported keys.
     void B_NovoClick() override;

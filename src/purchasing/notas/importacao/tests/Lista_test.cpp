@@ -378,3 +378,36 @@ TEST_F(ImportacaoLista, ADownloadedDocumentIsNotOfTheSelectionsBlueAndTheMarkBut
     user.ClickCell(grade, {"ID_MDECONSULTARETORNO", 1687}, "NNF");
     user.Screenshot(lista, "TF_Nota_Entrada_Novo_marcada");
 }
+
+// The entry date, the category and the mappings live only in the screen: Esc or "Sair" asks before they go, and "No"
+// keeps them. A screen left as it came closes at once.
+TEST_F(ImportacaoLista, LeavingTheImportScreenAsksBeforeItsMappingsGo)
+{
+    const QString pergunta =
+        "Documento 1687 não importado. Deseja sair e descartar a data de entrada, a categoria e os "
+        "mapeamentos informados?";
+    Marca(1687);
+    user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
+        Mapeia(tela);
+        user.Expect(pergunta, Answer::No);
+        user.Press(Qt::Key_Escape);
+        user.Verify();
+        EXPECT_TRUE(tela.Visible());
+        EXPECT_EQ(tela.edt_Data.Text(), FormatDateTime("dd/mm/yyyy", Today()));
+        EXPECT_EQ(tela.edt_CategoriaEntrada.Text(), "1");
+        EXPECT_EQ(ColumnTexts(tela.cxGrid1, "ProdutoPara").mid(1), (QStringList{"952", "952"}));
+        user.Expect(pergunta, Answer::Yes);
+        user.Click(tela.B_Sair);
+    });
+    Gera();
+    EXPECT_FALSE(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = :C", {{"C", Chave1687}})
+                  .AsInteger(),
+              0);
+
+    Marca(1687);
+    user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(
+        [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&) { user.Press(Qt::Key_Escape); });
+    Gera();
+    EXPECT_FALSE(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
+}
