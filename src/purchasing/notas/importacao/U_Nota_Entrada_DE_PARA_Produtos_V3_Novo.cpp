@@ -154,6 +154,13 @@ void TF_ImportacaoXml::FormClose(CloseAction& action)
         action = CloseAction::Free;
 }
 
+void TF_ImportacaoXml::MostraFalta(const Variant& item, const CampoParaObrigatorio& campo)
+{
+    RxMemoryData.Locate({{"id_item", item}});
+    if (cxGrid1.Visible())
+        cxGrid1.FocusColumn(campo.campo);
+}
+
 void TF_ImportacaoXml::B_SairClick()
 {
     // A note refused after it was written has its import locked: nothing is left to lose.

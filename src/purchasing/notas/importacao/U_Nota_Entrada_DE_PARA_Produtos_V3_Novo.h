@@ -47,6 +47,8 @@ protected:
     /// The older screens build the lines by the first category accepted: false for a later one; a category that does
     /// not exist is refused with `aviso`.
     bool AceitaPrimeiraCategoria(double categoria, const QString& aviso);
+    /// Puts the item grid on that item's line and in the column of the missing code, where the user types it.
+    void MostraFalta(const Variant& item, const CampoParaObrigatorio& campo);
     /// The older screens' callers free them after the close.
     bool liberaAoFechar = true;
 
