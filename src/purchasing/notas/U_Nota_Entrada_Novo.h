@@ -183,8 +183,11 @@ public:
     TButton btnIgnorarImportacao{this, "Ignorar Importação", Icon::Remove, {.changes = true}};
     TButton btnDesfazerIgnorarImportacao{
         this, "Desfazer Ignorar Importação", Icon::Undo, {.changes = true, .visible = false}};
-    TButton btnForcarDownloadXML{
-        this, "", Icon::Download, {.changes = true, .enabled = false, .hint = "Forçar importação do XML"}};
+    /// Captioned, as the log names it to whoever lacks a document's XML.
+    TButton btnForcarDownloadXML{this,
+                                 "Forçar importação do XML",
+                                 Icon::Download,
+                                 {.changes = true, .enabled = false, .hint = "Forçar importação do XML"}};
     /// The marks of all rows: their icons alone would not say what they do, so they are captioned too.
     TButton b_SelecionarTodos{this, "Selecionar Todos", Icon::Ok, {.hint = "Selecionar Todos"}};
     TButton b_DesmarcarTodos{this, "Desmarcar Todos", Icon::Cancel, {.hint = "Desmarcar Todos"}};

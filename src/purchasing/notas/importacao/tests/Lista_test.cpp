@@ -184,7 +184,11 @@ TEST_F(ImportacaoLista, WhatCannotBeGeneratedIsRefusedInTheLog)
     };
     const Caso casos[] = {
         {"UPDATE TALVO_FIS.MDE_CONSULTARETORNO SET XML_DOWNLOAD = 'N' WHERE ID_MDECONSULTARETORNO = 1687",
-         {"XML não encontrado! Chave de acesso: " + Chave1687, naoGerada}},
+         {"XML não encontrado! Chave de acesso: " + Chave1687,
+          "Para obter o XML, marque o documento, clique em \"Manifestação\" e envie \"Conhecimento da Operação\" (ou "
+          "\"Confirmação da Operação\"); depois clique em \"Forçar importação do XML\" com o documento posicionado e "
+          "gere a entrada de novo.",
+          naoGerada}},
         {"INSERT INTO TALVO_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO, EVENTO) "
          "VALUES (7, '" +
              Chave1687 + "', 'X')",
