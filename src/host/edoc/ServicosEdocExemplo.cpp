@@ -164,6 +164,10 @@ ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& prog
     const QString recebida = NotaRecebidaExemplo(matriz[0].AsString());
     servicos.sefaz->Destinar(recebida);
     servicos.chaveRecebida = XmlDocument::Parse(recebida).Find("chNFe").Text();
+    // The note of yesterday that the sample's list shows already: the authority hands it whole once manifested.
+    const QString deOntem = NotaDeOntemExemplo(matriz[0].AsString());
+    servicos.sefaz->Destinar(deOntem);
+    const QString chaveDeOntem = XmlDocument::Parse(deOntem).Find("chNFe").Text();
     // The XML store also keeps a note of the supplier's that no list shows, whose key the README names for
     // "Dados XML".
     const QString guardada = NotaGuardadaExemplo(matriz[0].AsString());
@@ -179,10 +183,10 @@ ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& prog
     // The head office imports its suppliers' notes, and their DANFEs, from the same server's XML store, under the
     // account of its own parameters.
     const auto contaXml = Linha(*sessao, sql::ContaXml, 1);
-    servicos.servidor->AtenderConta(ServidorEdocLocal::Conta{contaXml[0].AsString(), contaXml[1].AsString(),
-                                                             contaXml[2].AsString(), contaXml[3].AsString(),
-                                                             contaXml[4].AsString()},
-                                    {{servicos.chaveRecebida, recebida}, {servicos.chaveGuardada, guardada}});
+    servicos.servidor->AtenderConta(
+        ServidorEdocLocal::Conta{contaXml[0].AsString(), contaXml[1].AsString(), contaXml[2].AsString(),
+                                 contaXml[3].AsString(), contaXml[4].AsString()},
+        {{servicos.chaveRecebida, recebida}, {chaveDeOntem, deOntem}, {servicos.chaveGuardada, guardada}});
     sessao->Prepare(sql::ArmazemXmlMatriz)->Execute(porta);
 
     // The head office's own account at the server, for the service invoices that it sends there.
