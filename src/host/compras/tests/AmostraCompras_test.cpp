@@ -17,6 +17,18 @@ protected:
 
     /// The head office's row of the packaging supplier's note in the tab of received documents.
     static RowOf Linha() { return {"NNF", Recebida}; }
+
+    /// Imports the packaging supplier's note that the screen shows, at today's entry date in category 1: it is told
+    /// imported and opens in the editor.
+    void ImportaAsCaixas(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela)
+    {
+        user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+        user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
+        user.Expect("Documento " + tela.L_Documento.Caption() + " - Dados Importados com sucesso.");
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>(
+            [&](TF_Nota_Entrada_Detalhe_Novo& editor) { user.Close(editor); });
+        user.Click(tela.B_Grava);
+    }
 };
 
 } // namespace
@@ -168,13 +180,8 @@ TEST_F(AmostraCompras, TheKeyThatTheReadmeNamesBringsTheSuppliersNoteThroughDado
                     EXPECT_EQ(tela.L_Documento.Caption(), "1843");
                     EXPECT_EQ(tela.L_Remetente.Caption(), "Embalagens Guapuruvu Ltda");
                     EXPECT_EQ(tela.CNPJDestinatario, "48217365000107");
-                    user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
-                    user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
                     // Imported, it closes as the note that the list's tab brings does.
-                    user.Expect("Documento 1843 - Dados Importados com sucesso.");
-                    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>(
-                        [&](TF_Nota_Entrada_Detalhe_Novo& editor) { user.Close(editor); });
-                    user.Click(tela.B_Grava);
+                    ImportaAsCaixas(tela);
                 });
             user.Type(dialogo.edt_ChaveAcesso, ChaveDoReadme);
             user.Click(dialogo.B_Importa);
@@ -246,12 +253,7 @@ TEST_F(AmostraCompras, YesterdaysNoteComesWholeOnceManifestedAndIsImported)
         user.ClickCell(grade, linha, "Check");
         user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
             EXPECT_EQ(tela.L_Documento.Caption(), "1810");
-            user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
-            user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
-            user.Expect("Documento 1810 - Dados Importados com sucesso.");
-            user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>(
-                [&](TF_Nota_Entrada_Detalhe_Novo& editor) { user.Close(editor); });
-            user.Click(tela.B_Grava);
+            ImportaAsCaixas(tela);
         });
         user.Click(lista.b_importa_nota);
         user.Close(lista);
