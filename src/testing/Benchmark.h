@@ -9,11 +9,14 @@
 #include <functional>
 
 struct Benchmark {
-    Benchmark(const char* name, double limit, double (*measure)());
+    /// `shared` names the reference material beside the project that it reads (SharedPath): where that is absent it
+    /// is not measured, and says so; under CI=true that fails.
+    Benchmark(const char* name, double limit, double (*measure)(), const char* shared = nullptr);
 
     const char* name;
     double limit;
     double (*measure)();
+    const char* shared;
 };
 
 /// The time of `ours` over that of `baseline`. They run in turns, and the fastest run of each counts.

@@ -26,6 +26,8 @@ public:
     /// The access key of the carrier's CT-e of that number that the distribution found for company 1; it bears the
     /// month of its emission, as an invoice's key does.
     QString IncomingCteKey(int number);
+    /// The same of the supplier's NF-e of that number.
+    QString IncomingNfeKey(int number);
 
     Session& DatabaseSession() { return *session; }
     const QString& DatabaseFile() const { return file; }
@@ -33,6 +35,8 @@ public:
     void ConnectAs(const QString& user);
 
 private:
+    QString ReceivedKey(const QString& kind, int number);
+
     QString file;
     std::unique_ptr<Session> session;
 };

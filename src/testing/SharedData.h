@@ -5,11 +5,9 @@
 
 #include <QFileInfo>
 
-/// Skips the test where `SharedPath(relative)` is absent; under CI=true one test of its own fails for it. In a
-/// fixture's SetUp the skip ends only that function: a fixture that goes on after it must look at `IsSkipped()`.
-#define REQUIRE_SHARED(relative)                                                                                       \
-    do {                                                                                                               \
-        if (QFileInfo::exists(SharedPath(relative)))                                                                   \
-            break;                                                                                                     \
-        GTEST_SKIP() << SharedPath(relative) << " is absent";                                                          \
-    } while (false)
+/// Ends the running test where `SharedPath(relative)` is absent: skipped with the reason, or failed under CI=true,
+/// which must not pass without the material. It may stand wherever the test runs, in a fixture's constructor or
+/// set-up (its derived fixtures' set-ups stop there too), a helper or the body; what follows it is not run.
+void RequireShared(const QString& relative, const char* file, int line);
+
+#define REQUIRE_SHARED(relative) RequireShared(relative, __FILE__, __LINE__)

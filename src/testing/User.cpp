@@ -266,8 +266,11 @@ void User::ExpectModal(const std::type_info& type, bool (*matches)(TForm&), std:
 void User::Verify()
 {
     const char* const kinds[] = {"message", "input dialog", "file dialog", "error", "modal form"};
+    // A test that stopped at a skip never reached what it expected.
+    const bool skipped = testing::Test::IsSkipped();
     for (const Expectation& missed : std::exchange(script->waiting, {}))
-        ADD_FAILURE() << "The expected " << kinds[static_cast<int>(missed.kind)] << " never came: " << missed.text;
+        if (!skipped)
+            ADD_FAILURE() << "The expected " << kinds[static_cast<int>(missed.kind)] << " never came: " << missed.text;
 }
 
 const std::vector<DialogRequest>& User::Dialogs() const

@@ -50,6 +50,6 @@ double ReadAgainstBareParse()
                  200);
 }
 
-const Benchmark bindingRead{"binding_read", 2.5, ReadAgainstBareParse};
+const Benchmark bindingRead{"binding_read", 2.5, ReadAgainstBareParse, "fiscal/samples"};
 
 } // namespace

@@ -56,6 +56,12 @@ QString NotaRecebidaExemplo(const QString& cnpjDestinatario, TDateTime agora)
     return Nota(cnpjDestinatario, emissao, emissao.DateOnly() + 28, "1842");
 }
 
+QString NotaDeOntemExemplo(const QString& cnpjDestinatario, TDateTime agora)
+{
+    const TDateTime emissao = agora.DateOnly() - 1 + EncodeTime(10, 0);
+    return Nota(cnpjDestinatario, emissao, emissao.DateOnly() + 28, "1810");
+}
+
 QString NotaGuardadaExemplo(const QString& cnpjDestinatario, TDateTime agora)
 {
     return Nota(cnpjDestinatario, EncodeDate(2026, 12, 1) + EncodeTime(10, 0), agora.DateOnly() + 28, "1843");

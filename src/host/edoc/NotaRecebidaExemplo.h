@@ -11,6 +11,10 @@
 /// so that the lists of the day show it; its key follows its emission date.
 QString NotaRecebidaExemplo(const QString& cnpjDestinatario, TDateTime agora = Now());
 
+/// The same supplier's note 1810 to that recipient, issued at 10:00 of the day before `agora` and due 28 days later:
+/// the one that the sample company's list shows from the distribution, without its XML until the company manifests.
+QString NotaDeOntemExemplo(const QString& cnpjDestinatario, TDateTime agora = Now());
+
 /// The same supplier's note 1843 to that recipient, which only the XML store holds: issued on 1 December 2026, so that
 /// its key stays the same from one start to the next and the README can name it; due 28 days after `agora`.
 QString NotaGuardadaExemplo(const QString& cnpjDestinatario, TDateTime agora = Now());

@@ -25,6 +25,18 @@ QString PastaDosEsquemas(const QString& documento = "nfe", const QString& instal
     return DirectoryExists(compartilhada) ? compartilhada : ExecutableFolder() + "Esquemas/" + instalada;
 }
 
+/// The packages of the authority's schemas: their name, the document, its folder beside the program and a schema that
+/// each holds.
+struct Pacote {
+    const char* nome;
+    const char* documento;
+    const char* instalada;
+    const char* esquema;
+};
+constexpr Pacote Pacotes[] = {{"NF-e 4.00", "nfe", "vm60", "nfe_v4.00.xsd"},
+                              {"CT-e 4.00", "cte", "cte", "cte_v4.00.xsd"},
+                              {"MDF-e 3.00", "mdfe", "mdfe", "mdfe_v3.00.xsd"}};
+
 /// Three suppliers' notes that the authority hands out to whoever asks its distribution service.
 QStringList NotasDistribuidas()
 {
@@ -71,6 +83,23 @@ void ConheceAutorizados(Session& sessao, ServicosEdocExemplo& servicos)
 }
 
 } // namespace
+
+QStringList EsquemasAusentes()
+{
+    QStringList ausentes;
+    for (const Pacote& pacote : Pacotes)
+        if (!FileExists(JoinPath(PastaDosEsquemas(pacote.documento, pacote.instalada), pacote.esquema)))
+            ausentes << QString(pacote.nome) + ": " + ExecutableFolder() + "Esquemas/" + pacote.instalada;
+    return ausentes;
+}
+
+QString AvisoDosEsquemas(const QStringList& ausentes)
+{
+    return "Os esquemas XML publicados pela SEFAZ não estão instalados: sem eles, toda requisição às autoridades "
+           "fiscais é recusada, e a distribuição de documentos não é consultada.\n\nDescompacte cada pacote de "
+           "esquemas na sua pasta:\n" +
+           ausentes.join('\n');
+}
 
 QString PastaDasAutoridades()
 {
@@ -135,6 +164,10 @@ ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& prog
     const QString recebida = NotaRecebidaExemplo(matriz[0].AsString());
     servicos.sefaz->Destinar(recebida);
     servicos.chaveRecebida = XmlDocument::Parse(recebida).Find("chNFe").Text();
+    // The note of yesterday that the sample's list shows already: the authority hands it whole once manifested.
+    const QString deOntem = NotaDeOntemExemplo(matriz[0].AsString());
+    servicos.sefaz->Destinar(deOntem);
+    const QString chaveDeOntem = XmlDocument::Parse(deOntem).Find("chNFe").Text();
     // The XML store also keeps a note of the supplier's that no list shows, whose key the README names for
     // "Dados XML".
     const QString guardada = NotaGuardadaExemplo(matriz[0].AsString());
@@ -150,10 +183,10 @@ ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& prog
     // The head office imports its suppliers' notes, and their DANFEs, from the same server's XML store, under the
     // account of its own parameters.
     const auto contaXml = Linha(*sessao, sql::ContaXml, 1);
-    servicos.servidor->AtenderConta(ServidorEdocLocal::Conta{contaXml[0].AsString(), contaXml[1].AsString(),
-                                                             contaXml[2].AsString(), contaXml[3].AsString(),
-                                                             contaXml[4].AsString()},
-                                    {{servicos.chaveRecebida, recebida}, {servicos.chaveGuardada, guardada}});
+    servicos.servidor->AtenderConta(
+        ServidorEdocLocal::Conta{contaXml[0].AsString(), contaXml[1].AsString(), contaXml[2].AsString(),
+                                 contaXml[3].AsString(), contaXml[4].AsString()},
+        {{servicos.chaveRecebida, recebida}, {chaveDeOntem, deOntem}, {servicos.chaveGuardada, guardada}});
     sessao->Prepare(sql::ArmazemXmlMatriz)->Execute(porta);
 
     // The head office's own account at the server, for the service invoices that it sends there.

@@ -114,12 +114,16 @@ Server ChosenServer(const QCommandLineParser& options, SampleServices& services)
         ShowError(aviso);
     Configure("ArmazemXml", {{"Servidor", services.edoc.armazem->Url()}});
     services.mde = std::make_unique<MdeLocal>(services.edoc.configuracoes);
-    // The database's distribution job runs at start, as the server's schedule would run it.
-    try {
-        services.mde->Distribui(file);
-    } catch (const std::exception& falha) {
-        ShowError("A consulta de distribuição de documentos da SEFAZ falhou: " + QString::fromUtf8(falha.what()));
-    }
+    // The database's distribution job runs at start, as the server's schedule would run it. Without the authority's
+    // schemas every request is refused: the user is told so once, and where the packages go, instead of each refusal.
+    if (const QStringList ausentes = EsquemasAusentes(); !ausentes.isEmpty())
+        Warn(AvisoDosEsquemas(ausentes));
+    else
+        try {
+            services.mde->Distribui(file);
+        } catch (const std::exception& falha) {
+            ShowError("A consulta de distribuição de documentos da SEFAZ falhou: " + QString::fromUtf8(falha.what()));
+        }
     services.plataformaFrete->ExigeToken(PointAtFreightPlatform(file, services.plataformaFrete->UrlServicos()));
     // The platform draws the DACTE and DAMDFE of what it issues with the transport engines, as the document server
     // does.

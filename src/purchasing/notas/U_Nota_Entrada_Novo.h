@@ -179,15 +179,19 @@ public:
     TButton b_importa_nota{
         this,
         "&Gerar Nota Entrada",
-        {.bold = true, .fontColor = Color::Navy, .hint = "Importar XML e Gerar Documento de Entrada"}};
+        {.bold = true, .changes = true, .fontColor = Color::Navy, .hint = "Importar XML e Gerar Documento de Entrada"}};
     TButton btnIgnorarImportacao{this, "Ignorar Importação", Icon::Remove, {.changes = true}};
     TButton btnDesfazerIgnorarImportacao{
         this, "Desfazer Ignorar Importação", Icon::Undo, {.changes = true, .visible = false}};
-    TButton btnForcarDownloadXML{
-        this, "", Icon::Download, {.changes = true, .enabled = false, .hint = "Forçar importação do XML"}};
-    TButton b_SelecionarTodos{this, "", Icon::Ok, {.hint = "Selecionar Todos"}};
-    TButton b_DesmarcarTodos{this, "", Icon::Cancel, {.hint = "Desmarcar Todos"}};
-    TButton b_InverterSelecao{this, "", Icon::Refresh, {.hint = "Inverter Seleção"}};
+    /// Captioned, as the log names it to whoever lacks a document's XML.
+    TButton btnForcarDownloadXML{this,
+                                 "Forçar importação do XML",
+                                 Icon::Download,
+                                 {.changes = true, .enabled = false, .hint = "Forçar importação do XML"}};
+    /// The marks of all rows: their icons alone would not say what they do, so they are captioned too.
+    TButton b_SelecionarTodos{this, "Selecionar Todos", Icon::Ok, {.hint = "Selecionar Todos"}};
+    TButton b_DesmarcarTodos{this, "Desmarcar Todos", Icon::Cancel, {.hint = "Desmarcar Todos"}};
+    TButton b_InverterSelecao{this, "Inverter Seleção", Icon::Refresh, {.hint = "Inverter Seleção"}};
     TButton btnExportaExcel{this, "", Icon::Spreadsheet, {.hint = "Exportar para Excel"}};
     /// The legend; the rows take their colours from it.
     TLabel lbPendente{this, "Pendente", {.bold = true, .fontColor = Color::Red}};
@@ -195,7 +199,8 @@ public:
     TLabel lbManifestadoConfirmado{this, "Manifestado e Confirmado", {.bold = true, .fontColor = Color::Green}};
     TLabel lbManifestadoDesconhecimento{
         this, "Manifestado - Desconhecimento ou Operação não realizada", {.bold = true, .fontColor = Color::Black}};
-    TLabel lbXmlBaixado{this, "XML Baixado", {.bold = true, .fontColor = Color::Blue}};
+    /// Not blue, as the selected row is: a document whose XML came must not read as the one under the cursor.
+    TLabel lbXmlBaixado{this, "XML Baixado", {.bold = true, .fontColor = Color::Teal}};
     /// What the actions of the tab did, line by line, in colour.
     TLog redtResultado{this, {.lines = 6}};
 

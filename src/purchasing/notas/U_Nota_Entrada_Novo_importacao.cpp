@@ -20,6 +20,19 @@ bool EventoRecusado(const QString& evento)
     return IsOneOf(evento, {"3", "4", "DO", "OR", "X"});
 }
 
+/// What the user does to have the document's XML: the authority hands a recipient the whole NF-e only once the
+/// recipient has manifested on it, and the forced download asks for it again.
+QString ComoObterXml(const QString& especie, const QString& manifesto)
+{
+    const QString baixa =
+        "clique em \"Forçar importação do XML\" com o documento posicionado e gere a entrada de novo.";
+    if (especie == "CTE" || manifesto != "Não")
+        return "Para obter o XML, " + baixa;
+    return "Para obter o XML, marque o documento, clique em \"Manifestação\" e envie \"Conhecimento da Operação\" "
+           "(ou \"Confirmação da Operação\"); depois " +
+           baixa;
+}
+
 } // namespace
 
 void TF_Nota_Entrada_Novo::LigaImportacaoXml()
@@ -238,6 +251,7 @@ void TF_Nota_Entrada_Novo::b_importa_notaClick()
     const bool gerada = [&] {
         if (q["XML"].AsString() == "Não") {
             RegistraResultado("XML não encontrado! Chave de acesso: " + chave, Color::Red);
+            RegistraResultado(ComoObterXml(especie, q["MDE"].AsString()), Color::Black);
             return false;
         }
         const QString situacao = SelectValue(sql::SituacaoChave, {{"PN_COD_EMPRESA", q["CODIGO_EMPRESA"].AsString()},

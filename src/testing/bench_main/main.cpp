@@ -1,7 +1,10 @@
 #include "testing/Benchmark.h"
+#include "testing/Paths.h"
 #include "testing/Sandbox.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QFileInfo>
 
 #include <chrono>
 #include <cstdio>
@@ -25,7 +28,8 @@ double Seconds(const std::function<void()>& action)
 
 } // namespace
 
-Benchmark::Benchmark(const char* name, double limit, double (*measure)()) : name(name), limit(limit), measure(measure)
+Benchmark::Benchmark(const char* name, double limit, double (*measure)(), const char* shared)
+    : name(name), limit(limit), measure(measure), shared(shared)
 {
     Benchmarks().push_back(this);
 }
@@ -49,6 +53,11 @@ int main(int argc, char** argv)
     for (const Benchmark* each : Benchmarks()) {
         if (!chosen.empty() && chosen != each->name)
             continue;
+        if (each->shared && !QFileInfo::exists(SharedPath(each->shared))) {
+            std::printf("%s skipped: %s is absent\n", each->name, qPrintable(SharedPath(each->shared)));
+            held = held && qEnvironmentVariable("CI") != "true";
+            continue;
+        }
         const double ratio = each->measure();
         std::printf("%s %.2f %g\n", each->name, ratio, each->limit);
         held = held && ratio <= each->limit;

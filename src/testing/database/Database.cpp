@@ -116,8 +116,18 @@ QString SampleDatabase::IncomingInvoiceKey(int number, const QString& series)
 
 QString SampleDatabase::IncomingCteKey(int number)
 {
-    return Scalar("SELECT CHAVE FROM TALVO_FIS.MDE_CONSULTARETORNO WHERE CODIGO_EMPRESA = 1 AND TIPO_CONSULTA = 'CTE' "
+    return ReceivedKey("CTE", number);
+}
+
+QString SampleDatabase::IncomingNfeKey(int number)
+{
+    return ReceivedKey("NFE", number);
+}
+
+QString SampleDatabase::ReceivedKey(const QString& kind, int number)
+{
+    return Scalar("SELECT CHAVE FROM TALVO_FIS.MDE_CONSULTARETORNO WHERE CODIGO_EMPRESA = 1 AND TIPO_CONSULTA = :K "
                   "AND NNF = :N",
-                  {{"N", number}})
+                  {{"K", kind}, {"N", number}})
         .AsString();
 }

@@ -38,7 +38,8 @@ struct Instalado {
 };
 
 const Benchmark assinatura{
-    "cte_sign", 4, [] {
+    "cte_sign", 4,
+    [] {
         Instalado instalado;
         cte::TKitCTe& cte = instalado.cte;
         const QString tx2 = Tx2(50);
@@ -65,13 +66,16 @@ const Benchmark assinatura{
                 certificado.Sign(XmlDocument::Parse(semAssinatura), "CTe" + chave);
             },
             3);
-    }};
+    },
+    "fiscal/schemas/cte"};
 
-const Benchmark escala{"cte_scale", 12, [] {
+const Benchmark escala{"cte_scale", 12,
+                       [] {
                            Instalado instalado;
                            const QString pequeno = Tx2(200), grande = Tx2(2000);
                            return Ratio([&] { instalado.cte.GerarXMLporTX2(grande); },
                                         [&] { instalado.cte.GerarXMLporTX2(pequeno); }, 3);
-                       }};
+                       },
+                       "fiscal/schemas/cte"};
 
 } // namespace

@@ -10,7 +10,8 @@ namespace {
 
 // Ten times the documents of origin may take at most twelve times as long: the report data, their JSON and the
 // pages grow with the CT-e, not with its square.
-const Benchmark escala{"dacte_scale", 12, [] {
+const Benchmark escala{"dacte_scale", 12,
+                       [] {
                            QTemporaryDir pasta;
                            CteLocal sefaz(SharedPath("fiscal/schemas/cte"));
                            cte::TKitCTe cte;
@@ -26,6 +27,7 @@ const Benchmark escala{"dacte_scale", 12, [] {
                            const QString pdf = pasta.path() + "/dacte.pdf";
                            return Ratio([&] { cte.ExportarDACTEParaPDF(grande, {}, pdf, 1); },
                                         [&] { cte.ExportarDACTEParaPDF(pequeno, {}, pdf, 1); }, 3);
-                       }};
+                       },
+                       "fiscal/schemas/cte"};
 
 } // namespace

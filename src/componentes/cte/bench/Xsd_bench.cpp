@@ -28,7 +28,8 @@ void Construir(const QString& xsd, const QString& elemento, const QString& inici
     documento.CreateXSDDataset();
 }
 
-const Benchmark construcao{"xsd_dataset_build", 4, [] {
+const Benchmark construcao{"xsd_dataset_build", 4,
+                           [] {
                                const QString cte = Esquema("cte_v4.00.xsd"),
                                              rodo = Esquema("cteModalRodoviario_v4.00.xsd");
                                return Ratio(
@@ -41,7 +42,8 @@ const Benchmark construcao{"xsd_dataset_build", 4, [] {
                                        LerComLibxml(rodo);
                                    },
                                    3);
-                           }};
+                           },
+                           "fiscal/schemas/cte"};
 
 /// An infCte with that many NF-e of the documents, ready to be written.
 std::unique_ptr<cte::TKitXSDDatasetCTe> Preenchido(int notas)
@@ -61,7 +63,8 @@ std::unique_ptr<cte::TKitXSDDatasetCTe> Preenchido(int notas)
     return documento;
 }
 
-const Benchmark escrita{"xsd_write_scale", 12, [] {
+const Benchmark escrita{"xsd_write_scale", 12,
+                        [] {
                             const auto pequeno = Preenchido(1000), grande = Preenchido(10000);
                             cte::TKitXSDDatasetCTe leitorPequeno, leitorGrande;
                             for (cte::TKitXSDDatasetCTe* leitor : {&leitorPequeno, &leitorGrande}) {
@@ -77,6 +80,7 @@ const Benchmark escrita{"xsd_write_scale", 12, [] {
                             };
                             return Ratio([&] { idaEVolta(*grande, leitorGrande); },
                                          [&] { idaEVolta(*pequeno, leitorPequeno); }, 3);
-                        }};
+                        },
+                        "fiscal/schemas/cte"};
 
 } // namespace

@@ -35,7 +35,8 @@ struct Instalado {
 };
 
 const Benchmark assinatura{
-    "mdfe_sign", 4, [] {
+    "mdfe_sign", 4,
+    [] {
         Instalado instalado;
         mdfe::TKitMDFe& mdfe = instalado.mdfe;
         const QString tx2 = mdfe::teste::Tx2({}, 200);
@@ -53,6 +54,7 @@ const Benchmark assinatura{
                          certificado.Sign(XmlDocument::Parse(semAssinatura), "MDFe" + mdfe::teste::ChaveDoManifesto());
                      },
                      3);
-    }};
+    },
+    "fiscal/schemas/mdfe"};
 
 } // namespace

@@ -57,7 +57,8 @@ private:
 };
 
 const Benchmark assinatura{
-    "nfe_sign", 3, [] {
+    "nfe_sign", 3,
+    [] {
         const QString esquemas = SharedPath("fiscal/schemas/nfe");
         TKitNFe nfe;
         nfe.LoadConfig(SefazLocal(esquemas).Instalar(TestPath("nfe"), CnpjDoEmitente, "SP", SenhaDoCertificado));
@@ -76,6 +77,7 @@ const Benchmark assinatura{
             for (const QByteArray& nota : notas)
                 referencia.AssinarEValidar(nota);
         });
-    }};
+    },
+    "fiscal/schemas/nfe"};
 
 } // namespace

@@ -24,14 +24,16 @@ void DadosDoDanfe(TKitNFe& nfe, const QString& tx2)
 }
 
 // Ten times the items may take at most twelve times as long: the filling grows with the note, not with its square.
-const Benchmark escala{"nfe_scale", 12, [] {
+const Benchmark escala{"nfe_scale", 12,
+                       [] {
                            TKitNFe nfe;
                            nfe.LoadConfig(SefazLocal(SharedPath("fiscal/schemas/nfe"))
                                               .Instalar(TestPath("nfe"), CnpjDoEmitente, "SP", SenhaDoCertificado));
                            const QString grande = NotaTx2(1, 990);
                            const QString pequena = NotaTx2(1, 99);
                            return Ratio([&] { DadosDoDanfe(nfe, grande); }, [&] { DadosDoDanfe(nfe, pequena); });
-                       }};
+                       },
+                       "fiscal"};
 
 /// The authorised sample of 41 items, with its items repeated `vezes` times and numbered on.
 QString AmostraAutorizada(int vezes)
@@ -66,7 +68,8 @@ struct Danfes {
 
 // The DANFE of 41 items, from its XML to a PDF file, may take half as long again as drawing its texts, boxes and bar
 // code straight to a PDF: reading the note, filling the report and laying out its pages cost less than the drawing.
-const Benchmark pdf{"danfe_pdf", 1.5, [] {
+const Benchmark pdf{"danfe_pdf", 1.5,
+                    [] {
                         Danfes danfes;
                         const QString xml = AmostraAutorizada(1);
                         danfes.Exportar(xml);
@@ -87,14 +90,17 @@ const Benchmark pdf{"danfe_pdf", 1.5, [] {
                                          }
                                          copia.SavePdf(desenho);
                                      });
-                    }};
+                    },
+                    "fiscal"};
 
 // Ten times the items may take at most eleven times as long: the DANFE grows with the note, not faster.
-const Benchmark escalaPdf{"danfe_scale", 11, [] {
+const Benchmark escalaPdf{"danfe_scale", 11,
+                          [] {
                               Danfes danfes;
                               const QString grande = AmostraAutorizada(10);
                               const QString pequena = AmostraAutorizada(1);
                               return Ratio([&] { danfes.Exportar(grande); }, [&] { danfes.Exportar(pequena); }, 3);
-                          }};
+                          },
+                          "fiscal"};
 
 } // namespace

@@ -13,7 +13,6 @@
 #include "testing/Benchmark.h"
 #include "testing/Database.h"
 #include "testing/Peers.h"
-#include "testing/SharedData.h"
 #include "testing/User.h"
 #include "testing/nfe/NFeTest.h"
 
@@ -131,12 +130,10 @@ private:
 
 double Mede()
 {
-    if (!QFileInfo::exists(SharedPath("fiscal")))
-        Raise(SharedPath("fiscal") + " is absent");
     Lote lote;
     return Ratio([&] { lote.Envia(); }, [&] { lote.Motor(); }, 3);
 }
 
-const Benchmark lote{"edoc_batch", 4, Mede};
+const Benchmark lote{"edoc_batch", 4, Mede, "fiscal"};
 
 } // namespace

@@ -17,6 +17,18 @@ protected:
 
     /// The head office's row of the packaging supplier's note in the tab of received documents.
     static RowOf Linha() { return {"NNF", Recebida}; }
+
+    /// Imports the packaging supplier's note that the screen shows, at today's entry date in category 1: it is told
+    /// imported and opens in the editor.
+    void ImportaAsCaixas(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela)
+    {
+        user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+        user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
+        user.Expect("Documento " + tela.L_Documento.Caption() + " - Dados Importados com sucesso.");
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>(
+            [&](TF_Nota_Entrada_Detalhe_Novo& editor) { user.Close(editor); });
+        user.Click(tela.B_Grava);
+    }
 };
 
 } // namespace
@@ -168,13 +180,8 @@ TEST_F(AmostraCompras, TheKeyThatTheReadmeNamesBringsTheSuppliersNoteThroughDado
                     EXPECT_EQ(tela.L_Documento.Caption(), "1843");
                     EXPECT_EQ(tela.L_Remetente.Caption(), "Embalagens Guapuruvu Ltda");
                     EXPECT_EQ(tela.CNPJDestinatario, "48217365000107");
-                    user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
-                    user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
                     // Imported, it closes as the note that the list's tab brings does.
-                    user.Expect("Documento 1843 - Dados Importados com sucesso.");
-                    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>(
-                        [&](TF_Nota_Entrada_Detalhe_Novo& editor) { user.Close(editor); });
-                    user.Click(tela.B_Grava);
+                    ImportaAsCaixas(tela);
                 });
             user.Type(dialogo.edt_ChaveAcesso, ChaveDoReadme);
             user.Click(dialogo.B_Importa);
@@ -184,4 +191,79 @@ TEST_F(AmostraCompras, TheKeyThatTheReadmeNamesBringsTheSuppliersNoteThroughDado
         user.Close(lista);
     });
     EXPECT_EQ(SelectValue("SELECT SITUACAO FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 1843").AsString(), "F");
+}
+
+// CONSULTA sees the documents and opens the source dialog, and is refused an import before any screen asks it
+// anything.
+TEST_F(AmostraCompras, OneWhoMayOnlyLookIsRefusedAnImportBeforeItIsAskedAnything)
+{
+    constexpr char Recusa[] = "Usuário sem permissão. Este usuário pode apenas consultar.";
+    LoginAs("CONSULTA");
+    NaImportacao([&](TF_Nota_Entrada_Novo& lista) {
+        user.ClickCell(lista.grd_ImportacaoXml, {"CHAVE", Chave}, "Check");
+        user.Expect(Recusa);
+        user.Click(lista.b_importa_nota);
+        user.Verify();
+
+        user.ExpectModal<TF_Dados_XML_Novo>([&](TF_Dados_XML_Novo& dialogo) {
+            user.Type(dialogo.edt_ChaveAcesso, servicos.chaveGuardada);
+            user.Expect(Recusa);
+            user.Click(dialogo.B_Importa);
+            user.Verify();
+            user.Close(dialogo);
+        });
+        user.Choose(lista.DadosXML1);
+    });
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA IN (1687, 1843)").AsInteger(),
+              0);
+}
+
+// The note of yesterday that the list shows from the first start, without its XML: the log says how to get it, and
+// once manifested the forced download brings it whole, under a key of its own day, and it is imported as 1842 is.
+TEST_F(AmostraCompras, YesterdaysNoteComesWholeOnceManifestedAndIsImported)
+{
+    const RowOf linha{"NNF", 1810};
+    const QString ontem = FormatDateTime("dd/mm/yyyy", Today() - 1);
+    Open<TF_Nota_Entrada_Novo>("Notas de entrada", [&](TF_Nota_Entrada_Novo& lista) {
+        user.OpenTab(lista.tsImportacaoXML);
+        user.TypeAndLeave(lista.cxDataInicial, ontem);
+        user.Click(lista.btnLocaliza);
+        TDBGrid& grade = lista.grd_ImportacaoXml;
+        EXPECT_EQ(CellOf(grade, linha, "DTEMISSAO").text.left(10), ontem);
+        EXPECT_EQ(CellOf(grade, linha, "XML").text, "Não");
+
+        user.ClickCell(grade, linha, "Check");
+        user.Click(lista.b_importa_nota);
+        EXPECT_TRUE(lista.redtResultado.Lines().contains(
+            "Para obter o XML, marque o documento, clique em \"Manifestação\" e envie \"Conhecimento da Operação\" (ou "
+            "\"Confirmação da Operação\"); depois clique em \"Forçar importação do XML\" com o documento posicionado e "
+            "gere a entrada de novo."))
+            << lista.redtResultado.Lines().join('\n').toStdString();
+
+        user.ClickCell(grade, linha, "Check");
+        user.ExpectModal<TF_Notas_Destinadas_Mde>([&](TF_Notas_Destinadas_Mde& dialogo) {
+            user.Pick(dialogo.ComboBox1, "Conhecimento da Operação");
+            user.Click(dialogo.B_OK);
+        });
+        user.Click(lista.b_mde);
+        user.ClickCell(grade, linha, "NNF");
+        user.Click(lista.btnForcarDownloadXML);
+        EXPECT_EQ(CellOf(grade, linha, "XML").text, "Sim");
+
+        user.ClickCell(grade, linha, "Check");
+        user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
+            EXPECT_EQ(tela.L_Documento.Caption(), "1810");
+            ImportaAsCaixas(tela);
+        });
+        user.Click(lista.b_importa_nota);
+        user.Close(lista);
+    });
+    EXPECT_EQ(SelectValue("SELECT SITUACAO FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 1810").AsString(), "F");
+    EXPECT_EQ(ValidaChaveAcesso(IncomingNfeKey(1810), {.CodigoUF = 35,
+                                                       .CpfCnpj = "44068371000180",
+                                                       .Numero = 1810,
+                                                       .Serie = 1,
+                                                       .Modelo = 55,
+                                                       .Emissao = Today() - 1}),
+              "");
 }

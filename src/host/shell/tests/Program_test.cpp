@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <algorithm>
@@ -32,6 +33,13 @@ qint64 CountRun(const QString& file)
     database.Attach(EmbeddedDatabase::OpenTrusted(file, "SYS"));
     ExecSQL("INSERT INTO TALVO.LOG_TALVO (FORM) VALUES ('teste')", {}, database);
     return SelectValue("SELECT COUNT(*) FROM TALVO.LOG_TALVO WHERE FORM = 'teste'", {}, database).AsInteger();
+}
+
+/// A clone with nothing beside it has none of the authority's schemas: its host says so before the login.
+void ExpectTheSchemasNotice(User& user)
+{
+    if (!EsquemasAusentes().isEmpty())
+        user.Expect(AvisoDosEsquemas(EsquemasAusentes()));
 }
 
 } // namespace
@@ -55,6 +63,7 @@ TEST(HostProgram, LogsInAfterRefusalsAndWorksUntilItsWindowIsClosed)
         }
     });
 
+    ExpectTheSchemasNotice(user);
     user.ExpectModal<TF_Entrada>([&](TF_Entrada& login) {
         user.Screenshot(login);
         // Enter with the password still empty says what is missing.
@@ -108,9 +117,35 @@ TEST(HostProgram, ASecondHostOnTheSameDataFolderIsRefused)
     const QString gone = QString::fromLatin1(ended.readAllStandardOutput()).trimmed();
     WriteTextFile(path, gone + "\nhost\n" + QSysInfo::machineHostName() + "\n");
     User user;
+    ExpectTheSchemasNotice(user);
     user.ExpectModal<TF_Entrada>([&](TF_Entrada& login) { user.Close(login); });
     EXPECT_EQ(RunHost({"host"}), EXIT_SUCCESS);
     EXPECT_FALSE(FileExists(path)) << "the lock goes with the host";
+}
+
+// Without the authority's schemas every request would be refused, the distribution's first: the host says so once,
+// in Portuguese, naming the folders where the packages go, and goes on to the login.
+TEST(HostProgram, WithoutTheAuthoritysSchemasItSaysOnceWhereTheyGoAndGoesOnToTheLogin)
+{
+    const QByteArray antes = qgetenv("FISCAL_DATA_DIR");
+    qputenv("FISCAL_DATA_DIR", TestPath("nada").toUtf8());
+    const auto volta = qScopeGuard([&] { qputenv("FISCAL_DATA_DIR", antes); });
+    User user;
+    const QString pasta = ExecutableFolder() + "Esquemas/";
+    user.Expect("Os esquemas XML publicados pela SEFAZ não estão instalados: sem eles, toda requisição às autoridades "
+                "fiscais é recusada, e a distribuição de documentos não é consultada.\n\nDescompacte cada pacote de "
+                "esquemas na sua pasta:\nNF-e 4.00: " +
+                pasta + "vm60\nCT-e 4.00: " + pasta + "cte\nMDF-e 3.00: " + pasta + "mdfe");
+    bool entrou = false;
+    user.ExpectModal<TF_Entrada>([&](TF_Entrada& login) {
+        entrou = true;
+        user.Close(login);
+    });
+    EXPECT_EQ(RunHost({"host"}), EXIT_SUCCESS);
+    EXPECT_TRUE(entrou);
+    user.Verify();
+    // Only that one word was said.
+    EXPECT_EQ(user.Dialogs().size(), 1u);
 }
 
 // A newcomer's first question comes before anything is built: ./run answers it with the host's own list of options.

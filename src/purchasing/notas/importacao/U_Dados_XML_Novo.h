@@ -43,7 +43,7 @@ public:
     TLabel lblCaminhoBackup{this, "Mover para", {.visible = false}};
     TEdit edtCaminhoBackup{this, {.chars = 50, .maxLength = 44, .visible = false}};
     TSpeedButton btnCaminhoBackup{this, Icon::Folder, {.hint = "Selecionar pasta de backup", .visible = false}};
-    TSpeedButton B_Importa{this, "&Importa", Icon::Import, {.hint = "Importar arquivo"}};
+    TSpeedButton B_Importa{this, "&Importa", Icon::Import, {.changes = true, .hint = "Importar arquivo"}};
     TMenuItem Importa1{this, B_Importa};
 
     /// Whether the key edit takes a file name of an NF-e, for trying out documents the server does not hold.

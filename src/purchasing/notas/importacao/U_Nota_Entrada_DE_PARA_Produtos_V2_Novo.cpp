@@ -79,8 +79,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::VerificaLinhas(const std::vector<
         if (Marcado(l["AgruparMaterial"]))
             continue;
         for (const CampoParaObrigatorio& o : CamposParaObrigatorios)
-            if (l[o.campo].AsString().isEmpty())
-                Refuse(numero + o.texto, Msg::Information, o.titulo);
+            if (l[o.campo].AsString().isEmpty()) {
+                MostraFalta(l["id_item"], o);
+                Refuse(numero + FaltaNoItem(o, l["id_item"], l["ProdutoDescricao"]), Msg::Information, o.titulo);
+            }
         RxMemoryData.Locate({{"id_item", l["id_item"]}});
         validaCFOPOperacao(l["CfopPara"]);
         if (l["CfopPara"].AsString().length() < 4)

@@ -154,6 +154,25 @@ void TF_ImportacaoXml::FormClose(CloseAction& action)
         action = CloseAction::Free;
 }
 
+void TF_ImportacaoXml::MostraFalta(const Variant& item, const CampoParaObrigatorio& campo)
+{
+    RxMemoryData.Locate({{"id_item", item}});
+    if (cxGrid1.Visible())
+        cxGrid1.FocusColumn(campo.campo);
+}
+
+void TF_ImportacaoXml::B_SairClick()
+{
+    // A note refused after it was written has its import locked: nothing is left to lose.
+    const bool informada = !edt_Data.IsEmpty() || !edt_CategoriaEntrada.IsEmpty();
+    if (informada && B_Grava.Enabled() &&
+        !Confirm("Documento " + NumeroNota +
+                 " não importado. Deseja sair e descartar a data de entrada, a categoria e os mapeamentos "
+                 "informados?"))
+        return;
+    TF_DetailGrid5::B_SairClick();
+}
+
 bool TF_ImportacaoXml::CarregaDadosNotaFiscal()
 {
     edt_CategoriaEntrada.Clear();

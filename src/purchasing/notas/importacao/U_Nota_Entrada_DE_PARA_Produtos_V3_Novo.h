@@ -15,6 +15,9 @@ public:
 
     void FormShow() override;
     void FormClose(CloseAction& action) override;
+    /// Esc and "Sair": the entry date, the category and the lines' mappings live only in the screen until the note
+    /// is imported, so the user is asked before they go.
+    void B_SairClick() override;
     void B_GravaClick() override;
     /// "Imprimir Divergencias": what the authority answered today for the company's imported keys.
     void B_NovoClick() override;
@@ -44,6 +47,8 @@ protected:
     /// The older screens build the lines by the first category accepted: false for a later one; a category that does
     /// not exist is refused with `aviso`.
     bool AceitaPrimeiraCategoria(double categoria, const QString& aviso);
+    /// Puts the item grid on that item's line and in the column of the missing code, where the user types it.
+    void MostraFalta(const Variant& item, const CampoParaObrigatorio& campo);
     /// The older screens' callers free them after the close.
     bool liberaAoFechar = true;
 

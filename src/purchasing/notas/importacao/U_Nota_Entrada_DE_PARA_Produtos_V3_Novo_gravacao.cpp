@@ -176,8 +176,10 @@ Variant TF_ImportacaoXml::GravaNota()
     for (const Linha& l : linhas) {
         if (!Marcado(l["AgruparMaterial"])) {
             for (const CampoParaObrigatorio& o : CamposParaObrigatorios)
-                if (l[o.campo].AsString().isEmpty())
-                    Refuse(o.texto, Msg::Information, ".:: Informação ::.");
+                if (l[o.campo].AsString().isEmpty()) {
+                    MostraFalta(l["id_item"], o);
+                    Refuse(FaltaNoItem(o, l["id_item"], l["ProdutoDescricao"]), Msg::Information, ".:: Informação ::.");
+                }
             RxMemoryData.Locate({{"id_item", l["id_item"]}});
             validaCFOPOperacao(l["CfopPara"]);
         }

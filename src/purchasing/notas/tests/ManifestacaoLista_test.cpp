@@ -12,10 +12,10 @@
 namespace {
 
 const QString Chave1820 = "35251244068371000180550010000018201000018209";
-const QString Chave1810 = "35251244068371000180550010000018101000018104";
 
 /// The documents that the authority found for company 1: NF-e 1810 and 1820, and a carrier's CT-e 1811.
 struct ManifestacaoLista : ScreenTest {
+    const QString Chave1810 = IncomingNfeKey(1810);
     ManifestacaoLista()
     {
         Sql("INSERT INTO TALVO_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CODIGO_EMPRESA, CHAVE, TIPO_CONSULTA, "

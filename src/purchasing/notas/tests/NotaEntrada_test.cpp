@@ -752,9 +752,10 @@ TEST_F(NotasEntrada, TheAuthoritysDocumentsTabListsWhatIsNotEnteredYetAndReadsAC
 
     // The last event describes the manifestation; a CT-e of the Multi CT-e integration says so; an ignored document
     // shows only with its box ticked.
+    const QString chave1810 = IncomingNfeKey(1810);
     Sql("INSERT INTO TALVO_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO, EVENTO) "
-        "SELECT 1, '35251244068371000180550010000018101000018104', '2' FROM DUAL UNION ALL "
-        "SELECT 2, '35251244068371000180550010000018101000018104', '1' FROM DUAL");
+        "SELECT 1, :C, '2' FROM DUAL UNION ALL SELECT 2, :C, '1' FROM DUAL",
+        {{"C", chave1810}});
     Sql("INSERT INTO TALVO_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, CTE_CHAVE_ACESSO) VALUES (1, :C)",
         {{"C", IncomingCteKey(7781)}});
     Localiza();
@@ -773,7 +774,10 @@ TEST_F(NotasEntrada, TheAuthoritysDocumentsTabListsWhatIsNotEnteredYetAndReadsAC
     user.Click(Lista().cbExibiDocumentosImportacaoXmllgnorada);
     user.TypeAndLeave(Lista().cxDataInicial, FormatDateTime("dd/mm/yyyy", Today()));
     user.Pick(Lista().ComboCampo, "Chave de Acesso");
-    user.TypeAndLeave(Lista().Word_Search, "3525 1244 0683 7100 0180 5500 1000 0018 1010 0001 8104");
+    QString separada = chave1810;
+    for (int posicao = 40; posicao > 0; posicao -= 4)
+        separada.insert(posicao, ' ');
+    user.TypeAndLeave(Lista().Word_Search, separada);
     Localiza();
     EXPECT_EQ(ValoresDe(documentos, "ID_MDECONSULTARETORNO"), (Values{1810}));
     user.Screenshot(Lista());

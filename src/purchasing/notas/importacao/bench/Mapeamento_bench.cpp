@@ -118,6 +118,6 @@ double Mede()
     return Ratio([&] { importa.PelaTela(); }, [&] { importa.Direto(); }, 3);
 }
 
-const Benchmark mapeamento{"xml_import_map", 3, Mede};
+const Benchmark mapeamento{"xml_import_map", 3, Mede, "fiscal/samples"};
 
 } // namespace

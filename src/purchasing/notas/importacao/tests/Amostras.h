@@ -5,6 +5,7 @@
 #include "platform/core/Files.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "testing/Paths.h"
+#include "testing/SharedData.h"
 
 #include <QRegularExpression>
 
@@ -27,6 +28,7 @@ inline QString Autorizada(const QString& xml, const QString& cStat = "100", cons
 /// signed again by its issuer.
 inline QString Amostra(const QString& nome)
 {
+    REQUIRE_SHARED("fiscal/samples/" + nome);
     return Assinado(QString::fromUtf8(ReadFile(SharedPath("fiscal/samples/" + nome))));
 }
 

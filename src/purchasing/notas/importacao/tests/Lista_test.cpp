@@ -5,6 +5,7 @@
 
 #include "frame/rotinas/Rotinas.h"
 #include "platform/core/Files.h"
+#include "testing/Geometry.h"
 #include "testing/GridTexts.h"
 #include "testing/Paths.h"
 #include "testing/Screen.h"
@@ -183,7 +184,11 @@ TEST_F(ImportacaoLista, WhatCannotBeGeneratedIsRefusedInTheLog)
     };
     const Caso casos[] = {
         {"UPDATE TALVO_FIS.MDE_CONSULTARETORNO SET XML_DOWNLOAD = 'N' WHERE ID_MDECONSULTARETORNO = 1687",
-         {"XML não encontrado! Chave de acesso: " + Chave1687, naoGerada}},
+         {"XML não encontrado! Chave de acesso: " + Chave1687,
+          "Para obter o XML, marque o documento, clique em \"Manifestação\" e envie \"Conhecimento da Operação\" (ou "
+          "\"Confirmação da Operação\"); depois clique em \"Forçar importação do XML\" com o documento posicionado e "
+          "gere a entrada de novo.",
+          naoGerada}},
         {"INSERT INTO TALVO_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO, EVENTO) "
          "VALUES (7, '" +
              Chave1687 + "', 'X')",
@@ -348,4 +353,65 @@ TEST_F(ImportacaoLista, ImportsInARowEachCloseTheirOwnNote)
                       .AsString(),
                   "F");
     }
+}
+
+// A document whose XML came is not painted in the selected row's blue, and the buttons that mark every row say what
+// they do.
+TEST_F(ImportacaoLista, ADownloadedDocumentIsNotOfTheSelectionsBlueAndTheMarkButtonsSayWhatTheyDo)
+{
+    TF_Nota_Entrada_Novo& lista = Lista();
+    for (TButton* botao : {&lista.b_SelecionarTodos, &lista.b_DesmarcarTodos, &lista.b_InverterSelecao}) {
+        EXPECT_EQ(botao->Caption(), botao->Hint());
+        EXPECT_TRUE(ShowsWholeCaption(*botao)) << botao->Hint().toStdString();
+    }
+
+    // NF-e 1687 acknowledged, its XML downloaded.
+    Sql("INSERT INTO TALVO_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO, EVENTO) VALUES (7101, :C, '2')",
+        {{"C", Chave1687}});
+    user.Click(lista.btnLocaliza);
+    TDBGrid& grade = lista.grd_ImportacaoXml;
+    const Color baixado = CellOf(grade, {"ID_MDECONSULTARETORNO", 1687}, "NNF").color;
+    EXPECT_EQ(baixado, lista.lbXmlBaixado.FontColor());
+    // The selected row is white on dark blue: a colour whose blue stands well above its red and green reads as it.
+    const int vermelho = quint32(baixado) >> 16 & 0xFF, verde = quint32(baixado) >> 8 & 0xFF,
+              azul = quint32(baixado) & 0xFF;
+    EXPECT_FALSE(azul > vermelho + 64 && azul > verde + 64) << std::hex << quint32(baixado);
+
+    // Ticked and left for another column of its row, as the picture shows it.
+    Marca(1687);
+    user.ClickCell(grade, {"ID_MDECONSULTARETORNO", 1687}, "NNF");
+    user.Screenshot(lista, "TF_Nota_Entrada_Novo_marcada");
+}
+
+// The entry date, the category and the mappings live only in the screen: Esc or "Sair" asks before they go, and "No"
+// keeps them. A screen left as it came closes at once.
+TEST_F(ImportacaoLista, LeavingTheImportScreenAsksBeforeItsMappingsGo)
+{
+    const QString pergunta =
+        "Documento 1687 não importado. Deseja sair e descartar a data de entrada, a categoria e os "
+        "mapeamentos informados?";
+    Marca(1687);
+    user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
+        Mapeia(tela);
+        user.Expect(pergunta, Answer::No);
+        user.Press(Qt::Key_Escape);
+        user.Verify();
+        EXPECT_TRUE(tela.Visible());
+        EXPECT_EQ(tela.edt_Data.Text(), FormatDateTime("dd/mm/yyyy", Today()));
+        EXPECT_EQ(tela.edt_CategoriaEntrada.Text(), "1");
+        EXPECT_EQ(ColumnTexts(tela.cxGrid1, "ProdutoPara").mid(1), (QStringList{"952", "952"}));
+        user.Expect(pergunta, Answer::Yes);
+        user.Click(tela.B_Sair);
+    });
+    Gera();
+    EXPECT_FALSE(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = :C", {{"C", Chave1687}})
+                  .AsInteger(),
+              0);
+
+    Marca(1687);
+    user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(
+        [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&) { user.Press(Qt::Key_Escape); });
+    Gera();
+    EXPECT_FALSE(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
 }
