@@ -168,7 +168,7 @@ const Edicao& Quelline()
                 .geometria = {66, 140, Seis, S12cpp},
                 .trabalho = Trabalho::PorExecucao,
                 .confirmacao = Confirmacao::Nenhuma,
-                .sqlNotas = QString(sql::Devolucoes) + "\n ORDER BY NOTA_ENTRADA.NOTA_ENTRADA",
+                .sqlNotas = sql::DevolucoesQuelline,
                 .sqlItens = QString(sql::ProdutosPorQuantidade) + "\n ORDER BY PRODUTO.CODIGO_PRODUTO",
                 .numeracao = Numeracao::Armazenada,
                 .cabecalho = Cabecalho(false),

@@ -182,10 +182,11 @@ void TF_Titulo_Pagar_Detalhe::Arrange()
     grdOcorrencias.SetColumns({
         {"ID_HISTORICO_OCORRENCIA", "Id"},
         {"DATA", "Data"},
-        {"DESCRICAO_OCORRENCIA", "Ocorrência", Col::Width{30}},
-        {"COMPLEMENTO", "Complemento"},
         {"USUARIO", "Usuário"},
-        {"OBSERVACAO_MOSTRAR", "Observação", Col::Width{40}, Col::Button},
+        {"ID_OCORRENCIA_PAGAR", "Ocorrência"},
+        {"DESCRICAO_OCORRENCIA", "Descrição", Col::Width{30}},
+        {"COMPLEMENTO", "Complemento"},
+        {"OBSERVACAO_MOSTRAR", "Observação", Col::Width{40}},
     });
     grdAnexos.SetColumns({
         {"DESCRICAO", "Descrição", Col::Width{40}},

@@ -55,10 +55,11 @@ void TF_Titulo_Pagar_Detalhe::LigaOcorrenciasEAnexos()
     b_del_ocorrencia.OnClick = {this, &TF_Titulo_Pagar_Detalhe::b_del_ocorrenciaClick};
     PopupOcorrencias.Add({&Adiciona2, &Exclui2});
     grdOcorrencias.SetPopupMenu(&PopupOcorrencias);
-    // The remark opens whole from the column that shows its beginning. Viewing it leaves the occurrence as it was: a
+    // A click on the occurrence's description opens its remark, whole. Viewing it leaves the occurrence as it was: a
     // row put in edit with nothing changed would only be posted, and checked, by the next add or save.
-    grdOcorrencias["OBSERVACAO_MOSTRAR"].OnButtonClick = [this] {
-        if (Q_HistoricoOcorrencia["OBSERVACAO_MOSTRAR"].AsString().isEmpty())
+    grdOcorrencias.OnCellClick = [this](GridColumn& coluna) {
+        if (coluna.FieldName() != "DESCRICAO_OCORRENCIA" ||
+            Q_HistoricoOcorrencia["OBSERVACAO_MOSTRAR"].AsString().isEmpty())
             return;
         const auto observacao = F_Titulo_Pagar_Ocorrencia.Scoped();
         observacao->mObservacao.SetText(Q_HistoricoOcorrencia["OBSERVACAO"].AsString());

@@ -39,6 +39,18 @@ TEST_F(DevolucaoQuelline, PrintsTheEntryNotesNumberAndMarksTheStatusAlone)
     EXPECT_EQ(Devolucao(2), "C/");
 }
 
+TEST_F(DevolucaoQuelline, ACustomerWithoutAnEntityPrintsUnderItsOwnName)
+{
+    Sql("UPDATE TALVO_FIN.CLIENTE SET ID_ENTIDADE = NULL WHERE CODIGO_CLIENTE = (SELECT N.CODIGO_CLIENTE FROM "
+        "TALVO_MAT.NOTA_ENTRADA N, TALVO_VEN.DEVOLUCAO_CLIENTE D WHERE N.SEQUENCIAL_NOTA_ENTRADA = "
+        "D.SEQUENCIAL_NOTA_ENTRADA AND D.ID_DEVOLUCAO_CLIENTE = 1)");
+    Imprime({1}, ImprimeNotaDevolucaoQuelline, {}, false);
+    ASSERT_EQ(Paginas(), 1);
+    EXPECT_EQ(Pagina().At(10, 2), "Casa de Carnes Três Irmãos Ltda");
+    EXPECT_EQ(Pagina().At(10, 90), "37.450.928/0001-88");
+    EXPECT_EQ(Pagina().At(21, 1), "    1001");
+}
+
 TEST_F(DevolucaoQuelline, SeventeenLinesTakeOnePageAndEighteenFillIt)
 {
     MaisItens(14); // 17 products

@@ -5,6 +5,7 @@
 
 #include "platform/core/Desktop.h"
 #include "platform/core/Files.h"
+#include "testing/GridTexts.h"
 #include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
 
@@ -67,6 +68,24 @@ TEST_F(Ocorrencias, ADueDateOccurrenceMovesTheTitleAndIsUndoneLastFirst)
     }
     EXPECT_EQ(Vencimento(), original);
     EXPECT_EQ(DateToStr(lista.MainTable["DATA_VENCIMENTO"].AsDateTime()), original);
+}
+
+TEST_F(Ocorrencias, TheGridShowsTheTypeAndItsDescriptionWhoseClickOpensTheRemark)
+{
+    Adiciona(1, DateToStr(Today() + 10));
+    Sql("UPDATE TALVO_FIN.HISTORICO_OCORRENCIA SET OBSERVACAO = 'Prorrogado a pedido do fornecedor.'");
+    detalhe.Q_HistoricoOcorrencia.Reopen();
+    EXPECT_EQ(TitleTexts(detalhe.grdOcorrencias),
+              (QStringList{"Id", "Data", "Usuário", "Ocorrência", "Descrição", "Complemento", "Observação"}));
+    EXPECT_EQ(detalhe.Q_HistoricoOcorrencia["ID_OCORRENCIA_PAGAR"].AsInteger(), 1);
+
+    // Elsewhere in the row a click opens nothing; on the description, the remark.
+    user.ClickCell(detalhe.grdOcorrencias, 0, "COMPLEMENTO");
+    user.ExpectModal<TF_Titulo_Pagar_Ocorrencia>([&](TF_Titulo_Pagar_Ocorrencia& observacao) {
+        EXPECT_EQ(observacao.mObservacao.Text(), "Prorrogado a pedido do fornecedor.");
+        user.Close(observacao);
+    });
+    user.ClickCell(detalhe.grdOcorrencias, 0, "DESCRICAO_OCORRENCIA");
 }
 
 TEST_F(Ocorrencias, WhatTheDatabaseHoldsOfTheTitleAfterAnOccurrenceOutlivesTheNextSave)

@@ -538,6 +538,10 @@ void ImportacaoXml::ProdutoParaValidate(TField& campo)
     MostraDistribuicao(l["AplicacaoDireta"].AsInteger() == 1);
 }
 
+// On the newest screen the refresh of every line upper-cases the document's unit as the choice of one product does,
+// where the refresh was to compare it as the line holds it: a unit the supplier wrote in lower case ("kg") is the one
+// the material is bought in, and comparing it as written would fall back to the stock unit and convert the quantity
+// from the wrong one.
 TQuery& ImportacaoXml::MaterialDaLinha(const QString& codigo, const Variant& boletim)
 {
     const QString unidade = RxMemoryData["UnidadeMedida"].AsString();
