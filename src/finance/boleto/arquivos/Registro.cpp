@@ -87,6 +87,29 @@ QString Aceite(const Registro& registro)
     return registro.AceiteDocumento == adSim ? "A" : "N";
 }
 
+namespace {
+
+QString Documento(TTipoInscricao tipo, const QString& numero)
+{
+    if (tipo == tiPessoaFisica)
+        return InscriptionNumber(numero, Inscription::Cpf, 11);
+    if (tipo == tiPessoaJuridica)
+        return InscriptionNumber(numero, Inscription::Cnpj, 14);
+    return CpfCnpjOrZeros(numero, 14);
+}
+
+} // namespace
+
+QString DocumentoCedente(const Registro& registro)
+{
+    return Documento(registro.Cedente.TipoInscricao, registro.Cedente.NumeroCPFCGC);
+}
+
+QString DocumentoSacado(const Registro& registro)
+{
+    return Documento(registro.Sacado.TipoInscricao, registro.Sacado.NumeroCPFCGC);
+}
+
 int InscricaoCedente(const Registro& registro)
 {
     return registro.Cedente.TipoInscricao + 1;

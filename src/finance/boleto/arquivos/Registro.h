@@ -46,6 +46,10 @@ Origem EnderecoSacado(auto TBolEndereco::*campo)
 }
 QString Logradouro(const Registro& registro);
 QString Aceite(const Registro& registro);
+/// The cedente's and the sacado's CPF or CNPJ, as their kind of person has it, or either for another kind, whose
+/// blank number is zeros; a number that is none of them is refused.
+QString DocumentoCedente(const Registro& registro);
+QString DocumentoSacado(const Registro& registro);
 /// 1 for a person, 2 for a company, else 3.
 int InscricaoCedente(const Registro& registro);
 int InscricaoSacado(const Registro& registro);

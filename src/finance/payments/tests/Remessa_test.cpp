@@ -6,8 +6,11 @@
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "testing/Generators.h"
 #include "testing/Sandbox.h"
 #include "testing/Screen.h"
+
+#include <rapidcheck/gtest.h>
 
 namespace {
 
@@ -1001,4 +1004,94 @@ TEST_F(Envio, WritesTheCitibankFilePayingLessTheFineButTotallingTheGrossValues)
                                   "000000000000000"
                                   "000000000000001");
     EXPECT_EQ(Situacao(43), "E|" + Nome());
+}
+
+namespace {
+
+using Escritor = void (*)(TEnvio&, TSenha&);
+
+/// Where a value of the payee reaches a writer: its payment, and the modality's column.
+struct Campo {
+    const char* banco;
+    Escritor escreve;
+    int pagamento;
+    const char* coluna;
+    int largura;
+    /// The characters in front that the item's query reads as a number of its own (a bar code's bank).
+    int antes = 0;
+};
+
+const Campo CamposNumericos[] = {
+    {"Safra", GeraPagamentoEletronicoSafra, 5, "CODIGO_AGENCIA_FORNECEDOR", 10},
+    {"Safra", GeraPagamentoEletronicoSafra, 5, "CONTA_CORRENTE_FORNECEDOR", 20},
+    {"Safra", GeraPagamentoEletronicoSafra, 5, "CODIGO_BARRA_BOLETO", 44, 3},
+    {"Citibank", GeraPagamentoEletronicoCitiBank, 43, "LINHA_DIGITAVEL_BOLETO", 48},
+};
+
+} // namespace
+
+// A number of the layout holds digits only: a letter, a dash or a blank inside the payee's agency, account, bar code
+// or typed line stops the file, naming the value, and the payment is not marked sent.
+RC_GTEST_FIXTURE_PROP(Envio, ANumericFieldRefusesAnythingButDigits, ())
+{
+    const Campo& campo =
+        CamposNumericos[*rc::gen::resize(rc::kNominalSize, rc::gen::inRange<size_t>(0, std::size(CamposNumericos)))];
+    const QString digitos = *generated::TextOf(U"0123456789", *rc::gen::inRange(campo.antes + 1, campo.largura));
+    const QString intruso = *generated::TextOf(U"XA- ./", 1);
+    const int onde = *rc::gen::inRange<int>(campo.antes, static_cast<int>(digitos.size()));
+    const QString valor = (digitos.left(onde) + intruso + digitos.mid(onde)).trimmed();
+    RC_PRE(valor != digitos.trimmed());
+    RC_TAG(campo.banco, campo.coluna);
+
+    Sql(QString("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET %1 = :V").arg(campo.coluna), {{"V", valor}});
+    Prepara(campo.pagamento);
+    try {
+        campo.escreve(F_Enviar_Pagamento_Banco, senha);
+    } catch (const Exception& erro) {
+        RC_ASSERT(erro.Message().contains("\"" + valor + "\""));
+        RC_ASSERT(erro.Message().startsWith("Pagamento "));
+        RC_ASSERT(erro.Message().endsWith("O arquivo não foi gerado."));
+        RC_ASSERT(ListFiles(pasta).isEmpty());
+        RC_ASSERT(Situacao(campo.pagamento) == QString("A|"));
+        return;
+    }
+    RC_FAIL("the file was written with " + valor.toStdString());
+}
+
+// Each writer's CPF and CNPJ are those of a person or a company: 11 or 14 digits whose check digits hold, written with
+// zeros in front; a fifteenth significant digit, a letter or wrong check digits stop the file.
+TEST_F(Envio, APayeesDocumentIsACpfOrACnpj)
+{
+    struct Caso {
+        const char* documento;
+        const char* escrito; // empty when refused
+    };
+    const Caso casos[] = {
+        {"529.982.247-25", "00052998224725"},
+        {"57.913.026/0001-48", "57913026000148"},
+        {"000052998224725", "00052998224725"},
+        {"052998224725000", ""},
+        {"529.982.247-2X", ""},
+        {"52998224726", ""},
+        {"", ""},
+    };
+    // The writer holds its layout whether or not the send checks the supplier's document.
+    Sql("UPDATE TALVO.CONFIG_TALVO SET VALIDAR_CNPJ_CPF = 0");
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.documento);
+        Sql("UPDATE TALVO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL WHERE SEQUENCIAL_PAGAMENTO = 5");
+        Sql("UPDATE TALVO_MAT.FORNECEDOR SET CGC = :D WHERE CODIGO_FORNECEDOR = 401", {{"D", caso.documento}});
+        for (const QString& arquivo : ListFiles(pasta))
+            DeleteFile(pasta + arquivo);
+        Prepara(5);
+        if (QString(caso.escrito).isEmpty()) {
+            EXPECT_ERROR(GeraPagamentoEletronicoSafra(F_Enviar_Pagamento_Banco, senha), "nas colunas 63 a 76");
+            EXPECT_EQ(Situacao(5), "A|");
+            continue;
+        }
+        const QString caminho = pasta + Nome() + ".REM";
+        user.Expect("Arquivo " + caminho + " gerado !");
+        GeraPagamentoEletronicoSafra(F_Enviar_Pagamento_Banco, senha);
+        EXPECT_EQ(Linhas(caminho).value(1).mid(62, 14), caso.escrito);
+    }
 }
