@@ -134,7 +134,27 @@ SELECT V.*,
                NVL(T.DESCONTO, 0) DESCONTO,
                T.TIPO_DESCONTO TIPO_DESCONTO,
                NVL(T.DESCONTO_DIARIO, 0) DESCONTO_DIARIO,
-               M.VALOR VALOR_BRUTO,
+               -- What the item pays on the payment date. A modality row holds the amount due on the day it was made;
+               -- the charges, fine and interest that the writers count on the payment date (charges, and once late
+               -- the fine and the interest, or with charges the fine, else the interest) and that the title's rows do
+               -- not already carry above its open value are added to the row's share of them. The writers take the
+               -- face value back as this less those additions, so a late title is never paid less than its face.
+               M.VALOR + ROUND(GREATEST(
+                   CASE WHEN NVL(T.DESPESAS, 0) <> 0 THEN NVL(T.DESPESAS, 0) ELSE 0 END +
+                   CASE WHEN TRUNC(:DATA_PAGAMENTO) - TRUNC(T.DATA_VENCIMENTO) <= 0 THEN 0
+                        WHEN NVL(T.DESPESAS, 0) = 0 THEN
+                            NVL(T.MULTA, 0) + NVL(T.MORA_DIARIA, 0) * (TRUNC(:DATA_PAGAMENTO) - TRUNC(T.DATA_VENCIMENTO)) +
+                            NVL(T.VALOR_JUROS, 0)
+                        WHEN NVL(T.MULTA, 0) > 0 THEN NVL(T.MULTA, 0)
+                        WHEN NVL(T.MORA_DIARIA, 0) > 0 THEN
+                            NVL(T.MORA_DIARIA, 0) * (TRUNC(:DATA_PAGAMENTO) - TRUNC(T.DATA_VENCIMENTO)) +
+                            NVL(T.VALOR_JUROS, 0)
+                        ELSE 0 END -
+                   GREATEST((SELECT SUM(R.VALOR) FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE R
+                              WHERE R.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) -
+                            TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, :DATA_PAGAMENTO), 0), 0) *
+                   M.VALOR / (SELECT NULLIF(SUM(R.VALOR), 0) FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE R
+                               WHERE R.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), 2) VALOR_BRUTO,
                NVL(M.VALOR_DOCUMENTO, 0) VALOR_DOCUMENTO,
                NVL(M.TIPO_PESSOA_PAGADOR, P.TIPO_PESSOA) TIPO_PESSOA_PAGADOR,
                NVL(M.CNPJ_CPF_PAGADOR, P.CGC) CNPJ_CPF_PAGADOR,

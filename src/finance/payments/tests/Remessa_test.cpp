@@ -530,7 +530,8 @@ TEST_F(Envio, WritesTheBancoRealFileAfterEmptyingTheLog)
     EXPECT_EQ(linhas[1].mid(13, 3), "030");
     EXPECT_EQ(linhas[5].mid(13, 3), "010") << "a tax";
 
-    // Paid three days late: the fine and the interest are taken from the amount, as the bank's table has it.
+    // Paid three days late: segment A carries the face value and segment B the interest and the fine, which the bank
+    // adds to it; they never come out of it.
     const QString a = linhas[2];
     EXPECT_EQ(a.mid(17, 26), "700"
                              "237"
@@ -539,7 +540,7 @@ TEST_F(Envio, WritesTheBancoRealFileAfterEmptyingTheLog)
                              "000000093026"
                              "1 ");
     EXPECT_EQ(a.mid(93, 8), FormatDateTime("ddmmyyyy", Today() - 3));
-    EXPECT_EQ(a.mid(119, 15), "000000000210055");
+    EXPECT_EQ(a.mid(119, 15), "000000000215000");
     EXPECT_EQ(linhas[3].mid(127, 98), "00000000"
                                       "000000000000000"
                                       "000000000000000"
@@ -548,7 +549,12 @@ TEST_F(Envio, WritesTheBancoRealFileAfterEmptyingTheLog)
                                       "000000000004300" +
                                           QString(15, ' '));
     EXPECT_EQ(linhas[4].mid(17, 24), "000004"
-                                     "000000000000210055");
+                                     "000000000000215000");
+    // What the screen says the file carries is what its batches add up to, and the bank pays the title's amount due.
+    EXPECT_EQ(Currency(StrToInt(linhas[4].mid(23, 18)) + StrToInt(linhas[7].mid(23, 18))) / 100,
+              F_Enviar_Pagamento_Banco->Q_Pagamento["VALOR_ARQUIVO"].AsCurrency());
+    EXPECT_EQ(Currency(2150) + Currency(6.45) + Currency(43),
+              Scalar("SELECT TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(5, TRUNC(SYSDATE)) FROM DUAL").AsCurrency());
 
     const QString n = linhas[6];
     EXPECT_EQ(n.mid(110, 64), "5952  "
@@ -1094,4 +1100,43 @@ TEST_F(Envio, APayeesDocumentIsACpfOrACnpj)
         GeraPagamentoEletronicoSafra(F_Enviar_Pagamento_Banco, senha);
         EXPECT_EQ(Linhas(caminho).value(1).mid(62, 14), caso.escrito);
     }
+}
+
+// However late a title and whatever its charges, fine and interest, what a file pays for it is never less than its face
+// value: the additions go on top of it, in their own fields or in the amount paid.
+RC_GTEST_FIXTURE_PROP(Envio, ChargesFineAndInterestNeverLowerWhatIsPaid, ())
+{
+    struct Caso {
+        const char* banco;
+        Escritor escreve;
+        int pagamento, titulo, linha, de;
+        qint64 face; // in centavos
+    };
+    static const Caso casos[] = {
+        {"Real", GeraPagamentoEletronicoReal, 3, 5, 2, 120, 215000},
+        {"Citibank", GeraPagamentoEletronicoCitiBank, 43, 46, 0, 76, 10000},
+    };
+    const Caso& caso = casos[*rc::gen::resize(rc::kNominalSize, rc::gen::inRange<size_t>(0, std::size(casos)))];
+    const int dias = *rc::gen::inRange(1, 90);
+    const auto reais = [](int limite) { return *rc::gen::inRange(0, limite) / 100.0; };
+    const double multa = reais(50000), mora = reais(2000), juros = reais(5000);
+    const double despesas = *rc::gen::arbitrary<bool>() ? reais(3000) : 0;
+    RC_TAG(caso.banco);
+    // The folder outlives each case's database.
+    for (const QString& arquivo : ListFiles(pasta))
+        DeleteFile(pasta + arquivo);
+
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET DATA_VENCIMENTO = TRUNC(SYSDATE) - :D, DATA_VENCIMENTO_ORIGINAL = "
+        "TRUNC(SYSDATE) - :D, MULTA = :M, MORA_DIARIA = :J, VALOR_JUROS = :V, DESPESAS = :E "
+        "WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+        {{"D", dias}, {"M", multa}, {"J", mora}, {"V", juros}, {"E", despesas}, {"T", caso.titulo}});
+    Prepara(caso.pagamento);
+    const QString caminho = pasta + Nome() + ".REM";
+    user.Expect("Arquivo " + caminho + " gerado !");
+    caso.escreve(F_Enviar_Pagamento_Banco, senha);
+    const qint64 pago = StrToInt(Linhas(caminho).value(caso.linha).mid(caso.de - 1, 15));
+    RC_ASSERT(pago >= caso.face);
+    // A row made before the title fell due holds its face alone: the file pays exactly that, and the rest on top.
+    if (caso.face == 215000)
+        RC_ASSERT(pago == caso.face);
 }
