@@ -27,10 +27,11 @@ Ajustes AjustesDe(const Linha& l)
     return AjustesDoTitulo(l, Em(l.Modalidade(), {"COB", "CAB"}) && l.item["VALOR_DOCUMENTO"].AsCurrency() == 0);
 }
 
-/// In whole centavos, thirteen digits.
+/// In whole centavos, thirteen digits. A negative amount, or one too wide, is refused: its sign or its cut digits would
+/// reach the bank as another amount.
 QString Centavos(Currency valor)
 {
-    return CompletaZerosEsquerda(FormatFloat("0000000000000", valor * 100).left(13), 13);
+    return CentsOf(valor, 13);
 }
 
 Source<Linha> Centavos(const char* campo)

@@ -1140,3 +1140,13 @@ RC_GTEST_FIXTURE_PROP(Envio, ChargesFineAndInterestNeverLowerWhatIsPaid, ())
     if (caso.face == 215000)
         RC_ASSERT(pago == caso.face);
 }
+
+// An amount is digits too: a negative one is refused, not written with its sign.
+TEST_F(Envio, TheSafraFileRefusesANegativeAmount)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET VALOR = -18.4");
+    Prepara(5);
+    EXPECT_ERROR(GeraPagamentoEletronicoSafra(F_Enviar_Pagamento_Banco, senha), "o valor -18,40 é negativo");
+    EXPECT_TRUE(ListFiles(pasta).isEmpty());
+    EXPECT_EQ(Situacao(5), "A|");
+}
