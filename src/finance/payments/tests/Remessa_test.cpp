@@ -1023,14 +1023,12 @@ struct Campo {
     int pagamento;
     const char* coluna;
     int largura;
-    /// The characters in front that the item's query reads as a number of its own (a bar code's bank).
-    int antes = 0;
 };
 
 const Campo CamposNumericos[] = {
     {"Safra", GeraPagamentoEletronicoSafra, 5, "CODIGO_AGENCIA_FORNECEDOR", 10},
     {"Safra", GeraPagamentoEletronicoSafra, 5, "CONTA_CORRENTE_FORNECEDOR", 20},
-    {"Safra", GeraPagamentoEletronicoSafra, 5, "CODIGO_BARRA_BOLETO", 44, 3},
+    {"Safra", GeraPagamentoEletronicoSafra, 5, "CODIGO_BARRA_BOLETO", 44},
     {"Citibank", GeraPagamentoEletronicoCitiBank, 43, "LINHA_DIGITAVEL_BOLETO", 48},
 };
 
@@ -1042,9 +1040,9 @@ RC_GTEST_FIXTURE_PROP(Envio, ANumericFieldRefusesAnythingButDigits, ())
 {
     const Campo& campo =
         CamposNumericos[*rc::gen::resize(rc::kNominalSize, rc::gen::inRange<size_t>(0, std::size(CamposNumericos)))];
-    const QString digitos = *generated::TextOf(U"0123456789", *rc::gen::inRange(campo.antes + 1, campo.largura));
+    const QString digitos = *generated::TextOf(U"0123456789", *rc::gen::inRange(1, campo.largura));
     const QString intruso = *generated::TextOf(U"XA- ./", 1);
-    const int onde = *rc::gen::inRange<int>(campo.antes, static_cast<int>(digitos.size()));
+    const int onde = *rc::gen::inRange<int>(0, static_cast<int>(digitos.size()));
     const QString valor = (digitos.left(onde) + intruso + digitos.mid(onde)).trimmed();
     RC_PRE(valor != digitos.trimmed());
     RC_TAG(campo.banco, campo.coluna);
