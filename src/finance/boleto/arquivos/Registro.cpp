@@ -53,7 +53,10 @@ QString DataOuZeros(const Variant& valor, int tamanho)
 
 QString ZerosADireita(const Variant& valor, int tamanho)
 {
-    return FormatarCampo(valor.AsString(), tamanho, true, '0');
+    // Checked as a number of its own width, then kept on the left.
+    const QString digitos = Trim(valor.AsString());
+    Digits(digitos, tamanho);
+    return PadRight(digitos, tamanho, '0');
 }
 
 QString BrancosAEsquerda(const Variant& valor, int tamanho)

@@ -32,6 +32,8 @@ QString Centavos(const Variant& valor, int tamanho);
 /// Day, month and year, in six or eight columns; no date is refused.
 QString Data(const Variant& valor, int tamanho);
 QString DataOuZeros(const Variant& valor, int tamanho);
+/// A postal code's digits, its dash and dots left out, kept on the left with zeros behind; anything else, or more
+/// digits than fit, is refused.
 QString ZerosADireita(const Variant& valor, int tamanho);
 QString BrancosAEsquerda(const Variant& valor, int tamanho);
 

@@ -657,3 +657,37 @@ TEST_F(Cobranca, APayersDocumentIsACpfOrACnpjOnEveryLayout)
             EXPECT_EQ(escrito, QString(caso.digitos).rightJustified(leiaute.ate - leiaute.de + 1, '0'));
         }
 }
+
+// The payer's postal code is a number kept on the left: a letter, a blank or a dash stops the remittance instead of
+// reaching the bank (a title holds eight characters of it, so "87013-010" comes as "87013-01", a digit short).
+TEST_F(Cobranca, APayersPostalCodeHoldsDigitsOnly)
+{
+    struct Leiaute {
+        TLayoutArquivo layout;
+        int linha, de;
+    };
+    const Leiaute leiautes[] = {{laCNAB400, 1, 327}, {laCNAB240, 3, 129}};
+    const std::pair<const char*, const char*> casos[] = {
+        {"87013010", "87013010"}, {"87013", "87013000"}, {"87013-010", ""}, {"8701X010", ""}, {"87013 01", ""},
+    };
+    for (const Leiaute& leiaute : leiautes)
+        for (const auto& [cep, escrito] : casos) {
+            SCOPED_TRACE(QString("%1 %2").arg(leiaute.layout).arg(cep));
+            cobranca.Titulos.Clear();
+            cobranca.LayoutArquivo = leiaute.layout;
+            TBolTitulo titulo = Exemplo("104");
+            titulo.Sacado.Endereco.CEP = cep;
+            cobranca.Titulos.Add(titulo);
+            DeleteFile(cobranca.NomeArquivo);
+            if (QString(escrito).isEmpty()) {
+                EXPECT_ERROR(cobranca.GerarRemessa(),
+                             QString("nas colunas %1 a %2").arg(leiaute.de).arg(leiaute.de + 7));
+                EXPECT_FALSE(FileExists(cobranca.NomeArquivo));
+                continue;
+            }
+            EXPECT_TRUE(cobranca.GerarRemessa());
+            EXPECT_EQ(Cut(SplitLines(Decode(ReadFile(cobranca.NomeArquivo))).value(leiaute.linha), leiaute.de,
+                          leiaute.de + 7),
+                      escrito);
+        }
+}
