@@ -127,10 +127,13 @@ RawText& RawText::Command(const QString& command)
 
 RawText& RawText::Text(const QString& piece)
 {
+    // A blank in the place of each, as the dot-matrix forms have it: the columns after it stay where the layout put
+    // them.
     for (QChar c : piece)
-        if (c.category() != QChar::Other_Control && c.category() != QChar::Separator_Line &&
-            c.category() != QChar::Separator_Paragraph)
-            text += c;
+        text += c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+                        c.category() == QChar::Separator_Paragraph
+                    ? QChar(' ')
+                    : c;
     return *this;
 }
 

@@ -94,14 +94,14 @@ public:
     virtual std::unique_ptr<PrintProgress> StartProgress(const QString& title);
 };
 
-/// Text for a printer that takes it raw, a line at a time. The layout's own commands pass as they are; every text loses
-/// its control characters, so that a value (a name, an address) can neither move the form's lines nor send the printer
-/// a command.
+/// Text for a printer that takes it raw, a line at a time. The layout's own commands pass as they are; in every text a
+/// control character becomes a blank, so that a value (a name, an address) can neither move the form's lines nor send
+/// the printer a command.
 class RawText {
 public:
     /// A printer command of the layout's own, such as ESC "E".
     RawText& Command(const QString& command);
-    /// Text on the current line.
+    /// Text on the current line, its control characters blanked.
     RawText& Text(const QString& text);
     /// Ends the line with CR LF.
     RawText& EndLine();

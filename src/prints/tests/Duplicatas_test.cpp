@@ -82,7 +82,8 @@ TEST_F(Duplicatas, HalvernWritesABlockOfThirtySixLinesForEachTitleAndHandsTheByt
 }
 
 // The printer takes the form's own condensed switches and line ends, and nothing of the kind from a name: a line end,
-// a form feed, an escape or a NUL in the customer's name would move the form's lines or command the printer.
+// a form feed, an escape or a NUL in the customer's name, which would move the form's lines or command the printer,
+// prints as a blank.
 TEST_F(Duplicatas, ACustomersControlCharactersNeverReachThePrinter)
 {
     const QString nome = QString("Casa\r\nde\fCarnes\x1B@Tr\x1B") + "E" + QChar(0) + "ês\nLtda";
@@ -91,7 +92,7 @@ TEST_F(Duplicatas, ACustomersControlCharactersNeverReachThePrinter)
 
     const QStringList linhas = Linhas();
     ASSERT_EQ(linhas.size(), 3 * 36 + 2);
-    EXPECT_EQ(linhas[16], QString(47, ' ') + "CasadeCarnes@TrEês" + "Ltda");
+    EXPECT_EQ(linhas[16], QString(47, ' ') + "Casa  de Carnes @Tr E ês Ltda");
     for (int i = 0; i < linhas.size(); ++i) {
         const bool comando = i == 0 || i == 36 || i == 72 || i == 108;
         const QString texto = comando ? linhas[i].mid(2) : linhas[i];

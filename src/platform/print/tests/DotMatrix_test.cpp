@@ -571,24 +571,25 @@ TEST(DotMatrix, RawBytesGoToTheSpoolerUnchanged)
 }
 
 // A value reaches the printer without the characters that would move the form's lines or command the printer: line
-// ends, form feeds, escapes, a NUL and the C1 controls; the layout's own commands and line ends pass.
+// ends, form feeds, escapes, a NUL and the C1 controls each become a blank, so that the columns after them stay; the
+// layout's own commands and line ends pass.
 TEST(DotMatrix, RawTextTakesTheLayoutsCommandsAndNoneFromItsValues)
 {
     const struct {
         const char16_t* valor;
         const char* escrito;
     } casos[] = {
-        {u"Ana\nSouza", "AnaSouza"},
-        {u"Ana\r\nSouza", "AnaSouza"},
-        {u"Ana\fSouza", "AnaSouza"},
+        {u"Ana\nSouza", "Ana Souza"},
+        {u"Ana\r\nSouza", "Ana  Souza"},
+        {u"Ana\fSouza", "Ana Souza"},
         {u"\x1B@Ana \x1B"
          "E"
          "Souza",
-         "@Ana ESouza"},
+         " @Ana  ESouza"},
         {u"Ana\tSouza\x7F\x85\x9B"
          "1m",
-         "AnaSouza1m"},
-        {u"Jo\u00E3o\u2028Souza", "Jo\xE3oSouza"},
+         "Ana Souza   1m"},
+        {u"Jo\u00E3o\u2028Souza", "Jo\xE3o Souza"},
     };
     for (const auto& caso : casos) {
         const QString valor = QString::fromUtf16(caso.valor);
@@ -603,7 +604,7 @@ TEST(DotMatrix, RawTextTakesTheLayoutsCommandsAndNoneFromItsValues)
     }
     RawText comNulo;
     comNulo << QString("Ana") + QChar(0) + "Souza";
-    EXPECT_EQ(comNulo.Bytes(), "AnaSouza\r\n");
+    EXPECT_EQ(comNulo.Bytes(), "Ana Souza\r\n");
 }
 
 TEST(DotMatrix, RawTextIsShownWhenThereIsNoPrinter)

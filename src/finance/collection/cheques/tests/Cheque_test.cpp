@@ -409,8 +409,8 @@ TEST_F(Cheques, EnterTakesTheCopyNumberThatTheDialogShows)
     EXPECT_CONTAINS(prints.Last().Text(), "Copia: 0  Folha 1/1");
 }
 
-// The copy goes to the printer as raw text: a payee's name brings it no line end, form feed, escape or NUL of its own,
-// so that the copy keeps its lines and the printer takes no command from a name.
+// The copy goes to the printer as raw text: a payee's name brings it no line end, form feed, escape or NUL of its own
+// (each prints as a blank), so that the copy keeps its lines and the printer takes no command from a name.
 RC_GTEST_FIXTURE_PROP(Cheques, ThePayeesControlCharactersNeverReachTheCopy, ())
 {
     const QString letras = *generated::TextOf(U"ABCZ az.-&ÇÃé", *rc::gen::inRange(1, 20));
@@ -425,12 +425,11 @@ RC_GTEST_FIXTURE_PROP(Cheques, ThePayeesControlCharactersNeverReachTheCopy, ())
     // The screen takes its cheques as it opens.
     user.Close(tela);
     Sql("UPDATE TALVO_FIN.MOVIMENTO_BANCARIO SET NOMINAL = :N", {{"N", nome}});
-    // What is left of the name as it is stored once its control characters are gone: its letters, and an ESC's
-    // argument.
-    QString visivel;
-    for (QChar c : SelectValue("SELECT MAX(NOMINAL) FROM TALVO_FIN.MOVIMENTO_BANCARIO").AsString())
-        if (c.unicode() >= 32)
-            visivel += c;
+    // The name as it is stored, each control character a blank.
+    QString visivel = SelectValue("SELECT MAX(NOMINAL) FROM TALVO_FIN.MOVIMENTO_BANCARIO").AsString();
+    for (QChar& c : visivel)
+        if (c.unicode() < 32)
+            c = ' ';
 
     TF_Impressao_Cheque_Pellaston& cheques = Open(F_Impressao_Cheque_Pellaston);
     EscolheConta(cheques);
