@@ -216,27 +216,32 @@ void ImprimeArquivo(TF_Nota_Faturada& f, const EdicaoArquivo& edicao)
     std::optional<Transaction> marcas;
     if (InstalledPrinters().isEmpty())
         marcas.emplace();
-    f.F.clear();
+    // Each duplicate is a block of 36 lines, the first opening in condensed print unless the edition writes there.
+    RawText texto;
     for (f.Q_Impressao_Duplicata.First(); !f.Q_Impressao_Duplicata.Eof(); f.Q_Impressao_Duplicata.Next()) {
         Extenso(f, f.Q_Impressao_Duplicata["VALOR"].AsCurrency(), 90, false);
-        QStringList bloco(36);
-        bloco[0] = QString(Esc) + QChar(15);
+        std::vector<std::optional<QString>> bloco(36);
         for (const LinhaArquivo& linha : edicao.bloco) {
-            QString texto;
+            QString pecas;
             for (const Peca& peca : linha.pecas)
-                texto += peca(f);
-            bloco[linha.linha - 1] = texto;
+                pecas += peca(f);
+            bloco[linha.linha - 1] = pecas;
         }
-        f.F << bloco;
+        for (std::size_t i = 0; i < bloco.size(); ++i) {
+            if (bloco[i])
+                texto.Text(*bloco[i]);
+            else if (i == 0)
+                texto.Command(QString(Esc) + QChar(15));
+            texto.EndLine();
+        }
         if (edicao.marca)
             MarcaImpressa(f.Q_Impressao_Duplicata);
     }
-    f.F << QString(Esc) + QChar(18);
+    texto.Command(QString(Esc) + QChar(18)).EndLine();
 
-    const QByteArray bytes = Encode(f.F.join("\r\n") + "\r\n", Encoding::Windows1252);
-    WriteFile(arquivo, bytes);
-    // The closed file's bytes go to the printer as they are; a refusal reaches the user, and the run may be repeated.
-    if (PrintRawOrShow(ReadFile(arquivo), "Duplicata", 36) && marcas)
+    WriteFile(arquivo, texto.Bytes());
+    // The file's bytes go to the printer as they were written; a refusal reaches the user, and the run may be repeated.
+    if (PrintRawOrShow(texto, "Duplicata", 36) && marcas)
         marcas->Commit();
 }
 

@@ -43,7 +43,7 @@ QString Documento(const TDataSet& nota)
 /// One invoice's sheets, written into the file's text.
 class Folhas {
 public:
-    Folhas(QStringList& texto, const TDataSet& nota, double numero) : texto(texto), nota(nota), numero(numero) {}
+    Folhas(RawText& texto, const TDataSet& nota, double numero) : texto(texto), nota(nota), numero(numero) {}
 
     void Escreve(TQuery& corpo)
     {
@@ -82,9 +82,10 @@ public:
 private:
     void Cabecalho()
     {
-        texto << QString(Esc) + "0" << QString(Esc) + "2" << QString(Esc) + "G"
-              << QString(Esc) + Dc2 + Espacos(69) + Direita("#######0", numero, 8) << QString(Esc) + "H"
-              << "";
+        texto.Command(QString(Esc) + "0").EndLine().Command(QString(Esc) + "2").EndLine();
+        texto.Command(QString(Esc) + "G").EndLine();
+        texto.Command(QString(Esc) + Dc2) << Espacos(69) + Direita("#######0", numero, 8);
+        texto.Command(QString(Esc) + "H").EndLine() << "";
         texto << Espacos(60) + AjustaEspacosDireita(nota["CODIGO_NATUREZA_OPERACAO"].AsString(), 7);
         texto << Espacos(60) + nota["DATA_EMISSAO"].AsString() << ""
               << "";
@@ -126,8 +127,8 @@ private:
             return;
         // The total carried is that of every item so far, not only of this sheet's.
         terminou = true;
-        texto << QString(Esc) + Dc2 + Espacos(5) + "A TRANSPORTAR" + Espacos(40) +
-                     Direita("##,###,##0.00", transportar, 12);
+        texto.Command(QString(Esc) + Dc2)
+            << Espacos(5) + "A TRANSPORTAR" + Espacos(40) + Direita("##,###,##0.00", transportar, 12);
         PulaLinhas(7);
         Cabecalho();
         linhasFolha = 0;
@@ -148,7 +149,7 @@ private:
             texto << "";
     }
 
-    QStringList& texto;
+    RawText& texto;
     const TDataSet& nota;
     double numero;
     int linhas = 21;
@@ -161,7 +162,7 @@ private:
 /// Writes the invoice at hand and marks it, in one transaction with its number when it takes one at print: an invoice
 /// already printed keeps its own, any other draws the next under the sequence's lock. Within the run's transaction
 /// it commits nothing of its own.
-void Nota(QStringList& texto, TQuery& notas, TComponent& dono, bool naExecucao)
+void Nota(RawText& texto, TQuery& notas, TComponent& dono, bool naExecucao)
 {
     const bool controlada = LeConfiguracao("CONTROLA_FORMULARIO").AsInteger() == 1;
     const bool numera = !controlada && notas["SITUACAO"].AsString() != "I";
@@ -199,7 +200,7 @@ void ImprimeNotaAvulsaSolvane(TComponent& AOwner, TRDprint&)
     std::optional<Transaction> execucao;
     if (InstalledPrinters().isEmpty())
         execucao.emplace();
-    QStringList texto;
+    RawText texto;
     TQuery notas(&AOwner);
     notas.SetSQL(sql::Notas);
     notas.Open();
@@ -208,8 +209,7 @@ void ImprimeNotaAvulsaSolvane(TComponent& AOwner, TRDprint&)
     notas.Close();
 
     // The file is kept, as the form's driver expects it; the printer gets its bytes as they were written.
-    const QByteArray bytes = Encode(texto.isEmpty() ? QString() : texto.join("\r\n") + "\r\n", Encoding::Windows1252);
-    WriteFile(Arquivo, bytes);
-    if (PrintRawOrShow(ReadFile(Arquivo), Arquivo) && execucao)
+    WriteFile(Arquivo, texto.Bytes());
+    if (PrintRawOrShow(texto, Arquivo) && execucao)
         execucao->Commit();
 }

@@ -1,5 +1,6 @@
 #include "finance/cnab/Record.h"
 
+#include "platform/core/Brazil.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -38,6 +39,42 @@ QString CentsOf(Currency amount, int width)
     if (cents < Currency())
         throw EFieldValue(QString("o valor %1 é negativo").arg(FormatFloat(",0.00", cents)));
     return Digits(IntToStr(cents.Units() / (Currency::Scale / 100)), width);
+}
+
+QString InscriptionNumber(const QString& text, Inscription kind, int width)
+{
+    const QString shown = text.trimmed();
+    const QString what = kind == Inscription::Cpf    ? "um CPF (11 dígitos)"
+                         : kind == Inscription::Cnpj ? "um CNPJ (14 dígitos)"
+                                                     : "um CPF (11 dígitos) nem um CNPJ (14 dígitos)";
+    QString digits;
+    for (QChar c : text) {
+        if (c >= '0' && c <= '9')
+            digits += c;
+        else if (!QStringView(u"./- ").contains(c))
+            throw EFieldValue(QString("\"%1\" não é %2").arg(shown, what));
+    }
+    qsizetype zeros = 0;
+    while (zeros < digits.size() && digits[zeros] == '0')
+        ++zeros;
+    const QString significant = digits.mid(zeros);
+    const QString cpf = PadLeft(significant, 11, '0');
+    const QString cnpj = PadLeft(significant, 14, '0');
+    if (kind != Inscription::Cnpj && significant.size() <= 11 && IsValidCpf(cpf))
+        return Digits(cpf, width);
+    if (kind != Inscription::Cpf && significant.size() <= 14 && IsValidCnpj(cnpj))
+        return Digits(cnpj, width);
+    throw EFieldValue(QString("\"%1\" não é %2 válido").arg(shown, what));
+}
+
+QString CpfCnpj(const Variant& value, int width)
+{
+    return InscriptionNumber(value.AsString(), Inscription::Either, width);
+}
+
+QString CpfCnpjOrZeros(const Variant& value, int width)
+{
+    return value.AsString().trimmed().isEmpty() ? QString(width, '0') : CpfCnpj(value, width);
 }
 
 void RefuseColumn(const QString& whose, int first, int last, const QString& reason)

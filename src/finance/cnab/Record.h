@@ -40,6 +40,17 @@ QString Cents(const Variant& value, int width);
 /// Whole cents of an amount, refusing a negative one.
 QString CentsOf(Currency amount, int width);
 
+/// Whose tax number a column holds: a person's CPF, a company's CNPJ, or either where the record does not tell.
+enum class Inscription { Cpf, Cnpj, Either };
+/// A CPF of 11 digits or a CNPJ of 14, zeros in front. The dots, slash, dash and blanks of its printed form are left
+/// out, and so are the zeros in front that a wider form adds. Anything else, more digits than the kind has, and check
+/// digits that do not match are refused: the bank would read another person's number, or none.
+QString InscriptionNumber(const QString& text, Inscription kind, int width);
+/// The fill rule of a column that holds a CPF or a CNPJ.
+QString CpfCnpj(const Variant& value, int width);
+/// The same for a column that a blank value leaves at zeros: a party that a record may name or not.
+QString CpfCnpjOrZeros(const Variant& value, int width);
+
 /// Raises for a column of the record whose value it cannot hold: "Título 123: ..., nas colunas 127 a 139."
 [[noreturn]] void RefuseColumn(const QString& whose, int first, int last, const QString& reason);
 

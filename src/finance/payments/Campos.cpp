@@ -35,7 +35,11 @@ QString Texto(const Variant& valor, int tamanho)
 
 QString Corta(const Variant& valor, int tamanho)
 {
-    return CompletaZerosEsquerda(valor.AsString().left(tamanho), tamanho);
+    // The layouts cut a long code to its column, but only a number is cut: a letter or a dash in an agency, an account
+    // or a bar code would reach the bank as another one.
+    const QString texto = valor.AsString().trimmed();
+    Digits(texto, static_cast<int>(texto.size()));
+    return Digits(texto.left(tamanho), tamanho);
 }
 
 QString MaiusculasAZ(QString texto)

@@ -36,7 +36,7 @@ Source<Linha> Par(const char* campo);
 
 /// Upper case, accents and symbols replaced one for one, cut to the width and filled with blanks.
 QString Texto(const Variant& valor, int tamanho);
-/// Cut to the width, then filled with zeros in front.
+/// A number cut to the width, then filled with zeros in front; refuses anything but digits.
 QString Corta(const Variant& valor, int tamanho);
 
 /// Only a to z become capitals; accented letters are left to RemoveCaracteresEspeciais.

@@ -85,12 +85,17 @@ SELECT V.*,
                NVL(M.FINALIDADE_DOC, T.FINALIDADE_DOC) FINALIDADE_DOC,
                M.CODIGO_COMPENSACAO CODIGO_COMPENSACAO,
                M.INDICATIVO_FORMA_PAGAMENTO INDICATIVO_FORMA_PAGAMENTO,
-               -- A boleto is paid to its own bank, any other payment to the payee's bank.
+               -- A boleto is paid to its own bank, any other payment to the payee's bank. A bar code that does not
+               -- begin with three digits names no bank, and the writer refuses the bar code itself.
                CASE WHEN M.CODIGO_BARRA_BOLETO IS NULL AND M.CODIGO_BANCO_FORNECEDOR IS NOT NULL THEN M.CODIGO_BANCO_FORNECEDOR
-                    ELSE NVL(M.CODIGO_BANCO, NVL(TO_NUMBER(SUBSTR(M.CODIGO_BARRA_BOLETO, 1, 3)), F.CODIGO_BANCO)) END CODIGO_BANCO_FORNECEDOR,
+                    ELSE NVL(M.CODIGO_BANCO, NVL(CASE WHEN REGEXP_LIKE(SUBSTR(M.CODIGO_BARRA_BOLETO, 1, 3), '^[0-9]{3}$')
+                                                     THEN TO_NUMBER(SUBSTR(M.CODIGO_BARRA_BOLETO, 1, 3)) END,
+                                                F.CODIGO_BANCO)) END CODIGO_BANCO_FORNECEDOR,
                (SELECT B.CODIGO_ISPB FROM TALVO_FIN.BANCO B WHERE B.CODIGO_BANCO =
                    CASE WHEN M.CODIGO_BARRA_BOLETO IS NULL AND M.CODIGO_BANCO_FORNECEDOR IS NOT NULL THEN M.CODIGO_BANCO_FORNECEDOR
-                    ELSE NVL(M.CODIGO_BANCO, NVL(TO_NUMBER(SUBSTR(M.CODIGO_BARRA_BOLETO, 1, 3)), F.CODIGO_BANCO)) END) CODIGO_ISPB,
+                    ELSE NVL(M.CODIGO_BANCO, NVL(CASE WHEN REGEXP_LIKE(SUBSTR(M.CODIGO_BARRA_BOLETO, 1, 3), '^[0-9]{3}$')
+                                                     THEN TO_NUMBER(SUBSTR(M.CODIGO_BARRA_BOLETO, 1, 3)) END,
+                                                F.CODIGO_BANCO)) END) CODIGO_ISPB,
                NVL(M.CODIGO_AGENCIA_FORNECEDOR, TO_CHAR(F.CODIGO_AGENCIA)) CODIGO_AGENCIA_FORNECEDOR,
                NVL(M.DIGITO_AGENCIA_FORNECEDOR, F.DIGITO_AGENCIA) DIGITO_AGENCIA_FORNECEDOR,
                NVL(M.CONTA_CORRENTE_FORNECEDOR, F.CONTA_CORRENTE_FORNECEDOR) CONTA_CORRENTE,
@@ -134,7 +139,27 @@ SELECT V.*,
                NVL(T.DESCONTO, 0) DESCONTO,
                T.TIPO_DESCONTO TIPO_DESCONTO,
                NVL(T.DESCONTO_DIARIO, 0) DESCONTO_DIARIO,
-               M.VALOR VALOR_BRUTO,
+               -- What the item pays on the payment date. A modality row holds the amount due on the day it was made;
+               -- the charges, fine and interest that the writers count on the payment date (charges, and once late
+               -- the fine and the interest, or with charges the fine, else the interest) and that the title's rows do
+               -- not already carry above its open value are added to the row's share of them. The writers take the
+               -- face value back as this less those additions, so a late title is never paid less than its face.
+               M.VALOR + ROUND(GREATEST(
+                   CASE WHEN NVL(T.DESPESAS, 0) <> 0 THEN NVL(T.DESPESAS, 0) ELSE 0 END +
+                   CASE WHEN TRUNC(:DATA_PAGAMENTO) - TRUNC(T.DATA_VENCIMENTO) <= 0 THEN 0
+                        WHEN NVL(T.DESPESAS, 0) = 0 THEN
+                            NVL(T.MULTA, 0) + NVL(T.MORA_DIARIA, 0) * (TRUNC(:DATA_PAGAMENTO) - TRUNC(T.DATA_VENCIMENTO)) +
+                            NVL(T.VALOR_JUROS, 0)
+                        WHEN NVL(T.MULTA, 0) > 0 THEN NVL(T.MULTA, 0)
+                        WHEN NVL(T.MORA_DIARIA, 0) > 0 THEN
+                            NVL(T.MORA_DIARIA, 0) * (TRUNC(:DATA_PAGAMENTO) - TRUNC(T.DATA_VENCIMENTO)) +
+                            NVL(T.VALOR_JUROS, 0)
+                        ELSE 0 END -
+                   GREATEST((SELECT SUM(R.VALOR) FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE R
+                              WHERE R.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) -
+                            TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, :DATA_PAGAMENTO), 0), 0) *
+                   M.VALOR / (SELECT NULLIF(SUM(R.VALOR), 0) FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE R
+                               WHERE R.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), 2) VALOR_BRUTO,
                NVL(M.VALOR_DOCUMENTO, 0) VALOR_DOCUMENTO,
                NVL(M.TIPO_PESSOA_PAGADOR, P.TIPO_PESSOA) TIPO_PESSOA_PAGADOR,
                NVL(M.CNPJ_CPF_PAGADOR, P.CGC) CNPJ_CPF_PAGADOR,
@@ -181,7 +206,9 @@ SELECT V.*,
                T.NUMERO_TITULO_BANCO NUMERO_TITULO_BANCO,
                (SELECT B.NOME FROM TALVO_FIN.BANCO B WHERE B.CODIGO_BANCO =
                    CASE WHEN M.CODIGO_BARRA_BOLETO IS NULL AND M.CODIGO_BANCO_FORNECEDOR IS NOT NULL THEN M.CODIGO_BANCO_FORNECEDOR
-                    ELSE NVL(M.CODIGO_BANCO, NVL(TO_NUMBER(SUBSTR(M.CODIGO_BARRA_BOLETO, 1, 3)), F.CODIGO_BANCO)) END) NOME_BANCO_FORNECEDOR
+                    ELSE NVL(M.CODIGO_BANCO, NVL(CASE WHEN REGEXP_LIKE(SUBSTR(M.CODIGO_BARRA_BOLETO, 1, 3), '^[0-9]{3}$')
+                                                     THEN TO_NUMBER(SUBSTR(M.CODIGO_BARRA_BOLETO, 1, 3)) END,
+                                                F.CODIGO_BANCO)) END) NOME_BANCO_FORNECEDOR
           FROM TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO I, TALVO_FIN.TITULO_PAGAR_MODALIDADE M,
                TALVO_FIN.TITULO_PAGAR T,
                TALVO_MAT.FORNECEDOR F, TALVO_FIN.PAGAMENTO_ELETRONICO G, TALVO_FIS.EMPRESA P

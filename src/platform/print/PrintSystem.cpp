@@ -1,6 +1,7 @@
 #include "platform/print/PrintSystem.h"
 
 #include "platform/core/Desktop.h"
+#include "platform/core/Encoding.h"
 #include "platform/print/DotMatrixJob.h"
 #include "platform/print/Painting.h"
 #include "platform/print/PreviewWindow.h"
@@ -118,8 +119,38 @@ QString ProposedPdfName(const PreviewRequest& request)
     return (name.isEmpty() ? "Documento" : name) + ".pdf";
 }
 
-bool PrintRawOrShow(const QByteArray& bytes, const QString& title, int linesPerForm)
+RawText& RawText::Command(const QString& command)
 {
+    text += command;
+    return *this;
+}
+
+RawText& RawText::Text(const QString& piece)
+{
+    // A blank in the place of each, as the dot-matrix forms have it: the columns after it stay where the layout put
+    // them.
+    for (QChar c : piece)
+        text += c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+                        c.category() == QChar::Separator_Paragraph
+                    ? QChar(' ')
+                    : c;
+    return *this;
+}
+
+RawText& RawText::EndLine()
+{
+    text += "\r\n";
+    return *this;
+}
+
+QByteArray RawText::Bytes() const
+{
+    return Encode(text, Encoding::Windows1252);
+}
+
+bool PrintRawOrShow(const RawText& text, const QString& title, int linesPerForm)
+{
+    const QByteArray bytes = text.Bytes();
     PrintSystem& system = PrintSystem::Current();
     const auto print = [&] {
         system.PrintRaw(bytes, system.DefaultPrinter(), title);

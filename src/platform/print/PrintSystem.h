@@ -94,10 +94,32 @@ public:
     virtual std::unique_ptr<PrintProgress> StartProgress(const QString& title);
 };
 
-/// Bytes that already hold the printer's own commands, to the default printer as they are. On a machine without any
-/// printer their text is shown instead, on forms of that many lines, from where it can be saved as a PDF. True when
-/// they left the program: sent to the printer, or saved from where they were shown.
-bool PrintRawOrShow(const QByteArray& bytes, const QString& title, int linesPerForm = 66);
+/// Text for a printer that takes it raw, a line at a time. The layout's own commands pass as they are; in every text a
+/// control character becomes a blank, so that a value (a name, an address) can neither move the form's lines nor send
+/// the printer a command.
+class RawText {
+public:
+    /// A printer command of the layout's own, such as ESC "E".
+    RawText& Command(const QString& command);
+    /// Text on the current line, its control characters blanked.
+    RawText& Text(const QString& text);
+    /// Ends the line with CR LF.
+    RawText& EndLine();
+    /// Text and its line end.
+    RawText& operator<<(const QString& line) { return Text(line).EndLine(); }
+
+    bool IsEmpty() const { return text.isEmpty(); }
+    /// In the code page of the printers' text, Windows-1252.
+    QByteArray Bytes() const;
+
+private:
+    QString text;
+};
+
+/// The text, with the printer's own commands, to the default printer as it is. On a machine without any printer it is
+/// shown instead, on forms of that many lines, from where it can be saved as a PDF. True when it left the program: sent
+/// to the printer, or saved from where it was shown.
+bool PrintRawOrShow(const RawText& text, const QString& title, int linesPerForm = 66);
 
 /// Asks the current system, proposing the current printer; the one confirmed becomes current.
 bool AskHowToPrint(PrintQuestion& question);

@@ -81,6 +81,25 @@ TEST_F(Duplicatas, HalvernWritesABlockOfThirtySixLinesForEachTitleAndHandsTheByt
     EXPECT_EQ(Situacao(Titulos(8)[0].AsInteger()), "I");
 }
 
+// The printer takes the form's own condensed switches and line ends, and nothing of the kind from a name: a line end,
+// a form feed, an escape or a NUL in the customer's name, which would move the form's lines or command the printer,
+// prints as a blank.
+TEST_F(Duplicatas, ACustomersControlCharactersNeverReachThePrinter)
+{
+    const QString nome = QString("Casa\r\nde\fCarnes\x1B@Tr\x1B") + "E" + QChar(0) + "ês\nLtda";
+    Sql("UPDATE TALVO_FIN.CLIENTE SET RAZAO_SOCIAL = :N WHERE CODIGO_CLIENTE = 104", {{"N", nome}});
+    Imprime("ex_impressao_duplicata_halvern");
+
+    const QStringList linhas = Linhas();
+    ASSERT_EQ(linhas.size(), 3 * 36 + 2);
+    EXPECT_EQ(linhas[16], QString(47, ' ') + "Casa  de Carnes @Tr E ês Ltda");
+    for (int i = 0; i < linhas.size(); ++i) {
+        const bool comando = i == 0 || i == 36 || i == 72 || i == 108;
+        const QString texto = comando ? linhas[i].mid(2) : linhas[i];
+        EXPECT_TRUE(std::ranges::none_of(texto, [](QChar c) { return c.unicode() < 32; })) << i;
+    }
+}
+
 TEST_F(Duplicatas, AccentedLettersOfTheValueInWordsAndOfTheMonthPrintAsCapitals)
 {
     Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET VALOR = 1003, DATA_EMISSAO = DATE '2026-03-10' "

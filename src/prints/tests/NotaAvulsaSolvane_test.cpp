@@ -175,3 +175,16 @@ TEST_F(AvulsaSolvane, AnItemWithoutQuantityOrPriceAndAnEmptySelectionPrint)
     EXPECT_TRUE(l.isEmpty());
     EXPECT_TRUE(prints.Last().Raw.isEmpty());
 }
+
+// The form's own escapes pass; the customer's name brings none, nor a line end or a form feed: each prints as a blank,
+// and the CEP after it stays in its column.
+TEST_F(AvulsaSolvane, ACustomersControlCharactersPrintAsBlanks)
+{
+    Sql("UPDATE TALVO_FIN.CLIENTE SET RAZAO_SOCIAL = :N WHERE CODIGO_CLIENTE = 104",
+        {{"N", QString("Casa\r\nde\fCarnes") + QChar(27) + "@" + QChar(0) + "Ltda"}});
+    const QStringList l = Imprime({910});
+    ASSERT_EQ(l.size(), 36);
+    EXPECT_EQ(l[10].left(8 + 44), S(8) + QString("Casa  de Carnes @ Ltda").leftJustified(44));
+    for (int i = 5; i < l.size(); ++i)
+        EXPECT_TRUE(std::ranges::none_of(l[i], [](QChar c) { return c.unicode() < 32; })) << i;
+}

@@ -59,7 +59,7 @@ const QMap<TEspecieDocumento, QString> EspeciesItau{
 const Registro400 DetalheItau{
     {1, 1, "1"},
     {2, 3, N, InscricaoCedente},
-    {4, 17, N, Cedente(&TBolCedente::NumeroCPFCGC)},
+    {4, 17, N, DocumentoCedente},
     {18, 21, N, Conta(&TBolContaBancaria::CodigoAgencia)},
     {22, 23, Zeros},
     {24, 28, N, Conta(&TBolContaBancaria::NumeroConta)},
@@ -87,7 +87,7 @@ const Registro400 DetalheItau{
     {193, 205, Centavos, &R::ValorIOF},
     {206, 218, Centavos, &R::ValorAbatimento},
     {219, 220, N, InscricaoSacado},
-    {221, 234, N, Sacado(&TBolPessoa::NumeroCPFCGC)},
+    {221, 234, N, DocumentoSacado},
     {235, 264, A, Sacado(&TBolPessoa::Nome)},
     {265, 274, Blank},
     {275, 314, A, Logradouro},

@@ -53,7 +53,10 @@ QString DataOuZeros(const Variant& valor, int tamanho)
 
 QString ZerosADireita(const Variant& valor, int tamanho)
 {
-    return FormatarCampo(valor.AsString(), tamanho, true, '0');
+    // Checked as a number of its own width, then kept on the left.
+    const QString digitos = Trim(valor.AsString());
+    Digits(digitos, tamanho);
+    return PadRight(digitos, tamanho, '0');
 }
 
 QString BrancosAEsquerda(const Variant& valor, int tamanho)
@@ -85,6 +88,29 @@ QString Logradouro(const Registro& registro)
 QString Aceite(const Registro& registro)
 {
     return registro.AceiteDocumento == adSim ? "A" : "N";
+}
+
+namespace {
+
+QString Documento(TTipoInscricao tipo, const QString& numero)
+{
+    if (tipo == tiPessoaFisica)
+        return InscriptionNumber(numero, Inscription::Cpf, 11);
+    if (tipo == tiPessoaJuridica)
+        return InscriptionNumber(numero, Inscription::Cnpj, 14);
+    return CpfCnpjOrZeros(numero, 14);
+}
+
+} // namespace
+
+QString DocumentoCedente(const Registro& registro)
+{
+    return Documento(registro.Cedente.TipoInscricao, registro.Cedente.NumeroCPFCGC);
+}
+
+QString DocumentoSacado(const Registro& registro)
+{
+    return Documento(registro.Sacado.TipoInscricao, registro.Sacado.NumeroCPFCGC);
 }
 
 int InscricaoCedente(const Registro& registro)

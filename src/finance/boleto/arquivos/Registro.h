@@ -32,6 +32,8 @@ QString Centavos(const Variant& valor, int tamanho);
 /// Day, month and year, in six or eight columns; no date is refused.
 QString Data(const Variant& valor, int tamanho);
 QString DataOuZeros(const Variant& valor, int tamanho);
+/// A postal code's digits, its dash and dots left out, kept on the left with zeros behind; anything else, or more
+/// digits than fit, is refused.
 QString ZerosADireita(const Variant& valor, int tamanho);
 QString BrancosAEsquerda(const Variant& valor, int tamanho);
 
@@ -46,6 +48,10 @@ Origem EnderecoSacado(auto TBolEndereco::*campo)
 }
 QString Logradouro(const Registro& registro);
 QString Aceite(const Registro& registro);
+/// The cedente's and the sacado's CPF or CNPJ, as their kind of person has it, or either for another kind, whose
+/// blank number is zeros; a number that is none of them is refused.
+QString DocumentoCedente(const Registro& registro);
+QString DocumentoSacado(const Registro& registro);
 /// 1 for a person, 2 for a company, else 3.
 int InscricaoCedente(const Registro& registro);
 int InscricaoSacado(const Registro& registro);

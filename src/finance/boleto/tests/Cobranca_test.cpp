@@ -607,3 +607,87 @@ RC_GTEST_FIXTURE_PROP(Cobranca, ARemittanceHoldsEachTitlesValuesOrIsRefused, ())
 }
 
 } // namespace
+
+// The payer's CPF is 11 digits and a company's CNPJ 14, whatever form the title brings them in; a number that is
+// neither, or that belongs to the other kind, stops the remittance of every layout, naming the title.
+TEST_F(Cobranca, APayersDocumentIsACpfOrACnpjOnEveryLayout)
+{
+    struct Leiaute {
+        const char* banco;
+        TLayoutArquivo layout;
+        int linha, de, ate;
+    };
+    const Leiaute leiautes[] = {
+        {"341", laCNAB400, 1, 221, 234}, {"104", laCNAB400, 1, 221, 234}, {"104", laCNAB240, 3, 19, 33}};
+    struct Caso {
+        TTipoInscricao tipo;
+        const char* documento;
+        const char* digitos; // empty when refused
+    };
+    const Caso casos[] = {
+        {tiPessoaFisica, "529.982.247-25", "52998224725"},
+        {tiPessoaFisica, "000052998224725", "52998224725"},
+        {tiPessoaJuridica, "57.913.026/0001-48", "57913026000148"},
+        {tiPessoaFisica, "052998224725000", ""},
+        {tiPessoaJuridica, "052998224725000", ""},
+        {tiPessoaFisica, "57913026000148", ""},
+        {tiPessoaJuridica, "52998224725", ""},
+        {tiPessoaFisica, "52998224726", ""},
+        {tiPessoaFisica, "529982247X5", ""},
+        {tiPessoaFisica, "", ""},
+    };
+    for (const Leiaute& leiaute : leiautes)
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(QString("%1 %2 %3").arg(leiaute.banco).arg(leiaute.layout).arg(caso.documento));
+            cobranca.Titulos.Clear();
+            cobranca.LayoutArquivo = leiaute.layout;
+            TBolTitulo titulo = Exemplo(leiaute.banco);
+            titulo.Sacado.TipoInscricao = caso.tipo;
+            titulo.Sacado.NumeroCPFCGC = caso.documento;
+            cobranca.Titulos.Add(titulo);
+            DeleteFile(cobranca.NomeArquivo);
+            if (QString(caso.digitos).isEmpty()) {
+                EXPECT_ERROR(cobranca.GerarRemessa(), QString("nas colunas %1 a %2").arg(leiaute.de).arg(leiaute.ate));
+                EXPECT_FALSE(FileExists(cobranca.NomeArquivo));
+                continue;
+            }
+            EXPECT_TRUE(cobranca.GerarRemessa());
+            const QString escrito =
+                Cut(SplitLines(Decode(ReadFile(cobranca.NomeArquivo))).value(leiaute.linha), leiaute.de, leiaute.ate);
+            EXPECT_EQ(escrito, QString(caso.digitos).rightJustified(leiaute.ate - leiaute.de + 1, '0'));
+        }
+}
+
+// The payer's postal code is a number kept on the left: a letter, a blank or a dash stops the remittance instead of
+// reaching the bank (a title holds eight characters of it, so "87013-010" comes as "87013-01", a digit short).
+TEST_F(Cobranca, APayersPostalCodeHoldsDigitsOnly)
+{
+    struct Leiaute {
+        TLayoutArquivo layout;
+        int linha, de;
+    };
+    const Leiaute leiautes[] = {{laCNAB400, 1, 327}, {laCNAB240, 3, 129}};
+    const std::pair<const char*, const char*> casos[] = {
+        {"87013010", "87013010"}, {"87013", "87013000"}, {"87013-010", ""}, {"8701X010", ""}, {"87013 01", ""},
+    };
+    for (const Leiaute& leiaute : leiautes)
+        for (const auto& [cep, escrito] : casos) {
+            SCOPED_TRACE(QString("%1 %2").arg(leiaute.layout).arg(cep));
+            cobranca.Titulos.Clear();
+            cobranca.LayoutArquivo = leiaute.layout;
+            TBolTitulo titulo = Exemplo("104");
+            titulo.Sacado.Endereco.CEP = cep;
+            cobranca.Titulos.Add(titulo);
+            DeleteFile(cobranca.NomeArquivo);
+            if (QString(escrito).isEmpty()) {
+                EXPECT_ERROR(cobranca.GerarRemessa(),
+                             QString("nas colunas %1 a %2").arg(leiaute.de).arg(leiaute.de + 7));
+                EXPECT_FALSE(FileExists(cobranca.NomeArquivo));
+                continue;
+            }
+            EXPECT_TRUE(cobranca.GerarRemessa());
+            EXPECT_EQ(Cut(SplitLines(Decode(ReadFile(cobranca.NomeArquivo))).value(leiaute.linha), leiaute.de,
+                          leiaute.de + 7),
+                      escrito);
+        }
+}

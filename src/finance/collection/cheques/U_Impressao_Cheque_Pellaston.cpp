@@ -454,11 +454,11 @@ void TF_Impressao_Cheque_Pellaston::SpeedButton1Click()
     }
 
     // The copy goes to the printer as plain text, each line ended by CR LF.
-    QByteArray texto;
+    RawText texto;
     for (const QString& linha : linhas)
-        texto += Encode(linha + "\r\n", Encoding::Windows1252);
+        texto << linha;
     const QString arquivo = TempFolder() + "/Cheque.txt";
-    WriteFile(arquivo, texto);
+    WriteFile(arquivo, texto.Bytes());
     PrintRawOrShow(texto, "Cópias dos cheques");
 }
 

@@ -24,13 +24,16 @@ bool DocumentoNumerado(const Linha& l)
     return !l.Transferencia() && l.Modalidade() == "01" && Em(l["TIPO_DOCUMENTO"], {"01", "03"});
 }
 
+/// A person's CPF is written as its nine digits, four zeros and its check digits; a company's CNPJ in fifteen digits.
 QString Inscricao(const Linha& l)
 {
-    if (l.item["RAZAO_SOCIAL_FAVORECIDO"].IsNull())
-        return l["TIPO_PESSOA"] == "F" ? "1" + l["CPF_FORNECEDOR"]
-                                       : "2" + CompletaZerosEsquerda(FormataCpfCnpj15(l["CGC_FORNECEDOR"]), 15);
-    return l["TIPO_PESSOA_FAVORECIDO"] == "F" ? "1" + l["CPF_FAVORECIDO"]
-                                              : "2" + CompletaZerosEsquerda(FormataCpfCnpj15(l["CNPJ_FAVORECIDO"]), 15);
+    const bool pessoa =
+        (l.item["RAZAO_SOCIAL_FAVORECIDO"].IsNull() ? l["TIPO_PESSOA"] : l["TIPO_PESSOA_FAVORECIDO"]) == "F";
+    const QString documento = DocumentoFavorecido(l);
+    if (!pessoa)
+        return "2" + InscriptionNumber(documento, Inscription::Cnpj, 15);
+    const QString cpf = InscriptionNumber(documento, Inscription::Cpf, 11);
+    return "1" + cpf.left(9) + "0000" + cpf.right(2);
 }
 
 QString Conta(const Linha& l)
@@ -113,7 +116,7 @@ const Registro Header{
     {1, 1, "0"},
     {2, 9, Zeros, Par("IDENTIFICACAO_EMPRESA")},
     {10, 10, "2"},
-    {11, 25, Zeros, [](const Linha& l) { return FormataCpfCnpj15(l.A()["CNPJ_EMPRESA"].AsString()); }},
+    {11, 25, CpfCnpj, Par("CNPJ_EMPRESA")},
     {26, 65, Texto, Par("RAZAO_SOCIAL_EMPRESA")},
     {66, 67, "20"},
     {68, 68, "1"},

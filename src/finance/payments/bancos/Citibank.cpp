@@ -33,7 +33,7 @@ const Record<600, Linha> Pagamento{
     {23, 25, Corta, Item("CODIGO_COMPENSACAO")},
     {26, 40, Zeros, [](const Linha& l) { return l["SEQUENCIAL_ITEM_PAGAMENTO"].trimmed(); }},
     {41, 48, Zeros, [](const Linha& l) { return l.sequencia; }},
-    {49, 62, D, [](const Linha& l) { return DocumentoFavorecido(l); }},
+    {49, 62, CpfCnpj, [](const Linha& l) { return DocumentoFavorecido(l); }},
     {63, 65, "BRL"},
     {66, 75, Blank},
     {76, 90, C, [](const Linha& l) { return ValorPagamento(l); }},

@@ -59,7 +59,7 @@ const Registro HeaderArquivo{
     {8, 8, "0"},
     {9, 17, Blank},
     {18, 18, Zeros, [](const Linha& l) { return l.A()["TIPO_INSCRICAO_EMPRESA"].AsInteger(); }},
-    {19, 32, D, Par("CNPJ_EMPRESA")},
+    {19, 32, CpfCnpj, Par("CNPJ_EMPRESA")},
     {33, 52, Blank, Par("CODIGO_CONVENIO_PAGAMENTO")},
     {53, 57, Corta, Par("CODIGO_AGENCIA")},
     {58, 58, Blank, Primeiros("DIGITO_AGENCIA", 1, &Linha::A)},
@@ -168,7 +168,7 @@ const Registro SegmentoB =
     Detalhe("B", {
                      {15, 17, Blank},
                      {18, 18, Blank, PessoaFavorecido},
-                     {19, 32, D, InscricaoFavorecido},
+                     {19, 32, CpfCnpj, InscricaoFavorecido},
                      {33, 62, R, Item("ENDERECO_FORNECEDOR")},
                      {63, 82, Blank},
                      {83, 97, R, Item("BAIRRO_FORNECEDOR")},
@@ -228,13 +228,13 @@ const Registro SegmentoJ52 = Detalhe("J", {
                                               {16, 17, "00"},
                                               {18, 19, "52"},
                                               {20, 20, Blank, Pessoa("TIPO_PESSOA_PAGADOR")},
-                                              {21, 35, D, Item("CNPJ_CPF_PAGADOR")},
+                                              {21, 35, CpfCnpjOrZeros, Item("CNPJ_CPF_PAGADOR")},
                                               {36, 75, R, Item("RAZAO_SOCIAL_PAGADOR")},
                                               {76, 76, Blank, PessoaFavorecido},
-                                              {77, 91, D, InscricaoFavorecido},
+                                              {77, 91, CpfCnpj, InscricaoFavorecido},
                                               {92, 131, R, Favorecido},
                                               {132, 132, Blank, Pessoa("TIPO_PESSOA_SACADOR")},
-                                              {133, 147, D, Item("CNPJ_CPF_SACADOR")},
+                                              {133, 147, CpfCnpjOrZeros, Item("CNPJ_CPF_SACADOR")},
                                               {148, 187, R, Item("RAZAO_SOCIAL_SACADOR")},
                                               {188, 240, Blank},
                                           });
@@ -488,7 +488,8 @@ const Registro SegmentoJ52Bradesco =
                                          return Blank(l["PIX_QRCODE"], 79) + Blank(l["CHAVE_PIX"], 30);
                                      if (m == "45")
                                          return {};
-                                     return Pessoa("TIPO_PESSOA_SACADOR")(l).AsString() + D(l["CNPJ_CPF_SACADOR"], 15) +
+                                     return Pessoa("TIPO_PESSOA_SACADOR")(l).AsString() +
+                                            CpfCnpjOrZeros(l["CNPJ_CPF_SACADOR"], 15) +
                                             R(l["RAZAO_SOCIAL_SACADOR"], 40);
                                  }},
                             });

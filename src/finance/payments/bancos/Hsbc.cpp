@@ -11,12 +11,6 @@ namespace {
 
 using Registro = Registro240;
 
-/// Positions 2 to 15 of the document in fifteen digits.
-QString Doc14(const Variant& valor, int tamanho)
-{
-    return Zeros(FormataCpfCnpj15(valor.AsString()).mid(1, 14), tamanho);
-}
-
 /// "0.00" without its separator, zeros in front.
 QString Centavos(const Variant& valor, int tamanho)
 {
@@ -56,7 +50,7 @@ const Registro HeaderArquivo{
     {8, 8, "0"},
     {9, 17, Blank},
     {18, 18, "2"},
-    {19, 32, Doc14, Par("CNPJ_EMPRESA")},
+    {19, 32, CpfCnpj, Par("CNPJ_EMPRESA")},
     {33, 38, Zeros, Par("IDENTIFICACAO_EMPRESA")},
     {39, 52, Blank},
     {53, 57, Zeros, Par("CODIGO_AGENCIA")},
@@ -153,7 +147,7 @@ const Registro SegmentoB =
     Detalhe("B", {
                      {15, 17, Blank},
                      {18, 18, Blank, [](const Linha& l) { return CodigoPessoa(TipoPessoaFavorecido(l)); }},
-                     {19, 32, Doc14, Documento},
+                     {19, 32, CpfCnpj, Documento},
                      {33, 62, R, Item("ENDERECO_FORNECEDOR")},
                      {63, 82, Blank},
                      {83, 97, R, Item("BAIRRO_FORNECEDOR")},
@@ -168,7 +162,7 @@ const Registro SegmentoB =
 const Registro SegmentoD =
     Detalhe("D", {
                      {15, 39, Blank},
-                     {40, 53, Doc14, Documento},
+                     {40, 53, CpfCnpj, Documento},
                      {54, 57, Zeros, Item("CODIGO_PARAMETRO_PAG_INSS")},
                      {58, 63, Zeros, [](const Linha& l) { return l["DATA_VENCIMENTO"].mid(2, 6); }},
                      {64, 78, Centavos, [](const Linha& l) { return ValorCredito(l); }},

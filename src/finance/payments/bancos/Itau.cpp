@@ -91,7 +91,7 @@ const Registro HeaderArquivo{
     {9, 14, Blank},
     {15, 17, "080"},
     {18, 18, Zeros, TipoInscricao},
-    {19, 32, D, Par("CNPJ_EMPRESA")},
+    {19, 32, CpfCnpj, Par("CNPJ_EMPRESA")},
     {33, 52, Blank},
     {53, 57, Zeros, Agencia},
     {58, 58, Blank},
@@ -177,7 +177,7 @@ const Registro SegmentoA = Detalhe(
              {155, 177, Zeros, "0"},
              {178, 197, Blank},
              {198, 203, "000000"},
-             {204, 217, D, DocumentoDoFavorecido},
+             {204, 217, CpfCnpj, DocumentoDoFavorecido},
              {218, 229, Blank},
              {230, 230, "0"},
              {231, 240, Blank},
@@ -200,7 +200,7 @@ const Registro EnderecoB =
 const Registro SegmentoB = EnderecoB.With({
     {15, 17, Blank, [](const Linha& l) { return ModalidadeLote(l) == "45" ? l["TIPO_CHAVE"] : QString(); }},
     {18, 18, Blank, PessoaFavorecida},
-    {19, 32, D, DocumentoDoFavorecido},
+    {19, 32, CpfCnpj, DocumentoDoFavorecido},
     {128, 227, Blank,
      [](const Linha& l) {
          return ModalidadeLote(l) == "45" ? l["CHAVE_PIX"].toUpper() : R(l["EMAIL_FORNECEDOR"], 100);
@@ -247,17 +247,17 @@ const Registro SegmentoJ52 = Detalhe("J", {
                                               {14, 14, "J"},
                                               {18, 19, "52"},
                                               {20, 20, Blank, Pessoa("TIPO_PESSOA_PAGADOR")},
-                                              {21, 35, D, Item("CNPJ_CPF_PAGADOR")},
+                                              {21, 35, CpfCnpjOrZeros, Item("CNPJ_CPF_PAGADOR")},
                                               {36, 75, R, Item("RAZAO_SOCIAL_PAGADOR")},
                                               {76, 76, Blank, PessoaFavorecida},
-                                              {77, 91, D, DocumentoDoFavorecido},
+                                              {77, 91, CpfCnpj, DocumentoDoFavorecido},
                                               {92, 131, R, Favorecido},
                                               {132, 240, Blank,
                                                [](const Linha& l) {
                                                    if (ModalidadeLote(l) == "47")
                                                        return Blank(l["PIX_QRCODE"], 77) + Blank(l["CHAVE_PIX"], 32);
                                                    return CodigoPessoa(l["TIPO_PESSOA_SACADOR"]) +
-                                                          D(l["CNPJ_CPF_SACADOR"], 15) +
+                                                          CpfCnpjOrZeros(l["CNPJ_CPF_SACADOR"], 15) +
                                                           R(l["RAZAO_SOCIAL_SACADOR"], 40) + Espacos(53);
                                                }},
                                           });

@@ -27,10 +27,11 @@ Ajustes AjustesDe(const Linha& l)
     return AjustesDoTitulo(l, Em(l.Modalidade(), {"COB", "CAB"}) && l.item["VALOR_DOCUMENTO"].AsCurrency() == 0);
 }
 
-/// In whole centavos, thirteen digits.
+/// In whole centavos, thirteen digits. A negative amount, or one too wide, is refused: its sign or its cut digits would
+/// reach the bank as another amount.
 QString Centavos(Currency valor)
 {
-    return CompletaZerosEsquerda(FormatFloat("0000000000000", valor * 100).left(13), 13);
+    return CentsOf(valor, 13);
 }
 
 Source<Linha> Centavos(const char* campo)
@@ -76,14 +77,14 @@ const Source<Linha> Pagamento = DDMMAA("DATA_PAGAMENTO_SEM_FORMATO");
 const Registro Detalhe{
     {1, 1, "1"},
     {2, 3, Zeros, Par("TIPO_INSCRICAO_EMPRESA")},
-    {4, 17, Corta, Par("CNPJ_EMPRESA")},
+    {4, 17, CpfCnpj, Par("CNPJ_EMPRESA")},
     {18, 25, Corta, Par("IDENTIFICACAO_EMPRESA")},
     {26, 28, Blank},
     {29, 35, Corta, Par("CODIGO_AGENCIA")},
     {36, 37, Blank},
     {38, 62, Blank, [](const Linha& l) { return l["TIPO"] + Zeros(l["SEQUENCIAL_ITEM_PAGAMENTO"].trimmed(), 24); }},
     // The item gives the supplier's and the payee's document in the form of another bank; here it is the plain number.
-    {63, 76, D, [](const Linha& l) { return DocumentoFavorecido(l); }},
+    {63, 76, CpfCnpj, [](const Linha& l) { return DocumentoFavorecido(l); }},
     {77, 79, Blank, [](const Linha& l) { return RemoveCaracteresEspeciais(l["TIPO_DOCUMENTO"].toUpper()); }},
     {80, 89, Blank, NumeroDocumento},
     {90, 90, "1"},

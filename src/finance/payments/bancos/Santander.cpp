@@ -108,7 +108,7 @@ const Registro HeaderArquivo{
     {8, 8, "0"},
     {9, 17, Blank},
     {18, 18, Zeros, [](const Linha& l) { return l.A()["TIPO_INSCRICAO_EMPRESA"].AsInteger(); }},
-    {19, 32, D, Par("CNPJ_EMPRESA")},
+    {19, 32, CpfCnpj, Par("CNPJ_EMPRESA")},
     {33, 52, Zeros, Convenio},
     {53, 57, Corta, Par("CODIGO_AGENCIA")},
     {58, 58, Zeros, [](const Linha& l) { return l.A()["DIGITO_AGENCIA"].AsString().left(1).toUpper(); }},
@@ -198,7 +198,7 @@ const Registro SegmentoB =
     Detalhe("B", {
                      {15, 17, Blank},
                      {18, 18, Blank, [](const Linha& l) { return CodigoPessoa(TipoPessoaFavorecido(l)); }},
-                     {19, 32, D, [](const Linha& l) { return DocumentoFavorecido(l); }},
+                     {19, 32, CpfCnpj, [](const Linha& l) { return DocumentoFavorecido(l); }},
                      {33, 62, R, Item("ENDERECO_FORNECEDOR")},
                      {63, 82, Blank},
                      {83, 97, R, Item("BAIRRO_FORNECEDOR")},

@@ -167,7 +167,7 @@ const Registro Credito = Detalhe.With({
     {261, 261, "0"},
     {262, 262, Blank},
     {281, 282, Blank, Pessoa},
-    {283, 296, D, Documento},
+    {283, 296, CpfCnpj, Documento},
     {297, 314, Blank},
 });
 

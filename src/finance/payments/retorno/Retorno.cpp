@@ -132,7 +132,7 @@ bool Digitos(const QString& texto)
 }
 
 // A CNAB240 header has its bank in columns 1-3 and "0" in column 8; a header of 400 or 500 columns, "0", the kind of
-// file and the bank in columns 77-79.
+// file and the bank in columns 77-79; Bradesco's own, below.
 std::optional<CabecalhoDeBanco> CabecalhoDe(const QString& linha)
 {
     if (HasWidth(linha, 240) && Cut(linha, 8, 8) == "0" && Digitos(Cut(linha, 1, 3)))
@@ -141,6 +141,9 @@ std::optional<CabecalhoDeBanco> CabecalhoDe(const QString& linha)
         if (HasWidth(linha, largura) && linha.startsWith('0') &&
             (Cut(linha, 3, 9) == "RETORNO" || Cut(linha, 3, 9) == "REMESSA") && Digitos(Cut(linha, 77, 79)))
             return CabecalhoDeBanco{static_cast<int>(StrToInt(Cut(linha, 77, 79))), largura};
+    // Bradesco's own layout of 500 columns names no bank in its header: "0", and in column 68 the file's origin digit.
+    if (HasWidth(linha, 500) && linha.startsWith('0') && Digitos(Cut(linha, 68, 68)))
+        return CabecalhoDeBanco{237, 500};
     return {};
 }
 

@@ -6,8 +6,11 @@
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "testing/Generators.h"
 #include "testing/Sandbox.h"
 #include "testing/Screen.h"
+
+#include <rapidcheck/gtest.h>
 
 namespace {
 
@@ -527,7 +530,8 @@ TEST_F(Envio, WritesTheBancoRealFileAfterEmptyingTheLog)
     EXPECT_EQ(linhas[1].mid(13, 3), "030");
     EXPECT_EQ(linhas[5].mid(13, 3), "010") << "a tax";
 
-    // Paid three days late: the fine and the interest are taken from the amount, as the bank's table has it.
+    // Paid three days late: segment A carries the face value and segment B the interest and the fine, which the bank
+    // adds to it; they never come out of it.
     const QString a = linhas[2];
     EXPECT_EQ(a.mid(17, 26), "700"
                              "237"
@@ -536,7 +540,7 @@ TEST_F(Envio, WritesTheBancoRealFileAfterEmptyingTheLog)
                              "000000093026"
                              "1 ");
     EXPECT_EQ(a.mid(93, 8), FormatDateTime("ddmmyyyy", Today() - 3));
-    EXPECT_EQ(a.mid(119, 15), "000000000210055");
+    EXPECT_EQ(a.mid(119, 15), "000000000215000");
     EXPECT_EQ(linhas[3].mid(127, 98), "00000000"
                                       "000000000000000"
                                       "000000000000000"
@@ -545,7 +549,12 @@ TEST_F(Envio, WritesTheBancoRealFileAfterEmptyingTheLog)
                                       "000000000004300" +
                                           QString(15, ' '));
     EXPECT_EQ(linhas[4].mid(17, 24), "000004"
-                                     "000000000000210055");
+                                     "000000000000215000");
+    // What the screen says the file carries is what its batches add up to, and the bank pays the title's amount due.
+    EXPECT_EQ(Currency(StrToInt(linhas[4].mid(23, 18)) + StrToInt(linhas[7].mid(23, 18))) / 100,
+              F_Enviar_Pagamento_Banco->Q_Pagamento["VALOR_ARQUIVO"].AsCurrency());
+    EXPECT_EQ(Currency(2150) + Currency(6.45) + Currency(43),
+              Scalar("SELECT TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(5, TRUNC(SYSDATE)) FROM DUAL").AsCurrency());
 
     const QString n = linhas[6];
     EXPECT_EQ(n.mid(110, 64), "5952  "
@@ -1001,4 +1010,141 @@ TEST_F(Envio, WritesTheCitibankFilePayingLessTheFineButTotallingTheGrossValues)
                                   "000000000000000"
                                   "000000000000001");
     EXPECT_EQ(Situacao(43), "E|" + Nome());
+}
+
+namespace {
+
+using Escritor = void (*)(TEnvio&, TSenha&);
+
+/// Where a value of the payee reaches a writer: its payment, and the modality's column.
+struct Campo {
+    const char* banco;
+    Escritor escreve;
+    int pagamento;
+    const char* coluna;
+    int largura;
+};
+
+const Campo CamposNumericos[] = {
+    {"Safra", GeraPagamentoEletronicoSafra, 5, "CODIGO_AGENCIA_FORNECEDOR", 10},
+    {"Safra", GeraPagamentoEletronicoSafra, 5, "CONTA_CORRENTE_FORNECEDOR", 20},
+    {"Safra", GeraPagamentoEletronicoSafra, 5, "CODIGO_BARRA_BOLETO", 44},
+    {"Citibank", GeraPagamentoEletronicoCitiBank, 43, "LINHA_DIGITAVEL_BOLETO", 48},
+};
+
+} // namespace
+
+// A number of the layout holds digits only: a letter, a dash or a blank inside the payee's agency, account, bar code
+// or typed line stops the file, naming the value, and the payment is not marked sent.
+RC_GTEST_FIXTURE_PROP(Envio, ANumericFieldRefusesAnythingButDigits, ())
+{
+    const Campo& campo =
+        CamposNumericos[*rc::gen::resize(rc::kNominalSize, rc::gen::inRange<size_t>(0, std::size(CamposNumericos)))];
+    const QString digitos = *generated::TextOf(U"0123456789", *rc::gen::inRange(1, campo.largura));
+    const QString intruso = *generated::TextOf(U"XA- ./", 1);
+    const int onde = *rc::gen::inRange<int>(0, static_cast<int>(digitos.size()));
+    const QString valor = (digitos.left(onde) + intruso + digitos.mid(onde)).trimmed();
+    RC_PRE(valor != digitos.trimmed());
+    RC_TAG(campo.banco, campo.coluna);
+
+    Sql(QString("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET %1 = :V").arg(campo.coluna), {{"V", valor}});
+    Prepara(campo.pagamento);
+    try {
+        campo.escreve(F_Enviar_Pagamento_Banco, senha);
+    } catch (const Exception& erro) {
+        RC_ASSERT(erro.Message().contains("\"" + valor + "\""));
+        RC_ASSERT(erro.Message().startsWith("Pagamento "));
+        RC_ASSERT(erro.Message().endsWith("O arquivo não foi gerado."));
+        RC_ASSERT(ListFiles(pasta).isEmpty());
+        RC_ASSERT(Situacao(campo.pagamento) == QString("A|"));
+        return;
+    }
+    RC_FAIL("the file was written with " + valor.toStdString());
+}
+
+// Each writer's CPF and CNPJ are those of a person or a company: 11 or 14 digits whose check digits hold, written with
+// zeros in front; a fifteenth significant digit, a letter or wrong check digits stop the file.
+TEST_F(Envio, APayeesDocumentIsACpfOrACnpj)
+{
+    struct Caso {
+        const char* documento;
+        const char* escrito; // empty when refused
+    };
+    const Caso casos[] = {
+        {"529.982.247-25", "00052998224725"},
+        {"57.913.026/0001-48", "57913026000148"},
+        {"000052998224725", "00052998224725"},
+        {"052998224725000", ""},
+        {"529.982.247-2X", ""},
+        {"52998224726", ""},
+        {"", ""},
+    };
+    // The writer holds its layout whether or not the send checks the supplier's document.
+    Sql("UPDATE TALVO.CONFIG_TALVO SET VALIDAR_CNPJ_CPF = 0");
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.documento);
+        Sql("UPDATE TALVO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL WHERE SEQUENCIAL_PAGAMENTO = 5");
+        Sql("UPDATE TALVO_MAT.FORNECEDOR SET CGC = :D WHERE CODIGO_FORNECEDOR = 401", {{"D", caso.documento}});
+        for (const QString& arquivo : ListFiles(pasta))
+            DeleteFile(pasta + arquivo);
+        Prepara(5);
+        if (QString(caso.escrito).isEmpty()) {
+            EXPECT_ERROR(GeraPagamentoEletronicoSafra(F_Enviar_Pagamento_Banco, senha), "nas colunas 63 a 76");
+            EXPECT_EQ(Situacao(5), "A|");
+            continue;
+        }
+        const QString caminho = pasta + Nome() + ".REM";
+        user.Expect("Arquivo " + caminho + " gerado !");
+        GeraPagamentoEletronicoSafra(F_Enviar_Pagamento_Banco, senha);
+        EXPECT_EQ(Linhas(caminho).value(1).mid(62, 14), caso.escrito);
+    }
+}
+
+// However late a title and whatever its charges, fine and interest, what a file pays for it is never less than its face
+// value: the additions go on top of it, in their own fields or in the amount paid.
+RC_GTEST_FIXTURE_PROP(Envio, ChargesFineAndInterestNeverLowerWhatIsPaid, ())
+{
+    struct Caso {
+        const char* banco;
+        Escritor escreve;
+        int pagamento, titulo, linha, de;
+        qint64 face; // in centavos
+    };
+    static const Caso casos[] = {
+        {"Real", GeraPagamentoEletronicoReal, 3, 5, 2, 120, 215000},
+        {"Citibank", GeraPagamentoEletronicoCitiBank, 43, 46, 0, 76, 10000},
+    };
+    const Caso& caso = casos[*rc::gen::resize(rc::kNominalSize, rc::gen::inRange<size_t>(0, std::size(casos)))];
+    const int dias = *rc::gen::inRange(1, 90);
+    const auto reais = [](int limite) { return *rc::gen::inRange(0, limite) / 100.0; };
+    const double multa = reais(50000), mora = reais(2000), juros = reais(5000);
+    const double despesas = *rc::gen::arbitrary<bool>() ? reais(3000) : 0;
+    RC_TAG(caso.banco);
+    // The folder outlives each case's database.
+    for (const QString& arquivo : ListFiles(pasta))
+        DeleteFile(pasta + arquivo);
+
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET DATA_VENCIMENTO = TRUNC(SYSDATE) - :D, DATA_VENCIMENTO_ORIGINAL = "
+        "TRUNC(SYSDATE) - :D, MULTA = :M, MORA_DIARIA = :J, VALOR_JUROS = :V, DESPESAS = :E "
+        "WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+        {{"D", dias}, {"M", multa}, {"J", mora}, {"V", juros}, {"E", despesas}, {"T", caso.titulo}});
+    Prepara(caso.pagamento);
+    const QString caminho = pasta + Nome() + ".REM";
+    user.Expect("Arquivo " + caminho + " gerado !");
+    caso.escreve(F_Enviar_Pagamento_Banco, senha);
+    const qint64 pago = StrToInt(Linhas(caminho).value(caso.linha).mid(caso.de - 1, 15));
+    RC_ASSERT(pago >= caso.face);
+    // A row made before the title fell due holds its face alone: the file pays exactly that, and the rest on top.
+    if (caso.face == 215000)
+        RC_ASSERT(pago == caso.face);
+}
+
+// An amount is digits too: a negative one is refused, not written with its sign.
+TEST_F(Envio, TheSafraFileRefusesANegativeAmount)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET VALOR = -18.4");
+    Prepara(5);
+    EXPECT_ERROR(GeraPagamentoEletronicoSafra(F_Enviar_Pagamento_Banco, senha), "o valor -18,40 é negativo");
+    EXPECT_TRUE(ListFiles(pasta).isEmpty());
+    EXPECT_EQ(Situacao(5), "A|");
 }

@@ -399,4 +399,27 @@ TEST_F(RetornoPagamentos, TwoJoinedFilesAreRefusedAndAnotherBanksFileIsNamedAsIt
     recusa("Bradesco", um,
            "Este arquivo é do banco 1 - Banco do Brasil, segundo o seu header, em registros de 240 posições, e não do "
            "leiaute de 500 posições que este retorno lê. Escolha o banco do arquivo.");
+    // Bradesco's own return, whose header names no bank, read as Itaú's.
+    const auto linha500 = [](std::initializer_list<std::pair<int, QString>> campos) {
+        QString linha(500, ' ');
+        for (const auto& [coluna, texto] : campos)
+            linha.replace(coluna - 1, texto.size(), texto);
+        return linha;
+    };
+    recusa("Itaú", {linha500({{1, "0"}, {68, "2"}, {106, "1"}}), linha500({{1, "1"}}), linha500({{1, "9"}})},
+           "Este arquivo é do banco 237 - Bradesco, segundo o seu header, em registros de 500 posições, e não do "
+           "leiaute de 240 posições que este retorno lê. Escolha o banco do arquivo.");
+}
+
+// The grid tells the item's key that the file gives back from the day the bank paid it.
+TEST_F(RetornoPagamentos, TheGridTellsTheItemsKeyFromThePaymentDate)
+{
+    Open<TF_RetornoPagamentos>("Retorno de pagamentos", [&](TF_RetornoPagamentos& form) {
+        QStringList legendas;
+        for (const GridColumn* coluna : form.G_Retorno.VisibleColumns())
+            legendas << coluna->Caption();
+        EXPECT_EQ(legendas.filter("Pagamento"), QStringList{"Data Pagamento"});
+        EXPECT_TRUE(legendas.contains("Chave Item"));
+        user.Close(form);
+    });
 }

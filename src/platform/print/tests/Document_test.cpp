@@ -222,9 +222,9 @@ TEST(Preview, ProposesTheJobsTitleAsTheNameOfItsPdf)
     EXPECT_EQ(prints.Last().SavedName, "Nota 12.pdf") << "a file that was given a name keeps it";
 
     prints.Installed.clear();
-    PrintRawOrShow("Cheque\r\n", "Cheque.txt");
+    PrintRawOrShow(RawText() << "Cheque", "Cheque.txt");
     EXPECT_EQ(prints.Last().SavedName, "Cheque.pdf");
-    PrintRawOrShow("Lista\r\n", "Lista 3/4.PRN");
+    PrintRawOrShow(RawText() << "Lista", "Lista 3/4.PRN");
     EXPECT_EQ(prints.Last().SavedName, "Lista 3-4.pdf");
 
     const struct {

@@ -570,6 +570,43 @@ TEST(DotMatrix, RawBytesGoToTheSpoolerUnchanged)
     EXPECT_ERROR(PrintSystem::Current().PrintRaw(bytes, "LX-300", "Nota.txt"), "recusou");
 }
 
+// A value reaches the printer without the characters that would move the form's lines or command the printer: line
+// ends, form feeds, escapes, a NUL and the C1 controls each become a blank, so that the columns after them stay; the
+// layout's own commands and line ends pass.
+TEST(DotMatrix, RawTextTakesTheLayoutsCommandsAndNoneFromItsValues)
+{
+    const struct {
+        const char16_t* valor;
+        const char* escrito;
+    } casos[] = {
+        {u"Ana\nSouza", "Ana Souza"},
+        {u"Ana\r\nSouza", "Ana  Souza"},
+        {u"Ana\fSouza", "Ana Souza"},
+        {u"\x1B@Ana \x1B"
+         "E"
+         "Souza",
+         " @Ana  ESouza"},
+        {u"Ana\tSouza\x7F\x85\x9B"
+         "1m",
+         "Ana Souza   1m"},
+        {u"Jo\u00E3o\u2028Souza", "Jo\xE3o Souza"},
+    };
+    for (const auto& caso : casos) {
+        const QString valor = QString::fromUtf16(caso.valor);
+        RawText texto;
+        texto.Command("\x1B"
+                      "E")
+            << valor;
+        EXPECT_EQ(texto.Bytes(), QByteArray("\x1B"
+                                            "E") +
+                                     caso.escrito + "\r\n")
+            << valor;
+    }
+    RawText comNulo;
+    comNulo << QString("Ana") + QChar(0) + "Souza";
+    EXPECT_EQ(comNulo.Bytes(), "Ana Souza\r\n");
+}
+
 TEST(DotMatrix, RawTextIsShownWhenThereIsNoPrinter)
 {
     PrintCapture prints;
@@ -579,14 +616,23 @@ TEST(DotMatrix, RawTextIsShownWhenThereIsNoPrinter)
                          "E"
                          "Segunda\r\n\x1B\x12";
     const QByteArray bytes(texto, sizeof texto - 1);
-    EXPECT_TRUE(PrintRawOrShow(bytes, "Dup.txt"));
+    RawText raw;
+    raw.Command("\x1B\x0F") << "Duplicata 7-01"
+                            << ""
+                            << "   Três Irmãos";
+    raw.Command("\x0C\x1B"
+                "E")
+        << "Segunda";
+    raw.Command("\x1B\x12");
+    ASSERT_EQ(raw.Bytes(), bytes);
+    EXPECT_TRUE(PrintRawOrShow(raw, "Dup.txt"));
     EXPECT_EQ(prints.Last().Raw, bytes) << "a printer gets the bytes as they are";
     EXPECT_FALSE(prints.Last().Previewed);
 
     prints.Installed.clear();
-    EXPECT_FALSE(PrintRawOrShow(bytes, "Dup.txt")) << "only looked at";
+    EXPECT_FALSE(PrintRawOrShow(raw, "Dup.txt")) << "only looked at";
     prints.SavesFromPreview = true;
-    EXPECT_TRUE(PrintRawOrShow(bytes, "Dup.txt")) << "saved as PDF";
+    EXPECT_TRUE(PrintRawOrShow(raw, "Dup.txt")) << "saved as PDF";
     prints.SavesFromPreview = false;
     const PrintCapture::Output& shown = prints.Last();
     EXPECT_TRUE(shown.Previewed);
@@ -602,9 +648,9 @@ TEST(DotMatrix, RawTextIsShownWhenThereIsNoPrinter)
     EXPECT_TRUE(PdfReader(shown.Document).Text(1).contains("Três Irmãos"));
 
     // A long text without form feeds is cut into forms of the continuous paper's length.
-    QByteArray longo;
+    RawText longo;
     for (int line = 1; line <= 70; ++line)
-        longo += "Linha " + QByteArray::number(line) + "\r\n";
+        longo << "Linha " + QString::number(line);
     PrintRawOrShow(longo, "Longo.txt");
     ASSERT_EQ(prints.Job().Pages.size(), 2u);
     EXPECT_EQ(prints.Job().Pages[1].At(1, 1), "Linha 67");

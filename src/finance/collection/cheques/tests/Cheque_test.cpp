@@ -3,6 +3,7 @@
 #include "finance/collection/cheques/U_Impressao_Cheque_Pellaston.h"
 #include "finance/collection/cheques/U_Rel_Cheque_Emitido.h"
 #include "platform/core/Encoding.h"
+#include "testing/Generators.h"
 #include "testing/Geometry.h"
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
@@ -406,6 +407,42 @@ TEST_F(Cheques, EnterTakesTheCopyNumberThatTheDialogShows)
     user.Click(tela.SpeedButton1);
     ASSERT_EQ(prints.Outputs.size(), 1u);
     EXPECT_CONTAINS(prints.Last().Text(), "Copia: 0  Folha 1/1");
+}
+
+// The copy goes to the printer as raw text: a payee's name brings it no line end, form feed, escape or NUL of its own
+// (each prints as a blank), so that the copy keeps its lines and the printer takes no command from a name.
+RC_GTEST_FIXTURE_PROP(Cheques, ThePayeesControlCharactersNeverReachTheCopy, ())
+{
+    const QString letras = *generated::TextOf(U"ABCZ az.-&ÇÃé", *rc::gen::inRange(1, 20));
+    const auto controles = *rc::gen::container<std::vector<QString>>(
+        *rc::gen::inRange(1, 5), rc::gen::element<QString>("\n", "\r\n", "\f", "\x1B@",
+                                                           "\x1B"
+                                                           "E",
+                                                           QString(QChar(0)), "\t", "\x1B\x0F", "\r"));
+    QString nome = letras;
+    for (const QString& controle : controles)
+        nome.insert(*rc::gen::inRange<int>(0, static_cast<int>(nome.size()) + 1), controle);
+    // The screen takes its cheques as it opens.
+    user.Close(tela);
+    Sql("UPDATE TALVO_FIN.MOVIMENTO_BANCARIO SET NOMINAL = :N", {{"N", nome}});
+    // The name as it is stored, each control character a blank.
+    QString visivel = SelectValue("SELECT MAX(NOMINAL) FROM TALVO_FIN.MOVIMENTO_BANCARIO").AsString();
+    for (QChar& c : visivel)
+        if (c.unicode() < 32)
+            c = ' ';
+
+    TF_Impressao_Cheque_Pellaston& cheques = Open(F_Impressao_Cheque_Pellaston);
+    EscolheConta(cheques);
+    user.ExpectModal<TF_Impressao_Cheque_Pellaston_Numero>(
+        [&](TF_Impressao_Cheque_Pellaston_Numero& numero) { user.Click(numero.B_OK); });
+    user.Click(cheques.SpeedButton1);
+    QStringList linhas = QString::fromLatin1(prints.Last().Raw).split("\r\n");
+    RC_ASSERT(linhas.takeLast().isEmpty());
+    for (const QString& linha : linhas)
+        RC_ASSERT(std::ranges::none_of(linha, [](QChar c) { return c.unicode() < 32; }));
+    // Each cheque of up to fourteen titles takes a copy of 34 lines, the payee on the eleventh.
+    RC_ASSERT(linhas.size() % 34 == 0);
+    RC_ASSERT(Decode(linhas[10].toLatin1(), Encoding::Windows1252) == QString(29, ' ') + visivel.left(45));
 }
 
 TEST_F(Cheques, AListWhoseChequesPayNoTitleHasNoBackToPrintAndSaysSo)
