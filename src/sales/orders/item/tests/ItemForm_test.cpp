@@ -233,6 +233,22 @@ TEST_F(ItemPedido, ANewLineIsStoredAndTotalled)
     EXPECT_EQ(pedido.Q_Item_Pedido["VALOR_TOTAL_GERAL_PEDIDO"].AsFloat(), 9266 + 1925);
 }
 
+TEST_F(ItemPedido, SavingANewLineFromItsPriceStoresItAndClosesWithoutAskingForTheNext)
+{
+    auto& pedido = AbrePedido(1);
+    auto& item = NovaLinha(pedido);
+    user.TypeAndLeave(item.Codigo_Produto, "1002");
+    user.Type(item.DBEdit2, "2");
+    user.Type(item.DBEdit3, "38,5");
+    // Leaving the price stores the line and starts the next, blank one; the save asked for is that one.
+    user.Click(item.B_Grava);
+
+    EXPECT_FALSE(item.Visible());
+    const auto linhas = CriaQuery("SELECT COUNT(*) N FROM TALVO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 1 AND "
+                                  "SEQUENCIAL_PRODUTO = 2");
+    EXPECT_EQ(linhas["N"].AsInteger(), 1);
+}
+
 TEST_F(ItemPedido, AQuoteTypedAsAProductIsOnlyAnUnknownProduct)
 {
     auto& pedido = AbrePedido(1);
