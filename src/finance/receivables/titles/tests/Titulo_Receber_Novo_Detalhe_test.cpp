@@ -881,8 +881,8 @@ TEST_F(TituloDetalhe, ADueDateTypedAloneIsAlsoTheOriginalOne)
 TEST_F(TituloDetalhe, ADiscountThatLeavesTheValueNegativeIsRefused)
 {
     auto& detalhe = NovoTitulo("5300-01", "800,00");
-    const QString recusa = "Atenção! O desconto de 150,00 % é maior que o valor do título (800,00) e o deixaria "
-                           "negativo. Por favor, verifique!";
+    const QString recusa = "Atenção! O desconto de 150,00 % é maior que 100 % do valor do título (800,00) e o "
+                           "deixaria negativo. Por favor, verifique!";
     user.Expect(recusa);
     user.TypeAndLeave(detalhe.E_Desconto, "150");
     EXPECT_TRUE(detalhe.E_Desconto.Focused());
