@@ -724,3 +724,28 @@ TEST_F(ParametrosCobranca, TheFocusIsNeverLostByClosingTheDetailOrTurningItsTabs
     teclado.Alt('a');
     EXPECT_EQ(Teclado::Foco(), &lista.DBLKEmpresa);
 }
+
+namespace {
+
+struct ParametrosCobrancaConsulta : ScreenTest {
+    ParametrosCobrancaConsulta() { LoginAs("CONSULTA"); }
+};
+
+} // namespace
+
+// A user who may only look opens the agreement read-only, as every editor, without being told first that it may not.
+TEST_F(ParametrosCobrancaConsulta, AlteraOpensEachAgreementReadOnlyWithoutARefusal)
+{
+    auto& lista = Open(F_ParametrosCobranca);
+    for (TDataSet& conta : lista.MainTable) {
+        SCOPED_TRACE(conta["SEQUENCIAL_CONTA_CORRENTE"].AsString());
+        bool aberto = false;
+        user.ExpectModal<Detalhe>([&](Detalhe& detalhe) {
+            aberto = true;
+            EXPECT_FALSE(detalhe.B_Grava.Enabled());
+            user.Click(detalhe.B_Sair);
+        });
+        user.Click(lista.B_Altera);
+        EXPECT_TRUE(aberto);
+    }
+}
