@@ -363,6 +363,18 @@ TEST_F(TituloDetalhe, TheBankThatABoletoSpeciesForcesBringsItsDefaultAccount)
     EXPECT_EQ(lista.MainTable["SEQUENCIAL_CONTA_CORRENTE"].AsInteger(), 1);
 }
 
+// Chosen by its look-up, the species has been left once already when the user clicks on: the account it brought stays.
+TEST_F(TituloDetalhe, TheAccountThatALookedUpSpeciesBroughtStaysWhenTheUserClicksOn)
+{
+    auto& detalhe = NovoTitulo("5100-01", "1.000,00");
+    ExpectLookup(1);
+    user.Click(detalhe.EspecieCobranca.Button);
+    ASSERT_EQ(lista.MainTable["NUMERO_CONTA"].AsString(), "15230");
+    user.Click(detalhe.E_Valor);
+    EXPECT_EQ(detalhe.E_Conta.Text(), "15230");
+    EXPECT_EQ(lista.MainTable["SEQUENCIAL_CONTA_CORRENTE"].AsInteger(), 1);
+}
+
 TEST_F(TituloDetalhe, InvoiceReferencesAreSavedWithTheTitleAndOnesWithoutDayOrValueAreDropped)
 {
     Sql("UPDATE TALVO.CONFIG_TALVO SET CODIGO_COOPERATIVA = 1");
