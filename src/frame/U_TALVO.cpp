@@ -247,12 +247,13 @@ QString FormataNumeroTituloReceber(const Variant& empresa, const QString& numero
 
 void VerificaDescontoTitulo(double valor, double desconto, bool percentual, TControl* foco)
 {
-    const double abatido = percentual ? valor * desconto / 100 : desconto;
-    if (abatido <= valor + 0.005)
+    // A percentage is bounded by 100 %, whatever the value; an amount by the value.
+    if (percentual ? desconto <= 100.005 : desconto <= valor + 0.005)
         return;
-    const QString texto = "Atenção! O desconto de " + FormatFloat("#,##0.00", desconto) + (percentual ? " %" : "") +
-                          " é maior que o valor do título (" + FormatFloat("#,##0.00", valor) +
-                          ") e o deixaria negativo. Por favor, verifique!";
+    const QString texto =
+        "Atenção! O desconto de " + FormatFloat("#,##0.00", desconto) +
+        (percentual ? " % é maior que 100 % do valor do título (" : " é maior que o valor do título (") +
+        FormatFloat("#,##0.00", valor) + ") e o deixaria negativo. Por favor, verifique!";
     if (foco && foco->CanFocus())
         Refuse(texto, *foco);
     Refuse(texto);

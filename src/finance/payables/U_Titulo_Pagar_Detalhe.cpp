@@ -526,7 +526,9 @@ void TF_Titulo_Pagar_Detalhe::Calcula_Valor_Liquido()
                     {{"CHAVE", MainTable["SEQUENCIAL_TITULO_PAGAR"].Value()}, {"HOJE", DataHoraServidor().DateOnly()}});
     if (!Editando())
         return;
-    MainTable["VALOR_ATUALIZADO"] = atualizado;
+    // A title not stored yet has no updated value in the database: the one shown since its value was typed stays.
+    if (!atualizado.IsNull())
+        MainTable["VALOR_ATUALIZADO"] = atualizado;
     MainTable["VALOR_LIQUIDO"] = CalculaLiquidoTitulo();
 }
 

@@ -312,6 +312,7 @@ bool TF_DetailGrid::RegistroMudou() const
 
 void TF_DetailGrid::FormClose(CloseAction& action)
 {
+    DropUnreadable();
     // A query written at each post holds nothing to save, but what was typed into its row is still unposted.
     if (!MainTable || SaveObjectsNow || !TemAlteracoes())
         return;
@@ -356,6 +357,8 @@ void TF_DetailGrid5::GravaPeloBotao()
 
 void TF_DetailGrid5::FormClose(CloseAction& action)
 {
+    // Leaving the screen takes back a value that cannot be read, as leaving the field with Esc does.
+    DropUnreadable();
     if (MainTable && MainTable->Editing() && !SaveObjectsNow)
         ExecutaOnExit();
     TF_DetailGrid::FormClose(action);

@@ -155,10 +155,15 @@ QString ManifestosEdocLocal::Evento(const QString& acao, const QMap<QString, QSt
         m.justificativa = corpo.value("justificativa");
         m.xmlCancelamento = "<procCancMDFe versao=\"3.00\"><chMDFe>" + m.chave + "</chMDFe><nProt>" + protocolo +
                             "</nProt><xJust>" + m.justificativa + "</xJust></procCancMDFe>";
+        // As the authority, the consult then tells the event that ended the manifest, not its authorisation.
+        m.cstat = "101";
+        m.motivo = "Cancelamento de MDF-e homologado";
     } else if (acao == "mdfe/encerra") {
         m.situacao = "ENCERRADA";
         m.protocoloEncerramento = protocolo;
         m.dataEncerramento = Agora();
+        m.cstat = "132";
+        m.motivo = "Encerramento de MDF-e homologado";
     } else {
         m.condutores << corpo.value("nomecondutor") + " " + corpo.value("cpfcondutor");
     }

@@ -158,6 +158,8 @@ protected:
 
     /// The focus is about to leave: store what was typed. Raising keeps the focus.
     virtual void CommitTyped() {}
+    /// The form is being left: what was typed and cannot be read at all is taken back, as Esc in the field would.
+    virtual void DropUnreadable() {}
     virtual void FocusChanged(bool /*focused*/) {}
     /// Whether Enter, Tab or Esc is for the widget, not for the form. A wanted Esc reaches no handler at all.
     virtual bool WantsKey(const KeyEvent&) const { return false; }

@@ -20,6 +20,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTreeView>
 #include <QWindow>
 
@@ -229,14 +230,25 @@ std::optional<QString> AskForText(const DialogRequest& request)
     return reply.answer == Answer::Ok ? std::optional(reply.text) : std::nullopt;
 }
 
+// A dialog that is given no folder starts in the user's home, not in whatever folder the program was started from
+// (its own, or its sources'), which is no place for the user's files.
+QString InUsersFolder(const QString& proposal)
+{
+    if (proposal.isEmpty())
+        return QDir::homePath();
+    static const QRegularExpression absolute(R"(^([A-Za-z]:)?[/\\])");
+    return absolute.match(proposal).hasMatch() ? proposal : JoinPath(QDir::homePath(), proposal);
+}
+
 std::optional<QString> AskFile(Type type, const FileChoice& choice, const QString& defaultTitle)
 {
     const QString extension = choice.extension.section('.', -1);
-    auto path = AskForText({.type = type,
-                            .title = choice.title.isEmpty() ? defaultTitle : choice.title,
-                            .proposal = choice.folder.isEmpty() ? choice.name : JoinPath(choice.folder, choice.name),
-                            .filter = choice.filter,
-                            .extension = extension});
+    auto path = AskForText(
+        {.type = type,
+         .title = choice.title.isEmpty() ? defaultTitle : choice.title,
+         .proposal = InUsersFolder(choice.folder.isEmpty() ? choice.name : JoinPath(choice.folder, choice.name)),
+         .filter = choice.filter,
+         .extension = extension});
     if (path && type == Type::SaveFile && !extension.isEmpty() && ExtractFileExt(*path).isEmpty())
         *path += '.' + extension;
     return path;
@@ -342,5 +354,5 @@ std::optional<QString> AskFileToSave(const FileChoice& choice)
 
 std::optional<QString> AskFolder(const QString& title, const QString& start)
 {
-    return AskForText({.type = Type::Folder, .title = title, .proposal = start});
+    return AskForText({.type = Type::Folder, .title = title, .proposal = InUsersFolder(start)});
 }

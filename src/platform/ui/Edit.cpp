@@ -4,6 +4,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
 #include "platform/data/Field.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Widgets.h"
 
 #include <QBoxLayout>
@@ -281,7 +282,7 @@ void TCustomEdit::CommitTyped()
 {
     if (!modified)
         return;
-    const QString typed = text, value = Validated();
+    const QString typed = text, value = ReadableValue();
     // Cleared first, because the field's handlers may move the focus or post.
     modified = false;
     try {
@@ -293,6 +294,36 @@ void TCustomEdit::CommitTyped()
             Redisplay();
         }
         throw;
+    }
+}
+
+// What the user typed and the edit cannot read is told in the field's own words, as any refusal of what was typed,
+// and the focus stays for it to be mended or taken back with Esc.
+QString TCustomEdit::ReadableValue() const
+{
+    try {
+        return Validated();
+    } catch (const EConvertError& error) {
+        QString words = LineCaption();
+        if (words.isEmpty() && IsBound() && Field())
+            words = Field()->DisplayLabel;
+        const QString reason = QString::fromUtf8(error.what());
+        Refuse(words.isEmpty() ? reason : "\"" + words + "\": " + reason, Msg::Warning);
+    }
+}
+
+void TCustomEdit::DropUnreadable()
+{
+    if (!modified)
+        return;
+    try {
+        Validated();
+    } catch (const EConvertError&) {
+        if (IsBound())
+            Reload();
+        else
+            Clear();
+        modified = false;
     }
 }
 

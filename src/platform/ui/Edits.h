@@ -54,6 +54,8 @@ protected:
 
     void Load(const TField* field) override;
     void CommitTyped() override;
+    QString ReadableValue() const;
+    void DropUnreadable() override;
     void FocusChanged(bool focused) override;
     bool HandleKey(const KeyEvent& key) override;
     void ShowReadOnly() override;

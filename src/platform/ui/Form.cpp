@@ -408,6 +408,12 @@ void TForm::CommitActiveControl()
         control->CommitTyped();
 }
 
+void TForm::DropUnreadable()
+{
+    if (TControl* control = ActiveControl())
+        control->DropUnreadable();
+}
+
 void TForm::SettleControls()
 {
     for (TControl* control : AllControls())

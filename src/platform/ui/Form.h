@@ -63,6 +63,8 @@ public:
     void SelectNext(bool forward = true);
     /// Stores what was typed in the active control, without leaving it.
     void CommitActiveControl();
+    /// The form is being left: what the active control holds and cannot read at all is taken back.
+    void DropUnreadable() override;
 
     /// The control or menu item whose event is running, for a handler that several share; otherwise null.
     TComponent* Sender() const { return sender; }

@@ -281,7 +281,8 @@ void SalvaArquivosRemessa(const QString& resposta, double remessa, double empres
         if (gravado.isEmpty())
             registra();
         else if (WriteFileIf(gravado, conteudo, [&](const QString&) { return registra(); }) && !pasta.isEmpty())
-            Inform("Arquivo de Remessa salvo em: " + pasta);
+            // The bank's file bears the service's name, which the user must know to find it.
+            Inform("Arquivo de Remessa salvo em: " + gravado);
     }
 }
 

@@ -73,6 +73,16 @@ TF_ParametrosCobrancaDetalhe::TF_ParametrosCobrancaDetalhe() : TF_DetailGrid5("D
     LigaGradesRetorno();
     DBRDG_TipoCaucionada.OnClick = {this, &TF_ParametrosCobrancaDetalhe::AlternaCaucionada};
     LigaHomologacao();
+    // A fine or a daily interest is a percentage of the title: beyond 100 % it is no rate that a collection file or
+    // boleto can state, and is refused where it is typed, not taken as 300 % when "300" was meant as an amount.
+    for (TDBNumEdit* percentual : {&DBEMulta, &DBEMora})
+        percentual->OnExit = [percentual] {
+            if (percentual->Value() > 100)
+                Refuse("Atenção! \"" + QString(percentual->LineCaption()).remove('*').trimmed() +
+                           "\" é um percentual " + "e não pode passar de 100 % (foi informado " +
+                           FormatFloat("#,##0.00", percentual->Value()) + " %).",
+                       *percentual);
+        };
 }
 
 TF_ParametrosCobranca& TF_ParametrosCobrancaDetalhe::Lista()

@@ -288,7 +288,11 @@ void TF_ParametrosCobrancaDetalhe::PreparaAbaHomologacao()
     Q_BoletosHomolog.Reopen({{"EMPRESA", Empresa()},
                              {"CONTA", SequencialCC},
                              {"ID_ESPECIE_COBRANCA", MainTable["CODIGO_CONVENIO"].Value()}});
-    CHK_Termo.SetChecked(MainTable["TERMO_RESPONSABILIDADE"].AsString() == "1");
+    {
+        // Showing the stored term is not ticking it: nothing is written, and a user who may only look is not refused.
+        const Detached mostrando{CHK_Termo.OnClick};
+        CHK_Termo.SetChecked(MainTable["TERMO_RESPONSABILIDADE"].AsString() == "1");
+    }
     if (MainTable["HOMOLOGADA"].AsInteger() == 1)
         return;
     for (int n = 1; n <= 4; ++n)

@@ -596,12 +596,14 @@ TEST_F(TituloPagar, ADiscountThatLeavesTheValueNegativeIsRefused)
 {
     auto& detalhe = NovoTitulo("NF-9300", "300,00");
     ASSERT_EQ(detalhe.MainTable["DESC_TIPO_DESCONTO"].AsString(), "%");
-    user.Expect("Atenção! O desconto de 300,00 % é maior que o valor do título (300,00) e o deixaria negativo. Por "
-                "favor, verifique!");
+    user.Expect("Atenção! O desconto de 300,00 % é maior que 100 % do valor do título (300,00) e o deixaria negativo. "
+                "Por favor, verifique!");
     user.TypeAndLeave(detalhe.AdrockDBCalcEdit4, "300");
     EXPECT_TRUE(detalhe.AdrockDBCalcEdit4.Focused());
 
     user.TypeAndLeave(detalhe.AdrockDBCalcEdit4, "100");
+    // A valid discount leaves the updated value in sight.
+    EXPECT_EQ(detalhe.T_ValorAtualizado.Text(), "300,00");
     user.TypeAndLeave(detalhe.DBDateEdit4, DateToStr(Today() + 5));
     detalhe.MainTable["DESCONTO"] = 450;
     detalhe.MainTable["DESC_TIPO_DESCONTO"] = "$";

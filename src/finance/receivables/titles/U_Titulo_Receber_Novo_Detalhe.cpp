@@ -51,6 +51,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
 {
     TQuery& titulo = Lista().Q_Titulo_Receber;
     PesquisarConta = false;
+    especieAplicada.reset();
     objetoCustoLivreNaConta = true;
     mora = multa = 0;
     plano_contas_unificado = LeConfiguracao("PLANO_CONTAS_UNIFICADO").AsInteger();

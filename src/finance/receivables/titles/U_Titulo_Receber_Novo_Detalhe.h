@@ -248,6 +248,8 @@ public:
     /// Whether the ledger account of the title leaves its cost object open; the last account check says.
     bool objetoCustoLivreNaConta = true;
     double OldCodBanco = 0, NewCodBanco = 0, old_banco = 0, new_banco = 0, old_conta = 0, new_conta = 0;
+    /// The collection species that the species' exit last applied: left again unchanged, it changes nothing.
+    std::optional<Variant> especieAplicada;
     /// The daily interest and fine that the charge species proposes for the value.
     double mora = 0, multa = 0;
     int gerou_parcela = 0;

@@ -229,6 +229,11 @@ void TF_Titulo_Receber_Novo_Detalhe::EspecieCobrancaSaiu()
         E_Multa.SetEnabled(true);
         return;
     }
+    // A species chosen by its look-up has been applied when it was picked; the focus that leaves it afterwards must
+    // not take away the account that its bank brought.
+    if (especieAplicada && *especieAplicada == EspecieCobranca.Codigo())
+        return;
+    especieAplicada = EspecieCobranca.Codigo();
     auto especie = CriaQuery(sql::Q_EspecieCobranca, {{"ID_ESPECIE_COBRANCA", EspecieCobranca.Codigo()}});
     MainTable["SEQUENCIAL_CONTA_CORRENTE"] = Null;
     MainTable["NUMERO_CONTA"] = Null;

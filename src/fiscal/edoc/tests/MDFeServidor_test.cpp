@@ -109,6 +109,9 @@ TEST_F(MDFeServidor, SentTheyAreAuthorisedThenOneIsClosedAndTheOtherCancelled)
         user.ClickCell(tela.GridMDFe, {"NUMERO_MDFE", "78"}, "SEL");
         user.Expect("Deseja realmente Encerrar esta(s) MDFe(s)?", Answer::Yes);
         user.Click(tela.btnEncerra);
+        // The consult that follows tells the closing, not the authorisation again.
+        EXPECT_CONTAINS(tela.RichProgresso.Text(), "MDFe: 77 : Resultado: 132  Encerramento de MDF-e homologado");
+        EXPECT_FALSE(tela.RichProgresso.Text().contains("Autorizado o uso")) << tela.RichProgresso.Text().toStdString();
 
         // The grid comes back with every manifest ticked.
         user.ClickCell(tela.GridMDFe, {"NUMERO_MDFE", "77"}, "SEL");

@@ -92,6 +92,29 @@ TEST(Dialogs, SavingIntoAFolderThatIsNotThereStartsInTheNearestOneThatIs)
               TestPath("Listagem.pdf"));
 }
 
+// The folder that the program was started from is its own or its sources', no place for the user's files.
+TEST(Dialogs, ADialogGivenNoFolderStartsInTheUsersHomeWhereverTheProgramStarted)
+{
+    const QString started = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(TestPath()));
+    const Finally back([&] { QDir::setCurrent(started); });
+    const QString home = QDir(QDir::homePath()).absolutePath();
+    const auto startsAtHome = [&](QFileDialog& dialog) {
+        EXPECT_EQ(QDir(dialog.directory()).absolutePath(), home);
+        static_cast<QDialog&>(dialog).reject();
+    };
+
+    WhenShown<QFileDialog>(startsAtHome);
+    EXPECT_FALSE(AskFileToSave({.title = "Exportar"}));
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.selectedFiles().value(0), QDir(home).filePath("REMESSA.REM"));
+        static_cast<QDialog&>(dialog).reject();
+    });
+    EXPECT_FALSE(AskFileToSave({.name = "REMESSA.REM"}));
+    WhenShown<QFileDialog>(startsAtHome);
+    EXPECT_FALSE(AskFolder("Selecione o diretório"));
+}
+
 // Window managers keep a transient window above its parent, and raise the two together.
 TEST(Dialogs, EachStaysInFrontOfTheWindowThatOpenedIt)
 {

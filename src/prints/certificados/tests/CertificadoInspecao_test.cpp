@@ -392,3 +392,20 @@ TEST_F(Console, FromTheConsoleAGuideIsPreviewedForTheNote)
 }
 
 } // namespace
+
+TEST_F(CertificadoInspecao, AnHourThatDoesNotExistIsToldInTheFieldsWordsAndEscapeStillLeaves)
+{
+    Form& form = Abre();
+    user.Expect("\"Hora Lacre\": '25:99' não é uma hora válida.");
+    user.TypeAndLeave(form.AdrockDateTimeEdit3, "2599");
+    EXPECT_TRUE(form.AdrockDateTimeEdit3.Focused());
+    // The screen is left as from any field, without a word more.
+    user.Press(Qt::Key_Escape);
+    EXPECT_FALSE(form.Visible());
+
+    Form& outra = Abre();
+    user.Expect("\"Hora Lacre\": '25:99' não é uma hora válida.");
+    user.TypeAndLeave(outra.AdrockDateTimeEdit3, "2599");
+    user.Click(outra.B_Sair);
+    EXPECT_FALSE(outra.Visible());
+}

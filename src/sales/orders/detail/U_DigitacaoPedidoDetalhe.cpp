@@ -48,6 +48,8 @@ NamedValues TF_DigitacaoPedidoDetalhe::DoPedido(std::initializer_list<const char
 void TF_DigitacaoPedidoDetalhe::FormShow()
 {
     TF_DetailGrid5::FormShow();
+    // The delivery date's line is captioned by the box that opens it, and a date it cannot take is told in its words.
+    MainTable["DATA_ENTREGA"].DisplayLabel = CheckBox1.Caption();
     const bool novo = MainTable->Inserting();
     pedidoNovo = novo;
     const Variant empresa = MainTable["CODIGO_EMPRESA"];

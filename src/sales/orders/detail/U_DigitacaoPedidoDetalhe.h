@@ -416,6 +416,9 @@ public:
 
     // ---- _limites: the customer's credit
 
+    /// The refusal of an order over the customer's credit, which tells of the request for more when the user may make
+    /// it.
+    QString AvisoLimiteCredito() const;
     /// Whether adding that value to the order goes beyond the limit.
     bool UltrapassouLimiteCredito(bool atualizaItem, double valorPendente);
     bool UltrapassouLimitePedido(double valorPendente);

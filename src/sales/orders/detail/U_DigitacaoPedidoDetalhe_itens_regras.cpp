@@ -252,8 +252,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost()
             devolveFoco();
             Abort();
         };
-        limite(UltrapassouLimiteCredito(true, acrescimo),
-               "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !");
+        limite(UltrapassouLimiteCredito(true, acrescimo), AvisoLimiteCredito());
         if (Q_Cliente["TIPO_LIMITE_PEDIDO"].AsString() == "D")
             limite(UltrapassouLimiteDia(acrescimo), "Valor do Pedido Ultrapassou o limite por Dia do Cliente !");
         else

@@ -99,6 +99,14 @@ bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteDia(double valorPendente)
     return UltrapassaLimite(LimitePedido(), dia + MainTable["VALOR_TOTAL"].AsFloat() + valorPendente);
 }
 
+QString TF_DigitacaoPedidoDetalhe::AvisoLimiteCredito() const
+{
+    const QString aviso = "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !";
+    if (!B_SolicitaCredito.Visible() || !B_SolicitaCredito.Enabled())
+        return aviso;
+    return aviso + "\nPara um limite maior, use \"Solicitar Crédito\".";
+}
+
 void TF_DigitacaoPedidoDetalhe::ExigeLimitesCliente(double valorPendente)
 {
     auto recusa = [](const QString& texto) {
@@ -106,7 +114,7 @@ void TF_DigitacaoPedidoDetalhe::ExigeLimitesCliente(double valorPendente)
         Abort();
     };
     if (UltrapassouLimiteCredito(true, valorPendente))
-        recusa("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !");
+        recusa(AvisoLimiteCredito());
     if (Q_Cliente["TIPO_LIMITE_PEDIDO"].AsString() != "D") {
         if (UltrapassouLimitePedido(valorPendente))
             recusa("Valor do Pedido Ultrapassou o limite por Pedido do Cliente !");

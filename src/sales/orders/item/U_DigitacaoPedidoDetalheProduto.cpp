@@ -559,10 +559,17 @@ void TF_DigitacaoPedidoDetalheProduto::AbreDisponibilidade()
 
 void TF_DigitacaoPedidoDetalheProduto::B_GravaClick()
 {
+    // Leaving the price of a new line stores it and starts the next one: then the save that was asked for is done,
+    // and the blank line that the continuation started is not the user's.
+    const bool linhaNova = MainTable->Inserting() && !Codigo_Produto.IsEmpty();
     if (Codigo_Produto.CanFocus())
         Codigo_Produto.SetFocus();
     if (Gravou)
         return;
+    if (linhaNova && MainTable->Inserting() && Codigo_Produto.IsEmpty()) {
+        B_SairClick();
+        return;
+    }
     if (Codigo_Produto.IsEmpty()) {
         Warn("Informe os dados antes de gravar !");
         FocaEditAposMensagem();

@@ -277,8 +277,7 @@ void TF_DigitacaoPedido::MainTableBeforePost()
         if ((inserindo && P["VALOR_TOTAL"].AsFloat() != 0) ||
             (!inserindo && AlteradoAlgum(P, {"VALOR_TOTAL", "CODIGO_CLIENTE", "SEQUENCIAL_CATEGORIA_PEDIDO"})))
             if (detalhe->UltrapassouLimiteCredito(false, 0))
-                Refuse("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !", Msg::Warning,
-                       ".:: Advertência ::.");
+                Refuse(detalhe->AvisoLimiteCredito(), Msg::Warning, ".:: Advertência ::.");
         if (detalhe->UltrapassouLimitePedido(0))
             Refuse("Valor do Pedido Ultrapassou o limite por pedido do Cliente !", Msg::Warning, ".:: Advertência ::.");
 

@@ -54,7 +54,8 @@ struct Remessa : BoletoWebTest {
 TEST_F(Remessa, AManualRemittanceIsSavedInTheFolderAndItsRefusalsAreKept)
 {
     const QString pasta = TestPath() + "/";
-    user.Expect("Arquivo de Remessa salvo em: " + pasta);
+    // The message names the file, whose name is the service's.
+    user.Expect("Arquivo de Remessa salvo em: " + pasta + "CB000003.REM");
     GeraRemessaBoletoWeb(Ids(), 7, 1, 0, pasta);
 
     EXPECT_EQ(Remessa7(), QStringList{"G|CB000003.REM|Remessa gerada|ADMIN"});

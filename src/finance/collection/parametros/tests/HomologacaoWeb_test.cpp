@@ -15,6 +15,8 @@
 #include "testing/RecordingDesktop.h"
 #include "testing/Teclado.h"
 
+#include <QDir>
+
 namespace {
 
 using Detalhe = TF_ParametrosCobrancaDetalhe;
@@ -191,6 +193,8 @@ TEST_F(HomologacaoWeb, AWebAgreementGoesFromTheSynchronisationThroughItsBoletosR
         user.ExpectFile(pasta + "itau_homologacao.pdf");
         tecla(detalhe.B_SalvarBoletosEm);
         EXPECT_EQ(ExtractFileName(user.Dialogs().back().proposal), "boletosHomolog.pdf");
+        // In the user's own folder, not in the one that the program was started from.
+        EXPECT_EQ(ExtractFilePath(user.Dialogs().back().proposal), JoinPath(QDir::homePath(), ""));
         EXPECT_EQ(detalhe.EDT_SalvarBoletosEm.Text(), pasta);
         user.Expect("Boletos salvos em: " + pasta + "itau_homologacao.pdf");
         tecla(detalhe.B_GerarBoletos);

@@ -122,9 +122,12 @@ TEST_F(ParametrosCobranca, ANewAccountIsSavedWithItsCatalogueRowsAndIsBeingHomol
         user.TypeAndLeave(detalhe.DBEFimFaixa, "99999");
         EXPECT_EQ(detalhe.lblNumeroBoleto.Caption(), "999");
         user.Screenshot(detalhe);
-        user.Expect("Alguns campos considerados como essenciais não foram preenchidos.\nDeseja gravar mesmo assim?",
-                    Answer::Yes);
+        user.Expect("Alguns campos considerados como essenciais não foram preenchidos.\nFaltam: ", Answer::Yes);
         user.Click(detalhe.B_Grava);
+        // The question names what is missing, in the words of the screen.
+        EXPECT_CONTAINS(user.Dialogs().back().text,
+                        "\nFaltam: Identificação Empresa, Código Empresa no Banco, Espécie Boleto, Beneficiário");
+        EXPECT_CONTAINS(user.Dialogs().back().text, ", Imprime Endereço Beneficiário, Observações, ");
     });
     user.Click(lista.B_Novo);
 
@@ -238,8 +241,7 @@ TEST_F(ParametrosCobranca, AnEmptiedCreditAccountIsStoredAsNone)
     user.TypeAndLeave(detalhe.DBEContaCreditoRetorno, "48871");
     EXPECT_EQ(detalhe.T_ContaCredito.Caption(), "Bradesco Cobrança");
     user.TypeAndLeave(detalhe.DBEContaCreditoRetorno, "");
-    user.Expect("Alguns campos considerados como essenciais não foram preenchidos.\nDeseja gravar mesmo assim?",
-                Answer::Yes);
+    user.Expect("Alguns campos considerados como essenciais não foram preenchidos.\nFaltam: ", Answer::Yes);
     user.Click(detalhe.B_Grava);
     EXPECT_TRUE(Valor("SELECT SEQ_CONTA_CREDITO FROM TALVO_FIN.PARAMETROS_COBRANCA WHERE "
                       "SEQUENCIAL_PARAMETRO_COBRANCA = 1")
@@ -249,8 +251,7 @@ TEST_F(ParametrosCobranca, AnEmptiedCreditAccountIsStoredAsNone)
     OpenEdit(F_ParametrosCobrancaDetalhe, lista.MainTable);
     user.OpenTab(detalhe.TBS_Retorno);
     user.TypeAndLeave(detalhe.DBEContaCreditoRetorno, "48871");
-    user.Expect("Alguns campos considerados como essenciais não foram preenchidos.\nDeseja gravar mesmo assim?",
-                Answer::Yes);
+    user.Expect("Alguns campos considerados como essenciais não foram preenchidos.\nFaltam: ", Answer::Yes);
     user.Click(detalhe.B_Grava);
     EXPECT_EQ(
         Valor("SELECT SEQ_CONTA_CREDITO FROM TALVO_FIN.PARAMETROS_COBRANCA WHERE SEQUENCIAL_PARAMETRO_COBRANCA = 1"),
@@ -723,4 +724,49 @@ TEST_F(ParametrosCobranca, TheFocusIsNeverLostByClosingTheDetailOrTurningItsTabs
     });
     teclado.Alt('a');
     EXPECT_EQ(Teclado::Foco(), &lista.DBLKEmpresa);
+}
+
+// "300" meant as an amount would be a fine of 300 %: a percentage is refused beyond 100 % where it is typed.
+TEST_F(ParametrosCobranca, AFineOrInterestBeyondAHundredPercentIsRefusedWhereItIsTyped)
+{
+    Edita(1);
+    auto& detalhe = OpenEdit(F_ParametrosCobrancaDetalhe, lista.MainTable);
+    const std::tuple<TDBNumEdit&, const char*> casos[] = {
+        {detalhe.DBEMulta, "Atenção! \"Multa\" é um percentual e não pode passar de 100 % (foi informado 300,00 %)."},
+        {detalhe.DBEMora, "Atenção! \"Mora Diária\" é um percentual e não pode passar de 100 % (foi informado "
+                          "300,00 %)."}};
+    for (const auto& [campo, recusa] : casos) {
+        user.Expect(recusa);
+        user.TypeAndLeave(campo, "300");
+        EXPECT_TRUE(campo.Focused());
+        user.TypeAndLeave(campo, "2");
+        EXPECT_EQ(campo.Value(), 2);
+    }
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.B_Sair);
+}
+
+namespace {
+
+struct ParametrosCobrancaConsulta : ScreenTest {
+    ParametrosCobrancaConsulta() { LoginAs("CONSULTA"); }
+};
+
+} // namespace
+
+// A user who may only look opens the agreement read-only, as every editor, without being told first that it may not.
+TEST_F(ParametrosCobrancaConsulta, AlteraOpensEachAgreementReadOnlyWithoutARefusal)
+{
+    auto& lista = Open(F_ParametrosCobranca);
+    for (TDataSet& conta : lista.MainTable) {
+        SCOPED_TRACE(conta["SEQUENCIAL_CONTA_CORRENTE"].AsString());
+        bool aberto = false;
+        user.ExpectModal<Detalhe>([&](Detalhe& detalhe) {
+            aberto = true;
+            EXPECT_FALSE(detalhe.B_Grava.Enabled());
+            user.Click(detalhe.B_Sair);
+        });
+        user.Click(lista.B_Altera);
+        EXPECT_TRUE(aberto);
+    }
 }

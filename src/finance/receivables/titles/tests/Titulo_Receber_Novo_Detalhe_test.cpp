@@ -363,6 +363,18 @@ TEST_F(TituloDetalhe, TheBankThatABoletoSpeciesForcesBringsItsDefaultAccount)
     EXPECT_EQ(lista.MainTable["SEQUENCIAL_CONTA_CORRENTE"].AsInteger(), 1);
 }
 
+// Chosen by its look-up, the species has been left once already when the user clicks on: the account it brought stays.
+TEST_F(TituloDetalhe, TheAccountThatALookedUpSpeciesBroughtStaysWhenTheUserClicksOn)
+{
+    auto& detalhe = NovoTitulo("5100-01", "1.000,00");
+    ExpectLookup(1);
+    user.Click(detalhe.EspecieCobranca.Button);
+    ASSERT_EQ(lista.MainTable["NUMERO_CONTA"].AsString(), "15230");
+    user.Click(detalhe.E_Valor);
+    EXPECT_EQ(detalhe.E_Conta.Text(), "15230");
+    EXPECT_EQ(lista.MainTable["SEQUENCIAL_CONTA_CORRENTE"].AsInteger(), 1);
+}
+
 TEST_F(TituloDetalhe, InvoiceReferencesAreSavedWithTheTitleAndOnesWithoutDayOrValueAreDropped)
 {
     Sql("UPDATE TALVO.CONFIG_TALVO SET CODIGO_COOPERATIVA = 1");
@@ -881,8 +893,8 @@ TEST_F(TituloDetalhe, ADueDateTypedAloneIsAlsoTheOriginalOne)
 TEST_F(TituloDetalhe, ADiscountThatLeavesTheValueNegativeIsRefused)
 {
     auto& detalhe = NovoTitulo("5300-01", "800,00");
-    const QString recusa = "Atenção! O desconto de 150,00 % é maior que o valor do título (800,00) e o deixaria "
-                           "negativo. Por favor, verifique!";
+    const QString recusa = "Atenção! O desconto de 150,00 % é maior que 100 % do valor do título (800,00) e o "
+                           "deixaria negativo. Por favor, verifique!";
     user.Expect(recusa);
     user.TypeAndLeave(detalhe.E_Desconto, "150");
     EXPECT_TRUE(detalhe.E_Desconto.Focused());

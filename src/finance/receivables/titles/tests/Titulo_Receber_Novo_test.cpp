@@ -10,6 +10,8 @@
 #include "testing/Screen.h"
 #include "testing/Teclado.h"
 
+#include <QDir>
+
 #include "platform/core/Files.h"
 
 namespace {
@@ -242,6 +244,8 @@ TEST_F(TitulosReceber, ExportsTheListedTitlesToACommaSeparatedFile)
     const auto pedido = std::ranges::find(user.Dialogs(), DialogRequest::Type::SaveFile, &DialogRequest::type);
     ASSERT_NE(pedido, user.Dialogs().end());
     EXPECT_EQ(pedido->title, "Exportar");
+    // In the user's own folder, not in the one that the program was started from.
+    EXPECT_EQ(pedido->proposal, QDir::homePath());
 
     const QStringList linhas = ReadTextFile(arquivo + ".csv").split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(linhas.size(), 3);

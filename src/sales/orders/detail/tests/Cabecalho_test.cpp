@@ -410,3 +410,15 @@ TEST_F(Cabecalho, ACustomerTypedJustBeforeLeavingProposesNothing)
     user.Click(form.B_Sair);
     EXPECT_FALSE(form.Visible());
 }
+
+TEST_F(Cabecalho, ADeliveryDateThatDoesNotExistIsToldInTheWordsOfItsBoxAndEscapeLeaves)
+{
+    auto& form = AbrePedido(1);
+    user.Check(form.CheckBox1);
+    user.Expect("\"Data Entrega\": '31/02/2027' não é uma data válida.");
+    user.TypeAndLeave(form.AdrockDBDateTimeEdit1, "31022027");
+    EXPECT_TRUE(form.AdrockDBDateTimeEdit1.Focused());
+    // Leaving takes the date back, as Esc in the field would, and asks nothing more.
+    user.Press(Qt::Key_Escape);
+    EXPECT_FALSE(form.Visible());
+}

@@ -233,6 +233,22 @@ TEST_F(ItemPedido, ANewLineIsStoredAndTotalled)
     EXPECT_EQ(pedido.Q_Item_Pedido["VALOR_TOTAL_GERAL_PEDIDO"].AsFloat(), 9266 + 1925);
 }
 
+TEST_F(ItemPedido, SavingANewLineFromItsPriceStoresItAndClosesWithoutAskingForTheNext)
+{
+    auto& pedido = AbrePedido(1);
+    auto& item = NovaLinha(pedido);
+    user.TypeAndLeave(item.Codigo_Produto, "1002");
+    user.Type(item.DBEdit2, "2");
+    user.Type(item.DBEdit3, "38,5");
+    // Leaving the price stores the line and starts the next, blank one; the save asked for is that one.
+    user.Click(item.B_Grava);
+
+    EXPECT_FALSE(item.Visible());
+    const auto linhas = CriaQuery("SELECT COUNT(*) N FROM TALVO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 1 AND "
+                                  "SEQUENCIAL_PRODUTO = 2");
+    EXPECT_EQ(linhas["N"].AsInteger(), 1);
+}
+
 TEST_F(ItemPedido, AQuoteTypedAsAProductIsOnlyAnUnknownProduct)
 {
     auto& pedido = AbrePedido(1);
@@ -346,4 +362,26 @@ TEST_F(ItemPedido, TheShippingModeOpensOnlyWhereNothingHoldsIt)
     EXPECT_EQ(servico.MainTable["MODO_EMBARQUE"].AsString(), "B");
     EXPECT_FALSE(servico.AdrockDBRadioGroup2.Enabled()) << "service";
     user.Click(servico.B_Sair);
+}
+
+// A line beyond the customer's credit is refused; a user who may ask for more credit is told where.
+TEST_F(ItemPedido, ALineBeyondTheCreditIsRefusedWithAWordOfTheCreditRequestToWhoMayMakeIt)
+{
+    // Of 104's 30.000 of credit its title and its two open orders take 27.931: three boxes at 38,50 go beyond.
+    Sql("UPDATE TALVO_FIN.CLIENTE SET LIMITE_CREDITO = 30000 WHERE CODIGO_CLIENTE = 104");
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET ATIVAR_CONTROLE_ANALI_CREDITO = 1");
+    for (const int podeSolicitar : {1, 0}) {
+        SCOPED_TRACE(podeSolicitar);
+        Sql("UPDATE TALVO_VEN.PERMISSAO_ANALISE_CREDITO SET SOLICITAR_CREDITO = " + IntToStr(podeSolicitar));
+        auto& pedido = AbrePedido(1);
+        ASSERT_EQ(pedido.B_SolicitaCredito.Enabled(), podeSolicitar == 1);
+        auto& item = NovaLinha(pedido);
+        user.TypeAndLeave(item.Codigo_Produto, "1002");
+        user.Type(item.DBEdit2, "3");
+        user.Expect("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !");
+        user.TypeAndLeave(item.DBEdit3, "38,5");
+        EXPECT_EQ(user.Dialogs().back().text.contains("\nPara um limite maior, use \"Solicitar Crédito\"."),
+                  podeSolicitar == 1);
+        user.Click(item.B_Sair);
+    }
 }
