@@ -24,8 +24,6 @@ QString FiliaisCitibank()
 
 } // namespace
 
-QString GpsUnibanco();
-
 QString LinhaDigitavelParaCodigoBarras(const QString& linha)
 {
     return linha.mid(0, 3) + linha.mid(3, 1) + linha.mid(32, 1) + linha.mid(33, 14) + linha.mid(4, 5) +

@@ -248,6 +248,8 @@ TCodBarFEBRABAN DecodificaCodBarFEBRABAN(const QString& codigo, TDateTime emissa
 std::optional<TDateTime> VencimentoLivre(const QString& codigo, TDateTime emissao);
 /// The 44-digit bar code of a boleto from its 47-digit typed line; no digit is checked.
 QString LinhaDigitavelParaCodigoBarras(const QString& linha);
+/// The statement of the GPS codes that the Unibanco tribute page offers: "Código", "Descrição", "Tipo documento".
+QString GpsUnibanco();
 
 class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
     using sql = U_Titulo_Pagar_Detalhe_Modalidade_sql;

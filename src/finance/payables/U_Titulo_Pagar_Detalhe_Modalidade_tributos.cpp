@@ -3,13 +3,9 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "frame/Pesquisa.h"
 
-namespace {
+#include <map>
 
-/// The GPS payment codes by the identifier that each one asks for. Of most, only that identifier is known here.
-struct CodigoGps {
-    int codigo;
-    char tipo;
-};
+namespace {
 
 const char* Identificador(char tipo)
 {
@@ -31,18 +27,58 @@ const char* Identificador(char tipo)
     }
 }
 
+/// The INSS wording of the GPS codes, which names the identifier that each one asks for.
+const std::map<int, const char*>& Redacoes()
+{
+    static const std::map<int, const char*> redacoes{
+        {1007, "Contribuinte Individual - Recolhimento Mensal - NIT/PIS/PASEP"},
+        {1104, "Contribuinte Individual - Recolhimento Trimestral - NIT/PIS/PASEP"},
+        {1120, "Contribuinte Individual - Recolhimento Mensal - Com dedução de 45% (Lei 9.876/99) - NIT/PIS/PASEP"},
+        {1147, "Contribuinte Individual - Recolhimento Trimestral - Com dedução de 45% (Lei 9.876/99) - NIT/PIS/PASEP"},
+        {1406, "Facultativo - Recolhimento Mensal - NIT/PIS/PASEP"},
+        {1457, "Facultativo - Recolhimento Trimestral - NIT/PIS/PASEP"},
+        {1503, "Segurado Especial - Recolhimento Mensal - NIT/PIS/PASEP"},
+        {1554, "Segurado Especial - Recolhimento Trimestral - NIT/PIS/PASEP"},
+        {1600, "Empregado Doméstico - Recolhimento Mensal - NIT/PIS/PASEP"},
+        {1651, "Empregado Doméstico - Recolhimento Trimestral - NIT/PIS/PASEP"},
+        {1708, "Reclamatória Trabalhista - NIT/PIS/PASEP"},
+        {2003, "Simples - CNPJ"},
+        {2100, "Empresas em Geral CNPJ"},
+        {2119, "Empresas em Geral - CNPJ - Recolhimento exclusivo para Outras Entidades"},
+        {2208, "Empresas em Geral CEI"},
+        {2216, "Empresas em Geral - CEI - Recolhimento exclusivo para Outras Entidades"},
+        {2305, "Entidades Filantrópicas com Isenção Total ou Parcial - CNPJ"},
+        {2321, "Entidades Filantrópicas com Isenção Total ou Parcial - CEI"},
+        {2402, "Órgãos do Poder Público - CNPJ"},
+        {2429, "Órgãos do Poder Público - CEI"},
+        {2437, "Órgãos do Poder Público - CNPJ - Recolhimento sobre aquisição de produto rural de Produtor Rural "
+               "Pessoa Física"},
+        {2500, "Recolhimento sobre Receita Bruta de Espetáculos Desportivos - CNPJ"},
+        {2607, "Recolhimento sobre Comercialização de Produto Rural - CNPJ"},
+        {2615, "Recolhimento sobre Comercialização de Produto Rural - CNPJ - Recolhimento exclusivo para o SENAR"},
+        {2631, "Contribuição retida sobre NF/Fatura da Empresa Prestadora de Serviço - CNPJ"},
+        {2640, "Contribuição retida sobre NF/Fatura da Prestadora de Serviço - CNPJ (uso exclusivo do Órgão do Poder "
+               "Público contratante)"},
+        {2658, "Contribuição retida sobre NF/Fatura da Empresa Prestadora de Serviço - CEI"},
+        {2682, "Contribuição retida sobre NF/Fatura da Prestadora de Serviço - CEI (uso exclusivo do Órgão do Poder "
+               "Público contratante)"},
+        {2704, "Recolhimento sobre Comercialização de Produto Rural - CEI"},
+        {2712, "Recolhimento sobre Comercialização de Produto Rural - CEI - Recolhimento exclusivo para o SENAR"},
+        {2801, "Reclamatória Trabalhista - CEI"},
+        {2810, "Reclamatória Trabalhista - CEI - Recolhimento exclusivo para Outras Entidades"},
+        {2909, "Reclamatória Trabalhista - CNPJ"},
+        {2917, "Reclamatória Trabalhista - CNPJ - Recolhimento exclusivo para Outras Entidades"},
+        {3000, "ACAL - CNPJ"},
+        {3107, "ACAL - CEI"},
+    };
+    return redacoes;
+}
+
+/// A code whose wording is not held here shows the identifier it asks for.
 QString Descricao(int codigo, char tipo)
 {
-    switch (codigo) {
-    case 1007:
-        return "Contribuinte Individual - Recolhimento Mensal - NIT/PIS/PASEP";
-    case 2100:
-        return "Empresas em Geral CNPJ";
-    case 2208:
-        return "Empresas em Geral CEI";
-    default:
-        return Identificador(tipo);
-    }
+    const auto redacao = Redacoes().find(codigo);
+    return redacao != Redacoes().end() ? QString::fromUtf8(redacao->second) : QString(Identificador(tipo));
 }
 
 } // namespace

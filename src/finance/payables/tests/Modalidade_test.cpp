@@ -890,6 +890,23 @@ TEST_F(Modalidade, ATaxPaymentCodeIsLookedUpAndClearingItClearsItsParameter)
     user.Click(detalhe.SpeedButton1);
 }
 
+TEST_F(Modalidade, EachGpsCodeOfTheListIsDescribedInTheInssWordsNamingItsIdentifier)
+{
+    const QStringList linhas = SqlRows(GpsUnibanco());
+    EXPECT_EQ(linhas.size(), 76);
+    for (const char* linha : {"1406|Facultativo - Recolhimento Mensal - NIT/PIS/PASEP|7",
+                              "2909|Reclamatória Trabalhista - CNPJ|3", "2801|Reclamatória Trabalhista - CEI|6",
+                              "2631|Contribuição retida sobre NF/Fatura da Empresa Prestadora de Serviço - CNPJ|3",
+                              "2208|Empresas em Geral CEI|6"})
+        EXPECT_TRUE(linhas.contains(QString::fromUtf8(linha))) << linha;
+    // Codes of one identifier are told apart by their words.
+    QStringList cnpj;
+    for (const QString& linha : linhas)
+        if (linha.endsWith("|3") && linha.split('|').value(1) != "CNPJ")
+            cnpj << linha;
+    EXPECT_GE(cnpj.size(), 14) << cnpj.join('\n').toStdString();
+}
+
 TEST_F(Modalidade, UnibancosGpsListGivesTheCodeAndItsIdentifierAndFgtsTakesItsTaxPage)
 {
     auto& detalhe = Altera();
