@@ -1,5 +1,7 @@
 #include "host/edoc/MdeLocal.h"
 
+#include "componentes/kit/KitGovUtils.h"
+#include "componentes/kit/KitTexto.h"
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "host/loopback/Assinatura.h"
 #include "platform/core/Files.h"
@@ -70,6 +72,34 @@ TEST_F(Manifesto, TheAuthorityAnswersForTheSuppliersNotesWhileTheHostLives)
     }
     // Without the host, the stand-in answers from the table, which now knows neither key.
     EXPECT_EQ(Situacao(Autorizada), "Chave de acesso não localizada na base da SEFAZ");
+}
+
+// The supplier's note that the authority hands the sample company was issued and authorised before the host started,
+// an instant that its dates name in Brasília whatever zone the machine keeps, so that the company may acknowledge it
+// at once.
+TEST_F(Manifesto, TheSuppliersNoteOfTheDayIsIssuedBeforeItIsAcknowledged)
+{
+    REQUIRE_SHARED("fiscal");
+    TrustPeers();
+    const TDateTime inicio = Now();
+    const ServicosEdocExemplo servicos = IniciaServicosEdoc(banco.DatabaseFile(), TestPath("programa") + '/');
+    const auto nota = std::ranges::find_if(servicos.sefaz->Distribuidos, [&](const QString& documento) {
+        return documento.contains("<chNFe>" + servicos.chaveRecebida + "</chNFe>");
+    });
+    ASSERT_NE(nota, servicos.sefaz->Distribuidos.end());
+    const QString dhEmi = ExtrairValorTag("dhEmi", *nota);
+    const QString dhRecbto = ExtrairValorTag("dhRecbto", *nota);
+    EXPECT_TRUE(dhEmi.endsWith("-03:00") && dhRecbto.endsWith("-03:00")) << dhEmi << ' ' << dhRecbto;
+    const TDateTime emissao = TKitGovUtils::MomentoLocal(dhEmi).value();
+    const TDateTime recebimento = TKitGovUtils::MomentoLocal(dhRecbto).value();
+    EXPECT_GE(emissao, inicio - 1.0 / 24 - 1.0 / 86400) << dhEmi;
+    EXPECT_LE(emissao, recebimento) << dhEmi << ' ' << dhRecbto;
+    EXPECT_LE(recebimento, Now()) << dhRecbto;
+    // Its key names the year and month of its issue in Brasília.
+    EXPECT_EQ(servicos.chaveRecebida.mid(2, 4), dhEmi.mid(2, 2) + dhEmi.mid(5, 2));
+
+    MdeLocal mde(servicos.configuracoes);
+    EXPECT_THAT(Manifesta("1", servicos.chaveRecebida).toStdString(), StartsWith("AUTORIZADA;135"));
 }
 
 TEST_F(Manifesto, TheDistributionJobKeepsWhatEachCompanyReceivedOnceWithItsXml)
