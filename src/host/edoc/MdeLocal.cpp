@@ -38,15 +38,17 @@ void Define(NamedValues& argumentos, const QString& nome, const Variant& valor)
     Raise("Falta o parâmetro " + nome + " na chamada à SEFAZ.");
 }
 
-/// The issuer's own date and time of "2018-08-16T16:28:18-03:00"; the date alone of an older "2010-05-02".
+/// The moment of "2018-08-16T16:28:18-03:00" on this machine's clock, as the database keeps its moments; the date
+/// alone of an older "2010-05-02".
 Variant DataEmissao(const QString& texto)
 {
     const QDate data = QDate::fromString(texto.left(10), Qt::ISODate);
     if (!data.isValid())
         return {};
-    const QTime hora = texto.size() >= 19 ? QTime::fromString(texto.mid(11, 8), Qt::ISODate) : QTime(0, 0);
-    return EncodeDate(data.year(), data.month(), data.day()) +
-           (hora.isValid() ? EncodeTime(hora.hour(), hora.minute(), hora.second()) : TDateTime());
+    if (texto.size() < 19)
+        return EncodeDate(data.year(), data.month(), data.day());
+    const auto momento = TKitGovUtils::MomentoLocal(texto);
+    return momento ? Variant(*momento) : Variant(EncodeDate(data.year(), data.month(), data.day()));
 }
 
 QString Texto(const XmlNode& no, const char* filho)

@@ -17,11 +17,13 @@ constexpr auto Fornecedor = "44068371000180";
 
 namespace {
 
-/// Note `numero` of the packaging supplier, issued at `emissao` and due `vencimento`.
-QString Nota(const QString& cnpjDestinatario, TDateTime emissao, TDateTime vencimento, const QString& numero)
+/// Note `numero` of the packaging supplier, issued at `emissao` of this machine's clock, authorised at `autorizacao`
+/// and due `vencimento`. The supplier and the authority name those instants as they are in Brasília.
+QString Nota(const QString& cnpjDestinatario, TDateTime emissao, TDateTime autorizacao, TDateTime vencimento,
+             const QString& numero)
 {
     const QString codigoNumerico = numero + numero;
-    const QString dhEmi = FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", emissao) + "-03:00";
+    const QString dhEmi = BrasiliaDateTime(emissao);
     const QString chave = MontarChaveNFe(dhEmi, "35", Fornecedor, "55", "1", numero, "1", codigoNumerico);
     QString texto = host_edoc_resources().Get("nfe-embalagens.xml").Text().trimmed();
     texto.replace("{CHAVE}", chave)
@@ -38,11 +40,11 @@ QString Nota(const QString& cnpjDestinatario, TDateTime emissao, TDateTime venci
     const QString senha = QString::fromLatin1(RandomBytes(12).toHex());
     SigningCertificate::Load(Certificate::Issue(QString("EMITENTE:") + Fornecedor).Pkcs12(senha), senha)
         .Sign(nota, "NFe" + chave);
-    const QString recebimento = FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", emissao + EncodeTime(0, 2)) + "-03:00";
+    const QString recebimento = BrasiliaDateTime(autorizacao);
     const QString protocolo =
         "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic><chNFe>" + chave +
-        "</chNFe><dhRecbto>" + recebimento + "</dhRecbto><nProt>135" + FormatDateTime("yy", emissao) + "00" +
-        codigoNumerico + "</nProt><digVal>" + nota.Find("DigestValue").Text() +
+        "</chNFe><dhRecbto>" + recebimento + "</dhRecbto><nProt>135" + recebimento.mid(2, 2) + "00" + codigoNumerico +
+        "</nProt><digVal>" + nota.Find("DigestValue").Text() +
         "</digVal><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>";
     return "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" + nota.Root().Xml() + protocolo +
            "</nfeProc>";
@@ -52,8 +54,10 @@ QString Nota(const QString& cnpjDestinatario, TDateTime emissao, TDateTime venci
 
 QString NotaRecebidaExemplo(const QString& cnpjDestinatario, TDateTime agora)
 {
-    const TDateTime emissao = std::max(agora - 1.0 / 24, agora.DateOnly() + EncodeTime(0, 1));
-    return Nota(cnpjDestinatario, emissao, emissao.DateOnly() + 28, "1842");
+    // Never after `agora`, which the authority's clock has reached.
+    const TDateTime emissao = std::min(std::max(agora - 1.0 / 24, agora.DateOnly() + EncodeTime(0, 1)), agora);
+    return Nota(cnpjDestinatario, emissao, std::min(emissao + EncodeTime(0, 2), agora), emissao.DateOnly() + 28,
+                "1842");
 }
 
 QString NotaDeOntemExemplo(const QString& cnpjDestinatario, TDateTime agora)
@@ -64,5 +68,7 @@ QString NotaDeOntemExemplo(const QString& cnpjDestinatario, TDateTime agora)
 
 QString NotaGuardadaExemplo(const QString& cnpjDestinatario, TDateTime agora)
 {
-    return Nota(cnpjDestinatario, EncodeDate(2026, 12, 1) + EncodeTime(10, 0), agora.DateOnly() + 28, "1843");
+    // At ten in Brasília, whatever the machine's zone, so that its key is always of December.
+    const TDateTime emissao = FromUtcOffset(EncodeDate(2026, 12, 1) + EncodeTime(10, 0), BrasiliaUtcOffsetMinutes);
+    return Nota(cnpjDestinatario, emissao, emissao + EncodeTime(0, 2), agora.DateOnly() + 28, "1843");
 }

@@ -138,12 +138,13 @@ QString ServidorEdocLocal::EnviaCTe(const QString& arquivo)
 
 void ServidorEdocLocal::JulgaCTe(Documento& d)
 {
-    const TDateTime agora = AutoridadeLocal::Agora();
+    const TDateTime agora = Now();
     d.situacao = "AUTORIZADA";
     d.cstat = "100";
     d.motivo = "Autorizado o uso do CT-e";
     d.protocolo = "150" + QString("%1").arg(++protocolosCTe, 12, 10, QChar('0'));
-    d.dataAutorizacao = FormatDateTime("dd/mm/yyyy hh:nn:ss", agora);
+    // The server gives its moments as the clocks read them in Brasília.
+    d.dataAutorizacao = FormatDateTime("dd/mm/yyyy hh:nn:ss", AtUtcOffset(agora, BrasiliaUtcOffsetMinutes));
     if (transporte) {
         try {
             d.xml = TransporteEdocLocal::ProcessoCTe(

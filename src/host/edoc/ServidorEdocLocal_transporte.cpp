@@ -2,17 +2,17 @@
 #include "host/edoc/ServidorEdocLocal.h"
 #include "host/edoc/TransporteEdocLocal.h"
 
+#include "platform/core/Format.h"
 #include "platform/print/PrintDocument.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 
 namespace {
 
-/// The moment of a protocol, from the server's "dd/mm/yyyy hh:nn:ss".
+/// The moment of a protocol, from the server's "dd/mm/yyyy hh:nn:ss" as the clocks read it in Brasília.
 QString Recebimento(const QString& data)
 {
-    return QDateTime::fromString(data, "dd/MM/yyyy HH:mm:ss").toString("yyyy-MM-ddTHH:mm:ss") + "-03:00";
+    return BrasiliaDateTime(FromUtcOffset(StrToDateTime(data), BrasiliaUtcOffsetMinutes));
 }
 
 } // namespace

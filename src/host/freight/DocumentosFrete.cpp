@@ -5,12 +5,21 @@
 
 #include "host/loopback/Assinatura.h"
 #include "host/loopback/PdfSimples.h"
+#include "platform/core/Format.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
 namespace {
+
+/// A moment of the platform's clock, which reads Brasília's time, as the documents name it, with the zone's offset.
+QString DataHora(const QDateTime& emissao)
+{
+    const TDateTime brasilia = EncodeDate(emissao.date().year(), emissao.date().month(), emissao.date().day()) +
+                               EncodeTime(emissao.time().hour(), emissao.time().minute(), emissao.time().second());
+    return BrasiliaDateTime(FromUtcOffset(brasilia, BrasiliaUtcOffsetMinutes));
+}
 
 /// An access key of 44 digits: state, year and month, issuer, model, series, number, issue form and code, and the
 /// check digit by modulus 11 with weights 2 to 9 from the right.
@@ -75,7 +84,7 @@ PlataformaFreteLocal::Documento PlataformaFreteLocal::CTe(int numero, int serie,
     QString notas;
     for (const QString& nota : chavesNFe)
         notas += "<infNFe><chave>" + XmlEscape(nota) + "</chave></infNFe>";
-    const QString data = emissao.toString("yyyy-MM-ddTHH:mm:ss") + "-03:00";
+    const QString data = DataHora(emissao);
     // Signed as the carrier signs it.
     const QString xml = Assinado(
         QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" "
@@ -147,7 +156,7 @@ PlataformaFreteLocal::Documento PlataformaFreteLocal::MDFe(int numero, int serie
     const ParteDoFrete& emitente = transporte.emitente;
     const ParteDoFrete& remetente = transporte.remetente;
     const QString chave = Chave(emissao, emitente, 58, serie, numero);
-    const QString data = emissao.toString("yyyy-MM-ddTHH:mm:ss") + "-03:00";
+    const QString data = DataHora(emissao);
     std::vector<DescargaDaCarga> descargas = transporte.descargas;
     if (descargas.empty())
         descargas.push_back({transporte.cMunFim, transporte.xMunFim, transporte.ufFim, chavesCTe});

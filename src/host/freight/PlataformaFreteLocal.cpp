@@ -26,9 +26,10 @@ constexpr const char* Arrays = "http://schemas.microsoft.com/2003/10/Serializati
 constexpr const char* Enumeradores =
     "http://schemas.datacontract.org/2004/07/Zuzarez.ObjetosDeValor.Embarcador.Enumeradores";
 
+/// The platform keeps Brasília's clock, whatever the machine's zone.
 QString Agora()
 {
-    return FormatDateTime("dd/mm/yyyy hh:nn:ss", Now());
+    return FormatDateTime("dd/mm/yyyy hh:nn:ss", NowAt(BrasiliaUtcOffsetMinutes));
 }
 
 /// The members of a result envelope; `objeto` is the element `a:Objeto` whole, or empty.
@@ -587,7 +588,7 @@ void PlataformaFreteLocal::EmiteDocumentos(Carga& carga, const std::vector<int>&
             return std::ranges::find(emitido.second.protocolosPedido, pedido) != emitido.second.protocolosPedido.end();
         });
     };
-    const TDateTime momento = Now();
+    const TDateTime momento = NowAt(BrasiliaUtcOffsetMinutes);
     const QDateTime agora(QDate(momento.Year(), momento.Month(), momento.Day()),
                           QTime(momento.Hour(), momento.Minute(), momento.Second()));
     for (int pedido : pedidos) {

@@ -156,6 +156,7 @@ public:
     /// It ends in the state of its unloading towns, which are all in one state.
     static Documento MDFe(int numero, int serie, const QStringList& chavesCTe,
                           const QDateTime& emissao = EmissaoExemplo(), const Transporte& transporte = {});
+    /// The moments of the platform's documents are those of its clock, which reads Brasília's time.
     static QDateTime EmissaoExemplo() { return {QDate(2026, 12, 28), QTime(10, 30)}; }
     /// The carrier's table on the platform: a rate by the kilogram of gross weight, with a least charge.
     static constexpr double FretePorKg = 0.65;

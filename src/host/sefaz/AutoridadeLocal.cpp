@@ -51,18 +51,49 @@ void AutoridadeLocal::Atender(const QString& raiz, const QString& versao, const 
 
 TDateTime AutoridadeLocal::Agora()
 {
-    return NowAt(-3 * 60);
+    return NowAt(BrasiliaUtcOffsetMinutes);
 }
 
-QString AutoridadeLocal::Carimbo(TDateTime momento)
+QString AutoridadeLocal::Carimbo(TDateTime local)
 {
-    return FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", momento) + "-03:00";
+    return BrasiliaDateTime(local);
 }
 
 bool AutoridadeLocal::EmitidoDepois(const QString& dhEmi)
 {
     const auto emissao = TKitGovUtils::MomentoLocal(dhEmi);
     return emissao && *emissao > Now();
+}
+
+AutoridadeLocal::DataDoEvento AutoridadeLocal::JulgarDataDoEvento(const QString& dhEvento, const QString& dhEmi,
+                                                                  const QString& dhAutorizacao)
+{
+    const auto evento = TKitGovUtils::MomentoLocal(dhEvento);
+    if (!evento)
+        return DataDoEvento::Aceita;
+    const auto antes = [&evento](const QString& momento) {
+        const auto outro = TKitGovUtils::MomentoLocal(momento);
+        return outro && *evento < *outro;
+    };
+    return antes(dhEmi)           ? DataDoEvento::AntesDaEmissao
+           : antes(dhAutorizacao) ? DataDoEvento::AntesDaAutorizacao
+           : *evento > Now()      ? DataDoEvento::DepoisDoProcessamento
+                                  : DataDoEvento::Aceita;
+}
+
+std::optional<AutoridadeLocal::Status>
+AutoridadeLocal::RecusaDaDataDoEvento(const QString& dhEvento, const QString& dhEmi, const QString& documento)
+{
+    switch (JulgarDataDoEvento(dhEvento, dhEmi)) {
+    case DataDoEvento::AntesDaEmissao:
+        return Status{"634", "Rejeição: A data do evento não pode ser menor que a data de emissão do " + documento};
+    case DataDoEvento::DepoisDoProcessamento:
+        return Status{"635", "Rejeição: A data do evento não pode ser maior que a data do processamento"};
+    case DataDoEvento::AntesDaAutorizacao:
+    case DataDoEvento::Aceita:
+        break;
+    }
+    return std::nullopt;
 }
 
 bool AutoridadeLocal::BemAssinado(const QString& documento)

@@ -10,6 +10,11 @@
 
 class AutoridadeLocal {
 public:
+    /// The code and the reason of an answer.
+    struct Status {
+        QString cStat;
+        QString xMotivo;
+    };
     /// What sets one family of documents apart on the wire.
     struct Familia {
         /// The element of the request that holds the document: "nfeDadosMsg", "cteDadosMsg". The one named with
@@ -37,13 +42,24 @@ public:
 
     static bool BemAssinado(const QString& documento);
     /// The authorities keep the time of Brasília (UTC-3), whatever the machine's zone: the moment now there, and the
-    /// stamp of such a moment that their answers carry, "yyyy-mm-ddThh:nn:ss-03:00".
+    /// stamp that their answers carry for a moment of this machine's clock, the instant it is in Brasília,
+    /// "yyyy-mm-ddThh:nn:ss-03:00".
     static TDateTime Agora();
-    static QString Carimbo(TDateTime momento = Agora());
+    static QString Carimbo(TDateTime local = Now());
     /// Whether a document's moment of emission, its dhEmi, comes after the moment it is received, now: the authorities
     /// refuse such a document. The instants are compared, each in its own zone; a dhEmi without a zone is read on
     /// this machine's clock.
     static bool EmitidoDepois(const QString& dhEmi);
+    /// What the authorities hold against the moment of an event, its dhEvento: that it comes before the document's
+    /// issue, its dhEmi; before its authorisation, its dhRecbto, where the rule holds; or after their own clock, now.
+    /// The instants are compared, each in its own zone; a moment that is not given or not read is not held against it.
+    enum class DataDoEvento { Aceita, AntesDaEmissao, AntesDaAutorizacao, DepoisDoProcessamento };
+    static DataDoEvento JulgarDataDoEvento(const QString& dhEvento, const QString& dhEmi,
+                                           const QString& dhAutorizacao = {});
+    /// How the authorities of the CT-e and of the MDF-e refuse an event of such a moment, for a document of that name
+    /// ("CT-e", "MDF-e"); they hold no rule on its authorisation.
+    static std::optional<Status> RecusaDaDataDoEvento(const QString& dhEvento, const QString& dhEmi,
+                                                      const QString& documento);
     /// The reason to refuse an event whose detail, the element under detEvento, is not `elemento` or is not valid
     /// against that schema file of the family's folder; an empty `elemento` stands for a kind that is unknown.
     std::optional<QString> ConferirDetalheDoEvento(const QString& evento, const QString& elemento,

@@ -115,6 +115,7 @@ void CteLocal::Guardar(const QString& arquivo)
                    {{"cte", {2, [this](const QStringList& v) { protocoloDaChave[v[0]] = v[1]; }}},
                     {"recibo", {2, [this](const QStringList& v) { protocolosDoRecibo[v[0]] = v[1]; }}},
                     {"cancelamento", {2, [this](const QStringList& v) { cancelamentoDaChave[v[0]] = v[1]; }}},
+                    {"emissao", {2, [this](const QStringList& v) { emissaoDaChave[v[0]] = v[1]; }}},
                     {"evento",
                      {3,
                       [this](const QStringList& v) {
@@ -151,11 +152,17 @@ QString CteLocal::ReceberEvento(const QString& pedido)
     const QString tipo = ExtrairValorTag("tpEvento", inf);
     const QString chave = ExtrairValorTag("chCTe", inf);
     // An EPEC stands for a CT-e that the authority has not seen yet.
+    const bool epec = tipo == "110113";
+    const std::optional<Status> data = epec
+                                           ? std::nullopt
+                                           : AutoridadeLocal::RecusaDaDataDoEvento(ExtrairValorTag("dhEvento", inf),
+                                                                                   emissaoDaChave.value(chave), "CT-e");
     const Status status = !AutoridadeLocal::BemAssinado(pedido)
                               ? Status{"297", "Rejeição: Assinatura difere do calculado"}
-                          : tipo != "110113" && !protocoloDaChave.contains(chave)
+                          : !epec && !protocoloDaChave.contains(chave)
                               ? Status{"217", "Rejeição: CT-e não consta na base de dados da SEFAZ"}
-                              : JulgarEvento(inf);
+                          : data ? *data
+                                 : JulgarEvento(inf);
     const bool registrado = status.cStat == "135" || status.cStat == "136";
     Evento evento{tipo, chave, ExtrairElemento("detEvento", inf)};
     if (registrado) {
@@ -210,7 +217,9 @@ QString CteLocal::Protocolar(const QString& cte, const QString& versao, Status& 
                               "</infProt></protCTe>";
     if (autorizado) {
         protocoloDaChave[chave] = protocolo;
+        emissaoDaChave[chave] = ExtrairValorTag("dhEmi", infCte);
         registro.Anotar("cte", sequencia, {chave, protocolo});
+        registro.Anotar("emissao", sequencia, {chave, emissaoDaChave[chave]});
     }
     return protocolo;
 }

@@ -6,10 +6,7 @@
 
 class CteLocal {
 public:
-    struct Status {
-        QString cStat;
-        QString xMotivo;
-    };
+    using Status = AutoridadeLocal::Status;
 
     /// `esquemas` is the folder of the authority's CT-e schemas.
     explicit CteLocal(const QString& esquemas);
@@ -75,6 +72,8 @@ private:
     QString esquemas;
     int sequencia = 0;
     QMap<QString, QString> protocoloDaChave;
+    /// The dhEmi of each CT-e it authorised.
+    QMap<QString, QString> emissaoDaChave;
     /// The processed cancellation event of each CT-e cancelled.
     QMap<QString, QString> cancelamentoDaChave;
     /// The protocols of each batch, by its receipt.

@@ -104,6 +104,7 @@ void MdfeLocal::Guardar(const QString& arquivo)
                           emAberto << v[0];
                       }}},
                     {"recibo", {2, [this](const QStringList& v) { protocolosDoRecibo[v[0]] = v[1]; }}},
+                    {"emissao", {2, [this](const QStringList& v) { emissaoDaChave[v[0]] = v[1]; }}},
                     {"evento", {4, [this](const QStringList& v) { Registrar(v[0], v[1], v[2], v[3]); }}}},
                    sequencia);
 }
@@ -159,8 +160,10 @@ QString MdfeLocal::Protocolar(const QString& mdfe, Status& status)
                               "</infProt></protMDFe>";
     if (autorizado) {
         protocoloDaChave[chave] = protocolo;
+        emissaoDaChave[chave] = ExtrairValorTag("dhEmi", infMDFe);
         emAberto << chave;
         registro.Anotar("mdfe", sequencia, {chave, protocolo});
+        registro.Anotar("emissao", sequencia, {chave, emissaoDaChave[chave]});
     }
     return protocolo;
 }
@@ -240,12 +243,15 @@ QString MdfeLocal::ReceberEvento(const QString& pedido)
     const QString chave = ExtrairValorTag("chMDFe", inf);
     // An event that names the authorisation must name the one given.
     const QString protocolo = ExtrairValorTag("nProt", ExtrairElemento("detEvento", inf));
+    const std::optional<Status> data =
+        AutoridadeLocal::RecusaDaDataDoEvento(ExtrairValorTag("dhEvento", inf), emissaoDaChave.value(chave), "MDF-e");
     const Status status =
         !AutoridadeLocal::BemAssinado(pedido) ? Status{"297", "Rejeição: Assinatura difere do calculado"}
         : !protocoloDaChave.contains(chave)   ? Status{"217", "Rejeição: MDF-e não consta na base de dados da SEFAZ"}
         : !protocolo.isEmpty() && protocolo != ExtrairValorTag("nProt", protocoloDaChave.value(chave))
             ? Status{"222", "Rejeição: Protocolo de Autorização de Uso difere do cadastrado"}
-            : Status{"135", "Evento registrado e vinculado a MDF-e"};
+        : data ? *data
+               : Status{"135", "Evento registrado e vinculado a MDF-e"};
     const bool registrado = status.cStat == "135";
     const QString resposta =
         Raiz("retEventoMDFe", "<infEvento>" + Inicio(inf) + ExtrairElemento("cOrgao", inf) + Campos(status) +

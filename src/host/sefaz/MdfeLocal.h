@@ -6,10 +6,7 @@
 
 class MdfeLocal {
 public:
-    struct Status {
-        QString cStat;
-        QString xMotivo;
-    };
+    using Status = AutoridadeLocal::Status;
 
     /// `esquemas` is the folder of the authority's MDF-e schemas.
     explicit MdfeLocal(const QString& esquemas);
@@ -69,6 +66,8 @@ private:
     QString esquemas;
     int sequencia = 0;
     QMap<QString, QString> protocoloDaChave;
+    /// The dhEmi of each MDF-e it authorised.
+    QMap<QString, QString> emissaoDaChave;
     /// The cancellation and closing registered for each key, as the consult hands them back.
     QMap<QString, QStringList> eventosDaChave;
     /// The keys of the MDF-e that were authorised and are neither closed nor cancelled.

@@ -186,6 +186,7 @@ void SefazLocal::Destinar(const QString& nota)
     const QString chave = ExtrairValorTagFilho("protNFe", "chNFe", nota);
     const QString destinatario = ExtrairElemento("dest", nota);
     destinatarios[chave] = ExtrairValorTag("CNPJ", destinatario) + ExtrairValorTag("CPF", destinatario);
+    destinadas[chave] = nota;
     Distribuidos << nota;
     Conhecer(chave, false);
 }
@@ -215,7 +216,8 @@ void SefazLocal::Cancelar(const QString& chave, const QString& evento)
 
 QString SefazLocal::NovoNumero()
 {
-    return "135" + FormatDateTime("yy", Today()) + PadLeft(IntToStr(registro.Numerar(sequencia)), 10, '0');
+    return "135" + FormatDateTime("yy", AutoridadeLocal::Agora()) +
+           PadLeft(IntToStr(registro.Numerar(sequencia)), 10, '0');
 }
 
 std::optional<QString> SefazLocal::ConferirEventos(const QString& pedido) const
@@ -246,6 +248,25 @@ std::optional<Status> SefazLocal::RecusaDoEvento(const QString& evento) const
     if (tipo == "110111" && protocoloDaChave.contains(chave) &&
         protocolo != ExtrairValorTag("nProt", protocoloDaChave[chave]))
         return Status{"222", "Rejeição: Protocolo de Autorização de Uso difere do cadastrado"};
+    // The note's issue and authorisation, as far as the authority knows them: its own notes', or those of the other
+    // issuers' notes it was given whole. The key's issue form tells a note issued in contingency, which may be
+    // authorised after its events.
+    const QString nota = notaDaChave.contains(chave) ? notaDaChave[chave] : destinadas.value(chave);
+    const QString autorizacao = ExtrairValorTag(
+        "dhRecbto", protocoloDaChave.contains(chave) ? protocoloDaChave[chave] : ExtrairElemento("protNFe", nota));
+    using Data = AutoridadeLocal::DataDoEvento;
+    switch (AutoridadeLocal::JulgarDataDoEvento(ExtrairValorTag("dhEvento", evento), ExtrairValorTag("dhEmi", nota),
+                                                chave.mid(34, 1) == "1" ? autorizacao : QString())) {
+    case Data::AntesDaEmissao:
+        return Status{"577", "Rejeição: A data do evento não pode ser menor que a data de emissão da NF-e"};
+    case Data::AntesDaAutorizacao:
+        return Status{"579", "Rejeição: A data do evento não pode ser menor que a data de autorização para NF-e não "
+                             "emitida em contingência"};
+    case Data::DepoisDoProcessamento:
+        return Status{"578", "Rejeição: A data do evento não pode ser maior que a data do processamento"};
+    case Data::Aceita:
+        break;
+    }
     return std::nullopt;
 }
 

@@ -8,10 +8,7 @@
 
 class SefazLocal {
 public:
-    struct Status {
-        QString cStat;
-        QString xMotivo;
-    };
+    using Status = AutoridadeLocal::Status;
 
     struct Contribuinte {
         QString CNPJ;
@@ -76,8 +73,9 @@ private:
     void Cancelar(const QString& chave, const QString& evento);
 
     std::optional<QString> ConferirEventos(const QString& pedido) const;
-    /// Why an event that is well signed and new is refused before it is judged: a key that it knows of no note, or a
-    /// cancellation that names another authorisation than the note's.
+    /// Why an event that is well signed and new is refused before it is judged: a key that it knows of no note, a
+    /// cancellation that names another authorisation than the note's, or a moment before the note's issue or
+    /// authorisation or after the authority's clock.
     std::optional<Status> RecusaDoEvento(const QString& evento) const;
     QString ReceberLote(const QString& pedido);
     QString Protocolar(const QString& nota);
@@ -102,6 +100,8 @@ private:
     QMap<QString, QString> deTerceiros;
     /// "key|type|sequence" of each event registered.
     QSet<QString> eventosRegistrados;
+    /// Each note given to Destinar, by key.
+    QMap<QString, QString> destinadas;
     /// The recipient's CNPJ or CPF of each note given to Destinar, by key.
     QMap<QString, QString> destinatarios;
     int sequencia = 0;

@@ -57,6 +57,8 @@ TDateTime Today();
 
 /// Minutes by which local time is ahead of UTC (-180 in Brasília).
 int UtcOffsetMinutes();
+/// Brasília keeps UTC-3 all the year round: the zone in which the tax authorities keep their clocks.
+constexpr int BrasiliaUtcOffsetMinutes = -180;
 /// The date and time now where the clocks are that many minutes ahead of UTC, whatever the machine's zone. It follows
 /// a stopped clock.
 TDateTime NowAt(int utcOffsetMinutes);

@@ -60,5 +60,11 @@ double StrToFloatDef(const QString& text, double fallback);
 /// A number with a decimal point, as XML and JSON give it.
 double PlainToFloat(const QString& text);
 
+/// A moment of this machine's clock as the instant it is where the clocks are that many minutes ahead of UTC, followed
+/// by that offset: "2027-01-01T10:40:31-03:00".
+QString IsoDateTimeAt(TDateTime local, int utcOffsetMinutes);
+/// That moment, now by default, as the instant it is in Brasília, followed by its offset "-03:00".
+QString BrasiliaDateTime(TDateTime local = Now());
+
 /// "2025-12-31", optionally followed by "T" or a blank and a time; a time zone is ignored.
 std::optional<TDateTime> TryIsoToDateTime(const QString& text);

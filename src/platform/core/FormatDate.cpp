@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QTime>
 
+#include <cstdlib>
+
 namespace {
 
 const char* const Months[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
@@ -135,6 +137,18 @@ std::optional<TDateTime> TryIsoToDateTime(const QString& text)
         R"(^(\d{4})-(\d\d)-(\d\d)(?:[T ](\d\d):(\d\d)(?::(\d\d)(?:\.\d+)?)?)?(?:Z|[-+]\d\d:?\d\d)?$)");
     const auto match = form.match(Trim(text));
     return Compose(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(), match);
+}
+
+QString IsoDateTimeAt(TDateTime local, int utcOffsetMinutes)
+{
+    const int minutes = std::abs(utcOffsetMinutes);
+    return FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", AtUtcOffset(local, utcOffsetMinutes)) +
+           (utcOffsetMinutes < 0 ? '-' : '+') + Digits(minutes / 60, 2) + ':' + Digits(minutes % 60, 2);
+}
+
+QString BrasiliaDateTime(TDateTime local)
+{
+    return IsoDateTimeAt(local, BrasiliaUtcOffsetMinutes);
 }
 
 QString DateToStr(TDateTime value)

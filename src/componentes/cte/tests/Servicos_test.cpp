@@ -11,6 +11,7 @@
 #include "platform/core/Files.h"
 #include "platform/xml/Xml.h"
 #include "platform/xml/XmlSignature.h"
+#include "testing/MomentosDeEvento.h"
 #include "testing/Paths.h"
 #include "testing/Peers.h"
 #include "testing/SharedData.h"
@@ -263,6 +264,32 @@ TEST_F(Servicos, ACancelledCTeIsAnsweredAsCancelledWithItsEventAlsoByTheAuthorit
     novamente.Guardar(TestPath("autoridade/cte.txt"));
     cte.LoadConfig(novamente.Instalar(TestPath("cte"), "11222333000181", "SP", "s3nha"));
     confere(cte.ConsultarCT(Chave));
+}
+
+// The authority refuses an event of a CT-e dated before the CT-e's issue or after its own clock, whatever zone the
+// moment is written in, as the real one does; also when started anew on its record.
+TEST_F(Servicos, AnEventDatedBeforeItsCTeOrAfterTheAuthoritysClockIsRefused)
+{
+    sefaz.Guardar(TestPath("autoridade/cte.txt"));
+    EnviarAutorizado(Assinado(TestPath("cte"))); // issued at 2024-12-10T08:00:00-03:00
+    const QString protocolo = ExtrairValorTag("nProt", cte.ConsultarCT(Chave));
+    const auto cancela = [&](const QString& momento) {
+        const QString resposta = cte.CancelarCTEvento(Chave, protocolo, "Frete emitido em duplicidade", momento, "1");
+        return ExtrairValorTag("cStat", resposta) + ' ' + XmlUnescape(ExtrairValorTag("xMotivo", resposta));
+    };
+    const QString antes = "634 Rejeição: A data do evento não pode ser menor que a data de emissão do CT-e";
+    const QString depois = "635 Rejeição: A data do evento não pode ser maior que a data do processamento";
+    for (const QString& momento : AntesDaEmissao)
+        EXPECT_EQ(cancela(momento), antes) << momento;
+    for (const QString& momento : DepoisDoRelogio())
+        EXPECT_EQ(cancela(momento), depois) << momento;
+
+    CteLocal novamente{SharedPath("fiscal/schemas/cte")};
+    novamente.Guardar(TestPath("autoridade/cte.txt"));
+    cte.LoadConfig(novamente.Instalar(TestPath("cte"), "11222333000181", "SP", "s3nha"));
+    EXPECT_EQ(cancela("2024-12-10T07:00:00-03:00"), antes);
+    // The moment of the issue itself, written in another zone.
+    EXPECT_EQ(cancela("2024-12-10T09:00:00-02:00"), "135 Evento registrado e vinculado a CT-e");
 }
 
 /// Each element on a line of its own, indented, as a batch written by hand or by another program comes.

@@ -6,6 +6,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/IniFile.h"
 #include "platform/xml/XmlSignature.h"
+#include "testing/MomentosDeEvento.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -225,6 +226,36 @@ TEST_F(Servicos, CancelsAndClosesByEvents)
                  "A justificativa de cancelamento deve conter mais que 15 caracteres.");
     EXPECT_ERROR(mdfe.CancelarMDFe(chave, protocolo, "Justificativa longa", "11/12/2024 11:00", "1", ""),
                  "Formato da data e hora do evento está incorreto.");
+}
+
+// The authority refuses an event of a manifest dated before the manifest's issue or after its own clock, whatever zone
+// the moment is written in, as the real one does; also when started anew on its record.
+TEST_F(Servicos, AnEventDatedBeforeItsManifestOrAfterTheAuthoritysClockIsRefused)
+{
+    const QString registro = TestPath("autoridade/mdfe.txt");
+    sefaz.Guardar(registro);
+    const QString protocolo = Autorizado(); // issued at 2024-12-10T08:00:00-03:00
+    const QString chave = ChaveDoManifesto();
+    const auto cancela = [&](const QString& momento) {
+        const QString resposta =
+            mdfe.CancelarMDFe(chave, protocolo, "Carga cancelada pelo embarcador", momento, "1", "");
+        return ExtrairValorTag("cStat", resposta) + ' ' + XmlUnescape(ExtrairValorTag("xMotivo", resposta));
+    };
+    const QString antes = "634 Rejeição: A data do evento não pode ser menor que a data de emissão do MDF-e";
+    const QString depois = "635 Rejeição: A data do evento não pode ser maior que a data do processamento";
+    for (const QString& momento : AntesDaEmissao)
+        EXPECT_EQ(cancela(momento), antes) << momento;
+    for (const QString& momento : DepoisDoRelogio())
+        EXPECT_EQ(cancela(momento), depois) << momento;
+
+    MdfeLocal segunda{SharedPath("fiscal/schemas/mdfe")};
+    segunda.Guardar(registro);
+    mdfe.LoadConfig(segunda.Instalar(TestPath("mdfe"), Emitente, "PR", "s3nha"));
+    mdfe.CNPJ = Emitente;
+    mdfe.SetUF("PR");
+    EXPECT_EQ(cancela("2024-12-10T07:00:00-03:00"), antes);
+    // The moment of the issue itself, written in another zone.
+    EXPECT_EQ(cancela("2024-12-10T09:00:00-02:00"), "135 Evento registrado e vinculado a MDF-e");
 }
 
 TEST_F(Servicos, AnAuthorityStartedAnewOnItsRecordClosesAManifestAuthorisedBefore)

@@ -1,3 +1,4 @@
+#include "componentes/kit/KitGovUtils.h"
 #include "componentes/kit/KitTexto.h"
 #include "componentes/nfe/NFeUtils.h"
 #include "componentes/nfe/danfe/KitNFeDanfe.h"
@@ -8,6 +9,8 @@
 #include "testing/Pdf.h"
 #include "testing/PrintCapture.h"
 #include "testing/nfe/NFeTest.h"
+
+#include <rapidcheck/gtest.h>
 
 namespace {
 
@@ -130,6 +133,53 @@ TEST_F(Eventos, EveryKindIsRegisteredAndLeavesItsLogsAndRecipientDocument)
     EXPECT_TRUE(XmllintAceita(TestPath("ient.xml"), "procEventoNFe_v1.00.xsd"));
     nfe.EnviarCCe(chave, "Corrige outra vez o endereço", Agora, "35", "1", 2, "");
     EXPECT_TRUE(sefaz.Peer().Requests().back().path.startsWith("/SP/")) << "the mode is handed over again";
+}
+
+// The authority registers an event of a note only between the note's authorisation and its own clock. Before the
+// note's issue, before the authorisation of a note not issued in contingency, or after now, whatever zone the moment is
+// written in, it refuses the event with its code.
+TEST_F(Eventos, AnEventDatedBeforeItsNoteOrAfterTheAuthoritysClockIsRefused)
+{
+    const TDateTime emissao = Now() - 2;
+    const QString resposta = Emitir(NotaTx2(61, 1, {"dhEmi_B09=" + BrasiliaDateTime(emissao)}));
+    ASSERT_EQ(ExtrairValorTagFilho("infProt", "cStat", resposta), "100") << resposta.toStdString();
+    const TDateTime autorizacao =
+        TKitGovUtils::MomentoLocal(ExtrairValorTagFilho("infProt", "dhRecbto", resposta)).value();
+    const QString chave = ChaveDaNota(61);
+    const auto carta = [&](TDateTime momento, const QString& fuso) {
+        const QString retorno = nfe.EnviarCCe(chave, "Corrige o endereço do destinatário",
+                                              TKitGovUtils::DataHoraNoFusoSemZona(momento, fuso), "35", "1", 1, fuso);
+        return std::pair{ExtrairValorTagFilho("retEvento", "cStat", retorno),
+                         XmlUnescape(ExtrairValorTagFilho("retEvento", "xMotivo", retorno))};
+    };
+    const double minuto = 1.0 / 1440;
+    const std::tuple<TDateTime, const char*, const char*> recusas[] = {
+        {emissao - minuto, "577", "Rejeição: A data do evento não pode ser menor que a data de emissão da NF-e"},
+        {autorizacao - 1.0 / 24, "579",
+         "Rejeição: A data do evento não pode ser menor que a data de autorização para NF-e não emitida em "
+         "contingência"},
+        {Now() + 3.0 / 24, "578", "Rejeição: A data do evento não pode ser maior que a data do processamento"},
+    };
+    for (const auto& [momento, cStat, xMotivo] : recusas)
+        EXPECT_EQ(carta(momento, "-03:00"), (std::pair<QString, QString>{cStat, xMotivo}));
+
+    const std::vector<QString> fusos{"-02:00", "-03:00", "-04:00", "-05:00", "+00:00"};
+    EXPECT_TRUE(rc::check([&] {
+        const QString fuso = *rc::gen::elementOf(fusos);
+        const int minutos = *rc::gen::inRange(1, 3 * 366 * 1440);
+        switch (*rc::gen::inRange(0, 3)) {
+        case 0:
+            RC_ASSERT(carta(emissao - minutos * minuto, fuso).first == "577");
+            break;
+        case 1:
+            RC_ASSERT(carta(emissao + (minutos % 2870 + 1) * minuto, fuso).first == "579");
+            break;
+        default:
+            RC_ASSERT(carta(Now() + minutos * minuto, fuso).first == "578");
+        }
+    }));
+    // Now, in any zone, it is registered.
+    EXPECT_EQ(carta(Now(), "-04:00").first, "135");
 }
 
 TEST_F(Eventos, WithoutLogsOnDiskTheRecipientStillGetsItsDocument)

@@ -2,6 +2,7 @@
 #include "fiscal/edoc/IntegracoesRomaneio.h"
 #include "fiscal/edoc/U_eDoc.h"
 
+#include "componentes/kit/KitGovUtils.h"
 #include "host/boletoweb/BoletoWebLocal.h"
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "logistics/integracao/tests/Console.h"
@@ -278,7 +279,7 @@ TEST_F(ConsoleLocal, ANoteFoundCancelledIsCancelledInTheDatabaseWithItsOwnDateAn
     TKitNFe kit;
     kit.LoadConfig(TestPath("programa") + "/nfeConfig.ini");
     kit.CancelarNFeEvento(chaves[0], Notas("F.NUMERO_PROTOCOLO").value(0), "Pedido cancelado pelo cliente",
-                          "2026-12-29T10:11:12", 1, "", "1");
+                          TKitGovUtils::DataHoraNoFusoSemZona(Now(), "-03:00"), 1, "", "1");
     // The first note waits for its answer; the second was cancelled earlier, on another day and for another reason.
     Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P', NUMERO_RECIBO = NULL WHERE ID_NOTA_FISCAL = :ID",
         {{"ID", ids[0]}});

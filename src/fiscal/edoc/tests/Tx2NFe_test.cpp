@@ -2,6 +2,8 @@
 #include "fiscal/edoc/Tx2NFe.h"
 
 #include "componentes/kit/KitGovUtils.h"
+#include "componentes/kit/KitTexto.h"
+#include "componentes/nfe/NFeUtils.h"
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDocContingenciaEPEC.h"
 #include "fiscal/edoc/tests/ServidorEmpresa1.h"
@@ -10,6 +12,7 @@
 #include "platform/core/Desktop.h"
 #include "platform/core/Event.h"
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/Query.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
@@ -78,6 +81,9 @@ constexpr char NotaDoRomaneio[] =
     "Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica |AnexaPDF=1|SALVAR";
 
 struct Tx2NFe : ScreenTest {
+    /// Before the fixture invoices its load list.
+    const TDateTime inicio = Now();
+
     Tx2NFe()
     {
         PreparaRomaneio(*this);
@@ -102,9 +108,10 @@ struct Tx2NFe : ScreenTest {
                     "TALVO_NFE.NOTA_FISCAL F WHERE F.ID_NOTA_FISCAL = :ID AND T.SEQUENCIAL_NOTA_SAIDA = "
                     "F.SEQUENCIAL_NOTA ORDER BY T.DATA_VENCIMENTO",
                     {{"ID", nota.id_nota}});
-        // The note is issued at the start of the day of this machine's clock, which is that moment in Brasília.
-        const QString emissao =
-            TKitGovUtils::DataHoraNoFuso(Scalar("SELECT TRUNC(SYSDATE) FROM DUAL").AsDateTime(), "-03:00");
+        // The note is issued at the moment it was invoiced, which it names as the instant it is in Brasília.
+        const QString emissao = BrasiliaDateTime(
+            Scalar("SELECT DATA_EMISSAO FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", nota.id_nota}})
+                .AsDateTime());
         return QString(NotaDoRomaneio)
             .arg(chave, chave.mid(35, 8), chave.right(1), emissao, vencimentos.value(0), vencimentos.value(1))
             .split('|');
@@ -158,6 +165,45 @@ TEST_F(Tx2NFe, TheSampleNoteIsWrittenLineByLineAndStored)
     EXPECT_EQ(Scalar("SELECT ARQUIVO_TX2 FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", nota.id_nota}})
                   .AsString(),
               Esperada().join("\r\n") + "\r\n");
+}
+
+// An invoiced note is issued at the moment of its invoicing, which its dhEmi names as the instant it is in Brasília,
+// and its key and its printed day name that instant's date there, whatever the machine's zone.
+TEST_F(Tx2NFe, AnInvoicedNoteNamesTheMomentOfItsIssue)
+{
+    REQUIRE_SHARED("fiscal");
+    EmProcessamento();
+    montarTx2NFe(nota, contexto);
+    const QString dhEmi = nota.NFe.Value("DHEMI_B09");
+    ASSERT_TRUE(dhEmi.endsWith("-03:00")) << dhEmi;
+    const TDateTime emissao = TKitGovUtils::MomentoLocal(dhEmi).value();
+    EXPECT_GE(emissao, inicio - 1.0 / 86400) << dhEmi;
+    EXPECT_LE(emissao, Now()) << dhEmi;
+    EXPECT_EQ(nota.chave_acesso.mid(2, 4), dhEmi.mid(2, 2) + dhEmi.mid(5, 2));
+    // What the DANFE prints as its day.
+    const QString xml = Convertido(textoParaConversor(nota.NFe));
+    EXPECT_EQ(FormatarDataXmlPorVersao(ExtrairValorTag("dhEmi", xml), "3.10"),
+              FormatDateTime("dd/mm/yyyy", AtUtcOffset(emissao, BrasiliaUtcOffsetMinutes)));
+}
+
+// A standalone note (the sample's price complement 880, its note for a coupon 881 and its return to a supplier 882)
+// whose record has no moment of issue is issued at the moment it enters processing, which its dhEmi and its key name.
+TEST_F(Tx2NFe, AStandaloneNoteIsIssuedAtTheMomentItEntersProcessing)
+{
+    Sql("INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SEQUENCIAL_NOTA, TIPO_DOCUMENTO, SITUACAO, CODIGO_EMPRESA) "
+        "SELECT SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA, 1, 'D', CODIGO_EMPRESA FROM TALVO_MAT.NOTA_SAIDA "
+        "WHERE SEQUENCIAL_NOTA_SAIDA IN (880, 881, 882)");
+    const TDateTime antes = Now();
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL IN (880, 881, 882)");
+    for (int id : {880, 881, 882}) {
+        TNFe avulsa;
+        avulsa.id_nota = id;
+        montarTx2NFe(avulsa, contexto);
+        const QString dhEmi = avulsa.NFe.Value("DHEMI_B09");
+        const TDateTime emissao = TKitGovUtils::MomentoLocal(dhEmi).value_or(TDateTime());
+        EXPECT_TRUE(dhEmi.endsWith("-03:00") && emissao >= antes - 1.0 / 86400 && emissao <= Now()) << id << dhEmi;
+        EXPECT_EQ(avulsa.chave_acesso.mid(2, 4), dhEmi.mid(2, 2) + dhEmi.mid(5, 2)) << id;
+    }
 }
 
 TEST_F(Tx2NFe, FieldLinesLeaveOutNullsAndTheKeyAndJoinLinesIntoOne)

@@ -1,8 +1,11 @@
 #include "host/edoc/MdeLocal.h"
 
+#include "componentes/kit/KitGovUtils.h"
+#include "componentes/kit/KitTexto.h"
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "host/loopback/Assinatura.h"
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
 #include "testing/Database.h"
 #include "testing/Paths.h"
 #include "testing/Peers.h"
@@ -72,6 +75,34 @@ TEST_F(Manifesto, TheAuthorityAnswersForTheSuppliersNotesWhileTheHostLives)
     EXPECT_EQ(Situacao(Autorizada), "Chave de acesso não localizada na base da SEFAZ");
 }
 
+// The supplier's note that the authority hands the sample company was issued and authorised before the host started,
+// an instant that its dates name in Brasília whatever zone the machine keeps, so that the company may acknowledge it
+// at once.
+TEST_F(Manifesto, TheSuppliersNoteOfTheDayIsIssuedBeforeItIsAcknowledged)
+{
+    REQUIRE_SHARED("fiscal");
+    TrustPeers();
+    const TDateTime inicio = Now();
+    const ServicosEdocExemplo servicos = IniciaServicosEdoc(banco.DatabaseFile(), TestPath("programa") + '/');
+    const auto nota = std::ranges::find_if(servicos.sefaz->Distribuidos, [&](const QString& documento) {
+        return documento.contains("<chNFe>" + servicos.chaveRecebida + "</chNFe>");
+    });
+    ASSERT_NE(nota, servicos.sefaz->Distribuidos.end());
+    const QString dhEmi = ExtrairValorTag("dhEmi", *nota);
+    const QString dhRecbto = ExtrairValorTag("dhRecbto", *nota);
+    EXPECT_TRUE(dhEmi.endsWith("-03:00") && dhRecbto.endsWith("-03:00")) << dhEmi << ' ' << dhRecbto;
+    const TDateTime emissao = TKitGovUtils::MomentoLocal(dhEmi).value();
+    const TDateTime recebimento = TKitGovUtils::MomentoLocal(dhRecbto).value();
+    EXPECT_GE(emissao, inicio - 1.0 / 24 - 1.0 / 86400) << dhEmi;
+    EXPECT_LE(emissao, recebimento) << dhEmi << ' ' << dhRecbto;
+    EXPECT_LE(recebimento, Now()) << dhRecbto;
+    // Its key names the year and month of its issue in Brasília.
+    EXPECT_EQ(servicos.chaveRecebida.mid(2, 4), dhEmi.mid(2, 2) + dhEmi.mid(5, 2));
+
+    MdeLocal mde(servicos.configuracoes);
+    EXPECT_THAT(Manifesta("1", servicos.chaveRecebida).toStdString(), StartsWith("AUTORIZADA;135"));
+}
+
 TEST_F(Manifesto, TheDistributionJobKeepsWhatEachCompanyReceivedOnceWithItsXml)
 {
     REQUIRE_SHARED("fiscal");
@@ -102,13 +133,17 @@ TEST_F(Manifesto, TheDistributionJobKeepsWhatEachCompanyReceivedOnceWithItsXml)
                              "TALVO_FIS.MDE_CONSULTARETORNO R WHERE R.CODIGO_EMPRESA = " +
                              QString::number(empresa) + " AND R.ID_MDECONSULTARETORNO >= 900000 ORDER BY R.NSU");
     };
+    // The moment of issue on this machine's clock, as the database keeps its moments.
+    const auto local = [](const char* dhEmi) {
+        return FormatDateTime("dd/mm/yyyy hh:nn", TKitGovUtils::MomentoLocal(dhEmi).value());
+    };
     const QStringList amostras{
-        "26180875335849000115550010000016871192213331|1687|1|75335849000115|Teste Produtos Médicos Ltda - ME|5780|"
-        "16/08/2018 16:28|AUTORIZADA|S",
-        "35180834128745000152550010000474491454651420|47449|1|34128745000152|Alimentos Ltda.|173,01|08/08/2018 10:25|"
-        "AUTORIZADA|S",
-        "35180834128745000152550010000476861118934859|47686|1|34128745000152|Alimentos Ltda.|3251,92|17/08/2018 15:28|"
-        "AUTORIZADA|S"};
+        "26180875335849000115550010000016871192213331|1687|1|75335849000115|Teste Produtos Médicos Ltda - ME|5780|" +
+            local("2018-08-16T16:28:00-03:00") + "|AUTORIZADA|S",
+        "35180834128745000152550010000474491454651420|47449|1|34128745000152|Alimentos Ltda.|173,01|" +
+            local("2018-08-08T10:25:00-03:00") + "|AUTORIZADA|S",
+        "35180834128745000152550010000476861118934859|47686|1|34128745000152|Alimentos Ltda.|3251,92|" +
+            local("2018-08-17T15:28:00-03:00") + "|AUTORIZADA|S"};
     {
         MdeLocal mde(servicos.configuracoes);
         mde.Distribui(banco.DatabaseFile());
@@ -123,9 +158,10 @@ TEST_F(Manifesto, TheDistributionJobKeepsWhatEachCompanyReceivedOnceWithItsXml)
                 testing::AllOf(testing::HasSubstr("|1842|1|44068371000180|Embalagens Guapuruvu Ltda|1960|"),
                                testing::EndsWith("|AUTORIZADA|N")));
     // A summary names the note by its key; the branch did not know the cancelled one yet.
-    const QStringList daFilial{transferencia + "|9901|1|" + cnpj(1) + "|Matriz|150|20/12/2025 08:00|AUTORIZADA|S",
-                               "50241257913026000148550010000012051271828183|1205|1|57913026000148|Agropecuária|176,5|"
-                               "30/11/2024 10:00|CANCELADA|N"};
+    const QStringList daFilial{
+        transferencia + "|9901|1|" + cnpj(1) + "|Matriz|150|" + local("2025-12-20T08:00:00-03:00") + "|AUTORIZADA|S",
+        "50241257913026000148550010000012051271828183|1205|1|57913026000148|Agropecuária|176,5|" +
+            local("2024-11-30T10:00:00-03:00") + "|CANCELADA|N"};
     EXPECT_EQ(recebidas(2), amostras + daFilial) << "the branch is not the packaging supplier's recipient";
     // The head office knew it, and now knows that it was cancelled.
     EXPECT_EQ(banco.SqlRows("SELECT CODIGO_EMPRESA, SITUACAO_NFE FROM TALVO_FIS.MDE_CONSULTARETORNO "

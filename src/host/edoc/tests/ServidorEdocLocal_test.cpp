@@ -1,5 +1,6 @@
 #include "host/edoc/ServicosEdocExemplo.h"
 
+#include "componentes/kit/KitGovUtils.h"
 #include "componentes/kit/KitTexto.h"
 #include "componentes/nfe/NFeUtils.h"
 #include "fiscal/edoc/ServidorEdoc.h"
@@ -349,7 +350,7 @@ TEST(ServicosEdocExemplo, TheAuthorityStartedAnewCancelsANoteThatItAuthorisedThe
     servicos = IniciaServicosEdoc(banco.DatabaseFile(), pasta);
     nfe = motor();
     EXPECT_CONTAINS(nfe->CancelarNFeEvento(ChaveDaNota(7), protocolo, "Pedido cancelado pelo cliente",
-                                           "2024-05-02T10:11:12", 1, "", "1"),
+                                           TKitGovUtils::DataHoraNoFusoSemZona(Now(), "-03:00"), 1, "", "1"),
                     "<cStat>135</cStat>");
     EXPECT_CONTAINS(nfe->ConsultarNF(ChaveDaNota(7)), "<cStat>101</cStat>");
     EXPECT_TRUE(FileExists(PastaDasAutoridades() + "cte.txt"));

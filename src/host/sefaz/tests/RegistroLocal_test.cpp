@@ -1,3 +1,4 @@
+#include "componentes/kit/KitGovUtils.h"
 #include "componentes/kit/KitTexto.h"
 #include "componentes/nfe/NFeUtils.h"
 #include "host/sefaz/RegistroLocal.h"
@@ -11,7 +12,11 @@
 
 namespace {
 
-const QString Agora = "2024-05-02T10:11:12";
+/// The engines take an event's moment as the clocks read it in Brasília.
+QString Agora()
+{
+    return TKitGovUtils::DataHoraNoFusoSemZona(Now(), "-03:00");
+}
 
 /// The authority and the issuer's component, both started anew as often as the test asks.
 class Reinicio : public testing::Test {
@@ -50,7 +55,7 @@ TEST_F(Reinicio, ANoteAuthorisedBeforeIsCancelledCorrectedAndAskedAboutAfterIt)
     const QString recibo = ExtrairNumeroRecibo(Enviar(7));
     const QString protocolo = ExtrairValorTag("nProt", nfe->ConsultarRecibo(recibo));
     ASSERT_FALSE(protocolo.isEmpty());
-    const QString carta = nfe->EnviarCCe(chave, "Corrige o endereço", Agora, "35", "1", 1, "");
+    const QString carta = nfe->EnviarCCe(chave, "Corrige o endereço", Agora(), "35", "1", 1, "");
     ASSERT_TRUE(Contains(carta, "<cStat>135</cStat>"));
 
     Reinicia();
@@ -58,9 +63,9 @@ TEST_F(Reinicio, ANoteAuthorisedBeforeIsCancelledCorrectedAndAskedAboutAfterIt)
     EXPECT_CONTAINS(nfe->ConsultarNF(chave), "<nProt>" + protocolo + "</nProt>");
     EXPECT_CONTAINS(nfe->ConsultarRecibo(recibo), "<cStat>104</cStat>") << "the batch's receipt is still known";
     EXPECT_CONTAINS(nfe->ConsultarRecibo(ExtrairNumeroRecibo(Enviar(7))), "<cStat>204</cStat>");
-    EXPECT_CONTAINS(nfe->EnviarCCe(chave, "Corrige o endereço", Agora, "35", "1", 1, ""), "<cStat>573</cStat>");
+    EXPECT_CONTAINS(nfe->EnviarCCe(chave, "Corrige o endereço", Agora(), "35", "1", 1, ""), "<cStat>573</cStat>");
     const QString cancelamento =
-        nfe->CancelarNFeEvento(chave, protocolo, "Pedido cancelado pelo cliente", Agora, 1, "", "1");
+        nfe->CancelarNFeEvento(chave, protocolo, "Pedido cancelado pelo cliente", Agora(), 1, "", "1");
     EXPECT_CONTAINS(cancelamento, "<cStat>135</cStat>");
     EXPECT_NE(ExtrairValorTag("nProt", cancelamento), ExtrairValorTag("nProt", carta)) << "no number is given twice";
 

@@ -1,7 +1,10 @@
 // The resolve of a sent load (the invoices' XML and tokens, the CT-e and MDF-e that come back) and the withdrawal of a
 // load, against the loopback platform.
+#include "componentes/kit/KitGovUtils.h"
+#include "componentes/kit/KitTexto.h"
 #include "host/loopback/Assinatura.h"
 #include "logistics/fretes/tests/MultiCTe.h"
+#include "platform/core/Format.h"
 
 #include "logistics/fretes/U_MultiCTeMotivoCancelamento.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
@@ -147,13 +150,26 @@ TEST_F(MultiCTeResolve, ThePlatformIssuesEachOrdersCteForItsInvoicesAndTheLoadsM
         {{"XML", NotaGuardada(5121).replace("<infNFe ", "<infNFe Id=\"NFe" + chave5121 + "\" ")}});
     auto& form = Enviada();
 
+    const TDateTime antes = Now();
     user.Click(form.btnResolveNFe);
+    // The platform issues them now, which they name as the instant it is in Brasília, whatever the machine's zone, and
+    // their keys name its month there.
+    const auto emitidoAgora = [&](const QString& xml, const QString& chave) {
+        const QString dhEmi = ExtrairValorTag("dhEmi", xml);
+        const TDateTime emissao = TKitGovUtils::MomentoLocal(dhEmi).value_or(TDateTime());
+        EXPECT_TRUE(dhEmi.endsWith("-03:00") && emissao >= antes - 1.0 / 86400 && emissao <= Now()) << dhEmi;
+        EXPECT_EQ(chave.mid(2, 4), dhEmi.mid(2, 2) + dhEmi.mid(5, 2)) << dhEmi;
+    };
+    for (const QString& linha : SqlRows("SELECT CTE_CHAVE_ACESSO || '|' || CTE_XML FROM TALVO_VEN.ITEM_MULTICTE"))
+        emitidoAgora(linha.section('|', 1), linha.section('|', 0, 0));
+    for (const auto& mdfe : plataforma.MDFes(Protocolo()))
+        emitidoAgora(QString::fromUtf8(mdfe.xml), mdfe.chave);
 
-    // One CT-e for each order, issued today, carrying that order's invoice and no other.
+    // One CT-e for each order, issued today in Brasília, carrying that order's invoice and no other.
+    const QString hoje = FormatDateTime("dd/mm/yyyy", NowAt(BrasiliaUtcOffsetMinutes));
     EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_PEDIDO || '/' || CTE_NUMERO || '/' || CTE_SERIE || '/' || CTE_SITUACAO || '/' "
                       "|| TO_CHAR(CTE_DATA_EMISSAO, 'DD/MM/YYYY') FROM TALVO_VEN.ITEM_MULTICTE ORDER BY 1"),
-              (QStringList{"2/901/1/A/" + QDate::currentDate().toString("dd/MM/yyyy"),
-                           "6/902/1/A/" + QDate::currentDate().toString("dd/MM/yyyy")}))
+              (QStringList{"2/901/1/A/" + hoje, "6/902/1/A/" + hoje}))
         << form.RichProgresso.Text().toStdString();
     for (const auto& [pedido, chave] : {std::pair{2, chave5120}, std::pair{6, chave5121}}) {
         const QString xml =

@@ -31,6 +31,24 @@ TEST(Dates, AreDayNumbersWithBrazilianTexts)
         EXPECT_THROW(StrToDate(text), EConvertError) << text;
 }
 
+TEST(Dates, AMomentIsWrittenAsTheInstantItIsInBrasiliaWhateverTheMachinesZone)
+{
+    const QByteArray zona = qgetenv("TZ");
+    const TDateTime moment = EncodeDate(2028, 3, 1) + EncodeTime(1, 30, 5);
+    for (const auto& [machine, brasilia, tokyo] :
+         {std::tuple{"UTC", "2028-02-29T22:30:05-03:00", "2028-03-01T10:30:05+09:00"},
+          {"America/Sao_Paulo", "2028-03-01T01:30:05-03:00", "2028-03-01T13:30:05+09:00"},
+          {"Asia/Tokyo", "2028-02-29T13:30:05-03:00", "2028-03-01T01:30:05+09:00"}}) {
+        qputenv("TZ", machine);
+        tzset();
+        EXPECT_EQ(BrasiliaDateTime(moment), brasilia) << machine;
+        EXPECT_EQ(IsoDateTimeAt(moment, 9 * 60), tokyo) << machine;
+        EXPECT_EQ(IsoDateTimeAt(moment, -(4 * 60 + 30)).right(6), "-04:30") << machine;
+    }
+    zona.isNull() ? qunsetenv("TZ") : qputenv("TZ", zona);
+    tzset();
+}
+
 TEST(Dates, NowAtAnOffsetIsThatZonesTimeWhateverTheMachinesZone)
 {
     const QByteArray zona = qgetenv("TZ");

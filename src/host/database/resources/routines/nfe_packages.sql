@@ -110,15 +110,16 @@ CREATE OR REPLACE PACKAGE BODY TALVO_NFE.PKG_NOTA_FISCAL AS
            AND EXISTS (SELECT 1 FROM TALVO_FIN.TIPO_BAIXA B WHERE B.TIPO = 'N');
     END;
 
-    -- Writes the note's record again from its invoice: the issuer, the recipient and the date of issue. The last
-    -- argument says whether the record already exists.
+    -- Writes the note's record again from its invoice: the issuer and the recipient. The note keeps the moment of its
+    -- issue, which its key may name already; one that has none is issued now, as the invoice gives only a day. The
+    -- last argument says whether the record already exists.
     PROCEDURE GERAR_NFE(P_SEQUENCIAL_NOTA NUMBER, P_ORIGEM VARCHAR2, P_ATUALIZA NUMBER) IS
         V_QUANTOS NUMBER;
     BEGIN
         UPDATE TALVO_NFE.NOTA_FISCAL F
            SET (CODIGO_EMPRESA, ID_ENTIDADE_DEST, DATA_EMISSAO) =
                    (SELECT N.CODIGO_EMPRESA, (SELECT MAX(C.ID_ENTIDADE) FROM TALVO_FIN.CLIENTE C
-                                               WHERE C.CODIGO_CLIENTE = N.CODIGO_CLIENTE), N.DATA_EMISSAO
+                                               WHERE C.CODIGO_CLIENTE = N.CODIGO_CLIENTE), NVL(F.DATA_EMISSAO, SYSDATE)
                       FROM TALVO_MAT.NOTA_SAIDA N
                      WHERE N.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA)
          WHERE SEQUENCIAL_NOTA = P_SEQUENCIAL_NOTA

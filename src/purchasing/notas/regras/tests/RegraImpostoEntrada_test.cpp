@@ -18,9 +18,10 @@ struct Regras : ScreenTest {
 
 TEST_F(Regras, TheSwitchAndItsStartDate)
 {
-    // The sample company switched them on today.
+    // The sample company switched them on yesterday.
     EXPECT_TRUE(ImpostoEntradaAutomaticoEm(Hoje()));
-    EXPECT_FALSE(ImpostoEntradaAutomaticoEm(SelectValue("SELECT TRUNC(SYSDATE) - 1 FROM DUAL")));
+    EXPECT_TRUE(ImpostoEntradaAutomaticoEm(SelectValue("SELECT TRUNC(SYSDATE) - 1 FROM DUAL")));
+    EXPECT_FALSE(ImpostoEntradaAutomaticoEm(SelectValue("SELECT TRUNC(SYSDATE) - 1 - 1 / 86400 FROM DUAL")));
     Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
     EXPECT_FALSE(ImpostoEntradaAutomaticoAtivo());
     EXPECT_TRUE(InicioImpostoEntradaAutomatico().IsNull());
