@@ -16,6 +16,8 @@ struct Certificate {
     static Certificate Issue(const QString& commonName, int validDays = 365);
     /// The same with a key of its own, which no other certificate has.
     static Certificate IssueWithOwnKey(const QString& commonName, int validDays = 365);
+    /// One in force from `fromUtc` to `toUtc`, seconds since the epoch, as a signer's certificate of another time.
+    static Certificate IssueInForce(const QString& commonName, qint64 fromUtc, qint64 toUtc, bool ownKey);
 
     QByteArray Pem() const;
     /// With its private key and the authority's certificate.
