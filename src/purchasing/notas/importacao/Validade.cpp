@@ -135,6 +135,44 @@ QString CampoDivergente(const QString& chave, const XmlNode& inf, bool cte)
     return {};
 }
 
+/// The summary that the authority's distribution gave of the document, where it gives each: its issuer, its value and
+/// its moment of issue, as the issuer's clock read it.
+void ConfereResumo(TQuery& resumo, const XmlNode& inf, bool cte, const QString& documento, const QString& dhEmi)
+{
+    if (resumo.IsEmpty())
+        Raise("O resumo da distribuição da SEFAZ do XML " + documento + " não foi encontrado.");
+    const auto diverge = [&](const QString& campo, const QString& noXml, const QString& noResumo) {
+        Raise("O XML " + documento + " não confere com o resumo da distribuição da SEFAZ: " + campo + " do XML é " +
+              noXml + ", e o resumo diz " + noResumo + ".");
+    };
+    const QString emitente = DocumentoDe(Filho(inf, "emit"));
+    const QString resumido = TrimBlanks(resumo["CNPJ_EMITENTE"].AsString());
+    if (!resumido.isEmpty() && resumido != emitente)
+        diverge("o emitente", emitente, resumido);
+    if (!resumo["VALOR_TOTAL"].IsNull()) {
+        const QString texto =
+            cte ? Texto(Filho(inf, "vPrest"), "vTPrest") : Texto(Filho(Filho(inf, "total"), "ICMSTot"), "vNF");
+        const std::optional<double> valor = TryStrToFloat(QString(texto.trimmed()).replace('.', ','));
+        const double esperado = resumo["VALOR_TOTAL"].AsFloat();
+        if (!valor || std::llround(*valor * 100) != std::llround(esperado * 100))
+            diverge("o valor total", valor ? FormatFloat("#,##0.00", *valor) : "\"" + texto + "\"",
+                    FormatFloat("#,##0.00", esperado));
+    }
+    if (!resumo["DHEMI"].IsNull()) {
+        // The issuer's own date and time, as the document writes them and the summary keeps them.
+        const QString texto = dhEmi.trimmed();
+        const QDate dia = QDate::fromString(texto.left(10), Qt::ISODate);
+        const QTime hora = texto.size() >= 19 ? QTime::fromString(texto.mid(11, 8), Qt::ISODate) : QTime(0, 0);
+        const TDateTime esperada = resumo["DHEMI"].AsDateTime();
+        const bool comHora = esperada.HasTime();
+        const QString mascara = comHora ? "dd/mm/yyyy hh:nn:ss" : "dd/mm/yyyy";
+        const TDateTime emitida = EncodeDate(dia.year(), dia.month(), dia.day()) +
+                                  (comHora ? EncodeTime(hora.hour(), hora.minute(), hora.second()) : TDateTime());
+        if (FormatDateTime(mascara, emitida) != FormatDateTime(mascara, esperada))
+            diverge("a emissão", FormatDateTime(mascara, emitida), FormatDateTime(mascara, esperada));
+    }
+}
+
 } // namespace
 
 void ImportacaoXml::VerificaDocumento() const
@@ -241,6 +279,11 @@ void ImportacaoXml::VerificaDocumento() const
     if (*recebimento > NowAt(0))
         Raise("O protocolo de autorização " + da + tipo + " " + chave + " não é da SEFAZ: o recebimento (dhRecbto " +
               dhRecbto + ") é posterior ao momento atual.");
+
+    if (!IdDistribuicao.IsNull()) {
+        auto resumo = CriaQuery(sql::ResumoDistribuido, {{"ID_MDECONSULTARETORNO", IdDistribuicao}});
+        ConfereResumo(resumo, inf, cte, da + tipo + " " + chave, dhEmi);
+    }
 
     // A cancellation that comes with the document says that it no longer stands.
     for (const XmlNode& evento : raiz.FindAll("infEvento"))

@@ -474,6 +474,60 @@ TEST_F(Validade, ACteTakerIsTheCompanyByItsWholeCnpj)
             << tomador.toStdString();
 }
 
+// On the list's tab the document is the one that the authority's distribution summed up in its row: a note re-signed
+// after its item 3 was made ten times dearer is refused against the row's 5.780,00, and so is any issuer, value or
+// moment of issue that the row gives otherwise. What the row leaves unsaid is not held against the document.
+TEST_F(Validade, OnTheListsTabTheDocumentIsTheOneThatItsRowSumsUp)
+{
+    const QString nota = Trocado(amostra, "<CNPJ>37148260000119</CNPJ>", "<CNPJ>48217365000107</CNPJ>");
+    const QString diverge = "O XML da NF-e " + Chave1687 + " não confere com o resumo da distribuição da SEFAZ: ";
+    Recusada(ItemInflado(nota), false, diverge + "o valor total do XML é 12.980,00, e o resumo diz 5.780,00.");
+    user.Screenshot(*F_Nota_Entrada_Novo, "TF_Nota_Entrada_Novo_resumo");
+
+    struct Caso {
+        const char* coluna;
+        Variant valor;
+        QString motivo;
+    };
+    const auto momento = [](int dia, int hora, int minuto, int segundo) {
+        return Variant(EncodeDate(2018, 8, dia) + EncodeTime(hora, minuto, segundo));
+    };
+    const Caso casos[] = {
+        {"VALOR_TOTAL", 5780.01, diverge + "o valor total do XML é 5.780,00, e o resumo diz 5.780,01."},
+        {"VALOR_TOTAL", 578, diverge + "o valor total do XML é 5.780,00, e o resumo diz 578,00."},
+        {"VALOR_TOTAL", 0, diverge + "o valor total do XML é 5.780,00, e o resumo diz 0,00."},
+        {"CNPJ_EMITENTE", "11222333000181",
+         diverge + "o emitente do XML é 75335849000115, e o resumo diz 11222333000181."},
+        {"CNPJ_EMITENTE", "75335849000116",
+         diverge + "o emitente do XML é 75335849000115, e o resumo diz 75335849000116."},
+        {"DHEMI", momento(16, 16, 28, 19),
+         diverge + "a emissão do XML é 16/08/2018 16:28:18, e o resumo diz 16/08/2018 16:28:19."},
+        {"DHEMI", momento(16, 19, 28, 18),
+         diverge + "a emissão do XML é 16/08/2018 16:28:18, e o resumo diz 16/08/2018 19:28:18."},
+        {"DHEMI", Variant(EncodeDate(2018, 8, 15)),
+         diverge + "a emissão do XML é 16/08/2018, e o resumo diz 15/08/2018."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.coluna);
+        Sql("UPDATE TALVO_FIS.MDE_CONSULTARETORNO SET VALOR_TOTAL = 5780, CNPJ_EMITENTE = '75335849000115', "
+            "DHEMI = TO_DATE('16/08/2018 16:28:18', 'DD/MM/YYYY HH24:MI:SS') WHERE ID_MDECONSULTARETORNO = 1687");
+        Sql(QString("UPDATE TALVO_FIS.MDE_CONSULTARETORNO SET %1 = :V WHERE ID_MDECONSULTARETORNO = 1687")
+                .arg(caso.coluna),
+            {{"V", caso.valor}});
+        Recusada(nota, false, caso.motivo);
+    }
+
+    // The day alone, no value, no issuer, or the issuer as the distribution may write it, with a carriage return.
+    Sql("UPDATE TALVO_FIS.MDE_CONSULTARETORNO SET VALOR_TOTAL = NULL, CNPJ_EMITENTE = '75335849000115' || CHR(13), "
+        "DHEMI = TO_DATE('16/08/2018', 'DD/MM/YYYY') WHERE ID_MDECONSULTARETORNO = 1687");
+    Guarda(Assinado(nota));
+    user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([this](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
+        EXPECT_EQ(tela.L_Documento.Caption(), "1687");
+        user.Close(tela);
+    });
+    Gera();
+}
+
 // A protocol is one that an authority writes: a number of digits, and the moment it received the note, which is not
 // before the note's issue nor after now. Anything else is refused with what failed, on loading and on the list's tab.
 TEST_F(Validade, TheProtocolIsOneThatAnAuthorityWrites)
