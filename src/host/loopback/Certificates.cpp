@@ -49,8 +49,10 @@ Certificate Make(const QString& commonName, time_t from, time_t to, std::shared_
 
 Certificate Make(const QString& commonName, int validDays, std::shared_ptr<EVP_PKEY> key, const Certificate* issuer)
 {
+    // In force for years back, so that a sample document of a fixed date, signed when the program starts, was signed
+    // while its certificate was in force, whenever the program runs.
     const time_t now = time(nullptr);
-    return Make(commonName, now + (std::min(validDays, 0) - 365) * SecondsPerDay, now + validDays * SecondsPerDay,
+    return Make(commonName, now + (std::min(validDays, 0) - 10 * 365) * SecondsPerDay, now + validDays * SecondsPerDay,
                 std::move(key), issuer);
 }
 
