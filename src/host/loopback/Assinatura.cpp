@@ -4,24 +4,47 @@
 #include "platform/core/Encoding.h"
 #include "platform/xml/XmlSignature.h"
 
+#include <QDateTime>
+
 #include <map>
+#include <tuple>
 
 namespace {
 
 constexpr auto NamespaceAssinatura = "http://www.w3.org/2000/09/xmldsig#";
 
-SigningCertificate Certificado(const QString& cnpj, bool chavePropria)
+constexpr qint64 SegundosPorDia = 86'400;
+
+/// The moment of the document's issue, in seconds since the epoch; now, when it states none.
+qint64 Emissao(const XmlNode& inf)
+{
+    const XmlNode ide = inf.Child("ide");
+    const QString texto = ide.Child("dhEmi") ? ide.Child("dhEmi").Text() : ide.Child("dEmi").Text();
+    QDateTime emissao = QDateTime::fromString(texto.trimmed(), Qt::ISODate);
+    if (emissao.isValid() && emissao.timeSpec() == Qt::LocalTime)
+        emissao.setOffsetFromUtc(-3 * 3600);
+    return emissao.isValid() ? emissao.toSecsSinceEpoch() : QDateTime::currentSecsSinceEpoch();
+}
+
+SigningCertificate Certificado(const QString& cnpj, const Assinante& assinante, qint64 emissao)
 {
     // The common name of an e-CNPJ: the firm's name, a colon and its CNPJ.
     const QString nome = "EMITENTE:" + cnpj;
     const QString senha = QString::fromLatin1(RandomBytes(12).toHex());
-    if (chavePropria)
-        return SigningCertificate::Load(Certificate::IssueWithOwnKey(nome).Pkcs12(senha), senha);
-    static std::map<QString, SigningCertificate> feitos;
-    const auto achado = feitos.find(cnpj);
+    const qint64 desde = emissao + qint64(assinante.desde * SegundosPorDia);
+    const qint64 ate = emissao + qint64(assinante.ate * SegundosPorDia);
+    const auto feito = [&] {
+        return SigningCertificate::Load(
+            Certificate::IssueInForce(nome, desde, ate, assinante.chavePropria).Pkcs12(senha), senha);
+    };
+    if (assinante.chavePropria)
+        return feito();
+    static std::map<std::tuple<QString, qint64, qint64>, SigningCertificate> feitos;
+    const auto chave = std::make_tuple(cnpj, desde, ate);
+    const auto achado = feitos.find(chave);
     if (achado != feitos.end())
         return achado->second;
-    return feitos.emplace(cnpj, SigningCertificate::Load(Certificate::Issue(nome).Pkcs12(senha), senha)).first->second;
+    return feitos.emplace(chave, feito()).first->second;
 }
 
 } // namespace
@@ -45,7 +68,7 @@ QString Assinado(const QString& processado, const Assinante& assinante)
     QString cnpj = assinante.cnpj;
     if (cnpj.isEmpty())
         cnpj = emitente.Child("CNPJ") ? emitente.Child("CNPJ").Text() : emitente.Child("CPF").Text();
-    Certificado(cnpj, assinante.chavePropria).Sign(documento, inf.Attribute("Id"));
+    Certificado(cnpj, assinante, Emissao(inf)).Sign(documento, inf.Attribute("Id"));
     const QString resumo = fiscal.Child("Signature").Find("DigestValue").Text();
     if (const XmlNode digVal = raiz.Find("infProt").Child("digVal"))
         digVal.SetText(resumo);

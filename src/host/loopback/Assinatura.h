@@ -11,6 +11,9 @@ struct Assinante {
     QString cnpj;
     /// A key of its own, which no other certificate has.
     bool chavePropria = false;
+    /// When the certificate came into force and when it ceased to be, in days from the document's issue (its dhEmi,
+    /// or its dEmi); from now, for a document that states neither.
+    double desde = -365, ate = 365;
 };
 
 /// The document (nfeProc, cteProc or mdfeProc, or the NFe, CTe or MDFe alone) with that element signed anew: a former

@@ -22,15 +22,16 @@ void Extend(X509* certificate, int id, const char* value)
     X509_EXTENSION_free(extension);
 }
 
-Certificate Make(const QString& commonName, int validDays, std::shared_ptr<EVP_PKEY> key, const Certificate* issuer)
+Certificate Make(const QString& commonName, time_t from, time_t to, std::shared_ptr<EVP_PKEY> key,
+                 const Certificate* issuer)
 {
     static long serial = 0;
     const Certificate made{{X509_new(), X509_free}, std::move(key)};
     X509* x509 = made.x509.get();
     X509_set_version(x509, X509_VERSION_3);
     ASN1_INTEGER_set(X509_get_serialNumber(x509), ++serial);
-    X509_gmtime_adj(X509_getm_notBefore(x509), (std::min(validDays, 0) - 365) * SecondsPerDay);
-    X509_gmtime_adj(X509_getm_notAfter(x509), validDays * SecondsPerDay);
+    ASN1_TIME_set(X509_getm_notBefore(x509), from);
+    ASN1_TIME_set(X509_getm_notAfter(x509), to);
     X509_set_pubkey(x509, made.key.get());
     X509_NAME_add_entry_by_txt(X509_get_subject_name(x509), "CN", MBSTRING_UTF8,
                                reinterpret_cast<const unsigned char*>(commonName.toUtf8().constData()), -1, -1, 0);
@@ -44,6 +45,22 @@ Certificate Make(const QString& commonName, int validDays, std::shared_ptr<EVP_P
     if (!X509_sign(x509, signer.key.get(), EVP_sha256()))
         Raise("Não foi possível criar o certificado.");
     return made;
+}
+
+Certificate Make(const QString& commonName, int validDays, std::shared_ptr<EVP_PKEY> key, const Certificate* issuer)
+{
+    // In force for years back, so that a sample document of a fixed date, signed when the program starts, was signed
+    // while its certificate was in force, whenever the program runs.
+    const time_t now = time(nullptr);
+    return Make(commonName, now + (std::min(validDays, 0) - 10 * 365) * SecondsPerDay, now + validDays * SecondsPerDay,
+                std::move(key), issuer);
+}
+
+/// Making a key is slow, and these protect nothing.
+const std::shared_ptr<EVP_PKEY>& SharedKey()
+{
+    static const auto key = NewKey();
+    return key;
 }
 
 QByteArray Written(const std::function<void(BIO*)>& write)
@@ -65,14 +82,17 @@ const Certificate& Certificate::Authority()
 
 Certificate Certificate::Issue(const QString& commonName, int validDays)
 {
-    // Making a key is slow, and these protect nothing.
-    static const auto key = NewKey();
-    return Make(commonName, validDays, key, &Authority());
+    return Make(commonName, validDays, SharedKey(), &Authority());
 }
 
 Certificate Certificate::IssueWithOwnKey(const QString& commonName, int validDays)
 {
     return Make(commonName, validDays, NewKey(), &Authority());
+}
+
+Certificate Certificate::IssueInForce(const QString& commonName, qint64 fromUtc, qint64 toUtc, bool ownKey)
+{
+    return Make(commonName, time_t(fromUtc), time_t(toUtc), ownKey ? NewKey() : SharedKey(), &Authority());
 }
 
 QByteArray Certificate::Pem() const

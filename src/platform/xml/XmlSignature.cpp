@@ -1,6 +1,7 @@
 #include "platform/xml/XmlSignature.h"
 
 #include "platform/core/Encoding.h"
+#include "platform/core/Format.h"
 #include "platform/xml/XmlNative.h"
 
 #include <QDateTime>
@@ -89,6 +90,15 @@ XmlNode AppendTemplate(const XmlNode& parent, const QString& id)
     reference.Append("DigestValue");
     signature.Append("SignatureValue");
     return signature;
+}
+
+TDateTime UtcTime(const ASN1_TIME* time)
+{
+    tm utc{};
+    if (!time || ASN1_TIME_to_tm(time, &utc) != 1)
+        return {};
+    return EncodeDate(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday) +
+           EncodeTime(utc.tm_hour, utc.tm_min, utc.tm_sec);
 }
 
 TDateTime LocalTime(const ASN1_TIME* time)
@@ -312,7 +322,7 @@ QString TaxIdOf(X509* certificate)
 
 } // namespace
 
-SignatureCheck CheckSignature(const XmlNode& signature, const XmlNode& element)
+SignatureCheck CheckSignature(const XmlNode& signature, const XmlNode& element, std::optional<TDateTime> signedAtUtc)
 {
     const XmlErrorTrap quiet;
     const QString id = element.Attribute("Id");
@@ -346,7 +356,20 @@ SignatureCheck CheckSignature(const XmlNode& signature, const XmlNode& element)
                 {}};
     }
 
-    SignatureCheck check{{}, TaxIdOf(certificate.get())};
+    SignatureCheck check{{},
+                         TaxIdOf(certificate.get()),
+                         UtcTime(X509_get0_notBefore(certificate.get())),
+                         UtcTime(X509_get0_notAfter(certificate.get()))};
+    if (signedAtUtc && (check.validFromUtc.IsEmpty() || check.validToUtc.IsEmpty() ||
+                        *signedAtUtc < check.validFromUtc || *signedAtUtc > check.validToUtc)) {
+        const auto instante = [](TDateTime utc) {
+            return utc.IsEmpty() ? QString("(ilegível)") : FormatDateTime("dd/mm/yyyy hh:nn:ss", utc) + " UTC";
+        };
+        check.failure = "o certificado do assinante não estava em vigor quando o documento foi emitido (" +
+                        instante(*signedAtUtc) + "): vale de " + instante(check.validFromUtc) + " a " +
+                        instante(check.validToUtc);
+        return check;
+    }
     Identify(element.Document(), id);
     const Context context = NewContext(key);
     const int verified = xmlSecDSigCtxVerify(context.get(), XmlNative::Node(signature));

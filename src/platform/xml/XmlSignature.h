@@ -4,6 +4,8 @@
 #include "platform/core/DateTime.h"
 #include "platform/xml/Xml.h"
 
+#include <optional>
+
 class ECertificateError : public Exception {
 public:
     using Exception::Exception;
@@ -42,6 +44,8 @@ struct SignatureCheck {
     /// The CNPJ or CPF that the signer's certificate carries, where the Brazilian public-key infrastructure writes it:
     /// in the alternative name of that kind, or else after the last colon of the common name. Empty when it has none.
     QString signerTaxId;
+    /// When the signer's certificate came into force and when it ceased to be, in UTC; empty when it was not read.
+    TDateTime validFromUtc, validToUtc;
 
     bool Holds() const { return failure.isEmpty(); }
 };
@@ -49,8 +53,11 @@ struct SignatureCheck {
 /// Checks `signature` as the signature of `element`, in the profile above: one reference, to that element by an Id
 /// that no other element of its document carries, with the enveloped-signature and Canonical XML transforms; its
 /// digest is worked out again from the element and its value verified with the key of the certificate that it
-/// carries. Who issued that certificate is not examined.
-SignatureCheck CheckSignature(const XmlNode& signature, const XmlNode& element);
+/// carries. Who issued that certificate is not examined. A certificate vouches only for what was signed while it was in
+/// force: given the moment, in UTC, at which the document says that it was signed, a certificate that was not yet or no
+/// longer in force then fails the check.
+SignatureCheck CheckSignature(const XmlNode& signature, const XmlNode& element,
+                              std::optional<TDateTime> signedAtUtc = std::nullopt);
 
 /// Whether the document's first signature holds, by `CheckSignature`, for the element that it references.
 bool IsSignatureIntact(const XmlDocument& document);

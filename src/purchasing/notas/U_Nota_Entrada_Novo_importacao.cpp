@@ -338,6 +338,8 @@ void TF_Nota_Entrada_Novo::GeraEntradaPorChave(qint64 empresa, const QString& ch
         // A document that the company may not book goes no further than its log line.
         F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->CodigoEmpresa = empresa;
         F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->nChaveAcesso = chave;
+        // Chosen by its row, the document must be the one that the distribution summed up there.
+        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->IdDistribuicao = Q_ImportaXML["ID_MDECONSULTARETORNO"].Value();
         F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->VerificaDocumento();
     } catch (const EAbort&) {
         if (!registrada)

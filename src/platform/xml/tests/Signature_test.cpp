@@ -1,6 +1,7 @@
 #include "platform/xml/XmlSignature.h"
 
 #include <gtest/gtest.h>
+#include <rapidcheck/gtest.h>
 
 #include <openssl/pkcs12.h>
 #include <openssl/x509v3.h>
@@ -38,12 +39,12 @@ QByteArray Certificado(const char* nome, const char* alternativos = nullptr)
     return conteudo;
 }
 
-/// A document signed by that certificate, and what the check finds of it.
-SignatureCheck Assinado(const QByteArray& certificado)
+/// A document signed by that certificate, and what the check finds of it, for the moment of signing given.
+SignatureCheck Assinado(const QByteArray& certificado, std::optional<TDateTime> assinadoUtc = std::nullopt)
 {
     const XmlDocument documento = XmlDocument::Parse("<NFe><infNFe Id=\"NFe1\"><vNF>10.00</vNF></infNFe></NFe>");
     SigningCertificate::Load(certificado, "s").Sign(documento, "NFe1");
-    return CheckSignature(documento.Root().Child("Signature"), documento.Root().Child("infNFe"));
+    return CheckSignature(documento.Root().Child("Signature"), documento.Root().Child("infNFe"), assinadoUtc);
 }
 
 } // namespace
@@ -73,4 +74,25 @@ TEST(Signature, TheSignersTaxIdIsWhereTheCertificateWritesIt)
         EXPECT_TRUE(verificada.Holds()) << verificada.failure.toStdString();
         EXPECT_EQ(verificada.signerTaxId, caso.documento);
     }
+}
+
+// A certificate vouches for what was signed while it was in force, an hour either side of now here: a moment of signing
+// outside that span fails the check, whose reason names the moment and the span, however well the signature holds.
+TEST(Signature, TheCertificateMustHaveBeenInForceWhenTheDocumentWasSigned)
+{
+    const QByteArray certificado = Certificado("EMITENTE:11222333000181");
+    ASSERT_TRUE(Assinado(certificado).Holds());
+    const bool ok = rc::check([&] {
+        const int segundos = *rc::gen::inRange(-4 * 3600, 4 * 3600);
+        // The certificate was made a moment ago; its edges are not tried to the second.
+        RC_PRE(std::abs(std::abs(segundos) - 3600) > 60);
+        const SignatureCheck verificada = Assinado(certificado, NowAt(0) + segundos / 86'400.0);
+        RC_ASSERT(verificada.Holds() == (std::abs(segundos) < 3600));
+        if (!verificada.Holds())
+            RC_ASSERT(verificada.failure.startsWith(
+                "o certificado do assinante não estava em vigor quando o documento foi emitido ("));
+        RC_ASSERT(verificada.signerTaxId == "11222333000181");
+        RC_ASSERT(std::abs((verificada.validToUtc - verificada.validFromUtc) * 24 - 2) < 0.01);
+    });
+    EXPECT_TRUE(ok);
 }

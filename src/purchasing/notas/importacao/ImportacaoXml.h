@@ -111,6 +111,9 @@ public:
     double CodigoEmpresa = 0;
     QString UfEmpresa;
     QString nChaveAcesso;
+    /// The row of the authority's distribution (`ID_MDECONSULTARETORNO`) by which the document was chosen, whose
+    /// summary it must agree with; null for a document that came otherwise.
+    Variant IdDistribuicao;
     /// "NFE" or "CTE".
     QString nEspecie;
     /// The supplier that the caller already found; 0 when not known.
@@ -176,9 +179,11 @@ public:
 
     /// Refuses, raising the reason, a document that the company may not book: one outside the authority's namespace,
     /// not of the key `nChaveAcesso` asks for, whose key fails its check digit or differs from its own fields, without
-    /// the authority's protocol of its own key and signature, that the protocol does not authorise, cancelled in the
-    /// same file, already booked, or, while the company issues in production, one of homologation or
-    /// addressed to another. Loading and the save run it; the roads that check before they show the screen run it too.
+    /// the authority's protocol of its own key and signature, that the protocol does not authorise, whose protocol has
+    /// no number of digits or a receipt before its issue or after now, signed with a certificate out of force at its
+    /// issue, that differs from the summary of the distribution's row `IdDistribuicao`, cancelled in the same file,
+    /// already booked, or, while the company issues in production, one of homologation or addressed to another. Loading
+    /// and the save run it; the roads that check before they show the screen run it too.
     void VerificaDocumento() const;
 
     /// Resets the tables and reads everything but the item lines from the bound document. False when the issuer is

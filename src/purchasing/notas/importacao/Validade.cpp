@@ -12,10 +12,14 @@
 #include "frame/Consultas.h"
 #include "frame/rotinas/Rotinas.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/xml/Xml.h"
 #include "platform/xml/XmlSignature.h"
 #include "purchasing/notas/importacao/ImportacaoXml.sql.h"
+
+#include <QDate>
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -79,6 +83,28 @@ QString SemBrancos(QString texto)
     return texto;
 }
 
+/// The instant that a stamp of the document names, in UTC: "2018-08-16T16:28:18-03:00", with or without its zone or
+/// its time. The authority keeps Brasília's time, so a stamp without a zone is read as Brasília's, and a day alone as
+/// its first moment there. None for anything else.
+std::optional<TDateTime> InstanteUtc(const QString& carimbo)
+{
+    static const QRegularExpression formato(
+        R"(^(\d{4})-(\d{2})-(\d{2})(?:T(\d{2}):(\d{2}):(\d{2})(?:\.\d{1,3})?)?(Z|([+-])(\d{2}):(\d{2}))?$)");
+    const QRegularExpressionMatch partes = formato.match(carimbo.trimmed());
+    if (!partes.hasMatch())
+        return std::nullopt;
+    const auto numero = [&](int i) { return partes.captured(i).toInt(); };
+    if (!IsValidDate(numero(1), numero(2), numero(3)) || numero(4) > 23 || numero(5) > 59 || numero(6) > 59 ||
+        numero(9) > 14 || numero(10) > 59)
+        return std::nullopt;
+    const int minutos = partes.captured(7).isEmpty() ? -180
+                        : partes.captured(7) == "Z"  ? 0
+                        : partes.captured(8) == "-"  ? -(numero(9) * 60 + numero(10))
+                                                     : numero(9) * 60 + numero(10);
+    return EncodeDate(numero(1), numero(2), numero(3)) + EncodeTime(numero(4), numero(5), numero(6)) -
+           minutos / (24.0 * 60);
+}
+
 /// The field of the document that a part of its key repeats, where they differ; empty where all agree. The number,
 /// series, model, state and issuer are what the save books; the key must be of the same document.
 QString CampoDivergente(const QString& chave, const XmlNode& inf, bool cte)
@@ -107,6 +133,44 @@ QString CampoDivergente(const QString& chave, const XmlNode& inf, bool cte)
             return QString(parte.nome) + " do documento (" + parte.valor + ")";
     }
     return {};
+}
+
+/// The summary that the authority's distribution gave of the document, where it gives each: its issuer, its value and
+/// its moment of issue, as the issuer's clock read it.
+void ConfereResumo(TQuery& resumo, const XmlNode& inf, bool cte, const QString& documento, const QString& dhEmi)
+{
+    if (resumo.IsEmpty())
+        Raise("O resumo da distribuição da SEFAZ do XML " + documento + " não foi encontrado.");
+    const auto diverge = [&](const QString& campo, const QString& noXml, const QString& noResumo) {
+        Raise("O XML " + documento + " não confere com o resumo da distribuição da SEFAZ: " + campo + " do XML é " +
+              noXml + ", e o resumo diz " + noResumo + ".");
+    };
+    const QString emitente = DocumentoDe(Filho(inf, "emit"));
+    const QString resumido = TrimBlanks(resumo["CNPJ_EMITENTE"].AsString());
+    if (!resumido.isEmpty() && resumido != emitente)
+        diverge("o emitente", emitente, resumido);
+    if (!resumo["VALOR_TOTAL"].IsNull()) {
+        const QString texto =
+            cte ? Texto(Filho(inf, "vPrest"), "vTPrest") : Texto(Filho(Filho(inf, "total"), "ICMSTot"), "vNF");
+        const std::optional<double> valor = TryStrToFloat(QString(texto.trimmed()).replace('.', ','));
+        const double esperado = resumo["VALOR_TOTAL"].AsFloat();
+        if (!valor || std::llround(*valor * 100) != std::llround(esperado * 100))
+            diverge("o valor total", valor ? FormatFloat("#,##0.00", *valor) : "\"" + texto + "\"",
+                    FormatFloat("#,##0.00", esperado));
+    }
+    if (!resumo["DHEMI"].IsNull()) {
+        // The issuer's own date and time, as the document writes them and the summary keeps them.
+        const QString texto = dhEmi.trimmed();
+        const QDate dia = QDate::fromString(texto.left(10), Qt::ISODate);
+        const QTime hora = texto.size() >= 19 ? QTime::fromString(texto.mid(11, 8), Qt::ISODate) : QTime(0, 0);
+        const TDateTime esperada = resumo["DHEMI"].AsDateTime();
+        const bool comHora = esperada.HasTime();
+        const QString mascara = comHora ? "dd/mm/yyyy hh:nn:ss" : "dd/mm/yyyy";
+        const TDateTime emitida = EncodeDate(dia.year(), dia.month(), dia.day()) +
+                                  (comHora ? EncodeTime(hora.hour(), hora.minute(), hora.second()) : TDateTime());
+        if (FormatDateTime(mascara, emitida) != FormatDateTime(mascara, esperada))
+            diverge("a emissão", FormatDateTime(mascara, emitida), FormatDateTime(mascara, esperada));
+    }
 }
 
 } // namespace
@@ -157,6 +221,11 @@ void ImportacaoXml::VerificaDocumento() const
     if (cte ? cStat != "100" : !StatusAutorizado(cStat))
         Raise(tipo + " não autorizad" + a + " pela SEFAZ: " + situacao + ".");
 
+    // The moment of issue, which the certificate and the protocol are judged by.
+    const XmlNode ide = Filho(inf, "ide");
+    const QString dhEmi = cte || Filho(ide, "dhEmi") ? Texto(ide, "dhEmi") : Texto(ide, "dEmi");
+    const std::optional<TDateTime> emissao = InstanteUtc(dhEmi);
+
     // The protocol authorises the document that the issuer signed: one signature, which holds for the document as it
     // stands, made with a certificate of the issuer's firm, whose digest is the one that the protocol names.
     std::vector<XmlNode> assinaturas;
@@ -167,7 +236,7 @@ void ImportacaoXml::VerificaDocumento() const
         Raise("O XML " + da + tipo + " " + chave + " traz mais de uma assinatura digital.");
     if (assinaturas.empty() || !(assinaturas.front().Parent() == documentoFiscal))
         Raise("O XML " + da + tipo + " " + chave + " não traz a assinatura digital d" + a + " " + tipo + ".");
-    const SignatureCheck assinatura = CheckSignature(assinaturas.front(), inf);
+    const SignatureCheck assinatura = CheckSignature(assinaturas.front(), inf, emissao);
     if (!assinatura.Holds())
         Raise("A assinatura digital " + da + tipo + " " + chave + " não confere: " + assinatura.failure + ".");
     const QString emitente = DocumentoDe(Filho(inf, "emit"));
@@ -184,6 +253,37 @@ void ImportacaoXml::VerificaDocumento() const
     if (resumo != digVal)
         Raise("A assinatura " + da + tipo + " " + chave + " não é a que a SEFAZ autorizou: o resumo da assinatura (" +
               resumo + ") difere do que o protocolo traz (" + digVal + ").");
+
+    if (!emissao)
+        Raise("O XML " + da + tipo + " " + chave + " não traz uma data e hora de emissão (dhEmi) válida: \"" + dhEmi +
+              "\".");
+    // A protocol is what an authority writes: a number of digits, and the moment it received the document, which comes
+    // after the issue and not after now.
+    const QString nProt = Texto(protocolo, "nProt");
+    if (IsBlank(nProt))
+        Raise("O protocolo de autorização " + da + tipo + " " + chave + " não traz o número do protocolo (nProt).");
+    if (!IsDigits(nProt))
+        Raise("O protocolo de autorização " + da + tipo + " " + chave +
+              " não é da SEFAZ: o número do protocolo (nProt \"" + nProt + "\") não é só de dígitos.");
+    const QString dhRecbto = Texto(protocolo, "dhRecbto");
+    if (IsBlank(dhRecbto))
+        Raise("O protocolo de autorização " + da + tipo + " " + chave +
+              " não traz a data e hora de recebimento pela SEFAZ (dhRecbto).");
+    const std::optional<TDateTime> recebimento = InstanteUtc(dhRecbto);
+    if (!recebimento)
+        Raise("O protocolo de autorização " + da + tipo + " " + chave +
+              " traz uma data e hora de recebimento (dhRecbto) inválida: \"" + dhRecbto + "\".");
+    if (*recebimento < *emissao)
+        Raise("O protocolo de autorização " + da + tipo + " " + chave + " não é da SEFAZ: o recebimento (dhRecbto " +
+              dhRecbto + ") é anterior à emissão (dhEmi " + dhEmi + ").");
+    if (*recebimento > NowAt(0))
+        Raise("O protocolo de autorização " + da + tipo + " " + chave + " não é da SEFAZ: o recebimento (dhRecbto " +
+              dhRecbto + ") é posterior ao momento atual.");
+
+    if (!IdDistribuicao.IsNull()) {
+        auto resumo = CriaQuery(sql::ResumoDistribuido, {{"ID_MDECONSULTARETORNO", IdDistribuicao}});
+        ConfereResumo(resumo, inf, cte, da + tipo + " " + chave, dhEmi);
+    }
 
     // A cancellation that comes with the document says that it no longer stands.
     for (const XmlNode& evento : raiz.FindAll("infEvento"))

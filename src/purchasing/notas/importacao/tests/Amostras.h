@@ -2,12 +2,32 @@
 #pragma once
 
 #include "host/loopback/Assinatura.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Files.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "testing/Paths.h"
 #include "testing/SharedData.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
+
+/// When the authority received a document written for a test: two minutes after its issue, in its zone, or now if that
+/// is earlier, but never before the issue; a minute ago in Brasília, for one that names no moment of issue.
+inline QString Recebimento(const QString& xml)
+{
+    const TDateTime brasilia = NowAt(-180);
+    const QDateTime agora(QDate(brasilia.Year(), brasilia.Month(), brasilia.Day()),
+                          QTime(brasilia.Hour(), brasilia.Minute(), brasilia.Second()), Qt::OffsetFromUTC, -3 * 3600);
+    const QString dhEmi = QRegularExpression("<dhEmi>([^<]*)</dhEmi>").match(xml).captured(1);
+    QDateTime emissao = QDateTime::fromString(dhEmi, Qt::ISODate);
+    if (!emissao.isValid())
+        return agora.addSecs(-60).toString(Qt::ISODate);
+    if (emissao.timeSpec() == Qt::LocalTime)
+        emissao.setOffsetFromUtc(-3 * 3600);
+    return std::max(emissao, std::min(emissao.addSecs(120), agora))
+        .toOffsetFromUtc(emissao.offsetFromUtc())
+        .toString(Qt::ISODate);
+}
 
 /// A document written for a test, as the authority hands it back: signed by its issuer, with the protocol that
 /// authorises its own key and names its signature's digest, in homologation unless `ambiente` says otherwise.
@@ -18,7 +38,9 @@ inline QString Autorizada(const QString& xml, const QString& cStat = "100", cons
     const QString chave = QRegularExpression("Id=\"" + prot + "([0-9]{44})\"").match(xml).captured(1);
     const QString versao = QRegularExpression("versao=\"([0-9.]+)\"").match(xml).captured(1);
     const QString protocolo = "<prot" + prot + " versao=\"" + versao + "\"><infProt><tpAmb>" + ambiente +
-                              "</tpAmb><ch" + prot + ">" + chave + "</ch" + prot + "><digVal/><cStat>" + cStat +
+                              "</tpAmb><ch" + prot + ">" + chave + "</ch" + prot + "><dhRecbto>" + Recebimento(xml) +
+                              "</dhRecbto><nProt>135" + chave.mid(2, 2) + "0000000" + chave.mid(29, 5) +
+                              "</nProt><digVal/><cStat>" + cStat +
                               "</cStat><xMotivo>Autorizado o uso</xMotivo></infProt></prot" + prot + ">";
     QString texto = xml;
     return Assinado(texto.replace(cte ? "</cteProc>" : "</nfeProc>", protocolo + (cte ? "</cteProc>" : "</nfeProc>")));

@@ -24,7 +24,8 @@ struct Validade : ScreenTest {
     {
         Sql("INSERT INTO TALVO_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CODIGO_EMPRESA, CHAVE, TIPO_CONSULTA, "
             "SITUACAO_NFE, SERIE, NNF, CNPJ_EMITENTE, VALOR_TOTAL, DHEMI, XML_DOWNLOAD, CIENCIAOPERACAO_CONFIRMADA) "
-            "VALUES (1687, 1, :C, 'NFE', 'AUTORIZADA', '1', 1687, '75335849000115', 5780, TRUNC(SYSDATE), 'S', 'S')",
+            "VALUES (1687, 1, :C, 'NFE', 'AUTORIZADA', '1', 1687, '75335849000115', 5780, "
+            "TO_DATE('16/08/2018 16:28:18', 'DD/MM/YYYY HH24:MI:SS'), 'S', 'S')",
             {{"C", Chave1687}});
         Sql("INSERT INTO TALVO_FIS.MDE_XMLNFE (ID_MDE_XMLNFE, CHAVE, CODIGO_EMPRESA, ARQUIVO_XML) VALUES (1687, :C, 1, :X)",
             {{"C", Chave1687}, {"X", amostra}});
@@ -41,7 +42,7 @@ struct Validade : ScreenTest {
             lista.pgPrincipal.SetActivePage(lista.tsImportacaoXML);
         }
         TF_Nota_Entrada_Novo& lista = *F_Nota_Entrada_Novo;
-        user.TypeAndLeave(lista.cxDataInicial, FormatDateTime("dd/mm/yyyy", Today() - 7));
+        user.TypeAndLeave(lista.cxDataInicial, "01/08/2018");
         user.Click(lista.btnLocaliza);
         user.ClickCell(lista.grd_ImportacaoXml, {"ID_MDECONSULTARETORNO", 1687}, "Check");
         user.Click(lista.b_importa_nota);
@@ -460,7 +461,8 @@ TEST_F(Validade, ACteTakerIsTheCompanyByItsWholeCnpj)
             "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><CTe><infCte "
             "versao=\"4.00\" Id=\"CTe" +
                 chave +
-                "\"><ide><cUF>35</cUF><mod>57</mod><serie>1</serie><nCT>7793</nCT><tpAmb>1</tpAmb>"
+                "\"><ide><cUF>35</cUF><mod>57</mod><serie>1</serie><nCT>7793</nCT><dhEmi>2025-12-03T10:00:00-03:00</dhEmi>"
+                "<tpAmb>1</tpAmb>"
                 "<toma3><toma>3</toma></toma3></ide><emit><CNPJ>26541839000120</CNPJ></emit><dest><CNPJ>" +
                 tomador + "</CNPJ></dest></infCte></CTe></cteProc>",
             "100", "1");
@@ -470,4 +472,171 @@ TEST_F(Validade, ACteTakerIsTheCompanyByItsWholeCnpj)
         EXPECT_EQ(Recusa(cte(tomador), chave, false),
                   "CNPJ do Tomador do Serviço do CT-e não confere com a Empresa selecionada.")
             << tomador.toStdString();
+}
+
+// On the list's tab the document is the one that the authority's distribution summed up in its row: a note re-signed
+// after its item 3 was made ten times dearer is refused against the row's 5.780,00, and so is any issuer, value or
+// moment of issue that the row gives otherwise. What the row leaves unsaid is not held against the document.
+TEST_F(Validade, OnTheListsTabTheDocumentIsTheOneThatItsRowSumsUp)
+{
+    const QString nota = Trocado(amostra, "<CNPJ>37148260000119</CNPJ>", "<CNPJ>48217365000107</CNPJ>");
+    const QString diverge = "O XML da NF-e " + Chave1687 + " não confere com o resumo da distribuição da SEFAZ: ";
+    Recusada(ItemInflado(nota), false, diverge + "o valor total do XML é 12.980,00, e o resumo diz 5.780,00.");
+    user.Screenshot(*F_Nota_Entrada_Novo, "TF_Nota_Entrada_Novo_resumo");
+
+    struct Caso {
+        const char* coluna;
+        Variant valor;
+        QString motivo;
+    };
+    const auto momento = [](int dia, int hora, int minuto, int segundo) {
+        return Variant(EncodeDate(2018, 8, dia) + EncodeTime(hora, minuto, segundo));
+    };
+    const Caso casos[] = {
+        {"VALOR_TOTAL", 5780.01, diverge + "o valor total do XML é 5.780,00, e o resumo diz 5.780,01."},
+        {"VALOR_TOTAL", 578, diverge + "o valor total do XML é 5.780,00, e o resumo diz 578,00."},
+        {"VALOR_TOTAL", 0, diverge + "o valor total do XML é 5.780,00, e o resumo diz 0,00."},
+        {"CNPJ_EMITENTE", "11222333000181",
+         diverge + "o emitente do XML é 75335849000115, e o resumo diz 11222333000181."},
+        {"CNPJ_EMITENTE", "75335849000116",
+         diverge + "o emitente do XML é 75335849000115, e o resumo diz 75335849000116."},
+        {"DHEMI", momento(16, 16, 28, 19),
+         diverge + "a emissão do XML é 16/08/2018 16:28:18, e o resumo diz 16/08/2018 16:28:19."},
+        {"DHEMI", momento(16, 19, 28, 18),
+         diverge + "a emissão do XML é 16/08/2018 16:28:18, e o resumo diz 16/08/2018 19:28:18."},
+        {"DHEMI", Variant(EncodeDate(2018, 8, 15)),
+         diverge + "a emissão do XML é 16/08/2018, e o resumo diz 15/08/2018."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.coluna);
+        Sql("UPDATE TALVO_FIS.MDE_CONSULTARETORNO SET VALOR_TOTAL = 5780, CNPJ_EMITENTE = '75335849000115', "
+            "DHEMI = TO_DATE('16/08/2018 16:28:18', 'DD/MM/YYYY HH24:MI:SS') WHERE ID_MDECONSULTARETORNO = 1687");
+        Sql(QString("UPDATE TALVO_FIS.MDE_CONSULTARETORNO SET %1 = :V WHERE ID_MDECONSULTARETORNO = 1687")
+                .arg(caso.coluna),
+            {{"V", caso.valor}});
+        Recusada(nota, false, caso.motivo);
+    }
+
+    // The day alone, no value, no issuer, or the issuer as the distribution may write it, with a carriage return.
+    Sql("UPDATE TALVO_FIS.MDE_CONSULTARETORNO SET VALOR_TOTAL = NULL, CNPJ_EMITENTE = '75335849000115' || CHR(13), "
+        "DHEMI = TO_DATE('16/08/2018', 'DD/MM/YYYY') WHERE ID_MDECONSULTARETORNO = 1687");
+    Guarda(Assinado(nota));
+    user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([this](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
+        EXPECT_EQ(tela.L_Documento.Caption(), "1687");
+        user.Close(tela);
+    });
+    Gera();
+}
+
+// A protocol is one that an authority writes: a number of digits, and the moment it received the note, which is not
+// before the note's issue nor after now. Anything else is refused with what failed, on loading and on the list's tab.
+TEST_F(Validade, TheProtocolIsOneThatAnAuthorityWrites)
+{
+    const QString protocolo = "<dhRecbto>2018-08-16T16:45:05-03:00</dhRecbto>\n      <nProt>126180042806970</nProt>";
+    ASSERT_TRUE(amostra.contains(protocolo));
+    const auto com = [&](const QString& recebimento, const QString& numero) {
+        return Trocado(amostra, protocolo, recebimento + "\n      " + numero);
+    };
+    const QString dele = "O protocolo de autorização da NF-e " + Chave1687;
+
+    // The number: digits and nothing else, whatever is put beside them.
+    const char16_t outros[] = {u' ', u'\t', u'\n', 0x00A0, 0x2003, 0x200B, 0x2060, 0xFEFF, u'A', u'-', u'.', u'٣'};
+    const bool ok = rc::check([&] {
+        const auto caractere =
+            rc::gen::oneOf(rc::gen::inRange(u'0', char16_t(u'9' + 1)),
+                           rc::gen::elementOf(std::vector<char16_t>(std::begin(outros), std::end(outros))));
+        const auto gerado = *rc::gen::container<std::vector<char16_t>>(caractere);
+        const QString numero = QString::fromUtf16(gerado.data(), gerado.size());
+        const QString motivo =
+            Recusa(com("<dhRecbto>2018-08-16T16:45:05-03:00</dhRecbto>", "<nProt>" + numero + "</nProt>"));
+        if (IsBlank(numero))
+            RC_ASSERT(motivo == dele + " não traz o número do protocolo (nProt).");
+        else if (!IsDigits(numero))
+            RC_ASSERT(motivo ==
+                      dele + " não é da SEFAZ: o número do protocolo (nProt \"" + numero + "\") não é só de dígitos.");
+        else
+            RC_ASSERT(motivo.isEmpty());
+    });
+    EXPECT_TRUE(ok);
+
+    // The receipt, against the issue at 16:28:18 in Brasília and against now.
+    const QString numero = "<nProt>126180042806970</nProt>";
+    const TDateTime brasilia = NowAt(-180);
+    const auto daqui = [&](double dias) {
+        return FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", brasilia + dias) + "-03:00";
+    };
+    const QString semRecebimento = dele + " não traz a data e hora de recebimento pela SEFAZ (dhRecbto).";
+    const auto anterior = [&](const QString& carimbo) {
+        return dele + " não é da SEFAZ: o recebimento (dhRecbto " + carimbo +
+               ") é anterior à emissão (dhEmi 2018-08-16T16:28:18-03:00).";
+    };
+    const auto futuro = [&](const QString& carimbo) {
+        return dele + " não é da SEFAZ: o recebimento (dhRecbto " + carimbo + ") é posterior ao momento atual.";
+    };
+    struct Caso {
+        QString recebimento;
+        QString motivo;
+    };
+    const Caso casos[] = {
+        {"", semRecebimento},
+        {"<dhRecbto></dhRecbto>", semRecebimento},
+        {"<dhRecbto> \u200B\u00A0</dhRecbto>", semRecebimento},
+        {"<dhRecbto>ontem</dhRecbto>", dele + " traz uma data e hora de recebimento (dhRecbto) inválida: \"ontem\"."},
+        {"<dhRecbto>2018-02-30T10:00:00-03:00</dhRecbto>",
+         dele + " traz uma data e hora de recebimento (dhRecbto) inválida: \"2018-02-30T10:00:00-03:00\"."},
+        {"<dhRecbto>2018-08-16T16:28:17-03:00</dhRecbto>", anterior("2018-08-16T16:28:17-03:00")},
+        {"<dhRecbto>2018-08-15T16:45:05-03:00</dhRecbto>", anterior("2018-08-15T16:45:05-03:00")},
+        {"<dhRecbto>2017-08-16T16:45:05-03:00</dhRecbto>", anterior("2017-08-16T16:45:05-03:00")},
+        // The same wall time in a zone ahead is an instant before the issue.
+        {"<dhRecbto>2018-08-16T16:45:05-02:00</dhRecbto>", anterior("2018-08-16T16:45:05-02:00")},
+        {"<dhRecbto>" + daqui(2.0 / 1440) + "</dhRecbto>", futuro(daqui(2.0 / 1440))},
+        {"<dhRecbto>" + daqui(3.0 / 24) + "</dhRecbto>", futuro(daqui(3.0 / 24))},
+        {"<dhRecbto>" + daqui(1) + "</dhRecbto>", futuro(daqui(1))},
+        {"<dhRecbto>2099-01-01T00:00:00-03:00</dhRecbto>", futuro("2099-01-01T00:00:00-03:00")},
+        // At the issue itself, in UTC, or a minute ago: the authority's.
+        {"<dhRecbto>2018-08-16T16:28:18-03:00</dhRecbto>", ""},
+        {"<dhRecbto>2018-08-16T19:28:18Z</dhRecbto>", ""},
+        {"<dhRecbto>" + daqui(-1.0 / 1440) + "</dhRecbto>", ""},
+    };
+    for (const Caso& caso : casos)
+        EXPECT_EQ(Recusa(com(caso.recebimento, numero)), caso.motivo) << caso.recebimento.toStdString();
+    // The list's tab says the same, and writes nothing.
+    Recusada(com("<dhRecbto>2018-08-16T16:28:17-03:00</dhRecbto>", numero), false,
+             anterior("2018-08-16T16:28:17-03:00"));
+    Recusada(com(casos[2].recebimento, "<nProt>\u200B</nProt>"), false,
+             dele + " não traz o número do protocolo (nProt).");
+}
+
+// The signer's certificate must have been in force when the note was issued: one that had expired before, or that was
+// made after, vouches for nothing, however well the signature holds. One that has expired since still vouches.
+TEST_F(Validade, TheCertificateWasInForceWhenTheNoteWasIssued)
+{
+    const QString nota = Trocado(amostra, "<CNPJ>37148260000119</CNPJ>", "<CNPJ>48217365000107</CNPJ>");
+    const QString foraDeVigencia =
+        "A assinatura digital da NF-e " + Chave1687 +
+        " não confere: o certificado do assinante não estava em vigor quando o documento foi "
+        "emitido (16/08/2018 19:28:18 UTC): vale de ";
+    constexpr double Minuto = 1.0 / 1440;
+    struct Caso {
+        const char* nome;
+        double desde, ate;
+        bool aceita;
+    };
+    const Caso casos[] = {
+        {"expired months before the issue", -455, -90, false},
+        {"expired a minute before", -365, -Minuto, false},
+        {"made a minute after", Minuto, 365, false},
+        {"made years after", 3 * 365, 5 * 365, false},
+        {"in force for the minute of the issue", -Minuto, Minuto, true},
+        {"in force then, expired long since", -365, 365, true},
+    };
+    for (const Caso& caso : casos) {
+        const QString motivo = Recusa(Assinado(nota, {.desde = caso.desde, .ate = caso.ate}), Chave1687, false);
+        if (caso.aceita)
+            EXPECT_EQ(motivo, "") << caso.nome;
+        else
+            EXPECT_TRUE(motivo.startsWith(foraDeVigencia)) << caso.nome << ": " << motivo.toStdString();
+    }
+    Recusada(Assinado(nota, {.desde = 3 * 365, .ate = 5 * 365}), false,
+             foraDeVigencia + "15/08/2021 19:28:18 UTC a 15/08/2023 19:28:18 UTC.", false);
 }
