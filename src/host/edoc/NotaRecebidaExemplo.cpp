@@ -63,7 +63,7 @@ QString NotaRecebidaExemplo(const QString& cnpjDestinatario, TDateTime agora)
 QString NotaDeOntemExemplo(const QString& cnpjDestinatario, TDateTime agora)
 {
     const TDateTime emissao = agora.DateOnly() - 1 + EncodeTime(10, 0);
-    return Nota(cnpjDestinatario, emissao, emissao.DateOnly() + 28, "1810");
+    return Nota(cnpjDestinatario, emissao, emissao + EncodeTime(0, 2), emissao.DateOnly() + 28, "1810");
 }
 
 QString NotaGuardadaExemplo(const QString& cnpjDestinatario, TDateTime agora)
