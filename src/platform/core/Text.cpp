@@ -122,6 +122,22 @@ bool IsBlank(const QString& text)
     return true;
 }
 
+bool IsCode(const QString& text)
+{
+    qsizetype first = 0, end = text.size();
+    while (first < end && text[first] == u' ')
+        ++first;
+    while (end > first && text[end - 1] == u' ')
+        --end;
+    for (qsizetype i = first; i < end;) {
+        const auto [character, size] = CharacterAt(text, i);
+        if (IsBlank(character))
+            return false;
+        i += size;
+    }
+    return first < end;
+}
+
 QString TrimBlanks(const QString& text)
 {
     qsizetype first = 0, end = text.size();
