@@ -715,6 +715,8 @@ private:
     bool ValidarSituacaoEnvioNFCe(const TDataSet& cupom, const QString& operacao, const TFormaEmissao& forma);
     void ConsultarRetornoManager(const QString& chave, TTipoEnvioNFCe tipo, TRetornoManager& retorno, double id);
     void InterpretarRetornoConsulta(const QString& retorno, TRetornoManager& resultado, double id);
+    /// Notes in `recusa` why a reply that would mark the coupon is no proof of it.
+    void JulgarProvaDoCupom(TRetornoManager& resultado);
     void InterpretarRetornoEnvio(const QString& chave, const QString& retorno, TRetornoManager& resultado,
                                  const QString& formaEmissao, TTipoEnvioNFCe tipo, double id);
     void AtualizarSituacaoCupom(const TRetornoManager& retorno, TLog* mmFita, TTipoEnvioNFCe tipo);

@@ -121,8 +121,9 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const Q
             const QString descricao = retorno.descricaoRetorno;
             if (TipoEnvio != TTipoEnvioNFCe::TeCFE)
                 ConsultarRetornoManager(chave, TipoEnvio, retorno, id_Cupom);
-            if (retorno.situacao != "C") {
-                RegistrarLogNFCe("   " + descricao, mmFita, id_Cupom, Color::Red, true);
+            if (retorno.situacao != "C" || !retorno.recusa.isEmpty()) {
+                RegistrarLogNFCe("   " + (retorno.recusa.isEmpty() ? descricao : retorno.recusa), mmFita, id_Cupom,
+                                 Color::Red, true);
                 return false;
             }
             try {
