@@ -337,6 +337,15 @@ TEST_F(NFSe, AKeyTypedForARejectedRpsAuthorisesItWithThatKey)
             EXPECT_EQ(dialogo.edNFSe.Text(), "88");
             user.Expect("Informe a chave!");
             user.Click(dialogo.B_OK);
+            // Nothing that shows, or a control or invisible character within the key, is no key.
+            for (const QString& chave :
+                 {QString("   "), QString::fromUtf16(u"\u200B"), QString::fromUtf16(u"\u2060"),
+                  QString::fromUtf16(u"\u200F"), QString::fromUtf16(u"\u00A0\uFEFF"), QString::fromUtf16(u"\u3000"),
+                  QString::fromUtf16(u"NFSE-2026\u200B-000123"), QString::fromUtf16(u"\u200FNFSE-2026-000123")}) {
+                user.Type(dialogo.edChave, chave);
+                user.Expect("Informe a chave!");
+                user.Click(dialogo.B_OK);
+            }
             user.Type(dialogo.edChave, "NFSE-2026-000123");
             user.Expect("Ok, chave aplicada!");
             user.Click(dialogo.B_OK);
