@@ -700,11 +700,11 @@ TEST_F(NFCe, AReplyMarksTheCouponOnlyWithItsOwnKeyAProtocolAndATimeBetweenItsIss
     const QString outra = chave.left(30) + (chave[30] == '9' ? '1' : '9') + chave.mid(31);
     const std::vector<QString> protocolos = {"",
                                              "   ",
-                                             QString::fromUtf16(u"\u200B"),
-                                             QString::fromUtf16(u"\u00A0"),
-                                             QString::fromUtf16(u"\u2060\u200F"),
-                                             QString::fromUtf16(u"\uFEFF"),
-                                             QString::fromUtf16(u"135260000000001\u200B"),
+                                             QStringView(u"\u200B").toString(),
+                                             QStringView(u"\u00A0").toString(),
+                                             QStringView(u"\u2060\u200F").toString(),
+                                             QStringView(u"\uFEFF").toString(),
+                                             QStringView(u"135260000000001\u200B").toString(),
                                              QString::fromLatin1("1352600\0"
                                                                  "00001",
                                                                  13)};
@@ -712,8 +712,8 @@ TEST_F(NFCe, AReplyMarksTheCouponOnlyWithItsOwnKeyAProtocolAndATimeBetweenItsIss
                                          chave.left(43),
                                          chave.left(20),
                                          outra,
-                                         chave + QString::fromUtf16(u"\u200B"),
-                                         QString::fromUtf16(u"\u200B") + chave,
+                                         chave + QStringView(u"\u200B").toString(),
+                                         QStringView(u"\u200B").toString() + chave,
                                          QString(chave).replace(10, 1, QChar(0))};
     const std::vector<QString> datas = {"01/01/2099 10:00:00", "01/01/1990 10:00:00", "31/02/2026 10:00:00", "amanhã"};
     const bool ok = rc::check([&] {

@@ -339,9 +339,10 @@ TEST_F(NFSe, AKeyTypedForARejectedRpsAuthorisesItWithThatKey)
             user.Click(dialogo.B_OK);
             // Nothing that shows, or a control or invisible character within the key, is no key.
             for (const QString& chave :
-                 {QString("   "), QString::fromUtf16(u"\u200B"), QString::fromUtf16(u"\u2060"),
-                  QString::fromUtf16(u"\u200F"), QString::fromUtf16(u"\u00A0\uFEFF"), QString::fromUtf16(u"\u3000"),
-                  QString::fromUtf16(u"NFSE-2026\u200B-000123"), QString::fromUtf16(u"\u200FNFSE-2026-000123")}) {
+                 {QString("   "), QStringView(u"\u200B").toString(), QStringView(u"\u2060").toString(),
+                  QStringView(u"\u200F").toString(), QStringView(u"\u00A0\uFEFF").toString(),
+                  QStringView(u"\u3000").toString(), QStringView(u"NFSE-2026\u200B-000123").toString(),
+                  QStringView(u"\u200FNFSE-2026-000123").toString()}) {
                 user.Type(dialogo.edChave, chave);
                 user.Expect("Informe a chave!");
                 user.Click(dialogo.B_OK);
