@@ -366,9 +366,10 @@ TEST_F(Embedded, ReadsNoNumberOrDateOutOfALongerText)
         const QString digitos = QString::number(numero);
         const auto onde = *rc::gen::inRange<qsizetype>(0, digitos.size() + 1);
         const QChar intruso(*rc::gen::elementOf(std::vector<char16_t>(std::begin(intrusos), std::end(intrusos))));
-        // The store reads a leading U+FEFF as a byte order mark; elsewhere it is kept.
-        RC_PRE(onde > 0 || intruso != QChar(0xFEFF));
         const QString texto = QString(digitos).insert(onde, intruso);
+
+        // Stored and read back whole, the intruder at the start too.
+        RC_ASSERT(Rows("SELECT LENGTH(:V) FROM DUAL", {{"v", texto}}) == QString::number(texto.size()));
 
         RC_ASSERT(Rows("SELECT TO_NUMBER(:V) FROM DUAL", {{"v", texto}}) == "ORA-01722");
         RC_ASSERT(Rows("SELECT :V + 0 FROM DUAL", {{"v", texto}}) == "ORA-01722");
