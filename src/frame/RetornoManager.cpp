@@ -5,9 +5,6 @@
 
 namespace {
 
-/// How far the authority's clock may stand from ours: five minutes, in days.
-constexpr double Folga = 5.0 / (24 * 60);
-
 QString Mostrado(const QString& texto)
 {
     return IsBlank(texto) ? QString("em branco") : "\"" + texto + "\"";
@@ -34,7 +31,7 @@ QString RecusaDoRetorno(const ProvaPedida& pedida, const QString& chave, const Q
         return {};
     const auto lida = TryStrToDateTime(Trim(data));
     const TDateTime local = lida ? FromUtcOffset(*lida, -3 * 60) : TDateTime();
-    if (!lida || local > Now() + Folga || (pedida.emissao.Days() != 0 && local < pedida.emissao - Folga))
+    if (!lida || local > Now() + pedida.folga || (pedida.emissao.Days() != 0 && local < pedida.emissao - pedida.folga))
         return "Retorno recusado: a data de autorização do retorno (" + Mostrado(data) +
                ") não está entre a emissão do documento e agora. O documento fica como estava; consulte novamente.";
     return {};

@@ -26,6 +26,8 @@ struct ProvaPedida {
     TDateTime emissao; ///< local; zero when it is not known
     /// Whether the protocol is an authority's number; a municipality's may hold letters.
     bool protocoloEmDigitos = true;
+    /// How far, in days, the reply's clock may stand from ours: a municipality may give the day alone.
+    double folga = 5.0 / (24 * 60);
 };
 
 /// Why the reply is no proof of that document's authorisation; empty when it is one. `data` is the authority's, as

@@ -731,7 +731,9 @@ private:
     /// The server's consult of NFS-e by a filter ("handle=7", "idintegracao=900", ...).
     QString consultarNFSe(const QString& filtro, const QString& visao = "visao");
     TRetornoManager lerRetornoNFSe(const QString& linha);
-    void aplicarRetornoNFSe(const TRetornoManager& retorno);
+    /// Marks the note that the reply names, when it is one of those asked about and the reply proves what it says;
+    /// otherwise it shows why and answers false.
+    bool aplicarRetornoNFSe(const TRetornoManager& retorno, const QList<int>& pedidas);
     void descartarNFSe(int id_nota_fiscal);
     QString buscarHandleNFSe(int id_nota_fiscal);
     void enviarEmailNFSe(int id_nota_fiscal, const QString& nome, const QString& numero, const Variant& id_entidade);
