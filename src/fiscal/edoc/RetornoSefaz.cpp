@@ -338,12 +338,24 @@ void avisarEpecNaoCompartilhado(TRetornoManager& r)
                               "Trasmissão da NFe Novamente.";
 }
 
-void exigirProtocoloAutorizacao(TRetornoManager& r)
+void exigirProtocoloAutorizacao(TRetornoManager& r, const QString& chave)
 {
     r.protocolo = TrimBlanks(r.protocolo);
     if (r.situacao == "A" && r.protocolo.isEmpty()) {
         r.situacao = "P";
         r.descricaoRetorno += " (sem o número do protocolo de autorização)";
+        return;
+    }
+    const QString pedida = chave.isEmpty() ? TrimBlanks(r.chaveAcesso) : chave;
+    QString recusa;
+    if (r.situacao == "A")
+        recusa = RecusaDoRetorno({.chave = pedida}, r.chaveAcesso, r.protocolo, r.dataAutorizacao);
+    else if (IsOneOf(r.situacao, {"C", "G"}) && !chave.isEmpty())
+        recusa = RecusaDaChave(chave, r.chaveAcesso);
+    if (!recusa.isEmpty()) {
+        r.situacao = "P";
+        r.recusa = recusa;
+        r.descricaoRetorno = recusa;
     }
 }
 
