@@ -373,8 +373,7 @@ TRetornoManager completarRetornoManager(const TRetornoManager& entrada, double i
         r.EPEC = r.modeloDocumento == "55" && (entrada.descricaoSituacao.contains(" EPEC ") || r.formaEmissao == "4");
         r.codigoRetorno = entrada.situacao;
         r.descricaoRetorno = entrada.descricaoSituacao;
-        r.situacao =
-            entrada.situacao.trimmed().isEmpty() ? QString() : situacaoPorCodigoRetorno(entrada.situacao.toInt());
+        r.situacao = IsBlank(entrada.situacao) ? QString() : situacaoPorCodigoRetorno(entrada.situacao.toInt());
         exigirProtocoloAutorizacao(r);
         r.xmlDestinatario = entrada.XML.Text();
         r.descricaoSituacao = r.situacao.isEmpty() ? QString() : descricaoSituacao(r.situacao).left(100);

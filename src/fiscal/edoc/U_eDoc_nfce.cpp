@@ -601,7 +601,7 @@ QString TF_eDoc::ImprimirNFe_NFCeServidorEdoc(double ID_CUPOM, const QString& ch
                                               const QString& TipoImpressao)
 {
     Q_UNUSED(ID_CUPOM);
-    if (chave_acesso.trimmed().isEmpty())
+    if (IsBlank(chave_acesso))
         return {};
     try {
         const QString arquivo = GetNomeDiretorioTemp() + chave_acesso + ".pdf";
