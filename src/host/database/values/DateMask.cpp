@@ -1,5 +1,6 @@
 #include "host/database/values/Masks.h"
 #include "host/database/values/Value.h"
+#include "platform/core/Text.h"
 
 namespace db {
 namespace {

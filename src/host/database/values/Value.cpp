@@ -1,6 +1,7 @@
 #include "host/database/values/Value.h"
 
 #include "host/database/values/Masks.h"
+#include "platform/core/Text.h"
 #include "platform/data/Session.h"
 
 #include <QRegularExpression>
@@ -119,16 +120,6 @@ int Sign(const T& a, const T& b)
 }
 
 } // namespace
-
-QString TrimSpaces(const QString& text)
-{
-    qsizetype first = 0, end = text.size();
-    while (first < end && text[first] == u' ')
-        ++first;
-    while (end > first && text[end - 1] == u' ')
-        --end;
-    return text.mid(first, end - first);
-}
 
 void Fail(int code, const QString& message)
 {

@@ -13,8 +13,6 @@ namespace db {
 
 /// Raises "ORA-<code>: <message>".
 [[noreturn]] void Fail(int code, const QString& message);
-/// The text without the spaces at its ends: the only blanks that Oracle lets stand around a number or a date.
-QString TrimSpaces(const QString& text);
 
 /// Unknown is the type of a bare NULL.
 enum class Type : quint8 { Unknown, Number, Text, Date, Blob, Boolean };
