@@ -1,6 +1,7 @@
 // The answers about electronic documents, as the utilities and both consoles pass them around.
 #pragma once
 
+#include "platform/core/DateTime.h"
 #include "platform/core/StringList.h"
 
 #include <vector>
@@ -14,7 +15,26 @@ struct TRetornoManager {
     QString dataEncerramento, protocoloEncerramento, retorno_completo;
     bool EPEC = false;
     TStringList XML;
+    /// Why the reply proves nothing of the document it was asked about; the document is then left as it was.
+    QString recusa;
 };
+
+/// What a consult's reply must prove before a coupon, a note or a trip is marked from it: that it speaks of that
+/// document, under a protocol that shows something, at a time between the document's issue and now.
+struct ProvaPedida {
+    QString chave;     ///< the document's own key or id
+    TDateTime emissao; ///< local; zero when it is not known
+    /// Whether the protocol is an authority's number; a municipality's may hold letters.
+    bool protocoloEmDigitos = true;
+    /// How far, in days, the reply's clock may stand from ours: a municipality may give the day alone.
+    double folga = 5.0 / (24 * 60);
+};
+
+/// Why the reply is no proof of that document's authorisation; empty when it is one. `data` is the authority's, as
+/// the document server writes it ("dd/mm/yyyy hh:nn:ss", Brasília's time); left out, it is taken as now.
+QString RecusaDoRetorno(const ProvaPedida& pedida, const QString& chave, const QString& protocolo, const QString& data);
+/// The same, for a reply that names only the document: its key or id must be the one asked.
+QString RecusaDaChave(const QString& pedida, const QString& chave);
 
 /// One element for each protocol of a batch.
 using TArrayRetornoSefaz = std::vector<TRetornoManager>;

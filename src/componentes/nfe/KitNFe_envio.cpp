@@ -144,7 +144,7 @@ QString TKitNFe::RegistrarLote(const QString& pedido, const QString& tipo, const
 
 QString TKitNFe::EnviarNF(const QString& numLote, const QString& loteNotas, bool compactado)
 {
-    if (Trim(loteNotas).isEmpty())
+    if (IsBlank(loteNotas))
         throw EKitNFeCheckParams("Favor preencher o parâmetro aLoteNotas", DiretorioLogErro());
     AtualizarArquivosServidores();
     const QString pedido = ValidarLoteParaEnvio(numLote, loteNotas);
@@ -162,7 +162,7 @@ QString TKitNFe::EnviarNFSincrono(const QString& numLote, const QString& loteNot
 {
     if (VersaoManual < vm50a)
         Falhar(Falha::Geral, "Só é possível fazer o envio síncrono de NF-e com versão manual 5.0a ou superior.");
-    if (Trim(loteNota).isEmpty())
+    if (IsBlank(loteNota))
         throw EKitNFeCheckParams("Favor preencher o parâmetro aLoteNota", DiretorioLogErro());
     if (ExtrairElementos("infNFe", loteNota).size() > 1)
         throw EKitNFeCheckParams("O lote de notas para envio síncrono deve conter somente uma NF-e",

@@ -338,12 +338,24 @@ void avisarEpecNaoCompartilhado(TRetornoManager& r)
                               "Trasmissão da NFe Novamente.";
 }
 
-void exigirProtocoloAutorizacao(TRetornoManager& r)
+void exigirProtocoloAutorizacao(TRetornoManager& r, const QString& chave)
 {
     r.protocolo = TrimBlanks(r.protocolo);
     if (r.situacao == "A" && r.protocolo.isEmpty()) {
         r.situacao = "P";
         r.descricaoRetorno += " (sem o número do protocolo de autorização)";
+        return;
+    }
+    const QString pedida = chave.isEmpty() ? TrimBlanks(r.chaveAcesso) : chave;
+    QString recusa;
+    if (r.situacao == "A")
+        recusa = RecusaDoRetorno({.chave = pedida}, r.chaveAcesso, r.protocolo, r.dataAutorizacao);
+    else if (IsOneOf(r.situacao, {"C", "G"}) && !chave.isEmpty())
+        recusa = RecusaDaChave(chave, r.chaveAcesso);
+    if (!recusa.isEmpty()) {
+        r.situacao = "P";
+        r.recusa = recusa;
+        r.descricaoRetorno = recusa;
     }
 }
 
@@ -361,8 +373,7 @@ TRetornoManager completarRetornoManager(const TRetornoManager& entrada, double i
         r.EPEC = r.modeloDocumento == "55" && (entrada.descricaoSituacao.contains(" EPEC ") || r.formaEmissao == "4");
         r.codigoRetorno = entrada.situacao;
         r.descricaoRetorno = entrada.descricaoSituacao;
-        r.situacao =
-            entrada.situacao.trimmed().isEmpty() ? QString() : situacaoPorCodigoRetorno(entrada.situacao.toInt());
+        r.situacao = IsBlank(entrada.situacao) ? QString() : situacaoPorCodigoRetorno(entrada.situacao.toInt());
         exigirProtocoloAutorizacao(r);
         r.xmlDestinatario = entrada.XML.Text();
         r.descricaoSituacao = r.situacao.isEmpty() ? QString() : descricaoSituacao(r.situacao).left(100);

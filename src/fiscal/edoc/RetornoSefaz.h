@@ -38,9 +38,11 @@ void avisarEpecNaoCompartilhado(TRetornoManager& retorno);
 /// A parsed answer (the status code in `situacao`) completed into a result: the number, series, check digit, form
 /// and model out of the key, the state letter and its description, the recipient's XML.
 TRetornoManager completarRetornoManager(const TRetornoManager& entrada, double id);
-/// The protocol is the authority's proof of an authorisation: a document in state "A" whose protocol shows nothing
-/// (blanks or invisible characters) is not authorised, and stays in processing ("P") until a query brings its protocol.
-void exigirProtocoloAutorizacao(TRetornoManager& r);
+/// The protocol is the authority's proof of an authorisation: a document in state "A" whose protocol is no number
+/// (nothing that shows, or a control or invisible character within it), whose time cannot be, or whose key is not
+/// `chave`, the key asked about, is not authorised, and stays in processing ("P") until a query brings the proof. A
+/// cancellation or a denial of another key is no answer either.
+void exigirProtocoloAutorizacao(TRetornoManager& r, const QString& chave = {});
 /// The authority's answer to a consult of a key as the result for `id`. A reply that the parser cannot read still
 /// gives its status, protocol, key and reason when it carries a cStat; one without a key keeps the key asked.
 TRetornoManager lerRetornoConsultaChave(const QString& resposta, const QString& chave, double id);

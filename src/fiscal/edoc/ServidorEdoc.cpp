@@ -116,7 +116,8 @@ void TServidorEdoc::validaException(const QString& retorno) const
     throw Exception(classe + ' ' + mensagem);
 }
 
-TRetornoManager TServidorEdoc::lerRetornoManager(const QString& linha, double idDocumento, AbaEdoc aba) const
+TRetornoManager TServidorEdoc::lerRetornoManager(const QString& linha, double idDocumento, AbaEdoc aba,
+                                                 const QString& chave) const
 {
     try {
         const QStringList campos = Campos(linha);
@@ -149,7 +150,7 @@ TRetornoManager TServidorEdoc::lerRetornoManager(const QString& linha, double id
 
         r.situacao = situacaoDoRetorno(r.situacao, r.descricaoRetorno, r.EPEC, aba);
         if (aba != AbaEdoc::NFSe)
-            exigirProtocoloAutorizacao(r);
+            exigirProtocoloAutorizacao(r, chave);
         if (!r.situacao.isEmpty())
             r.descricaoSituacao = aba == AbaEdoc::NFSe ? r.situacao : descricaoSituacao(r.situacao);
         return r;
@@ -165,7 +166,7 @@ TRetornoManager TServidorEdoc::interpretarRetornoManager(int idDocumento, const 
     try {
         const QString codigo = codigoContingencia(modo, retorno);
         TRetornoManager r = consultaPorChave ? consultarPorChave(chave, idDocumento, aba)
-                                             : lerRetornoManager(retorno, idDocumento, aba);
+                                             : lerRetornoManager(retorno, idDocumento, aba, chave);
         r.id_documento = idDocumento;
         avisarEpecNaoCompartilhado(r);
         marcarContingencia(r, codigo, modo);
@@ -183,7 +184,7 @@ TRetornoManager TServidorEdoc::consultarNFe(const QString& chave, double idDocum
                                 "envemail,email,dtCancelamento,dtAutorizacao,numero,serie,nprotcanc"
                                 "&Filtro=chave=" +
                                 chave);
-    return lerRetornoManager(retorno.trimmed(), idDocumento, AbaEdoc::NFe);
+    return lerRetornoManager(retorno.trimmed(), idDocumento, AbaEdoc::NFe, chave);
 }
 
 TRetornoManager TServidorEdoc::consultarMDFe(const QString& chave, double idDocumento) const
@@ -193,7 +194,7 @@ TRetornoManager TServidorEdoc::consultarMDFe(const QString& chave, double idDocu
                                 "dtCancelamento,dtAutorizacao,nmdf,serie,nprotcanc,dtencerramento,nprotenc"
                                 "&Filtro=chave=" +
                                 chave);
-    return lerRetornoManager(retorno.trimmed(), idDocumento, AbaEdoc::MDFe);
+    return lerRetornoManager(retorno.trimmed(), idDocumento, AbaEdoc::MDFe, chave);
 }
 
 TRetornoManager TServidorEdoc::consultarPorChave(const QString& chave, double idDocumento, AbaEdoc aba) const
@@ -206,7 +207,7 @@ TRetornoManager TServidorEdoc::consultarPorChave(const QString& chave, double id
                                      "emailtomador,dtCancelamento,dtAutorizacao,numero,serie&Filtro=chave=" +
                                      chave)
                                      .trimmed(),
-                                 idDocumento, AbaEdoc::CTe);
+                                 idDocumento, AbaEdoc::CTe, chave);
     return consultarNFe(chave, idDocumento);
 }
 

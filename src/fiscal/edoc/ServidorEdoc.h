@@ -40,7 +40,9 @@ public:
     static bool validaExceptionSemRetornarExcecao(const QString& retorno);
 
     /// One consult line, in the order of the request's `Campos`.
-    TRetornoManager lerRetornoManager(const QString& linha, double idDocumento, AbaEdoc aba) const;
+    /// `chave` is the key asked about, when the line answers for one: an authorisation of another key proves nothing.
+    TRetornoManager lerRetornoManager(const QString& linha, double idDocumento, AbaEdoc aba,
+                                      const QString& chave = {}) const;
     /// The reply of a send or a consult after the contingency overrides of the mode in use.
     TRetornoManager interpretarRetornoManager(int idDocumento, const QString& chave, bool consultaPorChave,
                                               const QString& modo, const QString& retorno, AbaEdoc aba) const;

@@ -8,6 +8,7 @@
 #include "frame/U_TALVO.h"
 #include "frame/rotinas/Rotinas.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Text.h"
 #include "platform/data/Query.h"
 
 using sql = Tx2CTe_sql;
@@ -138,7 +139,7 @@ void montarTx2CTe(TCTe& cte, const LogCTe& log)
         const auto cabecalho =
             CriaQuery(sql::Q_TagsCTe, {{"id_cte", cte.id_cte}, {"hashCSRT", hashCSRT(empresa, cte.chave_acesso)}});
         cte.chave_acesso = cabecalho["ID_3"].AsString().mid(3, 44);
-        if (cte.chave_acesso.trimmed().isEmpty())
+        if (IsBlank(cte.chave_acesso))
             Raise("Atenção! A Chave de acesso não foi gerada corretamente!");
         cte.CTe << "incluirCTe";
         adicionarCamposTx2(cte.CTe, cabecalho);

@@ -70,7 +70,7 @@ void gerarTx2MDFe(TMDFe& mdfe, double lote, const QString& ambiente)
     const Variant id = mdfe.id_mdfe;
     auto cabecalho = CriaQuery(sql::Q_TagsMDFe, {{"ID_MDFE", id}, {"hashCSRT", hashCSRT(mdfe.id_mdfe)}});
     mdfe.chave_acesso = cabecalho.IsEmpty() ? QString() : cabecalho["ID_3"].AsString().mid(4, 44);
-    if (mdfe.chave_acesso.trimmed().isEmpty())
+    if (IsBlank(mdfe.chave_acesso))
         Raise("Atenção! A Chave de acesso não foi gerada corretamente!");
     lista << "incluirenviMDFe"
           << "idLote=" + QString::number(lote, 'f', 0) << "versao=3.00";

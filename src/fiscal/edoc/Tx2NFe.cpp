@@ -8,6 +8,7 @@
 #include "frame/rotinas/Rotinas.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/data/Query.h"
 
 using sql = Tx2NFe_sql;
@@ -360,7 +361,7 @@ void montarTx2NFe(TNFe& nota, const ContextoTx2& contexto)
                                        {"impressora_edoc", contexto.impressora},
                                        {"hashCSRT", hashCSRT(parametros)}});
         nota.chave_acesso = cabecalho["ID_A03"].AsString().mid(3, 44);
-        if (nota.chave_acesso.trimmed().isEmpty())
+        if (IsBlank(nota.chave_acesso))
             Raise("Atenção! A Chave de acesso não foi gerada corretamente!");
         for (TDataSet& linha : cabecalho) {
             validarCategoriaNotaEntrada(linha["TPNF_B11"].AsInteger(), nota.id_nota, contexto);

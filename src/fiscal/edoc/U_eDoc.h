@@ -715,6 +715,8 @@ private:
     bool ValidarSituacaoEnvioNFCe(const TDataSet& cupom, const QString& operacao, const TFormaEmissao& forma);
     void ConsultarRetornoManager(const QString& chave, TTipoEnvioNFCe tipo, TRetornoManager& retorno, double id);
     void InterpretarRetornoConsulta(const QString& retorno, TRetornoManager& resultado, double id);
+    /// Notes in `recusa` why a reply that would mark the coupon is no proof of it.
+    void JulgarProvaDoCupom(TRetornoManager& resultado);
     void InterpretarRetornoEnvio(const QString& chave, const QString& retorno, TRetornoManager& resultado,
                                  const QString& formaEmissao, TTipoEnvioNFCe tipo, double id);
     void AtualizarSituacaoCupom(const TRetornoManager& retorno, TLog* mmFita, TTipoEnvioNFCe tipo);
@@ -729,7 +731,9 @@ private:
     /// The server's consult of NFS-e by a filter ("handle=7", "idintegracao=900", ...).
     QString consultarNFSe(const QString& filtro, const QString& visao = "visao");
     TRetornoManager lerRetornoNFSe(const QString& linha);
-    void aplicarRetornoNFSe(const TRetornoManager& retorno);
+    /// Marks the note that the reply names, when it is one of those asked about and the reply proves what it says;
+    /// otherwise it shows why and answers false.
+    bool aplicarRetornoNFSe(const TRetornoManager& retorno, const QList<int>& pedidas);
     void descartarNFSe(int id_nota_fiscal);
     QString buscarHandleNFSe(int id_nota_fiscal);
     void enviarEmailNFSe(int id_nota_fiscal, const QString& nome, const QString& numero, const Variant& id_entidade);

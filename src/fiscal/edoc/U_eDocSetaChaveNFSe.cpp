@@ -1,6 +1,7 @@
 #include "fiscal/edoc/U_eDocSetaChaveNFSe.h"
 
 #include "platform/core/IniFile.h"
+#include "platform/core/Text.h"
 #include "platform/ui/Layout.h"
 
 TF_eDocSetaChaveNFSe::TF_eDocSetaChaveNFSe() : TFilter("Informe Chave NFSe")
@@ -10,7 +11,8 @@ TF_eDocSetaChaveNFSe::TF_eDocSetaChaveNFSe() : TFilter("Informe Chave NFSe")
 
 void TF_eDocSetaChaveNFSe::B_OKClick()
 {
-    if (edChave.Text().trimmed().isEmpty())
+    // A key is what shows: blanks of any kind, or a control or invisible character within it, are none.
+    if (!IsCode(edChave.Text()))
         Refuse("Informe a chave!", edChave);
     // The server's own database, by the name that the installation gives it.
     TDatabase edoc;

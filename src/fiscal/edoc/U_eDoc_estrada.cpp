@@ -5,6 +5,7 @@
 #include "fiscal/edoc/IntegracoesRomaneio.h"
 #include "fiscal/edoc/Tx2NFe.h"
 #include "fiscal/edoc/U_eDoc.sql.h"
+#include "platform/core/Text.h"
 
 using sql = U_eDoc_sql;
 
@@ -96,7 +97,7 @@ void EstradaComum::Resolver(TQuery& selecao)
     try {
         if (!resolverPorRecibo(selecao) && validarSelecaoNFe(selecao, 'R'))
             for (TDataSet& nota : selecao) {
-                if (nota["CHAVE_ACESSO"].AsString().trimmed().isEmpty()) {
+                if (IsBlank(nota["CHAVE_ACESSO"].AsString())) {
                     console.exibirLog("Resolvendo NFe...");
                     setarSituacaoNFeDigitacao(nota["ID_NOTA_FISCAL"].AsInteger());
                     console.exibirLog("NFe Resolvida!!");

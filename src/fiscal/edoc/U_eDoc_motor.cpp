@@ -6,6 +6,7 @@
 #include "fiscal/edoc/U_eDoc.sql.h"
 
 #include "platform/core/Files.h"
+#include "platform/core/Text.h"
 #include "platform/print/PrintSystem.h"
 
 using sql = U_eDoc_sql;
@@ -166,7 +167,7 @@ private:
         const TRetornoManager recebido = transmitir(lote);
 
         // A batch refused at reception has no receipt to ask about: its notes stay in processing.
-        if (recebido.recibo.trimmed().isEmpty()) {
+        if (IsBlank(recebido.recibo)) {
             console.exibirLog("Código " + recebido.situacao + "  " + recebido.descricaoSituacao, Color::Red);
         } else {
             TRetornoRecibo recibo;

@@ -278,8 +278,6 @@ void TF_eDoc::EnviarCupomManager(const TFormaEmissao& forma, TRetornoManager& re
         const QString consulta =
             servidor.Get(caminho + "/consulta?&" + CamposConsulta + "&Visao=" + (nfce ? "TKitNFCe" : "TKitNFe") +
                          "&Filtro=chave=" + cupom.chave_acesso + "&Ordem=handle%20desc");
-        const QStringList campos = servidor.Campos(consulta);
-        cupom.chave_acesso = campos.value(1);
         fita("   Processando retorno da SEFAZ...");
         InterpretarRetornoEnvio(cupom.chave_acesso, consulta, resultado, forma.descricao, tipo, id);
         GravarXMLRetornoSefaz(resultado.xmlDestinatario, consulta, id);
@@ -292,7 +290,9 @@ void TF_eDoc::EnviarCupomManager(const TFormaEmissao& forma, TRetornoManager& re
         }
         const bool aceitaContingencia =
             forma.codigo != 1 && IsOneOf(resultado.situacao, {"R", "ENVIADA", "REGISTRADA"});
-        if (resultado.situacao == "A") {
+        if (!resultado.recusa.isEmpty()) {
+            fita("   " + resultado.recusa, Color::Red, true);
+        } else if (resultado.situacao == "A") {
             fita("   Autorizado o uso da " + palavra, Color::Green, true);
             ImprimirNFe_NFCeServidorEdoc(0, cupom.chave_acesso, tipo, "I");
         } else if (aceitaContingencia) {
@@ -324,6 +324,8 @@ void TF_eDoc::ConsultarRetornoManager(const QString& chave, TTipoEnvioNFCe tipo,
     const QString resposta = servidor.Get(QString(Raiz) + Caminho(tipo) + "/consulta?limite=1&" + CamposConsulta +
                                           "&Visao=" + (nfce ? "TKitNFCe" : "TKitNFe") + "&Filtro=chave=" + chave);
     InterpretarRetornoConsulta(resposta, retorno, id);
+    if (!retorno.recusa.isEmpty())
+        return;
     if (retorno.descricaoRetorno == "100" || retorno.codigoRetorno == "100" || retorno.codigoRetorno == "150") {
         if (!nfce)
             retorno.descricaoRetorno = "Autorizado o uso da NFe";
@@ -385,6 +387,8 @@ void TF_eDoc::InterpretarRetornoConsulta(const QString& retorno, TRetornoManager
     if (pendente || (texto.contains("NULL") && !IsOneOf(resultado.situacao, {"A", "C", "G"})))
         resultado.situacao = "P";
 
+    JulgarProvaDoCupom(resultado);
+
     if (!resultado.situacao.isEmpty()) {
         try {
             resultado.descricaoSituacao =
@@ -394,6 +398,21 @@ void TF_eDoc::InterpretarRetornoConsulta(const QString& retorno, TRetornoManager
             resultado.descricaoSituacao.clear();
         }
     }
+}
+
+void TF_eDoc::JulgarProvaDoCupom(TRetornoManager& resultado)
+{
+    resultado.recusa.clear();
+    if (!IsOneOf(resultado.situacao, {"A", "G", "C"}))
+        return;
+    // The reply marks the coupon only as a proof of its own key; the consult was asked by that key.
+    auto cupom = CriaQuery(sql::ProvaCupom, {{"ID_CUPOM", resultado.id_documento}}, BancoPdv());
+    const ProvaPedida pedida{.chave = cupom["CHAVE_ACESSO"].AsString(), .emissao = cupom["DATA_EMISSAO"].AsDateTime()};
+    resultado.recusa = resultado.situacao == "C" ? RecusaDaChave(pedida.chave, resultado.chaveAcesso)
+                                                 : RecusaDoRetorno(pedida, resultado.chaveAcesso, resultado.protocolo,
+                                                                   resultado.dataAutorizacao);
+    if (!resultado.recusa.isEmpty())
+        resultado.descricaoRetorno = resultado.recusa;
 }
 
 void TF_eDoc::InterpretarRetornoEnvio(const QString& chave, const QString& retorno, TRetornoManager& resultado,
@@ -440,6 +459,8 @@ void TF_eDoc::AtualizarSituacaoCupom(const TRetornoManager& retorno, TLog* mmFit
 {
     const QString& s = retorno.situacao;
     const double id = retorno.id_documento;
+    if (!retorno.recusa.isEmpty())
+        return;
     if (s == "A") {
         AtualizarCupomAutorizado(retorno);
     } else if (s == "G") {
@@ -510,6 +531,10 @@ bool TF_eDoc::ReenviarNFCe(double idCupom, TLog* mmFita, const TFormaEmissao& Fo
     TRetornoManager retorno;
     ConsultarRetornoManager(chave, TipoEnvio, retorno, idCupom);
     const QString servidorDiz = retorno.situacao;
+    if (!retorno.recusa.isEmpty()) {
+        RegistrarLogNFCe(retorno.recusa, mmFita, idCupom, Color::Red, true);
+        return false;
+    }
     if (servidorDiz == "A") {
         if (situacaoCupom != "A") {
             RegistrarLogNFCe("O Cupom está AUTORIZADO na SEFAZ e no sistema não. Será feita a atualização da "
@@ -576,7 +601,7 @@ QString TF_eDoc::ImprimirNFe_NFCeServidorEdoc(double ID_CUPOM, const QString& ch
                                               const QString& TipoImpressao)
 {
     Q_UNUSED(ID_CUPOM);
-    if (chave_acesso.trimmed().isEmpty())
+    if (IsBlank(chave_acesso))
         return {};
     try {
         const QString arquivo = GetNomeDiretorioTemp() + chave_acesso + ".pdf";

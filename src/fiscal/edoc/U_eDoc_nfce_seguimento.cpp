@@ -11,6 +11,7 @@
 #include "frame/rotinas/Rotinas.h"
 #include "platform/core/Format.h"
 #include "platform/core/StringList.h"
+#include "platform/core/Text.h"
 
 using sql = U_eDoc_nfce_sql;
 using namespace nfce;
@@ -121,8 +122,9 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const Q
             const QString descricao = retorno.descricaoRetorno;
             if (TipoEnvio != TTipoEnvioNFCe::TeCFE)
                 ConsultarRetornoManager(chave, TipoEnvio, retorno, id_Cupom);
-            if (retorno.situacao != "C") {
-                RegistrarLogNFCe("   " + descricao, mmFita, id_Cupom, Color::Red, true);
+            if (retorno.situacao != "C" || !retorno.recusa.isEmpty()) {
+                RegistrarLogNFCe("   " + (retorno.recusa.isEmpty() ? descricao : retorno.recusa), mmFita, id_Cupom,
+                                 Color::Red, true);
                 return false;
             }
             try {
@@ -178,7 +180,7 @@ void TF_eDoc::EnviarEmailNFCe(double idCupom, const QString& Emails, const QStri
 
 void TF_eDoc::RecuperarXMLNFCe(const QString& chave_acesso, TLog* mmFita, double id_Cupom, TTipoEnvioNFCe TipoEnvio)
 {
-    if (chave_acesso.trimmed().isEmpty()) {
+    if (IsBlank(chave_acesso)) {
         RegistrarLogNFCe("Não existe chave gerada para recuperar o xml.", nullptr, id_Cupom);
         return;
     }

@@ -13,6 +13,7 @@
 #include "frame/Consultas.h"
 #include "frame/U_TALVO.h"
 #include "platform/core/IniFile.h"
+#include "platform/core/Text.h"
 
 #include <QScopeGuard>
 
@@ -202,8 +203,10 @@ void TF_eDoc::enviarLoteNFSe(TQuery& selecao)
     if (cidade != Tarvane)
         lote << "padrao=" + Setting("NFSe", "Padrao", "VexorNFSe");
     lote << "nomecidade=" + nomeCidade;
+    QList<int> enviadas;
     for (TDataSet& nota : selecao) {
         const int id = nota["ID_NOTA_FISCAL"].AsInteger();
+        enviadas << id;
         Banco(U_eDoc_sql::SetaProcessamento, {{"USUARIO", UsuarioBanco().trimmed()}, {"ID", id}},
               "Problemas ao setar a NFe em processamento\r");
         atualizarNumeroDocumento(nota);
@@ -237,8 +240,8 @@ void TF_eDoc::enviarLoteNFSe(TQuery& selecao)
             }
             servidor.validaException(linha);
             const TRetornoManager retorno = lerRetornoNFSe(linha);
-            aplicarRetornoNFSe(retorno);
-            exibirRetornoNFe(*this, retorno, "NFS-e");
+            if (aplicarRetornoNFSe(retorno, enviadas))
+                exibirRetornoNFe(*this, retorno, "NFS-e");
         } catch (const EAbort&) {
             throw;
         } catch (const std::exception& erro) {
@@ -276,8 +279,28 @@ TRetornoManager TF_eDoc::lerRetornoNFSe(const QString& linha)
     return retorno;
 }
 
-void TF_eDoc::aplicarRetornoNFSe(const TRetornoManager& retorno)
+bool TF_eDoc::aplicarRetornoNFSe(const TRetornoManager& retorno, const QList<int>& pedidas)
 {
+    // The reply names its note by the integration id: it marks only a note that was asked about, and an authorisation
+    // only under a protocol, at a time that can be.
+    const QString pedida = pedidas.size() == 1 ? QString::number(pedidas.front()) : QString();
+    const bool dasPedidas = IsCode(retorno.chaveAcesso) && IsDigits(Trim(retorno.chaveAcesso)) &&
+                            pedidas.contains(Trim(retorno.chaveAcesso).toInt());
+    const QString chave = dasPedidas ? Trim(retorno.chaveAcesso) : pedida;
+    QString recusa = RecusaDaChave(chave, dasPedidas ? chave : retorno.chaveAcesso);
+    if (recusa.isEmpty() && retorno.situacao == "A") {
+        const Variant emissao = SelectValue(
+            "SELECT MAX(DATA_EMISSAO) FROM TALVO_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :ID", {{"ID", chave.toInt()}});
+        recusa = RecusaDoRetorno({.chave = chave,
+                                  .emissao = emissao.IsNull() ? TDateTime() : emissao.AsDateTime(),
+                                  .protocoloEmDigitos = false,
+                                  .folga = 1},
+                                 retorno.chaveAcesso, retorno.protocolo, retorno.dataAutorizacao);
+    }
+    if (!recusa.isEmpty() && IsOneOf(retorno.situacao, {"A", "G", "C", "P", "D"})) {
+        exibirLog(recusa, Color::Red);
+        return false;
+    }
     const int id = static_cast<int>(retorno.id_documento);
     if (retorno.situacao == "A")
         Banco(U_eDoc_sql::SetaAutorizada,
@@ -294,6 +317,7 @@ void TF_eDoc::aplicarRetornoNFSe(const TRetornoManager& retorno)
         descartarNFSe(id);
         voltarNFeDigitacao(id);
     }
+    return true;
 }
 
 QString TF_eDoc::buscarHandleNFSe(int id_nota_fiscal)
@@ -364,8 +388,8 @@ void TF_eDoc::resolverLoteNFSe(TQuery& selecao)
             if (!linha.toUpper().contains("NENHUM")) {
                 exibirLog("Resolvendo NFSe...");
                 const TRetornoManager retorno = lerRetornoNFSe(linha);
-                aplicarRetornoNFSe(retorno);
-                exibirRetornoNFe(*this, retorno, "NFS-e");
+                if (aplicarRetornoNFSe(retorno, {id}))
+                    exibirRetornoNFe(*this, retorno, "NFS-e");
             } else {
                 voltarNFeDigitacao(id);
                 exibirLog("  NFSe não localizada, envie-a novamente...");

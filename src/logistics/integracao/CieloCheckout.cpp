@@ -3,6 +3,7 @@
 #include "logistics/integracao/CieloCheckout.sql.h"
 #include "logistics/integracao/Integracao.sql.h"
 #include "logistics/integracao/MonitoramentoViagens.h"
+#include "platform/core/Text.h"
 
 using sql = CieloCheckout_sql;
 
@@ -245,7 +246,7 @@ QString IdLink(const Pedido& pedido)
 
 void ExigeLink(const Pedido& pedido)
 {
-    if (pedido["ID_LINK"].AsString().trimmed().isEmpty())
+    if (IsBlank(pedido["ID_LINK"].AsString()))
         Raise("ID Link Checkout Cielo não localizado, Verifique.");
 }
 

@@ -2,6 +2,7 @@
 
 #include "frame/U_DataModule_Library.h"
 #include "logistics/integracao/Integracao.sql.h"
+#include "platform/core/Text.h"
 #include "platform/net/Http.h"
 
 using sql = Integracao_sql;
@@ -126,7 +127,7 @@ Json TConexao::RetornaHeadJson(const QString& ADocumento, const QString& AOperac
 {
     return Json::Object({{"documento", ADocumento},
                          {"operacao", AOperacao},
-                         {"id_integracao", Json::Parse(Aid_integracao.trimmed().isEmpty() ? "0" : Aid_integracao)}});
+                         {"id_integracao", Json::Parse(IsBlank(Aid_integracao) ? "0" : Aid_integracao)}});
 }
 
 QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico,

@@ -69,7 +69,7 @@ QString Registro(const QString& entidade, const std::vector<Json::Member>& membr
 
 QString CodigoDe(const Json& resposta, const QString& membro)
 {
-    return getCamposJsonString(resposta.Text(), membro);
+    return getCodigoJson(resposta.Text(), membro);
 }
 
 /// The reply is judged by its code member: found, else `senao`. A lookup takes only an object, or nothing at all.
@@ -79,7 +79,7 @@ std::function<Desfecho(const HttpResponse&, const Json&)> PeloCodigo(const QStri
     return [membro, senao, exigeObjeto](const HttpResponse& resposta, const Json& objeto) {
         if (exigeObjeto && !objeto.IsNull() && !objeto.IsObject())
             Raise("Resposta não é um objeto JSON: " + resposta.Text());
-        return getCamposJsonString(resposta.Text(), membro).isEmpty() ? senao : Desfecho::Sucesso;
+        return getCodigoJson(resposta.Text(), membro).isEmpty() ? senao : Desfecho::Sucesso;
     };
 }
 
@@ -356,7 +356,7 @@ const PassoRest InsercaoViagem{
         [](const HttpResponse& resposta, const Json& objeto) {
             if (!objeto.IsObject())
                 Raise("Resposta não é um objeto JSON: " + resposta.Text());
-            return getCamposJsonString(resposta.Text(), "cod_viagem").isEmpty() ? Desfecho::Negado : Desfecho::Sucesso;
+            return getCodigoJson(resposta.Text(), "cod_viagem").isEmpty() ? Desfecho::Negado : Desfecho::Sucesso;
         },
     .grava =
         [](TMonitoramentoViagens& console, const Json& resposta) {

@@ -484,7 +484,10 @@ bool TMonitoramentoViagens::ExecutaPasso(const PassoRest& passo, qint64 AIdAPI, 
     return false;
 }
 
-QString getCamposJsonString(const QString& json, const QString& value)
+namespace {
+
+/// The member's value as it is read here (letters outside ASCII as "?"), and as the reply sent it.
+std::pair<QString, QString> CampoJson(const QString& json, const QString& value)
 {
     // Letters outside ASCII are read as "?", as the provider's texts have always been read here.
     QByteArray ascii = json.toLatin1();
@@ -502,6 +505,7 @@ QString getCamposJsonString(const QString& json, const QString& value)
     }
     if (!objeto.IsObject())
         return {};
+    QString comoEnviado;
     bool interrompe = false;
     const std::function<QString(const Json&, const Json&)> buscarCampoJson = [&](const Json& no,
                                                                                  const Json& enviado) -> QString {
@@ -517,17 +521,35 @@ QString getCamposJsonString(const QString& json, const QString& value)
                 }
                 achado = buscarCampoJson(membro[0], enviado.Items()[i][0]);
             } else if (no.Names()[i].trimmed().compare(value, Qt::CaseInsensitive) == 0 &&
-                       !IsBlank(enviado.Items()[i].AsString()))
+                       !IsBlank(enviado.Items()[i].AsString())) {
                 // A value that shows nothing as sent (blanks or invisible characters, which would read as "?") is
                 // none: a code or an id of the provider's is never blank.
                 achado = membro.Value().IsNull() ? QString() : membro.AsString();
+                comoEnviado = enviado.Items()[i].Value().IsNull() ? QString() : enviado.Items()[i].AsString();
+            }
             if (!achado.isEmpty())
                 return achado;
         }
         return {};
     };
     const QString achado = buscarCampoJson(objeto, original);
-    return interrompe ? QString() : achado;
+    if (interrompe)
+        return {};
+    return {achado, comoEnviado};
+}
+
+} // namespace
+
+QString getCamposJsonString(const QString& json, const QString& value)
+{
+    return CampoJson(json, value).first;
+}
+
+QString getCodigoJson(const QString& json, const QString& membro)
+{
+    // Judged as sent: read here, an invisible character would be a "?" that shows.
+    const auto [codigo, comoEnviado] = CampoJson(json, membro);
+    return IsCode(comoEnviado) ? codigo.trimmed() : QString();
 }
 
 namespace {

@@ -127,6 +127,9 @@ struct PassoRest {
 
 /// The value of the first member of that name, searched depth first (an array by its first item); empty when none.
 QString getCamposJsonString(const QString& json, const QString& value);
+/// The provider's code or id under that member, as `getCamposJsonString` finds it; empty when it is none: nothing that
+/// shows, or a control or an invisible character within it, which the database would cut or refuse.
+QString getCodigoJson(const QString& json, const QString& membro);
 
 /// The order checks of the route import; each answers true when the order fails, and shows why in red.
 bool pedidoForaDaEmpresa(TMonitoramentoViagens& console, qint64 empresa, double pedido);

@@ -36,7 +36,7 @@ inline std::function<Desfecho(const HttpResponse&, const Json&)> SeSucesso(Desfe
 /// The value that the service answers under that member, "data" for a new record's id.
 inline QString Membro(const Json& resposta, const QString& membro = "data")
 {
-    return getCamposJsonString(resposta.Text(), membro);
+    return getCodigoJson(resposta.Text(), membro);
 }
 
 inline std::function<QString(const QString&)> Moldura(const QString& antes, const QString& depois)

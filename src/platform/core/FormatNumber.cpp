@@ -120,6 +120,18 @@ QString Masked(const QString& mask, const Decimal& value)
     return (rounded.digits < 0 && chosen == 0 ? "-" : "") + sections[chosen].Write(rounded);
 }
 
+/// The text without the white space at its ends: a NUL or another control character stays, and makes it no number.
+QString TrimWhite(const QString& text)
+{
+    const auto white = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    qsizetype first = 0, end = text.size();
+    while (first < end && white(text[first]))
+        ++first;
+    while (end > first && white(text[end - 1]))
+        --end;
+    return text.mid(first, end - first);
+}
+
 template <class Number>
 std::optional<Number> Parse(const QString& text)
 {
@@ -182,12 +194,12 @@ QString FormatPlain(Currency value, int decimals)
 
 std::optional<qint64> TryStrToInt(const QString& text)
 {
-    return Parse<qint64>(Trim(text));
+    return Parse<qint64>(TrimWhite(text));
 }
 
 std::optional<double> TryStrToFloat(const QString& text)
 {
-    return text.contains('.') ? std::nullopt : Parse<double>(Trim(text).replace(',', '.'));
+    return text.contains('.') ? std::nullopt : Parse<double>(TrimWhite(text).replace(',', '.'));
 }
 
 qint64 StrToInt(const QString& text)
@@ -217,5 +229,5 @@ double StrToFloatDef(const QString& text, double fallback)
 
 double PlainToFloat(const QString& text)
 {
-    return OrRaise(Parse<double>(Trim(text)), text, "número");
+    return OrRaise(Parse<double>(TrimWhite(text)), text, "número");
 }

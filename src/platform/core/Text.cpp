@@ -122,6 +122,28 @@ bool IsBlank(const QString& text)
     return true;
 }
 
+QString TrimSpaces(const QString& text)
+{
+    qsizetype first = 0, end = text.size();
+    while (first < end && text[first] == u' ')
+        ++first;
+    while (end > first && text[end - 1] == u' ')
+        --end;
+    return text.mid(first, end - first);
+}
+
+bool IsCode(const QString& text)
+{
+    const QString code = TrimSpaces(text);
+    for (qsizetype i = 0; i < code.size();) {
+        const auto [character, size] = CharacterAt(code, i);
+        if (IsBlank(character))
+            return false;
+        i += size;
+    }
+    return !code.isEmpty();
+}
+
 QString TrimBlanks(const QString& text)
 {
     qsizetype first = 0, end = text.size();

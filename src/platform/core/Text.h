@@ -25,6 +25,12 @@ bool IsBlank(char32_t character);
 bool IsBlank(const QString& text);
 /// The text without the blanks of any kind at its ends.
 QString TrimBlanks(const QString& text);
+/// The text without the plain spaces (U+0020) at its ends, which alone may stand around a number or a code.
+QString TrimSpaces(const QString& text);
+/// Whether a text that someone typed or a peer sent can stand as an id, a key, a protocol or a code: plain spaces may
+/// stand around it, and every character of it shows something. A blank of another kind, a NUL or another control
+/// character anywhere makes it none.
+bool IsCode(const QString& text);
 
 /// These change a-z only.
 QString UpperCase(const QString& text);

@@ -5,6 +5,7 @@
 #include "platform/core/Text.h"
 
 #include <QHash>
+#include <QStringDecoder>
 #include <nlohmann/json.hpp>
 
 #include <unordered_map>
@@ -57,6 +58,15 @@ Native ToNative(const Json& json)
 
 } // namespace
 
+/// Every character of the text, an invisible one at its start too, which a plain UTF-8 reading takes for a byte
+/// order mark and drops.
+QString Whole(const std::string& text)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(text.data(), qsizetype(text.size())));
+}
+
 /// Builds our values straight from the parser's events: no tree of the library's own is made, and the depth is
 /// counted as containers open and close.
 class JsonBuilder {
@@ -68,7 +78,7 @@ public:
     bool number_integer(Native::number_integer_t value) { return Put(Json(static_cast<qint64>(value))); }
     bool number_unsigned(Native::number_unsigned_t value) { return Put(Json(static_cast<qint64>(value))); }
     bool number_float(Native::number_float_t value, const std::string&) { return Put(Json(value)); }
-    bool string(std::string& value) { return Put(Json(QString::fromStdString(value))); }
+    bool string(std::string& value) { return Put(Json(Whole(value))); }
     bool binary(Native::binary_t&) { return false; }
     bool start_object(std::size_t) { return Open(Json::Object()); }
     bool key(std::string& name)
@@ -77,7 +87,7 @@ public:
         if (const auto known = names.find(name); known != names.end()) {
             keys.push_back(known->second);
         } else {
-            keys.push_back(QString::fromStdString(name));
+            keys.push_back(Whole(name));
             if (names.size() < SharedNames)
                 names.emplace(name, keys.back());
         }

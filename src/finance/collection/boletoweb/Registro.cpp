@@ -241,7 +241,7 @@ void IncluiBoletos(TDataSet& titulos, TDataSet& observacao, TLog* log)
         Json::Parse(TFMXUtils::ReplaceHexToString(MontaJSONBoletos(titulos, ListaCamposBoleto, observacao)));
     titulos.First();
     for (const Json& boleto : boletos.Items()) {
-        if (Trim(titulos["ID_INTEGRACAO_BOLETOWEB"].AsString()).isEmpty())
+        if (IsBlank(titulos["ID_INTEGRACAO_BOLETOWEB"].AsString()))
             registro.Envia(boleto);
         titulos.Next();
     }

@@ -2,6 +2,7 @@
 // Their rows are written as soon as they are posted.
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe.h"
 
+#include "platform/core/Text.h"
 #include "platform/ui/Layout.h"
 
 void TF_ParametrosCobrancaDetalhe::LigaGradesRetorno()
@@ -139,7 +140,7 @@ void TF_ParametrosCobrancaDetalhe::Q_Liquidacao_CarteiraBeforePost()
     for (const auto& [coluna, texto] : exigidos)
         if (q[coluna].IsNull())
             Refuse(texto, Msg::Information);
-    if (q["CRITERIO_CARTEIRA"].AsString() == "B" && q["CODIGO_CARTEIRA_BANCO"].AsString().trimmed().isEmpty())
+    if (q["CRITERIO_CARTEIRA"].AsString() == "B" && IsBlank(q["CODIGO_CARTEIRA_BANCO"].AsString()))
         Refuse("Para critério do tipo \"Carteira Banco\", é necessário informar o campo Carteira Banco. Por favor "
                "verifique.",
                Msg::Information);

@@ -5,6 +5,7 @@
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe.h"
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe_sync.sql.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 
 using sync_sql = U_ParametrosCobrancaDetalhe_sync_sql;
 
@@ -20,7 +21,7 @@ QString Corpo(const Json& payload)
 
 double IdBoletoWeb(const Variant& id)
 {
-    return Trim(id.AsString()).isEmpty() ? 0 : id.AsFloat();
+    return IsBlank(id.AsString()) ? 0 : id.AsFloat();
 }
 
 /// The id that the service gave in a successful reply, stored by `grava`; any failure is told with `mensagem`.
@@ -40,12 +41,12 @@ void GravaIdDaResposta(const QString& resposta, const QString& mensagem, const s
 
 bool TF_ParametrosCobrancaDetalhe::ContaSemIdBoletoWeb(const Variant& conta)
 {
-    return Trim(SelectValue(sync_sql::IdContaBoletoWeb, {{"SEQ_CONTA_CORRENTE", conta}}).AsString()).isEmpty();
+    return IsBlank(SelectValue(sync_sql::IdContaBoletoWeb, {{"SEQ_CONTA_CORRENTE", conta}}).AsString());
 }
 
 bool TF_ParametrosCobrancaDetalhe::ConvenioSemIdBoletoWeb(const Variant& especie)
 {
-    return Trim(SelectValue(sync_sql::IdConvenioBoletoWeb, {{"ID_ESPECIE_COBRANCA", especie}}).AsString()).isEmpty();
+    return IsBlank(SelectValue(sync_sql::IdConvenioBoletoWeb, {{"ID_ESPECIE_COBRANCA", especie}}).AsString());
 }
 
 double TF_ParametrosCobrancaDetalhe::IdContaBoletoWeb(const Variant& conta)

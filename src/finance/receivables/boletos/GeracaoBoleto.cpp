@@ -72,7 +72,7 @@ void TF_eDocImpressaoBoleto::VerificaPrimeira(const TDataSet& selecao, bool poup
 {
     if (selecao.IsEmpty())
         Falha(semBoletos);
-    if (poupaAutorizado && !selecao["SUPPLIER_CODIGO_AUTORIZACAO"].AsString().trimmed().isEmpty())
+    if (poupaAutorizado && !IsBlank(selecao["SUPPLIER_CODIGO_AUTORIZACAO"].AsString()))
         return;
     if (selecao["CODIGO_BANCO"].IsNull())
         Falha("O título referente a nota " + selecao["NOTA_SAIDA"].AsString() +
@@ -156,7 +156,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
         V_PostoAgencia.clear();
         V_ObservacaoBoleto.clear();
 
-        if (!row["SUPPLIER_CODIGO_AUTORIZACAO"].AsString().trimmed().isEmpty())
+        if (!IsBlank(row["SUPPLIER_CODIGO_AUTORIZACAO"].AsString()))
             regerar = false;
 
         QString caminho;

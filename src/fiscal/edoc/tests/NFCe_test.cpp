@@ -2,6 +2,7 @@
 #include "fiscal/edoc/U_eDoc.h"
 
 #include "fiscal/edoc/Tx2NFCe.h"
+#include "fiscal/edoc/U_eDoc_nfce.h"
 #include "frame/Consultas.h"
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "platform/core/Desktop.h"
@@ -14,6 +15,8 @@
 #include "testing/nfe/NFeTest.h"
 
 #include <QUrl>
+
+#include <rapidcheck/gtest.h>
 
 namespace {
 
@@ -665,4 +668,76 @@ TEST_F(CFeSat, TheCancellationSendsTheFixedJustificationAndKeepsTheCallersOnTheC
     user.Expect("Atenção! Somente é permitido cancelar um CFe-SAT na situação \"Autorizada\"!");
     console->CancelarCFe(1001, chave, "Outra vez", &console->RichProgresso, "ADMIN", TTipoEnvioNFCe::TeCFE);
     EXPECT_EQ(sat.pedidos.size(), pedidos);
+}
+
+// A consult's reply marks the coupon only as a proof of its own key, under a protocol that the authority wrote, at a
+// time between the coupon's issue and now; any other leaves it pending, says why, and lets it be consulted again.
+TEST_F(NFCe, AReplyMarksTheCouponOnlyWithItsOwnKeyAProtocolAndATimeBetweenItsIssueAndNow)
+{
+    HttpPeer servidor;
+    QString resposta;
+    servidor.On("GET", QString(nfce::Raiz) + "nfce/consulta", [&](const PeerRequest&) {
+        return PeerReply{.body = resposta.toUtf8(), .contentType = "text/plain; charset=utf-8"};
+    });
+    Sql("UPDATE TALVO_PDV.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = " +
+        QString::number(QUrl(servidor.Url()).port()) + " WHERE CODIGO_EMPRESA = 2");
+    console->setarParametrosEDocNFCe(2, TTipoConexao::tcDBE, 0, TOrigemEnvio_Log::oeGerenciadoreDOC);
+    const QString chave = Chave();
+    const auto agora = [] { return FormatDateTime("dd/mm/yyyy hh:nn:ss", NowAt(-3 * 60)); };
+    const auto responde = [&](const QString& protocolo, const QString& daChave, const QString& data) {
+        resposta = QStringList{protocolo, daChave, "100", "Autorizado o uso da NF-e", "AUTORIZADA", "N", "", "", data,
+                               "501",     "1",     ""}
+                       .join('|');
+    };
+    const auto reenvia = [&] {
+        Sql("UPDATE TALVO_PDV.CUPOM SET SITUACAO = 'P', NUMERO_PROTOCOLO = NULL, DATA_AUTORIZACAO = NULL, "
+            "DATA_EMISSAO = SYSDATE - 1 / 24, CHAVE_ACESSO = '" +
+            chave + "' WHERE ID_CUPOM = 1001");
+        console->RichProgresso.Clear();
+        return console->ReenviarNFCe(1001, &console->RichProgresso, normal, "ADMIN", TTipoEnvioNFCe::teNFCE, 0);
+    };
+
+    const QString outra = chave.left(30) + (chave[30] == '9' ? '1' : '9') + chave.mid(31);
+    const std::vector<QString> protocolos = {"",
+                                             "   ",
+                                             QStringView(u"\u200B").toString(),
+                                             QStringView(u"\u00A0").toString(),
+                                             QStringView(u"\u2060\u200F").toString(),
+                                             QStringView(u"\uFEFF").toString(),
+                                             QStringView(u"135260000000001\u200B").toString(),
+                                             QString::fromLatin1("1352600\0"
+                                                                 "00001",
+                                                                 13)};
+    const std::vector<QString> chaves = {"",
+                                         chave.left(43),
+                                         chave.left(20),
+                                         outra,
+                                         chave + QStringView(u"\u200B").toString(),
+                                         QStringView(u"\u200B").toString() + chave,
+                                         QString(chave).replace(10, 1, QChar(0))};
+    const std::vector<QString> datas = {"01/01/2099 10:00:00", "01/01/1990 10:00:00", "31/02/2026 10:00:00", "amanhã"};
+    const bool ok = rc::check([&] {
+        const int qual = *rc::gen::inRange(0, 3);
+        const QString protocolo = qual == 0 ? *rc::gen::elementOf(protocolos) : QString("135260000000001");
+        const QString daChave = qual == 1 ? *rc::gen::elementOf(chaves) : chave;
+        const QString data = qual == 2 ? *rc::gen::elementOf(datas) : agora();
+        responde(protocolo, daChave, data);
+        RC_ASSERT(!reenvia());
+        auto cupom = CriaQuery("SELECT SITUACAO, CHAVE_ACESSO, NUMERO_PROTOCOLO, DATA_AUTORIZACAO "
+                               "FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001");
+        RC_ASSERT(cupom["SITUACAO"].AsString() == QString("P"));
+        RC_ASSERT(cupom["CHAVE_ACESSO"].AsString() == chave);
+        RC_ASSERT(cupom["NUMERO_PROTOCOLO"].IsNull());
+        RC_ASSERT(cupom["DATA_AUTORIZACAO"].IsNull());
+        RC_ASSERT(Linha("Retorno recusado: ") >= 0);
+        RC_ASSERT(Linha("Autorizado o uso da NFCe") < 0);
+    });
+    EXPECT_TRUE(ok);
+
+    // The authority's own answer, and a consult after a refused one, authorise it.
+    responde("135260000000001", chave, agora());
+    EXPECT_TRUE(reenvia()) << console->RichProgresso.Text().toStdString();
+    EXPECT_EQ(Situacao(), "A");
+    EXPECT_EQ(SelectValue("SELECT NUMERO_PROTOCOLO FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001").AsString(),
+              "135260000000001");
 }

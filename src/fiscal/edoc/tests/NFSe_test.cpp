@@ -9,6 +9,8 @@
 #include "platform/core/Desktop.h"
 #include "platform/core/Event.h"
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/net/Http.h"
 #include "platform/xml/Xml.h"
 #include "testing/Pdf.h"
 #include "testing/Peers.h"
@@ -337,6 +339,16 @@ TEST_F(NFSe, AKeyTypedForARejectedRpsAuthorisesItWithThatKey)
             EXPECT_EQ(dialogo.edNFSe.Text(), "88");
             user.Expect("Informe a chave!");
             user.Click(dialogo.B_OK);
+            // Nothing that shows, or a control or invisible character within the key, is no key.
+            for (const QString& chave :
+                 {QString("   "), QStringView(u"\u200B").toString(), QStringView(u"\u2060").toString(),
+                  QStringView(u"\u200F").toString(), QStringView(u"\u00A0\uFEFF").toString(),
+                  QStringView(u"\u3000").toString(), QStringView(u"NFSE-2026\u200B-000123").toString(),
+                  QStringView(u"\u200FNFSE-2026-000123").toString()}) {
+                user.Type(dialogo.edChave, chave);
+                user.Expect("Informe a chave!");
+                user.Click(dialogo.B_OK);
+            }
             user.Type(dialogo.edChave, "NFSE-2026-000123");
             user.Expect("Ok, chave aplicada!");
             user.Click(dialogo.B_OK);
@@ -494,4 +506,72 @@ TEST_F(NFSe, AtualizaOnTheServiceInvoicesAsksNoStatusAndLeavesOnlyTheNormalModeI
         });
         console.gerenciarNFSe(20);
     }
+}
+
+// A consult's reply names its note by the integration id: it marks only the note that was asked about, and only under a
+// protocol and at a time between the note's issue and now; any other leaves the note pending and says why.
+TEST_F(NFSe, AResolveMarksOnlyTheNoteItAskedAboutUnderAProtocolAtATimeThatCanBe)
+{
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL IN (900, 901)");
+    Sql("DELETE FROM TALVO.CLAUSULA_IN WHERE CHAVE = 20 AND NUMERO = 901");
+    // The server answers as it does, except for the consult, which says what the table says.
+    HttpPeer frente;
+    QString resposta;
+    frente.On("", "/", [&](const PeerRequest& pedido) {
+        HttpClient cliente;
+        for (const char* cabecalho : {"Cookie", "Content-Type"})
+            if (const QString valor = pedido.headers.Value(cabecalho); !valor.isEmpty())
+                cliente.Headers.Set(cabecalho, valor);
+        const HttpResponse dele = cliente.Send(
+            pedido.verb, servicos.servidor->Url(pedido.path) + (pedido.query.isEmpty() ? "" : "?" + pedido.query),
+            pedido.body);
+        return PeerReply{.body = dele.body, .status = dele.status, .contentType = dele.headers.Value("Content-Type")};
+    });
+    frente.On("GET", "/DivavadUDUDar/nfse/consulta", [&](const PeerRequest& pedido) {
+        return pedido.query.contains("idintegracao")
+                   ? PeerReply{.body = resposta.toUtf8(), .contentType = "text/plain"}
+                   : PeerReply{.body = "Nenhum registro", .contentType = "text/plain"};
+    });
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET EDOC_PORTA = " + QString::number(QUrl(frente.Url()).port()) +
+        " WHERE CODIGO_EMPRESA = 2");
+    const auto agora = [] { return FormatDateTime("dd/mm/yyyy hh:nn:ss", NowAt(-3 * 60)); };
+    struct Caso {
+        QString protocolo, id, data;
+    };
+    std::vector<Caso> casos;
+    for (const QString& protocolo :
+         {QString(), QString("   "), QStringView(u"\u200B").toString(), QStringView(u"\u2060\u200F").toString(),
+          QStringView(u"\u00A0").toString(), QStringView(u"NFSE\u200B-88").toString()})
+        casos.push_back({protocolo, "900", agora()});
+    for (const QString& id : {QString(), QString("901"), QString("90"),
+                              QString::fromLatin1("900\0"
+                                                  "1",
+                                                  5),
+                              QStringView(u"9\u200B00").toString(), QStringView(u"\uFEFF900").toString()})
+        casos.push_back({"NFSE-88", id, agora()});
+    for (const QString& data : {QString("01/01/2099 10:00:00"), QString("01/01/1990 10:00:00"), QString("ontem")})
+        casos.push_back({"NFSE-88", "900", data});
+    casos.push_back({"NFSE-88", "900", agora()});
+
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.protocolo.toUtf8().toHex().toStdString() + " " + caso.id.toUtf8().toHex().toStdString() +
+                     " " + caso.data.toStdString());
+        resposta =
+            QStringList{caso.protocolo, caso.id, "Autorizada", "AUTORIZADA", "N", "", "", caso.data, "88", "1", ""}
+                .join('|');
+        Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P', NUMERO_PROTOCOLO = NULL WHERE ID_NOTA_FISCAL IN (900, 901)");
+        IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+            user.Click(tela.btnSelecionarTodos);
+            user.Click(tela.btnResolve);
+            const bool prova = &caso == &casos.back();
+            EXPECT_EQ(Situacao(900), prova ? "A" : "P") << tela.RichProgresso.Text().toStdString();
+            EXPECT_EQ(tela.RichProgresso.Text().contains("Retorno recusado: "), !prova);
+            user.Close(tela);
+        });
+        console.gerenciarNFSe(20);
+        EXPECT_EQ(Situacao(901), "P");
+    }
+    EXPECT_EQ(SelectValue("SELECT NUMERO_PROTOCOLO FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 900").AsString(),
+              "NFSE-88");
 }

@@ -4,6 +4,7 @@
 
 #include "frame/Frame.h"
 #include "host/loopback/HttpPeer.h"
+#include "platform/core/Format.h"
 #include "testing/Database.h"
 
 namespace {
@@ -178,6 +179,52 @@ TEST_F(ServidorEdoc, AnAuthorisedLineWhoseProtocolShowsNothingStaysInProcessing)
             EXPECT_EQ(r.situacao, "P") << int(aba) << " " << QString::fromUtf16(protocolo).toUcs4().value(0);
             EXPECT_EQ(r.descricaoRetorno, "Autorizado o uso (sem o número do protocolo de autorização)");
         }
+}
+
+// A consult's reply is proof only of the key it was asked about, under a protocol that is a number, at a time that can
+// be: any other stays in processing and says why, for the NF-e, the CT-e and the MDF-e alike.
+TEST_F(ServidorEdoc, AReplyProvesOnlyTheKeyItWasAskedAboutUnderANumberAtATimeThatCanBe)
+{
+    const TServidorEdoc servidor = Conectado();
+    QString resposta;
+    for (const char* documento : {"nfe", "cte", "mdfe"})
+        peer.On("GET", QString("/DivavadUDUDar/") + documento + "/consulta",
+                [&](const PeerRequest&) { return PeerReply{resposta.toUtf8()}; });
+    const QString chave = ChaveNormal, outra = ChaveEpec;
+    const QString agora = FormatDateTime("dd/mm/yyyy hh:nn:ss", NowAt(-3 * 60));
+    struct Caso {
+        QString protocolo, chave, data;
+    };
+    std::vector<Caso> casos;
+    for (const QString& protocolo : {QStringView(u"135\u200B000000001").toString(),
+                                     QString::fromLatin1("135\0"
+                                                         "1",
+                                                         5),
+                                     QString("135 000"), QString("PROT-1")})
+        casos.push_back({protocolo, chave, agora});
+    for (const QString& daChave : {QString(), chave.left(43), outra, chave + QStringView(u"\u200B").toString(),
+                                   QStringView(u"\uFEFF").toString() + chave})
+        casos.push_back({"135000000001", daChave, agora});
+    for (const QString& data :
+         {QString("01/01/2099 10:00:00"), QString("2099-01-01T10:00:00-03:00"), QString("amanhã")})
+        casos.push_back({"135000000001", chave, data});
+    for (const AbaEdoc aba : {AbaEdoc::NFe, AbaEdoc::CTe, AbaEdoc::MDFe})
+        for (const Caso& caso : casos) {
+            resposta =
+                QStringList{caso.protocolo, caso.chave, "100", "Autorizado o uso", "AUTORIZADA", "S", "", "", caso.data,
+                            "311",          "1",        ""}
+                    .join('|');
+            const TRetornoManager r = servidor.consultarPorChave(chave, 5, aba);
+            EXPECT_EQ(r.situacao, "P") << int(aba) << " " << caso.protocolo.toUtf8().toHex().toStdString() << " "
+                                       << caso.chave.toStdString() << " " << caso.data.toStdString();
+            EXPECT_TRUE(r.descricaoRetorno.startsWith("Retorno recusado: ")) << r.descricaoRetorno.toStdString();
+        }
+
+    resposta = Linha(chave, "100", "Autorizado o uso", "AUTORIZADA").replace("20/05/2026 10:20:30", agora);
+    EXPECT_EQ(servidor.consultarPorChave(chave, 5, AbaEdoc::NFe).situacao, "A");
+    // Another key's cancellation says nothing of this note.
+    resposta = Linha(outra, "101", "Cancelamento homologado", "CANCELADA");
+    EXPECT_EQ(servidor.consultarNFe(chave, 5).situacao, "P");
 }
 
 TEST_F(ServidorEdoc, ARegisteredContingencyStaysInProcessing)

@@ -3,6 +3,7 @@
 #include "host/database/values/Functions.h"
 
 #include <QCollator>
+#include <QStringDecoder>
 #include <QtEndian>
 
 #include <sqlite3.h>
@@ -243,8 +244,12 @@ Variant FromSqlite(sqlite3_value* value)
     case SQLITE_FLOAT:
         return NumberValue(sqlite3_value_double(value));
     case SQLITE_TEXT: {
+        // Every character comes back, an invisible one at the start too, which a plain UTF-8 reading takes for a
+        // byte order mark and drops.
         const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-        return QString::fromUtf8(text, sqlite3_value_bytes(value));
+        QStringDecoder decoder(QStringDecoder::Utf8,
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        return QString(decoder(QByteArrayView(text, sqlite3_value_bytes(value))));
     }
     case SQLITE_BLOB: {
         const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));

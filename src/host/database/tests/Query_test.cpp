@@ -2,6 +2,8 @@
 
 #include <QScopeGuard>
 
+#include <rapidcheck/gtest.h>
+
 namespace {
 
 const QString FromDual = "SELECT %1 FROM DUAL";
@@ -351,4 +353,43 @@ TEST_F(Embedded, ReadsAnotherPlantsTablesThroughADatabaseLink)
     EXPECT_EQ(Rows("SELECT C.NOME, (SELECT MAX(NOME) FROM CLIENTE@planta2) FROM CLIENTE C WHERE C.ID = 2"),
               "Beto|Ana Leste");
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM LISTA@PLANTA2"), "ORA-00942") << "a session's own list is never remote";
+}
+
+// A text is a number or a date only as a whole: a NUL, a control character or an invisible one anywhere in it makes
+// it none, as it does for Oracle, wherever the engine converts it.
+TEST_F(Embedded, ReadsNoNumberOrDateOutOfALongerText)
+{
+    const char16_t intrusos[] = {0x0000, 0x0001, 0x0009, 0x001F, 0x007F, 0x0085, 0x00A0,
+                                 0x200B, 0x200F, 0x2060, 0xFEFF, 0x3000, 0x0661};
+    const bool ok = rc::check([&] {
+        const auto numero = *rc::gen::inRange<qint64>(0, 1'000'000'000);
+        const QString digitos = QString::number(numero);
+        const auto onde = *rc::gen::inRange<qsizetype>(0, digitos.size() + 1);
+        const QChar intruso(*rc::gen::elementOf(std::vector<char16_t>(std::begin(intrusos), std::end(intrusos))));
+        const QString texto = QString(digitos).insert(onde, intruso);
+
+        // Stored and read back whole, the intruder at the start too.
+        RC_ASSERT(Rows("SELECT LENGTH(:V) FROM DUAL", {{"v", texto}}) == QString::number(texto.size()));
+
+        RC_ASSERT(Rows("SELECT TO_NUMBER(:V) FROM DUAL", {{"v", texto}}) == "ORA-01722");
+        RC_ASSERT(Rows("SELECT :V + 0 FROM DUAL", {{"v", texto}}) == "ORA-01722");
+        RC_ASSERT(Rows("SELECT COUNT(*) FROM CLIENTE WHERE ID = :V", {{"v", texto}}) == "ORA-01722");
+        RC_ASSERT(Rows("SELECT TO_NUMBER(:V, '9999999999') FROM DUAL", {{"v", texto}}) == "ORA-01722");
+        bool gravou = true;
+        try {
+            Run("UPDATE CLIENTE SET CIDADE = :V WHERE ID = 2", {{"v", texto}});
+        } catch (const EDatabaseError& erro) {
+            gravou = erro.Code() != 1722;
+        }
+        RC_ASSERT(!gravou);
+        // The same digits, with spaces alone around them, are the number.
+        RC_ASSERT(Rows("SELECT TO_NUMBER(:V) FROM DUAL", {{"v", "  " + digitos + " "}}) == digitos);
+
+        const QString data = "15/03/2024";
+        const auto ondeData = *rc::gen::inRange<qsizetype>(1, data.size());
+        RC_ASSERT(Rows("SELECT TO_DATE(:V, 'DD/MM/YYYY') FROM DUAL", {{"v", QString(data).insert(ondeData, intruso)}})
+                      .startsWith("ORA-018"));
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(Rows("SELECT CIDADE FROM CLIENTE WHERE ID = 2"), "~");
 }

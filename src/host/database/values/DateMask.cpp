@@ -1,5 +1,6 @@
 #include "host/database/values/Masks.h"
 #include "host/database/values/Value.h"
+#include "platform/core/Text.h"
 
 namespace db {
 namespace {
@@ -103,9 +104,14 @@ QString FormatElement(const Element& element, const Moment& moment, bool padded)
     return Cased(name, element.written).leftJustified(!padded ? 0 : month ? 9 : 13);
 }
 
+bool IsAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
 class DateReader {
 public:
-    explicit DateReader(const QString& text) : text(text.trimmed()) {}
+    explicit DateReader(const QString& text) : text(TrimSpaces(text)) {}
 
     qint64 Read(const std::vector<Element>& elements)
     {
@@ -126,7 +132,8 @@ private:
 
     void ReadField(const QString& code)
     {
-        while (at < text.size() && !text[at].isLetterOrNumber())
+        // Punctuation and spaces part the fields; a control or an invisible character is none of them.
+        while (at < text.size() && text[at].unicode() < 0x80 && text[at].isPrint() && !text[at].isLetterOrNumber())
             ++at;
         if (code.startsWith("YY") || code.startsWith("RR"))
             ReadYear(code);
@@ -191,10 +198,10 @@ private:
     {
         if (at == text.size())
             Refuse(1840, "input value not long enough for date format");
-        if (!text[at].isDigit())
+        if (!IsAsciiDigit(text[at]))
             Refuse(1858, "a non-numeric character was found where a numeric was expected");
         int value = 0;
-        for (; width > 0 && at < text.size() && text[at].isDigit(); --width)
+        for (; width > 0 && at < text.size() && IsAsciiDigit(text[at]); --width)
             value = value * 10 + text[at++].digitValue();
         if (value < least || value > most)
             Refuse(code, message);

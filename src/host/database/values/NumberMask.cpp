@@ -1,5 +1,6 @@
 #include "host/database/values/Masks.h"
 #include "host/database/values/Value.h"
+#include "platform/core/Text.h"
 
 namespace db {
 namespace {
@@ -99,7 +100,7 @@ QString FormatNumber(const Variant& number, const QString& written, Separators s
 Variant ParseNumber(const QString& text, const QString& written, Separators separators)
 {
     const NumberMask mask(written, separators);
-    QString plain = text.trimmed().remove(mask.currency);
+    QString plain = TrimSpaces(text).remove(mask.currency);
     if (mask.signLast && (plain.endsWith('-') || plain.endsWith('+')))
         plain = plain.back() + plain.chopped(1);
     if (mask.whole.size() > mask.WholePlaces())

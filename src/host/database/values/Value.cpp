@@ -1,7 +1,10 @@
 #include "host/database/values/Value.h"
 
 #include "host/database/values/Masks.h"
+#include "platform/core/Text.h"
 #include "platform/data/Session.h"
+
+#include <QRegularExpression>
 
 #include <cfloat>
 #include <cmath>
@@ -42,13 +45,23 @@ Variant ToDecimals(const Variant& number, int decimals, double (*toWhole)(double
     return NumberValue(decimals < 0 ? whole * scale : whole / scale);
 }
 
+/// Whether the whole text is a number as the session writes one: a sign, digits 0-9 with a decimal comma, an exponent.
+/// Anything else in it, a NUL or an invisible character included, makes it none, as it does for Oracle.
+bool IsNumberText(const QString& text)
+{
+    static const QRegularExpression number(R"(^[+-]?([0-9]+(,[0-9]*)?|,[0-9]+)([eE][+-]?[0-9]+)?$)");
+    return number.match(text).hasMatch();
+}
+
 Variant ParseNumber(const QString& text)
 {
-    QString plain = text.trimmed();
+    QString plain = TrimSpaces(text);
+    if (!IsNumberText(plain))
+        Fail(1722, "invalid number: '" + text + "'");
     bool valid = false;
     if (const qint64 whole = plain.toLongLong(&valid); valid)
         return whole;
-    const double real = plain.contains('.') ? 0 : plain.replace(',', '.').toDouble(&valid);
+    const double real = plain.replace(',', '.').toDouble(&valid);
     if (!valid || !std::isfinite(real))
         Fail(1722, "invalid number: '" + text + "'");
     return NumberValue(real);

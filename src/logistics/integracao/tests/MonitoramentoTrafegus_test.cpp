@@ -277,6 +277,17 @@ TEST_F(Trafegus, ATripCodeThatShowsNothingIsNoTrip)
     const std::u32string blancos = U" \u00A0\u1680\u2003\u200B\u2028\u2029\u2060\u3000\u3164\uFEFF\u0085";
     EXPECT_TRUE(rc::check("no blank trip code is a trip", [&] { RC_ASSERT(semViagem(*generated::TextOf(blancos))); }));
 
+    // Nor is a code with a NUL, a control or an invisible character within it, which would be cut or refused.
+    EXPECT_TRUE(semViagem("81\\u000023"));
+    const char16_t intrusos[] = {0x0000, 0x0001, 0x0009, 0x000A, 0x001F, 0x007F, 0x0085,
+                                 0x00A0, 0x200B, 0x200E, 0x200F, 0x2060, 0xFEFF, 0x3000};
+    EXPECT_TRUE(rc::check("no trip code with an intruder is a trip", [&] {
+        const QString digitos = QString::number(*rc::gen::inRange(10, 100000));
+        const auto onde = *rc::gen::inRange<qsizetype>(0, digitos.size() + 1);
+        const auto intruso = *rc::gen::elementOf(std::vector<char16_t>(std::begin(intrusos), std::end(intrusos)));
+        RC_ASSERT(semViagem(QString(digitos).insert(onde, QString::asprintf("\\u%04x", unsigned(intruso)))));
+    }));
+
     // A code that shows is the trip's.
     EXPECT_FALSE(semViagem("8123"));
     EXPECT_EQ(Romaneio("ID_VIAGEM_TRAFEGUS"), "8123");

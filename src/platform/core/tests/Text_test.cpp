@@ -13,6 +13,8 @@
 
 #include <ctime>
 
+#include <rapidcheck/gtest.h>
+
 TEST(Dates, AreDayNumbersWithBrazilianTexts)
 {
     const TDateTime moment = EncodeDate(2024, 1, 31) + EncodeTime(7, 5, 9);
@@ -97,6 +99,37 @@ TEST(Text, IsCutAndCasedByCharacters)
     EXPECT_EQ(AnsiUpperCase("ação ß"), "AÇÃO ß");
     EXPECT_EQ(StripAccents("Ação nº"), "Acao nº");
     EXPECT_EQ(SplitLines("a\r\n\rb\n"), QStringList({"a", "", "b"}));
+}
+
+// What a user types or a peer sends as an id, a key, a protocol or a code: one invisible or control character makes
+// it blank when it is all there is, and no code nor number wherever it stands.
+TEST(Text, AnInvisibleOrControlCharacterIsBlankAndNoCodeNorNumber)
+{
+    const char16_t intrusos[] = {0x0000, 0x0001, 0x0009, 0x000A, 0x001F, 0x007F, 0x0085, 0x00A0, 0x2007,
+                                 0x200B, 0x200E, 0x200F, 0x2060, 0x2063, 0x202E, 0xFEFF, 0x3000, 0x3164};
+    const bool ok = rc::check([&] {
+        const QChar intruso(*rc::gen::elementOf(std::vector<char16_t>(std::begin(intrusos), std::end(intrusos))));
+        const auto quantos = *rc::gen::inRange(1, 4);
+        const QString invisivel(quantos, intruso);
+        RC_ASSERT(IsBlank(invisivel));
+        RC_ASSERT(IsBlank(" " + invisivel + " "));
+        RC_ASSERT(!IsCode(invisivel));
+
+        const QString digitos = QString::number(*rc::gen::inRange<qint64>(0, 1'000'000'000'000));
+        const auto onde = *rc::gen::inRange<qsizetype>(0, digitos.size() + 1);
+        const QString texto = QString(digitos).insert(onde, intruso);
+        RC_ASSERT(!IsBlank(texto));
+        RC_ASSERT(!IsCode(texto));
+        RC_ASSERT(!IsDigits(texto));
+        // A line's own white space may end it; inside it, or any other control character, leaves no number.
+        const bool margem = (intruso == u'\t' || intruso == u'\n') && (onde == 0 || onde == digitos.size());
+        if (!margem)
+            RC_ASSERT(!TryStrToInt(texto) && !TryStrToFloat(texto));
+        RC_ASSERT(IsCode(" " + digitos + "  ") && TryStrToInt(" " + digitos + " ") == digitos.toLongLong());
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(IsCode(""));
+    EXPECT_TRUE(IsCode("NFSE-2026-000123"));
 }
 
 TEST(EditMask, PlacesTheValueAmongItsLiterals)

@@ -120,6 +120,17 @@ TEST(Json, KeepsOrderAndReadsAbsentMembersAsNull)
         EXPECT_THROW(Json::Parse(text), EConvertError);
 }
 
+TEST(Json, ATextKeepsEveryCharacterItWasSentWith)
+{
+    // An invisible character at the start of a text is the peer's, not a byte order mark to drop.
+    const Json read = Json::Parse(R"({"\ufeffid":"\ufeff81","nul":"81\u000023"})");
+    EXPECT_EQ(read.Names().front(), QStringView(u"\uFEFFid").toString());
+    EXPECT_EQ(read.Items()[0].AsString(), QStringView(u"\uFEFF81").toString());
+    EXPECT_EQ(read["nul"].AsString(), QString::fromLatin1("81\0"
+                                                          "23",
+                                                          5));
+}
+
 TEST(Json, ALargeObjectKeepsItsOrderAndFindsEachMember)
 {
     QStringList members;
