@@ -109,6 +109,18 @@ TEST_F(Cabecalho, ATeamCodeWithAQuoteOnlyFailsToMatch)
     EXPECT_EQ(form.MainTable["CODIGO_EQUIPE_VENDA"].AsString(), "10");
 }
 
+// Only a company that organises its orders by sales team checks the agent's team; one by neither region nor team checks
+// neither.
+TEST_F(Cabecalho, WithoutARegionOrTeamFilterAnyAgentIsTaken)
+{
+    Parametros("FILTRO_DIGITACAO_PEDIDO = NULL");
+    Sql("DELETE FROM TALVO_VEN.EQUIPE_VENDA_USUARIO");
+    auto& form = NovoPedido();
+    user.TypeAndLeave(form.DBEdit1, "201");
+    EXPECT_EQ(form.MainTable["NOME_FANTASIA_REPRESENTANTE"].AsString(), "Pontal Representações");
+    EXPECT_TRUE(form.Agente_OK);
+}
+
 // A saved order's agent is locked, so the refusal of an agent outside the team leaves the user on the page control.
 TEST_F(Cabecalho, ASavedOrdersAgentOutsideItsTeamIsRefusedOnThePages)
 {
