@@ -204,6 +204,39 @@ TEST_F(LiberacaoPreco, OrderEntryLeavesOnlyThePriceOpen)
     EXPECT_EQ(Liberado("SEQUENCIAL_ITEM_PEDIDO"), 7);
 }
 
+TEST_F(LiberacaoPreco, AnOrdersInactiveCustomerIsToldAndTheReleaseStillOpensWithOnlyThePriceOpen)
+{
+    Sql("UPDATE TALVO_VEN.ENTIDADE SET ATIVA = 0 WHERE CODIGO_ENTIDADE = 104");
+    auto& lista = F_LiberacaoPreco.Create();
+    lista.DBLookupComboBox1.SetKeyValue(1);
+    lista.B_LocalizaClick();
+    auto& detalhe = *F_LiberacaoPrecoDetalhe;
+    TLiberacaoTelaPedido pedido;
+    pedido.CODIGO_CLIENTE = 104;
+    pedido.CODIGO_REPRESENTANTE = 201;
+    pedido.CODIGO_EMPRESA = 1;
+    pedido.NUMERO_TABELA = "100";
+    pedido.CODIGO_PRODUTO = "1001";
+    pedido.PRECO_ANTERIOR = 0;
+    pedido.PRECO_LIBERADO = 61.9;
+    pedido.DATA = Today();
+    pedido.SEQUENCIAL_ITEM_PEDIDO = 7;
+    detalhe.vLiberacaoTelaPedido = {pedido};
+
+    // The message stops the customer's exit alone: the rest of the order's data is still copied and locked.
+    user.Expect("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+    OpenNew(F_LiberacaoPrecoDetalhe, lista.MainTable);
+    user.Verify();
+    EXPECT_EQ(lista.MainTable["CODIGO_PRODUTO"].AsString(), "1001");
+    EXPECT_EQ(lista.MainTable["PRECO_ANTERIOR"].Value(), 62.9);
+    EXPECT_EQ(lista.MainTable["SEQUENCIAL_ITEM_PEDIDO"].Value(), 7);
+    for (TControl* fechado : std::initializer_list<TControl*>{&detalhe.DBEdit3, &detalhe.DBEdit1, &detalhe.DBEdit5,
+                                                              &detalhe.DBEdit2, &detalhe.SpeedButton1})
+        EXPECT_FALSE(fechado->Enabled());
+    EXPECT_TRUE(detalhe.DBEdit4.Enabled());
+    EXPECT_FALSE(detalhe.B_Novo.Enabled());
+}
+
 TEST_F(LiberacaoPreco, AQuantityPricedTableTakesTheBandOfTheExpectedQuantity)
 {
     Sql("UPDATE TALVO_VEN.TABELA_PRECO SET VARIACAO_UNIDADE_VENDIDA = 1 WHERE SEQUENCIAL_TABELA_PRECO = 1");
