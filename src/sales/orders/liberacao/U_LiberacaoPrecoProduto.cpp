@@ -170,7 +170,11 @@ void TF_LiberacaoPrecoProduto::NumEdit2Exit()
         Refuse("Atenção! O cliente informado não está parametrizado em nenhum Representante. Por favor, verifique!",
                Msg::Error);
     NumEdit1.SetText(representantes.front().AsString());
-    NumEdit1Exit();
+    // An inactive agent stops the agent's exit alone: the table is still proposed.
+    try {
+        NumEdit1Exit();
+    } catch (const EAbort&) {
+    }
 
     NumEdit3.SetText(SelectValue(sql::PrimeiraTabelaDoRepresentante,
                                  {{"CODIGO_EMPRESA", dblEmpresa.KeyValue()}, {"REPRESENTANTE", v_codigo_representante}})

@@ -284,6 +284,21 @@ TEST_F(LiberacaoPreco, TheWorksheetListsTheDefaultProductsAndStoresARowWhenItIsL
     EXPECT_EQ(liberada["CODIGO_EMPRESA"].Value(), 1);
 }
 
+TEST_F(LiberacaoPreco, TheWorksheetTellsOfTheCustomersInactiveAgentAndStillProposesATable)
+{
+    LoginAs("GERENTE");
+    Sql("UPDATE TALVO_VEN.ENTIDADE SET ATIVA = 0 WHERE CODIGO_ENTIDADE = 201");
+    Sql("UPDATE TALVO_FIN.CLIENTE SET SEQUENCIAL_TABELA_PRECO = 3 WHERE CODIGO_CLIENTE = 104");
+    auto& planilha = Open(F_LiberacaoPrecoProduto);
+    user.Expect("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+    user.TypeAndLeave(planilha.NumEdit2, "104");
+    user.Verify();
+    // Without an agent there is no agent's table: the customer's own is taken, and the grid stays closed.
+    EXPECT_EQ(planilha.NumEdit3.Text(), "300");
+    EXPECT_EQ(planilha.Label6.Caption(), "Atacado por Prazo");
+    EXPECT_FALSE(planilha.DTVProduto.Enabled());
+}
+
 TEST_F(LiberacaoPreco, TheWorksheetStoresTheReleasesForTheCompanyItLists)
 {
     LoginAs("GERENTE");
