@@ -375,6 +375,7 @@ void TF_LiberacaoPrecoProduto::B_AdicionaClick()
 
 void TF_LiberacaoPrecoProduto::B_ExcluiClick()
 {
+    // Undoing a release below the table's price takes the bands that making it takes, as on the list.
     if (!Q_Produtos.Inserting())
         ExigeFaixaParaDesfazer(Q_Produtos["PRECO_ANTERIOR"].AsFloat(), Q_Produtos["PRECO_LIBERADO"].AsFloat(), true);
     if (!Confirm("Deseja excluir registro?"))
