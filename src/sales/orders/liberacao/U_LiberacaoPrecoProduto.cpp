@@ -340,7 +340,8 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosBeforePost()
 
     bool foraAlcada = false;
     const double anterior = Q_Produtos["PRECO_ANTERIOR"].AsFloat(), liberado = Q_Produtos["PRECO_LIBERADO"].AsFloat();
-    if (anterior > liberado) {
+    // A row without a released price stores nothing, so it has no discount for the bands to judge.
+    if (liberado != 0 && anterior > liberado) {
         const TFaixaLiberacao faixa = AvaliaFaixaLiberacao(anterior, liberado, true);
         if (!faixa.aceita)
             Refuse(faixa.recusa);

@@ -284,6 +284,19 @@ TEST_F(LiberacaoPreco, TheWorksheetListsTheDefaultProductsAndStoresARowWhenItIsL
     EXPECT_EQ(liberada["CODIGO_EMPRESA"].Value(), 1);
 }
 
+TEST_F(LiberacaoPreco, AWorksheetRowLeftWithoutAReleasedPriceIsTakenAndStoresNothing)
+{
+    LoginAs("VENDAS");
+    auto& planilha = Open(F_LiberacaoPrecoProduto);
+    user.TypeAndLeave(planilha.NumEdit2, "104");
+    user.Click(planilha.b_execute);
+    // The minced meat has no release: its row shows the minimum price and no released price.
+    user.TypeInCell(planilha.DTVProduto, {"CODIGO_PRODUTO", "2001"}, "COMISSAO", "5");
+    user.PickRow(planilha.DTVProduto, {"CODIGO_PRODUTO", "1001"});
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.LIBERACAO_PRECO WHERE SEQUENCIAL_PRODUTO = 5"), 0);
+    EXPECT_EQ(ColumnTexts(planilha.DTVProduto, "CODIGO_PRODUTO"), (QStringList{"1001", "2001"}));
+}
+
 TEST_F(LiberacaoPreco, TheWorksheetTellsOfTheCustomersInactiveAgentAndStillProposesATable)
 {
     LoginAs("GERENTE");
