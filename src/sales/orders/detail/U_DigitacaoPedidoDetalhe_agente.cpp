@@ -95,7 +95,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit1Exit()
                        "região de venda para o usuário ! ",
                        DBEdit1);
             }
-        } else if (!Existe(sql::RepresentantesEquipe, filtro)) {
+        } else if (vFiltro_digitacao_pedido == "E" && !Existe(sql::RepresentantesEquipe, filtro)) {
             const QString texto = "Este representante não existe ou não está relacionado\rcom a Equipe de Venda "
                                   "informada !";
             if (vRepresentanteDigitando)

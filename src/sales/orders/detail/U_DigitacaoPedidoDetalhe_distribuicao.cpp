@@ -94,6 +94,8 @@ void TF_DigitacaoPedidoDetalhe::Q_ItemDistribuicaoRedeBeforePost()
     double total = 0;
     for (int coluna = 1; coluna <= LojasDistribuicao; ++coluna)
         total += Q_ItemDistribuicaoRede[ColunaQuantidade(coluna)].AsFloat();
+    // The refused row keeps the focus, rather than handing it to the row above while still in edit: the user
+    // corrects the quantity where it is too high.
     if (UltrapassaQuantidade(total, Q_ItemDistribuicaoRede["QUANTIDADE"].AsFloat()))
         Refuse(QuantidadeExcedida, Msg::Error);
     Q_ItemDistribuicaoRede["TOTAL_DISTRIBUIDO"] = total;

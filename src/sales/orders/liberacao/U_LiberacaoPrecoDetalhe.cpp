@@ -358,18 +358,26 @@ void TF_LiberacaoPrecoDetalhe::ExibeValorTabela(const Variant& DescontoAcrescido
 void TF_LiberacaoPrecoDetalhe::CarregaDadosPedido()
 {
     const TLiberacaoTelaPedido& pedido = vLiberacaoTelaPedido.front();
+    // A message of one exit stops that exit alone: the rest of the order's data is still copied, and the inputs
+    // are still locked.
+    const auto sai = [this](void (TF_LiberacaoPrecoDetalhe::*saida)()) {
+        try {
+            (this->*saida)();
+        } catch (const EAbort&) {
+        }
+    };
     if (!MainTable->Inserting()) {
         MainTable["PRECO_LIBERADO"] = pedido.PRECO_LIBERADO;
     } else {
         MainTable["CODIGO_EMPRESA"] = pedido.CODIGO_EMPRESA;
         MainTable["CODIGO_ENTIDADE_REPRESENTANTE"] = pedido.CODIGO_REPRESENTANTE;
-        DBEdit3Exit();
+        sai(&TF_LiberacaoPrecoDetalhe::DBEdit3Exit);
         MainTable["CODIGO_ENTIDADE_CLIENTE"] = pedido.CODIGO_CLIENTE;
-        DBEdit1Exit();
+        sai(&TF_LiberacaoPrecoDetalhe::DBEdit1Exit);
         MainTable["NUMERO_TABELA"] = pedido.NUMERO_TABELA;
-        DBEdit5Exit();
+        sai(&TF_LiberacaoPrecoDetalhe::DBEdit5Exit);
         MainTable["CODIGO_PRODUTO"] = pedido.CODIGO_PRODUTO;
-        DBEdit2Exit();
+        sai(&TF_LiberacaoPrecoDetalhe::DBEdit2Exit);
         const NamedValues valores{{"PRECO_ANTERIOR", pedido.PRECO_ANTERIOR},
                                   {"PRECO_LIBERADO", pedido.PRECO_LIBERADO},
                                   {"DATA", pedido.DATA},
@@ -386,12 +394,12 @@ void TF_LiberacaoPrecoDetalhe::CarregaDadosPedido()
         if (!DBEdit6.ReadOnly()) {
             MainTable["SEQUENCIAL_CONDICAO_PAGAMENTO"] = pedido.SEQUENCIAL_CONDICAO_PAGAMENTO;
             MainTable["CODIGO_CONDICAO_PAGAMENTO"] = pedido.CODIGO_CONDICAO_PAGAMENTO;
-            DBEdit6Exit();
+            sai(&TF_LiberacaoPrecoDetalhe::DBEdit6Exit);
         }
-        AdrockDBDateTimeEdit1Exit();
+        sai(&TF_LiberacaoPrecoDetalhe::AdrockDBDateTimeEdit1Exit);
         MainTable["PESO_MINIMO_LIBERACAO"] = pedido.PESO_MINIMO_LIBERACAO;
-        AdrockDBDateTimeEdit1Exit();
-        DBEdit4Exit();
+        sai(&TF_LiberacaoPrecoDetalhe::AdrockDBDateTimeEdit1Exit);
+        sai(&TF_LiberacaoPrecoDetalhe::DBEdit4Exit);
         B_Novo.SetEnabled(false);
     }
     for (TControl* campo : std::initializer_list<TControl*>{&DBEdit3, &DBEdit1, &DBEdit5, &DBEdit6, &DBEdit2, &DBEdit9,

@@ -170,7 +170,11 @@ void TF_LiberacaoPrecoProduto::NumEdit2Exit()
         Refuse("Atenção! O cliente informado não está parametrizado em nenhum Representante. Por favor, verifique!",
                Msg::Error);
     NumEdit1.SetText(representantes.front().AsString());
-    NumEdit1Exit();
+    // An inactive agent stops the agent's exit alone: the table is still proposed.
+    try {
+        NumEdit1Exit();
+    } catch (const EAbort&) {
+    }
 
     NumEdit3.SetText(SelectValue(sql::PrimeiraTabelaDoRepresentante,
                                  {{"CODIGO_EMPRESA", dblEmpresa.KeyValue()}, {"REPRESENTANTE", v_codigo_representante}})
@@ -336,7 +340,8 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosBeforePost()
 
     bool foraAlcada = false;
     const double anterior = Q_Produtos["PRECO_ANTERIOR"].AsFloat(), liberado = Q_Produtos["PRECO_LIBERADO"].AsFloat();
-    if (anterior > liberado) {
+    // A row without a released price stores nothing, so it has no discount for the bands to judge.
+    if (liberado != 0 && anterior > liberado) {
         const TFaixaLiberacao faixa = AvaliaFaixaLiberacao(anterior, liberado, true);
         if (!faixa.aceita)
             Refuse(faixa.recusa);
@@ -371,6 +376,7 @@ void TF_LiberacaoPrecoProduto::B_AdicionaClick()
 
 void TF_LiberacaoPrecoProduto::B_ExcluiClick()
 {
+    // Undoing a release below the table's price takes the bands that making it takes, as on the list.
     if (!Q_Produtos.Inserting())
         ExigeFaixaParaDesfazer(Q_Produtos["PRECO_ANTERIOR"].AsFloat(), Q_Produtos["PRECO_LIBERADO"].AsFloat(), true);
     if (!Confirm("Deseja excluir registro?"))

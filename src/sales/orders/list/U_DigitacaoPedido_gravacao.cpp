@@ -118,8 +118,10 @@ void TF_DigitacaoPedido::MainTableBeforePost()
                      {"CODIGO_ENTIDADE_REPRESENTANTE", P["CODIGO_ENTIDADE_REPRESENTANTE"]}})) {
             const QString texto =
                 "Este representante não existe ou não está relacionado\ncom a Equipe de Venda informada !";
+            // A saved order's agent is locked: the user is left on the pages instead.
             if (detalhe)
-                Refuse(texto, detalhe->DBEdit1);
+                Refuse(texto,
+                       detalhe->DBEdit1.CanFocus() ? static_cast<TControl&>(detalhe->DBEdit1) : detalhe->PageControl1);
             Refuse(texto);
         }
     }

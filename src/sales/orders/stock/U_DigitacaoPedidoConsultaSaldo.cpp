@@ -75,5 +75,6 @@ void TF_DigitacaoPedidoConsultaSaldo::SpeedButton1Click()
         }
     }
     report.Rodape.Text({70, 2}, "Usuário: {USUARIO}");
+    report.SetEmissao("Emissão: {now():dd/mm/yyyy}     Pag.: {page}");
     report.Preview();
 }

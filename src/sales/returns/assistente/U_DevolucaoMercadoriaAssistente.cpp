@@ -271,6 +271,8 @@ void TF_DevolucaoMercadoriaAssistente::B_GerarPedidoClick()
         SpeedButton2.SetEnabled(false);
         SpeedButton1.SetEnabled(true);
         B_GerarPedido.SetEnabled(true);
+        // The database's reason is shown rather than swallowed: a disabled "Avançar" alone does not tell the user
+        // that nothing was recorded, nor why.
         throw;
     }
     Inform("Processamento Concluído!");

@@ -109,6 +109,31 @@ TEST_F(Cabecalho, ATeamCodeWithAQuoteOnlyFailsToMatch)
     EXPECT_EQ(form.MainTable["CODIGO_EQUIPE_VENDA"].AsString(), "10");
 }
 
+// Only a company that organises its orders by sales team checks the agent's team; one by neither region nor team checks
+// neither.
+TEST_F(Cabecalho, WithoutARegionOrTeamFilterAnyAgentIsTaken)
+{
+    Parametros("FILTRO_DIGITACAO_PEDIDO = NULL");
+    Sql("DELETE FROM TALVO_VEN.EQUIPE_VENDA_USUARIO");
+    auto& form = NovoPedido();
+    user.TypeAndLeave(form.DBEdit1, "201");
+    EXPECT_EQ(form.MainTable["NOME_FANTASIA_REPRESENTANTE"].AsString(), "Pontal Representações");
+    EXPECT_TRUE(form.Agente_OK);
+}
+
+// A saved order's agent is locked, so the refusal of an agent outside the team leaves the user on the page control.
+TEST_F(Cabecalho, ASavedOrdersAgentOutsideItsTeamIsRefusedOnThePages)
+{
+    Parametros("FILTRO_DIGITACAO_PEDIDO = 'E'");
+    AlteraPedido(1, "ID_EQUIPE_VENDA = 1");
+    Sql("DELETE FROM TALVO_VEN.EQUIPE_VENDA_MEMBRO WHERE CODIGO_REPRESENTANTE = 201");
+    auto& form = AbrePedido(1);
+    ASSERT_FALSE(form.DBEdit1.Enabled());
+    user.Expect("Este representante não existe ou não está relacionado\ncom a Equipe de Venda informada !");
+    user.Click(form.B_Grava);
+    EXPECT_TRUE(form.PageControl1.Focused());
+}
+
 // The purchase-order number of a generated order stays open while none of its own invoices is authorised. The header's
 // NOTA_SAIDA counts the invoices, and so must not be taken for the key of one.
 TEST_F(Cabecalho, APurchaseOrderNumberIsCorrectedWhileTheOrdersOwnInvoicesAreNotAuthorised)

@@ -27,6 +27,38 @@ struct LiberacaoPreco : ScreenTest {
         return detalhe;
     }
 
+    /// A new release for line 7 of an order, opened as order entry opens it: the list stays hidden, and is searched
+    /// for the order's company.
+    TF_LiberacaoPrecoDetalhe& AbreDoPedido()
+    {
+        auto& lista = F_LiberacaoPreco.Create();
+        lista.DBLookupComboBox1.SetKeyValue(1);
+        lista.B_LocalizaClick();
+        TLiberacaoTelaPedido pedido;
+        pedido.CODIGO_CLIENTE = 104;
+        pedido.CODIGO_REPRESENTANTE = 201;
+        pedido.CODIGO_EMPRESA = 1;
+        pedido.NUMERO_TABELA = "100";
+        pedido.CODIGO_PRODUTO = "1001";
+        pedido.PRECO_ANTERIOR = 0;
+        pedido.PRECO_LIBERADO = 61.9;
+        pedido.DATA = Today();
+        pedido.SEQUENCIAL_ITEM_PEDIDO = 7;
+        F_LiberacaoPrecoDetalhe->vLiberacaoTelaPedido = {pedido};
+        return OpenNew(F_LiberacaoPrecoDetalhe, lista.MainTable);
+    }
+
+    /// Only the released price and the forced sale are left to the user.
+    static void EsperaSoOPrecoAberto(TF_LiberacaoPrecoDetalhe& detalhe)
+    {
+        for (TControl* fechado : std::initializer_list<TControl*>{&detalhe.DBEdit3, &detalhe.DBEdit1, &detalhe.DBEdit5,
+                                                                  &detalhe.DBEdit2, &detalhe.SpeedButton1})
+            EXPECT_FALSE(fechado->Enabled());
+        EXPECT_TRUE(detalhe.DBEdit4.Enabled());
+        EXPECT_TRUE(detalhe.DBChk_VendaLiberada.Enabled());
+        EXPECT_FALSE(detalhe.B_Novo.Enabled());
+    }
+
     static Variant Liberado(const QString& coluna)
     {
         return SelectValue("SELECT " + coluna +
@@ -173,35 +205,26 @@ TEST_F(LiberacaoPreco, TheReleasedPriceWarnsAtOnceButTheSaveDecides)
 
 TEST_F(LiberacaoPreco, OrderEntryLeavesOnlyThePriceOpen)
 {
-    // As order entry does: the list stays hidden, and is searched for the order's company.
-    auto& lista = F_LiberacaoPreco.Create();
-    lista.DBLookupComboBox1.SetKeyValue(1);
-    lista.B_LocalizaClick();
-    auto& detalhe = *F_LiberacaoPrecoDetalhe;
-    TLiberacaoTelaPedido pedido;
-    pedido.CODIGO_CLIENTE = 104;
-    pedido.CODIGO_REPRESENTANTE = 201;
-    pedido.CODIGO_EMPRESA = 1;
-    pedido.NUMERO_TABELA = "100";
-    pedido.CODIGO_PRODUTO = "1001";
-    pedido.PRECO_ANTERIOR = 0;
-    pedido.PRECO_LIBERADO = 61.9;
-    pedido.DATA = Today();
-    pedido.SEQUENCIAL_ITEM_PEDIDO = 7;
-    detalhe.vLiberacaoTelaPedido = {pedido};
-    OpenNew(F_LiberacaoPrecoDetalhe, lista.MainTable);
-
-    EXPECT_EQ(lista.MainTable["PRECO_ANTERIOR"].Value(), 62.9);
-    EXPECT_EQ(lista.MainTable["PRECO_LIBERADO"].Value(), 61.9);
-    for (TControl* fechado : std::initializer_list<TControl*>{&detalhe.DBEdit3, &detalhe.DBEdit1, &detalhe.DBEdit5,
-                                                              &detalhe.DBEdit2, &detalhe.SpeedButton1})
-        EXPECT_FALSE(fechado->Enabled());
-    EXPECT_TRUE(detalhe.DBEdit4.Enabled());
-    EXPECT_TRUE(detalhe.DBChk_VendaLiberada.Enabled());
-    EXPECT_FALSE(detalhe.B_Novo.Enabled());
+    auto& detalhe = AbreDoPedido();
+    EXPECT_EQ(detalhe.MainTable["PRECO_ANTERIOR"].Value(), 62.9);
+    EXPECT_EQ(detalhe.MainTable["PRECO_LIBERADO"].Value(), 61.9);
+    EsperaSoOPrecoAberto(detalhe);
 
     user.Click(detalhe.B_Grava);
     EXPECT_EQ(Liberado("SEQUENCIAL_ITEM_PEDIDO"), 7);
+}
+
+TEST_F(LiberacaoPreco, AnOrdersInactiveCustomerIsToldAndTheReleaseStillOpensWithOnlyThePriceOpen)
+{
+    Sql("UPDATE TALVO_VEN.ENTIDADE SET ATIVA = 0 WHERE CODIGO_ENTIDADE = 104");
+    // The message stops the customer's exit alone: the rest of the order's data is still copied and locked.
+    user.Expect("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+    auto& detalhe = AbreDoPedido();
+    user.Verify();
+    EXPECT_EQ(detalhe.MainTable["CODIGO_PRODUTO"].AsString(), "1001");
+    EXPECT_EQ(detalhe.MainTable["PRECO_ANTERIOR"].Value(), 62.9);
+    EXPECT_EQ(detalhe.MainTable["SEQUENCIAL_ITEM_PEDIDO"].Value(), 7);
+    EsperaSoOPrecoAberto(detalhe);
 }
 
 TEST_F(LiberacaoPreco, AQuantityPricedTableTakesTheBandOfTheExpectedQuantity)
@@ -249,6 +272,34 @@ TEST_F(LiberacaoPreco, TheWorksheetListsTheDefaultProductsAndStoresARowWhenItIsL
     EXPECT_EQ(liberada["PRECO_LIBERADO"].Value(), 23);
     EXPECT_EQ(liberada["DATA_VENCIMENTO_FINAL"].AsDateTime(), Today());
     EXPECT_EQ(liberada["CODIGO_EMPRESA"].Value(), 1);
+}
+
+TEST_F(LiberacaoPreco, AWorksheetRowLeftWithoutAReleasedPriceIsTakenAndStoresNothing)
+{
+    LoginAs("VENDAS");
+    auto& planilha = Open(F_LiberacaoPrecoProduto);
+    user.TypeAndLeave(planilha.NumEdit2, "104");
+    user.Click(planilha.b_execute);
+    // The minced meat has no release: its row shows the minimum price and no released price.
+    user.TypeInCell(planilha.DTVProduto, {"CODIGO_PRODUTO", "2001"}, "COMISSAO", "5");
+    user.PickRow(planilha.DTVProduto, {"CODIGO_PRODUTO", "1001"});
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.LIBERACAO_PRECO WHERE SEQUENCIAL_PRODUTO = 5"), 0);
+    EXPECT_EQ(ColumnTexts(planilha.DTVProduto, "CODIGO_PRODUTO"), (QStringList{"1001", "2001"}));
+}
+
+TEST_F(LiberacaoPreco, TheWorksheetTellsOfTheCustomersInactiveAgentAndStillProposesATable)
+{
+    LoginAs("GERENTE");
+    Sql("UPDATE TALVO_VEN.ENTIDADE SET ATIVA = 0 WHERE CODIGO_ENTIDADE = 201");
+    Sql("UPDATE TALVO_FIN.CLIENTE SET SEQUENCIAL_TABELA_PRECO = 3 WHERE CODIGO_CLIENTE = 104");
+    auto& planilha = Open(F_LiberacaoPrecoProduto);
+    user.Expect("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+    user.TypeAndLeave(planilha.NumEdit2, "104");
+    user.Verify();
+    // Without an agent there is no agent's table: the customer's own is taken, and the grid stays closed.
+    EXPECT_EQ(planilha.NumEdit3.Text(), "300");
+    EXPECT_EQ(planilha.Label6.Caption(), "Atacado por Prazo");
+    EXPECT_FALSE(planilha.DTVProduto.Enabled());
 }
 
 TEST_F(LiberacaoPreco, TheWorksheetStoresTheReleasesForTheCompanyItLists)

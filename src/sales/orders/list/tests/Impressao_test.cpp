@@ -317,6 +317,9 @@ TEST_F(Impressao, TheStockBalanceOfTheSearchedRegion)
     user.Click(lista.B_Pesquisa_Principal);
     EXPECT_CONTAINS(prints.Last().Text(), "Saldo Estoque");
     EXPECT_CONTAINS(prints.Last().Text(), "Região de Venda: 001 -");
+    // The balance's own footer: the day it was printed and the page.
+    EXPECT_CONTAINS(prints.Last().Text(), "Pag.: 1");
+    EXPECT_FALSE(prints.Last().Text().contains("Página:"));
 }
 
 TEST_F(Impressao, PrintModelBIsAlwaysOneOrderAPageWithItsTaxes)
