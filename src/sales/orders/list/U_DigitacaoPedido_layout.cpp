@@ -98,7 +98,13 @@ void TF_DigitacaoPedido::Arrange()
     grd_Pedido["NUMERO_PEDIDO"].OnFooterText = [](const Variant&, QString& texto) {
         texto = texto == "0" || texto.isEmpty() ? QString() : texto + " Pedidos";
     };
-    grd_Pedido.OnDrawCell = [](GridCell& cell) { cell.color = CorSituacao(cell["SITUACAO_PED"].AsString()); };
+    grd_Pedido.OnDrawCell = [](GridCell& cell) {
+        cell.color = CorSituacao(cell["SITUACAO_PED"].AsString());
+        // The load lists value the same boxes at their gross weight: the value says which weight it counts.
+        if (cell.column.FieldName() == "VALOR_TOTAL_GRID")
+            cell.hint = "Valor dos itens, com as caixas de produto vendido por kg pelo peso pesado na expedição ou, "
+                        "antes dela, pelo peso médio em estoque ou líquido; o romaneio as conta pelo peso bruto.";
+    };
 
     view_ItemPedido.SetColumns({
         {"CODIGO_PRODUTO", "Produto"},

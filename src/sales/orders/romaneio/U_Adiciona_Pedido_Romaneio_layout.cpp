@@ -71,4 +71,13 @@ void TF_AdicionaPedidoRomaneio::Arrange()
         carregamento ? ColumnDef{"DATA_ENTREGA", "Previsão Embarque"} : ColumnDef{"BAIRRO", "Bairro"},
         {"PESO_TOTAL_PEDIDO", "Peso Pedido", "###,###0.000"},
     });
+
+    // The order list values a box of a product sold by the kilo at its net weight, and these lists at its gross
+    // weight: the value says so, lest the two be taken for the same.
+    for (TDBGrid* grade : {&DBGrid1, &DBGrid2})
+        grade->OnDrawCell = [](GridCell& cell) {
+            if (cell.column.FieldName() == "VALOR_TOTAL")
+                cell.hint = "Valor dos itens, com as caixas de produto vendido por kg pelo peso bruto (com a "
+                            "embalagem); a lista de pedidos as conta pelo peso líquido.";
+        };
 }

@@ -609,3 +609,28 @@ TEST_F(Romaneio, OrdersGoOnTheListOneAfterTheOtherByEnter)
     EXPECT_EQ(ColumnTexts(tela.DBGrid2, "NUMERO_PEDIDO"), (QStringList{"2", "4", "6"}));
     EXPECT_EQ(tela.Q_Pedidos["SEQUENCIAL_PEDIDO"].AsInteger(), 1) << "past the last row, the cursor is on the last";
 }
+
+// Order 2 holds 10 boxes of a cut sold by the kilo, 25 kg net and 26 kg gross, at 38,50, and 20 boxes of a product
+// sold by the box at 78,00: the order list counts the boxes of the cut at their net weight, the load lists at their
+// gross weight, and each value says which it counts.
+TEST_F(Romaneio, TheOrderListAndTheLoadListsSayWhichWeightOfABoxTheirValuesCount)
+{
+    user.Click(lista.B_Localiza);
+    const GridCell pedido = CellOf(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", 2}, "VALOR_TOTAL_GRID");
+    EXPECT_EQ(pedido.text, "11.185,00");
+    EXPECT_TRUE(pedido.hint.contains("peso médio em estoque ou líquido")) << pedido.hint;
+    EXPECT_TRUE(pedido.hint.contains("o romaneio as conta pelo peso bruto")) << pedido.hint;
+
+    auto& tela = Tela();
+    const auto confere = [&](const TDBGrid& grade) {
+        const GridCell valor = CellOf(grade, {"SEQUENCIAL_PEDIDO", 2}, "VALOR_TOTAL");
+        EXPECT_EQ(valor.text, "11.570,00");
+        EXPECT_TRUE(valor.hint.contains("pelo peso bruto (com a embalagem)")) << valor.hint;
+        EXPECT_TRUE(valor.hint.contains("a lista de pedidos as conta pelo peso líquido")) << valor.hint;
+    };
+    confere(tela.DBGrid1);
+    user.Expect("Deseja gerar um novo romaneio? ", Answer::Yes);
+    user.PickRow(tela.DBGrid1, {"SEQUENCIAL_PEDIDO", 2});
+    user.Click(tela.b_Adiciona);
+    confere(tela.DBGrid2);
+}
