@@ -237,7 +237,7 @@ struct TAbasView {
     TTabSheet TabSheetFrete{form, "Rateio de Frete"};
     TTabSheet TabSheetCusto{form, "Fin&anceiro"};
     TGroupBox GrCusto{form, " Distribuição Financeira ", {.visible = false}};
-    TGroupBox GrTitulo{form, " Títulos a Pagar "};
+    TGroupBox GrTitulo{form, " Titulos a Pagar "};
     TSpeedButton b_add_vencimento{form, Icon::Add, {.hint = "Adicionar Vencimento"}};
     TSpeedButton b_modifica_vencimento{form, Icon::Edit, {.hint = "Modificar Vencimento"}};
     TSpeedButton b_exclui_vencimento{form, Icon::Remove, {.hint = "Excluir Vencimento"}};
