@@ -202,6 +202,9 @@ void TF_Nota_Entrada_Novo::B_LocalizaClick()
         TDateEdit& inicial = xml ? cxDataInicial : cxDataInicialMultiCTE;
         TDateEdit& final = xml ? cxDataFinal : cxDataFinalMultiCTE;
         const WaitCursor ampulheta;
+        // The log of the last search goes before anything else, so that a refused or failed search leaves none.
+        if (xml && vLimpaMemo)
+            redtResultado.Clear();
         documentos.Close();
         documentos.SetSQL(xml ? SQLOriginalImportaXML : SQLOriginalMultiCTE);
         if (xml)
@@ -212,8 +215,6 @@ void TF_Nota_Entrada_Novo::B_LocalizaClick()
         documentos.Param("DATA_FINAL") = DataOuHoje(final);
         documentos.Param("ELIMINAR_FILTRO_DATA") = porChave ? 1 : 0;
         documentos.Open();
-        if (xml && vLimpaMemo)
-            redtResultado.Clear();
         (xml ? grd_ImportacaoXml : grd_MultiCTE).SetFocus();
         return;
     }

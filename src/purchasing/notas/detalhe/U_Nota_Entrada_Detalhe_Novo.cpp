@@ -311,7 +311,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     const bool compensa =
         Q_Parametros["UTILIZA_COMPENSACAO_FINANCEIRA"].AsInteger() == 1 && nota["DEVOLUCAO"].AsInteger() == 0;
     Financeiro.tbsTituloReceber.SetTabVisible(compensa);
-    Abas.GrTitulo.SetCaption(compensa ? "" : " Titulos a Pagar ");
+    Abas.GrTitulo.SetCaption(compensa ? "" : " Títulos a Pagar ");
     if (compensa)
         Q_Titulo_Compensacao.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});
 

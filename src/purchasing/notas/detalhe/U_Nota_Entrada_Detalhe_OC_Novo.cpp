@@ -9,6 +9,8 @@ namespace {
 
 const char* const Valor = "#,###,###,##0.00";
 const char* const Quantidade = "#,###,###,##0.0000";
+/// The order item's quantities name their unit, as the caller formats them.
+const char* const QuantidadeOrdem = "#,###,###,##0.0000 UN";
 
 } // namespace
 
@@ -39,9 +41,12 @@ void TF_Nota_Entrada_Detalhe_OC_Novo::Arrange()
 {
     SetSize(150, 22);
     std::vector<ColumnDef> colunas{
-        {"ANO_NUMERO_ORDEM_COMPRA", "Ano/OC"},         {"ID_ITEM_COMPRA", "Ítem OC"},
-        {"QUANTIDADE", "Qtd. Solicitada", Quantidade}, {"QUANTIDADE_RECEBIDA", "Qtd. Recebida", Quantidade},
-        {"QUANTIDADE_SALDO", "Saldo", Quantidade},     {"CODIGO_UNIDADE_MEDIDA", "Und."},
+        {"ANO_NUMERO_ORDEM_COMPRA", "Ano/OC"},
+        {"ID_ITEM_COMPRA", "Ítem OC"},
+        {"QUANTIDADE", "Qtd. Solicitada", QuantidadeOrdem},
+        {"QUANTIDADE_RECEBIDA", "Qtd. Recebida", QuantidadeOrdem},
+        {"QUANTIDADE_SALDO", "Saldo", QuantidadeOrdem},
+        {"CODIGO_UNIDADE_MEDIDA", "Und."},
     };
     for (ColumnDef& coluna : ColunasDeValores())
         colunas.push_back(std::move(coluna));

@@ -146,3 +146,14 @@ TEST_F(ManifestacaoLista, TheExportWritesTheListedDocumentsAndAsksNothingOfAnEmp
     ASSERT_TRUE(Lista().Q_ImportaXML.IsEmpty());
     user.Click(Lista().btnExportaExcel);
 }
+
+TEST_F(ManifestacaoLista, ASearchRefusedForItsWordStillClearsTheLastLog)
+{
+    user.Click(Lista().b_mde);
+    ASSERT_EQ(Log(), QStringList{"Nenhuma nota foi selecionada para Manifestar!"});
+    user.Pick(Lista().ComboCampo, "Documento");
+    user.Type(Lista().Word_Search, "18O2");
+    user.Expect("Conteúdo digitado é inválido para pesquisar o campo \"Documento\".");
+    user.Click(Lista().btnLocaliza);
+    EXPECT_TRUE(Log().isEmpty());
+}

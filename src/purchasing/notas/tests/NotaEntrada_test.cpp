@@ -957,7 +957,7 @@ TEST_F(NotasEntrada, TheOffsetReceivablesTabIsOfferedWhereTheCompanyOffsetsButNe
     Localiza();
     Altera(101, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
         EXPECT_FALSE(editor.Financeiro.tbsTituloReceber.TabVisible());
-        EXPECT_EQ(editor.Abas.GrTitulo.Caption(), " Titulos a Pagar ");
+        EXPECT_EQ(editor.Abas.GrTitulo.Caption(), " Títulos a Pagar ");
         user.Close(editor);
     });
     Sql("UPDATE TALVO_FIN.PARAMETROS SET UTILIZA_COMPENSACAO_FINANCEIRA = 1");

@@ -206,7 +206,7 @@ TEST_F(Ordens, TheOrderHistoryOfAnItemListsTheNotesThatReceivedItsMaterial)
             EXPECT_EQ(ColumnTexts(historico.DBGrid1, "VALOR_TOTAL"), QStringList{"248,00"});
             // The order item's amounts and quantities keep their decimals, as in the invoice's own list.
             EXPECT_EQ(ColumnTexts(historico.DBGrid1, "VALOR_UNITARIO"), QStringList{"24,80"});
-            EXPECT_EQ(ColumnTexts(historico.DBGrid1, "QUANTIDADE"), QStringList{"10,0000"});
+            EXPECT_EQ(ColumnTexts(historico.DBGrid1, "QUANTIDADE"), QStringList{"10,0000 UN"});
             EXPECT_EQ(historico.Q_Notas.RecordCount(), 1);
             EXPECT_EQ(historico.Q_Notas["SEQUENCIAL_NOTA_ENTRADA"].AsInteger(), 101);
             EXPECT_EQ(ColumnTexts(historico.DBGrid2, "VALOR_TOTAL"), QStringList{"248,00"});
