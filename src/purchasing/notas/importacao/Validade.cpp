@@ -185,10 +185,12 @@ void ConfereSituacao(double empresa, bool cte, const QString& chave, const QStri
                              {{"CODIGO_EMPRESA", empresa}, {"TIPO", cte ? "CTE" : "NFE"}, {"CHAVE", chave}})["RESPOSTA"]
                        .AsString();
     } catch (const Exception& falha) {
-        Raise("Não foi possível confirmar na SEFAZ a autorização " + documento + ": " + consulta + " falhou: " + falha.Message());
+        Raise("Não foi possível confirmar na SEFAZ a autorização " + documento + ": " + consulta +
+              " falhou: " + falha.Message());
     }
     if (IsBlank(resposta))
-        Raise("Não foi possível confirmar na SEFAZ a autorização " + documento + ": " + consulta + " não teve resposta.");
+        Raise("Não foi possível confirmar na SEFAZ a autorização " + documento + ": " + consulta +
+              " não teve resposta.");
     const std::optional<XmlDocument> lida = XmlDocument::TryParse(resposta);
     if (!lida)
         Raise("Não foi possível confirmar na SEFAZ a autorização " + documento + ": a resposta d" + consulta +
