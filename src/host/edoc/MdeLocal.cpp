@@ -1,13 +1,16 @@
 #include "host/edoc/MdeLocal.h"
 
+#include "componentes/cte/KitCTe.h"
 #include "componentes/kit/KitGovUtils.h"
 #include "componentes/kit/KitTexto.h"
 #include "componentes/kit/KitTypes.h"
 #include "componentes/nfe/KitNFe.h"
 #include "componentes/nfe/NFeUtils.h"
 #include "host/database/EmbeddedDatabase.h"
+#include "host/edoc/SituacaoLocal.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/xml/Xml.h"
@@ -117,7 +120,18 @@ MdeLocal::MdeLocal(const QMap<int, QString>& configuracoes)
         auto motor = std::make_shared<TKitNFe>();
         motor->LoadConfig(configuracao.value());
         motores.insert(configuracao.key(), std::move(motor));
+        if (const QString cte = JoinPath(ExtractFilePath(configuracao.value()), "cteConfig.ini"); FileExists(cte)) {
+            auto motorCTe = std::make_shared<cte::TKitCTe>();
+            motorCTe->LoadConfig(cte);
+            motoresCTe.insert(configuracao.key(), std::move(motorCTe));
+        }
     }
+    ++vivos;
+    EmbeddedDatabase::RegisterExternal(SituacaoLocal::Rotina, [this](NamedValues& argumentos) {
+        return Variant(SituacaoDocumento(Argumento(argumentos, "PN_COD_EMPRESA").AsInteger(),
+                                         Argumento(argumentos, "PV_TIPO_CONSULTA").AsString(),
+                                         Argumento(argumentos, "PV_CHAVE").AsString()));
+    });
     EmbeddedDatabase::RegisterExternal(::Situacao, [this](NamedValues& argumentos) {
         return Variant(this->Situacao(Argumento(argumentos, "PN_COD_EMPRESA").AsInteger(),
                                       Argumento(argumentos, "PV_CHAVE").AsString()));
@@ -137,6 +151,8 @@ MdeLocal::~MdeLocal()
     EmbeddedDatabase::RegisterExternal(::Situacao, {});
     EmbeddedDatabase::RegisterExternal(Manifestacao, {});
     EmbeddedDatabase::RegisterExternal(Distribuicao, {});
+    EmbeddedDatabase::RegisterExternal(SituacaoLocal::Rotina, {});
+    --vivos;
 }
 
 void MdeLocal::Distribui(const QString& banco)
@@ -204,6 +220,16 @@ QString MdeLocal::Situacao(int empresa, const QString& chave)
     if (StatusDenegado(cStat))
         return chave + "|DENEGADA";
     return XmlUnescape(ExtrairValorTag("xMotivo", resposta));
+}
+
+QString MdeLocal::SituacaoDocumento(int empresa, const QString& tipo, const QString& chave)
+{
+    if (tipo.compare("CTE", Qt::CaseInsensitive) != 0)
+        return Motor(empresa).ConsultarNF(chave);
+    const auto motor = motoresCTe.constFind(empresa);
+    if (motor == motoresCTe.cend())
+        Raise("A empresa " + QString::number(empresa) + " não tem configuração de CT-e para consultar a SEFAZ.");
+    return (*motor)->ConsultarCT(chave);
 }
 
 QString MdeLocal::Manifesta(int empresa, int tipo, const QString& chave, const QString& justificativa,

@@ -12,18 +12,28 @@
 #include <deque>
 #include <memory>
 
+namespace cte {
+class TKitCTe;
+}
 class TKitNFe;
 
 class MdeLocal {
 public:
-    /// The engine settings file ("nfeConfig.ini") of each company, by the company's code.
+    /// The engine settings file ("nfeConfig.ini") of each company, by the company's code. A "cteConfig.ini" beside it
+    /// gives the company a CT-e engine too.
     explicit MdeLocal(const QMap<int, QString>& configuracoes);
     ~MdeLocal();
     MdeLocal(const MdeLocal&) = delete;
     MdeLocal& operator=(const MdeLocal&) = delete;
 
+    /// Whether one lives, whose engines answer the database's questions to the authority.
+    static bool Ativo() { return vivos > 0; }
+
     /// "<key>|AUTORIZADA", "<key>|CANCELADA", "<key>|DENEGADA" or the authority's own text.
     QString Situacao(int empresa, const QString& chave);
+    /// The authority's whole answer to the situation query of an NF-e ("NFE") or a CT-e ("CTE") key, through the
+    /// company's engine of that document.
+    QString SituacaoDocumento(int empresa, const QString& tipo, const QString& chave);
     /// Event type 1 to 4. The answer opens with "AUTORIZADA", "REJEITADA" or "EXCEPTION" and the delimiter, or is
     /// "Duplicidade de evento" for an event that the authority already holds.
     QString Manifesta(int empresa, int tipo, const QString& chave, const QString& justificativa,
@@ -40,7 +50,9 @@ public:
 private:
     TKitNFe& Motor(int empresa);
 
+    static inline int vivos = 0;
     QMap<int, std::shared_ptr<TKitNFe>> motores;
+    QMap<int, std::shared_ptr<cte::TKitCTe>> motoresCTe;
     /// What the last answer of the distribution to each company held beyond the document handed out, with the NSU
     /// that each one follows.
     struct Distribuido {

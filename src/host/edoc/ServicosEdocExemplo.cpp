@@ -1,8 +1,10 @@
 #include "host/edoc/ServicosEdocExemplo.h"
 
+#include "componentes/kit/KitTexto.h"
 #include "host/database/EmbeddedDatabase.h"
 #include "host/edoc/NotaRecebidaExemplo.h"
 #include "host/edoc/ServicosEdocExemplo.sql.h"
+#include "host/edoc/SituacaoLocal.h"
 #include "host/loopback/Assinatura.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
@@ -155,7 +157,8 @@ ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& prog
 
     const auto notas = sessao->Prepare(sql::NotasDeTerceiros)->Query({});
     for (qsizetype celula = 0; celula < notas.cells.size(); celula += notas.columns.size())
-        servicos.sefaz->Conhecer(notas.cells[celula].AsString(), notas.cells[celula + 1].AsString() == "CANCELADA");
+        servicos.sefaz->Conhecer(notas.cells[celula].AsString(), notas.cells[celula + 1].AsString() == "CANCELADA",
+                                 ExtrairValorTagFilho("protNFe", "digVal", notas.cells[celula + 2].AsString()));
     // What it hands out it knows, so that a recipient may ask for the situation of the key before importing it.
     for (const QString& nota : NotasDistribuidas()) {
         servicos.sefaz->Distribuidos << nota;
@@ -172,8 +175,10 @@ ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& prog
     // "Dados XML".
     const QString guardada = NotaGuardadaExemplo(matriz[0].AsString());
     servicos.chaveGuardada = XmlDocument::Parse(guardada).Find("chNFe").Text();
-    servicos.sefaz->Conhecer(servicos.chaveGuardada, false);
+    servicos.sefaz->Conhecer(servicos.chaveGuardada, false, XmlDocument::Parse(guardada).Find("digVal").Text());
     ConheceAutorizados(*sessao, servicos);
+    // The notes and CT-e of other issuers that the sample company holds were authorised as it holds them.
+    SituacaoLocal::ConhecerGuardados(*sessao);
     // What the authorities saw in earlier runs comes after what they are given at each start, so that the numbers of
     // the documents that their distributions hand out stay the same.
     servicos.sefaz->Guardar(PastaDasAutoridades() + "nfe.txt");

@@ -3,6 +3,7 @@
 // what the carrier's table charges for the weight. Without them they are those of a sample load.
 #include "host/freight/PlataformaFreteLocal.h"
 
+#include "host/edoc/SituacaoLocal.h"
 #include "host/loopback/Assinatura.h"
 #include "host/loopback/PdfSimples.h"
 #include "platform/core/Format.h"
@@ -128,6 +129,8 @@ PlataformaFreteLocal::Documento PlataformaFreteLocal::CTe(int numero, int serie,
         "</chCTe><dhRecbto>" + data + "</dhRecbto><nProt>3422600001" + QString::number(numero).rightJustified(5, '0') +
         "</nProt><digVal/><cStat>100</cStat><xMotivo>Autorizado o uso do CT-e"
         "</xMotivo></infProt></protCTe></cteProc>");
+    // The carrier's authority authorised it, and answers for it so.
+    SituacaoLocal::Conhecer(xml);
     const QStringList dacte{"DACTE - Documento Auxiliar do Conhecimento de Transporte Eletronico",
                             QString("CT-e %1 serie %2").arg(numero).arg(serie),
                             "Chave de acesso " + chave,

@@ -4,6 +4,7 @@
 #include "componentes/kit/KitGovUtils.h"
 #include "componentes/kit/KitTexto.h"
 #include "host/loopback/Certificates.h"
+#include "host/sefaz/DocumentosTerceiros.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/IniFile.h"
@@ -188,7 +189,9 @@ QString CteLocal::ReceberEvento(const QString& pedido)
 QString CteLocal::ConsultarSituacao(const QString& pedido) const
 {
     const QString chave = ExtrairValorTag("chCTe", pedido);
-    const QString protocolo = protocoloDaChave.value(chave);
+    // Another issuer's CT-e is known by what it was told.
+    const QString protocolo =
+        protocoloDaChave.contains(chave) ? protocoloDaChave.value(chave) : DocumentosTerceiros::Protocolo("CTE", chave);
     const QString cancelamento = protocolo.isEmpty() ? QString() : cancelamentoDaChave.value(chave);
     // A cancelled CT-e is said so, with the event that cancelled it.
     const Status status = protocolo.isEmpty() ? Status{"217", "Rejeição: CT-e não consta na base de dados da SEFAZ"}

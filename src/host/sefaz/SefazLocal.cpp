@@ -5,6 +5,7 @@
 #include "componentes/nfe/NFeUtils.h"
 #include "componentes/nfe/resources.h"
 #include "host/loopback/Certificates.h"
+#include "host/sefaz/DocumentosTerceiros.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/IniFile.h"
@@ -161,9 +162,10 @@ QString SefazLocal::Retorno(const QString& raiz, const QString& versao, const QS
     return Raiz(raiz, versao, Copiado("tpAmb", pedido) + Aplicativo + Campos(status) + resto);
 }
 
-void SefazLocal::Conhecer(const QString& chave, bool cancelada)
+void SefazLocal::Conhecer(const QString& chave, bool cancelada, const QString& digVal)
 {
     deTerceiros[chave] = NovoNumero();
+    digestoDeTerceiros[chave] = digVal;
     if (cancelada)
         canceladas << chave;
     else
@@ -188,7 +190,7 @@ void SefazLocal::Destinar(const QString& nota)
     destinatarios[chave] = ExtrairValorTag("CNPJ", destinatario) + ExtrairValorTag("CPF", destinatario);
     destinadas[chave] = nota;
     Distribuidos << nota;
-    Conhecer(chave, false);
+    Conhecer(chave, false, ExtrairValorTagFilho("protNFe", "digVal", nota));
 }
 
 void SefazLocal::Guardar(const QString& arquivo)
@@ -323,13 +325,23 @@ QString SefazLocal::ConsultarSituacao(const QString& pedido) const
     const QString chave = ExtrairValorTag("chNFe", pedido);
     QString protocolo = protocoloDaChave.value(chave);
     // Another issuer's note is known by what it was told, or by the note that its distribution hands out.
-    QString deTerceiro = deTerceiros.value(chave);
+    QString deTerceiro = deTerceiros.value(chave), digVal = digestoDeTerceiros.value(chave);
     for (const QString& documento : Distribuidos)
-        if (deTerceiro.isEmpty() && ExtrairValorTagFilho("protNFe", "chNFe", documento) == chave)
-            deTerceiro = ExtrairValorTagFilho("protNFe", "nProt", documento);
-    if (protocolo.isEmpty() && !deTerceiro.isEmpty())
+        if (ExtrairValorTagFilho("protNFe", "chNFe", documento) == chave) {
+            if (deTerceiro.isEmpty())
+                deTerceiro = ExtrairValorTagFilho("protNFe", "nProt", documento);
+            if (digVal.isEmpty())
+                digVal = ExtrairValorTagFilho("protNFe", "digVal", documento);
+        }
+    if (digVal.isEmpty())
+        digVal = ExtrairValorTagFilho("infProt", "digVal", DocumentosTerceiros::Protocolo("NFE", chave));
+    // The authority names the signature that it authorised, where it was told of it.
+    if (protocolo.isEmpty() && deTerceiro.isEmpty())
+        protocolo = DocumentosTerceiros::Protocolo("NFE", chave);
+    else if (protocolo.isEmpty())
         protocolo = "<protNFe versao=\"4.00\"><infProt>" + Copiado("tpAmb", pedido) + Aplicativo +
                     MontarTag("chNFe", chave) + Agora("dhRecbto") + MontarTag("nProt", deTerceiro) +
+                    (digVal.isEmpty() ? QString() : MontarTag("digVal", digVal)) +
                     Campos({"100", "Autorizado o uso da NF-e"}) + "</infProt></protNFe>";
     Status status{ExtrairValorTag("cStat", protocolo), XmlUnescape(ExtrairValorTag("xMotivo", protocolo))};
     if (protocolo.isEmpty())

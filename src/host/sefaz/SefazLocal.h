@@ -44,9 +44,10 @@ public:
         return Status{"135", "Evento registrado e vinculado a NF-e"};
     };
     std::vector<Contribuinte> Cadastro;
-    /// A note that another issuer had authorised, which its recipient may ask about and manifest on. A cancelled one
-    /// answers as cancelled.
-    void Conhecer(const QString& chave, bool cancelada);
+    /// A note that another issuer had authorised, which its recipient may ask about and manifest on, with the digest of
+    /// the signature authorised (its protocol's digVal), which the situation query gives. A cancelled one answers as
+    /// cancelled.
+    void Conhecer(const QString& chave, bool cancelada, const QString& digVal = {});
     /// A note of its own issuers that it had authorised before its record began, as a sample company's are: its key,
     /// its protocol number, the moment of the authorisation and the environment. It answers for it as for any note
     /// it authorised; a cancelled one answers as cancelled.
@@ -96,8 +97,9 @@ private:
     QMap<QString, QString> notaDaChave;
     QSet<QString> canceladas;
     QMap<QString, QString> eventosCancelamento;
-    /// The protocol numbers of the notes of other issuers, by key.
+    /// The protocol numbers of the notes of other issuers, and their digests, by key.
     QMap<QString, QString> deTerceiros;
+    QMap<QString, QString> digestoDeTerceiros;
     /// "key|type|sequence" of each event registered.
     QSet<QString> eventosRegistrados;
     /// Each note given to Destinar, by key.

@@ -6,6 +6,7 @@
 #include "host/loopback/Assinatura.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "platform/xml/Xml.h"
 #include "testing/Database.h"
 #include "testing/Paths.h"
 #include "testing/Peers.h"
@@ -101,6 +102,46 @@ TEST_F(Manifesto, TheSuppliersNoteOfTheDayIsIssuedBeforeItIsAcknowledged)
 
     MdeLocal mde(servicos.configuracoes);
     EXPECT_THAT(Manifesta("1", servicos.chaveRecebida).toStdString(), StartsWith("AUTORIZADA;135"));
+}
+
+// The situation query that an import asks, through the company's NF-e and CT-e engines: the authority names the
+// signature that it authorised of each note and CT-e of another issuer that it knows, and knows no other.
+TEST_F(Manifesto, TheSituationOfAnotherIssuersDocumentNamesTheDigestAuthorised)
+{
+    REQUIRE_SHARED("fiscal");
+    TrustPeers();
+    const ServicosEdocExemplo servicos = IniciaServicosEdoc(banco.DatabaseFile(), TestPath("programa") + '/');
+    MdeLocal mde(servicos.configuracoes);
+    const auto consulta = [&](const QString& tipo, const QString& chave) {
+        return XmlDocument::Parse(banco
+                                      .Scalar("SELECT TALVO_FIS.PKG_MDE.FN_CONSULTA_SITUACAO_DFE(1, :T, :C) FROM DUAL",
+                                              {{"T", tipo}, {"C", chave}})
+                                      .AsString());
+    };
+    const auto resumo = [](const QString& xml) { return XmlDocument::Parse(xml).Find("DigestValue").Text(); };
+
+    QString distribuida;
+    for (const QString& documento : servicos.sefaz->Distribuidos)
+        if (documento.contains(Distribuida))
+            distribuida = documento;
+    ASSERT_FALSE(distribuida.isEmpty());
+    const XmlDocument nfe = consulta("NFE", Distribuida);
+    EXPECT_EQ(nfe.Root().LocalName(), "retConsSitNFe");
+    EXPECT_EQ(nfe.Root().Child("cStat").Text(), "100");
+    EXPECT_EQ(nfe.Find("infProt").Child("chNFe").Text(), Distribuida);
+    EXPECT_EQ(nfe.Find("infProt").Child("digVal").Text(), resumo(distribuida));
+
+    // The carrier's CT-e that the sample company holds, through the CT-e engine and its authority.
+    const QString chaveCTe = banco.IncomingCteKey(7781);
+    const QString cte =
+        banco.Scalar("SELECT ARQUIVO_XML FROM TALVO_FIS.MDE_XMLNFE WHERE CHAVE = :C", {{"C", chaveCTe}}).AsString();
+    const XmlDocument situacao = consulta("CTE", chaveCTe);
+    EXPECT_EQ(situacao.Root().LocalName(), "retConsSitCTe");
+    EXPECT_EQ(situacao.Root().Child("cStat").Text(), "100");
+    EXPECT_EQ(situacao.Find("infProt").Child("chCTe").Text(), chaveCTe);
+    EXPECT_EQ(situacao.Find("infProt").Child("digVal").Text(), resumo(cte));
+
+    EXPECT_EQ(consulta("NFE", Desconhecida).Root().Child("cStat").Text(), "217");
 }
 
 TEST_F(Manifesto, TheDistributionJobKeepsWhatEachCompanyReceivedOnceWithItsXml)

@@ -2,6 +2,7 @@
 // load, against the loopback platform.
 #include "componentes/kit/KitGovUtils.h"
 #include "componentes/kit/KitTexto.h"
+#include "host/edoc/SituacaoLocal.h"
 #include "host/loopback/Assinatura.h"
 #include "logistics/fretes/tests/MultiCTe.h"
 #include "platform/core/Format.h"
@@ -404,10 +405,12 @@ struct MultiCTeImportacao : MultiCTeResolve {
     }
 };
 
-/// The platform's CT-e as a carrier writes it in layout 2.00, signed by the carrier.
+/// The platform's CT-e as a carrier writes it in layout 2.00, signed by the carrier and so authorised.
 QByteArray EmLayout200(QByteArray xml)
 {
-    return Assinado(QString::fromUtf8(xml.replace("versao=\"4.00\"", "versao=\"2.00\""))).toUtf8();
+    const QString cte = Assinado(QString::fromUtf8(xml.replace("versao=\"4.00\"", "versao=\"2.00\"")));
+    SituacaoLocal::Conhecer(cte);
+    return cte.toUtf8();
 }
 
 } // namespace

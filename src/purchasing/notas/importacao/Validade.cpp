@@ -173,6 +173,78 @@ void ConfereResumo(TQuery& resumo, const XmlNode& inf, bool cte, const QString& 
     }
 }
 
+/// The authority, asked for the situation of the key, must answer that it authorised this document as it stands: the
+/// protocol of its own key, an authorising status, and the digest of the signature that it received. A protocol in
+/// the file proves nothing by itself; anyone who signs again may write one.
+void ConfereSituacao(double empresa, bool cte, const QString& chave, const QString& resumo, const QString& documento)
+{
+    const QString consulta = "a consulta da situação " + documento + " na SEFAZ";
+    QString resposta;
+    try {
+        resposta = CriaQuery(sql::SituacaoNaSefaz,
+                             {{"CODIGO_EMPRESA", empresa}, {"TIPO", cte ? "CTE" : "NFE"}, {"CHAVE", chave}})["RESPOSTA"]
+                       .AsString();
+    } catch (const Exception& falha) {
+        Raise("Não foi possível confirmar na SEFAZ a autorização " + documento + ": " + consulta +
+              " falhou: " + falha.Message());
+    }
+    if (IsBlank(resposta))
+        Raise("Não foi possível confirmar na SEFAZ a autorização " + documento + ": " + consulta +
+              " não teve resposta.");
+    const std::optional<XmlDocument> lida = XmlDocument::TryParse(resposta);
+    if (!lida)
+        Raise("Não foi possível confirmar na SEFAZ a autorização " + documento + ": a resposta d" + consulta +
+              " não é um XML legível.");
+    const XmlNode raiz = lida->Root();
+    const auto autorizado = [&](const QString& cStat) { return cte ? cStat == "100" : StatusAutorizado(cStat); };
+    const QString cStat = Texto(raiz, "cStat").trimmed();
+    if (!raiz.IsNamed(cte ? "retConsSitCTe" : "retConsSitNFe") || IsBlank(cStat))
+        Raise("Não foi possível confirmar na SEFAZ a autorização " + documento + ": a resposta d" + consulta +
+              " não é a de uma consulta de situação (" + raiz.Name() + ").");
+    if (!autorizado(cStat))
+        Raise("A SEFAZ não confirma a autorização " + documento + ": " + cStat + " - " +
+              Texto(raiz, "xMotivo").trimmed() + ".");
+    const XmlNode protocolo = Filho(Filho(raiz, cte ? "protCTe" : "protNFe"), "infProt");
+    const QString chaveProtocolo = Texto(protocolo, cte ? "chCTe" : "chNFe").trimmed();
+    if (IsBlank(chaveProtocolo))
+        Raise("A SEFAZ não confirma a autorização " + documento +
+              ": a resposta da consulta não traz o protocolo da "
+              "chave.");
+    if (chaveProtocolo != chave)
+        Raise("A SEFAZ não confirma a autorização " + documento +
+              ": a resposta da consulta traz o protocolo da chave " + chaveProtocolo + ".");
+    if (const QString status = Texto(protocolo, "cStat").trimmed(); !autorizado(status))
+        Raise("A SEFAZ não confirma a autorização " + documento + ": o protocolo da consulta traz " + status + " - " +
+              Texto(protocolo, "xMotivo").trimmed() + ".");
+    const QString digVal = SemBrancos(Texto(protocolo, "digVal"));
+    if (IsBlank(digVal))
+        Raise("A SEFAZ não confirma a autorização " + documento +
+              ": a resposta da consulta não traz o resumo da assinatura autorizada (digVal).");
+    if (digVal != resumo)
+        Raise("A assinatura " + documento + " não é a que a SEFAZ autorizou: o resumo da assinatura (" + resumo +
+              ") difere do que a SEFAZ informa na consulta da situação (" + digVal + ").");
+}
+
+/// A document of production addressed to the company, for a company that issues in production.
+void ConfereDestino(TQuery& empresa, const XmlNode& inf, const XmlNode& protocolo, bool cte, const QString& tipo,
+                    const QString& a)
+{
+    // The environment is a number: "02" is homologation; a document of production says 1, and nothing else.
+    for (const QString& ambiente : {Texto(Filho(inf, "ide"), "tpAmb"), Texto(protocolo, "tpAmb")}) {
+        if (Numero(ambiente) == 2)
+            Raise(tipo + " emitid" + a +
+                  " em ambiente de homologação, sem valor fiscal, e a empresa trabalha em produção.");
+        if (Numero(ambiente) != 1)
+            Raise(tipo + " sem ambiente de emissão válido (tpAmb \"" + ambiente +
+                  "\"): a empresa trabalha em produção.");
+    }
+    const QString cnpj = empresa["CNPJ"].AsString();
+    if (cte && TomadorDoCTe(inf) != cnpj)
+        Raise("CNPJ do Tomador do Serviço do CT-e não confere com a Empresa selecionada.");
+    if (!cte && DocumentoDe(Filho(inf, "dest")) != cnpj)
+        Raise("CNPJ do Destinatário da Nota não confere com a Empresa selecionada.");
+}
+
 } // namespace
 
 void ImportacaoXml::VerificaDocumento() const
@@ -298,21 +370,10 @@ void ImportacaoXml::VerificaDocumento() const
               "\nChave de Acesso: " + chave);
 
     // A company in homologation tries the import with whatever documents its tests have.
-    const auto empresa = CriaQuery(sql::EmpresaDoDocumento, {{"CODIGO_EMPRESA", CodigoEmpresa}});
-    if (empresa["IDENTIFICACAO_AMBIENTE_NFE"].AsString() != "1")
-        return;
-    // The environment is a number: "02" is homologation; a document of production says 1, and nothing else.
-    for (const QString& ambiente : {Texto(Filho(inf, "ide"), "tpAmb"), Texto(protocolo, "tpAmb")}) {
-        if (Numero(ambiente) == 2)
-            Raise(tipo + " emitid" + a +
-                  " em ambiente de homologação, sem valor fiscal, e a empresa trabalha em produção.");
-        if (Numero(ambiente) != 1)
-            Raise(tipo + " sem ambiente de emissão válido (tpAmb \"" + ambiente +
-                  "\"): a empresa trabalha em produção.");
-    }
-    const QString cnpj = empresa["CNPJ"].AsString();
-    if (cte && TomadorDoCTe(inf) != cnpj)
-        Raise("CNPJ do Tomador do Serviço do CT-e não confere com a Empresa selecionada.");
-    if (!cte && DocumentoDe(Filho(inf, "dest")) != cnpj)
-        Raise("CNPJ do Destinatário da Nota não confere com a Empresa selecionada.");
+    auto empresa = CriaQuery(sql::EmpresaDoDocumento, {{"CODIGO_EMPRESA", CodigoEmpresa}});
+    if (empresa["IDENTIFICACAO_AMBIENTE_NFE"].AsString() == "1")
+        ConfereDestino(empresa, inf, protocolo, cte, tipo, a);
+
+    // Last, what only the authority can tell, once the document has said all that it can of itself.
+    ConfereSituacao(CodigoEmpresa, cte, chave, resumo, da + tipo + " " + chave);
 }

@@ -28,6 +28,16 @@ END;
 /
 
 CREATE OR REPLACE PACKAGE BODY TALVO_FIS.PKG_MDE AS
+    -- The authority's whole answer to the situation query of a key, PV_TIPO_CONSULTA 'NFE' (retConsSitNFe) or 'CTE'
+    -- (retConsSitCTe), with the protocol that it keeps of the document. Only the authority knows it: the host puts
+    -- this in its hands, and without one nothing can be asked.
+    FUNCTION FN_CONSULTA_SITUACAO_DFE(PN_COD_EMPRESA NUMBER, PV_TIPO_CONSULTA VARCHAR2, PV_CHAVE VARCHAR2)
+        RETURN CLOB IS
+    BEGIN
+        RAISE_APPLICATION_ERROR(-20001, 'Não há comunicação com a SEFAZ para consultar a situação da chave ' ||
+                                        PV_CHAVE || '.');
+    END;
+
     -- Asks for a document's XML: the distribution job runs, and stores what the authority hands out; the row is
     -- marked as downloaded once its XML is stored.
     PROCEDURE PR_EXPORTA_XML(PN_CODIGO_EMPRESA NUMBER, PV_TIPO_CONSULTA VARCHAR2, PV_DHEMI DATE, PV_NNF VARCHAR2,

@@ -1,6 +1,7 @@
 // The import screen made as the list makes it, on one of the supplier samples, not yet shown.
 #pragma once
 
+#include "host/edoc/SituacaoLocal.h"
 #include "host/loopback/Assinatura.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Files.h"
@@ -29,8 +30,23 @@ inline QString Recebimento(const QString& xml)
         .toString(Qt::ISODate);
 }
 
+/// The document as the authority authorised it, which its situation query then answers for.
+inline QString Conhecida(const QString& processado)
+{
+    SituacaoLocal::Conhecer(processado);
+    return processado;
+}
+
+/// A document changed for a test, signed again by its issuer and authorised so: the authority's situation query
+/// answers with the new signature's digest.
+inline QString Reautorizada(const QString& processado)
+{
+    return Conhecida(Assinado(processado));
+}
+
 /// A document written for a test, as the authority hands it back: signed by its issuer, with the protocol that
-/// authorises its own key and names its signature's digest, in homologation unless `ambiente` says otherwise.
+/// authorises its own key and names its signature's digest, in homologation unless `ambiente` says otherwise. The
+/// authority knows it so.
 inline QString Autorizada(const QString& xml, const QString& cStat = "100", const QString& ambiente = "2")
 {
     const bool cte = xml.contains("<cteProc");
@@ -43,15 +59,16 @@ inline QString Autorizada(const QString& xml, const QString& cStat = "100", cons
                               "</nProt><digVal/><cStat>" + cStat +
                               "</cStat><xMotivo>Autorizado o uso</xMotivo></infProt></prot" + prot + ">";
     QString texto = xml;
-    return Assinado(texto.replace(cte ? "</cteProc>" : "</nfeProc>", protocolo + (cte ? "</cteProc>" : "</nfeProc>")));
+    return Conhecida(
+        Assinado(texto.replace(cte ? "</cteProc>" : "</nfeProc>", protocolo + (cte ? "</cteProc>" : "</nfeProc>"))));
 }
 
 /// A supplier sample as the authority hands it out: the samples' own signatures are not of their content, so each is
-/// signed again by its issuer.
+/// signed again by its issuer, and the authority knows it so.
 inline QString Amostra(const QString& nome)
 {
     REQUIRE_SHARED("fiscal/samples/" + nome);
-    return Assinado(QString::fromUtf8(ReadFile(SharedPath("fiscal/samples/" + nome))));
+    return Conhecida(Assinado(QString::fromUtf8(ReadFile(SharedPath("fiscal/samples/" + nome)))));
 }
 
 inline TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& TelaDaAmostra(const QString& amostra)

@@ -26,7 +26,7 @@ struct Carga : ScreenTest {
         auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create();
         tela.CodigoEmpresa = 1;
         // Signed as the issuer signs what the test made of it.
-        tela.CarregaXML(Assinado(xml));
+        tela.CarregaXML(Reautorizada(xml));
         tela.ExecutaWS(especie);
         tela.nEspecie = especie;
         return tela;

@@ -157,10 +157,10 @@ TEST_F(Dados, TheRecipientIsCheckedOnlyInTheProductionEnvironment)
 {
     Sql("UPDATE TALVO_NFE.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1 WHERE CODIGO_EMPRESA = 1");
     const QString chave = "26180875335849000115550010000016881192213339";
-    servidor->Destinar(chave, Assinado(Amostra("nfe-3-items.xml")
-                                           .replace(Chave1687, chave)
-                                           .replace("<nNF>1687</nNF>", "<nNF>1688</nNF>")
-                                           .replace("<CNPJ>37148260000119</CNPJ>", "<CNPJ>" + cnpj + "X</CNPJ>")));
+    servidor->Destinar(chave, Reautorizada(Amostra("nfe-3-items.xml")
+                                               .replace(Chave1687, chave)
+                                               .replace("<nNF>1687</nNF>", "<nNF>1688</nNF>")
+                                               .replace("<CNPJ>37148260000119</CNPJ>", "<CNPJ>" + cnpj + "X</CNPJ>")));
     Abre([&](TF_Dados_XML_Novo& dialogo) {
         // The sample was issued to another company.
         user.Expect("CNPJ do Destinatário da Nota não confere com a Empresa selecionada.");
@@ -183,7 +183,7 @@ TEST_F(Dados, ADocumentChangedAfterItsSignatureIsRefused)
     const QString chave = "26180875335849000115550010000016881192213339";
     servidor->Destinar(
         chave,
-        Assinado(Amostra("nfe-3-items.xml").replace(Chave1687, chave).replace("<nNF>1687</nNF>", "<nNF>1688</nNF>"))
+        Reautorizada(Amostra("nfe-3-items.xml").replace(Chave1687, chave).replace("<nNF>1687</nNF>", "<nNF>1688</nNF>"))
             .replace("<vUnCom>200.0000000</vUnCom>", "<vUnCom>2000.0000000</vUnCom>")
             .replace("<vProd>800.00</vProd>", "<vProd>8000.00</vProd>")
             .replace("5780.00", "12980.00")
@@ -208,6 +208,63 @@ TEST_F(Dados, ADocumentChangedAfterItsSignatureIsRefused)
     });
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE IN (:A, :B)",
                           {{"A", chave}, {"B", cte}})
+                  .AsInteger(),
+              0);
+}
+
+// Anyone may sign a changed note or CT-e with a certificate that names its issuer's CNPJ, and write a protocol into it:
+// only the authority's answer to the situation of its key tells whether it authorised that signature. A document it
+// authorised otherwise, or never, is refused with what the authority said, and nothing is written.
+TEST_F(Dados, ADocumentSignedAgainIsBookedOnlyOnTheAuthoritysWord)
+{
+    const QString chave = "26180875335849000115550010000016881192213339";
+    const QString autorizada = Reautorizada(
+        Amostra("nfe-3-items.xml").replace(Chave1687, chave).replace("<nNF>1687</nNF>", "<nNF>1688</nNF>"));
+    // Item 3 at ten times its price, its totals and instalments made to add up to 12.980,00, signed again.
+    servidor->Destinar(chave, Assinado(QString(autorizada)
+                                           .replace("<vUnCom>200.0000000</vUnCom>", "<vUnCom>2000.0000000</vUnCom>")
+                                           .replace("<vProd>800.00</vProd>", "<vProd>8000.00</vProd>")
+                                           .replace("5780.00", "12980.00")
+                                           .replace("<vDup>2890.00</vDup>", "<vDup>6490.00</vDup>")));
+    // A note that the authority never saw, signed by the issuer's certificate, its protocol written by hand.
+    const QString inventada = "26180875335849000115550010000016891192213336";
+    servidor->Destinar(
+        inventada,
+        Assinado(
+            Amostra("nfe-3-items.xml").replace(Chave1687, inventada).replace("<nNF>1687</nNF>", "<nNF>1689</nNF>")));
+    const QString cte = "35251226541839000120570010000077931000077937";
+    const QString arquivo = TestPath("cte-7793.xml");
+    const QString cteAutorizado = CTe(cte);
+    WriteTextFile(arquivo,
+                  Assinado(QString(cteAutorizado).replace("<vTPrest>310.00</vTPrest>", "<vTPrest>3100.00</vTPrest>")),
+                  Encoding::Utf8);
+    const auto resumo = [](const QString& xml) {
+        return QRegularExpression("<DigestValue>([^<]*)</DigestValue>").match(xml).captured(1);
+    };
+    Abre([&](TF_Dados_XML_Novo& dialogo) {
+        user.Expect("A assinatura da NF-e " + chave + " não é a que a SEFAZ autorizou: o resumo da assinatura (");
+        user.Type(dialogo.edt_ChaveAcesso, chave);
+        user.Click(dialogo.B_Importa);
+        EXPECT_TRUE(user.Dialogs().back().text.endsWith(") difere do que a SEFAZ informa na consulta da situação (" +
+                                                        resumo(autorizada) + ")."))
+            << user.Dialogs().back().text.toStdString();
+        EXPECT_FALSE(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
+
+        user.Expect("A SEFAZ não confirma a autorização da NF-e " + inventada +
+                    ": 217 - Rejeição: NF-e não consta na base de dados da SEFAZ.");
+        user.Type(dialogo.edt_ChaveAcesso, inventada);
+        user.Click(dialogo.B_Importa);
+        EXPECT_FALSE(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
+
+        user.Pick(dialogo.RGPTIPO, "CTe");
+        user.Expect("A assinatura do CT-e " + cte + " não é a que a SEFAZ autorizou: o resumo da assinatura (");
+        user.Type(dialogo.edt_ChaveAcesso, arquivo);
+        user.Click(dialogo.B_Importa);
+        EXPECT_TRUE(user.Dialogs().back().text.endsWith("(" + resumo(cteAutorizado) + ")."));
+        EXPECT_FALSE(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
+    });
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE IN (:A, :B, :C)",
+                          {{"A", chave}, {"B", inventada}, {"C", cte}})
                   .AsInteger(),
               0);
 }

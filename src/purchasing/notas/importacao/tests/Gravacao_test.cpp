@@ -30,7 +30,7 @@ struct Gravacao : ScreenTest {
         tela.CodigoEmpresa = 1;
         tela.UfEmpresa = "SP";
         // Signed as the supplier signs what the test made of it.
-        tela.CarregaXML(Assinado(documento));
+        tela.CarregaXML(Reautorizada(documento));
         tela.ExecutaWS("NFE");
         tela.nEspecie = "NFE";
         tela.Show();

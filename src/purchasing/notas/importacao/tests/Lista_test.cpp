@@ -30,6 +30,8 @@ struct ImportacaoLista : ScreenTest {
             {{"C", Chave1687}});
         Sql("INSERT INTO TALVO_FIS.MDE_XMLNFE (ID_MDE_XMLNFE, CHAVE, CODIGO_EMPRESA, ARQUIVO_XML) VALUES (1687, :C, 1, :X)",
             {{"C", Chave1687}, {"X", Amostra("nfe-3-items.xml")}});
+        // The authority authorised the sample's documents of other issuers as the distribution handed them out.
+        SituacaoLocal::ConhecerGuardados(DatabaseSession());
         auto& lista = Open(F_Nota_Entrada_Novo);
         lista.pgPrincipal.SetActivePage(lista.tsImportacaoXML);
         user.TypeAndLeave(lista.cxDataInicial, "01/08/2018");

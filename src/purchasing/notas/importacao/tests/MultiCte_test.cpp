@@ -188,7 +188,7 @@ TEST_F(MultiCte, TheNotesThatTheCteCarriedAreRecordedByTheirKeys)
     Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1");
     QString xml = CTe("3.00");
     xml.replace("<infCTeNorm>", "<infCTeNorm><infDoc><infNFe><chave>" + chave + "</chave></infNFe></infDoc>");
-    auto& lista = Lista(Assinado(xml));
+    auto& lista = Lista(Reautorizada(xml));
     user.Click(lista.btnImportarMultiCTE);
     EXPECT_EQ(Erro(), "");
     // The key is kept with the row, though no document of the company answers to it.
@@ -205,7 +205,7 @@ TEST_F(MultiCte, WhatTheNewestScreenRefusesIsWrittenIntoTheRowWithoutABox)
     const QString chave = "35251244068371000180550010000044121000044128";
     QString xml = CTe("3.00");
     xml.replace("<infCTeNorm>", "<infCTeNorm><infDoc><infNFe><chave>" + chave + "</chave></infNFe></infDoc>");
-    auto& lista = Lista(Assinado(xml));
+    auto& lista = Lista(Reautorizada(xml));
     user.Click(lista.btnImportarMultiCTE);
     EXPECT_EQ(Erro(), "Atenção! Não foi encontrada a Nota de Entrada ou Saída correspondente a Nota informada em "
                       "\"Documentos Referenciados\"!\r\nChave de acesso: " +

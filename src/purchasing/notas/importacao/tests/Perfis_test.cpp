@@ -137,7 +137,7 @@ struct Perfis : ScreenTest {
         tela.UfEmpresa = "SP";
         tela.nEspecie = especie;
         // Signed as the issuer signs what the test made of it.
-        tela.CarregaXML(Assinado(xml));
+        tela.CarregaXML(Reautorizada(xml));
         tela.ExecutaWS(especie);
         tela.Show();
         user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));

@@ -3,12 +3,14 @@
 #include "purchasing/notas/importacao/tests/Amostras.h"
 
 #include "componentes/kit/KitTexto.h"
+#include "host/database/EmbeddedDatabase.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "testing/Paths.h"
 #include "testing/Screen.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <rapidcheck/gtest.h>
 
@@ -52,7 +54,7 @@ struct Validade : ScreenTest {
     /// the case is the signature: no screen opens, the reason is the log's, and nothing is written.
     void Recusada(const QString& xml, bool producao, const QString& motivo, bool assina = true)
     {
-        Guarda(assina ? Assinado(xml) : xml);
+        Guarda(assina ? Reautorizada(xml) : xml);
         Sql("UPDATE TALVO_NFE.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = :A WHERE CODIGO_EMPRESA = 1",
             {{"A", producao ? 1 : 2}});
         const QStringList log = Gera();
@@ -117,7 +119,7 @@ TEST_F(Validade, ADocumentThatTheCompanyMayNotBookIsRefusedAtLoadingWithItsReaso
     user.Screenshot(*F_Nota_Entrada_Novo, "TF_Nota_Entrada_Novo_recusada");
 
     // Addressed to the company, authorised and of production, it is the company's to import.
-    Guarda(Assinado(Trocado(amostra, "<CNPJ>37148260000119</CNPJ>", "<CNPJ>48217365000107</CNPJ>")));
+    Guarda(Reautorizada(Trocado(amostra, "<CNPJ>37148260000119</CNPJ>", "<CNPJ>48217365000107</CNPJ>")));
     user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([this](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
         EXPECT_EQ(tela.L_Documento.Caption(), "1687");
         user.Close(tela);
@@ -166,7 +168,7 @@ QString Recusa(const QString& xml, const QString& chave = Chave1687, bool assina
     const ScopedFormBase liberada{tela};
     tela.CodigoEmpresa = 1;
     tela.nChaveAcesso = chave;
-    tela.CarregaXML(assina ? Assinado(xml) : xml);
+    tela.CarregaXML(assina ? Reautorizada(xml) : xml);
     try {
         tela.ExecutaWS(xml.contains("<cteProc") ? "CTE" : "NFE");
         tela.VerificaDocumento();
@@ -323,7 +325,7 @@ QString ElementoAssinatura(const QString& xml)
 TEST_F(Validade, OnlyTheDocumentThatTheIssuerSignedAndTheAuthorityAuthorisedIsBooked)
 {
     const QString nota = Trocado(amostra, "<CNPJ>37148260000119</CNPJ>", "<CNPJ>48217365000107</CNPJ>");
-    const QString assinada = Assinado(nota);
+    const QString assinada = Reautorizada(nota);
     const QString resumo = Valor(assinada, "DigestValue");
     ASSERT_EQ(Recusa(nota), "");
     const QString naoConfere = "A assinatura digital da NF-e " + Chave1687 + " não confere: ";
@@ -409,7 +411,7 @@ TEST_F(Validade, OnlyTheDocumentThatTheIssuerSignedAndTheAuthorityAuthorisedIsBo
         return texto.replace(">" + valor + "<", ">" + linhas + "<");
     };
     const QString aceitas[] = {
-        Assinado(nota, {"75335849000296"}),
+        Conhecida(Assinado(nota, {"75335849000296"})),
         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n" + Trocado(assinada, "<protNFe", "\r\n\t<protNFe"),
         quebrado(quebrado(assinada, "SignatureValue"), "X509Certificate"),
         Trocado(Trocado(assinada, "ESPAÇADOR", "ESPA&#199;ADOR"), "CIMENTO ACRÍLICO", "CIMENTO ACR&#xCD;LICO"),
@@ -520,7 +522,7 @@ TEST_F(Validade, OnTheListsTabTheDocumentIsTheOneThatItsRowSumsUp)
     // The day alone, no value, no issuer, or the issuer as the distribution may write it, with a carriage return.
     Sql("UPDATE TALVO_FIS.MDE_CONSULTARETORNO SET VALOR_TOTAL = NULL, CNPJ_EMITENTE = '75335849000115' || CHR(13), "
         "DHEMI = TO_DATE('16/08/2018', 'DD/MM/YYYY') WHERE ID_MDECONSULTARETORNO = 1687");
-    Guarda(Assinado(nota));
+    Guarda(Reautorizada(nota));
     user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([this](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
         EXPECT_EQ(tela.L_Documento.Caption(), "1687");
         user.Close(tela);
@@ -631,7 +633,8 @@ TEST_F(Validade, TheCertificateWasInForceWhenTheNoteWasIssued)
         {"in force then, expired long since", -365, 365, true},
     };
     for (const Caso& caso : casos) {
-        const QString motivo = Recusa(Assinado(nota, {.desde = caso.desde, .ate = caso.ate}), Chave1687, false);
+        const QString motivo =
+            Recusa(Conhecida(Assinado(nota, {.desde = caso.desde, .ate = caso.ate})), Chave1687, false);
         if (caso.aceita)
             EXPECT_EQ(motivo, "") << caso.nome;
         else
@@ -639,4 +642,79 @@ TEST_F(Validade, TheCertificateWasInForceWhenTheNoteWasIssued)
     }
     Recusada(Assinado(nota, {.desde = 3 * 365, .ate = 5 * 365}), false,
              foraDeVigencia + "15/08/2021 19:28:18 UTC a 15/08/2023 19:28:18 UTC.", false);
+}
+
+// The file's own protocol proves nothing: the document is booked only when the authority, asked for the situation of
+// its key, answers that it authorised it with the same signature. Each way that the answer can fail is refused with
+// what failed, and nothing is written.
+TEST_F(Validade, TheAuthorityAskedForTheKeyMustAnswerAuthorisedWithTheSameDigest)
+{
+    const QString nota = Reautorizada(amostra);
+    const QString resumo = Valor(nota, "DigestValue");
+    const QString verdadeira = SituacaoLocal::Consultar("NFE", Chave1687);
+    ASSERT_TRUE(verdadeira.contains("<digVal>" + resumo + "</digVal>"));
+    ASSERT_EQ(Recusa(nota, Chave1687, false), "");
+
+    // The answer's head, with its own status, and the protocol that follows it.
+    const QString cabecalho = verdadeira.left(verdadeira.indexOf("<protNFe"));
+    const QString protocolo = verdadeira.mid(cabecalho.size()), fim = "</retConsSitNFe>";
+    const auto Situacao = [&](const QString& cStat, const QString& xMotivo) {
+        return Trocado(cabecalho, "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo>",
+                       "<cStat>" + cStat + "</cStat><xMotivo>" + xMotivo + "</xMotivo>");
+    };
+    ASSERT_NE(Situacao("101", "x"), cabecalho);
+
+    QString resposta;
+    const auto forget = qScopeGuard([] { EmbeddedDatabase::RegisterExternal(SituacaoLocal::Rotina, {}); });
+    EmbeddedDatabase::RegisterExternal(SituacaoLocal::Rotina, [&](NamedValues&) { return Variant(resposta); });
+    const QString outraChave = "26180875335849000115550010000016881192213339";
+    const QString incerta = "Não foi possível confirmar na SEFAZ a autorização da NF-e " + Chave1687 + ": ";
+    const QString negada = "A SEFAZ não confirma a autorização da NF-e " + Chave1687 + ": ";
+    const QString semResumo = negada + "a resposta da consulta não traz o resumo da assinatura autorizada (digVal).";
+    const struct {
+        const char* nome;
+        QString resposta, motivo;
+    } casos[] = {
+        {"no answer", "", incerta + "a consulta da situação da NF-e " + Chave1687 + " na SEFAZ não teve resposta."},
+        {"an invisible answer", QString(QChar(0x200B)) + " \n",
+         incerta + "a consulta da situação da NF-e " + Chave1687 + " na SEFAZ não teve resposta."},
+        {"an answer cut short", verdadeira.left(verdadeira.size() / 2),
+         incerta + "a resposta da consulta da situação da NF-e " + Chave1687 + " na SEFAZ não é um XML legível."},
+        {"the answer of another service",
+         "<retConsStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\"><cStat>107</cStat></retConsStatServ>",
+         incerta + "a resposta da consulta da situação da NF-e " + Chave1687 +
+             " na SEFAZ não é a de uma consulta de situação (retConsStatServ)."},
+        {"cancelled", Situacao("101", "Cancelamento de NF-e homologado") + protocolo,
+         negada + "101 - Cancelamento de NF-e homologado."},
+        {"unknown to the authority", Situacao("217", "Rejeição: NF-e não consta na base de dados da SEFAZ") + fim,
+         negada + "217 - Rejeição: NF-e não consta na base de dados da SEFAZ."},
+        {"authorised, but no protocol", cabecalho + fim,
+         negada + "a resposta da consulta não traz o protocolo da chave."},
+        {"the protocol of another key", cabecalho + Trocado(protocolo, "<chNFe>" + Chave1687, "<chNFe>" + outraChave),
+         negada + "a resposta da consulta traz o protocolo da chave " + outraChave + "."},
+        {"a protocol that denies", cabecalho + Trocado(protocolo, "<cStat>100</cStat>", "<cStat>110</cStat>"),
+         negada + "o protocolo da consulta traz 110 - Autorizado o uso da NF-e."},
+        {"no digest", Trocado(verdadeira, "<digVal>" + resumo + "</digVal>", ""), semResumo},
+        {"an invisible digest", Trocado(verdadeira, resumo, QString(QChar(0x200B))), semResumo},
+        {"another digest", Trocado(verdadeira, resumo, "bm90IGEgcmVhbCBkaWdlc3Q="),
+         "A assinatura da NF-e " + Chave1687 + " não é a que a SEFAZ autorizou: o resumo da assinatura (" + resumo +
+             ") difere do que a SEFAZ informa na consulta da situação (bm90IGEgcmVhbCBkaWdlc3Q=)."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        resposta = caso.resposta;
+        EXPECT_EQ(Recusa(nota, Chave1687, false), caso.motivo);
+    }
+    // Its digest broken into lines is the same digest.
+    resposta = Trocado(verdadeira, resumo, resumo.left(10) + "\r\n" + resumo.mid(10));
+    EXPECT_EQ(Recusa(nota, Chave1687, false), "");
+
+    // On the list's tab, the refusal is the log's, and nothing is written.
+    resposta = casos[std::size(casos) - 1].resposta;
+    Recusada(nota, false, casos[std::size(casos) - 1].motivo, false);
+
+    // Without an authority to ask, nothing is booked either.
+    EmbeddedDatabase::RegisterExternal(SituacaoLocal::Rotina, {});
+    EXPECT_TRUE(Recusa(nota, Chave1687, false)
+                    .startsWith(incerta + "a consulta da situação da NF-e " + Chave1687 + " na SEFAZ falhou: "));
 }

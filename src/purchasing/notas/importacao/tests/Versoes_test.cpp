@@ -50,7 +50,7 @@ struct Versoes : ScreenTest {
         tela.UfEmpresa = "SP";
         tela.nEspecie = "CTE";
         // Signed as the carrier signs what the test made of it.
-        tela.CarregaXML(Assinado(xml));
+        tela.CarregaXML(Reautorizada(xml));
         tela.ExecutaWS("CTE");
         // The entry-tax rules are decided once, by the entry date the screen is shown with.
         if (datada)
@@ -595,7 +595,7 @@ TEST_F(Versoes, TheNfe200ScreenReadsAnExemptIcmsValueAsLayout200StatesIt)
     auto& tela = F_Nota_Entrada_DE_PARA_Produtos.Create();
     tela.CodigoEmpresa = 1;
     tela.nEspecie = "NFE";
-    tela.CarregaXML(Assinado(xml));
+    tela.CarregaXML(Reautorizada(xml));
     tela.ExecutaWS("NFE");
     tela.Show();
     EXPECT_EQ(tela.DataEmissao, "20/12/2025");
