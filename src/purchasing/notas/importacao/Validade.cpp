@@ -7,6 +7,7 @@
 // Every road into the import's save loads the document, loading runs this first, and the save runs it again.
 #include "purchasing/notas/importacao/ImportacaoXml.h"
 
+#include "componentes/kit/KitGovUtils.h"
 #include "componentes/kit/KitTexto.h"
 #include "componentes/nfe/NFeUtils.h"
 #include "frame/Consultas.h"
@@ -159,17 +160,16 @@ void ConfereResumo(TQuery& resumo, const XmlNode& inf, bool cte, const QString& 
                     FormatFloat("#,##0.00", esperado));
     }
     if (!resumo["DHEMI"].IsNull()) {
-        // The issuer's own date and time, as the document writes them and the summary keeps them.
-        const QString texto = dhEmi.trimmed();
-        const QDate dia = QDate::fromString(texto.left(10), Qt::ISODate);
-        const QTime hora = texto.size() >= 19 ? QTime::fromString(texto.mid(11, 8), Qt::ISODate) : QTime(0, 0);
+        // The summary keeps the instant of the issue as this machine's clock reads it, or, from older rows, its day
+        // alone: the document's own date and time are read as that instant, wherever the issuer's clock was.
         const TDateTime esperada = resumo["DHEMI"].AsDateTime();
         const bool comHora = esperada.HasTime();
         const QString mascara = comHora ? "dd/mm/yyyy hh:nn:ss" : "dd/mm/yyyy";
-        const TDateTime emitida = EncodeDate(dia.year(), dia.month(), dia.day()) +
-                                  (comHora ? EncodeTime(hora.hour(), hora.minute(), hora.second()) : TDateTime());
-        if (FormatDateTime(mascara, emitida) != FormatDateTime(mascara, esperada))
-            diverge("a emissão", FormatDateTime(mascara, emitida), FormatDateTime(mascara, esperada));
+        const std::optional<TDateTime> momento = TKitGovUtils::MomentoLocal(dhEmi.trimmed());
+        if (!momento)
+            diverge("a emissão", "\"" + dhEmi + "\"", FormatDateTime(mascara, esperada));
+        if (FormatDateTime(mascara, *momento) != FormatDateTime(mascara, esperada))
+            diverge("a emissão", FormatDateTime(mascara, *momento), FormatDateTime(mascara, esperada));
     }
 }
 

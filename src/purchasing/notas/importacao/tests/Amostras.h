@@ -1,6 +1,7 @@
 // The import screen made as the list makes it, on one of the supplier samples, not yet shown.
 #pragma once
 
+#include "componentes/kit/KitGovUtils.h"
 #include "host/edoc/SituacaoLocal.h"
 #include "host/loopback/Assinatura.h"
 #include "platform/core/DateTime.h"
@@ -11,6 +12,13 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+
+/// The issue of the published sample NF-e 1687 (dhEmi 2018-08-16T16:28:18-03:00), as this machine's clock reads that
+/// instant: what the distribution's summary keeps of it.
+inline TDateTime EmissaoDaAmostra()
+{
+    return *TKitGovUtils::MomentoLocal("2018-08-16T16:28:18-03:00");
+}
 
 /// When the authority received a document written for a test: two minutes after its issue, in its zone, or now if that
 /// is earlier, but never before the issue; a minute ago in Brasília, for one that names no moment of issue.

@@ -25,9 +25,8 @@ struct ImportacaoLista : ScreenTest {
         // What the distribution service found of the supplier's NF-e 1687, with its XML.
         Sql("INSERT INTO TALVO_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CODIGO_EMPRESA, CHAVE, TIPO_CONSULTA, "
             "SITUACAO_NFE, SERIE, NNF, CNPJ_EMITENTE, VALOR_TOTAL, DHEMI, XML_DOWNLOAD, CIENCIAOPERACAO_CONFIRMADA) "
-            "VALUES (1687, 1, :C, 'NFE', 'AUTORIZADA', '1', 1687, '75335849000115', 5780, "
-            "TO_DATE('16/08/2018 16:28:18', 'DD/MM/YYYY HH24:MI:SS'), 'S', 'S')",
-            {{"C", Chave1687}});
+            "VALUES (1687, 1, :C, 'NFE', 'AUTORIZADA', '1', 1687, '75335849000115', 5780, :E, 'S', 'S')",
+            {{"C", Chave1687}, {"E", EmissaoDaAmostra()}});
         Sql("INSERT INTO TALVO_FIS.MDE_XMLNFE (ID_MDE_XMLNFE, CHAVE, CODIGO_EMPRESA, ARQUIVO_XML) VALUES (1687, :C, 1, :X)",
             {{"C", Chave1687}, {"X", Amostra("nfe-3-items.xml")}});
         // The authority authorised the sample's documents of other issuers as the distribution handed them out.

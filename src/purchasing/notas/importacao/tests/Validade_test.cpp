@@ -26,9 +26,8 @@ struct Validade : ScreenTest {
     {
         Sql("INSERT INTO TALVO_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CODIGO_EMPRESA, CHAVE, TIPO_CONSULTA, "
             "SITUACAO_NFE, SERIE, NNF, CNPJ_EMITENTE, VALOR_TOTAL, DHEMI, XML_DOWNLOAD, CIENCIAOPERACAO_CONFIRMADA) "
-            "VALUES (1687, 1, :C, 'NFE', 'AUTORIZADA', '1', 1687, '75335849000115', 5780, "
-            "TO_DATE('16/08/2018 16:28:18', 'DD/MM/YYYY HH24:MI:SS'), 'S', 'S')",
-            {{"C", Chave1687}});
+            "VALUES (1687, 1, :C, 'NFE', 'AUTORIZADA', '1', 1687, '75335849000115', 5780, :E, 'S', 'S')",
+            {{"C", Chave1687}, {"E", EmissaoDaAmostra()}});
         Sql("INSERT INTO TALVO_FIS.MDE_XMLNFE (ID_MDE_XMLNFE, CHAVE, CODIGO_EMPRESA, ARQUIVO_XML) VALUES (1687, :C, 1, :X)",
             {{"C", Chave1687}, {"X", amostra}});
     }
@@ -491,9 +490,9 @@ TEST_F(Validade, OnTheListsTabTheDocumentIsTheOneThatItsRowSumsUp)
         Variant valor;
         QString motivo;
     };
-    const auto momento = [](int dia, int hora, int minuto, int segundo) {
-        return Variant(EncodeDate(2018, 8, dia) + EncodeTime(hora, minuto, segundo));
-    };
+    // The summary keeps the instant by this machine's clock.
+    const TDateTime emissao = EmissaoDaAmostra();
+    const auto lido = [](TDateTime momento) { return FormatDateTime("dd/mm/yyyy hh:nn:ss", momento); };
     const Caso casos[] = {
         {"VALOR_TOTAL", 5780.01, diverge + "o valor total do XML é 5.780,00, e o resumo diz 5.780,01."},
         {"VALOR_TOTAL", 578, diverge + "o valor total do XML é 5.780,00, e o resumo diz 578,00."},
@@ -502,17 +501,21 @@ TEST_F(Validade, OnTheListsTabTheDocumentIsTheOneThatItsRowSumsUp)
          diverge + "o emitente do XML é 75335849000115, e o resumo diz 11222333000181."},
         {"CNPJ_EMITENTE", "75335849000116",
          diverge + "o emitente do XML é 75335849000115, e o resumo diz 75335849000116."},
-        {"DHEMI", momento(16, 16, 28, 19),
-         diverge + "a emissão do XML é 16/08/2018 16:28:18, e o resumo diz 16/08/2018 16:28:19."},
-        {"DHEMI", momento(16, 19, 28, 18),
-         diverge + "a emissão do XML é 16/08/2018 16:28:18, e o resumo diz 16/08/2018 19:28:18."},
-        {"DHEMI", Variant(EncodeDate(2018, 8, 15)),
-         diverge + "a emissão do XML é 16/08/2018, e o resumo diz 15/08/2018."},
+        {"DHEMI", emissao + EncodeTime(0, 0, 1),
+         diverge + "a emissão do XML é " + lido(emissao) + ", e o resumo diz " + lido(emissao + EncodeTime(0, 0, 1)) +
+             "."},
+        {"DHEMI", emissao + EncodeTime(3, 0),
+         diverge + "a emissão do XML é " + lido(emissao) + ", e o resumo diz " + lido(emissao + EncodeTime(3, 0)) +
+             "."},
+        {"DHEMI", Variant(emissao.DateOnly() - 1),
+         diverge + "a emissão do XML é " + FormatDateTime("dd/mm/yyyy", emissao) + ", e o resumo diz " +
+             FormatDateTime("dd/mm/yyyy", emissao.DateOnly() - 1) + "."},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.coluna);
         Sql("UPDATE TALVO_FIS.MDE_CONSULTARETORNO SET VALOR_TOTAL = 5780, CNPJ_EMITENTE = '75335849000115', "
-            "DHEMI = TO_DATE('16/08/2018 16:28:18', 'DD/MM/YYYY HH24:MI:SS') WHERE ID_MDECONSULTARETORNO = 1687");
+            "DHEMI = :E WHERE ID_MDECONSULTARETORNO = 1687",
+            {{"E", emissao}});
         Sql(QString("UPDATE TALVO_FIS.MDE_CONSULTARETORNO SET %1 = :V WHERE ID_MDECONSULTARETORNO = 1687")
                 .arg(caso.coluna),
             {{"V", caso.valor}});
@@ -521,7 +524,8 @@ TEST_F(Validade, OnTheListsTabTheDocumentIsTheOneThatItsRowSumsUp)
 
     // The day alone, no value, no issuer, or the issuer as the distribution may write it, with a carriage return.
     Sql("UPDATE TALVO_FIS.MDE_CONSULTARETORNO SET VALOR_TOTAL = NULL, CNPJ_EMITENTE = '75335849000115' || CHR(13), "
-        "DHEMI = TO_DATE('16/08/2018', 'DD/MM/YYYY') WHERE ID_MDECONSULTARETORNO = 1687");
+        "DHEMI = :E WHERE ID_MDECONSULTARETORNO = 1687",
+        {{"E", emissao.DateOnly()}});
     Guarda(Reautorizada(nota));
     user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([this](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
         EXPECT_EQ(tela.L_Documento.Caption(), "1687");
