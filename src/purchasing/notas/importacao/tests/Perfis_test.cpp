@@ -8,6 +8,7 @@
 #include "frame/rotinas/Rotinas.h"
 #include "testing/Screen.h"
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 namespace {
@@ -247,13 +248,16 @@ TEST_F(Perfis, AnNfeThroughTheThreeScreensDiffersOnlyWhereTheirRulesDo)
     TresTelas("NFE", NFe, {"4.00", "3.10", "2.00"}, 1);
     // The XML as it was loaded, however long. (The newest screen stores it after it has refreshed the list, which
     // this road does not have.)
+    // The note is made again here, a second or so later, so the moment of its receipt is left out of the comparison.
+    static const QRegularExpression recebimento("<dhRecbto>[^<]*</dhRecbto>");
     for (const auto& [numero, versao] : {std::pair{9812, "3.10"}, {9813, "2.00"}}) {
         const QString xml = NFe(versao, numero);
         ASSERT_GT(xml.length(), 5000);
         EXPECT_EQ(
             Scalar("SELECT ARQUIVO_XML FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = " + QString::number(numero))
-                .AsString(),
-            xml)
+                .AsString()
+                .remove(recebimento),
+            QString(xml).remove(recebimento))
             << numero;
     }
     // The two lines of one material are one item everywhere: their quantities, freight and discounts added up.
