@@ -1,5 +1,6 @@
 #include "platform/xml/XmlNative.h"
 
+#include <QStringDecoder>
 #include <libxml/globals.h>
 #include <libxml/parser.h>
 
@@ -44,6 +45,15 @@ XmlDocument XmlNative::Adopt(xmlDoc* document)
     node.storage = std::make_shared<XmlNode::Storage>(document);
     node.native = document;
     return XmlDocument(node);
+}
+
+QString FromXmlChars(const xmlChar* text)
+{
+    if (!text)
+        return {};
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(reinterpret_cast<const char*>(text)));
 }
 
 QString TakeXmlChars(xmlChar* text)

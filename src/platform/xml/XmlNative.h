@@ -37,10 +37,9 @@ inline const xmlChar* ToXmlChars(const char* text)
     return reinterpret_cast<const xmlChar*>(text);
 }
 
-inline QString FromXmlChars(const xmlChar* text)
-{
-    return QString::fromUtf8(reinterpret_cast<const char*>(text));
-}
+/// Every character of the library's text, an invisible one at its start too, which a plain UTF-8 reading takes for a
+/// byte order mark and drops.
+QString FromXmlChars(const xmlChar* text);
 
 /// The same, for a text that the library allocated for us.
 QString TakeXmlChars(xmlChar* text);

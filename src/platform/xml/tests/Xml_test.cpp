@@ -205,3 +205,11 @@ TEST(SharedData, ThePublishedFiscalDataIsAtHandUnderCI)
 }
 
 } // namespace
+
+TEST(Xml, ATextKeepsAnInvisibleCharacterAtItsStart)
+{
+    const XmlDocument documento = XmlDocument::Parse(QString::fromUtf8("<a><b>\xEF\xBB\xBF-</b><c a=\"\xEF\xBB\xBF"
+                                                                       "1\"/></a>"));
+    EXPECT_EQ(documento.Root().Child("b").Text(), QString(QChar(0xFEFF)) + "-");
+    EXPECT_EQ(documento.Root().Child("c").Attribute("a"), QString(QChar(0xFEFF)) + "1");
+}
