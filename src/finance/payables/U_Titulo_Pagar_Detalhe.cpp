@@ -257,14 +257,15 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
         const bool integrado = !integracao.IsEmpty() && !integracao["NUMERO_RECNO_DATAFLEX"].IsNull();
         if (integrado)
             Habilita({&DBEdit13, &B_Local, &DBEdit2, &b_Fornecedor}, true);
+        // The days to the due date only judge a stored title: a new one keeps its location as the steps before left it.
         if (Editando()) {
-            bool local = integrado;
-            if (!integrado && MainTable->State() == DataSetState::Edit)
-                local = integracao["DIAS"].AsFloat() > 1;
-            if (MainTable->State() == DataSetState::Edit &&
-                (lista.titulo || integracao["SITUACAO_APROVACAO"].AsString() == "N"))
-                local = true;
-            Habilita({&DBEdit13, &B_Local}, local);
+            const bool alterando = MainTable->State() == DataSetState::Edit;
+            if (integrado)
+                Habilita({&DBEdit13, &B_Local}, true);
+            else if (alterando)
+                Habilita({&DBEdit13, &B_Local}, integracao["DIAS"].AsFloat() > 1);
+            if (alterando && (lista.titulo || integracao["SITUACAO_APROVACAO"].AsString() == "N"))
+                Habilita({&DBEdit13, &B_Local}, true);
         }
     }
 

@@ -514,6 +514,27 @@ TEST_F(TituloPagar, ATitleNumberOfBlanksIsRefusedAsAnEmptyOne)
 }
 
 // "Yes" on closing saves as the button does: a title without its number is refused, and nothing is stored.
+// Under the integrated billing method the days to the due date open or close the location of a stored title; a new
+// title has none and keeps its location open.
+TEST_F(TituloPagar, UnderTheIntegratedMethodOnlyAStoredTitleDueTooSoonLocksItsLocation)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CALCULO_FATURAMENTO = 'METODO_C'");
+    auto& detalhe = OpenNew(F_Titulo_Pagar_Detalhe, lista.MainTable);
+    EXPECT_EQ(detalhe.Label6.Caption(), "Movimento");
+    EXPECT_TRUE(detalhe.DBEdit13.Enabled());
+    EXPECT_TRUE(detalhe.B_Local.Enabled());
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Close(detalhe);
+
+    // Title 1 falls due today.
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A' WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+    user.Click(lista.B_Pesquisa);
+    user.PickRow(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 1});
+    auto& alterado = OpenEdit(F_Titulo_Pagar_Detalhe, lista.MainTable);
+    EXPECT_FALSE(alterado.DBEdit13.Enabled());
+    user.Close(alterado);
+}
+
 TEST_F(TituloPagar, ATitleSavedOnClosingStillNeedsItsNumber)
 {
     auto& detalhe = NovoTitulo("NF-9004", "10,00");
