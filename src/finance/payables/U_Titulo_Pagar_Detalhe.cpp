@@ -2,6 +2,7 @@
 
 #include "finance/payables/U_GerarParcelasContasPagar.h"
 #include "finance/payables/U_Titulo_Pagar.h"
+#include "platform/core/Guard.h"
 
 namespace {
 
@@ -251,6 +252,18 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     if (!titulo["DATA_INTEGRACAO"].IsNull() && titulo["NUMERO_RECNO_DATAFLEX"].AsInteger() != 0 && !DaNotaEntrada())
         RG_Origem.SetEnabled(true);
     gerou_parcela = 0;
+    if (DaNotaEntrada() && flag_nota_entrada == "Adiciona") {
+        // Without the note's payment terms the user types the due date of the new title.
+        if (insere_vencimento_nota_entrada.isEmpty()) {
+            titulo["DATA_VENCIMENTO_ORIGINAL"].Clear();
+            titulo["DATA_VENCIMENTO"].Clear();
+        }
+        // A refused location or company stops its own rule, not the rest of the show.
+        Guarded([this] { DBEdit13.OnExit(); });
+        Guarded([this] { DBEdit20.OnExit(); });
+        if (DBDateEdit2.CanFocus())
+            DBDateEdit2.SetFocus();
+    }
     AtivaDesativaControle();
     if (MetodoC()) {
         auto integracao = CriaQuery(sql::IntegracaoTitulo, {{"CHAVE", titulo["SEQUENCIAL_TITULO_PAGAR"].Value()}});
