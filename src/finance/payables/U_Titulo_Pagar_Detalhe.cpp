@@ -646,6 +646,8 @@ void TF_Titulo_Pagar_Detalhe::B_GravaClick()
     if (!titulo.Editing())
         titulo.Edit();
     if (F_Titulo_Pagar->utiliza_devolucao == 1) {
+        // The rule of the field being typed in runs first, as the base form's save runs it, so that a sales return
+        // does not store a value its own rule would have refused or completed.
         ExecutaOnExit();
         Gravar(titulo);
         Close();
