@@ -68,6 +68,39 @@ TEST_F(TituloPagar, ANewTitleIsStoredWithItsDefaultsAndListedAsOpen)
     EXPECT_EQ(CellOf(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 61}, "VALOR").color, Color::Red); // ten days late
 }
 
+// The list's columns, in their order; the amounts are in each title's own currency and are not added up.
+TEST_F(TituloPagar, TheListShowsItsColumnsInOrderAndNoTotals)
+{
+    EXPECT_EQ(TitleTexts(lista.DBGrid1), (QStringList{"Empresa",
+                                                      "Chave",
+                                                      "Espécie",
+                                                      "Número",
+                                                      "Fornecedor",
+                                                      "Favorecido",
+                                                      "Vencimento",
+                                                      "Moeda",
+                                                      "Valor",
+                                                      "Situação",
+                                                      "PagFor",
+                                                      "Valor Atualizado",
+                                                      "Valor Pago",
+                                                      "Nº Título Banco",
+                                                      "Vencto Original",
+                                                      "Liquidação",
+                                                      "Tipo Baixa",
+                                                      "Modalidade Pagamento",
+                                                      "Banco Pagamento",
+                                                      "Agência Pagamento",
+                                                      "Conta Corrente Pagamento",
+                                                      "Documento Pagamento",
+                                                      "No. Ordem Venda",
+                                                      "No. Referência Frigorífico",
+                                                      "No. Frigorífico Cliente"}));
+    ASSERT_FALSE(Chaves().isEmpty());
+    for (const char* campo : {"VALOR", "VALOR_ATUALIZADO", "VALOR_PAGO"})
+        EXPECT_EQ(FooterText(lista.DBGrid1, campo), "") << campo;
+}
+
 // The electronic-payment column is as wide as its icon: dragging its border leaves it so, while the others follow.
 TEST_F(TituloPagar, ThePagForColumnKeepsItsWidthWhenItsBorderIsDragged)
 {
