@@ -305,7 +305,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     }
     AplicaLocalCobrancaUsuario();
     Panel12.SetVisible(plano_contas_unificado == 1);
-    DBGrid2["CODIGO_EMPENHO"].SetCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
+    DBGrid2["DESCRICAO_EMPENHO"].SetCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
     if (origem() != "O")
         RG_Origem.SetItemEnabled(IndiceOrigem("O"), false);
     else

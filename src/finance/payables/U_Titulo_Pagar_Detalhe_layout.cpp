@@ -96,12 +96,11 @@ void TF_Titulo_Pagar_Detalhe::Arrange()
         },
     });
 
+    // The tab's own footer gives what is distributed and what is not; the account shows its code and name.
     DBGrid2.SetColumns({
+        {"VALOR", "Valor", "##,###,##0.00"},
         {"DESCRICAO_OBJETO_CUSTO", "Objeto Custo", Col::Width{30}},
-        {"VALOR", "Valor", "##,###,##0.00", Col::Sum},
-        {"CODIGO_EMPENHO", "Empenho"},
-        {"DESCRICAO_EMPENHO", "Descrição", Col::Width{30}},
-        {"OBSERVACAO", "Observação"},
+        {"DESCRICAO_EMPENHO", "Empenho", Col::Width{40}},
     });
     DBGrid3.SetColumns({
         {"CODIGO_BANCO_MODALIDADE", "Banco"},
