@@ -106,7 +106,7 @@ void TF_Titulo_Pagar_Detalhe::Arrange()
         {"CODIGO_BANCO_MODALIDADE", "Banco"},
         {"MODALIDADE_PAGAMENTO", "Modalidade"},
         {"DESCRICAO_MODALIDADE", "Descrição"},
-        {"VALOR", "Valor", "##,###,##0.00", Col::Sum},
+        {"VALOR", "Valor", "##,###,##0.00"},
         {"CODIGO_BANCO_FORNECEDOR", "Banco Fornecedor"},
         {"CODIGO_AGENCIA_FORNECEDOR", "Agencia Fornecedor"},
         {"DIGITO_AGENCIA_FORNECEDOR", "Dígito"},
