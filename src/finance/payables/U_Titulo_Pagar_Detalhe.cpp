@@ -2,6 +2,7 @@
 
 #include "finance/payables/U_GerarParcelasContasPagar.h"
 #include "finance/payables/U_Titulo_Pagar.h"
+#include "platform/core/Guard.h"
 
 namespace {
 
@@ -251,20 +252,33 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     if (!titulo["DATA_INTEGRACAO"].IsNull() && titulo["NUMERO_RECNO_DATAFLEX"].AsInteger() != 0 && !DaNotaEntrada())
         RG_Origem.SetEnabled(true);
     gerou_parcela = 0;
+    if (DaNotaEntrada() && flag_nota_entrada == "Adiciona") {
+        // Without the note's payment terms the user types the due date of the new title.
+        if (insere_vencimento_nota_entrada.isEmpty()) {
+            titulo["DATA_VENCIMENTO_ORIGINAL"].Clear();
+            titulo["DATA_VENCIMENTO"].Clear();
+        }
+        // A refused location or company stops its own rule, not the rest of the show.
+        Guarded([this] { DBEdit13.OnExit(); });
+        Guarded([this] { DBEdit20.OnExit(); });
+        if (DBDateEdit2.CanFocus())
+            DBDateEdit2.SetFocus();
+    }
     AtivaDesativaControle();
     if (MetodoC()) {
         auto integracao = CriaQuery(sql::IntegracaoTitulo, {{"CHAVE", titulo["SEQUENCIAL_TITULO_PAGAR"].Value()}});
         const bool integrado = !integracao.IsEmpty() && !integracao["NUMERO_RECNO_DATAFLEX"].IsNull();
         if (integrado)
             Habilita({&DBEdit13, &B_Local, &DBEdit2, &b_Fornecedor}, true);
+        // The days to the due date only judge a stored title: a new one keeps its location as the steps before left it.
         if (Editando()) {
-            bool local = integrado;
-            if (!integrado && MainTable->State() == DataSetState::Edit)
-                local = integracao["DIAS"].AsFloat() > 1;
-            if (MainTable->State() == DataSetState::Edit &&
-                (lista.titulo || integracao["SITUACAO_APROVACAO"].AsString() == "N"))
-                local = true;
-            Habilita({&DBEdit13, &B_Local}, local);
+            const bool alterando = MainTable->State() == DataSetState::Edit;
+            if (integrado)
+                Habilita({&DBEdit13, &B_Local}, true);
+            else if (alterando)
+                Habilita({&DBEdit13, &B_Local}, integracao["DIAS"].AsFloat() > 1);
+            if (alterando && (lista.titulo || integracao["SITUACAO_APROVACAO"].AsString() == "N"))
+                Habilita({&DBEdit13, &B_Local}, true);
         }
     }
 
@@ -291,7 +305,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     }
     AplicaLocalCobrancaUsuario();
     Panel12.SetVisible(plano_contas_unificado == 1);
-    DBGrid2["CODIGO_EMPENHO"].SetCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
+    DBGrid2["DESCRICAO_EMPENHO"].SetCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
     if (origem() != "O")
         RG_Origem.SetItemEnabled(IndiceOrigem("O"), false);
     else
@@ -632,6 +646,8 @@ void TF_Titulo_Pagar_Detalhe::B_GravaClick()
     if (!titulo.Editing())
         titulo.Edit();
     if (F_Titulo_Pagar->utiliza_devolucao == 1) {
+        // The rule of the field being typed in runs first, as the base form's save runs it, so that a sales return
+        // does not store a value its own rule would have refused or completed.
         ExecutaOnExit();
         Gravar(titulo);
         Close();

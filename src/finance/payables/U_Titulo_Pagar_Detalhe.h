@@ -97,6 +97,10 @@ public:
     /// Set by the incoming-invoice detail on the editor of the list it creates: the note owns the title's origin and
     /// its new titles, and the editor's rules leave them alone.
     bool aberto_pela_nota_entrada = false;
+    /// What the incoming-invoice detail was doing when it opened the editor ("Adiciona" while it adds a due date), and
+    /// "S" when the note's payment terms already gave the new title its due date.
+    QString flag_nota_entrada;
+    QString insere_vencimento_nota_entrada;
     /// The last close dropped the changes the user was asked to save.
     bool nao_gravou = false;
     int gerou_parcela = 0;

@@ -46,6 +46,8 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1Exit()
 {
     TQuery& ocorrencia = MainTable;
     auto tipo = CriaQuery(sql::TipoOcorrencia, {{"ID", ocorrencia["ID_OCORRENCIA_PAGAR"].Value()}});
+    // The kind is named in every case, also when the user may not use it and the exit stops.
+    ocorrencia["DESCRICAO_OCORRENCIA"] = tipo.IsEmpty() ? Variant() : tipo["DESCRICAO"].Value();
     if (!tipo.IsEmpty()) {
         if (tipo["PERMISSAO"].AsInteger() == 0)
             Refuse("Operação não permitida! Usuário: \"" + UsuarioBanco() +
@@ -78,7 +80,6 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1Exit()
             E_Complemento.SetEnabled(false);
         }
     }
-    ocorrencia["DESCRICAO_OCORRENCIA"] = tipo.IsEmpty() ? Variant() : tipo["DESCRICAO"].Value();
 }
 
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::B_NovoClick()

@@ -96,18 +96,17 @@ void TF_Titulo_Pagar_Detalhe::Arrange()
         },
     });
 
+    // The tab's own footer gives what is distributed and what is not; the account shows its code and name.
     DBGrid2.SetColumns({
+        {"VALOR", "Valor", "##,###,##0.00"},
         {"DESCRICAO_OBJETO_CUSTO", "Objeto Custo", Col::Width{30}},
-        {"VALOR", "Valor", "##,###,##0.00", Col::Sum},
-        {"CODIGO_EMPENHO", "Empenho"},
-        {"DESCRICAO_EMPENHO", "Descrição", Col::Width{30}},
-        {"OBSERVACAO", "Observação"},
+        {"DESCRICAO_EMPENHO", "Empenho", Col::Width{40}},
     });
     DBGrid3.SetColumns({
         {"CODIGO_BANCO_MODALIDADE", "Banco"},
         {"MODALIDADE_PAGAMENTO", "Modalidade"},
         {"DESCRICAO_MODALIDADE", "Descrição"},
-        {"VALOR", "Valor", "##,###,##0.00", Col::Sum},
+        {"VALOR", "Valor", "##,###,##0.00"},
         {"CODIGO_BANCO_FORNECEDOR", "Banco Fornecedor"},
         {"CODIGO_AGENCIA_FORNECEDOR", "Agencia Fornecedor"},
         {"DIGITO_AGENCIA_FORNECEDOR", "Dígito"},
@@ -119,10 +118,10 @@ void TF_Titulo_Pagar_Detalhe::Arrange()
         {"DATA", "Data"},
         {"CODIGO_TIPO_BAIXA", "Tipo"},
         {"CIFRA", "Moeda"},
-        {"VALOR_BRUTO", "Bruto", Col::Sum},
+        {"VALOR_BRUTO", "Bruto"},
         {"ACRESCIMOS", "Acréscimos"},
         {"DESCONTOS", "Descontos"},
-        {"VALOR_LIQUIDO", "Líquido", Col::Sum},
+        {"VALOR_LIQUIDO", "Líquido"},
         {"VALOR_COTACAO", "Cotação"},
         {"CODIGO_BANCO", "Banco"},
         {"CODIGO_AGENCIA", "Agência"},

@@ -14,9 +14,9 @@ TF_Titulo_Pagar_Vencimentos_Notas_Entrada::TF_Titulo_Pagar_Vencimentos_Notas_Ent
         {"NUMERO_TITULO", "Número Título"},
         {"DATA_EMISSAO", "Emissão"},
         {"DATA_VENCIMENTO", "Vencimento"},
-        {"VALOR", "Valor", Col::Sum},
-        {"VALOR_ABERTO", "Aberto", Col::Sum},
-        {"VALOR_LIQUIDADO", "Liquidado", Col::Sum},
+        {"VALOR", "Valor"},
+        {"VALOR_ABERTO", "Aberto"},
+        {"VALOR_LIQUIDADO", "Liquidado"},
     });
     Q_VencimentosNotaEntrada.AfterOpen = [this] {
         for (const char* campo : {"VALOR", "VALOR_ABERTO", "VALOR_LIQUIDADO"})

@@ -65,6 +65,12 @@ TEST_F(Custos, LinesUpToTheValueLetTheTitleCloseAndACentMissingStopsIt)
     user.Click(detalhe.b_adiciona);
     EXPECT_EQ(Linhas(), "4201/1=1800 4201/3=999,99");
     EXPECT_EQ(detalhe.DBText12.Caption(), "0,01");
+    // The grid shows the value, the object and the account of each line; the tab's footer, not the grid, adds them up.
+    EXPECT_EQ(TitleTexts(detalhe.DBGrid2), (QStringList{"Valor", "Objeto Custo", "Empenho"}));
+    EXPECT_EQ(
+        RowTexts(detalhe.DBGrid2, {"VALOR", 999.99}),
+        (QStringList{"VALOR=999,99", "DESCRICAO_OBJETO_CUSTO=(3) Administração", "DESCRICAO_EMPENHO=(4201) Fretes"}));
+    EXPECT_EQ(FooterText(detalhe.DBGrid2, "VALOR"), "");
     user.Screenshot(detalhe, "TF_Titulo_Pagar_Detalhe_custos");
 
     user.Expect("O total do rateio custo ( 2.799,99 ) não confere com o \nvalor do título ( 2.800,00 ) !");
@@ -238,6 +244,7 @@ TEST_F(Custos, UnderTheUnifiedChartTheAccountDecidesTheCostObject)
     Sql("INSERT INTO TALVO_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (3, 3)");
     auto& detalhe = Altera();
     EXPECT_TRUE(detalhe.Panel12.Visible());
+    EXPECT_EQ(TitleTexts(detalhe.DBGrid2), (QStringList{"Valor", "Objeto Custo", "Conta Contábil"}));
     user.ExpectModal<Custo>([&](Custo& custo) {
         EXPECT_EQ(custo.lblEmpenho.Caption(), "Conta Contábil");
         user.TypeAndLeave(custo.DBEdit2, "4201");

@@ -46,6 +46,10 @@ TEST_F(Historico, AReversedPaymentAndItsReversalAreBothListed)
     EXPECT_EQ(ColumnTexts(detalhe.grdBaixa, "USUARIO"), QStringList({"", "FINANCEIRO", "GERENTE"}));
     EXPECT_EQ(CellOf(detalhe.grdBaixa, {"DOCUMENTO", "(DEB) 5501"}, "VALOR_BRUTO").color, Color::Black);
     EXPECT_EQ(CellOf(detalhe.grdBaixa, {"DOCUMENTO", "(CRE) 5502"}, "VALOR_BRUTO").color, Color::Red);
+    // A reversal takes back what its payment gave: the movements are not added up under the grid, whose summary says
+    // what was settled.
+    EXPECT_EQ(FooterText(detalhe.grdBaixa, "VALOR_BRUTO"), "");
+    EXPECT_EQ(FooterText(detalhe.grdBaixa, "VALOR_LIQUIDO"), "");
     user.Screenshot(detalhe, "TF_Titulo_Pagar_Detalhe_estorno");
 
     // The reversal gives back what the reversed payment paid; the invoice payment stays.

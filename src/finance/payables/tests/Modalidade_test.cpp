@@ -4,6 +4,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "finance/payables/tests/Amostra.h"
 
+#include "testing/GridTexts.h"
 #include "testing/Screen.h"
 #include "testing/Teclado.h"
 
@@ -119,6 +120,9 @@ TEST_F(Modalidade, ARowLeavesTheRestInTheWalletUntilTheBankRejectsIt)
     user.Click(detalhe.SpeedButton1);
     EXPECT_EQ(Linhas(), "341/01=400 341-1572-40211-7");
     EXPECT_EQ(detalhe.T_ValorCarteira.Text(), "600,00");
+    // What is left to place is the tab's "Valor Carteira"; the grid adds nothing up.
+    EXPECT_EQ(ColumnTexts(detalhe.DBGrid3, "VALOR"), QStringList{"400,00"});
+    EXPECT_EQ(FooterText(detalhe.DBGrid3, "VALOR"), "");
     EXPECT_EQ(Carteira(), 600);
     EXPECT_EQ(Scalar("SELECT RAZAO_SOCIAL_FAVORECIDO FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE "
                      "WHERE SEQUENCIAL_TITULO_PAGAR = 90")

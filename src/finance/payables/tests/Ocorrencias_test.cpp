@@ -113,6 +113,8 @@ TEST_F(Ocorrencias, AKindThatTheUserMayNotUseIsRefusedBeforeItsComplement)
                     "com o fornecedor\".  Por favor, verifique!");
         user.TypeAndLeave(ocorrencia.DBEdit1, "5");
         EXPECT_TRUE(ocorrencia.DBEdit1.Focused());
+        // The kind refused is still named beside its code, so the user sees which one it was.
+        EXPECT_EQ(ocorrencia.MainTable["DESCRICAO_OCORRENCIA"].AsString(), "Contato com o fornecedor");
         user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
         user.Click(ocorrencia.B_Sair);
     });

@@ -290,6 +290,9 @@ TEST_F(Origem, TheDueDatesOfANoteListEveryTitleThatPaysIt)
         chaves.sort();
         EXPECT_EQ(chaves, QStringList({"44", "61"})); // by its own link and by a due date of the note
         EXPECT_EQ(CellOf(v.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 61}, "VALOR_LIQUIDADO").text, "1.000,00");
+        // The list shows each title's amounts and adds none of them up.
+        for (const char* campo : {"VALOR", "VALOR_ABERTO", "VALOR_LIQUIDADO"})
+            EXPECT_EQ(FooterText(v.DBGrid1, campo), "") << campo;
         user.Screenshot(v);
         user.Close(v);
     });

@@ -68,6 +68,39 @@ TEST_F(TituloPagar, ANewTitleIsStoredWithItsDefaultsAndListedAsOpen)
     EXPECT_EQ(CellOf(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 61}, "VALOR").color, Color::Red); // ten days late
 }
 
+// The list's columns, in their order; the amounts are in each title's own currency and are not added up.
+TEST_F(TituloPagar, TheListShowsItsColumnsInOrderAndNoTotals)
+{
+    EXPECT_EQ(TitleTexts(lista.DBGrid1), (QStringList{"Empresa",
+                                                      "Chave",
+                                                      "Espécie",
+                                                      "Número",
+                                                      "Fornecedor",
+                                                      "Favorecido",
+                                                      "Vencimento",
+                                                      "Moeda",
+                                                      "Valor",
+                                                      "Situação",
+                                                      "PagFor",
+                                                      "Valor Atualizado",
+                                                      "Valor Pago",
+                                                      "Nº Título Banco",
+                                                      "Vencto Original",
+                                                      "Liquidação",
+                                                      "Tipo Baixa",
+                                                      "Modalidade Pagamento",
+                                                      "Banco Pagamento",
+                                                      "Agência Pagamento",
+                                                      "Conta Corrente Pagamento",
+                                                      "Documento Pagamento",
+                                                      "No. Ordem Venda",
+                                                      "No. Referência Frigorífico",
+                                                      "No. Frigorífico Cliente"}));
+    ASSERT_FALSE(Chaves().isEmpty());
+    for (const char* campo : {"VALOR", "VALOR_ATUALIZADO", "VALOR_PAGO"})
+        EXPECT_EQ(FooterText(lista.DBGrid1, campo), "") << campo;
+}
+
 // The electronic-payment column is as wide as its icon: dragging its border leaves it so, while the others follow.
 TEST_F(TituloPagar, ThePagForColumnKeepsItsWidthWhenItsBorderIsDragged)
 {
@@ -514,6 +547,27 @@ TEST_F(TituloPagar, ATitleNumberOfBlanksIsRefusedAsAnEmptyOne)
 }
 
 // "Yes" on closing saves as the button does: a title without its number is refused, and nothing is stored.
+// Under the integrated billing method the days to the due date open or close the location of a stored title; a new
+// title has none and keeps its location open.
+TEST_F(TituloPagar, UnderTheIntegratedMethodOnlyAStoredTitleDueTooSoonLocksItsLocation)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CALCULO_FATURAMENTO = 'METODO_C'");
+    auto& detalhe = OpenNew(F_Titulo_Pagar_Detalhe, lista.MainTable);
+    EXPECT_EQ(detalhe.Label6.Caption(), "Movimento");
+    EXPECT_TRUE(detalhe.DBEdit13.Enabled());
+    EXPECT_TRUE(detalhe.B_Local.Enabled());
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Close(detalhe);
+
+    // Title 1 falls due today.
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A' WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+    user.Click(lista.B_Pesquisa);
+    user.PickRow(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 1});
+    auto& alterado = OpenEdit(F_Titulo_Pagar_Detalhe, lista.MainTable);
+    EXPECT_FALSE(alterado.DBEdit13.Enabled());
+    user.Close(alterado);
+}
+
 TEST_F(TituloPagar, ATitleSavedOnClosingStillNeedsItsNumber)
 {
     auto& detalhe = NovoTitulo("NF-9004", "10,00");

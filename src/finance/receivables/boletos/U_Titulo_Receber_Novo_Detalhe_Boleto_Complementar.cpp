@@ -11,6 +11,7 @@
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.sql.h"
 #include "platform/core/Format.h"
+#include "platform/core/Guard.h"
 #include "platform/ui/Layout.h"
 
 using sql = U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar_sql;
@@ -209,7 +210,8 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtEspecieCobrancaExit(
     const bool doBanco = especie["TIPO"].AsString() == "CO" && Titulo()["BANCO_CORRESPONDENTE"].IsNull();
     if (doBanco) {
         edtBanco.SetText(especie["CODIGO_BANCO"].AsString());
-        edtBancoExit();
+        // A bank that its own rule refuses still belongs to the species: the edit is fixed all the same.
+        Guarded([this] { edtBancoExit(); });
         GuardaBanco();
     }
     edtBanco.SetEnabled(!doBanco);

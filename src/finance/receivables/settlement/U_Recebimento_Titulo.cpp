@@ -270,8 +270,12 @@ void TF_Recebimento_Titulo::b_executaClick()
     const QString criterio = ComboBox1.Text();
     if (criterio == "Cliente" || criterio == "Representante") {
         const qint64 codigo = Edit2.Text().trimmed().toLongLong();
-        if (codigo == 0)
+        // Without a customer or agent no title is listed, not those of the one asked before.
+        if (codigo == 0) {
+            Q_Titulo_Aberto.Close();
+            b_detalhes.SetEnabled(false);
             return;
+        }
         AbreTitulos(criterio == "Cliente" ? sql::PorCliente : sql::PorRepresentante,
                     {{"codigo", codigo}, {"MES", QString("%1").arg(Edit_Mes.AsInteger(), 2, 10, QChar('0'))}});
         b_detalhes.SetEnabled(!Q_Titulo_Aberto.IsEmpty());

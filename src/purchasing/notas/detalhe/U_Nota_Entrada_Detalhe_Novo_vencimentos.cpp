@@ -35,9 +35,11 @@ void AbreListaTitulos(TF_Titulo_Pagar& titulos, const Variant& chave)
 }
 
 /// The payable-title detail shows a title of the note: no new title from it, and its origin stays.
-void PreparaDetalhe(TF_Titulo_Pagar_Detalhe& detalhe)
+void PreparaDetalhe(TF_Titulo_Pagar_Detalhe& detalhe, const QString& flag, const QString& insereVencimento)
 {
     detalhe.aberto_pela_nota_entrada = true;
+    detalhe.flag_nota_entrada = flag;
+    detalhe.insere_vencimento_nota_entrada = insereVencimento;
     detalhe.B_Novo.SetVisible(false);
     detalhe.Novo1.SetVisible(false);
     detalhe.Novo1.SetEnabled(false);
@@ -409,7 +411,7 @@ Variant TF_Nota_Entrada_Detalhe_Novo::NovoTituloPelaTela(Currency restante, Curr
 
     // 12.12
     detalhe.AtivaOuDesativa = true;
-    PreparaDetalhe(detalhe);
+    PreparaDetalhe(detalhe, flag, InsereDataVencimentoTitulo);
     detalhe.MainTable = titulo;
     detalhe.ShowModal();
     // A title stored before its screen opened goes when the user leaves it without saving.
@@ -467,7 +469,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_modifica_vencimentoClick()
             MessageDlg("Usuário não possui direitos para alterar este vencimento !", Msg::Information);
         } else {
             TF_Titulo_Pagar_Detalhe& detalhe = *F_Titulo_Pagar_Detalhe;
-            PreparaDetalhe(detalhe);
+            PreparaDetalhe(detalhe, flag, InsereDataVencimentoTitulo);
             const QString situacao = MainTable["SITUACAO"].AsString();
             if (situacao.startsWith('C') || situacao.startsWith('F') || situacao.startsWith('R')) {
                 detalhe.v_nota_entrada_fechado = true;

@@ -147,6 +147,28 @@ TEST_F(Gerador, TheTitleThroughThePayableTitleScreenCarriesTheTotalLessTheWithhe
     });
 }
 
+// Without payment terms of the note's orders the user types the new title's due date; the location and the company
+// are looked up as on leaving them.
+TEST_F(Gerador, ANewTitleOfANoteWithoutPaymentTermsOpensWithoutDueDatesAndItsPlacesNamed)
+{
+    Adiciona([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {
+            TDataSet& titulo = detalhe.MainTable;
+            EXPECT_TRUE(editor.InsereDataVencimentoTitulo.isEmpty());
+            EXPECT_TRUE(titulo["DATA_VENCIMENTO_ORIGINAL"].IsNull());
+            EXPECT_TRUE(titulo["DATA_VENCIMENTO"].IsNull());
+            const QString razao = SelectValue("SELECT RAZAO_SOCIAL FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
+                                              {{"E", titulo["CODIGO_EMPRESA_LOCAL"].Value()}})
+                                      .AsString();
+            EXPECT_FALSE(razao.isEmpty());
+            EXPECT_EQ(titulo["RAZAO_SOCIAL_LOCAL"].AsString(), razao);
+            EXPECT_TRUE(detalhe.DBDateEdit2.Focused());
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            user.Close(detalhe);
+        });
+    });
+}
+
 TEST_F(Gerador, ATitleOfTheNoteSavedWithItsDueDateAloneTakesItAsItsOriginalOne)
 {
     const QString vencimento = DateToStr(Today() + 12);
@@ -338,6 +360,9 @@ TEST_F(Gerador, UnderTheCostSystemATitleStoredBeforeItsScreenOpensTakesTheNotesD
             ASSERT_EQ(custo.RecordCount(), 1);
             EXPECT_EQ(custo["CODIGO_EMPENHO"].AsInteger(), 11);
             EXPECT_EQ(custo["VALOR"].AsCurrency(), Currency(48250));
+            // Without payment terms the user gives the due date.
+            user.TypeAndLeave(detalhe.DBDateEdit2, DateToStr(Today() + 20));
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::Yes);
             user.Close(detalhe);
         });
     });
@@ -381,6 +406,7 @@ TEST_F(Gerador, AWithheldTaxBecomesThePayeesTitleWithItsCostsWhenTheSuppliersIsS
             EXPECT_EQ(detalhe.MainTable["VALOR"].AsCurrency(), Currency(48228));
             // Nothing more is owed to the authority before the supplier's title is kept.
             EXPECT_LE(Titulos(), 2);
+            user.TypeAndLeave(detalhe.DBDateEdit2, DateToStr(detalhe.MainTable["DATA_EMISSAO"].AsDateTime()));
             user.Click(detalhe.B_Grava);
         });
     };

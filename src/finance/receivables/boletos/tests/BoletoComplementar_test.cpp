@@ -82,6 +82,22 @@ TEST_F(BoletoComplementar, AnAccountNumberOfAnotherBankOrCompanyIsNotTaken)
     EXPECT_EQ(Gerado(3), "");
 }
 
+// A boleto species gives the new title its bank, which then stays fixed, also when that bank is refused.
+TEST_F(BoletoComplementar, ABoletoSpeciesFixesItsBankEvenWhenTheBankIsRefused)
+{
+    Sql("INSERT INTO TALVO_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, CODIGO_BANCO) "
+        "VALUES (901, 'Boleto de banco extinto', 'CO', 999)");
+    Abre(3, "C", [&](Complementar& tela) {
+        user.Expect("Banco inválido! Verifique!");
+        user.TypeAndLeave(tela.edtEspecieCobranca, "901");
+        EXPECT_EQ(tela.edtBanco.Text(), "999");
+        EXPECT_FALSE(tela.edtBanco.Enabled());
+        EXPECT_FALSE(tela.btnBanco.Enabled());
+        EXPECT_EQ(tela.lblContaCorrente.Caption(), "");
+        user.Click(tela.B_Sair);
+    });
+}
+
 TEST_F(BoletoComplementar, SavingMakesTheNewTitleAndUndoingRemovesItUnlessItHasABoleto)
 {
     QString chave;

@@ -225,6 +225,11 @@ TEST_F(Recebimento, TitlesAreFoundByNumberByCustomerAndMonthAndByDuePeriod)
     EXPECT_EQ(ValoresDe(tela.Q_Titulo_Aberto, "SEQUENCIAL_TITULO_RECEBER").front(), Variant(1));
     for (TDataSet& titulo : tela.Q_Titulo_Aberto)
         EXPECT_EQ(titulo["DATA_VENCIMENTO"].AsDateTime().Month(), mes.toInt());
+    // The customer taken away, the list is empty again rather than still the last customer's.
+    user.TypeAndLeave(tela.Edit2, "0");
+    user.Click(tela.b_executa);
+    EXPECT_FALSE(tela.Q_Titulo_Aberto.Active());
+    EXPECT_FALSE(tela.b_detalhes.Enabled());
 
     user.Pick(tela.ComboBox1, "Período");
     const QString hoje = SelectValue("SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY') FROM DUAL").AsString();
