@@ -119,11 +119,11 @@ private:
         resumo.Close();
         resumo.Param("SEQUENCIAL_NOTA_SAIDA") = N("SEQUENCIAL_NOTA_SAIDA").Value();
         resumo.Open();
-        if (!resumo.IsEmpty()) {
-            rd.Imp(linha, 30, Valor(resumo["BASE_CALCULO"], nota_saida::Moeda, 7));
-            rd.Imp(linha, 48, Valor(resumo["ALIQUOTA"], "00#.###", 7));
-            rd.Imp(linha, 79, Valor(resumo["IMPOSTO_DEBITADO"], nota_saida::Moeda, 10));
-        }
+        // An invoice without a tax row still fills its tax boxes: a base, rate and tax of zero.
+        const auto imposto = [&](const QString& coluna) { return resumo.IsEmpty() ? 0.0 : resumo[coluna].AsFloat(); };
+        rd.Imp(linha, 30, AlinhaDireita(FormatFloat(nota_saida::Moeda, imposto("BASE_CALCULO")), 7));
+        rd.Imp(linha, 48, AlinhaDireita(FormatFloat("00#.###", imposto("ALIQUOTA")), 7));
+        rd.Imp(linha, 79, AlinhaDireita(FormatFloat(nota_saida::Moeda, imposto("IMPOSTO_DEBITADO")), 10));
         rd.Imp(linha, 150, Valor(N("VALOR_TOTAL"), nota_saida::Moeda, 10));
         resumo.Close();
     }

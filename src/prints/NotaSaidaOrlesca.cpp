@@ -196,7 +196,9 @@ void Continua(Impressao& i)
 
 void Registra(Impressao& i)
 {
-    // With typed numbers this form records nothing.
+    // With typed numbers this form records nothing. The typed number still counts on from one invoice to the next, as
+    // on every other form: printing the run's invoices all under the one number would put a fiscal number on several
+    // invoices.
     if (i.Form().controla_formulario > 0)
         return;
     TQuery& q = i.Form().Q_Atualiza_Nota;

@@ -102,3 +102,13 @@ TEST_F(AvulsaServico, WithoutAPrinterTheRecordIsAuthorisedOnlyWhenTheShownJobLea
     EXPECT_TRUE(prints.Last().Saved);
     EXPECT_EQ(situacao(), "A");
 }
+
+TEST_F(AvulsaServico, AnInvoiceWithoutATaxSummaryPrintsItsTaxBoxesAsZero)
+{
+    Sql("DELETE FROM TALVO_MAT.TRIBUTACAO_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    const DotMatrixPage& pagina = Imprime().Pages.at(0);
+    EXPECT_EQ(pagina.At(54, 30), "   0,00");
+    EXPECT_EQ(pagina.At(54, 48), "    000");
+    EXPECT_EQ(pagina.At(54, 79), "      0,00");
+    EXPECT_EQ(pagina.At(54, 150), "  2.380,00");
+}
