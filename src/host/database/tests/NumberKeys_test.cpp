@@ -64,6 +64,7 @@ const std::map<QString, std::pair<QString, QString>> ChavesAoLado{
     {"TALVO_FIN.TITULO_RECEBER.NUMERO_TITULO_BANCO",
      {"TALVO_FIN.TITULO_RECEBER_NOSSO_NUMERO", "UK_NOSSO_NUMERO_CONTA"}},
     {"TALVO_NFE.NOTA_FISCAL.NUMERO_DOCUMENTO", {"TALVO_NFE.NOTA_FISCAL_NUMERO", "UK_NOTA_FISCAL_NUMERO"}},
+    {"TALVO_MAT.NOTA_SAIDA.NOTA_SAIDA", {"TALVO_MAT.NOTA_SAIDA_NUMERO", "UK_NOTA_SAIDA_NUMERO"}},
 };
 
 struct Excecao {
@@ -242,7 +243,7 @@ const Excecao Excecoes[]{
     // Numbered by this system, and meant to name one title or invoice, but not yet held by a key of their own: an
     // invoice sent as an NF-e is held by the notes' key beside it.
     {"numbered by this system; its key is still to come",
-     {"TALVO_FIN.TITULO_RECEBER.NUMERO_TITULO", "TALVO_MAT.NOTA_SAIDA.NOTA_SAIDA"}},
+     {"TALVO_FIN.TITULO_RECEBER.NUMERO_TITULO"}},
 };
 
 /// Each number's column that no key holds and no list names, as "SCHEMA.TABLE.COLUMN".

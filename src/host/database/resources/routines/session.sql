@@ -88,6 +88,10 @@ CREATE OR REPLACE PACKAGE BODY TALVO.PKG_ERRO AS
                   SELECT 'UK_NOTA_FISCAL_NUMERO', 'Já existe uma NF-e da empresa com este modelo, série e número.'
                     FROM DUAL
                   UNION ALL
+                  SELECT 'UK_NOTA_SAIDA_NUMERO',
+                         'Já existe uma nota fiscal de saída da empresa com esta espécie, série e número. Informe '
+                         || 'outro número.' FROM DUAL
+                  UNION ALL
                   SELECT 'UK_MANIFESTO_CARGA_NUMERO',
                          'Já existe um manifesto de carga com este número. Informe outro número.' FROM DUAL
                   UNION ALL
