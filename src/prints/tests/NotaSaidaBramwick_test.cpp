@@ -14,9 +14,7 @@ TEST_F(Bramwick, TypedNumbersCountOnInOneJob)
 {
     Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 1");
     auto& notas = Notas();
-    user.ExpectInput("Número da Nota", "3000");
-    user.Expect("A última Nota de Saída impressa foi a 1520.\nConfirma a Impressão da Nota de número: 3000?",
-                Answer::Yes);
+    DigitaPrimeiroNumero("3000");
     prints.Confirm();
     Imprime(notas, {{"NUMERO_PEDIDO", 7}, {"NUMERO_PEDIDO", 8}});
 
@@ -81,9 +79,7 @@ TEST_F(Bramwick, ATypedNumberThatAnotherInvoiceCarriesIsRefused)
 {
     Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 1");
     auto& notas = Notas();
-    user.ExpectInput("Número da Nota", "1311");
-    user.Expect("A última Nota de Saída impressa foi a 1520.\nConfirma a Impressão da Nota de número: 1311?",
-                Answer::Yes);
+    DigitaPrimeiroNumero("1311");
     QString recusa;
     user.OnOtherError = [&](const std::exception& erro) {
         recusa = TraduzMensagemErro(QString::fromUtf8(erro.what()));
