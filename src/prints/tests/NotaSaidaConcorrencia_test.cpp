@@ -218,8 +218,9 @@ TEST_F(Concorrencia, TwoProcessesNumberingDunmereCPReturnsNeverTakeOneNumberTwic
 }
 
 // An invoice's number names one invoice of its company, species and series on every road: whatever number a statement
-// writes, a number that another of them carries, or none above zero, is refused; another species, series or company
-// numbers on its own; and two workstations that number two invoices alike at once do not both write it.
+// writes, a number that another of them carries, or a negative one, is refused (0, which the editions that print the
+// stored number record for an invoice without one, names none); another species, series or company numbers on its
+// own; and two workstations that number two invoices alike at once do not both write it.
 TEST_F(Concorrencia, AnInvoiceNumberNamesOneInvoiceOfItsCompanySpeciesAndSeries)
 {
     const auto numera = [&](int nota, const Variant& numero) {
@@ -242,8 +243,10 @@ TEST_F(Concorrencia, AnInvoiceNumberNamesOneInvoiceOfItsCompanySpeciesAndSeries)
     EXPECT_TRUE(rc::check([&] {
         const qint64 numero = *rc::gen::oneOf(rc::gen::elementOf(usados), rc::gen::inRange<qint64>(-50, 3000));
         const QString recusa = numera(910, numero);
-        if (numero < 1)
-            RC_ASSERT(recusa.startsWith("O número da nota fiscal deve ser um número inteiro maior que zero"));
+        if (numero < 0)
+            RC_ASSERT(recusa.startsWith("O número da nota fiscal deve ser um número inteiro positivo"));
+        else if (numero == 0)
+            RC_ASSERT(recusa.isEmpty());
         else if (std::ranges::find(usados, numero) != usados.end())
             RC_ASSERT(recusa == repetido);
         else
