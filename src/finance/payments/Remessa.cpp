@@ -27,6 +27,10 @@ void Remessa::VerificaLiquidado(TDataSet& item) const
     if (!pendente.IsEmpty())
         GravaLogRemessaPagfor("Título não aprovado!", pendente["SEQUENCIAL_TITULO_PAGAR"].Value(),
                               pendente["CODIGO_FORNECEDOR"].Value());
+    auto alem = CriaQuery(sql::ValorAlemDoAprovado, {{"TITULO", item["SEQUENCIAL_TITULO_PAGAR"].Value()}});
+    if (!alem.IsEmpty())
+        GravaLogRemessaPagfor("O valor a pagar não pode ser maior que o valor do título!",
+                              alem["SEQUENCIAL_TITULO_PAGAR"].Value(), alem["CODIGO_FORNECEDOR"].Value());
 }
 
 void Remessa::VerificaDocumento(TDataSet& item) const

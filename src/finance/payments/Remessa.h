@@ -56,7 +56,8 @@ public:
 
     /// Logs the refusal with the item's title and supplier; a transfer has neither.
     void Rejeita(const QString& mensagem, TDataSet& item) const;
-    /// "Título já está liquidado!", and "Título não aprovado!" while the company approves its payments.
+    /// "Título já está liquidado!"; while the company approves its payments, "Título não aprovado!", and for an
+    /// approved title whose modalities pay more than it comes to, the bound of its editor.
     void VerificaLiquidado(TDataSet& item) const;
     /// The supplier's CPF or CNPJ, when the configuration asks for it.
     void VerificaDocumento(TDataSet& item) const;

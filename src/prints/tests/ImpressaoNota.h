@@ -38,6 +38,15 @@ public:
         return notas;
     }
 
+    /// On a controlled form the user types the first number and confirms it; company 1 last printed 1520.
+    void DigitaPrimeiroNumero(const QString& numero)
+    {
+        user.ExpectInput("Número da Nota", numero);
+        user.Expect("A última Nota de Saída impressa foi a 1520.\nConfirma a Impressão da Nota de número: " + numero +
+                        "?",
+                    Answer::Yes);
+    }
+
     void Imprime(TF_Nota_Faturada& notas, std::initializer_list<RowOf> marcadas)
     {
         user.PickRows(notas.DBGrid1, marcadas);

@@ -1,5 +1,7 @@
 #include "prints/tests/ImpressaoNota.h"
 
+#include "frame/U_TALVO.h"
+
 namespace {
 
 struct Bramwick : ImpressaoNota {
@@ -12,9 +14,7 @@ TEST_F(Bramwick, TypedNumbersCountOnInOneJob)
 {
     Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 1");
     auto& notas = Notas();
-    user.ExpectInput("Número da Nota", "3000");
-    user.Expect("A última Nota de Saída impressa foi a 1520.\nConfirma a Impressão da Nota de número: 3000?",
-                Answer::Yes);
+    DigitaPrimeiroNumero("3000");
     prints.Confirm();
     Imprime(notas, {{"NUMERO_PEDIDO", 7}, {"NUMERO_PEDIDO", 8}});
 
@@ -71,4 +71,25 @@ TEST_F(Bramwick, ACancelledPrintDialogNumbersNothing)
     Imprime(notas, {{"NUMERO_PEDIDO", 7}});
     EXPECT_TRUE(prints.Outputs.empty());
     EXPECT_EQ(Sequencia(), 1520);
+}
+
+// A typed number that another invoice of the company's species and series already carries (931 was printed as 1311)
+// numbers no invoice: the recording is refused by name and the invoice stays unprinted.
+TEST_F(Bramwick, ATypedNumberThatAnotherInvoiceCarriesIsRefused)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 1");
+    auto& notas = Notas();
+    DigitaPrimeiroNumero("1311");
+    QString recusa;
+    user.OnOtherError = [&](const std::exception& erro) {
+        recusa = TraduzMensagemErro(QString::fromUtf8(erro.what()));
+    };
+    prints.Confirm();
+    Imprime(notas, {{"NUMERO_PEDIDO", 8}});
+    EXPECT_EQ(recusa, "Já existe uma nota fiscal de saída da empresa com esta espécie, série e número. Informe outro "
+                      "número.");
+    EXPECT_TRUE(Nota(8, "NOTA_SAIDA").IsNull());
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = 1 AND NOTA_SAIDA = 1311")
+                  .AsInteger(),
+              1);
 }

@@ -4,8 +4,11 @@
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 
+#include "frame/U_TALVO.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
 #include "testing/Screen.h"
+
+#include <rapidcheck.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -212,4 +215,64 @@ TEST_F(Concorrencia, TwoProcessesNumberingDunmereCPReturnsNeverTakeOneNumberTwic
                                               "WHERE ID_DEVOLUCAO_CLIENTE >= 100 ORDER BY NUMERO_NOTA_ENTRADA"))
         numeros << numero.AsString();
     EXPECT_EQ(numeros, QStringList({"1", "2", "3", "4", "5", "6", "7", "8"}));
+}
+
+// An invoice's number names one invoice of its company, species and series on every road: whatever number a statement
+// writes, a number that another of them carries, or a negative one, is refused (0, which the editions that print the
+// stored number record for an invoice without one, names none); another species, series or company numbers on its
+// own; and two workstations that number two invoices alike at once do not both write it.
+TEST_F(Concorrencia, AnInvoiceNumberNamesOneInvoiceOfItsCompanySpeciesAndSeries)
+{
+    const auto numera = [&](int nota, const Variant& numero) {
+        try {
+            Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = :N WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+                {{"N", numero}, {"S", nota}});
+        } catch (const EDatabaseError& erro) {
+            return TraduzMensagemErro(QString::fromUtf8(erro.what()));
+        }
+        return QString();
+    };
+    const QString repetido =
+        "Já existe uma nota fiscal de saída da empresa com esta espécie, série e número. Informe outro número.";
+    // Invoice 910 is a standalone NF of series 1 of company 1; 931 and 932 of the same were printed as 1311 and 1318.
+    std::vector<qint64> usados;
+    for (const Variant& numero : SelectColumn("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = 1 "
+                                              "AND ESPECIE = 'NF' AND SERIE = '1' AND NOTA_SAIDA IS NOT NULL"))
+        usados.push_back(numero.AsInteger());
+    ASSERT_TRUE(std::ranges::find(usados, 1311) != usados.end());
+    EXPECT_TRUE(rc::check([&] {
+        const qint64 numero = *rc::gen::oneOf(rc::gen::elementOf(usados), rc::gen::inRange<qint64>(-50, 3000));
+        const QString recusa = numera(910, numero);
+        if (numero < 0)
+            RC_ASSERT(recusa.startsWith("O número da nota fiscal deve ser um número inteiro positivo"));
+        else if (numero == 0)
+            RC_ASSERT(recusa.isEmpty());
+        else if (std::ranges::find(usados, numero) != usados.end())
+            RC_ASSERT(recusa == repetido);
+        else
+            RC_ASSERT(recusa.isEmpty());
+        RC_ASSERT(numera(910, Variant()).isEmpty());
+    }));
+    for (const char* outra : {"ESPECIE = 'NFS'", "SERIE = 'U'", "CODIGO_EMPRESA = 2"}) {
+        Sql(QString("UPDATE TALVO_MAT.NOTA_SAIDA SET ") + outra + " WHERE SEQUENCIAL_NOTA_SAIDA = 910");
+        EXPECT_EQ(numera(910, 1311), "") << outra;
+        EXPECT_EQ(numera(910, Variant()), "");
+        Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET ESPECIE = 'NF', SERIE = '1', CODIGO_EMPRESA = 1 "
+            "WHERE SEQUENCIAL_NOTA_SAIDA = 910");
+    }
+    // Cancelled, 931 keeps its number.
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'C' WHERE SEQUENCIAL_NOTA_SAIDA = 931");
+    EXPECT_EQ(numera(910, 1311), repetido);
+
+    const auto outra = DatabaseSession().OpenAnother();
+    outra->Begin();
+    outra->Prepare("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = 4000 WHERE SEQUENCIAL_NOTA_SAIDA = 910")->Execute({});
+    const auto esta = DatabaseSession().OpenAnother();
+    esta->Begin();
+    EXPECT_THROW(esta->Prepare("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = 4000 WHERE SEQUENCIAL_NOTA_SAIDA = 911")
+                     ->Execute({}),
+                 EDatabaseError);
+    esta->Rollback();
+    outra->Commit();
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE NOTA_SAIDA = 4000").AsInteger(), 1);
 }

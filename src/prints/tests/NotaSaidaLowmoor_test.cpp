@@ -140,9 +140,7 @@ TEST_F(Lowmoor, TypedNumbersCountOnFromTheFirst)
 {
     Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 1");
     auto& notas = Notas();
-    user.ExpectInput("Número da Nota", "2000");
-    user.Expect("A última Nota de Saída impressa foi a 1520.\nConfirma a Impressão da Nota de número: 2000?",
-                Answer::Yes);
+    DigitaPrimeiroNumero("2000");
     prints.Confirm();
     prints.Confirm();
     Imprime(notas, {{"NUMERO_PEDIDO", 7}, {"NUMERO_PEDIDO", 8}});

@@ -84,9 +84,7 @@ TEST_F(Orlesca, NothingMarkedForTheListPrintsNothingAndSaysWhy)
 TEST_F(Orlesca, TypedNumbersCountOnAndRecordNothing)
 {
     Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 1");
-    user.ExpectInput("Número da Nota", "2000");
-    user.Expect("A última Nota de Saída impressa foi a 1520.\nConfirma a Impressão da Nota de número: 2000?",
-                Answer::Yes);
+    DigitaPrimeiroNumero("2000");
     Imprime("ex_impressao_nota_saida_orlesca", {7, 8}, false);
     const auto& pages = prints.Job().Pages;
     ASSERT_EQ(pages.size(), 2u);

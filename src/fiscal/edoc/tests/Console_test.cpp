@@ -40,10 +40,12 @@ struct Console : ScreenTest {
         Sql("DELETE FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA >= 8000");
         Sql("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :N WHERE CODIGO_EMPRESA = 1",
             {{"N", contador}});
+        // A number that an invoice of the sample already carries stays that invoice's alone.
         int chave = 8000;
         for (const int numero : guardados)
             Sql("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, ESPECIE, SERIE, "
-                "SITUACAO) VALUES (:C, :N, 1, 'NFE', '1', 'I')",
+                "SITUACAO) SELECT :C, :N, 1, 'NFE', '1', 'I' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM "
+                "TALVO_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = 1 AND ESPECIE = 'NFE' AND SERIE = '1' AND NOTA_SAIDA = :N)",
                 {{"C", chave++}, {"N", numero}});
     }
     /// Sends the notes of orders 7, 8 and 9 in that order, and gives the numbers that they took.
@@ -178,11 +180,14 @@ TEST_F(Console, ANumberThatAnotherNoteOfTheSeriesHasIsRefused)
     };
     const QString nota9 = "(SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 9)";
     recusa("UPDATE TALVO_NFE.NOTA_FISCAL SET NUMERO_DOCUMENTO = 1521 WHERE SEQUENCIAL_NOTA = " + nota9);
-    // Back in typing, its invoice printed on a form under a number that a sent note has.
+    // Back in typing, its invoice printed on a form under a number that a sent note's invoice has: the invoices' own
+    // key refuses it; printed in another series, the note, which keeps its own, is refused when it is sent.
     Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'D', NUMERO_DOCUMENTO = NULL, CHAVE_ACESSO = NULL "
         "WHERE SEQUENCIAL_NOTA = " +
         nota9);
-    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = 1522 WHERE SEQUENCIAL_NOTA_SAIDA = " + nota9);
+    EXPECT_ERROR(Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = 1522 WHERE SEQUENCIAL_NOTA_SAIDA = " + nota9),
+                 "UK_NOTA_SAIDA_NUMERO");
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = 1522, SERIE = '9' WHERE SEQUENCIAL_NOTA_SAIDA = " + nota9);
     recusa("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE SEQUENCIAL_NOTA = " + nota9);
     // Another series or model is another numbering.
     Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET NUMERO_DOCUMENTO = 1521, SERIE = '2' WHERE SEQUENCIAL_NOTA = " + nota9);

@@ -61,9 +61,11 @@ bool NomeiaPorNumero(const QString& tabela, const QString& coluna)
 const std::map<QString, std::pair<QString, QString>> ChavesAoLado{
     // Only an issued cheque's DOCUMENTO is its number; the other movements carry the bank's or the title's reference.
     {"TALVO_FIN.MOVIMENTO_BANCARIO.DOCUMENTO", {"TALVO_FIN.MOVIMENTO_BANCARIO_CHEQUE", "UK_CHEQUE_CONTA_NUMERO"}},
+    {"TALVO_FIN.TITULO_RECEBER.NUMERO_TITULO", {"TALVO_FIN.TITULO_RECEBER_NUMERO", "UK_TITULO_RECEBER_NUMERO"}},
     {"TALVO_FIN.TITULO_RECEBER.NUMERO_TITULO_BANCO",
      {"TALVO_FIN.TITULO_RECEBER_NOSSO_NUMERO", "UK_NOSSO_NUMERO_CONTA"}},
     {"TALVO_NFE.NOTA_FISCAL.NUMERO_DOCUMENTO", {"TALVO_NFE.NOTA_FISCAL_NUMERO", "UK_NOTA_FISCAL_NUMERO"}},
+    {"TALVO_MAT.NOTA_SAIDA.NOTA_SAIDA", {"TALVO_MAT.NOTA_SAIDA_NUMERO", "UK_NOTA_SAIDA_NUMERO"}},
 };
 
 struct Excecao {
@@ -239,10 +241,6 @@ const Excecao Excecoes[]{
     {"the number that the tax device gave the coupon, kept as it came", {"TALVO_PDV.CUPOM.NUMERO_DOCUMENTO"}},
     {"an order's number is its own key, drawn from the company's sequence on every road that makes one",
      {"TALVO_VEN.PEDIDO.NUMERO_PEDIDO"}},
-    // Numbered by this system, and meant to name one title or invoice, but not yet held by a key of their own: an
-    // invoice sent as an NF-e is held by the notes' key beside it.
-    {"numbered by this system; its key is still to come",
-     {"TALVO_FIN.TITULO_RECEBER.NUMERO_TITULO", "TALVO_MAT.NOTA_SAIDA.NOTA_SAIDA"}},
 };
 
 /// Each number's column that no key holds and no list names, as "SCHEMA.TABLE.COLUMN".

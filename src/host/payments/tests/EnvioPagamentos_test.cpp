@@ -7,6 +7,8 @@
 #include "testing/HostTest.h"
 #include "testing/Sandbox.h"
 
+#include <rapidcheck.h>
+
 namespace {
 
 class EnvioPagamentos : public HostTest {};
@@ -161,4 +163,76 @@ TEST_F(EnvioPagamentos, WhilePaymentsAreApprovedOnlyApprovedTitlesArePaid)
     EXPECT_TRUE(prints.Last().Text().contains("Título não aprovado!"));
     EXPECT_EQ(SqlRows("SELECT SITUACAO FROM TALVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1"),
               QStringList{"A"});
+}
+
+// While the company approves its payments, a payment writes what was approved: a decided title's modality keeps its
+// value, whatever value a statement brings, a new one pays at most what the title comes to, and a file that would pay
+// more through several modalities is not sent.
+TEST_F(EnvioPagamentos, APaymentWritesWhatWasApproved)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET APROVACAO_PAGAMENTO = 1");
+    // Title 3 (90412, 26.740,00) is paid by modality 3 in payment 32 with title 4; title 1 is pending.
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A' WHERE SEQUENCIAL_TITULO_PAGAR IN (3, 4)");
+    const QString recusa =
+        "Atenção! Título a Pagar já Aprovado! Para alterar o valor da modalidade de pagamento, retorne o título para "
+        "aprovação.";
+    const QString alem = "O valor a pagar não pode ser maior que o valor do título!";
+    const auto altera = [&](const QString& coluna, const Variant& valor, int modalidade = 3) {
+        try {
+            Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET " + coluna +
+                    " = :V WHERE ID_TITULO_PAGAR_MODALIDADE = :M",
+                {{"V", valor}, {"M", modalidade}});
+        } catch (const EDatabaseError& erro) {
+            return QString::fromUtf8(erro.what());
+        }
+        return QString();
+    };
+    const auto insere = [&](const Variant& valor, const Variant& documento = Variant()) {
+        try {
+            Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+                "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, VALOR, VALOR_DOCUMENTO) VALUES (991, 3, 1, '01', :V, :D)",
+                {{"V", valor}, {"D", documento}});
+            Sql("DELETE FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = 991");
+        } catch (const EDatabaseError& erro) {
+            return QString::fromUtf8(erro.what());
+        }
+        return QString();
+    };
+    EXPECT_TRUE(rc::check([&] {
+        const qint64 centavos = *rc::gen::inRange<qint64>(-100000000, 100000000);
+        const Variant valor = centavos / 100.0;
+        if (centavos != 2674000) {
+            RC_ASSERT(altera("VALOR", valor).contains(recusa));
+            RC_ASSERT(altera("VALOR_DOCUMENTO", valor).contains(recusa));
+        }
+        RC_ASSERT(insere(valor).contains(alem) == (centavos > 2674000));
+    }));
+    EXPECT_CONTAINS(altera("VALOR", Variant()), recusa);
+    EXPECT_CONTAINS(insere(267400, 267400), alem);
+    EXPECT_CONTAINS(insere(100, 267400), alem);
+    // A pending title's modality may not move onto the approved one, nor the approved one's away.
+    EXPECT_CONTAINS(altera("SEQUENCIAL_TITULO_PAGAR", 3, 1), recusa);
+    EXPECT_CONTAINS(altera("SEQUENCIAL_TITULO_PAGAR", 1), recusa);
+    // What is not judged may change; so may the value once the title is back to approval.
+    EXPECT_EQ(altera("TIPO_CONTA", "2"), "");
+    EXPECT_EQ(altera("VALOR", 4000, 1), "");
+
+    // Two modalities that each stay within the title pay twice what was approved: payment 32 is not sent.
+    EXPECT_EQ(insere(26740), "");
+    Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+        "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, VALOR) VALUES (992, 3, 1, '01', 26740)");
+    Sql("UPDATE TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :P",
+        {{"P", Sandbox::Folder() + "/Remessas/"}});
+    Open<TF_EnvioPagamentos>("Enviar pagamentos", [&](TF_EnvioPagamentos& form) {
+        user.PickRow(form.Grid, {"NUMERO_PAGAMENTO", 32});
+        user.Expect("Envio do arquivo cancelado !");
+        user.Click(form.B_Enviar);
+        user.Click(form.B_Sair);
+    });
+    EXPECT_TRUE(prints.Last().Text().simplified().contains(alem)) << prints.Last().Text();
+    EXPECT_EQ(SqlRows("SELECT SITUACAO FROM TALVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 2"),
+              QStringList{"A"});
+
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'N' WHERE SEQUENCIAL_TITULO_PAGAR = 3");
+    EXPECT_EQ(altera("VALOR", 13370), "");
 }

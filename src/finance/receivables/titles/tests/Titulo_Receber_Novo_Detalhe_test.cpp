@@ -12,6 +12,8 @@
 
 #include <QRegularExpression>
 
+#include <rapidcheck.h>
+
 namespace {
 
 using Detalhe = TF_Titulo_Receber_Novo_Detalhe;
@@ -926,4 +928,62 @@ TEST_F(TituloDetalhe, ClosingAfterSendingForApprovalAsksNothing)
     });
     user.Click(lista.B_Altera);
     EXPECT_EQ(Coluna("5400-01", "SITUACAO_APROVACAO"), "N");
+}
+
+// A title's number names one title of its company, species, customer and issue date on every road: the editor's save
+// of a second one is refused in the generator's words, as is any statement that writes it, blanks around it or not,
+// while another customer or day numbers on its own; two workstations that number two titles alike at once do not both
+// write it.
+TEST_F(TituloDetalhe, ANumberNamesOneTitleOfItsCustomerSpeciesCompanyAndDay)
+{
+    const QString repetido = "Operação não permitida! Já existe um título a receber com este mesmo número, cliente, "
+                             "data emissão, espécie e empresa!";
+    user.Click(NovoTitulo("5300-01", "100,00").B_Grava);
+    QString recusa;
+    user.OnOtherError = [&](const std::exception& erro) {
+        recusa = TraduzMensagemErro(QString::fromUtf8(erro.what()));
+    };
+    auto& segundo = NovoTitulo("5300-01", "200,00");
+    user.Click(segundo.B_Grava);
+    EXPECT_EQ(recusa, repetido);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = '5300-01'").AsInteger(), 1);
+    user.OnOtherError = nullptr;
+
+    // Title 3 of the sample is 4931-01 of customer 104; title 4 is 4958-01 of customer 101.
+    const auto numera = [&](const QString& numero, const QString& outros = {}) {
+        try {
+            Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO = :N" + outros +
+                    " WHERE SEQUENCIAL_TITULO_RECEBER = 2",
+                {{"N", numero}});
+        } catch (const EDatabaseError& erro) {
+            return TraduzMensagemErro(QString::fromUtf8(erro.what()));
+        }
+        return QString();
+    };
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET CODIGO_CLIENTE = 104, DATA_EMISSAO = TRUNC(SYSDATE), "
+        "SITUACAO_APROVACAO = 'P' WHERE SEQUENCIAL_TITULO_RECEBER IN (2, 3)");
+    EXPECT_TRUE(rc::check([&] {
+        const bool usado = *rc::gen::arbitrary<bool>();
+        const QString numero = usado ? *rc::gen::element<QString>("4931-01", " 4931-01", "4931-01  ")
+                                     : "4931-" + QString::number(*rc::gen::inRange(2, 999));
+        RC_ASSERT(numera(numero) == (usado ? repetido : QString()));
+    }));
+    EXPECT_EQ(numera("4931-01", ", CODIGO_CLIENTE = 101"), "");
+    EXPECT_EQ(numera("4931-01", ", CODIGO_CLIENTE = 104, DATA_EMISSAO = TRUNC(SYSDATE) - 1"), "");
+    EXPECT_EQ(numera("4931-01", ", DATA_EMISSAO = TRUNC(SYSDATE) + 0.5"), repetido) << "the hour is no other day";
+
+    const auto outra = DatabaseSession().OpenAnother();
+    outra->Begin();
+    outra->Prepare("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO = '7777-01' WHERE SEQUENCIAL_TITULO_RECEBER = 3")
+        ->Execute({});
+    const auto esta = DatabaseSession().OpenAnother();
+    esta->Begin();
+    EXPECT_THROW(
+        esta->Prepare("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO = '7777-01', DATA_EMISSAO = TRUNC(SYSDATE) "
+                      "WHERE SEQUENCIAL_TITULO_RECEBER = 2")
+            ->Execute({}),
+        EDatabaseError);
+    esta->Rollback();
+    outra->Commit();
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = '7777-01'").AsInteger(), 1);
 }

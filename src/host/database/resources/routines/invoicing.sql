@@ -231,3 +231,25 @@ BEGIN
     RETURN 'VENDA DE PRODUCAO DO ESTABELECIMENTO';
 END;
 /
+
+-- An outgoing invoice's number is a whole number, never negative, kept beside the invoice with its company, species
+-- and series, where the unique key refuses a number that another invoice of theirs has: a number typed in the print
+-- dialog, a sequence behind what was printed or two workstations at once number no invoice twice.
+CREATE OR REPLACE TRIGGER TALVO_MAT.NOTA_SAIDA_NUMERO_UNICO
+AFTER INSERT OR UPDATE OF NOTA_SAIDA, CODIGO_EMPRESA, ESPECIE, SERIE OR DELETE ON TALVO_MAT.NOTA_SAIDA FOR EACH ROW
+BEGIN
+    IF NOT INSERTING THEN
+        DELETE FROM TALVO_MAT.NOTA_SAIDA_NUMERO WHERE SEQUENCIAL_NOTA_SAIDA = :OLD.SEQUENCIAL_NOTA_SAIDA;
+    END IF;
+    -- 0 is what an edition that prints the stored number records for an invoice that had none: it names no invoice.
+    IF NOT DELETING AND NVL(:NEW.NOTA_SAIDA, 0) <> 0 THEN
+        IF :NEW.NOTA_SAIDA < 0 OR :NEW.NOTA_SAIDA <> TRUNC(:NEW.NOTA_SAIDA) THEN
+            RAISE_APPLICATION_ERROR(-20001, 'O número da nota fiscal deve ser um número inteiro positivo: '
+                                            || TO_CHAR(:NEW.NOTA_SAIDA) || '.');
+        END IF;
+        INSERT INTO TALVO_MAT.NOTA_SAIDA_NUMERO (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ESPECIE, SERIE, NOTA_SAIDA)
+        VALUES (:NEW.SEQUENCIAL_NOTA_SAIDA, NVL(:NEW.CODIGO_EMPRESA, 0), NVL(UPPER(TRIM(:NEW.ESPECIE)), '-'),
+                NVL(UPPER(TRIM(:NEW.SERIE)), '-'), :NEW.NOTA_SAIDA);
+    END IF;
+END;
+/

@@ -338,17 +338,23 @@ CREATE OR REPLACE PACKAGE BODY TALVO_GER.PKG_TABELA_RATEIO_ITEM AS
 END;
 /
 
+-- 1 while the company approves its payments, else 0.
+CREATE OR REPLACE FUNCTION TALVO_FIN.APROVACAO_PAGAMENTO_EM_USO RETURN NUMBER IS
+    V_APROVACAO NUMBER;
+BEGIN
+    SELECT NVL(MAX(APROVACAO_PAGAMENTO), 0) INTO V_APROVACAO FROM TALVO.CONFIG_TALVO;
+    RETURN CASE WHEN V_APROVACAO = 1 THEN 1 ELSE 0 END;
+END;
+/
+
 -- While the company approves its payments, a payable that was visaed, approved or rejected keeps the value, due dates,
 -- supplier, payee, discount, species and currency that its approvers judged, whichever road writes it: the editor
 -- locks these fields, and an editor opened before the decision, an occurrence or a plain statement is refused here.
 -- The statement that changes them may take the title back to approval ("N") at the same time.
 CREATE OR REPLACE TRIGGER TALVO_FIN.TITULO_PAGAR_APROVADO BEFORE UPDATE ON TALVO_FIN.TITULO_PAGAR FOR EACH ROW
-DECLARE
-    V_APROVACAO NUMBER;
 BEGIN
     IF :OLD.SITUACAO_APROVACAO IN ('A', 'V', 'R') AND NVL(:NEW.SITUACAO_APROVACAO, '-') <> 'N' THEN
-        SELECT NVL(MAX(APROVACAO_PAGAMENTO), 0) INTO V_APROVACAO FROM TALVO.CONFIG_TALVO;
-        IF V_APROVACAO <> 1 THEN
+        IF TALVO_FIN.APROVACAO_PAGAMENTO_EM_USO = 0 THEN
             RETURN;
         END IF;
         IF :OLD.SITUACAO_APROVACAO = 'A' AND NVL(:OLD.CODIGO_FAVORECIDO, -1) <> NVL(:NEW.CODIGO_FAVORECIDO, -1) THEN
@@ -387,7 +393,6 @@ END;
 CREATE OR REPLACE TRIGGER TALVO_FIN.ITEM_PAGAMENTO_APROVADO BEFORE INSERT OR UPDATE ON TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO
 FOR EACH ROW
 DECLARE
-    V_APROVACAO NUMBER;
     V_SITUACAO VARCHAR2(1);
     V_NUMERO VARCHAR2(30);
 BEGIN
@@ -395,8 +400,7 @@ BEGIN
        OR (UPDATING AND NVL(:OLD.SEQUENCIAL_TITULO_PAGAR, -1) = :NEW.SEQUENCIAL_TITULO_PAGAR) THEN
         RETURN;
     END IF;
-    SELECT NVL(MAX(APROVACAO_PAGAMENTO), 0) INTO V_APROVACAO FROM TALVO.CONFIG_TALVO;
-    IF V_APROVACAO <> 1 THEN
+    IF TALVO_FIN.APROVACAO_PAGAMENTO_EM_USO = 0 THEN
         RETURN;
     END IF;
     SELECT MAX(SITUACAO_APROVACAO), MAX(NUMERO_TITULO) INTO V_SITUACAO, V_NUMERO
@@ -404,6 +408,53 @@ BEGIN
      WHERE SEQUENCIAL_TITULO_PAGAR = :NEW.SEQUENCIAL_TITULO_PAGAR;
     IF NVL(V_SITUACAO, '-') <> 'A' THEN
         RAISE_APPLICATION_ERROR(-20001, 'Atenção! O título ' || V_NUMERO || ' não está aprovado e não pode ser pago.');
+    END IF;
+END;
+/
+
+-- While the company approves its payments, what a decided title's modalities pay is what its approvers judged: a
+-- modality's value or boleto value does not change, nor does a modality move to another title, unless the title goes
+-- back to approval first; a new modality pays at most what the title comes to today (a boleto, at most its face
+-- value). The bank writers refuse a title whose modalities together pay more.
+CREATE OR REPLACE TRIGGER TALVO_FIN.TITULO_PAGAR_MODALIDADE_APROVADO
+BEFORE INSERT OR UPDATE ON TALVO_FIN.TITULO_PAGAR_MODALIDADE FOR EACH ROW
+DECLARE
+    V_SITUACAO VARCHAR2(1);
+    V_VALOR NUMBER;
+    V_ATUALIZADO NUMBER;
+BEGIN
+    IF UPDATING AND NVL(:OLD.VALOR, 0) = NVL(:NEW.VALOR, 0)
+       AND NVL(:OLD.VALOR_DOCUMENTO, 0) = NVL(:NEW.VALOR_DOCUMENTO, 0)
+       AND NVL(:OLD.SEQUENCIAL_TITULO_PAGAR, -1) = NVL(:NEW.SEQUENCIAL_TITULO_PAGAR, -1) THEN
+        RETURN;
+    END IF;
+    IF TALVO_FIN.APROVACAO_PAGAMENTO_EM_USO = 0 THEN
+        RETURN;
+    END IF;
+    IF UPDATING THEN
+        SELECT MAX(SITUACAO_APROVACAO) INTO V_SITUACAO
+          FROM TALVO_FIN.TITULO_PAGAR
+         WHERE SEQUENCIAL_TITULO_PAGAR IN (:OLD.SEQUENCIAL_TITULO_PAGAR, :NEW.SEQUENCIAL_TITULO_PAGAR)
+           AND SITUACAO_APROVACAO IN ('A', 'V', 'R');
+        IF V_SITUACAO IS NOT NULL THEN
+            RAISE_APPLICATION_ERROR(-20001, 'Atenção! Título a Pagar '
+                                    || CASE V_SITUACAO WHEN 'A' THEN 'já Aprovado'
+                                                       WHEN 'V' THEN 'já Vistado'
+                                                       ELSE 'Não Aprovado' END
+                                    || '! Para alterar o valor da modalidade de pagamento, retorne o título para '
+                                    || 'aprovação.');
+        END IF;
+        RETURN;
+    END IF;
+    SELECT MAX(SITUACAO_APROVACAO), MAX(VALOR) INTO V_SITUACAO, V_VALOR
+      FROM TALVO_FIN.TITULO_PAGAR
+     WHERE SEQUENCIAL_TITULO_PAGAR = :NEW.SEQUENCIAL_TITULO_PAGAR;
+    IF V_SITUACAO IN ('A', 'V', 'R') THEN
+        V_ATUALIZADO := TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(:NEW.SEQUENCIAL_TITULO_PAGAR, TRUNC(SYSDATE));
+        IF ROUND(NVL(:NEW.VALOR, 0), 2) > ROUND(V_ATUALIZADO, 2)
+           OR ROUND(NVL(:NEW.VALOR_DOCUMENTO, 0), 2) > ROUND(GREATEST(V_ATUALIZADO, NVL(V_VALOR, 0)), 2) THEN
+            RAISE_APPLICATION_ERROR(-20001, 'O valor a pagar não pode ser maior que o valor do título!');
+        END IF;
     END IF;
 END;
 /

@@ -88,6 +88,14 @@ CREATE OR REPLACE PACKAGE BODY TALVO.PKG_ERRO AS
                   SELECT 'UK_NOTA_FISCAL_NUMERO', 'Já existe uma NF-e da empresa com este modelo, série e número.'
                     FROM DUAL
                   UNION ALL
+                  SELECT 'UK_TITULO_RECEBER_NUMERO',
+                         'Operação não permitida! Já existe um título a receber com este mesmo número, cliente, data '
+                         || 'emissão, espécie e empresa!' FROM DUAL
+                  UNION ALL
+                  SELECT 'UK_NOTA_SAIDA_NUMERO',
+                         'Já existe uma nota fiscal de saída da empresa com esta espécie, série e número. Informe '
+                         || 'outro número.' FROM DUAL
+                  UNION ALL
                   SELECT 'UK_MANIFESTO_CARGA_NUMERO',
                          'Já existe um manifesto de carga com este número. Informe outro número.' FROM DUAL
                   UNION ALL
