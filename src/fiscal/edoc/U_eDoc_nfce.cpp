@@ -487,7 +487,13 @@ QString TF_eDoc::ResolverNFCe(double id_cupom, const QString& chave_Acesso, TLog
     RegistrarLogNFCe(Tracos, mmFita, 0);
     RegistrarLogNFCe("Consultando a " + Palavra(TipoEnvio) + "...", mmFita, 0);
     TRetornoManager retorno;
-    ConsultarRetornoManager(chave_Acesso, TipoEnvio, retorno, id_cupom);
+    try {
+        ConsultarRetornoManager(chave_Acesso, TipoEnvio, retorno, id_cupom);
+    } catch (const std::exception&) {
+        // From the consult on the block closes on the tape, also when the consult itself fails.
+        RegistrarLogNFCe(Tracos, mmFita, 0);
+        throw;
+    }
     try {
         if (!IsOneOf(retorno.situacao, {"P", "REGISTRADA", "ENVIADA", "RECEBIDA", "REJEITADA"})) {
             RegistrarLogNFCe("Somente os Cupons com a situação em: Processamento, Registrado, Enviado ou Recebido "

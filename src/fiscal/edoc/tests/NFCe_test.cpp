@@ -242,6 +242,21 @@ TEST_F(NFCe, APendingCouponIsResolvedAndTheResendReconcilesWithTheServer)
     EXPECT_EQ(Pedidos("/nfce/envia"), 1);
 }
 
+// A resolve whose consult finds no server still closes its block on the tape; the failure goes to the caller.
+TEST_F(NFCe, AResolveWhoseConsultFailsClosesItsBlockOnTheTape)
+{
+    servicos.servidor->Reter(Chave());
+    EXPECT_FALSE(console->EnviarNFCe(1001, &console->RichProgresso, normal, TTipoEnvioNFCe::teNFCE));
+    console->RichProgresso.Clear();
+    servicos.servidor->DefineFalha(ServidorEdocLocal::Falha::Cortada);
+    EXPECT_ANY_THROW(console->ResolverNFCe(1001, Chave(), &console->RichProgresso, TTipoEnvioNFCe::teNFCE));
+    const QStringList fita = console->RichProgresso.Lines();
+    ASSERT_FALSE(fita.isEmpty());
+    EXPECT_CONTAINS(fita.join('\n'), "Consultando a NFCe...");
+    EXPECT_EQ(fita.last().trimmed(), QString(40, '-'));
+    EXPECT_EQ(Situacao(), "P");
+}
+
 TEST_F(NFCe, AnAuthorisationDateLeftOutIsNowAndOneThatCannotBeReadLeavesTheCouponAsItWas)
 {
     Sql("UPDATE TALVO_PDV.CUPOM SET SITUACAO = 'P', DATA_AUTORIZACAO = NULL WHERE ID_CUPOM = 1001");
