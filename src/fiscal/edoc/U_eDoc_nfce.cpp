@@ -261,6 +261,8 @@ void TF_eDoc::EnviarCupomManager(const TFormaEmissao& forma, TRetornoManager& re
                                        .versaoNFe = parametros["VERSAO_XML"].AsString(),
                                        .formaImpressao = parametros["FORMA_IMPRESSAO"].AsString(),
                                        .impressora = parametros["NFCE_IMPRESSORA"].AsString(),
+                                       // A refusal goes on the coupon's tape, which is the console's log when
+                                       // the console sends: a point of sale's operator sees it on its own tape.
                                        .logErro = [&](const QString& texto) { fita(texto, Color::Red, true); }};
         ::GerarTX2NFCe(cupom, contexto);
         envio << cupom.NFCe;
