@@ -36,9 +36,10 @@ struct TStatusNFCe {
 /// What the text takes besides the coupon.
 struct ContextoTx2NFCe {
     TDatabase* banco = nullptr; ///< the point of sale's connection
-    /// The environment text of the header, and the console's environment caption, which the items and the
-    /// payments read ("P" when it is empty).
-    QString ambiente, ambienteConsole;
+    /// The environment text: the console's environment caption, or the server's when the caption is empty. The
+    /// header reads its first letter; the payments read it as "P" when it is empty too.
+    QString ambiente;
+    QString ambienteConsole;            ///< the console's caption as it stood, empty or not
     QString versaoNFCe, versaoNFe;      ///< the company's layout versions ("3.10", "4.00")
     QString formaImpressao, impressora; ///< of the point of sale
     /// Where the console logs a refusal, in red.

@@ -261,6 +261,8 @@ void TF_eDoc::EnviarCupomManager(const TFormaEmissao& forma, TRetornoManager& re
                                        .versaoNFe = parametros["VERSAO_XML"].AsString(),
                                        .formaImpressao = parametros["FORMA_IMPRESSAO"].AsString(),
                                        .impressora = parametros["NFCE_IMPRESSORA"].AsString(),
+                                       // A refusal goes on the coupon's tape, which is the console's log when
+                                       // the console sends: a point of sale's operator sees it on its own tape.
                                        .logErro = [&](const QString& texto) { fita(texto, Color::Red, true); }};
         ::GerarTX2NFCe(cupom, contexto);
         envio << cupom.NFCe;
@@ -487,7 +489,13 @@ QString TF_eDoc::ResolverNFCe(double id_cupom, const QString& chave_Acesso, TLog
     RegistrarLogNFCe(Tracos, mmFita, 0);
     RegistrarLogNFCe("Consultando a " + Palavra(TipoEnvio) + "...", mmFita, 0);
     TRetornoManager retorno;
-    ConsultarRetornoManager(chave_Acesso, TipoEnvio, retorno, id_cupom);
+    try {
+        ConsultarRetornoManager(chave_Acesso, TipoEnvio, retorno, id_cupom);
+    } catch (const std::exception&) {
+        // From the consult on the block closes on the tape, also when the consult itself fails.
+        RegistrarLogNFCe(Tracos, mmFita, 0);
+        throw;
+    }
     try {
         if (!IsOneOf(retorno.situacao, {"P", "REGISTRADA", "ENVIADA", "RECEBIDA", "REJEITADA"})) {
             RegistrarLogNFCe("Somente os Cupons com a situação em: Processamento, Registrado, Enviado ou Recebido "

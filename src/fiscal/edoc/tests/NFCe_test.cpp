@@ -242,6 +242,21 @@ TEST_F(NFCe, APendingCouponIsResolvedAndTheResendReconcilesWithTheServer)
     EXPECT_EQ(Pedidos("/nfce/envia"), 1);
 }
 
+// A resolve whose consult finds no server still closes its block on the tape; the failure goes to the caller.
+TEST_F(NFCe, AResolveWhoseConsultFailsClosesItsBlockOnTheTape)
+{
+    servicos.servidor->Reter(Chave());
+    EXPECT_FALSE(console->EnviarNFCe(1001, &console->RichProgresso, normal, TTipoEnvioNFCe::teNFCE));
+    console->RichProgresso.Clear();
+    servicos.servidor->DefineFalha(ServidorEdocLocal::Falha::Cortada);
+    EXPECT_ANY_THROW(console->ResolverNFCe(1001, Chave(), &console->RichProgresso, TTipoEnvioNFCe::teNFCE));
+    const QStringList fita = console->RichProgresso.Lines();
+    ASSERT_FALSE(fita.isEmpty());
+    EXPECT_CONTAINS(fita.join('\n'), "Consultando a NFCe...");
+    EXPECT_EQ(fita.last().trimmed(), QString(40, '-'));
+    EXPECT_EQ(Situacao(), "P");
+}
+
 TEST_F(NFCe, AnAuthorisationDateLeftOutIsNowAndOneThatCannotBeReadLeavesTheCouponAsItWas)
 {
     Sql("UPDATE TALVO_PDV.CUPOM SET SITUACAO = 'P', DATA_AUTORIZACAO = NULL WHERE ID_CUPOM = 1001");
@@ -376,6 +391,32 @@ TEST_F(NFCe, TheIssuerAndTheRecipientAreInTheCitiesOfTheirPostalCodes)
         "VALUES (1, 108, 'Rua do Entreposto', '03102002')");
     Sql("UPDATE TALVO_PDV.CUPOM SET ID_PROPRIEDADE_RURAL = 1 WHERE ID_CUPOM = 1001");
     EXPECT_EQ(cabecalho(), "50|5002704|3550308|SP");
+}
+
+// On an NF-e of the coupon, a company client with a state registration contributes, unless its entity is marked as
+// no ICMS contributor; an exempt one does not.
+TEST_F(NFCe, TheRecipientsContributorIndicatorReadsTheClientsEntity)
+{
+    const auto indicador = [&] {
+        TNFCe cupom;
+        cupom.id_NFCe = 1001;
+        cupom.TipoEnvio = TTipoEnvioNFCe::TeNFE;
+        GerarTX2NFCe(
+            cupom, {.banco = &DefaultDatabase(), .ambiente = "Homologação", .versaoNFCe = "4.00", .versaoNFe = "4.00"});
+        return cupom.NFCe.Value("INDIEDEST_E16A");
+    };
+    Sql("UPDATE TALVO_PDV.CUPOM SET INSCRICAO_ESTADUAL = NULL WHERE ID_CUPOM = 1001");
+    Sql("UPDATE TALVO_FIN.CLIENTE SET TIPO_PESSOA = 'J', INSCRICAO_ESTADUAL = '283.604.910' WHERE CODIGO_CLIENTE = 108");
+    Sql("UPDATE TALVO_VEN.ENTIDADE SET NAO_CONTRIBUINTE_ICMS = 0 WHERE ID_ENTIDADE = "
+        "(SELECT ID_ENTIDADE FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 108)");
+    EXPECT_EQ(indicador(), "1");
+    Sql("UPDATE TALVO_VEN.ENTIDADE SET NAO_CONTRIBUINTE_ICMS = 1 WHERE ID_ENTIDADE = "
+        "(SELECT ID_ENTIDADE FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 108)");
+    EXPECT_EQ(indicador(), "9");
+    Sql("UPDATE TALVO_VEN.ENTIDADE SET NAO_CONTRIBUINTE_ICMS = 0 WHERE ID_ENTIDADE = "
+        "(SELECT ID_ENTIDADE FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 108)");
+    Sql("UPDATE TALVO_FIN.CLIENTE SET INSCRICAO_ESTADUAL = 'Isento' WHERE CODIGO_CLIENTE = 108");
+    EXPECT_EQ(indicador(), "2");
 }
 
 // A consumer whose postal code no city holds is still in Brazil, and a coupon whose model is unset, taken as 65,
