@@ -291,7 +291,7 @@ TF_eDocImpressaoBoleto::Observacao TF_eDocImpressaoBoleto::LeObservacao(const TD
                               ? " Conceder Abatimento de R$" + valorAbatimento + " sobre o Valor do Título"
                               : QString();
     const qint64 dias = row["DIAS_PROTESTO"].AsInteger();
-    QString diasProtesto = QString::number(dias);
+    QString diasProtesto = row["DIAS_PROTESTO"].AsString();
     if (padrao)
         diasProtesto = dias > 0 ? "Sujeito a Protesto após " + QString::number(dias) + " dias do Vencimento" : "";
 

@@ -131,6 +131,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
                                              : " ORDER BY t.sequencial_titulo_receber "),
                              {{"DATA_BASE", DataBase}, {"OPCAO_VALOR", OpcaoValor}});
     VerificaPrimeira(selecao);
+    // The PDFs are merged by the platform's own routine: there is no outside merge component to register first.
     AbreParametros(selecao);
 
     for (TDataSet& row : selecao) {
@@ -174,7 +175,8 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
             NumeraTitulo(row);
             if (row["UTILIZA_COBREBEMX"].AsInteger() == 1) {
                 // The component prints the title itself: nothing is stored, sent or merged for it, and the run
-                // ends silently once the other titles are done.
+                // ends silently once the other titles are done. Ending at once would leave every later title of
+                // the selection without its boleto, unreported.
                 ImprimeBoletoCobreBemX(row);
                 impressoPorComponente = true;
                 continue;

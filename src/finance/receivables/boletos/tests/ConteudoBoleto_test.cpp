@@ -150,6 +150,15 @@ TEST_F(ConteudoBoleto, TheBanksObservationTellsTheApprovalCheckWhatItSaidAndTheA
     EXPECT_TRUE(run.V_DadosAgenciaBoleto.startsWith(run.ObjetoBoleto.Cedente.ContaBancaria.CodigoAgencia + "|"));
 }
 
+// A portfolio without protest days says nothing of them: the account's text is not told of a term of 0 days.
+TEST_F(ConteudoBoleto, ProtestDaysNotSetLeaveTheirPlaceInTheBanksObservationEmpty)
+{
+    Sql("UPDATE TALVO_FIN.BANCO SET OBSERVACAO_BOLETO = 'Protesto em <dias protesto> dias.' WHERE CODIGO_BANCO = 1");
+    Sql("UPDATE TALVO_FIN.CARTEIRA SET DIAS_PROTESTO = NULL");
+    EXPECT_TRUE(QStringList(Preenche().Instrucoes).contains("Protesto em  dias."))
+        << QStringList(run.ObjetoBoleto.Instrucoes).join('\n').toStdString();
+}
+
 // Banks 246 and 643 give the run the account's payment agreement; the direct print takes the company's code with the
 // bank, as for every bank.
 TEST_F(ConteudoBoleto, OnlyTheRunTakesThePaymentAgreementOfBanks246And643)

@@ -120,6 +120,27 @@ TEST_F(ValidacaoHomologacao, AnAccountUnderApprovalKeepsTheKeyOfItsFirstBoletoAn
               "B/3/ADMIN");
 }
 
+// A setting left empty is empty in the key, as the account was when the bank approved it: a flag read as 0 would
+// stand for a setting that nobody made.
+TEST_F(ValidacaoHomologacao, AnEmptySettingIsEmptyInTheKey)
+{
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET IMPRIME_ENDERECO_CEDENTE = NULL, IMPRIME_DIGITO_VERIFICADOR = NULL, "
+        "NOSSO_NUMERO_REGRA_PADRAO = NULL WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    Sql("UPDATE TALVO_FIN.CARTEIRA SET DIAS_PROTESTO = NULL");
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET DESCONTO_ABATIMENTO_BOLETO = NULL");
+    Sql("UPDATE TALVO_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = NULL, CHAVE_BOLETO = NULL");
+    GeraBoleto({"ATENÇÃO! Conta Corrente em Homologação!"});
+
+    const QStringList campos = QuebraTexto(CriptografaTexto("D", Aprovacao("CHAVE_BOLETO")), '|');
+    ASSERT_EQ(campos.size(), 58);
+    const QStringList& rotulos = CamposChaveHomologacao();
+    for (const char* rotulo :
+         {"Imprime Endereço Cedente", "Imprime Dígito Verificador", "Seguir Regra Padrão para o Nosso Número",
+          "Dias Protesto", "Desconto Abatimento Boleto"})
+        EXPECT_EQ(campos[rotulos.indexOf(rotulo)], "") << rotulo;
+    EXPECT_EQ(Boletos(), 1);
+}
+
 TEST_F(ValidacaoHomologacao, AnApprovalWithoutItsKeyCountsAsAKeyOfAnotherSize)
 {
     Sql("UPDATE TALVO_FIN.HOMOLOGACAO_BOLETO SET CHAVE_BOLETO = NULL");
