@@ -29,6 +29,17 @@ protected:
             [&](TF_Nota_Entrada_Detalhe_Novo& editor) { user.Close(editor); });
         user.Click(tela.B_Grava);
     }
+
+    /// The date of issue of the stored note of `chave`, as its issuer wrote it, whose month its key bears.
+    static TDateTime EmissaoDoXml(const QString& chave)
+    {
+        const QString dhEmi =
+            XmlDocument::Parse(
+                SelectValue("SELECT ARQUIVO_XML FROM TALVO_FIS.MDE_XMLNFE WHERE CHAVE = :C", {{"C", chave}}).AsString())
+                .Find("dhEmi")
+                .Text();
+        return EncodeDate(dhEmi.left(4).toInt(), dhEmi.mid(5, 2).toInt(), dhEmi.mid(8, 2).toInt());
+    }
 };
 
 } // namespace
@@ -140,23 +151,23 @@ TEST_F(AmostraCompras, TheReceivedNfeIsListedAsItsSummaryManifestedDownloadedWho
         user.Close(lista);
     });
 
-    // What was stored is the supplier's signed note to the head office, under a key of today's month.
+    // What was stored is the supplier's signed note to the head office, under a key of the month of its issue, as the
+    // supplier wrote it.
     const QString chave =
         SelectValue("SELECT CHAVE FROM TALVO_FIS.MDE_CONSULTARETORNO WHERE CODIGO_EMPRESA = 1 AND NNF = :N",
                     {{"N", Recebida}})
             .AsString();
+    const QString xml =
+        SelectValue("SELECT ARQUIVO_XML FROM TALVO_FIS.MDE_XMLNFE WHERE CHAVE = :C", {{"C", chave}}).AsString();
     EXPECT_EQ(ValidaChaveAcesso(chave, {.CodigoUF = 35,
                                         .CpfCnpj = "44068371000180",
                                         .Numero = Recebida,
                                         .Serie = 1,
                                         .Modelo = 55,
-                                        .Emissao = Today()}),
+                                        .Emissao = EmissaoDoXml(chave)}),
               "");
     const QString arquivo = TestPath("recebida.xml");
-    WriteTextFile(
-        arquivo,
-        SelectValue("SELECT ARQUIVO_XML FROM TALVO_FIS.MDE_XMLNFE WHERE CHAVE = :C", {{"C", chave}}).AsString(),
-        Encoding::Utf8);
+    WriteTextFile(arquivo, xml, Encoding::Utf8);
     EXPECT_TRUE(SchemaAccepts(arquivo, SharedPath("fiscal/schemas/nfe/procNFe_v4.00.xsd")));
     EXPECT_TRUE(SignatureAccepts(arquivo, "infNFe"));
     const XmlDocument nota = XmlDocument::Load(ReadFile(arquivo));
@@ -264,6 +275,6 @@ TEST_F(AmostraCompras, YesterdaysNoteComesWholeOnceManifestedAndIsImported)
                                                        .Numero = 1810,
                                                        .Serie = 1,
                                                        .Modelo = 55,
-                                                       .Emissao = Today() - 1}),
+                                                       .Emissao = EmissaoDoXml(IncomingNfeKey(1810))}),
               "");
 }

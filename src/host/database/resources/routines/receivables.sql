@@ -416,21 +416,37 @@ END;
 
 -- A receivable title's number is kept beside the title with its company, species, customer and issue date, where the
 -- unique key refuses the number of another title of theirs, as the instalments' generator does: a number typed by
--- hand, an invoice that renumbers its titles or two workstations at once give no two titles one number.
+-- hand, an invoice that renumbers its titles or two workstations at once give no two titles one number. Until its
+-- invoice is numbered, an invoiced title bears its order's number, which is kept apart from the invoices' numbers:
+-- the invoice printed before it may take the same number.
 CREATE OR REPLACE TRIGGER TALVO_FIN.TITULO_RECEBER_NUMERO_UNICO
-AFTER INSERT OR UPDATE OF NUMERO_TITULO, CODIGO_EMPRESA, SEQUENCIAL_ESPECIE_TITULO, CODIGO_CLIENTE, DATA_EMISSAO
-OR DELETE ON TALVO_FIN.TITULO_RECEBER FOR EACH ROW
+AFTER INSERT OR UPDATE OF NUMERO_TITULO, CODIGO_EMPRESA, SEQUENCIAL_ESPECIE_TITULO, CODIGO_CLIENTE, DATA_EMISSAO,
+SEQUENCIAL_NOTA_SAIDA OR DELETE ON TALVO_FIN.TITULO_RECEBER FOR EACH ROW
+DECLARE
+    V_PROVISORIO NUMBER := 0;
 BEGIN
     IF NOT INSERTING THEN
         DELETE FROM TALVO_FIN.TITULO_RECEBER_NUMERO WHERE SEQUENCIAL_TITULO_RECEBER = :OLD.SEQUENCIAL_TITULO_RECEBER;
     END IF;
     IF NOT DELETING AND TRIM(:NEW.NUMERO_TITULO) IS NOT NULL THEN
+        -- The order's number is the title's up to its instalment's separator, which is no digit.
+        IF :NEW.SEQUENCIAL_NOTA_SAIDA IS NOT NULL THEN
+            SELECT COUNT(*)
+              INTO V_PROVISORIO
+              FROM TALVO_MAT.NOTA_SAIDA N, TALVO_VEN.PEDIDO P
+             WHERE N.SEQUENCIAL_NOTA_SAIDA = :NEW.SEQUENCIAL_NOTA_SAIDA
+               AND N.NOTA_SAIDA IS NULL
+               AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO
+               AND SUBSTR(TRIM(:NEW.NUMERO_TITULO), 1, LENGTH(TO_CHAR(P.NUMERO_PEDIDO))) = TO_CHAR(P.NUMERO_PEDIDO)
+               AND NVL(INSTR('0123456789', SUBSTR(TRIM(:NEW.NUMERO_TITULO), LENGTH(TO_CHAR(P.NUMERO_PEDIDO)) + 1, 1)),
+                       0) = 0;
+        END IF;
         INSERT INTO TALVO_FIN.TITULO_RECEBER_NUMERO
                (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, SEQUENCIAL_ESPECIE_TITULO, CODIGO_CLIENTE, DATA_EMISSAO,
-                NUMERO_TITULO)
+                NUMERO_TITULO, PROVISORIO)
         VALUES (:NEW.SEQUENCIAL_TITULO_RECEBER, NVL(:NEW.CODIGO_EMPRESA, 0), NVL(:NEW.SEQUENCIAL_ESPECIE_TITULO, 0),
                 NVL(:NEW.CODIGO_CLIENTE, 0), NVL(TRUNC(:NEW.DATA_EMISSAO), TO_DATE('01/01/1900', 'DD/MM/YYYY')),
-                TRIM(:NEW.NUMERO_TITULO));
+                TRIM(:NEW.NUMERO_TITULO), SIGN(V_PROVISORIO));
     END IF;
 END;
 /

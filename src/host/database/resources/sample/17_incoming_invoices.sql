@@ -141,15 +141,16 @@ SELECT 1205, 1, '50241257913026000148550010000012051271828183', 'NFE', 'CANCELAD
        'Agropecuária Campo Sereno Ltda', 17650, ADD_MONTHS(TRUNC(SYSDATE), -12) - 1 FROM DUAL;
 
 -- Found by the distribution service and not entered yet: the packaging supplier's NF-e 1810 of yesterday at 10:00,
--- reported without the issuer's name, whose key bears its month and whose whole XML the authority hands the company
--- once it has manifested on it; and the carrier's CT-e 7781, reported with its key alone; its stored XML says the rest.
+-- reported without the issuer's name, whose key bears its month in Brasília (as the supplier wrote it) and whose
+-- whole XML the authority hands the company once it has manifested on it; and the carrier's CT-e 7781, reported with
+-- its key alone; its stored XML says the rest.
 INSERT INTO TALVO_FIS.MDE_CONSULTARETORNO
        (ID_MDECONSULTARETORNO, CODIGO_EMPRESA, CHAVE, TIPO_CONSULTA, SITUACAO_NFE, SERIE, NNF, CNPJ_EMITENTE,
         NOME_EMITENTE, VALOR_TOTAL, DHEMI, XML_DOWNLOAD)
 SELECT 1810, 1, K.CHAVE || TALVO_NFE.DIGITO_CHAVE_ACESSO(K.CHAVE), 'NFE', 'AUTORIZADA', '1', 1810, '44068371000180',
        NULL, 1960, TRUNC(SYSDATE) - 1 + 10 / 24, 'N'
-  FROM (SELECT '35' || TO_CHAR(TRUNC(SYSDATE) - 1, 'YYMM') || '44068371000180' || '55' || '001' || '000001810' || '1'
-               || '18101810' CHAVE
+  FROM (SELECT '35' || TO_CHAR(TALVO.DATA_NO_FUSO(TRUNC(SYSDATE) - 1 + 10 / 24, '-03:00'), 'YYMM') || '44068371000180'
+               || '55' || '001' || '000001810' || '1' || '18101810' CHAVE
           FROM DUAL) K UNION ALL
 SELECT 1811, 1, K.CHAVE || TALVO_NFE.DIGITO_CHAVE_ACESSO(K.CHAVE), 'CTE', 'AUTORIZADA', '1', 7781, NULL, NULL, NULL,
        TRUNC(SYSDATE) - 2, 'S'

@@ -1,5 +1,6 @@
 -- Categories of incoming invoices: the switches of a note. DEVOLUCAO 1: a customer's return, whose issuer is a
--- customer. IMPRIME_NOTA_DEVOLUCAO 1: the company prints the note and numbers it itself.
+-- customer. IMPRIME_NOTA_DEVOLUCAO 1: the company prints the note and numbers it itself. ID_LAYOUT_NOTA_FISCAL: the
+-- layout its notes print on without NF-e.
 CREATE TABLE TALVO_MAT.CATEGORIA_NOTA_ENTRADA (
     SEQUENCIAL_CATEGORIA_ENTRADA NUMBER(10) PRIMARY KEY,
     DESCRICAO VARCHAR2(60),
@@ -64,5 +65,6 @@ CREATE TABLE TALVO_MAT.CATEGORIA_NOTA_ENTRADA (
     EMPENHO_FRETE NUMBER(10),
     OBJETO_CUSTO_FRETE VARCHAR2(7),
     TIPO_OS_APLICACAO_DIRETA VARCHAR2(1),
-    PERMITE_RELACIONAR_ROMANEIO NUMBER(1) DEFAULT 0
+    PERMITE_RELACIONAR_ROMANEIO NUMBER(1) DEFAULT 0,
+    ID_LAYOUT_NOTA_FISCAL NUMBER(10)
 );

@@ -1,5 +1,6 @@
--- Electronic invoices. TIPO_DOCUMENTO 1: SEQUENCIAL_NOTA is an outgoing invoice. SITUACAO D typing, P processing,
--- A authorised, C cancelled, G denied. FORMA_EMISSAO 1 normal, 4 EPEC, 5 FS-DA, 6 SVC-AN, 7 SVC-RS.
+-- Electronic invoices. TIPO_DOCUMENTO 1: SEQUENCIAL_NOTA is an outgoing invoice, 0: an incoming one (NOTA_ENTRADA).
+-- SITUACAO D typing, P processing, A authorised, C cancelled, G denied. FORMA_EMISSAO 1 normal, 4 EPEC, 5 FS-DA,
+-- 6 SVC-AN, 7 SVC-RS.
 CREATE TABLE TALVO_NFE.NOTA_FISCAL (
     ID_NOTA_FISCAL NUMBER(10) PRIMARY KEY,
     NUMERO_DOCUMENTO NUMBER(10),
