@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
@@ -421,6 +422,19 @@ void User::Pick(TControl& control, const QString& caption)
     Focus(control);
     if (control.Focused())
         PickInCombo(*box, box->findText(caption));
+}
+
+void User::PickDate(TDateEdit& edit, TDateTime day)
+{
+    Press(edit, Qt::Key_Down, Qt::AltModifier);
+    QWidget* popup = QApplication::activePopupWidget();
+    auto* calendar = popup ? popup->findChild<QCalendarWidget*>() : nullptr;
+    if (!calendar) {
+        ADD_FAILURE() << Describe(edit) << " dropped no calendar";
+        return;
+    }
+    Q_EMIT calendar->clicked(QDate(day.Year(), day.Month(), day.Day()));
+    Settle();
 }
 
 void User::Pick(TChoiceControl& control, int item)

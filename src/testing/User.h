@@ -17,6 +17,7 @@
 #include <QPoint>
 
 class TChoiceControl;
+class TDateEdit;
 class TCheckBox;
 class TMenuItem;
 class TTimer;
@@ -54,6 +55,8 @@ public:
     /// The item with that caption, "&" apart, of a radio group, a list or either kind of combo box.
     void Pick(TControl& control, const QString& caption);
     void Pick(TChoiceControl& control, int item);
+    /// That day, in the calendar that Alt+Down drops from a date edit.
+    void PickDate(TDateEdit& edit, TDateTime day);
     void OpenTab(TTabSheet& page);
     /// The tab pages that `control` lies on, the outermost first.
     static std::vector<TTabSheet*> PagesOf(const TControl& control);

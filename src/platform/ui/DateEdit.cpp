@@ -114,8 +114,12 @@ void TDateEdit::DropCalendar()
     calendar->setSelectedDate({shown.Year(), shown.Month(), shown.Day()});
     const auto pick = [=, this](QDate day) {
         popup->close();
-        UserAction(
-            [&] { Enter(FormatDateTime(format, EncodeDate(day.year(), day.month(), day.day()) + shown.TimeOnly())); });
+        UserAction([&] {
+            Enter(FormatDateTime(format, EncodeDate(day.year(), day.month(), day.day()) + shown.TimeOnly()));
+            // A picked day is a whole date: it is stored at once, for the close-up to read it from its field.
+            CommitTyped();
+            Fire(OnCloseUp);
+        });
     };
     QObject::connect(calendar, &QCalendarWidget::clicked, pick);
     QObject::connect(calendar, &QCalendarWidget::activated, pick);

@@ -170,6 +170,9 @@ public:
     TDateTime Date() const;
     void SetDate(TDateTime value);
 
+    /// After a day was picked in the calendar, which leaves the focus in the edit.
+    Event<> OnCloseUp;
+
 protected:
     TDateEdit(TForm* form, const ControlOptions& options, const char* defaultFormat);
 

@@ -155,6 +155,16 @@ TEST_F(Controls, ABadValueKeepsTheFocusUntilEscapeTakesItBack)
     }
 }
 
+TEST_F(Controls, ADayPickedInTheCalendarIsStoredAtOnceAndClosesUpInTheEdit)
+{
+    form.E_Entrega.OnCloseUp = Counter();
+    user.PickDate(form.E_Entrega, EncodeDate(2028, 2, 29));
+    EXPECT_EQ(fired, 1);
+    EXPECT_TRUE(form.E_Entrega.Focused());
+    EXPECT_EQ(form.Pedido["ENTREGA"].AsDateTime().DateOnly(), EncodeDate(2028, 2, 29));
+    EXPECT_EQ(form.E_Entrega.Text(), "29/02/2028");
+}
+
 TEST_F(Controls, APostTakesWhatIsStillBeingTypedAndARefusedEditChangesNothing)
 {
     user.Type(form.M_Obs, "um\ndois");
