@@ -252,6 +252,8 @@ void TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick()
     std::optional<ClausulaIn> durante;
     if (auto outras = NotasSelecionadas(); !outras.empty())
         durante.emplace(0, outras);
+    // The boleto engine's own statement and filling: its abatement subtracts the instructions that lower it and leaves
+    // out those that the bank is not sent, so that a title's boleto reads the same from every screen that prints it.
     TF_eDocImpressaoBoleto boleto;
     boleto.Metodo_Faturamento = Metodo_Faturamento;
     boleto.Calculo_Mora = Calculo_Mora;

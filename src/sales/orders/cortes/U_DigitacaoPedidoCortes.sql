@@ -21,6 +21,8 @@ EXCEPTION
 END;
 
 -- name: Q_Pendentes
+-- A weight cut of a product without an average weight counts as one box, so that its box count is never empty and a
+-- reclaim into a line sold by unit cannot empty that line's quantity.
 SELECT X.*, 0 FLAG,
        ROUND(DECODE(X.UNIDADE_MEDIDA_PRODUTO, 'KG', X.PESO_CORTE, X.QTDE_CORTE) * X.VALOR_UNITARIO, 2) VALOR_TOTAL_ITEM
   FROM (

@@ -24,9 +24,14 @@ TF_Solicita_Alteracao_Limite_Credito::TF_Solicita_Alteracao_Limite_Credito()
     edtDataFinal.SetDate(Today());
     LigaPesquisa(edtCliente, btnCliente, PesquisaClienteSolicitacao);
     edtCliente.OnExit = [this] { edtClienteExit(); };
-    cxGrid.OnDrawCell = [](GridCell& cell) {
+    cxGrid.OnDrawCell = [this](GridCell& cell) {
         if (cell["INFO_SITUACAO"] == "Pendente")
             cell.color = Color::Red;
+        // The chosen request stays marked white on dark blue while the filters have the focus, a pending one too.
+        if (cell["ID_LIMITE_SOLICITACAO"] == MainTable["ID_LIMITE_SOLICITACAO"].Value()) {
+            cell.background = Rgb(10, 36, 106);
+            cell.color = Color::White;
+        }
     };
 }
 

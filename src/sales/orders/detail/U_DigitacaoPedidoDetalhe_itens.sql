@@ -50,6 +50,8 @@ SELECT IT.SEQUENCIAL_ITEM_PEDIDO, IT.SEQUENCIAL_PEDIDO, IT.SEQUENCIAL_PRODUTO, I
            TP.SEQUENCIAL_TABELA_PRECO, IT.SEQUENCIAL_PRODUTO,
            CASE WHEN IT.EXPEDIDO = 1 THEN NVL(NULLIF(IT.QUANTIDADE_EXPEDIDO, 0), IT.QUANTIDADE)
                 WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN IT.QUANTIDADE
+                /* A product without any weight (a service) counts as one piece: a division by zero would stop
+                   the whole line query. */
                 ELSE NVL(IT.QUANTIDADE / NULLIF(NVL(IT.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0), 1)
            END) QUANTIDADE_ITEM_FATOR,
        TRIM(TO_CHAR(0, '999G999G990D0000')) PRECO_MINIMO

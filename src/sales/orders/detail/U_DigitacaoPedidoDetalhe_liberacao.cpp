@@ -61,6 +61,7 @@ void TF_DigitacaoPedidoDetalhe::btnLiberarPrecoVendaClick()
     registro.CODIGO_CLIENTE = MainTable["CODIGO_ENTIDADE_CLIENTE"].Value();
     registro.CODIGO_EMPRESA = MainTable["CODIGO_EMPRESA"].Value();
     registro.CODIGO_REPRESENTANTE = MainTable["CODIGO_ENTIDADE_REPRESENTANTE"].Value();
+    registro.SEQUENCIAL_TABELA_PRECO = MainTable["SEQUENCIAL_TABELA_PRECO"].Value();
     registro.NUMERO_TABELA = MainTable["NUMERO_TABELA"].AsString();
     registro.CODIGO_PRODUTO = Q_Item_Pedido["CODIGO_PRODUTO"].Value();
     registro.PRECO_ANTERIOR = 0;

@@ -284,7 +284,7 @@ TF_DigitacaoPedidoDetalheReserva::TF_DigitacaoPedidoDetalheReserva(const QString
     b_SelecionarTodos.OnClick = [this] { MarcaTodos(1); };
     b_DesmarcarTodos.OnClick = [this] { MarcaTodos(0); };
     Q_Selecao.CachedUpdates = true;
-    SetSize(110, 24);
+    SetSize(124, 24);
     SetBody(Column{Row{Word_Search, B_Pesquisa, Stretch, b_SelecionarTodos, b_DesmarcarTodos}, Grid});
 }
 

@@ -229,7 +229,9 @@ void TF_DigitacaoPedidoDetalheProduto::ComissaoPadrao()
         SelectValue(sql::ComissaoProduto, {{"SEQUENCIAL_PEDIDO", Pedido["SEQUENCIAL_PEDIDO"]},
                                            {"SEQUENCIAL_PRODUTO", sequencial_produto},
                                            {"SEQUENCIAL_TABELA_PRECO", linha["SEQUENCIAL_TABELA_PRECO"]}});
-    if (comissao.IsNull() && Q_Comissao["UTILIZA_COMISSAO_PEDIDO"].AsInteger() == 0 &&
+    // Only a configuration set to 0 asks for the agent's commission type; an unset one takes a missing value as 0.
+    const Variant utilizaComissaoPedido = Q_Comissao["UTILIZA_COMISSAO_PEDIDO"];
+    if (comissao.IsNull() && !utilizaComissaoPedido.IsNull() && utilizaComissaoPedido.AsInteger() == 0 &&
         !Q_Comissao["ID_TIPO_COMISSAO"].IsNull() && Q_Comissao["COMPOSICAO"].AsString() != "R")
         Refuse("Verifique a configuração do Tipo de Comissão do Agente: !");
     const double proposta = comissao.AsFloat();

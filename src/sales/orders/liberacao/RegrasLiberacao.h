@@ -6,7 +6,7 @@
 
 /// One price release that order entry asks for. The customer and the agent are given by their entities' codes.
 struct TLiberacaoTelaPedido {
-    Variant CODIGO_CLIENTE, CODIGO_REPRESENTANTE, CODIGO_EMPRESA;
+    Variant CODIGO_CLIENTE, CODIGO_EMPRESA, CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO;
     QString NUMERO_TABELA;
     Variant CODIGO_PRODUTO, PRECO_ANTERIOR, PRECO_LIBERADO;
     TDateTime DATA;

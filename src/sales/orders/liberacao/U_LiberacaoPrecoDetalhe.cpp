@@ -135,10 +135,11 @@ bool TF_LiberacaoPrecoDetalhe::ResolveEntidade(const char* campoEntidade, const 
         return true;
 
     const Variant id = SelectValue(U_LiberacaoPreco_sql::IdEntidade, {{"CODIGO_ENTIDADE", entidade}});
+    // An entity that is not of this kind leaves the release without one, not with the one typed before it.
     const Variant codigo = BuscaCampo(tabela, campoCodigo, "ID_ENTIDADE", id);
+    MainTable[campoCodigo] = codigo;
     if (codigo.IsNull())
         Refuse(naoCadastrado, edit);
-    MainTable[campoCodigo] = codigo;
     MainTable[nome] = BuscaCampo("TALVO_VEN.ENTIDADE", "FANTASIA", "ID_ENTIDADE", id);
     if (!EntidadeAtiva(id))
         Refuse(inativo, Msg::Error);

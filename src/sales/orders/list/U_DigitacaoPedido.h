@@ -75,6 +75,7 @@ public:
 
     TComboBox ComboPeriodo{
         this, {"Hoje", "Ontem", "Esta Semana", "Semana Passada", "Este Mês", "Mês Passado", "Periodo Personalizado"}};
+    TLabel lbPeriodo{this, "Perío&do"};
     TPanel pnData{this, {.visible = false}};
     TDateEdit Data{this};
     TLabel lb1{this, "a"};

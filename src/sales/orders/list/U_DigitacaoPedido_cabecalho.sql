@@ -128,6 +128,8 @@ SELECT P.SEQUENCIAL_PEDIDO, P.SEQUENCIAL_ROMANEIO, P.CODIGO_EMPRESA, P.SEQUENCIA
                    P.SEQUENCIAL_TABELA_PRECO, I.SEQUENCIAL_PRODUTO,
                    CASE WHEN I.EXPEDIDO = 1 THEN NVL(NULLIF(I.QUANTIDADE_EXPEDIDO, 0), I.QUANTIDADE)
                         WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN NVL(I.QUANTIDADE, 0)
+                        /* A product without any weight counts each kilogram as a piece: a division by zero would
+                           stop the whole list. */
                         ELSE I.QUANTIDADE / COALESCE(NULLIF(I.PESO_MEDIO_ESTOQUE, 0), NULLIF(PR.PESO_LIQUIDO, 0), 1)
                    END)), 0)
           FROM TALVO_VEN.ITEM_PEDIDO I, TALVO_VEN.PRODUTO PR

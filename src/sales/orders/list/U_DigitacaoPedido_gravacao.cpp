@@ -257,7 +257,8 @@ void TF_DigitacaoPedido::MainTableBeforePost()
     if (categoria["RETORNO_BENEF_TERCEIRO"].AsInteger() == 1 &&
         !Existe(sql::AlmoxarifadoTerceiro, {{"CODIGO_ENTIDADE_CLIENTE", P["CODIGO_ENTIDADE_CLIENTE"]}}))
         Refuse("Não existe almoxarifado cadastrado com o tipo 'Estoque de Terceiro' para o terceiro " +
-                   P["CODIGO_ENTIDADE_CLIENTE"].AsString() + " - " + P["RAZAO_SOCIAL_CLIENTE"].AsString(),
+                   P["CODIGO_ENTIDADE_CLIENTE"].AsString() + " - " +
+                   BuscaCampo("TALVO_VEN.ENTIDADE", "NOME", "CODIGO_ENTIDADE", P["CODIGO_ENTIDADE_CLIENTE"]).AsString(),
                Msg::Error);
 
     if (!inserindo && IsOneOf(P["SITUACAO_PED"].AsString(), {"Expedido", "Em Expedição"}) &&

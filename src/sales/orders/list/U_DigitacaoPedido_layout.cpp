@@ -27,7 +27,7 @@ void TF_DigitacaoPedido::Arrange()
 
     SetBody(Column{
         Row{Column{
-                Row{"Emp&resa", ComboEmpresa, "Perío&do", ComboPeriodo, Panel{pnData, Row{Data, lb1, DataFinal}},
+                Row{"Emp&resa", ComboEmpresa, lbPeriodo, ComboPeriodo, Panel{pnData, Row{Data, lb1, DataFinal}},
                     ComboTipoData, Stretch},
                 Row{"&Pesquisa", ComboCampo, ComboOperador, Word_Search,
                     Panel{pnPesqCliente, Row{btnPesquisaCliente, lbCliente}},

@@ -147,7 +147,7 @@ QString TF_DigitacaoPedido::RegVenda() const
 void TF_DigitacaoPedido::HabilitaFiltrosPeriodo(bool enabled)
 {
     for (TControl* control :
-         std::initializer_list<TControl*>{&ComboTipoData, &ComboPeriodo, &Data, &DataFinal, &lb1,
+         std::initializer_list<TControl*>{&lbPeriodo, &ComboTipoData, &ComboPeriodo, &Data, &DataFinal, &lb1,
                                           &cb_somente_aguardando_liberacao, &gbSituacoes, &cbSituacoes})
         control->SetEnabled(enabled);
     for (TCheckBox* box : Situacoes())

@@ -1,3 +1,4 @@
+-- A mark left empty reads "Não", as the editor shows it unticked and describes it so when it is saved.
 -- name: Q_MotivoDevolucao
 SELECT M.CODIGO_MOTIVO_DEVOLUCAO_VENDA, M.DESCRICAO, M.QUEBRA_PESO, M.CONFIRMAR_MOTIVO,
        M.ID_SETOR_OCORRENCIA_DEVOLUCAO, M.ATIVO, M.GERA_ENTRADA_ESTOQUE, M.EFETUA_ABATIMENTO_TITULO,

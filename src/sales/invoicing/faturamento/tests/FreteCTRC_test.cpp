@@ -12,6 +12,7 @@
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
 
+#include <QFile>
 #include <QThread>
 
 #include <sys/wait.h>
@@ -34,6 +35,19 @@ struct FreteCTRC : ScreenTest {
         return notas;
     }
 };
+
+/// The height of a screenshot, as its PNG header gives it.
+int Altura(const QString& png)
+{
+    QFile arquivo(png);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray cabecalho = arquivo.read(24);
+    int altura = 0;
+    for (int i = 20; i < 24 && i < cabecalho.size(); ++i)
+        altura = altura * 256 + static_cast<unsigned char>(cabecalho[i]);
+    return altura;
+}
 
 } // namespace
 
@@ -285,6 +299,29 @@ TEST_F(FreteCTRC, InAutomaticModeTheOrdersGiveTheWeightTheValueAndTheCarrier)
                       "FROM TALVO_PEC.FRETE_CTRC F, TALVO_MAT.NOTA_SAIDA N "
                       "WHERE N.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA_SAIDA ORDER BY 1"),
               (QStringList{"7|2|1|82,58", "8|2|1|267,42"}));
+}
+
+// Of the two groups of the freight's make-up only that of the company's mode shows, and the window is the shorter for
+// the one hidden.
+TEST_F(FreteCTRC, TheWindowIsAsTallAsTheGroupOfItsMode)
+{
+    auto& notas = Notas();
+    user.PickRows(notas.DBGrid1, {{"SEQUENCIAL_PEDIDO", 7}});
+    int manual = 0;
+    user.ExpectModal<TF_GerarFrete>([&](TF_GerarFrete& gerar) {
+        manual = Altura(user.Screenshot(gerar, "TF_GerarFrete_manual"));
+        user.Close(gerar);
+    });
+    user.Click(notas.b_Exportacao_Frete);
+
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET CALCULA_FRETE_AUTOMATICO = 1 WHERE CODIGO_EMPRESA = 1");
+    user.ExpectModal<TF_GerarFrete>([&](TF_GerarFrete& gerar) {
+        const int automatico = Altura(user.Screenshot(gerar, "TF_GerarFrete_automatico"));
+        EXPECT_GT(manual, 0);
+        EXPECT_LT(automatico, manual * 4 / 5);
+        user.Close(gerar);
+    });
+    user.Click(notas.b_Exportacao_Frete);
 }
 
 TEST_F(FreteCTRC, AnInvoiceWhoseNFeIsNotIssuedYetGetsNoBill)

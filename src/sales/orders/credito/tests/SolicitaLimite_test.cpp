@@ -3,6 +3,7 @@
 
 #include "frame/dialogs/U_Erro.h"
 #include "platform/core/Guard.h"
+#include "testing/GridTexts.h"
 #include "testing/Screen.h"
 
 #include <rapidcheck.h>
@@ -57,6 +58,23 @@ TEST_F(SolicitaLimite, ListsTheWholeFinalDayAndFiltersByCustomer)
     user.Expect("Cliente não Cadastrado no Sistema!");
     user.TypeAndLeave(lista.edtCliente, "999");
     EXPECT_EQ(lista.lbCliente.Caption(), "< Todos >");
+}
+
+// The chosen request is white on dark blue, also while the filters have the focus.
+TEST_F(SolicitaLimite, PendingRequestsAreRedAndTheChosenOneStaysMarked)
+{
+    Sql("INSERT INTO TALVO_FIN.LIMITE_SOLICITACAO (ID_LIMITE_SOLICITACAO, CODIGO_CLIENTE, DATA, USUARIO, "
+        "VALOR_SOLICITADO, SITUACAO, ORIGEM) SELECT 2, 104, TRUNC(SYSDATE) + 11 / 24, 'VENDAS', 9000, 'P', 'MA' "
+        "FROM DUAL UNION ALL SELECT 3, 104, TRUNC(SYSDATE) + 12 / 24, 'VENDAS', 9000, 'A', 'MA' FROM DUAL");
+    auto& lista = Open(F_Solicita_Alteracao_Limite_Credito);
+    user.Click(lista.edtDataInicio);
+    EXPECT_FALSE(lista.cxGrid.Focused());
+    const GridCell chosen = CellOf(lista.cxGrid, 0, "RAZAO_SOCIAL");
+    EXPECT_EQ(chosen.background, Rgb(10, 36, 106));
+    EXPECT_EQ(chosen.color, Color::White);
+    EXPECT_EQ(CellOf(lista.cxGrid, 1, "RAZAO_SOCIAL").color, Color::Red);
+    EXPECT_EQ(CellOf(lista.cxGrid, 2, "RAZAO_SOCIAL").color, Color::Default);
+    user.Screenshot(lista, "TF_Solicita_Alteracao_Limite_Credito_cores");
 }
 
 TEST_F(SolicitaLimite, AnApprovedRequestCanBeSeenButNotChanged)

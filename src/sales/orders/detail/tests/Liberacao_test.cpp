@@ -48,6 +48,10 @@ TEST_F(LiberacaoPedido, WithoutAReleaseANewOneIsFilledFromTheLine)
         EXPECT_EQ(tela.MainTable["CODIGO_PRODUTO"].AsString(), "1001");
         EXPECT_EQ(tela.MainTable["PRECO_LIBERADO"].AsFloat(), 62.9);
         EXPECT_EQ(tela.MainTable["SEQUENCIAL_ITEM_PEDIDO"].Value(), 1);
+        // The hand-over names the order's table by its key as well as by its number.
+        const TLiberacaoTelaPedido& registro = F_LiberacaoPrecoDetalhe->vLiberacaoTelaPedido.front();
+        EXPECT_EQ(registro.SEQUENCIAL_TABELA_PRECO, 1);
+        EXPECT_EQ(registro.NUMERO_TABELA, detalhe.MainTable["NUMERO_TABELA"].AsString());
         EXPECT_TRUE(tela.DBEdit4.Focused()) << "the released price, the first field open to the user";
         user.Screenshot(tela);
         tela.MainTable->Cancel();

@@ -97,6 +97,8 @@ TEST_F(ItemPedido, PalletsAreReservedUpToWhatTheLineStillLacks)
               (std::vector<Variant>{4, 2}));
     EXPECT_EQ(item.lblFaltamValor.Caption(), "0");
     EXPECT_EQ(item.lblTotalDoITemValor.Caption(), "06");
+    item.PageControl1.SetActivePage(item.TabSheet2);
+    user.Screenshot(item, "CriterioExpedicao");
 
     // Reserved pallets are offered no more, nor their boxes.
     user.ExpectModal<Caixas>([&](Caixas& dialogo) {
@@ -126,4 +128,26 @@ TEST_F(ItemPedido, TheCriteriaAndReservationsAreOpenedByTheKeyboard)
          {static_cast<TControl*>(&item.B_Altera), static_cast<TControl*>(&item.B_Exclui),
           static_cast<TControl*>(&item.btnExcluiReservaPallet), static_cast<TControl*>(&item.btnExcluiReservaCaixa)})
         teclado.TabAte(*botao);
+}
+
+// Only a box marked neither shipped nor cancelled, in a room marked as selling, is offered.
+TEST_F(ItemPedido, BoxesWithoutTheirFlagsAreNotOffered)
+{
+    Sql("BEGIN UPDATE TALVO_PCP.LOTE_ENTRADA SET CANCELADO = NULL WHERE ID_LOTE_ENTRADA = 1; "
+        "UPDATE TALVO_PCP.LOTE_ENTRADA SET EXPEDIDO = NULL WHERE ID_LOTE_ENTRADA = 2; END;");
+    auto& pedido = AbrePedido(1);
+    auto& item = AlteraLinha(pedido, 1);
+    user.ExpectModal<Caixas>([&](Caixas& dialogo) {
+        std::vector<int> caixas;
+        for (TDataSet& caixa : dialogo.Q_Selecao)
+            caixas.push_back(caixa["ID_LOTE_ENTRADA"].AsInteger());
+        std::ranges::sort(caixas);
+        EXPECT_EQ(caixas, (std::vector<int>{3, 4, 5, 6, 7, 8}));
+        user.Screenshot(dialogo);
+        Sql("UPDATE TALVO_MAT.CAMARA SET NAO_DISPONIVEL_VENDA = NULL WHERE ID_CAMARA = 1");
+        user.Click(dialogo.B_Pesquisa);
+        EXPECT_TRUE(dialogo.Q_Selecao.IsEmpty());
+        user.Click(dialogo.B_Sair);
+    });
+    user.Click(item.btnReservaCaixa);
 }

@@ -63,6 +63,28 @@ TEST_F(ItemPedido, AveragesAndTotalFollowTheUnitOfTheLine)
     EXPECT_EQ(caixas.lbMedia.Caption(), "20,000");
 }
 
+// Without a commission for the product, only an agent whose orders are set to take no order commission is refused.
+TEST_F(ItemPedido, AMissingCommissionIsRefusedOnlyWhenOrdersTakeNoCommission)
+{
+    Sql("BEGIN UPDATE TALVO_VEN.PARAMETROS SET ALTERA_COMISSAO_ITEM_PEDIDO = 1; "
+        "UPDATE TALVO_VEN.LINHA_REPRESENTANTE SET COMISSAO = NULL; END;");
+    for (const char* utiliza : {"0", "NULL", "1"}) {
+        SCOPED_TRACE(utiliza);
+        Sql(QString("UPDATE TALVO.CONFIG_TALVO SET UTILIZA_COMISSAO_PEDIDO = ") + utiliza);
+        auto& pedido = AbrePedido(1);
+        auto& item = NovaLinha(pedido);
+        const bool recusa = QString(utiliza) == "0";
+        if (recusa)
+            user.Expect("Verifique a configuração do Tipo de Comissão do Agente: !");
+        user.TypeAndLeave(item.Codigo_Produto, "1001");
+        if (!recusa) {
+            EXPECT_EQ(item.MainTable["COMISSAO"], 0);
+            EXPECT_TRUE(item.DBEdit1.Visible());
+        }
+        user.Click(item.B_Sair);
+    }
+}
+
 TEST_F(ItemPedido, TheCommissionRightComparesWithTheStoredCommissionWithoutAProductExit)
 {
     Parametros("ALTERA_COMISSAO_ITEM_PEDIDO = 1");

@@ -89,6 +89,32 @@ TEST_F(LiberacaoPreco, ANewReleaseTakesTheAgentsTableAndItsPriceAndIsStored)
     EXPECT_TRUE(Liberado("SEQUENCIAL_CONDICAO_PAGAMENTO").IsNull());
 }
 
+// An entity code of another kind is told, and the code typed before it does not stay behind the new one.
+TEST_F(LiberacaoPreco, AnEntityOfAnotherKindLeavesTheReleaseWithoutAgentOrCustomer)
+{
+    auto& detalhe = OpenNew(F_LiberacaoPrecoDetalhe, Lista().MainTable);
+    const struct {
+        TDBEdit& edit;
+        const char* valido;
+        const char* outro;
+        const char* campo;
+        const char* mensagem;
+    } casos[] = {
+        {detalhe.DBEdit3, "201", "104", "CODIGO_REPRESENTANTE", "Representante não cadastrado!"},
+        {detalhe.DBEdit1, "104", "201", "CODIGO_CLIENTE", "Cliente não cadastrado!"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.campo);
+        user.TypeAndLeave(caso.edit, caso.valido);
+        ASSERT_FALSE(detalhe.MainTable[caso.campo].IsNull());
+        user.Expect(caso.mensagem);
+        user.TypeAndLeave(caso.edit, caso.outro);
+        user.Verify();
+        EXPECT_TRUE(detalhe.MainTable[caso.campo].IsNull());
+        user.TypeAndLeave(caso.edit, caso.valido);
+    }
+}
+
 TEST_F(LiberacaoPreco, TheUsersBandsDecide)
 {
     Sql("INSERT INTO TALVO_VEN.FAIXA_LIBERACAO_PRECO VALUES (9, 'Por quilo', 4, 5, 'V')");

@@ -71,6 +71,7 @@ TEST_F(Pedidos, AnOrderNumberTypedWithEnterOpensThatOrder)
     EXPECT_TRUE(aberto);
     EXPECT_EQ(Listados(), (Values{2}));
     EXPECT_FALSE(lista.ComboPeriodo.Enabled());
+    EXPECT_FALSE(lista.lbPeriodo.Enabled());
     EXPECT_TRUE(lista.altera);
 }
 

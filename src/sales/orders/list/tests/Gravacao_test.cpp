@@ -92,6 +92,12 @@ INSTANTIATE_TEST_SUITE_P(
                "Essa Espécie Cobrança não é desse Representante ou não permitida para a Condição de Pagamento!"},
         Recusa{"DELETE FROM TALVO_VEN.CATEGORIA_PEDIDO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 201",
                "Categoria de Pedido inválida para o Agente ou não permitida para a empresa do  Pedido!"},
+        // The third party is named as its entity is, whatever its customer row calls it.
+        Recusa{"UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET RETORNO_BENEF_TERCEIRO = 1; UPDATE TALVO_FIN.CLIENTE SET "
+               "RAZAO_SOCIAL = 'Três Irmãos' WHERE CODIGO_CLIENTE = 104",
+               "Não existe almoxarifado cadastrado com o tipo 'Estoque de Terceiro' para o terceiro 104 - Casa de "
+               "Carnes Três Irmãos Ltda",
+               false},
         Recusa{"UPDATE TALVO_VEN.PARAMETROS SET LAYOUT_EXPORTACAO_DADOS = 3",
                "É necessário informar a data de entrega!", true},
         Recusa{"UPDATE TALVO_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = (SELECT ID_ENTIDADE FROM TALVO_FIN.CLIENTE "

@@ -95,8 +95,8 @@ void TF_DevolucaoDigitacaoPedido::FormShow()
     const bool semTabelaPropria = Pedido()["TABELA_CLIENTE"].IsNull();
     HabilitaCampo(DBEdit5, semTabelaPropria);
     B_TabelaPreco.SetEnabled(semTabelaPropria);
-    // Lines are priced by the table they were added with: it looks locked once there are any.
-    DBEdit5.SetColor(Q_Item_Pedido.IsEmpty() ? Color::Window : Color::Locked);
+    // Lines are priced by the table they were added with: it looks locked once there are any, as when it is closed.
+    DBEdit5.SetColor(semTabelaPropria && Q_Item_Pedido.IsEmpty() ? Color::Window : Color::Locked);
     const bool condicao = Pedido().Inserting() || Q_VerificaPermissao["VISUALIZAR_PEDIDOS"].AsInteger() == 1;
     HabilitaCampo(DBEdit6, condicao);
     B_CondicaoPagamento.SetEnabled(condicao);

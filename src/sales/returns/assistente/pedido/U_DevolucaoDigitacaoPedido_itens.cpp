@@ -263,8 +263,15 @@ void TF_DevolucaoDigitacaoPedido::FechaPedido(CloseAction& action)
     // Only looked at, the order stays as it is, whatever its lines.
     if (consulta)
         return;
-    if (Q_Item_Pedido.Editing())
-        Q_Item_Pedido.Post();
+    // The lines stand in edit state between posts: only what was typed is saved on leaving, so that a line left
+    // untouched is not checked again before the question about lines without price.
+    if (Q_Item_Pedido.Editing()) {
+        Q_Item_Pedido.UpdateRecord();
+        if (Q_Item_Pedido.Modified())
+            Q_Item_Pedido.Post();
+        else
+            Q_Item_Pedido.Cancel();
+    }
     TF_DevolucaoMercadoria& devolucao = *F_DevolucaoMercadoria;
     // The replacement order's own lines: a new order given up at the question to save leaves the record on the
     // returned order, which is not this screen's to delete.

@@ -67,6 +67,20 @@ TEST_F(Detalhes, TheOrderIsOnlyLookedAtAndLeavingItDeletesNothing)
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2"), 1);
 }
 
+TEST_F(Detalhes, AnOrderWithoutLinesOfACustomerWithItsOwnPriceTableShowsTheTableLocked)
+{
+    Sql("UPDATE TALVO_FIN.CLIENTE SET SEQUENCIAL_TABELA_PRECO = (SELECT MIN(SEQUENCIAL_TABELA_PRECO) FROM "
+        "TALVO_VEN.TABELA_PRECO) WHERE CODIGO_CLIENTE = 104");
+    Sql("DELETE FROM TALVO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2");
+    auto& detalhes = Mostra();
+    user.ExpectModal<TF_DevolucaoDigitacaoPedido>([&](TF_DevolucaoDigitacaoPedido& tela) {
+        EXPECT_FALSE(tela.B_TabelaPreco.Enabled());
+        EXPECT_EQ(tela.DBEdit5.BackColor(), Color::Locked);
+        user.Click(tela.B_Sair);
+    });
+    user.Click(detalhes.b_imprime);
+}
+
 TEST_F(Detalhes, FromTheReplacementOrderTheTitleIsShownAgainOnlyToBeLookedAt)
 {
     auto& detalhes = Mostra(true);

@@ -110,26 +110,38 @@ TEST_F(Refaturamento, ANewOrderOfTheReturnedProductsStandsOnANewLoadList)
 }
 
 // A billing unit of blanks is no billing unit: the product is copied unpriced, as one without.
+// Leaving asks about the line without price, also when it is the line being edited, rather than checking its price.
 TEST_F(Refaturamento, AReturnedProductWhoseBillingUnitIsBlanksIsCopiedWithoutPrice)
 {
-    devolucao.Q_WorkItemPedido.Close();
-    devolucao.Q_WorkItemPedido.SetSQL(
-        "SELECT I.SEQUENCIAL_PRODUTO, I.TIPO_UNIDADE_MEDIDA, 40 QUANTIDADE, 2 QUANTIDADE_CAIXAS, 0 DESCONTO, "
-        "I.VALOR_UNITARIO, 30 VALOR_UNITARIO_TABELA, DECODE(I.SEQUENCIAL_PRODUTO, 2, 'CX', '   ') "
-        "UNIDADE_MEDIDA_FATURAMENTO, 2 QUANTIDADE_FATURAMENTO, I.VALOR_UNITARIO VALOR_UNITARIO_FATURAMENTO "
-        "FROM TALVO_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = 2 ORDER BY I.SEQUENCIAL_PRODUTO");
-    devolucao.Q_WorkItemPedido.Open();
-    user.ExpectModal<Tela>([&](Tela& tela) {
-        const Variant pedido = tela.MainTable["SEQUENCIAL_PEDIDO"].Value();
-        Cabecalho(tela);
-        user.Click(tela.b_adiciona);
-        EXPECT_EQ(Linhas(pedido), (QStringList{"2|2|U|38,5|30", "8|2|U|0|30"}));
-        user.Expect("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. Deseja "
-                    "continuar?",
-                    Answer::Yes);
-        user.Click(tela.B_Sair);
-    });
-    user.Click(assistente->b_Pedido);
+    const struct {
+        int faturado;
+        QStringList linhas;
+    } casos[] = {
+        {2, {"2|2|U|38,5|30", "8|2|U|0|30"}},
+        {8, {"2|2|U|0|30", "8|2|U|38,5|30"}},
+    };
+    for (const auto& caso : casos) {
+        devolucao.Q_WorkItemPedido.Close();
+        devolucao.Q_WorkItemPedido.SetSQL(
+            "SELECT I.SEQUENCIAL_PRODUTO, I.TIPO_UNIDADE_MEDIDA, 40 QUANTIDADE, 2 QUANTIDADE_CAIXAS, 0 DESCONTO, "
+            "38.5 VALOR_UNITARIO, 30 VALOR_UNITARIO_TABELA, DECODE(I.SEQUENCIAL_PRODUTO, " +
+            QString::number(caso.faturado) +
+            ", 'CX', '   ') UNIDADE_MEDIDA_FATURAMENTO, 2 QUANTIDADE_FATURAMENTO, I.VALOR_UNITARIO "
+            "VALOR_UNITARIO_FATURAMENTO FROM TALVO_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = 2 ORDER BY "
+            "I.SEQUENCIAL_PRODUTO");
+        devolucao.Q_WorkItemPedido.Open();
+        user.ExpectModal<Tela>([&](Tela& tela) {
+            const Variant pedido = tela.MainTable["SEQUENCIAL_PEDIDO"].Value();
+            Cabecalho(tela);
+            user.Click(tela.b_adiciona);
+            EXPECT_EQ(Linhas(pedido), caso.linhas);
+            user.Expect("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. "
+                        "Deseja continuar?",
+                        Answer::Yes);
+            user.Click(tela.B_Sair);
+        });
+        user.Click(assistente->b_Pedido);
+    }
 }
 
 // The page is walked by the keyboard: an order left unsaved can be made again, a saved one cannot be made twice.
