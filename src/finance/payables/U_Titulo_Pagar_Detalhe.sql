@@ -386,23 +386,25 @@ SELECT A.VALOR VALOR_ADIANTAMENTO, A.COMPENSADO T_COMPENSADO, A.RESARCIDO T_RESA
        A.VALOR - A.COMPENSADO - A.RESARCIDO SALDO
   FROM (
 SELECT T.VALOR,
-       -- Due dates of notes paid by the advance, its occurrence, a note linked without due dates, titles paid with it.
+       -- Due dates of notes paid by the advance, a note linked without due dates, its occurrence, titles paid with it.
        CASE WHEN V.CONTA = 1 THEN
             (SELECT NVL(SUM(N.VALOR_PAGO), 0) FROM TALVO_MAT.VENCIMENTOS_NOTA N
               WHERE N.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)
-            + CASE WHEN EXISTS (SELECT 1 FROM TALVO_FIN.CUSTO_TITULO_PAGAR C
-                                 WHERE C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)
-                    AND EXISTS (SELECT 1 FROM TALVO_FIN.HISTORICO_OCORRENCIA H, TALVO_FIN.PARAMETROS P
-                                 WHERE H.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR
-                                   AND P.CODIGO_EMPRESA = T.CODIGO_EMPRESA
-                                   AND H.ID_OCORRENCIA_PAGAR = P.OCORRENCIA_ADIANTAMENTO)
-                   THEN T.VALOR - (SELECT NVL(SUM(N.VALOR_PAGO), 0) FROM TALVO_MAT.VENCIMENTOS_NOTA N
-                                    WHERE N.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) ELSE 0 END
             + NVL((SELECT LEAST(NE.VALOR_TOTAL, T.VALOR) FROM TALVO_MAT.NOTA_ENTRADA NE
                     WHERE NE.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA
                       AND NOT EXISTS (SELECT 1 FROM TALVO_MAT.VENCIMENTOS_NOTA N
                                        WHERE N.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA)), 0)
             ELSE 0 END
+       -- The occurrence asks for some cost line, booked to a commitment or not.
+       + CASE WHEN V.ADIANTAMENTO = 1
+                   AND EXISTS (SELECT 1 FROM TALVO_FIN.CUSTO_TITULO_PAGAR C
+                                WHERE C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)
+                   AND EXISTS (SELECT 1 FROM TALVO_FIN.HISTORICO_OCORRENCIA H, TALVO_FIN.PARAMETROS P
+                                WHERE H.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR
+                                  AND P.CODIGO_EMPRESA = T.CODIGO_EMPRESA
+                                  AND H.ID_OCORRENCIA_PAGAR = P.OCORRENCIA_ADIANTAMENTO)
+              THEN T.VALOR - (SELECT NVL(SUM(N.VALOR_PAGO), 0) FROM TALVO_MAT.VENCIMENTOS_NOTA N
+                               WHERE N.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) ELSE 0 END
        + (SELECT NVL(SUM(P.VALOR_PAGO), 0) FROM TALVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO P
            WHERE P.SEQUENCIAL_TITULO_ADIANTAMENTO = T.SEQUENCIAL_TITULO_PAGAR) COMPENSADO,
        -- Receivable titles made to refund the advance, as far as they were received.
@@ -415,16 +417,21 @@ SELECT T.VALOR,
                 AND R.SEQUENCIAL_TITULO_RECEBER = AR.SEQUENCIAL_TITULO_RECEBER)
             ELSE 0 END RESARCIDO
   FROM TALVO_FIN.TITULO_PAGAR T,
-       -- Only an advance counts that is not rejected, is booked to an expense and is no trip's advance.
-       (SELECT CASE WHEN X.ORIGEM = 'A' AND NVL(X.SITUACAO_APROVACAO, 'N') <> 'R'
+       -- Only an advance that is not rejected and is no trip's advance counts; all but its occurrence also need a cost
+       -- line booked to a commitment.
+       (SELECT Y.ADIANTAMENTO,
+               CASE WHEN Y.ADIANTAMENTO = 1
                      AND EXISTS (SELECT 1 FROM TALVO_FIN.CUSTO_TITULO_PAGAR C, TALVO_GER.EMPENHO E
-                                  WHERE C.SEQUENCIAL_TITULO_PAGAR = X.SEQUENCIAL_TITULO_PAGAR
+                                  WHERE C.SEQUENCIAL_TITULO_PAGAR = Y.SEQUENCIAL_TITULO_PAGAR
                                     AND E.CODIGO_EMPENHO = C.CODIGO_EMPENHO)
-                     AND NOT EXISTS (SELECT 1 FROM TALVO_VEN.ADIANTAMENTO_VIAGEM AV
-                                      WHERE AV.SEQUENCIAL_TITULO_PAGAR = X.SEQUENCIAL_TITULO_PAGAR)
                     THEN 1 ELSE 0 END CONTA
-          FROM TALVO_FIN.TITULO_PAGAR X
-         WHERE X.SEQUENCIAL_TITULO_PAGAR = :CHAVE) V
+          FROM (SELECT X.SEQUENCIAL_TITULO_PAGAR,
+                       CASE WHEN X.ORIGEM = 'A' AND NVL(X.SITUACAO_APROVACAO, 'N') <> 'R'
+                             AND NOT EXISTS (SELECT 1 FROM TALVO_VEN.ADIANTAMENTO_VIAGEM AV
+                                              WHERE AV.SEQUENCIAL_TITULO_PAGAR = X.SEQUENCIAL_TITULO_PAGAR)
+                            THEN 1 ELSE 0 END ADIANTAMENTO
+                  FROM TALVO_FIN.TITULO_PAGAR X
+                 WHERE X.SEQUENCIAL_TITULO_PAGAR = :CHAVE) Y) V
  WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE) A
 
 -- name: Q_TipoBaixa

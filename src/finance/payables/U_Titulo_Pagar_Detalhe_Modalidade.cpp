@@ -44,10 +44,13 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade() : TF_De
         LigaTributos(pagina);
         LigaListas(pagina);
         LigaPagFor(pagina);
-        pagina.Favorecido.OnExit = [this] {
-            if (!MainTable["RAZAO_SOCIAL_FAVORECIDO"].AsString().isEmpty() && Editando())
-                PessoaPorPadrao();
-        };
+        // Leaving the payee's name sets its person type on these five pages only; the others leave it to its group.
+        const int numero = banco.banco;
+        if ((numero == 237 && !*banco.leiaute) || numero == 399 || numero == 41 || numero == 422 || numero == 637)
+            pagina.Favorecido.OnExit = [this] {
+                if (!MainTable["RAZAO_SOCIAL_FAVORECIDO"].AsString().isEmpty() && Editando())
+                    PessoaPorPadrao();
+            };
     }
     Arrange();
 
@@ -134,9 +137,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
     if (MainTable->State() == DataSetState::Edit)
         leiaute_pagfor = MainTable["LEIAUTE_PAGFOR"].AsString();
     Pagina(341).pnlPagador.SetVisible(false);
-    // Bradesco PAGFOR's DOC and TED purposes are the title's.
+    // Bradesco PAGFOR's DOC and TED purposes and Santander's observation are the title's.
     for (TDBRadioGroup* finalidade : {&Pagina(237).FinalidadeDocTed, &Pagina(237).FinalidadeDocTedCurta})
         finalidade->Bind({titulo, "FINALIDADE_DOC"});
+    Pagina(33).Observacao.Bind({titulo, "OBSERVACAO_PAGFOR"});
     MostraTabBanco();
     TF_DetailGrid2::FormShow();
     Q_Grid.Close();
@@ -231,8 +235,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TravaPeloTitulo()
         for (TControl* controle : PageControl1.AllControls())
             travadosPeloTitulo.try_emplace(controle, controle->Enabled(), controle->ReadOnly());
         HabilitaControles(PageControl1, false);
-        for (TControl* controle : std::initializer_list<TControl*>{&DBEdit2, &SpeedButton6, &SpeedButton7, &B_Novo,
-                                                                   &B_Grava, &B_AtualizaCadForn, &B_Leitor})
+        // The value stands above the bank pages, and is locked with them.
+        for (TControl* controle : std::initializer_list<TControl*>{&DBEdit2, &DBEdit1, &SpeedButton6, &SpeedButton7,
+                                                                   &B_Novo, &B_Grava, &B_AtualizaCadForn, &B_Leitor})
             Trava(*controle, false);
     }
     if (Titulo()["CODIGO_FAVORECIDO"].AsFloat() <= 0)

@@ -210,7 +210,7 @@ public:
     TPanel pnlTipoDaConta;
     TDBRadioGroup TipoDaConta;
     TPanel pnlObservacao;
-    TMemo Observacao;
+    TDBMemo Observacao;
     // Itaú's and Bradesco's boletos: the service paid.
     TDBRadioGroup ServicoBoleto;
     // Banco do Brasil's credits: the service paid, picked here or typed as its code.

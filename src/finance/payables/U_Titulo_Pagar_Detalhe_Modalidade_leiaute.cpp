@@ -59,6 +59,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutModalidade()
 
     PaginaBanco* pagina = PaginaAtual();
     const int banco = pagina ? pagina->banco.banco : 0;
+    // The value is one edit for every bank: only Bradesco PAGFOR's forms that pay in full lock it, and on its page.
+    if (banco != 237 || leiaute_pagfor == "CNAB 240")
+        DBEdit1.SetReadOnly(false);
     // Bradesco PAGFOR and HSBC follow their own tables, and the four banks with forms of their own their lists.
     const bool porTabela =
         pagina && !pagina->banco.formasDoBanco && banco != 399 && !(banco == 237 && leiaute_pagfor != "CNAB 240");
@@ -79,6 +82,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutModalidade()
                 pagina->TipoChave.SetEnabled(codigo == "45");
                 pagina->QrCode.SetEnabled(codigo == "47");
                 ServicoPixPadrao(codigo, banco == 237 ? "01" : "20");
+            } else if (banco == 341 && forma->papel == Papel::TRIB) {
+                // Itaú's tax forms leave the credit sub-page's tab as it was.
+                pagina->Mostra(Papel::TRIB, {Papel::LIQ, Papel::TRIB, Papel::IPVA});
+                pagina->PIX.SetTabVisible(false);
             } else {
                 pagina->Mostra(forma->papel);
                 if (TTabSheet* pix = pagina->SubPagina(Papel::PIX))
@@ -130,7 +137,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutModalidade()
                 sub->SetCaption(imposto ? "Tributos e Impostos SEM código de barras - " + texto : texto);
             }
             // The forms that carry the title's observation to the bank show it.
-            pagina->Observacao.SetText(Titulo()["OBSERVACAO_PAGFOR"].AsString());
             pagina->pnlObservacao.SetVisible(forma && Entre(codigo, {"01", "03", "05", "10", "20"}));
         }
         // A credit into the paying bank's own account names no other bank; a title with a payee of its own keeps
@@ -357,7 +363,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaHSBC(bool escolhida)
         return;
     pagina.Paginas.SetVisible(true);
     pagina.Mostra(forma->papel);
-    pagina.SubPagina(forma->papel)->SetCaption(forma->legenda);
+    // Shown anew, a boleto of another bank's portfolio is captioned as its item reads; picked, as the bank words it.
+    pagina.SubPagina(forma->papel)->SetCaption(!escolhida && codigo == "31" ? forma->rotulo : forma->legenda);
 
     // Which of the account's parts each form pays into.
     const bool agencia = !Entre(codigo, {"05", "07", "34"});

@@ -397,7 +397,7 @@ PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade, c
       pnlTipoDaConta{form, {.visible = banco.banco == 33}},
       TipoDaConta{form, "TIPO_CONTA", "Tipo da Conta", {{"1 - Conta Corrente", "CC"}, {"2 - Poupança", "PP"}}},
       pnlObservacao{form, {.visible = false}},
-      Observacao{form, {.lines = 2, .readOnly = true}},
+      Observacao{form, "OBSERVACAO_PAGFOR", {.lines = 2, .maxLength = 40}},
       ServicoBoleto{form,
                     "FINALIDADE_DOC",
                     "Tipo Serviço",
@@ -433,6 +433,8 @@ PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade, c
     pnlCamara.SetVisible(camaraEmGrupo);
     TipoConta.SetVisible(banco.banco != 41 && banco.banco != 33);
     PagamentoFgtsContas.SetVisible(banco.banco == 41 || banco.banco == 637 || banco.banco == 756);
+    // The observation is the title's, which the screen binds it to when it shows.
+    Observacao.SetDataSource(nullptr);
     Nomeia();
 }
 
@@ -532,7 +534,11 @@ void PaginaBanco::Nomeia()
           .unibanco = "pnlDadosFavorecidoUnb",
           .citi = "pnlDadosFavorecidoCtb"}},
         {&Favorecido,
-         {.banrisul = "edtBanrisulFavorecido", .safra = "edtSafraFavorecido", .sofisa = "edtSofisaFavorecido"}},
+         {.banrisul = "edtBanrisulFavorecido",
+          .pagfor = "DBEdit32",
+          .hsbc = "DBEdit4",
+          .safra = "edtSafraFavorecido",
+          .sofisa = "edtSofisaFavorecido"}},
         {&TipoPessoa, {.bb = "rgTipoPessoaBB", .real = "rgTipoPessoaReal"}},
         {&Documento, {.hsbc = "DBEdit5"}},
         {&TipoConta, {.hsbc = "AdrockDBRadioGroup6"}},

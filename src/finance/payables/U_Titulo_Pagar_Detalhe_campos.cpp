@@ -230,6 +230,7 @@ void TF_Titulo_Pagar_Detalhe::SaiDesconto(bool doValor)
 {
     if (!Editando())
         return;
+    // A discount greater than the value is refused where it is typed, as the save refuses it.
     VerificaDescontoTitulo(MainTable["VALOR"].AsFloat(), MainTable["DESCONTO"].AsFloat(),
                            MainTable["DESC_TIPO_DESCONTO"].AsString() == "%", &AdrockDBCalcEdit4);
     const bool comDesconto = MainTable["DESCONTO"].AsFloat() != 0;

@@ -156,7 +156,8 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost()
         t["MODALIDADE_PAGAMENTO"] = "00";
     if (t["RAZAO_SOCIAL_FORNECEDOR"].IsNull())
         Refuse("Fornecedor inexistente ou inativo!", Msg::Error);
-    // A code without a species gives no key, and the save stops on its conversion.
+    // A code without a species gives key 0, which no user is granted: the save stops at the species check below,
+    // with its message, rather than on a conversion error.
     t["SEQUENCIAL_ESPECIE_TITULO"] = Variant(BuscaCampo("TALVO_FIN.ESPECIE_TITULO", "SEQUENCIAL_ESPECIE_TITULO",
                                                         "Codigo_especie", t["CODIGO_ESPECIE"].Value())
                                                  .AsString())
@@ -219,6 +220,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost()
         Refuse("Espécie de título não permitida para o usuário! Por favor, verifique!", Msg::Error);
     }
     AtualizaTipoDesconto();
+    // A discount greater than the value would store a title that owes less than nothing.
     VerificaDescontoTitulo(t["VALOR"].AsFloat(), t["DESCONTO"].AsFloat(), t["TIPO_DESCONTO"].AsString() == "P",
                            &editor.AdrockDBCalcEdit4);
     if (!ValidaDataEmissaoAvulso(t))

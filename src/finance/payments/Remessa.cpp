@@ -207,6 +207,7 @@ void GeraRemessa(TEnvio& envio, TSenha& senha, const Leiaute& leiaute)
         });
         return true;
     });
+    // The message names the file as it was created, its own name in upper case, so that the user finds it as named.
     if (remessa.ErroRemessa == 0)
         Inform("Arquivo " + remessa.ArquivoRemessa + leiaute.gerado);
 }

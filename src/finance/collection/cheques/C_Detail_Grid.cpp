@@ -22,6 +22,7 @@ void TF_Detail_Grid::Abre(TDataSet& dataSet, char modo)
 void TF_Detail_Grid::FormShow()
 {
     press_ok = false;
+    // A dialog opened without its rows is the caller's fault: it is refused, and the host application goes on.
     if (!MainTable)
         Raise("Procedimento inválido de ativação do formulário.");
     if (operation == 'A') {

@@ -149,6 +149,8 @@ SELECT NOME
                                       FROM TALVO_FIN.CONTA_CORRENTE
                                      WHERE TO_CHAR(NUMERO_CONTA) = :NUMERO)
 
+-- The wallet's and the species' descriptions hold 60 characters: the agreement's, of up to 100, is cut to them
+-- rather than failing the save.
 -- name: InsereCarteira
 INSERT INTO TALVO_FIN.CARTEIRA
        (CODIGO_CARTEIRA, TIPO_COBRANCA, IMPRIME_BOLETO, DESCRICAO, CARTEIRA_IMPRESSAO, CARTEIRA_REMESSA, DIAS_PROTESTO,

@@ -15,6 +15,7 @@ ValoresRetorno ValoresDoRetorno(Currency titulo, Currency pago, bool descontoPer
         valores.bruto = titulo;
         valores.acrescimo = pago - titulo;
     } else if (descontoPermitido && recebimentos == 0) {
+        // The discount is booked as money, in cents, like the paid value it is added to.
         valores.desconto = RoundHalfAway(titulo * (percentual / 100), 2);
         valores.bruto = pago + valores.desconto;
     } else if (titulo > pago && pago != 0) {

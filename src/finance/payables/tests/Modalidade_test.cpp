@@ -600,7 +600,7 @@ TEST_F(Modalidade, EachPaymentFormShowsItsSubPageAndPanels)
         const char* exercicio;
     } casos[] = {
         {341, "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS", "TabItau TabDupBancariaItau", true, true, nullptr},
-        {341, "DARF NORMAL", "TabItau TabTributoItau", true, false, "Exercício (DDMMAAAA)"},
+        {341, "DARF NORMAL", "TabItau TabCreditoCCItau TabTributoItau", true, false, "Exercício (DDMMAAAA)"},
         {341, "PIX TRANSFERÊNCIA", "TabItau tbPIX", true, true, nullptr},
         {1, "Tributo - GPS (Guia da Previdência Social)", "TabBrasil TabTributoBB", false, false, "Exercício (MMAAAA)"},
         {33, "Tributo - IPVA SP, RS e MG", "TabSantander TabIpvaSantander", false, false, nullptr},
@@ -1419,4 +1419,96 @@ TEST_F(Modalidade, InTheReturnARowThatTheDatabaseKeepsStaysListedAndIsNotDeleted
     EXPECT_FALSE(detalhe.Q_Titulo_Modalidade.UpdatesPending());
     EXPECT_FALSE(detalhe.Q_Titulo_Modalidade.IsEmpty());
     EXPECT_EQ(Linhas(), "341/01=400 341-1572-40211-7");
+}
+
+TEST_F(Modalidade, TheValueIsLockedOnlyOnBradescoPagForsPageAndWithAClosedNote)
+{
+    Sql("UPDATE TALVO_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 500' WHERE CODIGO_BANCO = 237");
+    auto& detalhe = Altera();
+    // A TED CIP or a cheque is paid in full; another bank's page takes the value typed.
+    SemGravar(detalhe, [&](Tela& tela) {
+        user.TypeAndLeave(tela.DBEdit2, "237");
+        user.Pick(tela.Pagina(237).Forma, "TED CIP");
+        EXPECT_TRUE(tela.DBEdit1.ReadOnly());
+        user.TypeAndLeave(tela.DBEdit2, "1");
+        EXPECT_FALSE(tela.DBEdit1.ReadOnly());
+        user.TypeAndLeave(tela.DBEdit2, "237");
+        user.Pick(tela.Pagina(237).Forma, "Cheque OP - Ordem Pagamento");
+        EXPECT_TRUE(tela.DBEdit1.ReadOnly());
+    });
+    SemGravar(detalhe, [&](Tela& tela) {
+        user.TypeAndLeave(tela.DBEdit2, "341");
+        user.TypeAndLeave(tela.DBEdit1, "250,00");
+        EXPECT_EQ(tela.MainTable["VALOR"].AsFloat(), 250);
+    });
+
+    // A closed note's row is only looked at, its value too.
+    Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+        "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR) "
+        "VALUES (901, 90, 341, '01', 'CRÉDITO EM CONTA CORRENTE NO ITAÚ', 300)");
+    user.OpenTab(detalhe.TabSheet1);
+    user.OpenTab(detalhe.TabSheet4);
+    detalhe.v_nota_entrada_fechado = true;
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        EXPECT_FALSE(tela.DBEdit1.Enabled());
+        EXPECT_FALSE(tela.B_Grava.Enabled());
+        user.Screenshot(tela, "TF_Titulo_Pagar_Detalhe_Modalidade_fechado");
+        // The showing fills the payer and drawer of the stored row; nothing is written.
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(tela);
+    });
+    user.Click(detalhe.SpeedButton2);
+    detalhe.v_nota_entrada_fechado = false;
+}
+
+TEST_F(Modalidade, SantandersObservationIsTheTitlesAndTypedThere)
+{
+    auto& detalhe = Altera();
+    SemGravar(detalhe, [&](Tela& tela) {
+        user.TypeAndLeave(tela.DBEdit2, "33");
+        PaginaBanco& santander = tela.Pagina(33);
+        EXPECT_TRUE(santander.pnlObservacao.Visible());
+        user.TypeAndLeave(santander.Observacao, "PAGAR NA AGENCIA 0001");
+        EXPECT_EQ(lista.Q_TituloPagar["OBSERVACAO_PAGFOR"].AsString(), "PAGAR NA AGENCIA 0001");
+        user.Screenshot(tela, "TF_Titulo_Pagar_Detalhe_Modalidade_santander_observacao");
+    });
+}
+
+TEST_F(Modalidade, AStoredHsbcBoletoOfAnotherBankIsCaptionedAsItsItemAndAPickedOneAsTheBankWordsIt)
+{
+    Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+        "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, CODIGO_BANCO_FORNECEDOR) "
+        "VALUES (901, 90, 399, '31', 'Liquidação de Títulos em Carteira em outros Bancos', 300, 341)");
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        PaginaBanco& hsbc = tela.Pagina(399);
+        EXPECT_EQ(Oferecidas(tela), "TabHSBC TabSheet2");
+        EXPECT_EQ(hsbc.LIQ.Caption(), "Liquidação de Títulos em Carteira em outros Bancos");
+        user.Screenshot(tela, "TF_Titulo_Pagar_Detalhe_Modalidade_hsbc_boleto");
+        user.Pick(hsbc.Forma, "Liquidação de Títulos em Carteira de Cobrança no HSBC");
+        user.Pick(hsbc.Forma, "Liquidação de Títulos em Carteira em outros Bancos");
+        EXPECT_EQ(hsbc.LIQ.Caption(), "Liquidação de Títulos em Carteira de Cobrança em outros Bancos");
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton2);
+}
+
+TEST_F(Modalidade, LeavingThePayeesNameSetsItsPersonTypeOnlyOnThePagesThatDoSo)
+{
+    Sql("UPDATE TALVO_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 500' WHERE CODIGO_BANCO = 237");
+    struct Caso {
+        int banco;
+        const char* tipo; // after leaving the name of a payee with a CPF marked as a company
+    } casos[] = {{237, "F"}, {399, "F"}, {637, "F"}, {1, "J"}, {341, "J"}};
+    auto& detalhe = Altera();
+    for (const Caso& caso : casos)
+        SemGravar(detalhe, [&](Tela& tela) {
+            user.TypeAndLeave(tela.DBEdit2, QString::number(caso.banco));
+            PaginaBanco& pagina = *tela.PaginaAtual();
+            tela.MainTable["CNPJ_CPF_FAVORECIDO"] = "52998224725";
+            tela.MainTable["TIPO_PESSOA_FAVORECIDO"] = "J";
+            user.TypeAndLeave(pagina.Favorecido, "Ana Maria Souza");
+            EXPECT_EQ(tela.MainTable["TIPO_PESSOA_FAVORECIDO"].AsString(), caso.tipo) << caso.banco;
+        });
 }

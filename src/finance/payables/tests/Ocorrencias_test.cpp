@@ -26,6 +26,7 @@ struct Ocorrencias : ScreenTest {
         user.ExpectModal<TF_Titulo_Pagar_Detalhe_Ocorrencia>([&](TF_Titulo_Pagar_Detalhe_Ocorrencia& ocorrencia) {
             user.TypeAndLeave(ocorrencia.DBEdit1, QString::number(tipo));
             user.TypeAndLeave(ocorrencia.E_Complemento, complemento);
+            user.Screenshot(ocorrencia);
             user.Click(ocorrencia.B_Grava);
         });
         user.Click(detalhe.b_add_ocorrencia);

@@ -279,6 +279,27 @@ TEST_F(Origem, AnAdvanceShowsWhatItCompensatedAndThePaidTitleShowsTheAdvance)
     EXPECT_EQ(ColumnTexts(pago.grdTitulosAdiantamento, "VALOR_PAGO"), QStringList({"200,00"}));
 }
 
+// The company's advance occurrence on the title compensates what its notes' due dates left, whatever its cost line
+// is booked to.
+TEST_F(Origem, AnAdvanceClosedByItsOccurrenceIsCompensatedWithACostLineOfNoCommitment)
+{
+    Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, "
+        "CODIGO_FORNECEDOR, SEQUENCIAL_ESPECIE_TITULO, NUMERO_TITULO, ORIGEM, DATA_EMISSAO, DATA_VENCIMENTO, "
+        "DATA_VENCIMENTO_ORIGINAL, VALOR, CODIGO_INDICE, SITUACAO_APROVACAO) SELECT 952, 1, 1, 402, 1, 'AD-952', 'A', "
+        "TRUNC(SYSDATE) - 30, TRUNC(SYSDATE) - 20, TRUNC(SYSDATE) - 20, 1000, 1, 'N' FROM DUAL");
+    Sql("INSERT INTO TALVO_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, VALOR) "
+        "VALUES (952, 952, 1000)");
+    Sql("INSERT INTO TALVO_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_NOTA_ENTRADA, DATA_VENCIMENTO, "
+        "VALOR, VALOR_PAGO) VALUES (952, 105, TRUNC(SYSDATE), 1870, 300)");
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET OCORRENCIA_ADIANTAMENTO = 5 WHERE CODIGO_EMPRESA = 1");
+    Sql("INSERT INTO TALVO_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA, ID_OCORRENCIA_PAGAR, "
+        "SEQUENCIAL_TITULO_PAGAR, DATA) VALUES (952, 5, 952, TRUNC(SYSDATE))");
+    auto& adiantamento = Altera(952);
+    EXPECT_EQ(adiantamento.T_Compensado.Text(), "700,00"); // the occurrence's 1.000,00 less the due date's 300,00
+    EXPECT_EQ(adiantamento.T_Saldo.Text(), "300,00");
+    user.Close(adiantamento);
+}
+
 TEST_F(Origem, TheDueDatesOfANoteListEveryTitleThatPaysIt)
 {
     ComNotas();

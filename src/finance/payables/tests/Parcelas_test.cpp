@@ -93,6 +93,7 @@ TEST_F(Parcelamento, EachModeDatesTheInstalmentsAndEachGetsTheCostLines)
                 user.Pick(parcelas.cxRadioGroup1, 1);
                 EXPECT_EQ(parcelas.EditEmpresaLocal.Text(), "1");
                 user.TypeAndLeave(parcelas.EditEmpresaLocal, "2");
+                user.Screenshot(parcelas);
             }
             user.Expect("Confirma a criação das parcelas?", Answer::Yes);
             user.Expect("Parcelas geradas com sucesso !");

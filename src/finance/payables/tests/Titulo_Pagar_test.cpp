@@ -97,6 +97,7 @@ TEST_F(TituloPagar, TheListShowsItsColumnsInOrderAndNoTotals)
                                                       "No. Referência Frigorífico",
                                                       "No. Frigorífico Cliente"}));
     ASSERT_FALSE(Chaves().isEmpty());
+    user.Screenshot(lista);
     for (const char* campo : {"VALOR", "VALOR_ATUALIZADO", "VALOR_PAGO"})
         EXPECT_EQ(FooterText(lista.DBGrid1, campo), "") << campo;
 }

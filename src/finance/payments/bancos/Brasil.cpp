@@ -64,7 +64,8 @@ const Source<Linha> Bruto = [](const Linha& l) { return l.item["VALOR_BRUTO"].Va
 const Source<Linha> Favorecido = [](const Linha& l) { return NomeFavorecido(l); };
 const Source<Linha> ChaveItem = [](const Linha& l) { return l["SEQUENCIAL_ITEM_PAGAMENTO"].trimmed(); };
 
-/// A digit of one or two characters, one column each.
+/// A digit of one or two characters, one column each. Blanks around it are dropped and an "x" is written "X", the
+/// agency's digit too: the bank reads a check digit X in capitals only.
 Source<Linha> Digito(const char* campo, int posicao, TDataSet& (Linha::*origem)() const)
 {
     return [=](const Linha& l) {

@@ -591,6 +591,8 @@ void VerificaBradesco(Remessa& r, TDataSet& item)
             r.Rejeita("O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!",
                       item);
     }
+    // As in the standard layout: such an item would be counted and not sent, and one without a service type would
+    // fall in no batch.
     if (!m.isEmpty() && RegistrosBradesco(m, false).empty())
         r.Rejeita("A modalidade de pagamento " + m + " não tem registro no arquivo CNAB240!", item);
     if (vazio("FINALIDADE_DOC"))

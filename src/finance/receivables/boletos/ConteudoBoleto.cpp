@@ -199,8 +199,8 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(const TDataSet& row, int OpcaoValor,
                                : row["MORA_DIARIA"].AsCurrency();
     }
 
-    ObservacaoBanco(row, OpcaoValor, regras);
-    const bool observacao = !observacaoTitulo.isEmpty();
+    // The bank's observation counts as added once the bank has one, even when its placeholders leave it empty.
+    const bool observacao = ObservacaoBanco(row, OpcaoValor, regras);
     if (direta)
         V_ObservacaoBoleto.clear();
 
@@ -240,7 +240,7 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(const TDataSet& row, int OpcaoValor,
             Q_ParametrosFinanceiro["IMPRIME_COMPROVANTE_ENTREGA"].AsInteger() == 1 ? aSim : aNao;
 }
 
-void TF_eDocImpressaoBoleto::ObservacaoBanco(const TDataSet& row, int OpcaoValor, RegrasBoleto regras)
+bool TF_eDocImpressaoBoleto::ObservacaoBanco(const TDataSet& row, int OpcaoValor, RegrasBoleto regras)
 {
     TBolTitulo& b = ObjetoBoleto;
     b.GeraObsevacaoPadraoVariaveis = 0;
@@ -257,7 +257,7 @@ void TF_eDocImpressaoBoleto::ObservacaoBanco(const TDataSet& row, int OpcaoValor
     const Variant conta = laser ? sequencial_conta : row["SEQ_CONTA_CORRENTE_DEFAULT"].Value();
     const Observacao obs = LeObservacao(row, banco, conta, OpcaoValor, regras);
     if (!obs.existe)
-        return;
+        return false;
     V_ObservacaoBoleto = obs.gravada;
     if (correspondente != "320")
         b.Instrucoes << "  ";
@@ -265,6 +265,7 @@ void TF_eDocImpressaoBoleto::ObservacaoBanco(const TDataSet& row, int OpcaoValor
         b.GeraObsevacaoPadraoVariaveis = obs.padrao ? 1 : 0;
     observacaoTitulo = obs.texto;
     b.Instrucoes << obs.texto;
+    return true;
 }
 
 TF_eDocImpressaoBoleto::Observacao TF_eDocImpressaoBoleto::LeObservacao(const TDataSet& row, const Variant& banco,

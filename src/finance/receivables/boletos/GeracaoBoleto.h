@@ -161,7 +161,8 @@ private:
     void ValidaHomologacao(const TDataSet& row);
     /// The rules by which a row becomes the boleto. The direct and the laser print fill a few things otherwise.
     void PreencheBoleto(const TDataSet& row, int OpcaoValor, RegrasBoleto regras = RegrasBoleto::Geracao);
-    void ObservacaoBanco(const TDataSet& row, int OpcaoValor, RegrasBoleto regras);
+    /// Adds the bank's observation to the instructions; tells whether the bank has one.
+    bool ObservacaoBanco(const TDataSet& row, int OpcaoValor, RegrasBoleto regras);
     struct Observacao {
         bool existe = false;
         /// As stored, and with its placeholders filled in.

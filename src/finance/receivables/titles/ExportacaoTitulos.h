@@ -5,7 +5,8 @@
 
 class TDataSet;
 
-/// A field that holds a comma goes in double quotes, with any inner double quote doubled.
+/// A field that holds a comma goes in double quotes, with any inner double quote doubled: written bare, a customer
+/// named "Silva, Filhos" would shift every column after it.
 QString CampoExportacao(const QString& campo);
 QString CabecalhoExportacao();
 /// The listed title as one line of the export, without the line break.

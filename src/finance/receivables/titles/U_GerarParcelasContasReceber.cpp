@@ -67,10 +67,6 @@ void TF_GerarParcelasContasReceber::B_OKClick()
         Refuse("Digite a quantidade de parcelas !", Edit1, Msg::Error);
 
     const Variant chave = titulo["CHAVE"].Value();
-    // The title's value is shared between the title and its new parcels, to the cent, and the last parcel takes the
-    // remainder; each insert takes its parcel's value off the title, so what the customer owes never changes.
-    const Currency total = titulo["VALOR"].AsCurrency();
-    const Currency cota = quantidade > 0 ? Truncate(total / Currency(quantidade + 1), 2) : Currency();
     TDateTime vencimento = F_Titulo_Receber_Novo_Detalhe->E_Vencimento.Date();
     int parcela = 0;
     QString prefixo;
@@ -95,11 +91,12 @@ void TF_GerarParcelasContasReceber::B_OKClick()
             Refuse("Operação não permitida! Já existe um título a receber com este mesmo número, cliente, data "
                    "emissão, espécie e empresa!");
         GravaClausulaIn(33, v_new_sequencial);
+        // The title stands for one parcel of the series (its number carries the parcel), so each new parcel repeats
+        // its value and the title keeps its own.
         try {
             ExecutaBloco(sql::InsereParcela, {{"SEQUENCIAL_TITULO_RECEBER", v_new_sequencial},
                                               {"DATA_VENCIMENTO", vencimento.DateOnly()},
                                               {"PARCELA", v_numero_titulo},
-                                              {"VALOR", i < quantidade ? cota : total - cota * Currency(quantidade)},
                                               {"SEQUENCIAL", chave}});
         } catch (...) {
             v_new_sequencial = 0;

@@ -87,5 +87,7 @@ TF_Titulo_Receber_Novo_Observacao_Instrucao::TF_Titulo_Receber_Novo_Observacao_I
 {
     B_OK.SetCaption("&Sair");
     B_Cancela.SetVisible(false);
+    // The memo shows its vertical scroll bar whenever the observation does not fit, which is what a fixed count of
+    // characters only stood for: a short text has none and a long one can be scrolled.
     SetBody(DBMemo1);
 }

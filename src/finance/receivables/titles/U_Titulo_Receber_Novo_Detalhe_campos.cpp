@@ -133,6 +133,7 @@ void TF_Titulo_Receber_Novo_Detalhe::LigaCampos()
     E_Valor.OnExit = {this, &TF_Titulo_Receber_Novo_Detalhe::ValorSaiu};
     E_Desconto.OnEnter = [this] { E_DataDesconto.SetReadOnly(false); };
     E_Desconto.OnExit = {this, &TF_Titulo_Receber_Novo_Detalhe::DescontoSaiu};
+    E_ValorFechamentoCambio.OnExit = {this, &TF_Titulo_Receber_Novo_Detalhe::DescontoSaiu};
     E_VencimentoOriginal.OnExit = {this, &TF_Titulo_Receber_Novo_Detalhe::VencimentoOriginalSaiu};
 }
 
@@ -261,14 +262,14 @@ void TF_Titulo_Receber_Novo_Detalhe::BancoSaiu()
     if (!MainTable->Editing() || MainTable["CODIGO_BANCO"].IsNull())
         return;
     if (LeConfiguracao("CONTA_CORRENTE_TITULO_RECEBER").AsInteger() == 1 && NewCodBanco != OldCodBanco) {
-        const Variant padrao = BuscaCampo("TALVO_FIN.BANCO", "SEQUENCIAL_CONTA_CORRENTE", "CODIGO_BANCO",
-                                          MainTable["CODIGO_BANCO"].Value());
-        if (auto conta = CriaQuery(sql::ContaPorId, {{"CONTA", padrao}});
-            !conta.IsEmpty() && !conta["NUMERO_CONTA"].IsNull() &&
-            (nUtilizaEmpresaLocal != 1 ||
-             BuscaCampo("TALVO_FIN.CONTA_CORRENTE", "CODIGO_EMPRESA", "SEQUENCIAL_CONTA_CORRENTE", padrao) ==
-                 MainTable["CODIGO_EMPRESA"].Value())) {
-            MainTable["SEQUENCIAL_CONTA_CORRENTE"] = padrao;
+        // The bank's default account, when it is one of the title's company or of a company it is a branch of.
+        NamedValues valores{{"CODIGO_BANCO", MainTable["CODIGO_BANCO"].Value()}};
+        if (nUtilizaEmpresaLocal == 1)
+            valores.push_back({"EMPRESA", MainTable["CODIGO_EMPRESA"].Value()});
+        if (auto conta =
+                CriaQuery(HabilitaTrechoSQL(sql::ContaPadraoDoBanco, {"EMPRESA"}, nUtilizaEmpresaLocal == 1), valores);
+            !conta.IsEmpty() && !conta["NUMERO_CONTA"].IsNull()) {
+            MainTable["SEQUENCIAL_CONTA_CORRENTE"] = conta["SEQUENCIAL_CONTA_CORRENTE"].Value();
             MainTable["NUMERO_CONTA"] = conta["NUMERO_CONTA"].Value();
             MainTable["NOME_CONTA_CORRENTE"] = conta["NOME"].Value();
         }

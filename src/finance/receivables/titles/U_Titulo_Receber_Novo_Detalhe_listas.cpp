@@ -2,7 +2,10 @@
 #include "finance/receivables/titles/U_Acompanhamento_Titulo_Receber.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
+
+#include <QLocale>
 
 void TF_Titulo_Receber_Novo_Detalhe::LigaListas()
 {
@@ -16,6 +19,15 @@ void TF_Titulo_Receber_Novo_Detalhe::LigaListas()
         // A reference without its day or value is no reference.
         if (IsBlank(observacao["OBSERVACAO1"].AsString()) || IsBlank(observacao["OBSERVACAO4"].AsString()))
             observacao.Delete();
+    };
+    // The value stays as it was typed; read as an amount, it is shown as one.
+    grdObservacao.OnDrawCell = [](GridCell& cell) {
+        if (cell.column.FieldName() != "OBSERVACAO4")
+            return;
+        bool numero = false;
+        const double valor = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(cell.text.trimmed(), &numero);
+        if (numero)
+            cell.text = FormatFloat("##,###,##0.00", valor);
     };
     b_AdicionaObservacao.OnClick = {this, &TF_Titulo_Receber_Novo_Detalhe::AdicionaObservacao};
     b_ModificaObservacao.OnClick = [this] {

@@ -18,6 +18,8 @@ void TF_Titulo_Receber_Novo::Arrange()
         Row{b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao, Stretch},
     });
 
+    // The grid always holds every row of the result, so its own filtering and sorting, the marks and the boleto batch
+    // work on the whole result: there is no window of rows for a filtering switch to widen, and the screen has none.
     grd_TituloReceber.SetMultiSelect(true);
     grd_TituloReceber.SetColumns({
         Col::Band{"", Col::Band::FixedLeft},
@@ -30,15 +32,15 @@ void TF_Titulo_Receber_Novo::Arrange()
         {"CIDADE_CLIENTE", "Cidade"},
         {"DATA_VENCIMENTO", "Vencimento"},
         {"CIFRA", "Moeda"},
-        {"VALOR", "Valor", ",0.00;-R$ ,0.00", Col::Sum},
+        {"VALOR", "Valor", ",0.00;-R$ ,0.00"},
         Col::Band{"Boleto"},
         {"check", "Gerar", Col::Mark, Col::NoSort},
         {"GERADO", "Gerado", Col::Center},
         {"DESCRICAO_ESPECIE_COBRANCA", "Espécie Cobrança"},
         Col::Band{""},
-        {"VALOR_CANCELADO", "Valor Cancelado", ",0.00;-R$ ,0.00", Col::Sum},
-        {"VALOR_RECEBIDO_GRID", "Valor Recebido", ",0.00;-R$ ,0.00", Col::Sum},
-        {"VALOR_ATUALIZADO", "Valor Atualizado", ",0.00;-R$ ,0.00", Col::Sum},
+        {"VALOR_CANCELADO", "Valor Cancelado", ",0.00;-R$ ,0.00"},
+        {"VALOR_RECEBIDO_GRID", "Valor Recebido", ",0.00;-R$ ,0.00"},
+        {"VALOR_ATUALIZADO", "Valor Atualizado", ",0.00;-R$ ,0.00"},
         {"DATA_EMISSAO", "Emissão"},
         {"CODIGO_TIPO_BAIXA", "Tipo Baixa"},
         {"CODIGO_EMPENHO", "Empenho"},

@@ -126,6 +126,29 @@ TEST_F(Cheques, PrintsTheFrontsNumbersTheMovementsAndListsThem)
     EXPECT_FALSE(tela.B_Print.Enabled());
 }
 
+// The list's accounting account is the customer's for a title that has a customer, and the supplier's otherwise; the
+// name stays the supplier's.
+TEST_F(Cheques, TheListBooksATitleOfACustomerOnTheCustomersAccount)
+{
+    Sql("UPDATE TALVO_MAT.FORNECEDOR SET CODIGO_CONTA_CONTABIL = 21101 WHERE CODIGO_FORNECEDOR = 401");
+    Sql("UPDATE TALVO_FIN.CLIENTE SET CODIGO_CONTA_CONTABIL = 11201 "
+        "WHERE CODIGO_CLIENTE = (SELECT MIN(CODIGO_CLIENTE) FROM TALVO_FIN.CLIENTE)");
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET CODIGO_CLIENTE = (SELECT MIN(CODIGO_CLIENTE) FROM TALVO_FIN.CLIENTE) "
+        "WHERE SEQUENCIAL_TITULO_PAGAR = 52");
+
+    ImprimeFrentes(tela, Answer::Yes);
+
+    // Each detail line reads account, title number, bank number, date, cheque, payee and value.
+    const QStringList textos = prints.Last().Text().split('\n');
+    const auto conta = [&](const char* titulo) {
+        const qsizetype i = textos.indexOf(titulo);
+        return i > 0 ? textos[i - 1] : QString();
+    };
+    EXPECT_EQ(conta("90511"), "21101");
+    EXPECT_EQ(conta("90512"), "11201");
+    EXPECT_CONTAINS(prints.Last().Text(), "Fornecedor Agropecuária Campo Sereno");
+}
+
 // Where there is no printer the fronts are shown. Their bank movements take the numbers only when that window printed
 // or saved them: closed, they keep "-", leave the list as a front that was not printed does, and are listed again when
 // the screen is opened anew.

@@ -120,6 +120,19 @@ TEST_F(ConteudoBoleto, BillingMethodEGivesAnInvoiceWithItsLinesButNotForBancoDoB
         << QStringList(correspondente.Instrucoes).join(" | ").toStdString();
 }
 
+// The bank's own observation takes the place of the method's lines, even when what it names is not set.
+TEST_F(ConteudoBoleto, BillingMethodELinesGiveWayToTheBanksObservationThatComesOutEmpty)
+{
+    run.Metodo_Faturamento = "METODO_E";
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET CODIGO_BANCO = 341, SEQUENCIAL_CONTA_CORRENTE = 3, "
+        "NUMERO_TITULO_BANCO = '.' WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    Sql("UPDATE TALVO_FIN.BANCO SET OBSERVACAO_BOLETO = '<dias protesto>' WHERE CODIGO_BANCO = 341");
+    Sql("UPDATE TALVO_FIN.CARTEIRA SET DIAS_PROTESTO = NULL");
+    const TBolTitulo& boleto = Preenche();
+    EXPECT_EQ(QStringList(boleto.Instrucoes), (QStringList{"  ", ""}));
+    EXPECT_EQ(run.V_ObservacaoBoleto, "<dias protesto>");
+}
+
 TEST_F(ConteudoBoleto, TheGuarantorsTaxNumberKeepsItsDigitsInFourteenPlaces)
 {
     Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET IMPRIME_SACADOR_AVALISTA = 1, SACADOR_AVALISTA = 'Fomento Sul' "

@@ -111,24 +111,23 @@ TEST_F(TituloDetalhe, TheHeaderShowsTheCustomersMaskedNumberAndTabsDownItsRows)
     EXPECT_EQ(vistos, (QStringList{"Cliente", "Cedente", "Agente", "Empenho", "Banco"}));
 }
 
-TEST_F(TituloDetalhe, ATitleIsSplitIntoParcelsThatAddUpToTheCentAndFallDueThirtyDaysApart)
+TEST_F(TituloDetalhe, ATitleIsRepeatedAsParcelsOfItsOwnValueThatFallDueThirtyDaysApart)
 {
     // Due on a Monday, so that it and the parcels 30 and 60 days after it (a Wednesday and a Friday) fall on working
     // days and none is moved on.
     Clock::Set(SextaFeira);
     const int dias = 10;
-    auto& detalhe = NovoTitulo("5100-01", "100,00", dias);
+    auto& detalhe = NovoTitulo("5100-01", "100,01", dias);
     GeraParcelas(detalhe, "2", "Parcelas geradas com sucesso !");
-    EXPECT_EQ(F_GerarParcelasContasReceber->Label7.Caption(), "100,00");
+    EXPECT_EQ(F_GerarParcelasContasReceber->Label7.Caption(), "100,01");
 
-    // The title and its two new parcels share its value; the last takes the remainder.
-    const auto linha = [](const QString& titulo, const QString& valor, int vence) {
-        return titulo + "|" + valor + "|" + QString::number(vence) + "|D|104";
+    // Each parcel carries the title's whole value, and the title keeps it.
+    const auto linha = [](const QString& titulo, int vence) {
+        return titulo + "|100,01|" + QString::number(vence) + "|D|104";
     };
     EXPECT_EQ(SqlRows("SELECT NUMERO_TITULO, VALOR, DATA_VENCIMENTO - TRUNC(SYSDATE), ORIGEM, CODIGO_CLIENTE "
                       "FROM TALVO_FIN.TITULO_RECEBER WHERE NUMERO_TITULO LIKE '5100%' ORDER BY NUMERO_TITULO"),
-              (QStringList{linha("5100-01", "33,33", dias), linha("5100-02", "33,33", dias + 30),
-                           linha("5100-03", "33,34", dias + 60)}));
+              (QStringList{linha("5100-01", dias), linha("5100-02", dias + 30), linha("5100-03", dias + 60)}));
     EXPECT_EQ(lista.MainTable["NUMERO_TITULO"].AsString(), "5100-03");
 
     user.Press(Qt::Key_Escape);
@@ -162,7 +161,7 @@ TEST_F(TituloDetalhe, AQuantityOfParcelsThatIsNotANumberIsRefusedOnTheField)
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = '5100-02'").AsInteger(), 0);
 }
 
-TEST_F(TituloDetalhe, AClashHalfwayLeavesTheParcelsMadeAndTheTitleOwingTheRest)
+TEST_F(TituloDetalhe, AClashHalfwayLeavesTheParcelsMadeSoFar)
 {
     auto& detalhe = NovoTitulo("5200-01", "1.000,00");
     user.Click(detalhe.B_Grava);
@@ -178,7 +177,7 @@ TEST_F(TituloDetalhe, AClashHalfwayLeavesTheParcelsMadeAndTheTitleOwingTheRest)
 
     EXPECT_EQ(SqlRows("SELECT NUMERO_TITULO, VALOR FROM TALVO_FIN.TITULO_RECEBER "
                       "WHERE NUMERO_TITULO IN ('5200-01', '5200-02', '5200-03') ORDER BY NUMERO_TITULO"),
-              (QStringList{"5200-01|600", "5200-02|200", "5200-03|200"}));
+              (QStringList{"5200-01|1000", "5200-02|1000", "5200-03|1000"}));
 }
 
 TEST_F(TituloDetalhe, SendingForApprovalLocksTheTitle)
@@ -365,6 +364,29 @@ TEST_F(TituloDetalhe, TheBankThatABoletoSpeciesForcesBringsItsDefaultAccount)
     EXPECT_EQ(lista.MainTable["SEQUENCIAL_CONTA_CORRENTE"].AsInteger(), 1);
 }
 
+TEST_F(TituloDetalhe, ABanksDefaultAccountComesWhenItIsOfTheTitlesCompanyOrOfTheCompanyItIsABranchOf)
+{
+    // Company 2 is a branch of company 1; Bradesco's default account is company 1's, Itaú's is made company 2's.
+    Sql("UPDATE TALVO.CONFIG_TALVO SET UTILIZA_EMPRESA_LOCAL = 1");
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET CODIGO_EMPRESA = 2 WHERE SEQUENCIAL_CONTA_CORRENTE = 3");
+    const struct {
+        const char *empresa, *banco, *conta;
+    } casos[] = {
+        {"1", "237", "48871"}, // the title's company
+        {"2", "237", "48871"}, // the company of which the title's company is a branch
+        {"2", "341", "30562"},
+        {"1", "341", ""}, // a branch's account is not its head office's
+    };
+    for (const auto& caso : casos) {
+        auto& detalhe = NovoTitulo("5100-01", "1.000,00");
+        user.TypeAndLeave(detalhe.Empresa.Edit, caso.empresa);
+        user.TypeAndLeave(detalhe.Banco.Edit, caso.banco);
+        EXPECT_EQ(lista.MainTable["NUMERO_CONTA"].AsString(), caso.conta) << caso.empresa << " " << caso.banco;
+        lista.MainTable.Cancel();
+        detalhe.Close();
+    }
+}
+
 // Chosen by its look-up, the species has been left once already when the user clicks on: the account it brought stays.
 TEST_F(TituloDetalhe, TheAccountThatALookedUpSpeciesBroughtStaysWhenTheUserClicksOn)
 {
@@ -424,6 +446,24 @@ TEST_F(TituloDetalhe, AReferenceThatTheDatabaseKeepsStaysInTheList)
     EXPECT_EQ(
         SqlRows("SELECT OBSERVACAO2 FROM TALVO_FIN.TITULO_RECEBER_OBSERVACAO WHERE SEQUENCIAL_TITULO_RECEBER = 3"),
         QStringList{"4931"});
+}
+
+TEST_F(TituloDetalhe, AReferencesValueIsShownAsAnAmountAndKeptAsTyped)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CODIGO_COOPERATIVA = 1");
+    Sql("INSERT INTO TALVO_FIN.TITULO_RECEBER_OBSERVACAO (ID_TITULO_RECEBER_OBSERVACAO, SEQUENCIAL_TITULO_RECEBER, "
+        "OBSERVACAO1, OBSERVACAO2, OBSERVACAO4) SELECT 1, 3, '12', '4931', '7480,00' FROM DUAL UNION ALL "
+        "SELECT 2, 3, '13', '4932', '1234567,5' FROM DUAL UNION ALL SELECT 3, 3, '14', '4933', 'a combinar' FROM DUAL");
+    ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
+    auto& detalhe = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    user.OpenTab(detalhe.TabObservacoes);
+    QStringList valores = ColumnTexts(detalhe.grdObservacao, "OBSERVACAO4");
+    valores.sort();
+    EXPECT_EQ(valores, (QStringList{"1.234.567,50", "7.480,00", "a combinar"}));
+    user.Click(detalhe.B_Grava);
+    EXPECT_EQ(SqlRows("SELECT OBSERVACAO4 FROM TALVO_FIN.TITULO_RECEBER_OBSERVACAO WHERE SEQUENCIAL_TITULO_RECEBER = 3 "
+                      "ORDER BY ID_TITULO_RECEBER_OBSERVACAO"),
+              (QStringList{"7480,00", "1234567,5", "a combinar"}));
 }
 
 TEST_F(TituloDetalhe, EveryWayOfSavingTheTitleWritesTheReferenceTypedOnIt)
@@ -705,6 +745,13 @@ TEST_F(TituloDetalhe, TheDiscountDateOpensOnlyWithADiscount)
     ASSERT_TRUE(lista.MainTable.Locate({{"NUMERO_TITULO", "5500-01"}}));
     OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
     EXPECT_FALSE(detalhe.E_DataDesconto.ReadOnly());
+
+    // Leaving the exchange closing value settles the discount as leaving the discount does.
+    lista.MainTable["DESCONTO"] = Null;
+    user.TypeAndLeave(detalhe.E_ValorFechamentoCambio, "5,1234");
+    EXPECT_FALSE(lista.MainTable["DESCONTO"].IsNull());
+    EXPECT_TRUE(lista.MainTable["DATA_DESCONTO"].IsNull());
+    EXPECT_TRUE(detalhe.E_DataDesconto.ReadOnly());
 }
 
 TEST_F(TituloDetalhe, ATitleThatReimbursesASupplierAdvanceKeepsItsCustomer)

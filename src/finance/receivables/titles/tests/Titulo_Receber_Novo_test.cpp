@@ -46,6 +46,37 @@ TEST_F(TitulosReceber, ShowsTheOpenTitlesNotYetDueAndTheStatusBoxesChooseOthers)
     EXPECT_EQ(Listed(lista), (Values{5}));
 }
 
+TEST_F(TitulosReceber, TheGridShowsItsColumnsInOrderAndNoTotalsOfTitlesInSeveralCurrencies)
+{
+    auto& lista = Open(F_Titulo_Receber_Novo);
+    EXPECT_EQ(TitleTexts(lista.grd_TituloReceber), (QStringList{"Empresa",
+                                                                "Chave",
+                                                                "Esp.",
+                                                                "Número",
+                                                                "Cliente",
+                                                                "Favorecido",
+                                                                "Cidade",
+                                                                "Vencimento",
+                                                                "Moeda",
+                                                                "Valor",
+                                                                "Gerar",
+                                                                "Gerado",
+                                                                "Espécie Cobrança",
+                                                                "Valor Cancelado",
+                                                                "Valor Recebido",
+                                                                "Valor Atualizado",
+                                                                "Emissão",
+                                                                "Tipo Baixa",
+                                                                "Empenho",
+                                                                "Liquidacao",
+                                                                "Borderô",
+                                                                "No. Ordem Venda",
+                                                                "No. Referência Frigorífico",
+                                                                "No. Referência Cliente"}));
+    for (const char* valor : {"VALOR", "VALOR_CANCELADO", "VALOR_RECEBIDO_GRID", "VALOR_ATUALIZADO"})
+        EXPECT_EQ(FooterText(lista.grd_TituloReceber, valor), "") << valor;
+}
+
 TEST_F(TitulosReceber, TheSearchButtonsLetterSearchesAndTheCompanysLetterGoesToTheCompany)
 {
     auto& lista = Open(F_Titulo_Receber_Novo);
