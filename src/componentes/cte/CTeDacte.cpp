@@ -220,7 +220,8 @@ void TKitCTeDacte::PrepararDataSet(TKitXsdClientDataSet& dataSet)
                                              {"TarjaCancelada", 1},
                                              {"CodBarAdicional", 100}})
             dataSet.AddXsdField(campo, TKitXsdField::Kind::String, tamanho, nome + "/" + campo);
-        // The observations and the fiscal information are longer than a field's usual width.
+        // The observations and the fiscal information are longer than a field's usual width, and so is the QR code's
+        // address, which in contingency carries the key's signature.
         for (const auto& [campo, tamanho] : {std::pair{"xObs_87", 2000}, {"infAdFisco_267", 2000}, {"qrCodCTe", 1000}})
             if (dataSet.FindField(campo))
                 dataSet.SetColumnSize(campo, tamanho);
@@ -585,6 +586,8 @@ void TKitCTeDacte::QuebrarLinhas()
     }
 }
 
+// The report models print one box of observations, the free text first and then each of the contributor's fields
+// as "name: text"; the field that holds them is the models' own, beside those the report data is given.
 void TKitCTeDacte::JuntarObservacoes()
 {
     TKitReportDataSet& docs = relatorio->Documentos();
@@ -610,6 +613,7 @@ void TKitCTeDacte::Executar(const std::function<void()>& render)
     } catch (const EAbort&) {
         throw;
     } catch (const EUnavailable&) {
+        // What this platform cannot do (the models' designer) reaches the caller in its own words.
         throw;
     } catch (const Exception& erro) {
         if (dynamic_cast<const EKitCTeException*>(&erro))

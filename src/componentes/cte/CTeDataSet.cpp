@@ -204,21 +204,25 @@ TKitXSDClientDataSetCTe& DataSetDe(TKitXSDDatasetCTe* xsd, const char* nome, con
 
 TKitXSDClientDataSetCTe& TKitCTeDataSet::DataSetEmiDocAnt() const
 {
+    ChecarDataSets();
     return DataSetDe(xsdDataSet.get(), "emiDocAnt", diretorioLogErro);
 }
 
 TKitXSDClientDataSetCTe& TKitCTeDataSet::DataSetOcc() const
 {
+    ChecarDataSets();
     return DataSetDe(xsdDsRodo.get(), "Occ", diretorioLogErro);
 }
 
 TKitXSDClientDataSetCTe& TKitCTeDataSet::DataSetVeic() const
 {
+    ChecarDataSets();
     return DataSetDe(xsdDsRodo.get(), "veic", diretorioLogErro);
 }
 
 TKitXSDClientDataSetCTe& TKitCTeDataSet::DataSetFerroEnv() const
 {
+    ChecarDataSets();
     return DataSetDe(xsdDsFerrov.get(), "ferroEnv", diretorioLogErro);
 }
 
@@ -277,6 +281,7 @@ void TKitCTeDataSet::AposRolarCTe()
 
 TKitXSDClientDataSetCTe* TKitCTeDataSet::LocalizarDataSet(const QString& nome) const
 {
+    ChecarDataSets();
     for (TKitXSDDatasetCTe* xsd : xsdDsList)
         if (TKitXSDClientDataSetCTe* dataSet = xsd->GetDataSetByName(nome))
             return dataSet;
@@ -285,6 +290,7 @@ TKitXSDClientDataSetCTe* TKitCTeDataSet::LocalizarDataSet(const QString& nome) c
 
 TKitXSDDatasetCTe& TKitCTeDataSet::XsdDataSetPorNome(const QString& nome) const
 {
+    ChecarDataSets();
     if (nome == "enviCTe" && xsdDataSet)
         return *xsdDataSet;
     for (const Modal& modal : Modais())
@@ -377,6 +383,7 @@ void TKitCTeDataSet::LerComandosDoMapeamento()
 
 void TKitCTeDataSet::Incluir()
 {
+    ChecarDataSets();
     if (state != cteBrowse)
         throw EKitCTeException("Inclusão não permitida. O Dataset está aberto, salve-o antes de continuar.",
                                diretorioLogErro);
@@ -394,6 +401,7 @@ void TKitCTeDataSet::Incluir()
 
 void TKitCTeDataSet::Editar()
 {
+    ChecarDataSets();
     if (state != cteBrowse)
         throw EKitCTeException("Edição não permitida. O Dataset está aberto, salve-o antes de continuar.",
                                diretorioLogErro);

@@ -122,15 +122,20 @@ QString TKitCTeXmlUtils::LimparXML(const QString& aXMLSujo)
     if (const qsizetype onde = xml.indexOf(declaracao); onde >= 0)
         xml.remove(onde, declaracao.size());
     xml.remove("\r\n").remove('\n').remove('\r');
-    for (const char* tag : {"KeyInfo", "SignatureValue"}) {
-        const QString lido = TKitCTEUtils::GetValueTag(tag, xml);
-        QString limpo = lido;
-        while (limpo.contains("  "))
-            limpo.replace("  ", " ");
-        if (limpo != lido)
-            xml.replace(lido, limpo, Qt::CaseInsensitive);
-    }
+    for (const char* tag : {"KeyInfo", "SignatureValue"})
+        xml = LimparEspacosTag(xml, tag);
     return xml;
+}
+
+QString TKitCTeXmlUtils::LimparEspacosTag(const QString& xml, const QString& tag)
+{
+    const QString lido = TKitCTEUtils::GetValueTag(tag, xml);
+    QString limpo = lido;
+    while (limpo.contains("  "))
+        limpo.remove("  ");
+    if (limpo == lido)
+        return xml;
+    return QString(xml).replace(lido, limpo, Qt::CaseInsensitive);
 }
 
 QString TKitCTeXmlUtils::Cte_EnveloparSoap(const QString& aXML, const QString& aTemplate, const QString& aCodigoUF,
@@ -154,7 +159,11 @@ QString TKitCTeXmlUtils::GetCT(int Index, const QString& aLote, bool bolAprovada
             return {};
     const QString fim = bolAprovada ? "</protCTe>" : "</infCte>";
     const qsizetype final = aLote.indexOf(fim, inicio);
-    return final < 0 ? QString() : aLote.mid(inicio, final + fim.size() - inicio);
+    // A CT-e without its protocol is not approved by the protocol of the CT-e after it.
+    const qsizetype proximo = aLote.indexOf(InicioCTe, inicio + 1);
+    if (final < 0 || (proximo >= 0 && final > proximo))
+        return {};
+    return aLote.mid(inicio, final + fim.size() - inicio);
 }
 
 int TKitCTeXmlUtils::GetNumEventosCte(const QString& aLote)
@@ -188,6 +197,8 @@ QString TKitCTeXmlUtils::GetRecibo(const QString& aXML, const QString& aPathLogE
 
 QString TKitCTeXMLLogs::LerLog(const QString& log) const
 {
+    // A missing file is not refused here: the service taker's file is also built from logs handed over as their
+    // text (a batch just sent, a reply given to the component), and such a text names no file.
     return FileExists(log) ? TKitGovUtils::LoadFromFile(log) : log;
 }
 

@@ -29,8 +29,11 @@ QString QrCodeEmCData(QString xml);
 /// is read also where they carry it as escaped XML, and is empty when absent.
 struct TKitCTeXmlUtils {
     /// Without its first XML declaration and its line breaks, and with the text of KeyInfo and SignatureValue
-    /// free of double blanks.
+    /// free of double blanks (LimparEspacosTag).
     static QString LimparXML(const QString& aXMLSujo);
+    /// The tag's text rid of its adjacent pairs of blanks, again and again, wherever that text stands: an even run
+    /// of blanks vanishes and an odd one leaves one. A tag that is absent changes nothing.
+    static QString LimparEspacosTag(const QString& xml, const QString& tag);
     /// The template filled and cleaned: before 4.00 its header names the state and the version of the data.
     static QString Cte_EnveloparSoap(const QString& aXML, const QString& aTemplate, const QString& aCodigoUF,
                                      TVersaoManualCTe aVersaoManual);

@@ -178,6 +178,7 @@ void TKitCTe::Configuracoes(const TKitIni& ini)
     pasta("DiretorioTemporario", DiretorioTemporario(), DiretorioTemporario(),
           [&](const QString& lido) { SetDiretorioTemporario(lido); });
     ini.Convertida("Ambiente", QString::number(Ambiente + 1), "2", [&](const QString& lido) {
+        // The engine knows two environments only: any other number would name none, and is refused.
         const QString valor = lido.trimmed();
         if (valor != "1" && valor != "2")
             throw EKitCTeException(Preencher("Valor inválido para Ambiente: %s", {lido}), DiretorioLogErro());

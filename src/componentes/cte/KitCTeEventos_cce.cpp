@@ -87,6 +87,7 @@ void TKitCTeEventos::ImprimindoCCe(Render render)
         if (TKitCTeXmlUtils::GetNumEventosCte(XMLCCe) == 0)
             throw EKitCTeReportException(
                 "XML para impressão do Dacte está vazio, ou não é um XML válido para impressão", DiretorioLogErro());
+        // A letter that the authority did not register is not printed: its print would pass for a registered one.
         CheckXmlImpressao(XMLCCe);
         dados.CreateXSDDataset();
         dados.LoadFromXMLContent(XMLCCe);
@@ -127,6 +128,8 @@ void TKitCTeEventos::ExportarCCe()
 
 void TKitCTeEventos::EditarModeloCCe()
 {
+    // Not wrapped here, so that a designer missing on this platform reaches the caller as it is; the component that
+    // calls it names every other failure as the letter's own.
     ImprimindoCCe([&] { GetGov().EditReport(); });
 }
 

@@ -240,7 +240,7 @@ QString TKitCTe::GerarXmlEventoDestinatario(const QString& aIDCTe, const QString
 void TKitCTe::EnviarEmailTomador(const QStringList& anexos)
 {
     FalhandoComo<EKitCTeEnvioEmail>("Erro ao enviar email ao Tomador: ", DiretorioLogErro(),
-                                    [&] { ObterGov().SendEmail(EmailSettings.EmailDestinatario, anexos); });
+                                    [&] { GetGov().SendEmail(EmailSettings.EmailDestinatario, anexos); });
 }
 
 bool TKitCTe::EnviarConhecimentoTomador(const QString& aIdCTe, const QString& aLogEnvLote,

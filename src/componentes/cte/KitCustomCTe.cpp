@@ -161,8 +161,6 @@ void TKitCertStringCTe::SetText(const QString& text)
 void TKitCustomCTe::DefinirNomeCertificado(const QString& nome)
 {
     SetNomeCertificado(nome);
-    if (!nome.isEmpty())
-        CheckCertificate();
 }
 
 TKitGovX& TKitCustomCTe::GetGov()

@@ -2,6 +2,7 @@
 
 #include "componentes/cte/CTeException.h"
 #include "componentes/cte/CTeUtils.h"
+#include "componentes/cte/CTeXml.h"
 #include "componentes/kit/KitTexto.h"
 #include "componentes/kit/KitXPath.h"
 #include "platform/core/Format.h"
@@ -45,16 +46,8 @@ QString TKitEventos::PastaEsquemasVersao() const
 QString TKitEventos::LimparEspacosAssinatura(const QString& xml) const
 {
     QString limpo = xml;
-    for (const char* tag : {"KeyInfo", "SignatureValue"}) {
-        const QString lido = TKitCTEUtils::GetValueTag(tag, limpo);
-        if (lido.isEmpty())
-            continue;
-        // Adjacent pairs go, again and again: an even run of blanks vanishes, an odd one leaves one.
-        QString copia = lido;
-        while (copia.contains("  "))
-            copia.remove("  ");
-        limpo.replace(lido, copia, Qt::CaseInsensitive);
-    }
+    for (const char* tag : {"KeyInfo", "SignatureValue"})
+        limpo = TKitCTeXmlUtils::LimparEspacosTag(limpo, tag);
     return limpo;
 }
 

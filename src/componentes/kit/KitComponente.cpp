@@ -60,6 +60,8 @@ void TKitComponente::SetDiretorioLogErro(const QString& pasta)
 
 QString TKitComponente::DiretorioTemporario() const
 {
+    // The platform's private temporary folder stands for the common application-data one: what lands there may be
+    // signed documents, and no other account reads them.
     const QString pasta = diretorioTemporario.isEmpty() ? TempFolder() : diretorioTemporario;
     GarantirPasta(pasta);
     return pasta;
@@ -107,6 +109,13 @@ QString TKitComponente::NomeCertificado()
     if (nomeCertificado.isEmpty() && !CaminhoCertificado.isEmpty())
         return GetNomeCertificadoViaCaminho({}, {});
     return nomeCertificado;
+}
+
+void TKitComponente::SetNomeCertificado(const QString& nome)
+{
+    nomeCertificado = nome;
+    if (!nome.isEmpty())
+        VerificarCertificado();
 }
 
 void TKitComponente::VerificarCertificado()

@@ -61,7 +61,8 @@ public:
 
     /// When none was set, the subject of the certificate file.
     QString NomeCertificado();
-    void SetNomeCertificado(const QString& nome) { nomeCertificado = nome; }
+    /// A name given is checked at once: a certificate that does not open is told when it is chosen.
+    void SetNomeCertificado(const QString& nome);
     void VerificarCertificado();
     QString GetNomeCertificadoViaCaminho(const QString& caminho, const QString& senha);
     TDateTime GetVencimentoCertificado();

@@ -9,7 +9,8 @@
 /// "[dd/mm/yyyy hh:nn:ss:zzz] <thread><dash><class> : <message>", without a line end.
 QString KitExceptionLine(const QString& className, const QString& message, const QString& dash = " - ");
 enum class KitLogFailure { None, Write, Close };
-/// Appends the line and CR LF, in UTF-8, holding the lock from opening the file to closing it.
+/// Appends the line and CR LF, holding the lock from opening the file to closing it. The line is UTF-8, not the
+/// machine's code page: the messages are Portuguese, and the log must read the same wherever it is opened.
 KitLogFailure AppendKitExceptionLine(QMutex& lock, const QString& path, const QString& line);
 
 /// Chooses the constructor of an error whose message was formatted from arguments, where a family's log tells the two

@@ -48,5 +48,6 @@ struct TKitEmailSettings {
     bool Autenticacao = false;
     bool ConteudoHtml = false;
     bool UseSecureBlackBox = false; ///< kept for the settings file; there is one mail client here
+    /// A login goes over TLS until the settings file names another mode, as that file's own default does.
     TUseTLS UseTLS = utUseRequireTLS;
 };

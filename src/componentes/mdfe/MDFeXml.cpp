@@ -66,7 +66,11 @@ QString ExtrairMDFeDoLote(int indice, const QString& texto, bool comProtocolo)
             return {};
     const QString fechamento = comProtocolo ? "</protMDFe>" : "</infMDFe>";
     const qsizetype fim = texto.indexOf(fechamento, inicio);
-    return fim < 0 ? QString() : texto.mid(inicio, fim + fechamento.size() - inicio);
+    // An MDF-e without its protocol is not authorised by the protocol of the MDF-e after it.
+    const qsizetype proximo = texto.indexOf("<infMDFe ", inicio + 1);
+    if (fim < 0 || (proximo >= 0 && fim > proximo))
+        return {};
+    return texto.mid(inicio, fim + fechamento.size() - inicio);
 }
 
 QString DesenveloparSOAP(const QString& xml, const QString& ns, const QString& resultTag)

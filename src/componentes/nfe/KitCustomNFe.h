@@ -100,6 +100,7 @@ protected:
     TKitNFeDanfe& EntregarAoDanfe(const QString& xml);
 
 private:
+    void SecaoPadrao();
     void ChavesDePastas(const TKitIni& ini);
     void ChavesDeCertificado(const TKitIni& ini);
     void ChavesDoDanfe(const TKitIni& ini);

@@ -32,6 +32,7 @@ void TKitCustomNFe::LoadConfig(const QString& arquivo)
 void TKitCustomNFe::LoadConfig(TIniFile& ini)
 {
     arquivoConfig.reset();
+    SecaoPadrao();
     try {
         Configuracoes({ini, TKitIni::Ler, SectionINI});
     } catch (const Exception& erro) {
@@ -54,9 +55,17 @@ void TKitCustomNFe::SaveConfig(const QString& arquivo)
 void TKitCustomNFe::SaveConfig(TIniFile& ini)
 {
     arquivoConfig.reset();
+    SecaoPadrao();
     FalhandoComo<EKitNFeConfigException>(ErroAoSalvar, DiretorioLogErro(), [&] {
         Configuracoes({ini, TKitIni::Gravar, SectionINI});
     });
+}
+
+// A caller that cleared the section name gets the component's own section, and keeps it.
+void TKitCustomNFe::SecaoPadrao()
+{
+    if (SectionINI.isEmpty())
+        SectionINI = "NFE";
 }
 
 void TKitCustomNFe::Configuracoes(const TKitIni& ini)
@@ -83,6 +92,7 @@ void TKitCustomNFe::Configuracoes(const TKitIni& ini)
     ini.Chave("AnexarDanfePDF", AnexarDanfePDF, true);
     ini.Chave("AtualizarArquivoServidores", AtualizarArquivoServidores, true);
     ini.Chave("IdCSRT", IdCSRT);
+    // The CSRT is a secret shared with the authority: it is kept in the protected form of the passwords.
     ini.Segredo("CSRT", CSRT);
     ini.Chave("HttpLibs", HttpLibs);
     ini.Email(EmailSettings);

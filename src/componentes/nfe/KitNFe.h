@@ -42,7 +42,8 @@ public:
 
     void CheckConfig() override;
 
-    // Conversion. Each takes a text, or the name of its file.
+    // Conversion. Each takes a text, or the name of its file. The converter reads the notes of layout 4.00 alone and
+    // refuses any other, so there is no schema version to detect from the XML and no export variant to choose.
     QString ConverterLoteParaXml(const QString& lote, TLayoutConvKind leiaute = lkTXTDataSet,
                                  TVersaoEsquema esquema = pl_009);
     TKitNFeDataSets ConverteXmlParaDataSet(const QString& xml);

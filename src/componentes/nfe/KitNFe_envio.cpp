@@ -160,6 +160,7 @@ QString TKitNFe::EnviarNF(const QString& numLote, const QString& loteNotas, bool
 
 QString TKitNFe::EnviarNFSincrono(const QString& numLote, const QString& loteNota, bool compactado)
 {
+    // Logged in the configured error-log folder, as every other refusal of the component is.
     if (VersaoManual < vm50a)
         Falhar(Falha::Geral, "Só é possível fazer o envio síncrono de NF-e com versão manual 5.0a ou superior.");
     if (IsBlank(loteNota))

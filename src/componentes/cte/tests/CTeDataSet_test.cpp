@@ -201,3 +201,27 @@ TEST_F(CTeDataSets, TheOldLayoutPutsTheCTeInABatchNumberedZeroWhenTheTextLeavesI
 }
 
 } // namespace
+
+TEST_F(CTeDataSets, RefusesEveryOperationBeforeItsDataSetsAreCreated)
+{
+    TKitCTeDataSet dados;
+    dados.SetDiretorioLogErro(TestPath("LogErro"));
+    const QString erro = "Lista de datasets não criada. Utilize o método CreateDataSets.";
+    QString xml;
+    const std::pair<const char*, std::function<void()>> operacoes[] = {
+        {"Incluir", [&] { dados.Incluir(); }},
+        {"Editar", [&] { dados.Editar(); }},
+        {"Salvar", [&] { dados.Salvar(); }},
+        {"Campo", [&] { dados.Campo("cUF_5"); }},
+        {"Count", [&] { dados.Count(); }},
+        {"XsdDataSetPorNome", [&] { dados.XsdDataSetPorNome("rodo"); }},
+        {"LocalizarDataSet", [&] { dados.LocalizarDataSet("Occ"); }},
+        {"DataSetOcc", [&] { dados.DataSetOcc(); }},
+        {"LoteCTe", [&] { dados.LoteCTe(xml); }},
+    };
+    for (const auto& [nome, operacao] : operacoes) {
+        SCOPED_TRACE(nome);
+        EXPECT_ERROR_AS(operacao(), EKitCTeDataSetError, erro);
+    }
+    EXPECT_EQ(dados.State(), cteBrowse);
+}

@@ -224,9 +224,9 @@ TEST(CTeUtils, ACancellationAfterAnotherEventStillCancels)
 TEST(CTeUtils, CleansRequestsWrapsThemAndCutsTheCTeOfABatch)
 {
     EXPECT_EQ(
-        TKitCTeXmlUtils::LimparXML("<?xml version=\"1.0\"?>\r\n<a>\r\n<SignatureValue>AB  CD    EF</SignatureValue>"
+        TKitCTeXmlUtils::LimparXML("<?xml version=\"1.0\"?>\r\n<a>\r\n<SignatureValue>AB   CD    EF</SignatureValue>"
                                    "\n</a>"),
-        "<a><SignatureValue>AB CD EF</SignatureValue></a>");
+        "<a><SignatureValue>AB CDEF</SignatureValue></a>");
     const QString modelo = "<e><h><cUF>%s</cUF><v>%s</v></h><b>%s</b></e>";
     EXPECT_EQ(TKitCTeXmlUtils::Cte_EnveloparSoap("<x/>", modelo, "35", vm300a),
               "<e><h><cUF>35</cUF><v>3.00</v></h><b><x/></b></e>");
@@ -237,6 +237,11 @@ TEST(CTeUtils, CleansRequestsWrapsThemAndCutsTheCTeOfABatch)
     EXPECT_EQ(TKitCTeXmlUtils::GetCT(0, lote, false), "<infCte Id=\"CTe1\"><infCTeNorm/></infCte>");
     EXPECT_EQ(TKitCTeXmlUtils::GetCT(0, lote, true), "<infCte Id=\"CTe1\"><infCTeNorm/></infCte><protCTe>1</protCTe>");
     EXPECT_EQ(TKitCTeXmlUtils::GetCT(1, lote, false), "");
+    // A CT-e without its protocol before one with it has no protocol of its own.
+    const QString semProtocolo = "<enviCTe><CTe><infCte Id=\"CTe0\"><infCTeNorm/></infCte></CTe>" + lote.mid(9);
+    EXPECT_EQ(TKitCTeXmlUtils::GetCT(0, semProtocolo, true), "");
+    EXPECT_EQ(TKitCTeXmlUtils::GetCT(1, semProtocolo, true),
+              "<infCte Id=\"CTe1\"><infCTeNorm/></infCte><protCTe>1</protCTe>");
     // A CT-e that complements another holds an element whose name begins as the CT-e's data does.
     const QString complemento = "<infCte Id=\"CTe1\"><infCteComp><chCTe>9</chCTe></infCteComp></infCte>";
     EXPECT_EQ(TKitCTeXmlUtils::GetCT(1, "<enviCTe><CTe>" + complemento + "</CTe>" + lote.mid(9), false),

@@ -46,6 +46,7 @@ TEST_F(EmailTomador, TheConsoleSendsTheXmlAndThePdfAndLearnsOfARefusalByTheResul
     const QString pdf = TestPath("dacte.pdf");
     WriteFile(pdf, "%PDF-1.4 dacte");
     EXPECT_TRUE(cte.EnviarConhecimentoTomadorAnexos(xml, pdf));
+    EXPECT_EQ(cte.HttpLibs, "wininet,sbb");
     ASSERT_EQ(smtp.Received().size(), 1u);
     const SmtpSink::Mail mensagem = smtp.Received().front();
     EXPECT_EQ(mensagem.recipients, QStringList{"fiscal@frigorifico.com"});

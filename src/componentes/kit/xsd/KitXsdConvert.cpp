@@ -426,6 +426,7 @@ void TKitConvertTx2ToDataSet::PopulaDataSet()
     qsizetype primeira = 0;
     while (primeira < linhas.size() && comando(linhas[primeira]) < 0)
         ++primeira;
+    // A text in which no command of the mapping stands would convert into an empty document as if it were one.
     if (primeira == linhas.size())
         document.Engine().Raise(Falha::Tx2EmptyParent,
                                 "Erro ao carregar o arquivo Tx2: \r\nNenhum comando do arquivo de mapeamento foi "

@@ -134,6 +134,7 @@ void TKitXsdFacade::LoadFromTx2(const QString& tx2FileName)
 
 void TKitXsdFacade::LoadFromTx2Content(const QString& aTx2Content)
 {
+    // A text of blanks holds no command either: it is refused as no text, here and for the XML.
     if (IsBlank(aTx2Content))
         Engine().Raise(Falha::Geral, "Conteúdo TX2 não informado.");
     SetFileType(ftTx2);

@@ -40,6 +40,9 @@ TEST(MDFeXml, CutsTagsAndDocumentsOutOfText)
     EXPECT_EQ(ExtrairMDFeDoLote(0, lote, true).right(11), "</protMDFe>");
     EXPECT_EQ(ExtrairMDFeDoLote(1, lote, false), "<infMDFe Id=\"MDFe2\"></infMDFe>");
     EXPECT_EQ(ExtrairMDFeDoLote(2, lote, false), "");
+    // The second MDF-e has no protocol: the first one's is not the second's, nor a later one's the first's.
+    EXPECT_EQ(ExtrairMDFeDoLote(1, lote, true), "");
+    EXPECT_EQ(ExtrairMDFeDoLote(0, "<MDFe><infMDFe Id=\"MDFe0\"></infMDFe></MDFe>" + lote, true), "");
     EXPECT_EQ(ContarMDFe(lote), 2);
     EXPECT_ERROR(ValidarQuantidadeMDFe(lote), "O Lote não pode possuir mais de 1 nota.");
     EXPECT_ERROR(ValidarQuantidadeMDFe("<a/>"), "Não foi encontrada nenhuma MDF-e no arquivo");

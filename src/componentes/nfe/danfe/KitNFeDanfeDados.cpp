@@ -368,6 +368,21 @@ int TKitNFeDanfeDados::ObterTipoEmissao() const
     return tipo;
 }
 
+namespace {
+
+/// Where the next note's `infNFe` opens from `desde` on; the `infNFeSupl` beside a note is none.
+qsizetype InicioDeNota(const QString& xml, qsizetype desde)
+{
+    for (qsizetype i = xml.indexOf(u"<infNFe", desde); i >= 0; i = xml.indexOf(u"<infNFe", i + 1)) {
+        const qsizetype depois = i + 7;
+        if (depois < xml.size() && (xml[depois] == u'>' || xml[depois].isSpace()))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
 void TKitNFeDanfeDados::ValidarNotas()
 {
     if (!Desde(vm30)) {
@@ -377,11 +392,15 @@ void TKitNFeDanfeDados::ValidarNotas()
     }
     if (const int tipo = ObterTipoEmissao(); tipo != 1 && tipo != 3)
         return;
-    // From each note to the end of its protocol.
-    for (qsizetype inicio = Xml.indexOf("<infNFe"); inicio >= 0; inicio = Xml.indexOf("<infNFe", inicio + 1)) {
+    // From each note to the end of its protocol, never past the start of the next note: a note without its protocol
+    // is not vouched for by the protocol of the note after it.
+    for (qsizetype inicio = InicioDeNota(Xml, 0); inicio >= 0;) {
+        const qsizetype proxima = InicioDeNota(Xml, inicio + 1);
+        const qsizetype limite = proxima < 0 ? Xml.size() : proxima;
         const qsizetype fim = Xml.indexOf("</protNFe>", inicio);
-        const QStringView nota =
-            fim < 0 ? QStringView(Xml).sliced(inicio) : QStringView(Xml).sliced(inicio, fim + 10 - inicio);
+        const QStringView nota = fim < 0 || fim >= limite ? QStringView(Xml).sliced(inicio, limite - inicio)
+                                                          : QStringView(Xml).sliced(inicio, fim + 10 - inicio);
+        inicio = proxima;
         if (!nota.contains(u"protNFe"))
             throw EKitNFeReportException("O Xml não é válido para impressão em modo Normal / SCAN", DiretorioLogErro);
         // A note authorised late (150) is as authorised as one on time (100).

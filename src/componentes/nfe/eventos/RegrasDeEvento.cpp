@@ -117,6 +117,8 @@ QString FusoOuPadrao(const QString& fuso)
 QString DataHoraXml(const QString& dataHora, const QString& fuso)
 {
     constexpr char Formato[] = "yyyy-mm-dd\"T\"hh:nn:ss";
+    // The present moment is written as the clock of the event's zone reads it: this machine's own clock under
+    // another zone's offset would name another instant.
     if (Trim(dataHora).isEmpty())
         return TKitGovUtils::DataHoraNoFuso(Now(), fuso);
     if (SeguePadrao(dataHora, MascaraDataHora))

@@ -29,6 +29,21 @@ TEST_F(Configuracao, AbsentKeysGiveTheDefaults)
     EXPECT_EQ(ini.ReadString("NFE", "PinCode", "ausente"), "");
 }
 
+TEST_F(Configuracao, AnEmptySectionNameReadsAndWritesTheNFeSection)
+{
+    TIniFile ini = TIniFile::FromText("[NFE]\nUF=rj\nCNPJ=12345678000195");
+    nfe.SectionINI = "";
+
+    nfe.LoadConfig(ini);
+    EXPECT_EQ(nfe.SectionINI, "NFE");
+    EXPECT_EQ((QStringList{nfe.UF(), nfe.CNPJ}), (QStringList{"RJ", "12345678000195"}));
+
+    TIniFile gravado = TIniFile::FromText({});
+    nfe.SectionINI = "";
+    nfe.SaveConfig(gravado);
+    EXPECT_EQ(gravado.ReadString("NFE", "UF", {}), "RJ");
+}
+
 TEST_F(Configuracao, SavesWhatItLoadsWithNoSecretInTheClear)
 {
     nfe.CSRT = "segredo-csrt";

@@ -127,6 +127,19 @@ TEST_F(Danfe, ALateAuthorisationPrintsAndAnUnauthorisedNoteDoesNot)
     EXPECT_FALSE(FileExists(TestPath("danfe.pdf")));
 }
 
+TEST_F(Danfe, ANoteWithoutItsProtocolIsNotVouchedForByTheProtocolOfTheNoteAfterIt)
+{
+    const QString semProtocolo = RemoveHeaderXml(nfe.ConverterLoteParaXml(NotaTx2(5, 3)));
+    const QString autorizada = NotaAutorizada({"<ICMS><ICMS00><CST>00</CST></ICMS00></ICMS>"});
+    EXPECT_ERROR(Exportar(semProtocolo + autorizada), "O Xml não é válido para impressão em modo Normal / SCAN");
+    EXPECT_FALSE(FileExists(TestPath("danfe.pdf")));
+    // A note's supplementary group is no note of its own.
+    EXPECT_NO_THROW(Exportar(QString(autorizada)
+                                 .replace("</infNFe>", "</infNFe><infNFeSupl><qrCode>x</qrCode>"
+                                                       "</infNFeSupl>")));
+    EXPECT_TRUE(FileExists(TestPath("danfe.pdf")));
+}
+
 TEST_F(Danfe, AnExportInAnotherFormatLeavesTheNextOneAPdf)
 {
     const QString nota = Amostra("nfe-3-items.xml");

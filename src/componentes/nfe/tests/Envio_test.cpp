@@ -249,6 +249,9 @@ TEST_F(Envio, AnUnusableCertificateOrAnUntrustedServerIsAClearError)
     nfe.CaminhoCertificado.clear();
     nfe.TipoCertificado = ckSmartCard;
     EXPECT_THROW(nfe.VerificarCertificado(), EKitCertStoreException);
+    // A name is checked as it is given; an empty one is only taken.
+    EXPECT_THROW(nfe.SetNomeCertificado("CN=EMITENTE:" + CnpjDoEmitente), EKitCertStoreException);
+    EXPECT_NO_THROW(nfe.SetNomeCertificado({}));
     EXPECT_ERROR(nfe.ListarCertificados(), "token");
     ExpectNoPasswordInTheLogs();
 }
