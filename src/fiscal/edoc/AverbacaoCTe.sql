@@ -11,7 +11,8 @@ SELECT C.ID_CTE
                              AND S2.XML_RETORNO_AVERBACAO IS NOT NULL)
    AND G.ID_SEGURADORA = S.ID_SEGURADORA
    AND NVL(G.BO_ENVIAR_AVERBACAO_PENDENTE, 0) = 1
-   AND ABS(TRUNC(SYSDATE) - TRUNC(C.DATA_EMISSAO)) <= NVL(G.NUMERO_DIA_ENVIO, 0)
+   -- An insurer without a number of days takes no late withdrawal.
+   AND ABS(TRUNC(SYSDATE) - TRUNC(C.DATA_EMISSAO)) <= G.NUMERO_DIA_ENVIO
  ORDER BY C.ID_CTE
 
 -- name: AverbacaoAceita

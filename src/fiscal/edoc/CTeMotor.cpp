@@ -45,6 +45,8 @@ TRetornoManager CTeMotor::enviarLoteCTe(TQuery& selecao)
         if (lido.chaveAcesso.isEmpty())
             lido.chaveAcesso = cte.chave_acesso;
         try {
+            // The engine posts every CT-e to the authority, whatever the mode: its answer carries no contingency
+            // registration of its own to recognise, and is read as it stands, under the CT-e's emission form.
             TRetornoManager resultado = completarRetornoManager(lido, cte.id_cte);
             resultado.descricaoFormaEmissao = cte.descricaoFormaEmissao;
             resultado.numero_documento = numero;
@@ -154,6 +156,7 @@ void CTeMotor::verificarStatusCTe()
 
 void CTeMotor::alterarModoCTe(const QString& descricao)
 {
+    // The mode combo names the form "FS-DA": both spellings choose it.
     static const QMap<QString, cte::TModoOperacao> modos = {
         {"NORMAL", cte::moNormal}, {"FSDA", cte::moFSDA}, {"FS-DA", cte::moFSDA}, {"SVC-SP", cte::moSVCSP},
         {"SVC-RS", cte::moSVCRS},  {"EPEC", cte::moEPEC}, {"NFF", cte::moNFF}};

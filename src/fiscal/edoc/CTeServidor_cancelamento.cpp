@@ -90,6 +90,7 @@ void CTeServidor::cancelarCTe(int id_cte)
     if (QString situacaoMDFe; possuiMDFeAtivo(id_cte, 0, &situacaoMDFe))
         return Warn("Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação \"" +
                     situacaoMDFe + "\"!");
+    // One text on both consoles, without the stray closing quote that the local console's copy of it carried.
     if (possuiTituloRecebido(id_cte))
         return Warn("Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor cancele a "
                     "baixa do Titulo se quiser continuar o Cancelamento!");

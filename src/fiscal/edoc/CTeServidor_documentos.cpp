@@ -91,6 +91,7 @@ void CTeServidor::ExportarXml(TQuery& selecao)
 
 QString CTeServidor::xmlParaExportacao(const QString& chave, const QString&)
 {
+    // The group is a value of the query: encoded, a "&" or "=" in it cannot add a parameter of its own.
     return console.servidor.Get(CTeNoServidor.Caminho("xml?Grupo=") +
                                 CodificaURL(console.Q_Parametros["EDOC_GRUPO"].AsString()) +
                                 "&CNPJ=" + console.Q_Parametros["CNPJ"].AsString() + "&chavenota=" + chave);

@@ -334,6 +334,7 @@ void cancelarNotaImpressa(TF_eDoc& console, int id)
             ShowError(mensagem);
         if (banco.InTransaction())
             banco.Rollback();
+        // The database's reason goes with it: the message points at the log, where nothing else would tell it.
         throw Exception(mensagem + "\r" + QString::fromUtf8(erro.what()));
     }
 }

@@ -189,6 +189,7 @@ std::unique_ptr<Report> relatorioCartaFrete(const CartaFreteImpressao& impressao
     carta.OnBeforePrint = [estado, cartas, retira, cabecalhos, parte1, parte2, &titulo, &rodoviario] {
         const QString ciot = (*cartas)["REGISTRO_CIOT"].AsString();
         estado->textos = textosCartaFrete(ciot);
+        // Each letter's own issuer decides, not the CT-e on which the selection happens to stand.
         const bool semCabecalho = retira && retira((*cartas)["EMITENTE_ID_ENTIDADE"].Value());
         // Without the header, what identifies the issuer shows only on a contract registered in the CIOT.
         const bool mostra = !semCabecalho || !ciot.trimmed().isEmpty();

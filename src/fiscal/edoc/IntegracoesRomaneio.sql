@@ -1,4 +1,5 @@
 -- name: Q_RomaneioEnvioXMLMonitoramento
+-- A transshipment whose master is not recorded goes as its own trip, rather than as a trip of no load list.
 SELECT NVL(T.UTILIZA_SISTEMA_MONITORAMENTO, 0) UTILIZA_SISTEMA_MONITORAMENTO,
        DECODE(R.TRANSBORDO_CARGA, 1, NVL(R.SEQUENCIAL_ROMANEIO_PRINCIPAL, R.SEQUENCIAL_ROMANEIO),
               R.SEQUENCIAL_ROMANEIO) SEQUENCIAL_ROMANEIO,

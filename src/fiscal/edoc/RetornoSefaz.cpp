@@ -280,6 +280,7 @@ QString situacaoPorCodigoRetorno(int codigo)
 
 QString formatarDataHoraRetorno(const QString& dataHora)
 {
+    // A reply without the date leaves it empty: the slashes alone are no date that the database could read.
     if (dataHora.isEmpty())
         return {};
     const QString d = dataHora.left(19).replace('T', ' ');

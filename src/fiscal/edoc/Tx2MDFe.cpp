@@ -48,14 +48,19 @@ QString hashCSRT(int id_mdfe)
 
 } // namespace
 
-bool notaTecnicaVigente(const QString& codigo, double versao, int id_mdfe, const QString& ambiente)
+TDateTime dataVigenciaNotaTecnicaMDFe(const QString& codigo, double versao, int id_mdfe, const QString& ambiente)
 {
     const auto mdfe = CriaQuery(sql::EmpresaModeloMDFe, {{"ID_MDFE", id_mdfe}});
     if (mdfe.IsEmpty())
-        return false;
+        return EncodeDate(2021, 1, 1);
     const QString letra = ambiente.trimmed().isEmpty() ? QString("P") : ambiente.trimmed().left(1);
-    const TDateTime inicio = dataVigenciaNotaTecnica(codigo, mdfe["MODELO"].AsString(), letra, versao,
-                                                     static_cast<int>(mdfe["CODIGO_EMPRESA"].AsInteger()));
+    return dataVigenciaNotaTecnica(codigo, mdfe["MODELO"].AsString(), letra, versao,
+                                   static_cast<int>(mdfe["CODIGO_EMPRESA"].AsInteger()));
+}
+
+bool notaTecnicaVigente(const QString& codigo, double versao, int id_mdfe, const QString& ambiente)
+{
+    const TDateTime inicio = dataVigenciaNotaTecnicaMDFe(codigo, versao, id_mdfe, ambiente);
     return inicio > EncodeDate(2021, 1, 1) && inicio <= DataHoraServidor();
 }
 

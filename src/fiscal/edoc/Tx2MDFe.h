@@ -2,6 +2,8 @@
 // consoles build it alike: the document server receives the batch of texts, the local engine one text at a time.
 #pragma once
 
+#include "platform/core/DateTime.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +22,9 @@ void gerarTx2MDFe(TMDFe& mdfe, double lote, const QString& ambiente);
 /// Stores the joined lines on the manifest; a failure leaves the text that was there.
 void gravarTx2MDFe(const TMDFe& mdfe);
 
+/// From when the version of the technical note applies to the MDF-e's company and model; 01/01/2021, which no
+/// technical note of the MDF-e applies from, when the MDF-e does not exist.
+TDateTime dataVigenciaNotaTecnicaMDFe(const QString& codigo, double versao, int id_mdfe, const QString& ambiente);
 /// Whether the version of the technical note is in force for the manifest's company and model in that environment.
 bool notaTecnicaVigente(const QString& codigo, double versao, int id_mdfe, const QString& ambiente);
 bool notaTecnica2021001Vigente(int id_mdfe, const QString& ambiente);

@@ -112,7 +112,8 @@ SELECT L.LACRE nLacre_77, L.ID_MDFE_LACRE
  ORDER BY L.ID_MDFE_LACRE
 
 -- name: Q_TagsMDFeModalRodoviario
--- The road modal and its traction vehicle; the owner only when the vehicle is someone else's.
+-- The road modal and its traction vehicle; the owner only when the vehicle is someone else's. A vehicle whose flag
+-- is unset is the carrier's own: declaring it a third party's (tpProp 2) would name an owner that nobody gave.
 SELECT LPAD(M.RNTRC, 8, '0') RNTRC_rodo_2, M.VEICULO1_CODIGO cInt_rodo_5, M.VEICULO1_PLACA placa_rodo_6,
        M.VEICULO1_TARA tara_rodo_7, M.VEICULO1_CAPACIDADEKG capKG_rodo_8, M.VEICULO1_CAPACIDADEM3 capM3_rodo_9,
        DECODE(NVL(M.VEICULO1_OUTRO_PROPRIETARIO, 0), 0, NULL,

@@ -28,8 +28,8 @@ QString LetraAmbiente(const QString& texto, bool vazioEhProducao)
     return texto.left(1);
 }
 
-TDateTime VigenciaNotaTecnica(const QString& codigo, double versao, int empresa, const QString& modelo,
-                              const QString& ambiente, TDatabase& banco)
+TDateTime dataVigenciaNotaTecnicaPDV(const QString& codigo, double versao, int empresa, const QString& modelo,
+                                     const QString& ambiente, TDatabase& banco)
 {
     return SelectValue(sql::DataVigenciaNotaTecnica,
                        {{"CODTECNICO", codigo},
@@ -69,7 +69,7 @@ void AdicionarPagamentosTX2NFCe(QStringList& lista, double id, const ContextoTx2
     const int empresa = static_cast<int>(EmpresaCupom(id));
     const QString modelo = modeloDocumentoCupom(id, banco);
 
-    const TDateTime vigencia = VigenciaNotaTecnica("2020.006", 1.00, empresa, modelo, letra, banco);
+    const TDateTime vigencia = dataVigenciaNotaTecnicaPDV("2020.006", 1.00, empresa, modelo, letra, banco);
     const bool emVigor = vigencia > EncodeDate(2021, 1, 1) && DataHoraServidor() >= vigencia;
     if (!emVigor && indicador != lista.end()) {
         lista.erase(indicador);

@@ -47,7 +47,7 @@ void Log(const ContextoTx2& contexto, const QString& texto)
         contexto.log(texto);
 }
 
-void montarCobrancaTx2NFe(QStringList& lista, int id_nota)
+void gerarTx2CobrancaNFe(QStringList& lista, int id_nota)
 {
     const auto ambiente = CriaQuery("SELECT IDENTIFICACAO_AMBIENTE_NFE FROM TALVO_NFE.PARAMETROS P, "
                                     "TALVO_NFE.NOTA_FISCAL F WHERE F.ID_NOTA_FISCAL = :id_nota "
@@ -110,6 +110,13 @@ void gerarTx2ExportacaoItem(QStringList& lista, const Variant& id_item)
               << "nDraw_I51=" + drawback << "SALVARPARTE=detExport";
 }
 
+/// One "ADI" group for each addition of the import declaration.
+void gerarTx2AdicoesDI(QStringList& lista, const Variant& id_declaracao)
+{
+    auto adicoes = CriaQuery(sql::Q_TagsNFeItemDIAdicoes, {{"id_item_nota_di", id_declaracao}});
+    adicionarGruposTx2(lista, "ADI", adicoes);
+}
+
 /// The item's import declaration, with its additions inside it.
 void gerarTx2DeclaracaoImportacao(QStringList& lista, const Variant& id_item)
 {
@@ -118,8 +125,7 @@ void gerarTx2DeclaracaoImportacao(QStringList& lista, const Variant& id_item)
         return;
     lista << "INCLUIRPARTE=DI";
     adicionarCamposTx2(lista, declaracao);
-    auto adicoes = CriaQuery(sql::Q_TagsNFeItemDIAdicoes, {{"id_item_nota_di", declaracao["ID_ITEM_NOTA_SAIDA_DI"]}});
-    adicionarGruposTx2(lista, "ADI", adicoes);
+    gerarTx2AdicoesDI(lista, declaracao["ID_ITEM_NOTA_SAIDA_DI"]);
     lista << "SALVARPARTE=DI";
 }
 
@@ -137,7 +143,7 @@ void gerarTx2OrigemCombustivel(QStringList& lista, const Variant& id_item)
     adicionarGruposTx2(lista, "LA18", origens);
 }
 
-void montarItensTx2NFe(QStringList& lista, int id_nota, int empresa, const ContextoTx2& contexto)
+void gerarTx2ItensNFe(QStringList& lista, int id_nota, int empresa, const ContextoTx2& contexto)
 {
     // What the technical notes' dates are read with.
     const NamedValues vigencia = {{"MODELO_DOC", modeloDocumentoNota(id_nota)},
@@ -180,7 +186,7 @@ void validarMeioPagamento(const TDataSet& pagamentos, int id_nota, TDateTime ini
           FormatDateTime("dd/mm/yyyy hh:nn:ss", inicio) + " para o ambiente de " + contexto.ambiente + ".");
 }
 
-void montarPagamentoTx2NFe(QStringList& lista, int id_nota, int empresa, const ContextoTx2& contexto)
+void gerarTx2PagamentoNFe(QStringList& lista, int id_nota, int empresa, const ContextoTx2& contexto)
 {
     const qsizetype linha = LinhaIntermediador(lista);
     bool intermediador = linha >= 0 && lista[linha].section('=', 1).trimmed() == "1";
@@ -308,7 +314,7 @@ void validarSeriePessoaFisica(int serie, bool pessoaFisica)
               " não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série entre 920 e 969");
 }
 
-void buscarEmailsNFe(int id_nota, QString& destinatarios, QString& numero, QString& transportadora)
+void carregarEmailsNota(int id_nota, QString& destinatarios, QString& numero, QString& transportadora)
 {
     QStringList dest, transp;
     numero = CriaQuery(sql::NumeroNFe, {{"id_nota", id_nota}})["NUMERO_DOCUMENTO"].AsString();
@@ -321,7 +327,7 @@ void buscarEmailsNFe(int id_nota, QString& destinatarios, QString& numero, QStri
 void montarEmailTx2(TNFe& nota, QChar separador, const QString& assunto, const QString& texto, bool anexaPdf)
 {
     QString destinatarios, numero, transportadora;
-    buscarEmailsNFe(nota.id_nota, destinatarios, numero, transportadora);
+    carregarEmailsNota(nota.id_nota, destinatarios, numero, transportadora);
     destinatarios.replace(',', separador);
     transportadora.replace(',', separador);
     const bool temDestinatarios = !destinatarios.trimmed().isEmpty();
@@ -337,14 +343,14 @@ void montarEmailTx2(TNFe& nota, QChar separador, const QString& assunto, const Q
         nota.NFe << "AnexaPDF=1";
 }
 
-void montarEmailTx2NFe(TNFe& nota)
+void gerarTx2EmailNFe(TNFe& nota)
 {
     montarEmailTx2(nota, ',',
                    "Assunto=NOTA FISCAL ELETRÔNICA : ", "Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica ",
                    true);
 }
 
-void montarTx2NFe(TNFe& nota, const ContextoTx2& contexto)
+void gerarTx2NFe(TNFe& nota, const ContextoTx2& contexto)
 {
     nota.NFe.clear();
     nota.NFe << "INCLUIR";
@@ -368,22 +374,27 @@ void montarTx2NFe(TNFe& nota, const ContextoTx2& contexto)
             validarSeriePessoaFisica(linha["SERIE_B07"].AsInteger(), parametros["TIPO_PESSOA"].AsString() == "F");
             adicionarCamposTx2(nota.NFe, linha);
             gerarTx2ReferenciasNFe(nota.NFe, nota.id_nota);
-            montarCobrancaTx2NFe(nota.NFe, nota.id_nota);
+            gerarTx2CobrancaNFe(nota.NFe, nota.id_nota);
             gerarTx2ExportacaoNFe(nota.NFe, nota.id_nota);
             gerarTx2ObservacaoContribuinte(nota.NFe, nota.id_nota);
             gerarTx2AutorizacaoXml(nota.NFe, nota.id_nota);
         }
     }
-    montarItensTx2NFe(nota.NFe, nota.id_nota, empresa, contexto);
-    montarPagamentoTx2NFe(nota.NFe, nota.id_nota, empresa, contexto);
-    montarEmailTx2NFe(nota);
+    gerarTx2ItensNFe(nota.NFe, nota.id_nota, empresa, contexto);
+    gerarTx2PagamentoNFe(nota.NFe, nota.id_nota, empresa, contexto);
+    gerarTx2EmailNFe(nota);
     nota.NFe << "SALVAR";
     // The stored copy is for the record only: the note is sent from the lines, whether or not it was written.
     try {
-        TQuery(sql::GravarTx2).ExecSQL({{"TX2", nota.NFe.Text()}, {"id_nota", nota.id_nota}});
+        gravarTx2NFe(nota);
     } catch (const std::exception& erro) {
         Log(contexto, QString::fromUtf8(erro.what()));
     }
+}
+
+void gravarTx2NFe(const TNFe& nota)
+{
+    TQuery(sql::GravarTx2).ExecSQL({{"TX2", nota.NFe.Text()}, {"id_nota", nota.id_nota}});
 }
 
 QString textoParaConversor(const QStringList& linhas)

@@ -35,11 +35,11 @@ void adicionarGruposTx2(QStringList& lista, const QString& parte, TDataSet& cons
 void gerarTx2ReferenciasNFe(QStringList& lista, int id_nota);
 
 /// Fills the note's lines and its access key, and stores the text on the note.
-void montarTx2NFe(TNFe& nota, const ContextoTx2& contexto);
+void gerarTx2NFe(TNFe& nota, const ContextoTx2& contexto);
 
 /// The e-mail addresses of type "FA" of the note's recipient and carrier, each joined with ",", and its number.
-void buscarEmailsNFe(int id_nota, QString& destinatarios, QString& numero, QString& transportadora);
-void montarEmailTx2NFe(TNFe& nota);
+void carregarEmailsNota(int id_nota, QString& destinatarios, QString& numero, QString& transportadora);
+void gerarTx2EmailNFe(TNFe& nota);
 /// The mail lines of a note's text: the recipients' and the carrier's addresses parted by the separator, the
 /// subject followed by the note's number, the text and, when asked, the PDF line.
 void montarEmailTx2(TNFe& nota, QChar separador, const QString& assunto, const QString& texto, bool anexaPdf);
@@ -57,6 +57,9 @@ QString modeloDocumentoCupom(double id_cupom, TDatabase& banco);
 void validarCategoriaNotaEntrada(int tipo, int id_nota, const ContextoTx2& contexto);
 /// A natural-person issuer may use only the series 920 to 969.
 void validarSeriePessoaFisica(int serie, bool pessoaFisica);
+
+/// Keeps the note's last text on the note.
+void gravarTx2NFe(const TNFe& nota);
 
 /// The text as the engines' converter reads it: without the printer, e-mail and mode lines meant for the server.
 QString textoParaConversor(const QStringList& linhas);

@@ -32,7 +32,8 @@ public:
     TEdit edtSerie{this, {.chars = 4, .maxLength = 3}};
     TNumEdit edtFaixaInicial{this, {.chars = 10}};
     TNumEdit edtFaixaFinal{this, {.chars = 10}};
-    TEdit edtMotivo{this, {.maxLength = 255, .stretch = true}};
+    /// A reason is stored with at most 60 characters.
+    TEdit edtMotivo{this, {.maxLength = 60, .stretch = true}};
     TComboBox cmbOperacao{this, {"0 - Entrada", "1 - Saída"}, {.chars = 12}};
     TSpeedButton B_Grava{this, "&Inutilizar", Icon::Delete, {.changes = true, .hint = "Inutiliza faixa de numeração"}};
 

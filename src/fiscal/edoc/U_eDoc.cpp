@@ -384,7 +384,7 @@ TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal)
     btnExportarExcel.SetVisible(false);
     Panel4.SetVisible(false);
     btnComprovantes.SetVisible(true);
-    Q_NFe.Reopen({{"ID_NOTA_FISCAL", id_nota_fiscal}});
+    Q_NFe.Reopen({{"ID_NOTA_FISCAL", id_nota_fiscal}, {"CODIGO_PAIS", LeConfiguracao("CODIGO_PAIS_EMPRESA")}});
     if (vIdentificador == Recebidos)
         Q_NotasDestinadas.Reopen({{"ID_NOTA_FISCAL", id_nota_fiscal}});
 
@@ -407,7 +407,7 @@ TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal)
     const auto limpa = qScopeGuard([this] { V_ExistGuiaRecolhimento = false; });
     ShowModal();
 
-    Q_NFe.Reopen({{"ID_NOTA_FISCAL", id_nota_fiscal}});
+    Q_NFe.Reopen({{"ID_NOTA_FISCAL", id_nota_fiscal}, {"CODIGO_PAIS", LeConfiguracao("CODIGO_PAIS_EMPRESA")}});
     TNFe nota;
     nota.id_nota = Q_NFe["ID_NOTA_FISCAL"].AsInteger();
     nota.situacao = Q_NFe["SITUACAO"].AsString();

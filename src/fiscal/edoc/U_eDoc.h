@@ -730,6 +730,8 @@ private:
     void resolverLoteNFSe(TQuery& selecao);
     /// The server's consult of NFS-e by a filter ("handle=7", "idintegracao=900", ...).
     QString consultarNFSe(const QString& filtro, const QString& visao = "visao");
+    /// The consult of the RPS that a reply line says the server already holds, by its number and series.
+    QString consultarNFSeExistente(const QString& linha, const QString& cnpj);
     TRetornoManager lerRetornoNFSe(const QString& linha);
     /// Marks the note that the reply names, when it is one of those asked about and the reply proves what it says;
     /// otherwise it shows why and answers false.

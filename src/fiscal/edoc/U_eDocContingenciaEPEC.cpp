@@ -83,6 +83,7 @@ void TF_eDocContingenciaEPEC::b_localizaClick()
 
 void TF_eDocContingenciaEPEC::MostraContagem()
 {
+    // The counts come with the rows: an empty list has none to show, and its labels say 0 rather than nothing.
     const bool vazio = Q_Nota.IsEmpty();
     lblTransmQTD.SetCaption(QString::number(qtdEnvio) + " / " +
                             (vazio ? QString("0") : Q_Nota["QTD_TOTAL"].AsString()));

@@ -57,6 +57,8 @@ bool TF_eDoc::titulosBaixados()
 
 void TF_eDoc::btnDocumentosClick()
 {
+    // An empty console has no company to read the account of: the refusal that the check of the selection would
+    // give later comes first.
     if (!dataSetAtivo())
         Refuse("Atenção! Selecione uma nota para prosseguir! ");
     const QString tipo = tipoRemessaContaPadrao(*this);

@@ -186,7 +186,7 @@ NotasDoLote EstradaComum::montarLoteNFe(TQuery& selecao, QStringList& lote)
         validarRegraTransportadora(nota.id_nota);
         // The database numbered the note as it entered processing.
         console.atualizarNumeroDocumento(linha);
-        montarTx2NFe(nota, contexto());
+        gerarTx2NFe(nota, contexto());
         notas.insert(linha["CHAVE_ACESSO"].AsString(), nota.id_nota);
         lote << QStringList(nota.NFe);
         console.exibirLog("NFe " + linha["NUMERO_DOCUMENTO"].AsString() + " adicionado ao lote.");

@@ -199,7 +199,7 @@ private:
         setarSituacaoNFeProcessamento(id);
         TNFe nota;
         nota.id_nota = id;
-        montarTx2NFe(nota, contexto());
+        gerarTx2NFe(nota, contexto());
         QStringList lote = nota.NFe;
         lote << "ignorarmodo=true";
         console.exibirLog("Enviando NFe...aguardando retorno da SEFAZ");

@@ -89,6 +89,7 @@ BEGIN
 END;
 
 -- name: AtualizarTipoEmissaoPDVs
+-- The caller's texts are bound, so that a quote in a motive is kept as written and cannot end the literal.
 BEGIN
     UPDATE TALVO_PDV.PDV
        SET TIPO_EMISSAO = :TIPO_EMISSAO,
@@ -100,6 +101,7 @@ BEGIN
 END;
 
 -- name: InserirLogTipoEmissao
+-- The caller's texts are bound, as in the terminals' update.
 BEGIN
     INSERT INTO TALVO_PDV.PDV_LOG_TIPO_EMISSAO
            (ID_PDV_LOG_TIPO_EMISSAO, SEQUENCIAL_PDV, DATA, MOTIVO, TIPO_EMISSAO, USUARIO, ID_USUARIO, CONTINGENCIA_FORMA)

@@ -168,8 +168,7 @@ void TF_eDoc::gerarNFSe(TNFe& rNFe)
         gerarTx2EmailNFSe(rNFe);
     }
     try {
-        ExecSQL("UPDATE TALVO_NFE.NOTA_FISCAL SET ARQUIVO_TX2 = :TX2 WHERE ID_NOTA_FISCAL = :ID",
-                {{"TX2", rNFe.NFe.Text()}, {"ID", id}});
+        gravarTx2NFe(rNFe);
     } catch (const std::exception&) {
         // The batch goes out without the stored copy.
     }
@@ -221,9 +220,7 @@ void TF_eDoc::enviarLoteNFSe(TQuery& selecao)
     for (QString linha : resposta.split("\r\n")) {
         try {
             if (linha.toUpper().contains(QString("EKitManNFSeJaExiste").toUpper())) {
-                const QString rps = Entre(linha, "rps(");
-                const QString serie = Entre(linha.mid(linha.indexOf("rps(")), "série(");
-                linha = consultarNFSe("cnpj=" + cnpj + "+and+nrps=" + rps + "+and+serie=" + serie, "Visao");
+                linha = consultarNFSeExistente(linha, cnpj);
             } else {
                 const QString handle = linha.section(servidor.Delimitador(), 0, 0);
                 if (handle.isEmpty() || !linha.contains(servidor.Delimitador()))
@@ -254,6 +251,13 @@ void TF_eDoc::enviarLoteNFSe(TQuery& selecao)
 QString TF_eDoc::consultarNFSe(const QString& filtro, const QString& visao)
 {
     return servidor.Get(NFSeNoServidor.Caminho("consulta?") + CamposNFSe + "&" + visao + "=TKitNFSe&Filtro=" + filtro);
+}
+
+QString TF_eDoc::consultarNFSeExistente(const QString& linha, const QString& cnpj)
+{
+    const QString rps = Entre(linha, "rps(");
+    const QString serie = Entre(linha.mid(linha.indexOf("rps(")), "série(");
+    return consultarNFSe("cnpj=" + cnpj + "+and+nrps=" + rps + "+and+serie=" + serie, "Visao");
 }
 
 TRetornoManager TF_eDoc::lerRetornoNFSe(const QString& linha)

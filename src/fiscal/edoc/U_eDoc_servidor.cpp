@@ -146,7 +146,7 @@ private:
         setarSituacaoNFeProcessamento(id);
         TNFe nota;
         nota.id_nota = id;
-        montarTx2NFe(nota, contexto());
+        gerarTx2NFe(nota, contexto());
         lote << QStringList(nota.NFe) << "ignorarmodo=true";
         console.exibirLog("Enviando NFe...aguardando retorno da SEFAZ");
         const QStringList linhas = postarLote(lote, numero);

@@ -99,6 +99,26 @@ TEST_F(Averbacao, ARefusalIsKeptPendingAndRetriedWhileTheInsurerAsks)
     EXPECT_EQ(Seguro(), QStringList{"C 0600109282 xx"});
 }
 
+TEST_F(Averbacao, APendingWithdrawalIsRetriedOnlyWithinTheInsurersDays)
+{
+    // CT-e 31 was cancelled after its endorsement and its withdrawal was refused; it was issued today.
+    Sql("UPDATE TALVO_FIS.CTE_SEGURO SET XML_RETORNO_AVERBACAO = 'averbado', NUMERO_AVERBACAO = '77', "
+        "SITUACAO_AVERBACAO = 'P'");
+    Sql("UPDATE TALVO_FIS.CTE SET SITUACAO = 'C'");
+    const QString recusa = "<Resposta><ERRO><NUMDOC>901</NUMDOC><ERRODETALHE><CODIGO>003</CODIGO><DESCCOMPLETA>"
+                           "Serviço indisponível</DESCCOMPLETA></ERRODETALHE></ERRO></Resposta>";
+    // The run withdraws the selection's CT-e, then the pending one once more when the insurer's days allow.
+    for (const auto& [dias, envios] : {std::pair{"NULL", 1}, std::pair{"0", 2}}) {
+        Sql(QString("UPDATE TALVO_FIS.SEGURADORA SET BO_ENVIAR_AVERBACAO_PENDENTE = 1, NUMERO_DIA_ENVIO = %1")
+                .arg(dias));
+        enviados.clear();
+        respostas << recusa << recusa;
+        Averba();
+        EXPECT_EQ(enviados.size(), envios) << dias;
+        respostas.clear();
+    }
+}
+
 TEST_F(Averbacao, ADocumentAlreadyEndorsedIsStoredUnderTheProtocolThatTheInsurerGives)
 {
     respostas << "<Resposta><ERRO><NUMDOC>901</NUMDOC><ERRODETALHE><CODIGO>001</CODIGO><DESCCOMPLETA>Documento já "

@@ -102,7 +102,10 @@ TEST_F(CartaFrete, AFirstPrintIsLoggedAndLaterOnesAreDraftsOrCountedReprints)
     EXPECT_TRUE(carta.contains("Casa de Carnes Três Irmãos Ltda (Açougue Três Irmãos)   CNPJ: 37.450.928/0001-88   "
                                "I.E.: 562038488118"))
         << carta.toStdString();
-    EXPECT_TRUE(carta.contains("- CEP: 19010080 - ")) << carta.toStdString();
+    // Street and number are joined by " - ", the taker's as the issuer's.
+    EXPECT_TRUE(carta.contains(" - 733 - CEP: 19010080 - ")) << carta.toStdString();
+    EXPECT_FALSE(carta.contains(", 733")) << carta.toStdString();
+    EXPECT_TRUE(carta.contains("Avenida do Boiadeiro - 1200")) << carta.toStdString();
     EXPECT_TRUE(carta.contains("Valor do serviço: 1.250,00")) << carta.toStdString();
     EXPECT_TRUE(carta.contains("Ademir Lopes - CPF: 085.273.941-97"));
     // The contracted party's tax number has its mask, as the driver's and the taker's have.
@@ -215,6 +218,8 @@ TEST_F(CartaFrete, TheOpenFuellingOrdersOfTheTripPrintTwoToAPage)
     EXPECT_FALSE(texto.contains("Nº 73"));
     EXPECT_FALSE(texto.contains("Nº 74"));
     EXPECT_TRUE(texto.contains("OLEO DIESEL S10")) << "the truck's fuel";
+    // The station's city and state are joined by " - ".
+    EXPECT_TRUE(texto.contains("Embalagens Guapuruvu Ltda - Campinas - SP")) << texto.toStdString();
     EXPECT_EQ(prints.Document().Pages.size(), 2u);
     EXPECT_EQ(prints.Document().Pages.at(0).Paper().Height, 148.5);
 

@@ -747,6 +747,49 @@ UPDATE TALVO_FIN.CLIENTE SET ENVIAR_ARQUIVO_EXPEDICAO_EMAIL = 1, ID_LAYOUT_ARQUI
     EXPECT_FALSE(log.contains("Envio de email com o Layout da Expedição finalizado.")) << log;
 }
 
+TEST_F(ConsoleLocal, OnlyALayoutMarkedInactiveOrForReceptionKeepsTheExpeditionFileBack)
+{
+    // Layout 1 has its flags left empty; layout 2 is marked inactive, then as a reception layout.
+    SqlScript(R"(
+INSERT INTO TALVO_VEN.LAYOUT_ARQUIVO_EXP_REC (ID_LAYOUT_ARQUIVO_EXP_REC, DESCRICAO, FORMATO, ATIVO, EXPEDICAO)
+SELECT 1, 'Sem marcas', 'P', NULL, NULL FROM DUAL UNION ALL
+SELECT 2, 'Desativado', 'P', 0, 1 FROM DUAL;
+INSERT INTO TALVO_VEN.LAYOUT_EXP_REC_CAMPOS (ID_LAYOUT_EXP_REC_CAMPOS, ID_LAYOUT_ARQUIVO_EXP_REC, CAMPO, FORMATO, ORDEM)
+SELECT 1, 1, 'CODIGO_BARRAS', NULL, 1 FROM DUAL UNION ALL
+SELECT 2, 2, 'CODIGO_BARRAS', NULL, 1 FROM DUAL;
+INSERT INTO TALVO_VEN.EXPEDICAO_LEITURA (ID_EXPEDICAO_LEITURA, SEQUENCIAL_PEDIDO, CODIGO_BARRAS)
+SELECT 1, 7, '7891234567895' FROM DUAL UNION ALL
+SELECT 2, 8, '7891234567918' FROM DUAL;
+INSERT INTO TALVO.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO) VALUES (7, 'Arquivo da Expedição');
+INSERT INTO TALVO.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, ASSUNTO, MENSAGEM)
+VALUES (70, 7, 'Expedição', 'Segue o arquivo.');
+UPDATE TALVO_VEN.PARAMETROS SET ID_AUTO_TEXTO_EXPED_FAT_EMAIL = 70 WHERE CODIGO_EMPRESA = 1;
+UPDATE TALVO_FIN.CLIENTE SET ENVIAR_ARQUIVO_EXPEDICAO_EMAIL = 1,
+       ID_LAYOUT_ARQUIVO_EXP_REC = CASE CODIGO_CLIENTE WHEN 104 THEN 1 ELSE 2 END
+ WHERE CODIGO_CLIENTE IN (104, 107);
+INSERT INTO TALVO_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)
+SELECT 9001, ID_ENTIDADE, 'FA', 'compras@araucaria.example' FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 107;
+)");
+    const QString recusa =
+        "Arquivo Expedição não enviado porque o Layout 2 parametrizado nas Preferências do Cliente " +
+        SqlRows("SELECT ID_ENTIDADE FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 107").value(0);
+    // Who got a file in the run: the attachments of earlier runs are cleared before each.
+    const auto destinatarios = [&] {
+        return SqlRows("SELECT N.DESTINATARIO FROM TALVO.NOTIFICACAO N, TALVO.NOTIFICACAO_ANEXO A "
+                       "WHERE A.ID_NOTIFICACAO = N.ID_NOTIFICACAO AND A.NOME_ARQUIVO LIKE 'EXPEDICAO%'");
+    };
+    for (const auto& [marcas, mensagem] : {std::pair{"ATIVO = 0, EXPEDICAO = 1", " não está Ativo."},
+                                           std::pair{"ATIVO = 1, EXPEDICAO = 0", " não é do tipo Expedição."}}) {
+        Sql(QString("UPDATE TALVO_VEN.LAYOUT_ARQUIVO_EXP_REC SET %1 WHERE ID_LAYOUT_ARQUIVO_EXP_REC = 2").arg(marcas));
+        Sql("DELETE FROM TALVO.NOTIFICACAO_ANEXO");
+        Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'D', NUMERO_DOCUMENTO = NULL, CHAVE_ACESSO = NULL");
+        log.clear();
+        Envia();
+        EXPECT_TRUE(log.contains(recusa + mensagem)) << marcas << log;
+        EXPECT_EQ(destinatarios(), QStringList{"compras@tresirmaos.example"}) << marcas << log;
+    }
+}
+
 TEST_F(ConsoleLocal, ThePreviewJoinsTheDanfesOfTheAuthorisedNotesIntoOneFile)
 {
     Envia();

@@ -202,3 +202,22 @@ TEST_F(ConsoleServidor, AServerThatCannotBeReachedLeavesTheConsoleWithoutControl
     });
     console.gerenciarNFe(7001);
 }
+
+TEST_F(ConsoleServidor, ANoteThatTheNFeViewHidesIsManagedOnlyInTheCountryThatAsksForEveryNote)
+{
+    // The view hides every note.
+    Sql("CREATE OR REPLACE VIEW TALVO_NFE.VW_NFE2 AS SELECT ID_NOTA_FISCAL, CODIGO_EMPRESA, 'N' VISIVEL "
+        "FROM TALVO_NFE.NOTA_FISCAL");
+    user.Expect("Nenhum documento eletrônico (Próprio) a ser gerenciado");
+    EXPECT_EQ(criarGerenciadorEdoc(0, 2).gerenciarNFe(7001).id_nota, 0);
+    user.Verify();
+
+    // There every line of the log is also shown, and the service's status is never asked.
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CODIGO_PAIS_EMPRESA = 5860");
+    user.OnOtherDialog = [](const DialogRequest&) { return DialogReply{Answer::Ok}; };
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        EXPECT_EQ(tela.Q_NFe["ID_NOTA_FISCAL"].AsInteger(), 7001);
+        user.Close(tela);
+    });
+    EXPECT_EQ(criarGerenciadorEdoc(0, 2).gerenciarNFe(7001).id_nota, 7001);
+}

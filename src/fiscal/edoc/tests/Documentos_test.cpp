@@ -326,3 +326,22 @@ TEST_F(Documentos, WithoutTheDocumentPrintsTheCertificateFailsClearly)
     user.ExpectError("certificados e guias de trânsito");
     NaNota(1521, [&](TF_eDoc& tela) { user.Click(tela.btnCertificados); });
 }
+
+TEST_F(Documentos, MissingStubsAreListedOnlyOnceTheCompanysDaysHavePassed)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET DATA_BAIXA = SYSDATE");
+    // The notes of the load list's customers left a century ago at most; a company without days lists none.
+    const struct {
+        Variant dias;
+        bool lista;
+    } casos[] = {{0, true}, {36600, false}, {Variant(), false}};
+    for (const auto& caso : casos) {
+        prints.Outputs.clear();
+        Sql("UPDATE TALVO_VEN.PARAMETROS SET IMPRIME_CANHOTO_PENDENTE_FAT = 1, CANHOTO_PENDENTE_DIAS = :D",
+            {{"D", caso.dias}});
+        user.Expect("Os Títulos a Receber estão baixados! Para reimprimir os boletos precisa ser feito direto no "
+                    "programa de Títulos a Receber.");
+        Console({1521, 1522}, &TF_eDoc::btnDocumentos);
+        EXPECT_EQ(Previstos().contains("Canhotos Pendentes"), caso.lista) << caso.dias.AsString().toStdString();
+    }
+}

@@ -69,6 +69,8 @@ TEST_F(Inutilizacao, TheLocalEngineVoidsTheRangeAndTheReplyIsKeptWithItsProtocol
             for (const auto& [serie, inicial, final, texto, recusa] : recusas)
                 Inutiliza(dialogo, serie, inicial, final, texto, recusa);
             EXPECT_EQ(dialogo.edtMotivo.Text(), "Quatorze letra");
+            user.TypeAndLeave(dialogo.edtMotivo, QString(70, 'x'));
+            EXPECT_EQ(dialogo.edtMotivo.Text(), QString(60, 'x'));
             Inutiliza(dialogo, "1", "10", "12", motivo, "102 - Inutilização de número homologado");
             EXPECT_TRUE(dialogo.edtFaixaInicial.IsEmpty());
             EXPECT_TRUE(dialogo.edtSerie.Focused());

@@ -129,6 +129,69 @@ TEST_F(NotasImpressas, EachItemOfTheNFeIsALineOfItsCountDescriptionAndWeight)
     EXPECT_EQ(SelectValue(itens).AsInteger(), 1);
 }
 
+namespace {
+
+/// A layout that shows the kind, number, counterpart and category of the invoice and its total in words.
+void LayoutDaFatura(ScreenTest& teste)
+{
+    teste.Sql(
+        "INSERT INTO TALVO_FIS.LAYOUT_NOTA_FISCAL (ID_LAYOUT_NOTA_FISCAL, DESCRICAO, LAYOUT) VALUES (2, 'Factura', "
+        "'report \"F\" source=RBpp_NotaFiscal\ndetail 20\n  text 0 0 190 0 \"{TIPO} {NUMERO_DOCUMENTO} {CLIENTE} "
+        "{DESC_CATEGORIA}\"\n  text 0 5 190 0 \"ES {VALOR_TOTAL_EXTENSO}\"\n  text 0 10 190 0 \"EN "
+        "{VALOR_TOTAL_EXTENSO_INGLES}\"')");
+}
+
+} // namespace
+
+TEST_F(NotasImpressas, TheTotalIsPrintedInSpanishAndEnglishWordsWithTheOrdersCurrency)
+{
+    LayoutDaFatura(*this);
+    Sql("UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET ID_LAYOUT_NOTA_FISCAL = 2");
+    Sql("UPDATE TALVO_VEN.PEDIDO SET CODIGO_INDICE = 2 WHERE SEQUENCIAL_PEDIDO = 7");
+    Sql("UPDATE TALVO_VEN.PEDIDO SET CODIGO_INDICE = NULL WHERE SEQUENCIAL_PEDIDO = 8");
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET VALOR_TOTAL = 1015.5 WHERE SEQUENCIAL_PEDIDO = 7");
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET VALOR_TOTAL = 1234567.89 WHERE SEQUENCIAL_PEDIDO = 8");
+    Imprime({});
+    ASSERT_EQ(prints.Outputs.size(), 2u);
+    for (const auto& [saida, espanhol, ingles] :
+         {std::tuple{0, "ES MIL QUINCE CON 50/100 DÓLAR", "EN ONE THOUSAND FIFTEEN AND 50/100 DÓLAR"},
+          std::tuple{1, "ES UN MILLON DOSCIENTOS TREINTA Y CUATRO MIL QUINIENTOS SESENTA Y SIETE CON 89/100",
+                     "EN ONE MILLION TWO HUNDRED THIRTY-FOUR THOUSAND FIVE HUNDRED SIXTY-SEVEN AND 89/100"}}) {
+        const QString texto = prints.Outputs[saida].Text();
+        EXPECT_TRUE(texto.contains(QString("Saída %1").arg(1521 + saida))) << texto;
+        const QStringList linhas = texto.split('\n');
+        EXPECT_TRUE(linhas.contains(espanhol) && linhas.contains(ingles)) << texto;
+    }
+}
+
+TEST_F(NotasImpressas, AnIncomingInvoicePrintsOnTheLayoutOfItsEntryNotesCategory)
+{
+    LayoutDaFatura(*this);
+    Sql("INSERT INTO TALVO_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ID_LAYOUT_NOTA_FISCAL) "
+        "VALUES (900, 'ENTRADA DE PRODUTOR', 2)");
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_FORNECEDOR, CODIGO_EMPRESA, "
+        "SEQUENCIAL_CATEGORIA_ENTRADA, VALOR_TOTAL, CODIGO_INDICE) "
+        "SELECT 9000, 77, MIN(CODIGO_FORNECEDOR), 1, 900, 100, 2 FROM TALVO_MAT.FORNECEDOR");
+    Sql("INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, NUMERO_DOCUMENTO, SEQUENCIAL_NOTA, TIPO_DOCUMENTO, "
+        "SITUACAO, FORMA_EMISSAO, ESPECIE, CODIGO_EMPRESA) VALUES (9001, 1601, 9000, 0, 'D', 1, 'NFE', 1)");
+    const QString fornecedor =
+        Scalar("SELECT F.RAZAO_SOCIAL FROM TALVO_MAT.FORNECEDOR F, TALVO_MAT.NOTA_ENTRADA N "
+               "WHERE F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR AND N.SEQUENCIAL_NOTA_ENTRADA = 9000")
+            .AsString();
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        user.ExpectModal<TF_eDocValidaNumeroNota>([&](TF_eDocValidaNumeroNota& dialogo) { user.Click(dialogo.B_OK); });
+        user.Click(tela.btnImprimeNota);
+        user.Close(tela);
+    });
+    ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarNFe(9001);
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_EQ(prints.Outputs[0].Document.Title, "Factura");
+    const QString texto = prints.Outputs[0].Text();
+    EXPECT_TRUE(texto.contains("Entrada 1601 " + fornecedor + " ENTRADA DE PRODUTOR")) << texto;
+    EXPECT_TRUE(texto.contains("EN ONE HUNDRED AND 00/100 DÓLAR")) << texto;
+    EXPECT_EQ(Scalar("SELECT SITUACAO FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 9001").AsString(), "A");
+}
+
 TEST_F(NotasImpressas, WithoutTheDocumentPrintsTheCustomFormIsThePaperOfTheLayout)
 {
     instalarImpressoesDocumentos(nullptr);

@@ -133,7 +133,7 @@ struct Tx2NFe : ScreenTest {
     /// The sample note's text with these "Nref" groups before its billing, converted.
     QString ComReferencias(const QStringList& referencias)
     {
-        montarTx2NFe(nota, contexto);
+        gerarTx2NFe(nota, contexto);
         QStringList linhas = nota.NFe;
         const qsizetype cobranca = linhas.indexOf("INCLUIRCOBRANCA");
         for (qsizetype i = referencias.size() - 1; i >= 0; --i)
@@ -159,7 +159,7 @@ struct Tx2NFe : ScreenTest {
 TEST_F(Tx2NFe, TheSampleNoteIsWrittenLineByLineAndStored)
 {
     EmProcessamento();
-    montarTx2NFe(nota, contexto);
+    gerarTx2NFe(nota, contexto);
     EXPECT_EQ(QStringList(nota.NFe), Esperada());
     EXPECT_EQ(nota.chave_acesso, Esperada()[2].mid(10));
     EXPECT_EQ(Scalar("SELECT ARQUIVO_TX2 FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", nota.id_nota}})
@@ -173,7 +173,7 @@ TEST_F(Tx2NFe, AnInvoicedNoteNamesTheMomentOfItsIssue)
 {
     REQUIRE_SHARED("fiscal");
     EmProcessamento();
-    montarTx2NFe(nota, contexto);
+    gerarTx2NFe(nota, contexto);
     const QString dhEmi = nota.NFe.Value("DHEMI_B09");
     ASSERT_TRUE(dhEmi.endsWith("-03:00")) << dhEmi;
     const TDateTime emissao = TKitGovUtils::MomentoLocal(dhEmi).value();
@@ -198,7 +198,7 @@ TEST_F(Tx2NFe, AStandaloneNoteIsIssuedAtTheMomentItEntersProcessing)
     for (int id : {880, 881, 882}) {
         TNFe avulsa;
         avulsa.id_nota = id;
-        montarTx2NFe(avulsa, contexto);
+        gerarTx2NFe(avulsa, contexto);
         const QString dhEmi = avulsa.NFe.Value("DHEMI_B09");
         const TDateTime emissao = TKitGovUtils::MomentoLocal(dhEmi).value_or(TDateTime());
         EXPECT_TRUE(dhEmi.endsWith("-03:00") && emissao >= antes - 1.0 / 86400 && emissao <= Now()) << id << dhEmi;
@@ -218,7 +218,7 @@ TEST_F(Tx2NFe, TheEmailLinesFollowTheAddressesOfRecipientAndCarrier)
 {
     EmProcessamento();
     const auto emails = [&] {
-        montarTx2NFe(nota, contexto);
+        gerarTx2NFe(nota, contexto);
         return nota.NFe.filter(QRegularExpression("^(EmailDestinatario|EmailCCo|Assunto|AnexaPDF)="));
     };
     Sql("DELETE FROM TALVO_VEN.ENTIDADE_EMAIL WHERE EMAIL = 'compras@tresirmaos.example'");
@@ -233,7 +233,7 @@ TEST_F(Tx2NFe, AnInvoiceWithoutTitlesWritesNoBillingAndIsPaidWithNothing)
 {
     EmProcessamento();
     Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SEQUENCIAL_NOTA_SAIDA = NULL");
-    montarTx2NFe(nota, contexto);
+    gerarTx2NFe(nota, contexto);
     EXPECT_FALSE(nota.NFe.contains("INCLUIRCOBRANCA"));
     EXPECT_EQ(nota.NFe.Value("TPAG_YA02"), "90");
     EXPECT_EQ(nota.NFe.Value("VPAG_YA03"), "0.00");
@@ -241,7 +241,7 @@ TEST_F(Tx2NFe, AnInvoiceWithoutTitlesWritesNoBillingAndIsPaidWithNothing)
 
 TEST_F(Tx2NFe, ANoteWithoutKeyOrWithAForbiddenSeriesIsRefused)
 {
-    EXPECT_EQ(Erro([&] { montarTx2NFe(nota, contexto); }), "Atenção! A Chave de acesso não foi gerada corretamente!");
+    EXPECT_EQ(Erro([&] { gerarTx2NFe(nota, contexto); }), "Atenção! A Chave de acesso não foi gerada corretamente!");
     for (const auto& [serie, pessoaFisica, recusada] :
          {std::tuple{919, true, true}, {920, true, false}, {969, true, false}, {970, true, true}, {1, false, false}})
         EXPECT_EQ(!Erro([&] { validarSeriePessoaFisica(serie, pessoaFisica); }).isEmpty(), recusada) << serie;
@@ -255,7 +255,7 @@ TEST_F(Tx2NFe, TheLocalConsolesTextConvertsToANoteTheSchemaAccepts)
     REQUIRE_SHARED("fiscal");
     EmProcessamento();
     contexto.impressora = "Expedicao";
-    montarTx2NFe(nota, contexto);
+    gerarTx2NFe(nota, contexto);
     EXPECT_EQ(nota.NFe.Value("IMPRESSORA"), "Expedicao");
     QStringList linhas = nota.NFe;
     linhas.prepend("ignorarmodo=true");
@@ -307,7 +307,7 @@ TEST_F(Tx2NFe, ReferencesExportsAndACardSoldThroughAnIntermediaryConvertToANoteT
     Sql("INSERT INTO TALVO_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO, "
         "OPERACAO, BANDEIRA, CODIGO_AUTORIZACAO) VALUES (2, 7, 'V', 'visa', 'V7788')");
 
-    montarTx2NFe(nota, contexto);
+    gerarTx2NFe(nota, contexto);
     const QStringList& linhas = nota.NFe;
     const auto depois = [&](const QString& linha) { return linhas.mid(linhas.indexOf(linha)); };
     EXPECT_EQ(nota.NFe.Value("INDINTERMED_B25C"), "1");
@@ -453,7 +453,7 @@ TEST_F(Tx2NFe, TheIcmsTotalsAreZeroWithoutABaseInTheSimplifiedRegimeWithoutCst90
         Sql("UPDATE TALVO_FIS.EMPRESA SET REGIME_TRIBUTARIO = :R WHERE CODIGO_EMPRESA = 1", {{"R", regime}});
         Sql("UPDATE TALVO_MAT.ITEM_NOTA_SAIDA SET CODIGO_SITUACAO_TRIBUTARIA = :C WHERE " + traseiro, {{"C", cst}});
         Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET BASE_ICMS = :B WHERE SEQUENCIAL_PEDIDO = 7", {{"B", base}});
-        montarTx2NFe(nota, contexto);
+        gerarTx2NFe(nota, contexto);
         const QString escrito = nota.NFe.Value("VBC_W03") + " " + nota.NFe.Value("VICMS_W04");
         EXPECT_EQ(escrito, totais) << regime << " " << cst.toStdString();
         EXPECT_EQ(nota.NFe.Value("CRT_C21"), QString::number(regime));
@@ -468,7 +468,7 @@ TEST_F(Tx2NFe, AnItemCarriesItsProductsBarCodeWhenItIsAGtin)
                                        {"1234567", "SEM GTIN"},
                                        {"", "SEM GTIN"}}) {
         Sql("UPDATE TALVO_VEN.PRODUTO SET CODIGO_BARRA = :C WHERE SEQUENCIAL_PRODUTO = 1", {{"C", QString(codigo)}});
-        montarTx2NFe(nota, contexto);
+        gerarTx2NFe(nota, contexto);
         const QStringList& linhas = nota.NFe;
         const qsizetype picanha = linhas.indexOf("XPROD_I04=PICANHA RESFRIADA");
         ASSERT_GE(picanha, 1);
@@ -491,7 +491,7 @@ UPDATE TALVO_MAT.NOTA_SAIDA
        IMPOSTO_ICMS_SUBSTITUICAO = 150, VALOR_FCP_ST = 25
  WHERE SEQUENCIAL_PEDIDO = 7;
 )");
-    montarTx2NFe(nota, contexto);
+    gerarTx2NFe(nota, contexto);
     const QStringList& linhas = nota.NFe;
     EXPECT_EQ(nota.NFe.Value("VICMS_W04"), "915.92");
     EXPECT_EQ(nota.NFe.Value("VFCP_W04H"), "203.04");
@@ -523,7 +523,7 @@ TEST_F(Tx2NFe, TheExportPlaceTheTaxpayersObservationAndTheXmlDownloadersConvertT
     Sql("INSERT INTO TALVO_NFE.AUTORIZACAO_XML (ID_AUTORIZACAO_XML, CODIGO_EMPRESA, CPF_CNPJ) "
         "SELECT 1, 1, '33.728.146/0001-07' FROM DUAL UNION ALL SELECT 2, 1, '318.402.765-17' FROM DUAL");
 
-    montarTx2NFe(nota, contexto);
+    gerarTx2NFe(nota, contexto);
     const QStringList& linhas = nota.NFe;
     EXPECT_EQ(nota.NFe.Value("UFSAIDAPAIS_ZA02"), "SP");
     EXPECT_EQ(nota.NFe.Value("XLOCEXPORTA_ZA03"), "Porto de Santos");
@@ -566,7 +566,7 @@ TEST_F(Tx2NFe, AnImportedItemCarriesItsDeclarationWithItsAdditionsAndItsPresumed
         "SEQUENCIAL_ITEM_NOTA_SAIDA, INDICADOR_IMPORTACAO, UF_ORIGEM, PERCENTUAL_ORIGEM) VALUES (1, :I, 0, 'MS', 100)",
         {{"I", itens[1]}});
 
-    montarTx2NFe(nota, contexto);
+    gerarTx2NFe(nota, contexto);
     const QStringList& linhas = nota.NFe;
     const auto depois = [&](const QString& linha) { return linhas.mid(linhas.indexOf(linha)); };
     EXPECT_EQ(depois("INCLUIRPARTE=DI").mid(0, 20), (QStringList{"INCLUIRPARTE=DI",
@@ -599,7 +599,7 @@ TEST_F(Tx2NFe, AnImportedItemCarriesItsDeclarationWithItsAdditionsAndItsPresumed
 
     // Without the fuel, which a meat packer's product does not declare, the note is what the schema describes.
     Sql("DELETE FROM TALVO_MAT.ITEM_NOTA_SAIDA_ORIGEM_COMB");
-    montarTx2NFe(nota, contexto);
+    gerarTx2NFe(nota, contexto);
     const QString xml = Convertido(textoParaConversor(nota.NFe));
     for (const QString& trecho :
          QStringList{"<gCred><cCredPresumido>SP000207</cCredPresumido><pCredPresumido>12.5000</pCredPresumido>",
@@ -611,7 +611,7 @@ TEST_F(Tx2NFe, TheTechnicalResponsibleSendsItsCsrtAndItsHashOnceTheTechnicalNote
 {
     EmProcessamento();
     Sql("UPDATE TALVO_NFE.PARAMETROS SET ENVIA_HASH_RESP_TECNICO = 1, ID_CSRT_RESP_TECNICO = 3 WHERE CODIGO_EMPRESA = 1");
-    montarTx2NFe(nota, contexto);
+    gerarTx2NFe(nota, contexto);
     const QString chave =
         Scalar("SELECT CHAVE_ACESSO FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", nota.id_nota}})
             .AsString();
@@ -620,9 +620,11 @@ TEST_F(Tx2NFe, TheTechnicalResponsibleSendsItsCsrtAndItsHashOnceTheTechnicalNote
     EXPECT_EQ(nota.NFe.Value("HASHCSRT_ZD09"),
               QString::fromLatin1(QCryptographicHash::hash(("3" + chave).toUtf8(), QCryptographicHash::Sha1).toHex()));
 
-    // Before the technical note applies the responsible goes without them.
-    Sql("UPDATE TALVO_PDV.NOTA_TECNICA_VIGENCIA SET DATA_VIGENCIA = SYSDATE + 30 WHERE CODIGO = '2020.005'");
-    montarTx2NFe(nota, contexto);
+    // Before the version of the technical note that brings them applies the responsible goes without them, even
+    // when its first version already does.
+    Sql("UPDATE TALVO_PDV.NOTA_TECNICA_VIGENCIA SET DATA_VIGENCIA = SYSDATE + 30 WHERE CODIGO = '2020.005' "
+        "AND VERSAO = 1.20");
+    gerarTx2NFe(nota, contexto);
     EXPECT_EQ(nota.NFe.Value("CNPJ_ZD02"), "48217365000107");
     EXPECT_TRUE(nota.NFe.filter(QRegularExpression("^(IDCSRT|HASHCSRT)_")).isEmpty()) << nota.NFe.Text().toStdString();
 }
@@ -632,7 +634,7 @@ TEST_F(Tx2NFe, TheIntermediaryLineGoesBeforeTheTechnicalNoteAppliesAndNewPayment
     EmProcessamento();
     Sql("UPDATE TALVO_PDV.NOTA_TECNICA_VIGENCIA SET DATA_VIGENCIA = TO_DATE('01/01/2021', 'DD/MM/YYYY') "
         "WHERE CODIGO = '2020.006'");
-    montarTx2NFe(nota, contexto);
+    gerarTx2NFe(nota, contexto);
     EXPECT_EQ(nota.NFe.indexOf(QRegularExpression("^INDINTERMED_B25C=.*")), -1);
 
     // A PIX payment before the technical note applies sends the note back to typing.
@@ -642,7 +644,7 @@ TEST_F(Tx2NFe, TheIntermediaryLineGoesBeforeTheTechnicalNoteAppliesAndNewPayment
     Sql("INSERT INTO TALVO_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO, "
         "OPERACAO, BANDEIRA) VALUES (1, 7, 'V', 'PIX')");
     const QString inicio = Scalar("SELECT TO_CHAR(TRUNC(SYSDATE) + 30, 'DD/MM/YYYY HH24:MI:SS') FROM DUAL").AsString();
-    EXPECT_EQ(Erro([&] { montarTx2NFe(nota, contexto); }),
+    EXPECT_EQ(Erro([&] { gerarTx2NFe(nota, contexto); }),
               "Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia " +
                   inicio + " para o ambiente de Homologação.");
     EXPECT_EQ(Scalar("SELECT SITUACAO FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", nota.id_nota}})
@@ -652,7 +654,7 @@ TEST_F(Tx2NFe, TheIntermediaryLineGoesBeforeTheTechnicalNoteAppliesAndNewPayment
     // A console that shows no environment takes the document server's.
     EmProcessamento();
     const ContextoTx2 semAmbiente{.ambienteServidor = [] { return QString("Homologação"); }};
-    EXPECT_EQ(Erro([&] { montarTx2NFe(nota, semAmbiente); }),
+    EXPECT_EQ(Erro([&] { gerarTx2NFe(nota, semAmbiente); }),
               "Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia " +
                   inicio + " para o ambiente de Homologação.");
 }
@@ -1256,7 +1258,7 @@ TEST_F(Tx2NFe, EachLineGoesByTheQuantityItsPriceIsOfSoItsValueIsQuantityTimesPri
         Scalar("SELECT ID_NOTA_FISCAL FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N", {{"N", saida}})
             .AsInteger();
     EmProcessamento();
-    montarTx2NFe(nota, contexto);
+    gerarTx2NFe(nota, contexto);
 
     QStringList itens;
     QStringList item;
