@@ -152,6 +152,8 @@ void TF_Fretes_CTRC::Ativa_Desativa_Botoes()
         B_Manifesto.SetEnabled(impresso);
         B_ImprimeManifesto.SetEnabled(impresso);
     } else {
+        // A company that issues its bills as CT-e in production prints none on the form, even after a company whose
+        // bills it printed was chosen before.
         B_Print.SetEnabled(false);
         for (TSpeedButton* botao : {&B_Visualiza, &B_Cancelar, &B_Liberar, &B_Manifesto, &B_ImprimeManifesto})
             botao->SetEnabled(false);

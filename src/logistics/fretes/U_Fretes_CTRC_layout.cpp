@@ -32,9 +32,9 @@ void TF_Fretes_CTRC_Titulo::Arrange()
               Form{
                   {"Objeto de Custo", Row{Edit1, SpeedButton17, L_ObjetoCustoPagar, Stretch}},
                   {"Observação", Memo1},
-                  {"Conta Contábil", Row{Edit5, SpeedButton4, L_EmpenhoPagar, Stretch}},
               },
-              Panel{PanelVencimentoPagar, Form{{"Vencimento", Vencimento_Pagar}}}},
+              Panel{PanelVencimentoPagar, Form{{"Vencimento", Vencimento_Pagar}}},
+              Form{{"Conta Contábil", Row{Edit5, SpeedButton4, L_EmpenhoPagar, Stretch}}}},
         Group{Panel2,
               Form{
                   {"Objeto de Custo", Row{Edit2, SpeedButton1, L_ObjetoCustoReceber, Stretch}},

@@ -65,6 +65,8 @@ void TF_GerarFrete::FormShow()
         PanelManual.SetVisible(true);
         PanelAutomatico.SetVisible(false);
     }
+    // The window keeps the height of the group that shows, without the room of the hidden one.
+    SetSize(100, calcula_frete_automatico != 0 ? 17 : 22);
     RG_QuemPaga.SetItemIndex(carga.frete == "E" ? 0 : 1);
 
     const Variant remetente = SelectValue(sql::RemetentePadrao, {{"EMPRESA", carga.empresa}});

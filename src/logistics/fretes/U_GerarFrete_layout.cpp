@@ -4,7 +4,6 @@
 
 void TF_GerarFrete::Arrange()
 {
-    SetSize(100, 30);
     AddButtons({B_GerarFrete});
     SetBody(Column{
         Group{"Remetente",

@@ -28,7 +28,8 @@ SELECT R.SEQUENCIAL_ROMANEIO, R.CODIGO_EMPRESA, R.SEQUENCIAL_TRANSPORTADORA, T.R
 
 -- name: Q_NotasFiscais
 -- The load list's outgoing invoices with the platform item of their order. An order that is a redelivery counts
--- only once its delivery under this load list is finished. Delivery runs in the reverse of loading order. The
+-- only once its delivery under this load list is finished. Delivery runs in the reverse of loading order; an order
+-- with no loading position counts as loaded first, so that the platform never gets a delivery position of none. The
 -- recipient is the fiscal document's. The distance is what the odometer readings give, and without them the
 -- distance of the sector that the order's region belongs to.
 SELECT N.*, MAX(N.POSICAO_PEDIDO) OVER () - N.ORDEM_CARREGAMENTO + 1 ORDEM_ENTREGA,
@@ -85,6 +86,7 @@ SELECT NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SITUACAO, NF.SERIE, NF.ESPECIE
 
 -- name: Q_ItensNotaFiscal
 -- The items of one invoice, each with the kind of cargo that its conservation makes it.
+-- The description is judged by the same count as the code, so that the two always name one kind of cargo.
 SELECT I.*,
        CASE WHEN I.RESFRIADOS > 0 AND I.RESFRIADOS = I.LINHAS THEN 1
             WHEN I.CONGELADOS > 0 AND I.CONGELADOS = I.LINHAS THEN 2 ELSE 3 END CODIGO_TIPO_CARGA,

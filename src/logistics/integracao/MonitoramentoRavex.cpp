@@ -423,6 +423,14 @@ bool TMonitoramentoViagens::cancelarViagemFaturada(qint64 AIdAPI, const QString&
 
 bool TMonitoramentoViagens::EnviaViagemRavex(qint64 AIdAPI)
 {
+    // A load list that the trip's statement leaves out (a transshipment, a cancelled one, one whose invoice came
+    // back) has no trip: its deliveries would go to a trip of no id, and it would be told integrated.
+    if (ViagemFaturada(*this).IsEmpty()) {
+        Mostra("Romaneio " + FloatToStr(vSequencialRomaneio) +
+                   " sem viagem faturada a integrar com Ravex (transbordo, cancelado ou com nota devolvida)",
+               CorLog::Falha);
+        return false;
+    }
     if (!localizarViagemFaturadaIdentificador(AIdAPI, "localizarViagemFaturadaIdentificador"))
         return false;
     if (ViagemFaturada(*this)["ID_MONITORAMENTO"].AsString() == "0") {

@@ -360,7 +360,9 @@ QString PesoPedido(const TMonitoramentoViagens& c)
     return FormatPlain(total, 2);
 }
 
-const PassoRest EnviaPedido = Abortivo({
+// An order or an item that fails is shown and ends the send there, without ending the command: only its resource
+// checks do.
+const PassoRest EnviaPedido = Passo({
     .progresso = "Enviando Pedido",
     .rotulo = "enviarPedido",
     .corpo =
@@ -385,7 +387,7 @@ const PassoRest EnviaPedido = Abortivo({
     .chaveDaResposta = DaResposta("data"),
 });
 
-const PassoRest EnviaItemPedido = Abortivo({
+const PassoRest EnviaItemPedido = Passo({
     .rotulo = "enviarItensPedido",
     .marcador = ":id_pedido",
     .valorMarcador =

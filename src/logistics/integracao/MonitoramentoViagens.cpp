@@ -413,6 +413,7 @@ bool TMonitoramentoViagens::ExecutaPasso(const PassoRest& passo, qint64 AIdAPI, 
     statusUltimaResposta = 0;
     QString retorno;
     std::exception_ptr erro;
+    bool emSeguinte = false;
     try {
         const HttpResponse resposta = Requisita(passo.verbo, url, corpo);
         retorno = resposta.Text();
@@ -440,7 +441,10 @@ bool TMonitoramentoViagens::ExecutaPasso(const PassoRest& passo, qint64 AIdAPI, 
             const auto [texto, cor] = passo.aviso(resposta);
             if (!texto.isEmpty())
                 Mostra(texto, cor);
-            return passo.seguinte ? passo.seguinte(*this, AIdAPI) : true;
+            if (!passo.seguinte)
+                return true;
+            emSeguinte = true;
+            return passo.seguinte(*this, AIdAPI);
         }
         case Desfecho::Negado:
             if (passo.negativa.texto)
@@ -460,7 +464,11 @@ bool TMonitoramentoViagens::ExecutaPasso(const PassoRest& passo, qint64 AIdAPI, 
         retorno = falha.response.Text();
         erro = std::current_exception();
     } catch (const EAbort&) {
-        throw;
+        // A registration that a lookup ran has shown its failure and ended the command; the lookup still records
+        // and shows its own before the command ends.
+        if (!emSeguinte)
+            throw;
+        erro = std::current_exception();
     } catch (const Exception& falha) {
         if (retorno.isEmpty())
             retorno = falha.Message();

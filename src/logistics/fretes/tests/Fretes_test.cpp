@@ -8,6 +8,7 @@
 #include "frame/U_TALVO.h"
 #include "frame/rotinas/Rotinas.h"
 #include "host/database/EmbeddedDatabase.h"
+#include "testing/Geometry.h"
 #include "testing/Pdf.h"
 #include "testing/Screen.h"
 
@@ -282,6 +283,20 @@ TEST_F(Liberacao, ABillBetweenTheGroupsCompaniesNeedsTheCostObjectOfItsPayable)
     user.Click(lista.B_LiberaEmissao);
     EXPECT_EQ(Titulos("TALVO_FIN.TITULO_PAGAR"), 0);
     EXPECT_EQ(SqlRows("SELECT LIBERADO FROM TALVO_PEC.FRETE_CTRC ORDER BY 1"), (QStringList{"0", "0"}));
+}
+
+TEST_F(Liberacao, ThePayablesDueDateComesBetweenItsObservationAndItsAccount)
+{
+    auto& lista = Open(F_Fretes_CTRC);
+    user.PickRow(lista.DBGrid1, {"ID_FRETE_CTRC", 1});
+    user.ExpectModal<TF_Fretes_CTRC_Titulo>([&](TF_Fretes_CTRC_Titulo& titulo) {
+        const auto topo = [](const TControl& controle) { return PlaceOnForm(controle).top(); };
+        EXPECT_LT(topo(titulo.Memo1), topo(titulo.Vencimento_Pagar));
+        EXPECT_LT(topo(titulo.Vencimento_Pagar), topo(titulo.Edit5));
+        user.Click(titulo.B_Cancela);
+    });
+    user.Expect("Processo Cancelado!");
+    user.Click(lista.B_LiberaEmissao);
 }
 
 struct Impressao : Fretes {

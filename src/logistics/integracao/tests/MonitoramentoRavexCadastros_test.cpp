@@ -199,6 +199,42 @@ TEST_F(RavexCadastros, AnItemThatTheServiceRefusesEndsTheSendBeforeTheOrderIsMar
               "E");
 }
 
+// An order or an item that fails ends the send with its own red line: the command itself goes on to its end, so
+// nothing is told as aborted and the orders after it are left alone.
+TEST_F(RavexCadastros, AnOrderOrAnItemThatFailsEndsTheSendWithItsOwnLine)
+{
+    Sql("UPDATE TALVO_FIN.TIPO_CLIENTE SET ID_INTEGRACAO_RAVEX = 'G2'");
+    Sql("UPDATE TALVO_FIN.CLIENTE SET ID_CIDADE_RAVEX = '3541', ID_INTEGRACAO_RAVEX = 'P104'");
+    Sql("UPDATE TALVO_VEN.PRODUTO SET ID_INTEGRACAO_RAVEX = 'PR' || SEQUENCIAL_PRODUTO");
+    struct Caso {
+        const char* caminho;
+        PeerReply resposta;
+        QString linha;
+    };
+    const Caso casos[] = {
+        {"/rx/pedido", PeerReply{R"({"success":false,"message":"cliente bloqueado"})"},
+         R"(Atenção! Falha no Envio do Pedido - {"success":false,"message":"cliente bloqueado"}, verique no console )"
+         "de integração"},
+        {"/rx/pedido/PD1/itens", PeerReply{"<html>indisponível</html>", 503, "text/html"},
+         "Atenção! Falha no Envio de Itens do Pedido - <html>indisponível</html>, verifique no console de integração"},
+    };
+    auto& console = AbreConsole();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.caminho);
+        DefineClausulaIn(1, {1, 2});
+        if (QString(caso.caminho).contains("itens"))
+            Sql("UPDATE TALVO_VEN.PEDIDO SET ID_INTEGRACAO_RAVEX = 'PD1' WHERE SEQUENCIAL_PEDIDO = 1");
+        peer.On("POST", caso.caminho, caso.resposta);
+        console.memoRetorno.Clear();
+        console.btnEnviaPedidosClick();
+
+        const QStringList linhas = console.memoRetorno.Lines();
+        EXPECT_EQ(linhas.last(), caso.linha) << linhas.join('\n').toStdString();
+        EXPECT_FALSE(linhas.contains("Integrando Pedido 2..."));
+        EXPECT_FALSE(Existe("SELECT 1 FROM TALVO_MAT.INTEGRACAO_LOG WHERE IDENTIFICADOR LIKE '%Pendente%'"));
+    }
+}
+
 TEST_F(RavexCadastros, TheLoadsVehicleGoesAfterItsTypeAndItsOwner)
 {
     Sql("INSERT INTO TALVO_FRO.PROPRIETARIO (CODIGO_PROPRIETARIO, NOME, DESCRICAO, CNPJ_CPF) "

@@ -206,6 +206,31 @@ TEST_F(Ravex, ARefusedTripIsShownAndEndsTheSendAndAFailedOneIsRecorded)
     EXPECT_EQ(Pedidos(antes).size(), 2);
 }
 
+TEST_F(Ravex, ALoadListWithoutAnInvoicedTripSendsNothingAndSaysWhy)
+{
+    struct Caso {
+        const char* por;
+        QString sql;
+    };
+    auto& console = AbreConsole();
+    for (const Caso& caso :
+         {Caso{"a transshipment", "UPDATE TALVO_VEN.ROMANEIO SET TRANSBORDO_CARGA = 1 WHERE SEQUENCIAL_ROMANEIO = 700"},
+          Caso{"a cancelled list", "UPDATE TALVO_VEN.ROMANEIO SET SITUACAO = 'C' WHERE SEQUENCIAL_ROMANEIO = 700"}}) {
+        SCOPED_TRACE(caso.por);
+        Sql("UPDATE TALVO_VEN.ROMANEIO SET TRANSBORDO_CARGA = 0, SITUACAO = NULL WHERE SEQUENCIAL_ROMANEIO = 700");
+        Sql(caso.sql);
+        const size_t antes = peer.Requests().size();
+        user.Click(console.btn_Envia);
+        const QStringList linhas = console.memoRetorno.Lines();
+        ASSERT_TRUE(linhas.contains(
+            "Romaneio 700 sem viagem faturada a integrar com Ravex (transbordo, cancelado ou com nota devolvida)"))
+            << linhas.join('\n').toStdString();
+        EXPECT_FALSE(linhas.contains("Viagem já está integrado com Ravex"));
+        for (const QString& pedido : Pedidos(antes))
+            EXPECT_FALSE(pedido.contains("viagem-faturada")) << pedido.toStdString();
+    }
+}
+
 TEST_F(Ravex, EachAuthorisedNfeIsSentWithItsItemsOnceAndTheCteOnlyWhenThereIsOne)
 {
     ComNotas();

@@ -328,6 +328,42 @@ TEST_F(Trafegus, ALookupAnswered404EndsTheSendWithTheCommunicationText)
     EXPECT_EQ(Romaneio("STATUS_MONITORAMENTO"), "");
 }
 
+// A registration that fails ends the send, and the lookup that ran it records and shows its own failure on the way
+// out: the handler's row is the lookup's.
+TEST_F(Trafegus, ARegistrationThatFailsAlsoFailsItsLookup)
+{
+    struct Caso {
+        const char* registro;
+        QString falhaRegistro, falhaBusca, identificador, enviado;
+    };
+    const Caso casos[] = {
+        {"/tg/veiculo", "Atenção! Falha no Envio de Veículo - ",
+         R"(Atenção! Falha na Busca de Veículo - {"codigo":""})", "BuscarVeiculo Placa: FRI4A21 INCLUSÃO", ""},
+        {"/tg/transportador", "Atenção! Falha no Envio do Transportador - ",
+         R"(Atenção! Falha na Busca do Transportador - {"codigo":""})", "BuscarTransportador Romaneio: 700 INCLUSÃO",
+         "{}"},
+    };
+    auto& console = AbreConsole();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.registro);
+        Sql("DELETE FROM TALVO_MAT.INTEGRACAO_LOG");
+        peer.On("POST", caso.registro, PeerReply{"<html>indisponível</html>", 503, "text/html"});
+        console.memoRetorno.Clear();
+        user.Click(console.btn_Envia);
+
+        const QStringList linhas = console.memoRetorno.Lines();
+        const auto registro = linhas.indexOf(caso.falhaRegistro);
+        ASSERT_GE(registro, 0) << linhas.join('\n').toStdString();
+        EXPECT_EQ(linhas.value(registro + 1), caso.falhaBusca);
+        EXPECT_EQ(console.memoRetorno.LineColor(int(registro) + 1), Color::Red);
+        EXPECT_FALSE(Pedidos().contains("POST /tg/viagem"));
+        auto log = CriaQuery("SELECT * FROM TALVO_MAT.INTEGRACAO_LOG ORDER BY ID_INTEGRACAO_LOG DESC");
+        EXPECT_EQ(log["IDENTIFICADOR"].AsString(), caso.identificador);
+        EXPECT_EQ(log["JSON_ENVIO"].AsString(), caso.enviado);
+        peer.On("POST", caso.registro, PeerReply{R"({"codigo_veiculo":"V88","codigo_transportador":"T9"})"});
+    }
+}
+
 TEST_F(Trafegus, ResolveMakesAnInsertedTripEffectiveAndCancelaCancelsIt)
 {
     Sql("UPDATE TALVO_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '1', ID_VIAGEM_TRAFEGUS = 8123 "
