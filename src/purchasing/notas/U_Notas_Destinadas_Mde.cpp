@@ -28,6 +28,8 @@ SelecaoManifestacao AvaliaSelecao(const std::vector<DocumentoDestinado>& documen
         if (documento.especie == "CTE")
             ++(documento.mdeDescricao.toUpper() == "DESACORDO" ? emDesacordo : semDesacordo);
     }
+    // Every CT-e without a disagreement counts against those in one, wherever it stands in the list: one event goes
+    // to all the keys, and a cancellation sent for a key that never disagreed would only come back refused.
     if (selecao.chaves.isEmpty() || selecao.chaves.size() > 50)
         selecao.recusa = "Selecione no mímino 1 chave e no máximo 50 chaves.";
     else if (especies.size() > 1)

@@ -34,7 +34,6 @@ TDocumentosRelacionados::TDocumentosRelacionados(TF_Nota_Entrada_Detalhe_Novo& e
     static constexpr const char* Soma = " ,0.00;- ,0.00";
     view_DocRelacionados.SetColumns({
         {"VALOR_RATEIO", "Rateio", Col::Sum, Col::FooterFormat{Soma}, Col::Hidden},
-        {"TIPO", "Tipo"},
         {"ESPECIE", "Espécie"},
         {"SERIE", "Série"},
         {"NUMERO_DOCUMENTO", "Documento"},

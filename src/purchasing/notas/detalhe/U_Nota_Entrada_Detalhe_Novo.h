@@ -141,6 +141,16 @@ struct TCabecalhoDireitoView {
     TSpeedButton btnAdicionaOrdemAbastecimento{form, Icon::Add, {.hint = "Adiciona"}};
     TSpeedButton btnExcluiOrdemAbastecimento{form, Icon::Remove, {.hint = "Exclui"}};
     TDBGrid grdOrdemAbastecimento{form, abastecimentos, {.lines = 2}};
+    // Each list's menu does what its buttons do.
+    TMenuItem AdicionaBoletim{form, "Adiciona"};
+    TMenuItem ExcluiBoletim{form, "Exclui"};
+    TPopupMenu PopupBoletins{form, {&AdicionaBoletim, &ExcluiBoletim}};
+    TMenuItem AdicionaOrdemAbastecimento{form, "Adiciona"};
+    TMenuItem MenuItem15{form, "Exclui"};
+    TPopupMenu PopupOrdensAbastecimento{form, {&AdicionaOrdemAbastecimento, &MenuItem15}};
+    TMenuItem AdicionaOrdemAnimais{form, "Adiciona"};
+    TMenuItem ExcluiOrdemAnimais{form, "Exclui"};
+    TPopupMenu PopupOrdensAnimais{form, {&AdicionaOrdemAnimais, &ExcluiOrdemAnimais}};
     TGroupBox gbSituacao{form, "Situação"};
     TDBText txtSituacao{form, "DESCRICAO_SITUACAO", {.bold = true}};
     TDBText txtSenha{form, "SENHA", {.bold = true}};

@@ -47,6 +47,16 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaBoletins()
                                                    &TF_Nota_Entrada_Detalhe_Novo::btnExcluiOrdemAbastecimentoClick};
     Direito.btnAdicionaOc.OnClick = {this, &TF_Nota_Entrada_Detalhe_Novo::btnAdicionaOcClick};
     Direito.btnExcluiOc.OnClick = {this, &TF_Nota_Entrada_Detalhe_Novo::btnExcluiOcClick};
+    auto& d = Direito;
+    d.grdBO.SetPopupMenu(&d.PopupBoletins);
+    d.AdicionaBoletim.StandFor(d.SpeedButton8);
+    d.ExcluiBoletim.StandFor(d.SpeedButton9);
+    d.grdOrdemAbastecimento.SetPopupMenu(&d.PopupOrdensAbastecimento);
+    d.AdicionaOrdemAbastecimento.StandFor(d.btnAdicionaOrdemAbastecimento);
+    d.MenuItem15.StandFor(d.btnExcluiOrdemAbastecimento);
+    d.grdOrdCompAnimais.SetPopupMenu(&d.PopupOrdensAnimais);
+    d.AdicionaOrdemAnimais.StandFor(d.btnAdicionaOc);
+    d.ExcluiOrdemAnimais.StandFor(d.btnExcluiOc);
     Direito.grdOrdemAbastecimento.SetColumns({
         {"CODIGO_ORDEM_ABASTECIMENTO", "Abastecimento"},
         {"ID_CTE_VIAGEM", "Viagem"},
@@ -125,7 +135,8 @@ void TF_Nota_Entrada_Detalhe_Novo::SpeedButton8Click()
                                               {"ATUALIZA_BOLETIM", atualiza}});
                 Q_BO.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", chave}});
             } catch (const EAbort&) {
-                // A refusal has already said why.
+                // A refusal of the header's save has already said why. The recomputation below would save the header
+                // again and only meet the same refusal, so the action ends here, with the note's values as they were.
                 desfaz();
                 throw;
             } catch (const Exception& erro) {

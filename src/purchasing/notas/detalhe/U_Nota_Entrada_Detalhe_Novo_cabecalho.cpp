@@ -151,7 +151,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormClose(CloseAction& action)
         const Temporarily aoFechar(gravandoAoFechar, true);
         TF_DetailGrid2::FormClose(action);
     }
-    // A user who chose to stay keeps the note's items on screen.
+    // A user who chose to stay keeps the note's items on screen, and the timer that clears the key's answer.
     if (action == CloseAction::None)
         return;
     for (TQuery* consulta : {&Q_Item_Entrada, &Q_DivergenciaRecepcaoFisica, &Q_DivergenciaRecepcaoFisicaDet})

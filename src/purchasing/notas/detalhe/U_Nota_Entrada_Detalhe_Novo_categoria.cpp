@@ -130,7 +130,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit()
         Abas.TabSheetEquipamento.SetTabVisible(c["INFORMAR_EQUIPAMENTO_ITEM"].AsInteger() == 1);
         Abas.TabInvoice.SetTabVisible(c["UTILIZA_INVOICE"].AsInteger() == 1);
 
-        // 7.15-7.16: the order group, the first rule that matches
+        // 7.15-7.16: the order group, the first rule that matches. Every group starts hidden, the expense contract's
+        // too: a category changed on a new note would otherwise leave the last category's contract asked for.
         auto& d = Direito;
         for (TControl* grupo : std::initializer_list<TControl*>{&d.GroupBox6, &d.GRB_RegraFinanceira, &d.GroupBox1,
                                                                 &d.gbOrdemAbastecimento, &d.grbContratoDespesas})
@@ -273,6 +274,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit()
     if (!c["OBRIGATORIO_ORDEM_COMPRA"].IsNull())
         Sessao.obriga_ordem_compra = c["OBRIGATORIO_ORDEM_COMPRA"].AsInteger();
     Sessao.utiliza_workflow = SelectValue(sql::UtilizaWorkflow).AsInteger();
+    // The header's panels take the height of what they show: the expense contract's group makes room for itself.
     Direito.panel_Solicitante.SetVisible(Sessao.utiliza_workflow == 1 && Sessao.obriga_ordem_compra == 0 &&
                                          Sessao.contrato_despesa == 0);
     Direito.PnlContaCorrente.SetVisible(Sessao.valida_comissao);

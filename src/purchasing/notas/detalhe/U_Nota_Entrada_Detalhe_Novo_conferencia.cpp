@@ -69,8 +69,10 @@ void TF_Nota_Entrada_Detalhe_Novo::ArrangeConferencia()
     c.view_Conferencia.SetColumns({
         {"TIPO", "Tipo", Col::Width{6}, Col::Center},
         {"OCORRENCIA", "Ocorrência", Col::Width{70}},
-        {"VALOR_A", "Valor A", ",0.00"},
-        {"VALOR_B", "Valor B", ",0.00"},
+        // The values are shown as compared, without a format of their own: a price that differs in its fourth decimal
+        // must not look equal.
+        {"VALOR_A", "Valor A"},
+        {"VALOR_B", "Valor B"},
     });
     const char* const peso = "#,###,###,##0.0000";
     const char* const quantidade = "#,###,###,##0.00";
@@ -125,8 +127,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ArrangeConferencia()
     c.grdDivergenciaCompra.SetColumns({
         {"TIPO", "Tipo", Col::Width{6}, Col::Center},
         {"OCORRENCIA", "Ocorrência", Col::Width{60}},
-        {"VALOR_A", "Valor A", ",0.00"},
-        {"VALOR_B", "Valor B", ",0.00"},
+        {"VALOR_A", "Valor A"},
+        {"VALOR_B", "Valor B"},
         {"SITUACAO_OCORRENCIA", "Situação"},
     });
     c.view_ItensOcorrencias.SetColumns({
@@ -273,6 +275,8 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow()
         c.pnlWorkflow.SetVisible(false);
         return;
     }
+    // The protocol button keeps its place in the toolbar: the row of the write-off buttons closes up by itself when
+    // the reopen button hides.
     b_reabrir.SetVisible(true);
     c.Panel36.SetVisible(false);
     c.pnlWorkflow.SetVisible(true);

@@ -408,6 +408,7 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaEmitente()
     c.DBDateEdit1.OnEnter = [this] { BloqueiaDataComBoletim(Cabecalho.DBDateEdit1, "Data de Entrada"); };
     c.dbDataEmissao.OnEnter = [this] { BloqueiaDataComBoletim(Cabecalho.dbDataEmissao, "Data de Emissão"); };
     c.DBDateEdit1.OnExit = [this] { Direito.GRB_RegraFinanceira.SetVisible(verificaNovaDevolucaoFinanceira()); };
+    c.DBDateEdit1.OnCloseUp = c.DBDateEdit1.OnExit;
     c.DBEdit32.SetLookupButton(c.b_propriedade);
     c.DBEdit32.OnExit = {this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit32Exit};
     c.b_propriedade.OnClick = {this, &TF_Nota_Entrada_Detalhe_Novo::b_propriedadeClick};

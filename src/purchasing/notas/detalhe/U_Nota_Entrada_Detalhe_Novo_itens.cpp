@@ -404,8 +404,9 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert()
         c->SetEnabled(true);
     const auto categoria =
         CriaQuery(sql::CategoriaItem, {{"SEQUENCIAL_CATEGORIA_ENTRADA", nota["SEQUENCIAL_CATEGORIA_ENTRADA"]}});
-    q["CREDITA_ICMS"] = categoria.IsEmpty() ? 1 : categoria["CREDITA_ICMS"].AsInteger();
-    q["CREDITA_IPI"] = categoria.IsEmpty() ? 0 : categoria["CREDITA_IPI"].AsInteger();
+    // A category that does not say it credits the taxes gives its items no credit.
+    q["CREDITA_ICMS"] = categoria.IsEmpty() ? Variant(1) : categoria["CREDITA_ICMS"].Value();
+    q["CREDITA_IPI"] = categoria.IsEmpty() ? Variant(0) : categoria["CREDITA_IPI"].Value();
     q["CREDITA_PIS"] = 0;
     q["CREDITA_COFINS"] = 0;
     q["SEQUENCIAL_NOTA_ENTRADA"] = nota["SEQUENCIAL_NOTA_ENTRADA"].Value();

@@ -19,6 +19,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfiguraAbaEnergia()
         return;
     static const char* const campos[] = {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"};
     if (!energia) {
+        // An empty field is left empty: the show runs this too, and a note that is only opened must not count as
+        // changed.
         for (const char* campo : campos)
             if (!MainTable[campo].IsNull() && MainTable[campo].AsInteger() != 0)
                 MainTable[campo] = 0;

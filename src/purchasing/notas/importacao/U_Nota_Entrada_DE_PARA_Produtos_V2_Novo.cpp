@@ -220,6 +220,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FechaImportacaoV2(const Variant& 
         Refuse("Documento " + NumeroNota + " - Importado com inconsistências!\r\n" + e.Message(), Msg::Warning,
                "Atenção");
     }
+    // An import that runs without a user waits for no one: its caller records the outcome.
     if (!ImportacaoAutomatica)
         MessageDlg("Documento " + NumeroNota + " - Dados Importados com sucesso.", Msg::Information, Answers::Ok,
                    "Informação");

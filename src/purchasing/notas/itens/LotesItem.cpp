@@ -242,6 +242,8 @@ void TLotesItem::AbaAtivada()
 {
     TDataSet& item = *editor.MainTable;
     DBGrid2.SetEnabled(true);
+    // The buttons keep what the opening gave them: all of them off on a closed note, which is only looked at, and
+    // only "Modifica" on a note of origin "R" (ConfiguraOrigem).
     Abre();
     if (!Q_LoteValidade.IsEmpty())
         return;

@@ -32,6 +32,9 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo() : TF_Deta
     LigaMonofasico();
     LigaDifal();
     PageControl4.OnChange = [this] {
+        // The lower tabs share this control with the taxes, so a change of tab stores a new item only for the lot
+        // tab, whose rows are made as it opens; the distribution, asset and import tabs store it before they make
+        // their rows.
         if (PageControl4.ActivePage() == &TSLoteValidade)
             PageControl1Change();
         // A tax tab chosen puts the focus on its first field.
@@ -45,6 +48,12 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo() : TF_Deta
                 campo->SetFocus();
     };
     F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.Create(*this);
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::Tributa()
+{
+    return Nota["CODIGO_PAIS"].AsInteger() == 55 ||
+           Detalhe.Lista.Q_ConfigTalvo["CODIGO_PAIS_EMPRESA"].AsInteger() == 5860;
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::UsaLotes()
@@ -87,7 +96,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::TravaNotaFechada(bool trava)
 {
     // The situations' checks and release boxes that the opening runs later switch their edits on again: the lock
     // keeps all of it read-only and drawn so.
-    for (TContainer* painel : std::initializer_list<TContainer*>{&pnlCodigo, &pnlValores, &gbEstoque, &gbTributacao})
+    for (TContainer* painel :
+         std::initializer_list<TContainer*>{&pnlCodigo, &pnlValores, &gbEstoque, &gbTributacao, &PageControl4})
         painel->SetLocked(trava);
 }
 
@@ -141,7 +151,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     for (TControl* c : std::initializer_list<TControl*>{&cbIcms, &cbIpi, &cbPis, &cbCofins, &CBICMSST, &cbxDifAliquota})
         c->SetVisible(!iva);
     for (TTabSheet* t : {&TSICMS, &TSICMSST, &TSIPI, &TSPISCOFINS, &TSISS})
-        t->SetTabVisible(!iva);
+        t->SetTabVisible(!iva && Tributa());
     TSIVA.SetTabVisible(iva);
     PageControl4.SetActivePage(iva ? TSIVA : TSICMS);
 
@@ -286,8 +296,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     posicionaPaineisCodigo();
     verificaAplicacaoDireta();
 
-    // 28: a foreign note of a Brazilian company has no taxation
-    gbTributacao.SetVisible(Nota["CODIGO_PAIS"].AsInteger() == 55 || iva);
+    // 28: a note of a company abroad has no taxation; its lots, import, distribution and assets stay
+    gbTributacao.SetVisible(Tributa());
+    Previdencia.tbPrevidencia.SetTabVisible(Tributa());
+    // Without the tax tabs the first lower tab offered is shown; the asset tab, which stores a new item as it is
+    // shown, only when the user opens it.
+    if (!Tributa())
+        for (TTabSheet* aba : PageControl4.Pages())
+            if (aba->TabVisible() && (aba != &TabSheet1 || !inserindo)) {
+                PageControl4.SetActivePage(*aba);
+                break;
+            }
 
     // 31: a closed note is only looked at
     if (fechada) {
@@ -463,6 +482,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(CloseAction& action)
     // made it.
     if (!item.Editing() && !item.UpdatesPending())
         return;
+    // An item of a closed note is only looked at: there is nothing to offer to save, and the opener cancels the row.
     if (!B_Grava.Enabled())
         return;
     const bool inalterado = item.State() == DataSetState::Edit &&

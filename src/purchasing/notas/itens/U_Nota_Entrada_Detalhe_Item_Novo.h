@@ -56,6 +56,9 @@ public:
     /// Whether the item's material is kept by lot on a note that receives it: not a transfer, nor cancelled, returned
     /// or awaiting analysis.
     bool UsaLotes();
+    /// Whether the note is taxed here: a company in Brazil, or one of the IVA. A note of any other company has no
+    /// CFOP nor tax tabs, but keeps its lower tabs.
+    bool Tributa();
     /// The lot tab became the current one.
     void PageControl1Change();
 

@@ -87,7 +87,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::configuraAbaDifal()
     const QString cfop = MainTable["CODIGO_NATUREZA_OPERACAO"].AsString();
     const bool difal = cfop.startsWith('2') || cfop.startsWith('3') || Sessao.V_CteDifal;
     tbDifal.SetEnabled(difal);
-    tbDifal.SetTabVisible(difal);
+    tbDifal.SetTabVisible(difal && Tributa());
 }
 
 QString TF_Nota_Entrada_Detalhe_Item_Novo::formaCalculoDifal()

@@ -121,9 +121,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Arrange()
                   Row{DBEditAliquotaIVA, "Base Cálculo", DBEditBaseIVA, "Valor Imposto", DBEditImpostoIVA, Stretch}},
              }},
     };
+    // The lower tabs of lots, import, distribution and assets share the tax tabs' control, below the group.
     SetBody(Column{
         codigo,
         Row{Grow{valores}, estoque},
-        Group{gbTributacao, Row{"CFOP", DBEdit18, b_cfop, txtCfop, btnVisualizaRegrasImpostos}, impostos},
+        Group{gbTributacao, Row{"CFOP", DBEdit18, b_cfop, txtCfop, btnVisualizaRegrasImpostos}},
+        impostos,
     });
 }

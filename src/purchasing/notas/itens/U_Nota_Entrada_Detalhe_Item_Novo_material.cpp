@@ -139,7 +139,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DadosDoMaterial(const Variant& material)
         DBEdit11Exit();
     }
 
-    // 8: a fuel shows its monophasic tab
+    // 8: a fuel shows its monophasic tab. Its ad rem rate and blend are read where they are used, when the monophasic
+    // values are set up, so that they follow the note's date as it stands then.
     configuraTributacaoMonofasica(ProdutoTributacaoMonofasica("P", sequencialProdutoMaterial(material)) == 1);
 
     // 9: the company's cost discount, for a new item

@@ -89,7 +89,7 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::quantidadeUnidadeTributavel(const Vari
 void TF_Nota_Entrada_Detalhe_Item_Novo::configuraTributacaoMonofasica(bool visible)
 {
     const QString cst = MainTable["CODIGO_SITUACAO_TRIBUTARIA"].AsString();
-    TSMonofasico.SetTabVisible(visible);
+    TSMonofasico.SetTabVisible(visible && Tributa());
     Sessao.V_TributacaoMonofasica = IsOneOf(cst, {"002", "015", "053", "061"});
     ajustaRotulosMonofasico(Sessao.V_TributacaoMonofasica);
     if (visible)

@@ -69,8 +69,9 @@ TEST_F(Boletins, EachBulletinAddsItsProductsAndUnlinkingOneKeepsTheNotesDiscount
         EXPECT_EQ(editor.Q_BO["NF"].AsInteger(), 5002);
         EXPECT_EQ(editor.Q_BO["TIPO_DEVOLUCAO"].AsString(), "Parcial");
 
+        // The list's menu does what its buttons do.
         ExpectLookupAmong({32}, 32);
-        user.Click(editor.Direito.SpeedButton8);
+        user.Choose(editor.Direito.AdicionaBoletim);
         EXPECT_NEAR(Produtos(editor), 1985.61, 0.001);
         EXPECT_EQ(editor.Q_BO.RecordCount(), 2);
 
@@ -79,7 +80,7 @@ TEST_F(Boletins, EachBulletinAddsItsProductsAndUnlinkingOneKeepsTheNotesDiscount
         EXPECT_NEAR(Total(editor), 1975.61, 0.001);
         editor.Q_BO.Locate({{"ID_BOLETIM_OCORRENCIA_DEV", 32}});
         user.Expect("Deseja excluir o registro selecionado?", Answer::Yes);
-        user.Click(editor.Direito.SpeedButton9);
+        user.Choose(editor.Direito.ExcluiBoletim);
         EXPECT_NEAR(Produtos(editor), 1829.61, 0.001);
         EXPECT_NEAR(Total(editor), 1819.61, 0.001);
         EXPECT_TRUE(
@@ -162,6 +163,23 @@ TEST_F(Boletins, ABulletinWithoutItemsIsRefusedAndACardPaidOrderIsReimbursed)
     });
 }
 
+TEST_F(Boletins, AnEntryDatePickedInTheCalendarDecidesTheFinancialRuleAtOnce)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_NOVA_DEV_FINANCEIRA = ADD_MONTHS(TRUNC(SYSDATE), -1)");
+    Lista();
+    Altera(111, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        ASSERT_TRUE(editor.Direito.GRB_RegraFinanceira.Visible());
+        // A return entered before the new financial returns began has no rule to choose, as soon as the day is picked.
+        user.PickDate(editor.Cabecalho.DBDateEdit1, Today() - 60);
+        EXPECT_TRUE(editor.Cabecalho.DBDateEdit1.Focused());
+        EXPECT_FALSE(editor.Direito.GRB_RegraFinanceira.Visible());
+        user.PickDate(editor.Cabecalho.DBDateEdit1, Today());
+        EXPECT_TRUE(editor.Direito.GRB_RegraFinanceira.Visible());
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+}
+
 TEST_F(Boletins, ASupplierLinksItsOpenFuellingOrders)
 {
     Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET EXIGE_ORDEM_ABASTECIMENTO = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
@@ -173,8 +191,9 @@ TEST_F(Boletins, ASupplierLinksItsOpenFuellingOrders)
         "UNION ALL SELECT 3, 7, 503, 401, NULL FROM DUAL");
     Lista();
     Altera(103, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        // The list's menu does what its buttons do.
         ExpectLookupAmong({501}, 501);
-        user.Click(editor.Direito.btnAdicionaOrdemAbastecimento);
+        user.Choose(editor.Direito.AdicionaOrdemAbastecimento);
         EXPECT_EQ(editor.Q_OrdemAbastecimento.RecordCount(), 1);
         EXPECT_EQ(editor.Q_OrdemAbastecimento.Field("CODIGO_ORDEM_ABASTECIMENTO").DisplayText(), "00501");
         EXPECT_EQ(BuscaCampo("TALVO_FIS.CTE_VIAGEM_ABASTECIMENTO", "SEQUENCIAL_NOTA_ENTRADA",
@@ -182,7 +201,7 @@ TEST_F(Boletins, ASupplierLinksItsOpenFuellingOrders)
                   103);
 
         user.Expect("Deseja remover a Ordem de Abastecimento selecionada?", Answer::Yes);
-        user.Click(editor.Direito.btnExcluiOrdemAbastecimento);
+        user.Choose(editor.Direito.MenuItem15);
         EXPECT_TRUE(editor.Q_OrdemAbastecimento.IsEmpty());
         user.Close(editor);
     });
@@ -209,10 +228,10 @@ TEST_F(Boletins, ACattlePurchaseIsSavedBeforeItsFirstOrderAndAnOrderIsLinkedOnce
             1);
 
         ExpectLookupAmong({}, Variant());
-        user.Click(editor.Direito.btnAdicionaOc);
+        user.Choose(editor.Direito.AdicionaOrdemAnimais);
 
         user.Expect("Deseja excluir registro?", Answer::Yes);
-        user.Click(editor.Direito.btnExcluiOc);
+        user.Choose(editor.Direito.ExcluiOrdemAnimais);
         EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO"), 0);
         user.Close(editor);
     });

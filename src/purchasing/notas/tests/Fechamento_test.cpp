@@ -583,3 +583,17 @@ TEST_F(Fechamento, TheDivergencesShowTheirValuesAsComparedUnderYellowTitles)
     for (const QString& coluna : {"TIPO", "OCORRENCIA", "VALOR_A", "VALOR_B"})
         EXPECT_EQ(TitleFill(lista.grdDivergencias, coluna), Rgb(255, 255, 204)) << coluna;
 }
+
+TEST_F(Fechamento, TheConferenceTabShowsTheDivergencesValuesAsCompared)
+{
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, SEQUENCIAL_NOTA_ENTRADA, TIPO, "
+        "DESCRICAO, VALOR_NOTA, VALOR_COMPRA) VALUES (9001, 103, 'A', 'Preço divergente', 1.2345, 1.2349)");
+    Altera(103, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.OpenTab(editor.Abas.TabSheetConferencia);
+        const RowOf preco{"OCORRENCIA", "Preço divergente"};
+        EXPECT_EQ(CellOf(editor.Conferencia.view_Conferencia, preco, "VALOR_A").text, "1,2345");
+        EXPECT_EQ(CellOf(editor.Conferencia.view_Conferencia, preco, "VALOR_B").text, "1,2349");
+        user.Screenshot(editor, "Fechamento_conferencia_valores");
+        Sai(editor);
+    });
+}

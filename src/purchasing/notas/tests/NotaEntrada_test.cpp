@@ -387,6 +387,47 @@ TEST_F(NotasEntrada, TheKeyIsClearedOnlyWhereTheModelHasNone)
     });
 }
 
+TEST_F(NotasEntrada, ACategoryWhoseUserRuleIsNotSetIsNobodysToTake)
+{
+    // Only 0 leaves a category to everyone, and only 1 to the users listed for it: an empty rule is neither.
+    ASSERT_EQ(Gravado(102, "SEQUENCIAL_CATEGORIA_ENTRADA"), 1);
+    const auto semRegra = [&](int categoria) {
+        Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET UTILIZA_PERMISSAO_USUARIO = NULL "
+            "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = " +
+            QString::number(categoria));
+    };
+    semRegra(4);
+    // A printed note, which asks for no access key.
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET ID_MODELO_DOCUMENTO_EFD = 1 WHERE SEQUENCIAL_NOTA_ENTRADA = 102");
+    Lista();
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.TypeAndLeave(editor.Cabecalho.DBEdit28, "4");
+        EXPECT_EQ(editor.MainTable["NOME_CATEGORIA"].AsString(), "");
+        ExpectLookupAmong({1, 5, 2, 3, 6}, 5);
+        user.Click(editor.Cabecalho.b_categoria);
+        EXPECT_EQ(editor.MainTable["NOME_CATEGORIA"].AsString(), "Contrato de despesa");
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+    user.Click(Lista().B_Novo);
+
+    // The rule of the note's category is cleared while the note is open: its save is refused, and the list no longer
+    // shows it.
+    Altera(102, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        semRegra(1);
+        user.TypeAndLeave(editor.Totais.DBEdit9, "15");
+        user.Expect("Usuário não possui permissão para a Categoria escolhida! Por favor, verifique!");
+        EXPECT_THROW(editor.Grava(), EAbort);
+        user.Expect("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", Answer::Yes);
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+    EXPECT_NE(Gravado(102, "DESPESAS_ACESSORIAS"), 15);
+    Localiza();
+    const Values listadas = Listadas();
+    EXPECT_EQ(std::count(listadas.begin(), listadas.end(), Variant(102)), 0);
+}
+
 TEST_F(NotasEntrada, AnElectronicKeyMustAgreeWithTheNote)
 {
     // The sample's key agrees with its note as it stands; only the number typed wrong disagrees.

@@ -287,7 +287,8 @@ TEST_F(Relacionados, AProducerNFeKeyCarriesTheFarmersCpfPaddedToFourteenDigits)
             user.Click(dialogo.B_Grava);
         });
         EXPECT_EQ(Gravados(101), "P//////3317/");
-        EXPECT_EQ(ColumnTexts(editor.Relacionados.view_DocRelacionados, "TIPO"), QStringList{"Nota Fiscal Produtor"});
+        EXPECT_EQ(ValoresDe(editor.Relacionados.q_DocumentosRelacionados, "TIPO"),
+                  std::vector<Variant>{"Nota Fiscal Produtor"});
         EXPECT_EQ(SelectValue("SELECT NP_CHAVE_ACESSO || '/' || NP_ID_PROPRIEDADE_RURAL || '/' || NP_ESPECIE"
                               " FROM TALVO_MAT.NOTA_ENTRADA_DOCUMENTOS")
                       .AsString(),
@@ -361,7 +362,7 @@ TEST_F(Relacionados, AProducerInvoiceOfACattleReceptionBringsItsFreight)
             user.Click(dialogo.B_Grava);
         });
         EXPECT_EQ(Gravados(8610), "R/////8641//");
-        EXPECT_EQ(ColumnTexts(editor.Relacionados.view_DocRelacionados, "TIPO"), QStringList{"Recebimento"});
+        EXPECT_EQ(ValoresDe(editor.Relacionados.q_DocumentosRelacionados, "TIPO"), std::vector<Variant>{"Recebimento"});
     });
 }
 
@@ -396,6 +397,10 @@ TEST_F(Relacionados, Screens)
             user.Screenshot(dialogo);
             user.Click(dialogo.B_Grava);
         });
+        // The documents are listed under these columns alone, the kind of each included in none.
+        EXPECT_EQ(TitleTexts(editor.Relacionados.view_DocRelacionados),
+                  (QStringList{"Espécie", "Série", "Documento", "Data Entrada", "Cliente/Fornecedor", "Valor Documento",
+                               "Romaneio"}));
         user.Screenshot(editor);
     });
 }

@@ -80,6 +80,29 @@ TEST_F(Itens, TheGridShowsTheSavedItem)
     });
 }
 
+TEST_F(Itens, ANewItemCreditsTheTaxesThatItsCategoryCreditsAndNoneThatItLeavesUnsaid)
+{
+    const QString categoria =
+        Variant(BuscaCampo("TALVO_MAT.NOTA_ENTRADA", "SEQUENCIAL_CATEGORIA_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA", Nota))
+            .AsString();
+    const struct {
+        const char* icms;
+        const char* ipi;
+        bool creditaIcms, creditaIpi;
+    } casos[] = {{"NULL", "NULL", false, false}, {"1", "1", true, true}, {"0", "1", false, true}};
+    for (const auto& caso : casos) {
+        Sql(QString("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET CREDITA_ICMS = %1, CREDITA_IPI = %2 "
+                    "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = %3")
+                .arg(caso.icms, caso.ipi, categoria));
+        NovoItem([&](Item& item) {
+            EXPECT_EQ(item.MainTable["CREDITA_ICMS"].AsInteger() == 1, caso.creditaIcms) << caso.icms;
+            EXPECT_EQ(item.MainTable["CREDITA_IPI"].AsInteger() == 1, caso.creditaIpi) << caso.ipi;
+            item.MainTable->Cancel();
+            user.Close(item);
+        });
+    }
+}
+
 TEST_F(Itens, TheMaterialLookupShowsABlockedMaterialInRedAndLetsItBeChosen)
 {
     Sql("UPDATE TALVO_MAT.MATERIAL SET SITUACAO = 'B' WHERE CODIGO_MATERIAL = 902");
@@ -1024,6 +1047,42 @@ namespace {
 
 // A closed note's item is only looked at: whatever its category lays out on opening, leaving it asks nothing. (The
 // asset locations of an acquisition or a transfer are checked on every close, also of a closed note.)
+TEST_F(Itens, ANoteOfACompanyAbroadHidesTheTaxationButKeepsTheLowerTabs)
+{
+    GravaItemInterestadual();
+    Sql("UPDATE TALVO_MAT.MATERIAL SET UTILIZA_LOTE_VALIDADE = 'S' WHERE CODIGO_MATERIAL = 901");
+    Sql("UPDATE TALVO_VEN.PRODUTO SET QUANTIDADE_CAIXA = 1 WHERE SEQUENCIAL_PRODUTO = 1");
+    // The company of note 101 is in Uruguay.
+    Sql("UPDATE TALVO_FIS.EMPRESA SET ID_PAIS = 3 WHERE CODIGO_EMPRESA = "
+        "(SELECT CODIGO_EMPRESA FROM TALVO_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 101)");
+    user.Click(Lista().btnLocaliza);
+    ReabreNota(
+        [&](Item& item) {
+            EXPECT_FALSE(item.gbTributacao.Visible());
+            // The lots that the close asks for can still be typed.
+            user.OpenTab(item.TSLoteValidade);
+            TDBGrid& grade = item.Lotes.DBGrid2;
+            ExpectLookup("1001");
+            user.Click(item.Lotes.b_AdicionaLote);
+            user.TypeInCell(grade, "QUANTIDADE", "10");
+            user.TypeInCell(grade, "DATA_VALIDADE", FormatDateTime("dd/mm/yyyy", Today() + 90));
+            user.TypeInCell(grade, "NUMERO_LOTE_FABRICA", "F-2231");
+            user.Screenshot(item, "TF_Nota_Entrada_Detalhe_Item_Novo_exterior");
+        },
+        false);
+    EXPECT_EQ(SelectValue("SELECT SUM(QUANTIDADE) FROM TALVO_MAT.LOTE_VALIDADE").AsInteger(), 10);
+
+    // A new item of a category that controls assets opens on its asset tab unstored, as any new item.
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET CONTROLE_PATRIMONIAL = 1, OPERACAO_CONTROLE_PATRIMONIAL = 'A' "
+        "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+    NovoItem([&](Item& item) {
+        EXPECT_TRUE(item.TabSheet1.TabVisible());
+        EXPECT_EQ(item.MainTable->State(), DataSetState::Insert);
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(item);
+    });
+}
+
 TEST_F(Itens, AClosedNotesItemClosesUnchangedWhateverItsCategoryLaysOut)
 {
     GravaItemInterestadual();
