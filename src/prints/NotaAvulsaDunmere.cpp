@@ -276,7 +276,7 @@ Edicao Dunmere(const Forma& forma, Confirmacao confirmacao, const PosicoesCabeca
                Bloco rodapeFolha)
 {
     return {
-        .geometria = {66, 166, Seis, S20cpp},
+        .geometria = {66, 166, Seis, S20cpp, std::nullopt},
         .trabalho = Trabalho::PorExecucao,
         .confirmacao = confirmacao,
         .sqlNotas = NotasAvulsas(true),

@@ -294,7 +294,7 @@ Edicao Base(const QString& etiqueta, const QString& endereco, Continuacao contin
     continuacao.deTransporte = "DE TRANSPORTE ..... ";
     continuacao.linhaATransportar = 0;
     return {
-        .geometria = {66, 166, std::nullopt, S12cpp},
+        .geometria = {66, 166, std::nullopt, S12cpp, std::nullopt},
         .trabalho = Trabalho::PorExecucao,
         .confirmacao = Confirmacao::SetupObrigatorio,
         .sqlNotas = NotasAvulsasComInscricao(endereco),

@@ -225,7 +225,7 @@ Edicao EdicaoTesmond()
     static const DuasAreas areas = Areas();
     const Formato valor = Mascara(Moeda);
     return {
-        .geometria = {88, 166, Oito, S12cpp, true, true},
+        .geometria = {88, 166, Oito, S12cpp, std::nullopt, true},
         .trabalho = Trabalho::PorExecucao,
         .confirmacao = Confirmacao::DialogoImpressao,
         .sqlNotas = NotasAvulsas(true),

@@ -182,7 +182,10 @@ struct Folha {
     /// Carrier lines: name, payer, plate, document; address, city, state, registration; volumes, kind, weights.
     Posicao razao, tipoFrete, placa, cgc, enderecoT, cidadeT, ufT, inscricaoT, volumes, especie, bruto, liquido;
     Posicao canhotoEmissao, canhotoCliente, canhotoTotal, canhotoNumero;
+    /// The stub's customer is cut to this width: the name alone on the main plant's form, the whole text on the
+    /// plants' forms.
     int larguraCanhoto;
+    bool canhotoCortaNome = false;
     bool segundoCanhoto;
 };
 
@@ -246,6 +249,7 @@ const Folha Principal{
     .canhotoCliente = {86, 36},
     .canhotoTotal = {86, 104},
     .larguraCanhoto = 60,
+    .canhotoCortaNome = true,
     .segundoCanhoto = false,
 };
 
@@ -587,7 +591,9 @@ void InferiorPlanta(Impressao& i, const Folha& f, int produtor, int icms, int cl
 
 void Canhoto(Impressao& i, const Folha& f)
 {
-    const QString cliente = ("Cliente: " + NomeCliente()(i)).left(f.larguraCanhoto);
+    const QString nome = NomeCliente()(i);
+    const QString cliente =
+        f.canhotoCortaNome ? "Cliente: " + nome.left(f.larguraCanhoto) : ("Cliente: " + nome).left(f.larguraCanhoto);
     i.Imp(f.canhotoCliente.linha, f.canhotoCliente.coluna, cliente);
     i.Imp(f.canhotoTotal.linha, f.canhotoTotal.coluna,
           "Valor Total: " + NumeroImpresso(Moeda, i.N("VALOR_TOTAL").AsFloat()));

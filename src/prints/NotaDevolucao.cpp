@@ -70,6 +70,8 @@ Edicao Devolucoes(Edicao edicao, Situacao situacao)
     edicao.situacoesImpressas = {"I", "C"};
     edicao.registro = Registro::Devolucao;
     edicao.renumeraTitulos = false;
+    // The returns print on the host's component, through the print manager or to the port as the host set it up.
+    edicao.geometria.gerenciador = std::nullopt;
     return edicao;
 }
 

@@ -109,8 +109,9 @@ void Fim(Impressao& i, const Forma& f)
 /// until the marking commits.
 double NumeroSerie6(const Impressao& i)
 {
-    if (i.impressa || i.N("SITUACAO_DEVOLUCAO").AsString() == "I" ||
-        LeConfiguracao("CONTROLA_FORMULARIO").AsInteger() != 0)
+    // A setting without a value is no 0: the form counts as controlled.
+    const Variant controla = LeConfiguracao("CONTROLA_FORMULARIO");
+    if (i.impressa || i.N("SITUACAO_DEVOLUCAO").AsString() == "I" || controla.IsNull() || controla.AsInteger() != 0)
         return i.N("NOTA_ENTRADA").AsFloat();
     ExecSQL(NotaSaida_sql::TravaSequencia);
     const Variant numero = SelectValue(sql::NumeroSerie6, {{"CODIGO_EMPRESA", i.N("CODIGO_EMPRESA").AsFloat()}});

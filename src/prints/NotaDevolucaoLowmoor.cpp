@@ -6,6 +6,13 @@
 namespace nota_saida::devolucao {
 namespace {
 
+/// Unlike the other return forms, this one always goes through the print manager.
+Edicao PeloGerenciador(Edicao edicao)
+{
+    edicao.geometria.gerenciador = true;
+    return edicao;
+}
+
 const Edicao& Lowmoor()
 {
     // The other expenses stand between the insurance and the IPI, at the first totals line's third column.
@@ -32,9 +39,9 @@ const Edicao& Lowmoor()
                                .bruto = {50, 105},
                                .liquido = {50, 138},
                                .substituicao = false};
-    static const Edicao edicao = Devolucoes(
+    static const Edicao edicao = PeloGerenciador(Devolucoes(
         {
-            .geometria = {66, 160, Seis, S20cpp, true},
+            .geometria = {66, 160, Seis, S20cpp},
             .trabalho = Trabalho::PorExecucao,
             .confirmacao = Confirmacao::SetupObrigatorio,
             .numeracao = Numeracao::Armazenada,
@@ -75,7 +82,7 @@ const Edicao& Lowmoor()
             .totais = BlocoTotais(rodape),
             .transporte = BlocoTransporte(rodape),
         },
-        Situacao::DaDevolucao);
+        Situacao::DaDevolucao));
     return edicao;
 }
 

@@ -357,7 +357,7 @@ void Impressao::TransportaContinuacao()
 bool Impressao::TrazTransporte()
 {
     const Continuacao& c = edicao.continuacao;
-    if (!pendente || acumulado <= 0)
+    if (!pendente || acumulado == 0 || (acumulado < 0 && !c.trazNegativo))
         return false;
     Imp(linha, c.colunaDeTransporte, c.deTransporte + NumeroImpresso(c.mascaraDeTransporte, acumulado));
     transportou = true;
@@ -415,6 +415,8 @@ QStringList PedacosPorLinha(const QString& texto)
     QString limpo = RemoveCaracteresEspeciais(texto);
     if (!limpo.contains('\r'))
         return {limpo};
+    // Every piece ends at a CR of the cleaned text. A first cut counted in the text as it came would, once a line
+    // feed before that CR is gone, carry the next line's first character onto this one.
     QStringList pedacos;
     qsizetype inicio = 0;
     for (qsizetype cr = limpo.indexOf('\r'); cr >= 0; cr = limpo.indexOf('\r', inicio)) {
@@ -656,7 +658,8 @@ void PreparaImpressora(TRDprint& rd, const Geometria& g)
     if (g.lpp)
         rd.TamanhoQteLPP = *g.lpp;
     rd.FonteTamanhoPadrao = g.fonte;
-    rd.UsaGerenciadorImpr = g.gerenciador;
+    if (g.gerenciador)
+        rd.UsaGerenciadorImpr = *g.gerenciador;
 }
 
 bool PedeDialogo(const Edicao& edicao)
@@ -679,10 +682,12 @@ void AbreTrabalho(TRDprint& rd, const Edicao& edicao)
     }
     // A preview must not be printed from its window where the preview skips the recording: only a recorded print
     // reaches the form. An edition that records every print, previewed or not (a return, Q_Atualiza_Nota, a
-    // recording of its own), leaves the preview's print button active, so that what it recorded can be printed.
+    // standalone invoice marked while it is composed, a recording of its own), leaves the preview's print button
+    // active, so that what it recorded can be printed.
     const Geometria& g = edicao.geometria;
     const bool registraNaPrevia = g.previa || g.imprimeDaPrevia || edicao.registro == Registro::Devolucao ||
-                                  edicao.registro == Registro::AtualizaNota || edicao.registro == Registro::Proprio;
+                                  edicao.registro == Registro::AtualizaNota || edicao.registro == Registro::Proprio ||
+                                  (edicao.registro == Registro::Avulsa && !edicao.marcacao.foraDaPrevia);
     rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview && !registraNaPrevia ? Inativo : Ativo;
 }
 
@@ -717,8 +722,13 @@ bool NumeraNaImpressao(const Impressao& impressao)
 {
     if (impressao.origem.navegador)
         return impressao.origem.navegador->controla_formulario <= 0;
-    return impressao.edicao.numeraSempre ||
-           LeConfiguracao("CONTROLA_FORMULARIO").AsInteger() == impressao.edicao.numeraCom;
+    if (impressao.edicao.numeraSempre)
+        return true;
+    const Variant controla = LeConfiguracao("CONTROLA_FORMULARIO");
+    // A return numbers at the print only under a setting of 0: one without a value prints the stored number.
+    if (controla.IsNull() && impressao.edicao.registro == Registro::Devolucao)
+        return false;
+    return controla.AsInteger() == impressao.edicao.numeraCom;
 }
 
 /// Whether this invoice's print is recorded; only then does it renumber titles or keep its number.

@@ -216,6 +216,8 @@ struct Continuacao {
     /// How far below the cursor the carried line goes: 1 where the cursor stands on the last line printed, 0 where it
     /// already stands on the next one.
     int linhaATransportar = 1;
+    /// The carried total is brought forward whenever it is not 0, a negative one too; otherwise only above 0.
+    bool trazNegativo = false;
 };
 
 struct Geometria {
@@ -224,7 +226,9 @@ struct Geometria {
     /// None: the printer keeps its own spacing.
     std::optional<TLinhasPorPolegada> lpp;
     TTamanhoFonte fonte;
-    bool gerenciador = true;
+    /// The job goes through the print manager, or straight to the component's port; none: as the host's component
+    /// has it, for a layout that prints on the component the host hands it and does not choose.
+    std::optional<bool> gerenciador = true;
     /// Every print is shown in the preview first, and printed from there: for an edition that records each print
     /// whether previewed or not.
     bool previa = false;

@@ -209,11 +209,11 @@ void Registra(Impressao& i)
                {"SEQUENCIAL_NOTA_SAIDA", i.N("SEQUENCIAL_NOTA_SAIDA").Value()}});
 }
 
-Edicao Orlesca(const Formulario& f)
+Edicao Orlesca(const Formulario& f, std::optional<bool> gerenciador)
 {
     return {
         .impressora = &TF_Nota_Faturada::RDprint1,
-        .geometria = {68, 80, Oito, S17cpp},
+        .geometria = {68, 80, Oito, S17cpp, gerenciador},
         .trabalho = Trabalho::PorExecucao,
         .confirmacao = Confirmacao::Nenhuma,
         .selecao = Selecao::ListaCampo,
@@ -290,15 +290,18 @@ Edicao Orlesca(const Formulario& f)
     };
 }
 
-const Edicao OrlescaEdicao = Orlesca({DocumentoCliente(), {89, 93, 95, 107, 122, 133, 5, "###%"}});
+// The older form leaves the print manager as the component has it; the newer one always goes through it.
+const Edicao OrlescaEdicao = Orlesca({DocumentoCliente(), {89, 93, 95, 107, 122, 133, 5, "###%"}}, std::nullopt);
 
 /// The newer form: the property's CNPJ for a person invoiced on a farm, and the IPI columns.
-const Edicao OrlescaNovoEdicao = Orlesca({
-    // A person invoiced on a farm that has a CNPJ: the tax number is the farm's.
-    Se([](const Impressao& i) { return !Juridica(i) && !i.N("CNPJ_PR").AsString().isEmpty(); },
-       Nota("CGC_CLIENTE", [](const TField& cnpj) { return FormataCNPJ(cnpj.AsString()); }), DocumentoCliente()),
-    {80, 88, 89, 96, 111, 123, 3, "##%", 127, 3, 129},
-});
+const Edicao OrlescaNovoEdicao = Orlesca(
+    {
+        // A person invoiced on a farm that has a CNPJ: the tax number is the farm's.
+        Se([](const Impressao& i) { return !Juridica(i) && !i.N("CNPJ_PR").AsString().isEmpty(); },
+           Nota("CGC_CLIENTE", [](const TField& cnpj) { return FormataCNPJ(cnpj.AsString()); }), DocumentoCliente()),
+        {80, 88, 89, 96, 111, 123, 3, "##%", 127, 3, 129},
+    },
+    true);
 
 } // namespace
 } // namespace nota_saida

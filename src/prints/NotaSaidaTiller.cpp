@@ -263,7 +263,8 @@ QString TransportadoraComMascara(const Impressao& i)
 
 const Edicao Tiller{
     .impressora = &TF_Nota_Faturada::RDprint4,
-    .geometria = {66, 96, Seis, S12cpp},
+    // The form's size and pitch only: its spacing and the print manager stay as the component has them.
+    .geometria = {66, 96, std::nullopt, S12cpp, std::nullopt},
     .trabalho = Trabalho::PorExecucao,
     .confirmacao = Confirmacao::DialogoImpressao,
     .numeracao = Numeracao::SequenciaPulaZero,
@@ -331,7 +332,7 @@ const Edicao Tiller{
 
 const Edicao TillerNorte{
     .impressora = &TF_Nota_Faturada::RDprint,
-    .geometria = {66, 166, Seis, S12cpp},
+    .geometria = {66, 166, std::nullopt, S12cpp, std::nullopt},
     .trabalho = Trabalho::PorExecucao,
     .confirmacao = Confirmacao::SetupObrigatorio,
     .numeracao = Numeracao::Sequencia,
@@ -478,7 +479,7 @@ const Forma FormaBramwick{
 
 const Edicao Bramwick{
     .impressora = &TF_Nota_Faturada::RDprint,
-    .geometria = {66, 166, Seis, S12cpp},
+    .geometria = {66, 166, std::nullopt, S12cpp, std::nullopt},
     .trabalho = Trabalho::PorExecucao,
     .confirmacao = Confirmacao::DialogoImpressao,
     .numeracao = Numeracao::Sequencia,

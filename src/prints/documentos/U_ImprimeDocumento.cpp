@@ -347,6 +347,8 @@ bool TF_ImprimeDocumento::AbreModeloOpenOffice(TControl*, int modelo)
         RemoveConsultasModelo(modelo);
         CriaConsultasModelo("D", modelo);
         AtribuiParametros("D", modelo);
+        // Master statements without rows would make no copy at all: the user is told so, rather than shown nothing
+        // and told that the process concluded.
         if (SemRegistros())
             return false;
         const QString arquivo = ArquivoModelo(DiretorioTemp, Q_Reports["NOME_ARQUIVO"].AsString());

@@ -239,3 +239,15 @@ TEST_F(AvulsaDunmere, TheCpFormPrintsLowerWithTenRowsAForm)
     EXPECT_EQ(Pagina(1).At(64, 95), "Valor Total: 496,00");
     PdfReader(prints.Job().Document()).SavePictures("NotaAvulsaDunmereCP");
 }
+
+TEST_F(AvulsaDunmere, OnlyAnInvoiceWithoutACarrierNamesItselfAsCarrier)
+{
+    // A carrier whose name was never typed leaves the place empty: it is a carrier, not the issuer.
+    Sql("UPDATE TALVO_VEN.TRANSPORTADORA SET RAZAO_SOCIAL = NULL WHERE SEQUENCIAL_TRANSPORTADORA = 301");
+    ImprimeDunmere({910, 911});
+    ASSERT_EQ(prints.Job().Pages.size(), 2u);
+    EXPECT_EQ(Pagina(0).At(44, 2), "");
+    EXPECT_EQ(Pagina(0).At(44, 128), "26541839000120");
+    EXPECT_EQ(Pagina(1).At(44, 2), "O PROPRIO");
+    PdfReader(prints.Job().Document()).SavePictures("NotaAvulsaDunmereTransportadora");
+}

@@ -56,3 +56,64 @@ TEST_F(NotaAvulsa, EveryLayoutPrintsTheSampleInvoicesAndRecordsThem)
         PdfReader(prints.Job().Document()).SavePictures("NotaAvulsa" + QString(l.nome));
     }
 }
+
+// The host may set its component to print straight to the printer's port; a layout that does not choose the print
+// manager keeps the host's choice, and one that chooses it still goes through it.
+TEST_F(NotaAvulsa, ALayoutThatDoesNotChooseThePrintManagerPrintsWhereTheHostSetItsComponentUp)
+{
+    struct Layout {
+        const char* nome;
+        nota_saida::LayoutAvulsa rotina;
+        int respostas;
+        bool gerenciador = false; ///< the layout sends its job through the print manager
+        bool previa = false;      ///< the layout shows every job in the preview, to be printed from there
+    };
+    for (const Layout& l :
+         {Layout{"Dunmere", ImprimeNotaAvulsaDunmere, 2}, Layout{"DunmereCP", ImprimeNotaAvulsaDunmereCP, 1},
+          Layout{"Tesmond", ImprimeNotaAvulsaTesmond, 1, false, true}, Layout{"Gastrum", ImprimeNotaAvulsaGastrum, 1},
+          Layout{"Corvin", ImprimeNotaAvulsaCorvin, 1}, Layout{"Marlow", ImprimeNotaAvulsaMarlow, 1},
+          Layout{"Ansbrook", ImprimeNotaAvulsaAnsbrook, 0, true}}) {
+        SCOPED_TRACE(l.nome);
+        rd.UsaGerenciadorImpr = false;
+        rd.PortaComunicacao = "LPT1";
+        rd.OpcoesPreview.Preview = false;
+        prints.Outputs.clear();
+        for (int k = 1; k < l.respostas; ++k)
+            prints.Confirm();
+        if (l.gerenciador)
+            prints.Confirm([](PrintQuestion& q) { q.Preview = false; });
+        Imprime({910}, l.rotina, l.respostas > 0);
+        ASSERT_EQ(prints.Outputs.size(), 1u);
+        EXPECT_EQ(prints.Last().Previewed, l.previa);
+        if (!l.previa)
+            EXPECT_EQ(prints.Last().Port, l.gerenciador ? QString() : QString("LPT1"));
+        EXPECT_EQ(rd.UsaGerenciadorImpr, l.gerenciador);
+    }
+}
+
+// A layout that records its invoices printed whether the job goes to paper or to the preview leaves the preview's
+// print button active, so that what it recorded can be printed from there.
+TEST_F(NotaAvulsa, APreviewThatRecordsItsInvoicesCanPrintThem)
+{
+    struct Layout {
+        const char* nome;
+        nota_saida::LayoutAvulsa rotina;
+        int respostas;
+    };
+    for (const Layout& l :
+         {Layout{"Dunmere", ImprimeNotaAvulsaDunmere, 2}, Layout{"DunmereCP", ImprimeNotaAvulsaDunmereCP, 1},
+          Layout{"Gastrum", ImprimeNotaAvulsaGastrum, 1}, Layout{"Corvin", ImprimeNotaAvulsaCorvin, 1},
+          Layout{"Marlow", ImprimeNotaAvulsaMarlow, 1}}) {
+        SCOPED_TRACE(l.nome);
+        Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'F' WHERE SEQUENCIAL_NOTA_SAIDA = 910");
+        rd.OpcoesPreview.Preview = true;
+        prints.Outputs.clear();
+        for (int k = 1; k < l.respostas; ++k)
+            prints.Confirm();
+        Imprime({910}, l.rotina);
+        ASSERT_EQ(prints.Outputs.size(), 1u);
+        EXPECT_TRUE(prints.Last().Previewed);
+        EXPECT_EQ(Nota(910, "SITUACAO").AsString(), "I");
+        EXPECT_TRUE(prints.Last().CanPrint);
+    }
+}

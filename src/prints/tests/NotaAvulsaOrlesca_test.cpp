@@ -133,6 +133,15 @@ TEST_F(AvulsaOrlesca, FifteenItemsCarryTheirTotalToASecondPage)
     EXPECT_EQ(Pagina(1).At(18, 32), "DE TRANSPORTE .....  140,00");
     EXPECT_EQ(Pagina(1).At(19, 33), "ITEM 15");
     EXPECT_EQ(Pagina(1).At(43, 105), "               496,00");
+
+    // A total below zero is carried too: only a zero one waits for a later line.
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'F'");
+    Sql("UPDATE TALVO_MAT.ITEM_NOTA_SERVICO SET VALOR_TOTAL = -VALOR_TOTAL WHERE SEQUENCIAL_NOTA_SAIDA = 911");
+    Imprime({911}, ImprimeNotaAvulsaOrlesca, false);
+    ASSERT_EQ(prints.Job().Pages.size(), 2u);
+    EXPECT_EQ(Pagina(0).At(34, 32), "A TRANSPORTAR....    -140,00");
+    EXPECT_EQ(Pagina(1).At(18, 32), "DE TRANSPORTE .....  -140,00");
+    EXPECT_EQ(Pagina(1).At(19, 33), "ITEM 15");
 }
 
 TEST_F(AvulsaOrlesca, AnObservationOfTheIcmsGroupTakesABlankLineAndTwoCompressedOnes)

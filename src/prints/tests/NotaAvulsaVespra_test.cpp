@@ -102,6 +102,20 @@ TEST_F(AvulsaVespra, TheMainPlantPlacesEveryBlockOfItsForm)
     EXPECT_EQ(Sequencia(), 1520);
 }
 
+// The main plant's stub cuts the customer's name to 60 characters; the plants' stubs cut the whole text to 52.
+TEST_F(AvulsaVespra, TheStubsCutALongCustomerNameEachAsItsFormDoes)
+{
+    const QString nome = QString("CASA DE CARNES E FRIOS TRES IRMAOS COMERCIO ATACADISTA DE ALIMENTOS LTDA");
+    Sql("UPDATE TALVO_VEN.ENTIDADE SET NOME = :N WHERE ID_ENTIDADE = (SELECT ID_ENTIDADE FROM TALVO_FIN.CLIENTE "
+        "WHERE CODIGO_CLIENTE = 104)",
+        {{"N", nome}});
+    Imprime({910}, ImprimeNotaAvulsaVespra);
+    EXPECT_EQ(Pagina().At(86, 36), "Cliente: " + ("104 - " + nome).left(60));
+
+    Imprime({910}, ImprimeNotaAvulsaVespraSelwyn);
+    EXPECT_EQ(Pagina().At(64, 36), ("Cliente: 104 - " + nome).left(52));
+}
+
 TEST_F(AvulsaVespra, AStoredNumberIsNeverWrittenAndAReprintChangesNothing)
 {
     Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = NULL WHERE SEQUENCIAL_NOTA_SAIDA = 910");

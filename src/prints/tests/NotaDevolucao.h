@@ -37,6 +37,15 @@ struct NotaDevolucao : ScreenTest {
             .AsString();
     }
 
+    /// Return 1 and its entry note as never printed, under the form setting `controla` (a number, or NULL).
+    void DevolucaoNaoImpressa(const QString& controla)
+    {
+        Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = " + controla);
+        Sql("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'A', NUMERO_NOTA_ENTRADA = NULL "
+            "WHERE ID_DEVOLUCAO_CLIENTE = 1");
+        Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA_ENTRADA = 9401");
+    }
+
     qint64 Sequencia(int empresa = 1)
     {
         return SelectValue("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = " +

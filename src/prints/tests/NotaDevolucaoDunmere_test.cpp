@@ -105,3 +105,14 @@ TEST_F(DevolucaoDunmereCP, ReturnsTakeTheNextNumbersOfTheSeries)
     Imprime({1}, ImprimeNotaDevolucaoDunmereCP);
     EXPECT_EQ(Pagina().At(4, 144), "00" + Devolucao(1).mid(2));
 }
+
+TEST_F(DevolucaoDunmereCP, AControlledFormOrOneWithoutTheSettingPrintsTheStoredNumber)
+{
+    for (const QString valor : {"1", "NULL"}) {
+        SCOPED_TRACE(valor.toStdString());
+        DevolucaoNaoImpressa(valor);
+        Imprime({1}, ImprimeNotaDevolucaoDunmereCP);
+        EXPECT_EQ(Pagina().At(4, 144), "001200");
+        EXPECT_EQ(Devolucao(1), "I/1200");
+    }
+}

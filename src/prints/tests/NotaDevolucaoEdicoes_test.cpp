@@ -143,3 +143,30 @@ TEST_P(DevolucaoFormas, PlacesEveryBlockAndHoldsItsLimitOfLines)
 
 INSTANTIATE_TEST_SUITE_P(, DevolucaoFormas, testing::ValuesIn(Formas),
                          [](const testing::TestParamInfo<Forma>& info) { return std::string(info.param.nome); });
+
+// The host may set its component to print straight to the printer's port: the return forms keep the host's choice,
+// and only the Lowmoor form, which always goes through the print manager, changes it.
+TEST_F(NotaDevolucao, TheReturnFormsPrintWhereTheHostSetItsComponentUp)
+{
+    struct Layout {
+        const char* nome;
+        nota_saida::LayoutAvulsa rotina;
+        bool confirma;
+        bool gerenciador = false;
+    };
+    for (const Layout& l :
+         {Layout{"VespraQuarnby", ImprimeNotaDevolucaoVespraQuarnby, true},
+          Layout{"VespraSelwyn", ImprimeNotaDevolucaoVespraSelwyn, true},
+          Layout{"TillerNorte", ImprimeNotaDevolucaoTillerNorte, true},
+          Layout{"Orlesca", ImprimeNotaDevolucaoOrlesca, false}, Layout{"Trevane", ImprimeNotaDevolucaoTrevane, true},
+          Layout{"Lowmoor", ImprimeNotaDevolucaoLowmoor, true, true}}) {
+        SCOPED_TRACE(l.nome);
+        rd.UsaGerenciadorImpr = false;
+        rd.PortaComunicacao = "LPT1";
+        prints.Outputs.clear();
+        Imprime({1}, l.rotina, {}, l.confirma);
+        ASSERT_EQ(prints.Outputs.size(), 1u);
+        EXPECT_EQ(prints.Last().Port, l.gerenciador ? QString() : QString("LPT1"));
+        EXPECT_EQ(rd.UsaGerenciadorImpr, l.gerenciador);
+    }
+}

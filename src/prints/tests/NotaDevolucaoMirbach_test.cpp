@@ -86,11 +86,16 @@ TEST_F(DevolucaoMirbach, ACancelledDialogPrintsAndChangesNothing)
 
 TEST_F(DevolucaoMirbach, AControlledFormPrintsAndRecordsTheStoredNumber)
 {
-    Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 1");
-    Imprime({1}, ImprimeNotaDevolucaoMirbach);
-    EXPECT_EQ(Pagina().At(7, 144), "1490");
-    EXPECT_EQ(Devolucao(1), "I/1490");
-    EXPECT_EQ(Sequencia(), 1490);
+    // A setting without a value is no 0: the form counts as controlled.
+    for (const QString valor : {"1", "NULL"}) {
+        SCOPED_TRACE(valor.toStdString());
+        DevolucaoNaoImpressa(valor);
+        Sql("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 500 WHERE CODIGO_EMPRESA = 1");
+        Imprime({1}, ImprimeNotaDevolucaoMirbach);
+        EXPECT_EQ(Pagina().At(7, 144), "1490");
+        EXPECT_EQ(Devolucao(1), "I/1490");
+        EXPECT_EQ(Sequencia(), 1490);
+    }
 }
 
 TEST_F(DevolucaoMirbach, ACancelledReturnPrintsWithItsStoredNumberAndStaysCancelled)

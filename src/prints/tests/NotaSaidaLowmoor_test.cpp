@@ -1,4 +1,5 @@
 #include "prints/tests/ImpressaoNota.h"
+#include "testing/Pdf.h"
 
 #include <QRegularExpression>
 
@@ -134,6 +135,33 @@ TEST_F(Lowmoor, AReprintKeepsItsNumberAndTakesNone)
     EXPECT_EQ(Titulos(7), (QStringList{"1521-01", "1521-02"}));
     EXPECT_EQ(Nota(8, "NOTA_SAIDA").AsInteger(), 1522);
     EXPECT_EQ(Sequencia(), 1522);
+}
+
+TEST_F(Lowmoor, AnInvoiceTakesTheNumberThatAnotherOrderOfItsCustomerBearsUntilItsOwnInvoiceIsPrinted)
+{
+    // Order 8 is order 1521 of order 7's customer, invoiced the same day: its title bears the order's number until its
+    // invoice is printed, and invoice 1521 is order 7's.
+    Sql("UPDATE TALVO_VEN.PEDIDO SET NUMERO_PEDIDO = 1521 WHERE SEQUENCIAL_PEDIDO = 8");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO = '1521-01', CODIGO_CLIENTE = (SELECT CODIGO_CLIENTE FROM "
+        "TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 7) WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT "
+        "SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_PEDIDO = 8)");
+    auto& notas = Notas();
+    prints.Confirm();
+    Imprime(notas, {{"NUMERO_PEDIDO", 7}});
+    EXPECT_EQ(Titulos(7), (QStringList{"1521-01", "1521-02"}));
+    EXPECT_EQ(Titulos(8), (QStringList{"1521-01"}));
+
+    prints.Confirm();
+    Imprime(notas, {{"NUMERO_PEDIDO", 1521}});
+    ASSERT_EQ(prints.Outputs.size(), 2u);
+    EXPECT_EQ(Titulos(8), (QStringList{"1522-01"}));
+
+    // Once numbered after their invoices, the titles' numbers are each one title's: another typed on a title of
+    // theirs is refused.
+    EXPECT_THROW(Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO = '1521-01' WHERE SEQUENCIAL_TITULO_RECEBER "
+                     "IN (SELECT SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE "
+                     "SEQUENCIAL_PEDIDO = 8)"),
+                 EDatabaseError);
 }
 
 TEST_F(Lowmoor, TypedNumbersCountOnFromTheFirst)
@@ -286,4 +314,22 @@ TEST_F(Lowmoor, TheCustomersTaxNumberFollowsItsKind)
         EXPECT_EQ(prints.Job().Pages.at(0).At(12, 96), caso.documento) << caso.tipo;
         EXPECT_EQ(prints.Job().Pages.at(0).At(16, 96), caso.inscricao) << caso.tipo;
     }
+}
+
+TEST_F(Lowmoor, OnlyAnInvoiceWithoutACarrierNamesItselfAsCarrier)
+{
+    // A carrier whose name was never typed leaves the place empty: it is a carrier, not the issuer.
+    Sql("UPDATE TALVO_VEN.TRANSPORTADORA SET RAZAO_SOCIAL = NULL WHERE SEQUENCIAL_TRANSPORTADORA = 301");
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = 301 WHERE SEQUENCIAL_PEDIDO = 7");
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = NULL WHERE SEQUENCIAL_PEDIDO = 8");
+    auto& notas = Notas();
+    prints.Confirm();
+    prints.Confirm();
+    Imprime(notas, {{"NUMERO_PEDIDO", 7}, {"NUMERO_PEDIDO", 8}});
+
+    ASSERT_EQ(prints.Outputs.size(), 2u);
+    EXPECT_EQ(prints.Outputs[0].Job.Pages.at(0).At(46, 2), "");
+    EXPECT_EQ(prints.Outputs[1].Job.Pages.at(0).At(46, 2), "O PROPRIO");
+    PdfReader(prints.Outputs[0].Job.Document()).SavePictures("NotaSaidaLowmoorTransportadoraSemNome");
+    PdfReader(prints.Outputs[1].Job.Document()).SavePictures("NotaSaidaLowmoorSemTransportadora");
 }

@@ -1,4 +1,5 @@
 #include "prints/tests/Edicoes.h"
+#include "testing/Pdf.h"
 
 #include <QRegularExpression>
 
@@ -180,4 +181,39 @@ TEST_F(Orlesca, AReprintKeepsItsNumberAndANumberEndingInSixZerosIsSkipped)
     EXPECT_EQ(Nota(8, "NOTA_SAIDA").AsInteger(), 2000001);
     EXPECT_EQ(Nota(7, "NOTA_SAIDA").AsInteger(), 2000002);
     EXPECT_EQ(Sequencia(), 2000002);
+}
+
+TEST_F(Orlesca, OnlyAnInvoiceWithoutACarrierNamesItselfAsCarrier)
+{
+    // A carrier whose name was never typed leaves the place empty: it is a carrier, not the issuer.
+    Sql("UPDATE TALVO_VEN.TRANSPORTADORA SET RAZAO_SOCIAL = NULL WHERE SEQUENCIAL_TRANSPORTADORA = 301");
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = 301 WHERE SEQUENCIAL_PEDIDO = 7");
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = NULL WHERE SEQUENCIAL_PEDIDO = 8");
+    Imprime("ex_impressao_nota_saida_orlesca", {7, 8}, false);
+
+    const auto& pages = prints.Job().Pages;
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].At(46, 24), "");
+    EXPECT_EQ(pages[1].At(46, 24), "O PROPRIO");
+    PdfReader(prints.Job().Document()).SavePictures("NotaSaidaOrlescaTransportadora");
+}
+
+// The older form leaves the print manager as the host set the component up; the newer one always goes through it.
+TEST_F(Orlesca, OnlyTheNewFormChoosesThePrintManager)
+{
+    for (auto [exportacao, gerenciador] :
+         {std::pair{"ex_impressao_nota_saida_orlesca", false}, {"ex_ImpressaoNotaSaidaOrlescaNovo", true}}) {
+        SCOPED_TRACE(exportacao);
+        Sql(QString("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_NOTA_SAIDA = '%1'").arg(exportacao));
+        auto& notas = Notas();
+        notas.RDprint1.UsaGerenciadorImpr = false;
+        notas.RDprint1.PortaComunicacao = "LPT2";
+        prints.Outputs.clear();
+        user.PickRow(notas.DBGrid1, {"NUMERO_PEDIDO", 7});
+        user.Click(notas.b_imprime_nota);
+
+        ASSERT_EQ(prints.Outputs.size(), 1u);
+        EXPECT_EQ(prints.Last().Port, gerenciador ? QString() : QString("LPT2"));
+        EXPECT_EQ(notas.RDprint1.UsaGerenciadorImpr, gerenciador);
+    }
 }

@@ -176,3 +176,31 @@ TEST_F(TillerNorte, APreviewIsRecordedAndCanBePrintedFromItsWindow)
     EXPECT_EQ(Nota(7, "SITUACAO").AsString(), "I");
     EXPECT_EQ(Nota(7, "NOTA_SAIDA").AsInteger(), 1521);
 }
+
+// None of the three forms chooses the spacing or the print manager: each prints where, and as, the host set the
+// component up, straight to its port here.
+TEST_F(Tiller, TheFamilysFormsPrintWhereTheHostSetTheirComponentUp)
+{
+    AdicionaRotina("ex_impressao_nota_saida_tillernorte", ImprimeNotaSaidaTillerNorte);
+    AdicionaRotina("ex_impressao_nota_saida_bramwick", ImprimeNotaSaidaBramwick);
+    auto& notas = Notas();
+    for (auto [exportacao, impressora] : {std::pair{"ex_impressao_nota_saida_tiller", &TF_Nota_Faturada::RDprint4},
+                                          {"ex_impressao_nota_saida_tillernorte", &TF_Nota_Faturada::RDprint},
+                                          {"ex_impressao_nota_saida_bramwick", &TF_Nota_Faturada::RDprint}}) {
+        SCOPED_TRACE(exportacao);
+        Sql(QString("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_NOTA_SAIDA = '%1'").arg(exportacao));
+        TRDprint& rd = notas.*impressora;
+        rd.UsaGerenciadorImpr = false;
+        rd.PortaComunicacao = "LPT2";
+        rd.TamanhoQteLPP = Oito;
+        prints.Outputs.clear();
+        prints.Confirm();
+        Imprime(notas, {{"NUMERO_PEDIDO", 7}});
+
+        ASSERT_EQ(prints.Outputs.size(), 1u);
+        EXPECT_EQ(prints.Last().Port, "LPT2");
+        EXPECT_FALSE(rd.UsaGerenciadorImpr);
+        EXPECT_EQ(rd.TamanhoQteLPP, Oito);
+        EXPECT_EQ(rd.TamanhoQteLinhas, 66);
+    }
+}
