@@ -125,6 +125,8 @@ public:
 
 protected:
     [[noreturn]] void Falhar(Falha falha, const QString& mensagem) const override;
+    /// The CT-e engine tells a failed removal or expiry in its general class, not as the certificate store's.
+    Falha FalhaDoCertificadoGuardado() const override { return Falha::Geral; }
     virtual void PreencherLocais() = 0;
 
 private:

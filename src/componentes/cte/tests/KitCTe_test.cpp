@@ -286,6 +286,26 @@ TEST(KitCTe, ACertificateNameSetAsTheListsTextIsCheckedAtOnce)
     EXPECT_THROW(cte.NomeCertificado.SetText("CN=TRANSPORTES BOA VIAGEM"), Exception);
 }
 
+TEST(KitCTe, TellsAFailedRemovalOrExpiryInItsGeneralClassAndAFailedListingAsTheStores)
+{
+    TKitCTe cte;
+    cte.CaminhoCertificado = TestPath("sem-certificado.pfx");
+    const auto classe = [](const std::function<void()>& operacao) {
+        try {
+            operacao();
+        } catch (const EKitCTeCertStoreException&) {
+            return std::string("EKitCTeCertStoreException");
+        } catch (const EKitCTeException&) {
+            return std::string("EKitCTeException");
+        }
+        return std::string("nada");
+    };
+    EXPECT_EQ(classe([&] { cte.GetVencimentoCertificado(); }), "EKitCTeException");
+    EXPECT_EQ(classe([&] { cte.RemoverCertificado("CN=TRANSPORTES BOA VIAGEM"); }), "EKitCTeException");
+    EXPECT_EQ(classe([&] { cte.CheckCertificate(); }), "EKitCTeCertStoreException");
+    EXPECT_EQ(classe([&] { cte.ListarCertificados(); }), "EKitCTeCertStoreException");
+}
+
 TEST(KitCTe, TestsTheMailSettingsWithOneMessageAndLeavesThemAsTheyWere)
 {
     SmtpSink smtp;
