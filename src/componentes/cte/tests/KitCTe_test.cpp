@@ -149,6 +149,8 @@ TEST(KitCTe, LoadsAFileWrittenByHandAndSavesEveryKeyWithItsPasswordsProtected)
     TKitCTe cte;
     cte.LoadConfig(ArquivoEscritoAMao(pasta));
     EsperaOQueFoiEscritoAMao(cte, pasta);
+    // The section that a caller left unnamed is the component's own, and says so afterwards.
+    EXPECT_EQ(cte.SectionINI, "CTE");
 
     // A new file in an existing folder is that file; the folder's own settings stay as they were.
     const QString antes = ReadTextFile(pasta + "cteConfig.ini");
