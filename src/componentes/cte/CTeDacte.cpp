@@ -165,6 +165,7 @@ void TKitCTeDacte::Preparar()
             QRegularExpression(QString("(^|\\n)\\s*%1=").arg(nome), QRegularExpression::CaseInsensitiveOption));
     };
 
+    // A count below one would print nothing and still pass for a print: at least one copy is made.
     if (presente("QtdeCopias"))
         impressao.Copies = std::max(1, p("QtdeCopias").trimmed().toInt());
     if (presente("Impressora"))

@@ -57,6 +57,7 @@ void TKitCTeEventos::ImprimindoCCe(Render render)
     const auto liberar = [&] { relatorio.reset(); };
     try {
         // The settings of the print.
+        // As for the DACTE: a count below one would print nothing and still pass for a print.
         if (const QString copias = p("QtdeCopias"); !copias.isEmpty())
             impressao.Copies = std::max(1, copias.toInt());
         if (const QString impressora = p("Impressora"); !impressora.isEmpty())

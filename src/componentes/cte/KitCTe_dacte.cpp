@@ -226,6 +226,8 @@ void TKitCTe::AjustarPrintSettingsDACTE(const QString& aXml)
     } else if (versao == vm300) {
         if (VersaoManual() == vm300 || VersaoManual() == vm300a)
             AjustarModelosVersao(VersaoManual(), aXml);
+        // A 3.00 XML under 4.00 keeps the models of 4.00, but a model of the user's own, outside the templates, is
+        // one of 4.00 that would misprint it: that is refused as of another version.
         else if (!DentroDosTemplates("ModeloRetrato") || !DentroDosTemplates("ModeloPaisagem"))
             ChecarVersaoXML(aXml);
     } else {

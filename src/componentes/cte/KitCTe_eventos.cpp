@@ -40,6 +40,8 @@ QString TKitCTe::DetalheDoEvento(const QString& modelo, const QStringList& valor
 
 QString TKitCTe::CalcularHashEntrega(const QString& aChaveCTe, const QString& aImagem) const
 {
+    // The image is encoded from its bytes as they stand: read as text of a code page first, an image's bytes above
+    // 127 would reach the authority as other bytes, and its hash would not be that of the picture sent.
     const QString dados = FileExists(aImagem) ? CodificarBase64(ReadFile(aImagem)) : aImagem;
     return TKitGovUtils::HashSha1Base64(aChaveCTe + dados);
 }
@@ -148,6 +150,8 @@ QString TKitCTe::EnviarInsucessoEntrega(const QString& aChaveCTe, const QString&
                         {"Insucesso na Entrega do CT-e", aNumProtocolo, aDataHoraTentativa, aNumTentativas, aTpMotivo,
                          justificativa, Opcional("latitude", aLatitude), Opcional("longitude", aLongitude),
                          CalcularHashEntrega(aChaveCTe, aPathImagemTentativaEntrega),
+                         // The moment is told on the Brasília offset that it is marked with, whatever the zone of
+                         // this machine's clock: the offset alone pasted on another zone's time would misstate it.
                          TKitGovUtils::DataHoraNoFuso(Now(), "-03:00"), MontarListaInfEntrega(aListaChavesNFe)},
                         "INSUCESSO_ENTREGA");
     const QString retorno = eventos.EnviarEvento(aChaveCTe, aDataHoraEvento, "110190", aSequenciaEvento, detalhe);

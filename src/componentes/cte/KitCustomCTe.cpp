@@ -356,6 +356,9 @@ QString TKitCustomCTe::LoadTemplate(const QString& chave) const
                                            DiretorioLogErro());
 }
 
+// A name of a file not yet there, in a folder that is, stays that name rather than the folder's "cteConfig.ini":
+// saving a copy under a new name must not overwrite the settings of that folder. Loading such a name still reads
+// the folder's "cteConfig.ini" (LoadConfig).
 QString TKitCustomCTe::GetINIFilePath(const QString& arquivo) const
 {
     return ResolverArquivoConfig(arquivo, ArquivoPadrao);

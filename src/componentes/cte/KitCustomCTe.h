@@ -48,9 +48,14 @@ public:
     TVersaoManualCTe VersaoManualCustom = vm300;
     QString VersaoManualStr() const;
     int FormatoExportacao = 0;
-    /// Used as "CTE" while empty.
     QString SectionINI;
-    QString Secao() const { return SectionINI.isEmpty() ? "CTE" : SectionINI; }
+    /// The main section of the settings file; an empty name becomes "CTE", and stays so.
+    const QString& Secao()
+    {
+        if (SectionINI.isEmpty())
+            SectionINI = "CTE";
+        return SectionINI;
+    }
 
     QString MappingFileName() const { return mappingFileName; }
     void SetMappingFileName(const QString& nome) { mappingFileName = nome; }
@@ -125,6 +130,8 @@ public:
 
 protected:
     [[noreturn]] void Falhar(Falha falha, const QString& mensagem) const override;
+    /// The CT-e engine tells a failed removal or expiry in its general class, not as the certificate store's.
+    Falha FalhaDoCertificadoGuardado() const override { return Falha::Geral; }
     virtual void PreencherLocais() = 0;
 
 private:

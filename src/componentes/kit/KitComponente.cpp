@@ -94,12 +94,12 @@ TKitGovUtils& TKitComponente::ObterUtils()
 }
 
 template <class Acao>
-auto TKitComponente::ComCertificado(Acao acao)
+auto TKitComponente::ComCertificado(Acao acao, Falha falha)
 {
     try {
         return std::invoke(acao, ObterGov());
     } catch (const Exception& erro) {
-        Falhar(Falha::Certificado, erro.Message());
+        Falhar(falha, erro.Message());
         throw;
     }
 }
@@ -130,7 +130,7 @@ QString TKitComponente::GetNomeCertificadoViaCaminho(const QString& caminho, con
 
 TDateTime TKitComponente::GetVencimentoCertificado()
 {
-    return ComCertificado(&TKitGovX::CertificateExpiration);
+    return ComCertificado(&TKitGovX::CertificateExpiration, FalhaDoCertificadoGuardado());
 }
 
 TDateTime TKitComponente::GetValidadeInicialCertificado()
@@ -145,7 +145,8 @@ QStringList TKitComponente::ListarCertificados()
 
 bool TKitComponente::RemoverCertificado(const QString& nome)
 {
-    return ComCertificado([&](TKitGovX& servico) { return servico.RemoveCertificate(nome); });
+    return ComCertificado([&](TKitGovX& servico) { return servico.RemoveCertificate(nome); },
+                          FalhaDoCertificadoGuardado());
 }
 
 QString TKitComponente::ArquivoServidores() const

@@ -92,6 +92,9 @@ protected:
     enum class Falha { Geral, Parametro, Certificado, Log, ArquivoAusente };
     /// Raises the engine's own class for a kind of failure.
     [[noreturn]] virtual void Falhar(Falha falha, const QString& mensagem) const = 0;
+    /// The kind of failure of removing a certificate and of reading its expiry; the other certificate operations fail
+    /// as the certificate store's.
+    virtual Falha FalhaDoCertificadoGuardado() const { return Falha::Certificado; }
 
     void GuardarUF(const QString& sigla) { uf = sigla; }
     /// A configured folder, or the default one in the installation's folder.
@@ -111,7 +114,7 @@ protected:
 
 private:
     template <class Acao>
-    auto ComCertificado(Acao acao);
+    auto ComCertificado(Acao acao, Falha falha = Falha::Certificado);
 
     QString uf;
     QString diretorioLogErro;

@@ -149,6 +149,8 @@ TEST(KitCTe, LoadsAFileWrittenByHandAndSavesEveryKeyWithItsPasswordsProtected)
     TKitCTe cte;
     cte.LoadConfig(ArquivoEscritoAMao(pasta));
     EsperaOQueFoiEscritoAMao(cte, pasta);
+    // The section that a caller left unnamed is the component's own, and says so afterwards.
+    EXPECT_EQ(cte.SectionINI, "CTE");
 
     // A new file in an existing folder is that file; the folder's own settings stay as they were.
     const QString antes = ReadTextFile(pasta + "cteConfig.ini");
@@ -284,6 +286,26 @@ TEST(KitCTe, ACertificateNameSetAsTheListsTextIsCheckedAtOnce)
     EXPECT_EQ(cte.NomeCertificado.Text(), "");
     // A name is looked for in the certificate stores, which this machine does not have.
     EXPECT_THROW(cte.NomeCertificado.SetText("CN=TRANSPORTES BOA VIAGEM"), Exception);
+}
+
+TEST(KitCTe, TellsAFailedRemovalOrExpiryInItsGeneralClassAndAFailedListingAsTheStores)
+{
+    TKitCTe cte;
+    cte.CaminhoCertificado = TestPath("sem-certificado.pfx");
+    const auto classe = [](const std::function<void()>& operacao) {
+        try {
+            operacao();
+        } catch (const EKitCTeCertStoreException&) {
+            return std::string("EKitCTeCertStoreException");
+        } catch (const EKitCTeException&) {
+            return std::string("EKitCTeException");
+        }
+        return std::string("nada");
+    };
+    EXPECT_EQ(classe([&] { cte.GetVencimentoCertificado(); }), "EKitCTeException");
+    EXPECT_EQ(classe([&] { cte.RemoverCertificado("CN=TRANSPORTES BOA VIAGEM"); }), "EKitCTeException");
+    EXPECT_EQ(classe([&] { cte.CheckCertificate(); }), "EKitCTeCertStoreException");
+    EXPECT_EQ(classe([&] { cte.ListarCertificados(); }), "EKitCTeCertStoreException");
 }
 
 TEST(KitCTe, TestsTheMailSettingsWithOneMessageAndLeavesThemAsTheyWere)
