@@ -247,7 +247,7 @@ NamedValues Propriedade(TComponent& dono)
 Edicao EdicaoDe(const Linha& l)
 {
     return {
-        .geometria = {68, 80, Oito, S17cpp},
+        .geometria = {68, 80, Oito, S17cpp, std::nullopt},
         .trabalho = Trabalho::PorExecucao,
         .confirmacao = Confirmacao::Nenhuma,
         .sqlNotas = sql::Notas,

@@ -238,7 +238,7 @@ void Rodape(Impressao& i, const Forma& f)
 Edicao DaForma(const Forma& f)
 {
     return {
-        .geometria = {100, 165, Oito, S20cpp},
+        .geometria = {100, 165, Oito, S20cpp, std::nullopt},
         .trabalho = Trabalho::PorExecucao,
         .confirmacao = Confirmacao::SetupObrigatorio,
         .sqlNotas = NotasAvulsas(true),

@@ -192,7 +192,7 @@ Edicao EdicaoPendry()
 {
     static const DuasAreas areas = Areas();
     return {
-        .geometria = {100, 165, Oito, S20cpp, true, true},
+        .geometria = {100, 165, Oito, S20cpp, std::nullopt, true},
         .trabalho = Trabalho::PorExecucao,
         .confirmacao = Confirmacao::DialogoImpressao,
         .sqlNotas = NotasAvulsas(true),

@@ -178,7 +178,7 @@ bool Controlado()
 }
 
 const Edicao Base{
-    .geometria = {66, 140, Seis, S17cpp},
+    .geometria = {66, 140, Seis, S17cpp, std::nullopt},
     .trabalho = Trabalho::PorExecucao,
     .confirmacao = Confirmacao::Nenhuma,
     .sqlNotas = sql::Notas,

@@ -354,7 +354,7 @@ void Rodape(Impressao& i, const Forma& f)
 Edicao EdicaoDe(const Forma& f)
 {
     return {
-        .geometria = {66, f.colunas, std::nullopt, S12cpp},
+        .geometria = {66, f.colunas, std::nullopt, S12cpp, std::nullopt},
         .trabalho = Trabalho::PorExecucao,
         .confirmacao = Confirmacao::DialogoImpressao,
         .sqlNotas = NotasAvulsas(f.enderecoDaPropriedade),

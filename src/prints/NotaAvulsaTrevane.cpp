@@ -182,7 +182,7 @@ void Rodape(Impressao& i)
 }
 
 const Edicao Trevane{
-    .geometria = {66, 160, Seis, S20cpp},
+    .geometria = {66, 160, Seis, S20cpp, std::nullopt},
     .trabalho = Trabalho::PorExecucao,
     .confirmacao = Confirmacao::DialogoESetupLivre,
     .sqlNotas = NotasAvulsas(true),

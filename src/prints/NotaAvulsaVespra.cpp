@@ -626,7 +626,7 @@ Edicao EdicaoDe(const Folha& f, std::function<void(Impressao&)> inferior,
                 std::vector<std::pair<int, LayoutAvulsa>> despacho = {})
 {
     return {
-        .geometria = {f.linhas, f.colunas, Oito, S20cpp},
+        .geometria = {f.linhas, f.colunas, Oito, S20cpp, std::nullopt},
         .trabalho = Trabalho::PorExecucao,
         .confirmacao = Confirmacao::Setup,
         .sqlNotas = NotasAvulsas(true),

@@ -725,10 +725,9 @@ bool NumeraNaImpressao(const Impressao& impressao)
     if (impressao.edicao.numeraSempre)
         return true;
     const Variant controla = LeConfiguracao("CONTROLA_FORMULARIO");
-    // A return numbers at the print only under a setting of 0: one without a value prints the stored number.
-    if (controla.IsNull() && impressao.edicao.registro == Registro::Devolucao)
-        return false;
-    return controla.AsInteger() == impressao.edicao.numeraCom;
+    // A setting without a value has none of the values under which a layout numbers at the print: the stored number
+    // is printed, for a standalone invoice as for a return.
+    return !controla.IsNull() && controla.AsInteger() == impressao.edicao.numeraCom;
 }
 
 /// Whether this invoice's print is recorded; only then does it renumber titles or keep its number.

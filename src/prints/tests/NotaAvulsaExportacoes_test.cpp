@@ -61,18 +61,36 @@ TEST_F(NotaAvulsa, EveryLayoutPrintsTheSampleInvoicesAndRecordsThem)
 // manager keeps the host's choice, and one that chooses it still goes through it.
 TEST_F(NotaAvulsa, ALayoutThatDoesNotChooseThePrintManagerPrintsWhereTheHostSetItsComponentUp)
 {
+    tela.PropriedadeRural = 1;
     struct Layout {
         const char* nome;
         nota_saida::LayoutAvulsa rotina;
         int respostas;
-        bool gerenciador = false; ///< the layout sends its job through the print manager
-        bool previa = false;      ///< the layout shows every job in the preview, to be printed from there
+        bool gerenciador = false;  ///< the layout sends its job through the print manager
+        bool previa = false;       ///< the layout shows every job in the preview, to be printed from there
+        bool propoePrevia = false; ///< the set-up proposes the preview, which is switched off
     };
-    for (const Layout& l :
-         {Layout{"Dunmere", ImprimeNotaAvulsaDunmere, 2}, Layout{"DunmereCP", ImprimeNotaAvulsaDunmereCP, 1},
-          Layout{"Tesmond", ImprimeNotaAvulsaTesmond, 1, false, true}, Layout{"Gastrum", ImprimeNotaAvulsaGastrum, 1},
-          Layout{"Corvin", ImprimeNotaAvulsaCorvin, 1}, Layout{"Marlow", ImprimeNotaAvulsaMarlow, 1},
-          Layout{"Ansbrook", ImprimeNotaAvulsaAnsbrook, 0, true}}) {
+    for (const Layout& l : {Layout{"Tiller", ImprimeNotaAvulsaTiller, 1},
+                            Layout{"Halvern", ImprimeNotaAvulsaHalvern, 1},
+                            Layout{"Vespra", ImprimeNotaAvulsaVespra, 1},
+                            Layout{"VespraQuarnby", ImprimeNotaAvulsaVespraQuarnby, 1},
+                            Layout{"VespraSelwyn", ImprimeNotaAvulsaVespraSelwyn, 1},
+                            Layout{"Orlesca", ImprimeNotaAvulsaOrlesca, 0},
+                            Layout{"OrlescaNovo", ImprimeNotaAvulsaOrlescaNovo, 0},
+                            Layout{"Pendry", ImprimeNotaAvulsaPendry, 1, false, true},
+                            Layout{"Trevane", ImprimeNotaAvulsaTrevane, 2},
+                            Layout{"Ostrel", ImprimeNotaAvulsaOstrel, 1},
+                            Layout{"Feldis", ImprimeNotaAvulsaFeldis, 1},
+                            Layout{"Quellin", ImprimeNotaAvulsaQuellin, 0},
+                            Layout{"Lowmoor", ImprimeNotaAvulsaLowmoor, 1, true},
+                            Layout{"VespraContinuo", ImprimeNotaAvulsaVespraContinuo, 1, true},
+                            Layout{"Dunmere", ImprimeNotaAvulsaDunmere, 2},
+                            Layout{"DunmereCP", ImprimeNotaAvulsaDunmereCP, 1},
+                            Layout{"Tesmond", ImprimeNotaAvulsaTesmond, 1, false, true},
+                            Layout{"Gastrum", ImprimeNotaAvulsaGastrum, 1},
+                            Layout{"Corvin", ImprimeNotaAvulsaCorvin, 1},
+                            Layout{"Marlow", ImprimeNotaAvulsaMarlow, 1},
+                            Layout{"Ansbrook", ImprimeNotaAvulsaAnsbrook, 0, true, false, true}}) {
         SCOPED_TRACE(l.nome);
         rd.UsaGerenciadorImpr = false;
         rd.PortaComunicacao = "LPT1";
@@ -80,7 +98,7 @@ TEST_F(NotaAvulsa, ALayoutThatDoesNotChooseThePrintManagerPrintsWhereTheHostSetI
         prints.Outputs.clear();
         for (int k = 1; k < l.respostas; ++k)
             prints.Confirm();
-        if (l.gerenciador)
+        if (l.propoePrevia)
             prints.Confirm([](PrintQuestion& q) { q.Preview = false; });
         Imprime({910}, l.rotina, l.respostas > 0);
         ASSERT_EQ(prints.Outputs.size(), 1u);

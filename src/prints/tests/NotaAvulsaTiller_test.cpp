@@ -180,6 +180,14 @@ TEST_F(NotaAvulsa, NumbersOfTheSequenceAndStoredOnes)
     EXPECT_EQ(Nota(910, "SITUACAO").AsString(), "I");
     EXPECT_EQ(Titulos(910), (QStringList{"800-1", "800-2"}));
     EXPECT_EQ(Sequencia(), 1000001);
+
+    // A setting without a value is not 0: the stored number again.
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = NULL");
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = 801, SITUACAO = 'F' WHERE SEQUENCIAL_NOTA_SAIDA = 911");
+    Imprime({911});
+    EXPECT_EQ(Pagina().At(3, 86), "000801");
+    EXPECT_EQ(Nota(911, "NOTA_SAIDA").AsInteger(), 801);
+    EXPECT_EQ(Sequencia(), 1000001);
 }
 
 TEST_F(NotaAvulsa, ACompanyWithoutASequenceStopsBeforeItsInvoicePrints)

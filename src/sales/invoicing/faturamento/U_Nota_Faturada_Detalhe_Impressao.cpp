@@ -26,6 +26,8 @@ QString MensagemFaixaNossoNumero(bool acabou, const QString& tipoNumeracao, cons
     if (!doBanco)
         primeira += "da conta corrente " + conta + " ";
     primeira += acabou ? "acabou!" : "está acabando!!";
+    // Each line ends where the warning's label breaks a line: a line feed here, where the form's own label broke at
+    // a carriage return.
     return QStringList{primeira,
                        "Nosso-Número: ",
                        " Atual  -> " + QString::number(proximo),
