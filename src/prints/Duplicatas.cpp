@@ -248,8 +248,6 @@ void ImprimeArquivo(TF_Nota_Faturada& f, const EdicaoArquivo& edicao)
 // The printer-component editions. Their capitals take the accented letters too ("MARÇO", "TRÊS"), as the text-file
 // editions' do: a word half in capitals would read as a misprint on the form.
 
-// The month's name is in capitals with its accented letter too ("MARÇO"), as the amount in words of the text-file
-// forms: a name half in capitals would read as a misprint.
 QString DataExtensa(TDateTime data)
 {
     return FormatDateTime("dd", data) + " DE " + AnsiUpperCase(MesExtenso(data.Month())) + " DE " +
