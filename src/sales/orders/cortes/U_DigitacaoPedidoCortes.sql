@@ -1,5 +1,6 @@
 -- name: CortaItem
 -- The quantity leaves the line; the cut is recorded under replication mode, which is switched off however it ends.
+-- A line never cut before may hold no cut quantity: the cut adds to 0 there, or the first cut would be lost.
 BEGIN
     SAVEPOINT CORTE;
     UPDATE TALVO_VEN.ITEM_PEDIDO

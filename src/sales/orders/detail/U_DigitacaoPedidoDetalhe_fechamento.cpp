@@ -15,6 +15,17 @@ void TF_DigitacaoPedidoDetalhe::LigaFechamento()
 
 void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick(bool peloBotao)
 {
+    // The button and the screen follow the order's state however the close or the reopening ended, a refusal too.
+    const Finally atualiza{[this] {
+        AtualizaBotaoFecharPedido();
+        Q_Item_Pedido.AfterScroll(Q_Item_Pedido);
+        btnLiberarPrecoVenda.SetEnabled(B_FecharPedido.Caption() == "&Fechar" &&
+                                        MainTable["SEQUENCIAL_PEDIDO_ORIGEM"].IsNull());
+        atualizaSituacao();
+        dblkModalidadeFreteCloseUp();
+        if (FEdicaoDoRomaneio)
+            B_Novo.SetEnabled(false);
+    }};
     if (B_FecharPedido.Caption() != "&Fechar")
         ReabrirPedido();
     else {
@@ -38,19 +49,15 @@ void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick(bool peloBotao)
             Close();
         }
     }
-
-    AtualizaBotaoFecharPedido();
-    Q_Item_Pedido.AfterScroll(Q_Item_Pedido);
-    btnLiberarPrecoVenda.SetEnabled(B_FecharPedido.Caption() == "&Fechar" &&
-                                    MainTable["SEQUENCIAL_PEDIDO_ORIGEM"].IsNull());
-    atualizaSituacao();
-    dblkModalidadeFreteCloseUp();
-    if (FEdicaoDoRomaneio)
-        B_Novo.SetEnabled(false);
 }
 
 void TF_DigitacaoPedidoDetalhe::FecharPedido()
 {
+    // Run however the close ends: the header was saved before any check could refuse it.
+    const Finally fim{[this] {
+        AtualizaPrecoMinimoItens();
+        exibeMensagem = false;
+    }};
     if (Q_ItemDistribuicaoRede.State() == DataSetState::Edit)
         Q_ItemDistribuicaoRede.Post();
     if (MainTable->Editing()) {
@@ -87,12 +94,15 @@ void TF_DigitacaoPedidoDetalhe::FecharPedido()
         btnCalcular.SetEnabled(false);
         B_FecharPedido.SetCaption("&Reabrir");
     }
-    AtualizaPrecoMinimoItens();
-    exibeMensagem = false;
 }
 
 void TF_DigitacaoPedidoDetalhe::ReabrirPedido()
 {
+    // However the reopening ends; the click then sets the caption from the order as it stands.
+    const Finally fim{[this] {
+        B_FecharPedido.SetCaption("&Fechar");
+        exibeMensagem = true;
+    }};
     if (MainTable->Editing()) {
         const Variant pedido = MainTable["SEQUENCIAL_PEDIDO"];
         const QString numero = MainTable["NUMERO_PEDIDO"].AsString();
@@ -130,8 +140,6 @@ void TF_DigitacaoPedidoDetalhe::ReabrirPedido()
         }
         btnCalcular.SetEnabled(false);
     }
-    B_FecharPedido.SetCaption("&Fechar");
-    exibeMensagem = true;
 }
 
 void TF_DigitacaoPedidoDetalhe::AtualizaBotaoFecharPedido()

@@ -20,8 +20,7 @@ public:
 
     TNumEdit NumEdit1{this, {.chars = 12, .decimals = 0, .format = ",0"}};
     TSpeedButton SpeedButton1{this, Icon::Search, {.hint = "Pesquisa Romaneios", .shortcut = "F3"}};
-    // In Portuguese, as every other caption the user reads.
-    TSpeedButton SpeedButton3{this, "&Cancelar", Icon::Cancel, {.hint = "Sair do programa"}};
+    TSpeedButton SpeedButton3{this, "&Cancel", Icon::Cancel, {.hint = "Sair do programa"}};
 
 private:
     QString Romaneios(bool umSo) const;

@@ -323,6 +323,21 @@ TEST_F(Cabecalho, AnOrderClosedFromInvoicingOffersNoNewOrder)
     EXPECT_EQ(Gravado(1, "FECHADO"), 1);
 }
 
+// What follows a close follows a refused one too: the button tells the order's state and no new order is offered.
+TEST_F(Cabecalho, ARefusedCloseFromInvoicingOffersNoNewOrderEither)
+{
+    Sql("DELETE FROM TALVO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 1");
+    user.ExpectModal<TF_DigitacaoPedidoDetalhe>([&](TF_DigitacaoPedidoDetalhe& form) {
+        user.Expect("Atenção! É Necessário informar os itens do pedido.");
+        user.Click(form.B_FecharPedido);
+        EXPECT_EQ(form.B_FecharPedido.Caption(), "&Fechar");
+        EXPECT_FALSE(form.B_Novo.Enabled());
+        user.Click(form.B_Sair);
+    });
+    EditarPedido(EmpresaAtual(), 1, Today());
+    EXPECT_EQ(Gravado(1, "FECHADO"), 0);
+}
+
 TEST_F(Cabecalho, AReplicatedCreditPositionIsBroughtUpToDateOnceForTheOrder)
 {
     Parametros("UTILIZA_LIMITE_CREDITO_RPL = 1");

@@ -223,6 +223,8 @@ TEST_F(Romaneio, TheChosenListIsLookedUpByF3)
     user.Expect("Deseja gerar um novo romaneio? ", Answer::No);
     user.ExpectModal<Chooser>([&](Chooser& seletor) {
         EXPECT_EQ(seletor.SpeedButton1.ShownHint(), "Pesquisa Romaneios (F3)");
+        EXPECT_EQ(seletor.B_Sair.Caption(), "&Ok");
+        EXPECT_EQ(seletor.SpeedButton3.Caption(), "&Cancel");
         ExpectLookup(40);
         user.Press(seletor.NumEdit1, Qt::Key_F3);
         EXPECT_EQ(seletor.NumEdit1.Text(), "40");

@@ -518,6 +518,37 @@ TEST_F(Refaturamento, TheAgentsDiscountsAndTheCustomersSectionShapeTheHeader)
     user.Click(assistente->b_Pedido);
 }
 
+// A price table is proposed and offered only while it is marked not cancelled: one whose mark was never set is neither.
+TEST_F(Refaturamento, OnlyATableMarkedNotCancelledIsProposedOrOffered)
+{
+    for (const char* cancelado : {"0", "NULL"}) {
+        SCOPED_TRACE(cancelado);
+        const bool aberta = QString(cancelado) == "0";
+        Sql(QString("UPDATE TALVO_VEN.TABELA_PRECO SET CANCELADO = %1 WHERE SEQUENCIAL_TABELA_PRECO = 1")
+                .arg(cancelado));
+        for (const char* propria : {"NULL", "1"}) {
+            SCOPED_TRACE(propria);
+            Sql(QString("UPDATE TALVO_FIN.CLIENTE SET SEQUENCIAL_TABELA_PRECO = %1 WHERE CODIGO_CLIENTE = 104")
+                    .arg(propria));
+            const bool proposta = aberta && QString(propria) == "1";
+            user.ExpectModal<Tela>([&](Tela& tela) {
+                user.TypeAndLeave(tela.DBEdit1, "201");
+                user.Expect("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?", Answer::Yes);
+                user.TypeAndLeave(tela.DBEdit4, "104");
+                EXPECT_EQ(tela.MainTable["NUMERO_TABELA"].AsString(), proposta ? "100" : "");
+                EXPECT_EQ(tela.B_TabelaPreco.Enabled(), !proposta);
+                if (!proposta) {
+                    // Agent 201 sells by table 100 alone.
+                    ExpectLookupAmong(aberta ? std::vector<Variant>{100} : std::vector<Variant>{}, Variant());
+                    user.Click(tela.B_TabelaPreco);
+                }
+                Abandona(tela);
+            });
+            user.Click(assistente->b_Pedido);
+        }
+    }
+}
+
 TEST_F(Refaturamento, AnIntegralReturnMovesTheShippedBoxesToTheReplacementOrder)
 {
     devolucao.RG_Abrangencia.SetItemIndex(1);
