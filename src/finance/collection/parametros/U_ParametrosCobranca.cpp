@@ -462,6 +462,8 @@ void TF_ParametrosCobranca::MainTableBeforePost()
         VerificaMensagemGerarObservacaoPadraoVariaveis = 0;
     }
 
+    // The question names the missing fields between its two lines: asked only whether to save without them, the user
+    // could not tell which of some forty fields over five tabs they are.
     if (detalhe.ValidaCamposEssenciais && Fn_ValidaCamposEssenciais()) {
         detalhe.ValidaCamposEssenciais = false;
         if (MessageDlg("Alguns campos considerados como essenciais não foram preenchidos.\nFaltam: " +
