@@ -15,7 +15,7 @@ public:
     /// What is typed reaches the database in lower case.
     TEdit EDT_PW{this, {.chars = 26, .password = true}};
     TButton B_OK{this, "&OK", Icon::Ok};
-    TButton B_Cancel{this, "&Cancelar", Icon::Cancel};
+    TButton B_Cancel{this, "&Cancel", Icon::Cancel};
     TDatabase Database_Login{this};
 
 protected:

@@ -10,7 +10,7 @@ public:
     void B_OKClick() override;
 
     TMenuItem Ok1{this, "&Ok", "Enter"};
-    TMenuItem Cancel1{this, "&Cancelar", "Esc"};
+    TMenuItem Cancel1{this, "&Cancel", "Esc"};
     TPopupMenu PopupMenu1{this, {&Ok1, &Cancel1}};
 
 private:

@@ -252,7 +252,9 @@ void TF_ParametrosCobranca::MainTableAfterOpen()
 
 void TF_ParametrosCobranca::AjustaExclui()
 {
-    // An account that has a boleto homologation row cannot be deleted.
+    // An account that has a boleto homologation row cannot be deleted. The button follows the current row whenever it
+    // changes, by mouse or by keyboard, and when the screen is activated, not only on a click: a row reached with the
+    // arrow keys would otherwise keep the state of the row clicked before, and a homologated account could be deleted.
     B_Exclui.SetEnabled(MainTable.Active() && !MainTable.IsEmpty() &&
                         ContaSemHomologacao(MainTable["SEQUENCIAL_CONTA_CORRENTE"].Value()));
 }
@@ -460,6 +462,8 @@ void TF_ParametrosCobranca::MainTableBeforePost()
         VerificaMensagemGerarObservacaoPadraoVariaveis = 0;
     }
 
+    // The question names the missing fields between its two lines: asked only whether to save without them, the user
+    // could not tell which of some forty fields over five tabs they are.
     if (detalhe.ValidaCamposEssenciais && Fn_ValidaCamposEssenciais()) {
         detalhe.ValidaCamposEssenciais = false;
         if (MessageDlg("Alguns campos considerados como essenciais não foram preenchidos.\nFaltam: " +

@@ -335,9 +335,12 @@ struct Chave {
 
 // A key read by its digits is the kind letter and the item's number, as the remittance wrote it. Anything else in it
 // would make another item's key of what is left ("D3X" is item 3), so the file is refused, naming the line and field.
+// A key without a digit names no item at all: its record is passed over like one whose item is not found.
 void ConfereChave(const QString& campo, int linha, Campo colunas)
 {
     static const QRegularExpression chave("^[DT]?[0-9]*$");
+    if (SomenteNumeros(campo).isEmpty())
+        return;
     if (!chave.match(campo).hasMatch())
         Raise(QString("Linha %1: a chave do pagamento \"%2\" (colunas %3 a %4) não é a letra do tipo seguida do número "
                       "do item. O arquivo não foi lido.")

@@ -185,9 +185,10 @@ void TF_Titulo_Receber_Novo_Detalhe::EmpenhoSaiu()
     auto empenho = CriaQuery(sql::Q_Empenho, {{"CODIGO_EMPENHO", codigo}});
     if (empenho.IsEmpty())
         return;
+    // An item is active only when it says so; it is kept from finance only when it says so.
     if (empenho["ATIVO"].AsInteger() != 1)
         Refuse(unificado ? "Conta Contábil Desativada!!" : "Empenho Desativado!!", Empenho.Edit);
-    if (empenho["TIPO_EMPENHO_FINANCEIRO"].AsInteger() == 0)
+    if (!empenho["TIPO_EMPENHO_FINANCEIRO"].IsNull() && empenho["TIPO_EMPENHO_FINANCEIRO"].AsInteger() == 0)
         Refuse(unificado ? "Conta Contábil não ativada para Financeiro!!" : "Empenho não ativado para Financeiro!!",
                Empenho.Edit);
 }

@@ -442,6 +442,8 @@ TEST_F(ParametrosCobranca, LockingNeedsAnAdministratorsLoginAndRefusesAWrongPass
     user.ExpectModal<Login>([this](Login& login) {
         EXPECT_EQ(login.EDT_User.Text(), "ADMIN");
         EXPECT_TRUE(login.EDT_PW.Focused());
+        EXPECT_EQ(login.B_Cancel.Caption(), "&Cancel");
+        EXPECT_EQ(login.Cancel1.Caption(), "&Cancel");
         user.Expect("Senha e usuário não combinam !");
         user.Type(login.EDT_PW, "errada");
         user.Click(login.B_OK);

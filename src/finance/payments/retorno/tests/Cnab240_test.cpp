@@ -138,6 +138,16 @@ TEST_F(Cnab240, GivesARowForEachPaymentItFindsWithItsStatus)
     EXPECT_TRUE(form.b_processa.Enabled());
 }
 
+// A key without a digit names no item: its record gives no row and no message, and uses up its number.
+TEST_F(Cnab240, ARecordWhoseKeyHasNoDigitGivesNoRowAndTheRunGoesOn)
+{
+    Le(ProcessarRetornoCNAB240,
+       {Cabecalho, Lote(), A("D101", "00"), A("PGTO-SEM-NUMERO", "00"), A("D103", "BD"), Trailer});
+
+    EXPECT_EQ(Linhas({"ID", "NUMERO_PAGAMENTO", "SITUACAO"}), (QStringList{"1|101|OK", "3|103|OK"}));
+    EXPECT_TRUE(form.b_processa.Enabled());
+}
+
 TEST_F(Cnab240, ADatabaseErrorStopsTheRunInsteadOfLeavingThePaymentOut)
 {
     Sql("DROP TABLE TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO");

@@ -1,6 +1,7 @@
 // A company that keeps one chart of accounts books each title to a ledger account, whose cost objects it must follow.
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+#include "frame/dialogs/U_PesquisaGlobal.h"
 
 #include "testing/Screen.h"
 
@@ -133,6 +134,9 @@ TEST_F(Unificado, LeavingTheAccountRefusesOneThatTakesNoBookings)
              {1, "5101", "TIPO_EMPENHO_FINANCEIRO = 0", "Conta Contábil não ativada para Financeiro!!"},
              {0, "5101", "ATIVO = 0", "Empenho Desativado!!"},
              {0, "5101", "TIPO_EMPENHO_FINANCEIRO = 0", "Empenho não ativado para Financeiro!!"},
+             // An item that does not say that it is active is not.
+             {1, "5101", "ATIVO = NULL", "Conta Contábil Desativada!!"},
+             {0, "5101", "ATIVO = NULL", "Empenho Desativado!!"},
          }) {
         SCOPED_TRACE(caso.recusa);
         Sql(QString("UPDATE TALVO.CONFIG_TALVO SET PLANO_CONTAS_UNIFICADO = %1").arg(caso.unificado));
@@ -176,6 +180,37 @@ TEST_F(Unificado, SavingRefusesAnAccountOutsideTheCompanysLedger)
         if (!caso.recusa.isEmpty())
             lista.MainTable.Cancel();
     }
+}
+
+// Only an item that says that it is active and financial is offered and booked to: one that says nothing of finance
+// may be left, but the title is not saved with it.
+TEST_F(Unificado, ABudgetItemThatDoesNotSayItIsActiveAndFinancialIsNotBookedTo)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET PLANO_CONTAS_UNIFICADO = 0");
+    Sql("UPDATE TALVO_GER.EMPENHO SET ATIVO = NULL WHERE CODIGO_EMPENHO = 3101");
+    Sql("UPDATE TALVO_GER.OBJETO_CUSTO SET ATIVO = NULL WHERE CODIGO_OBJETO_CUSTO = 1");
+    auto& detalhe = OpenNew(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    const auto oferecidos = [this](TCampoCodigo& campo) {
+        QStringList codigos;
+        user.ExpectModal<TF_Pesquisa>([&](TF_Pesquisa& pesquisa) {
+            for (TDataSet& linha : pesquisa.Query)
+                codigos << linha["Código"].AsString();
+            user.Click(pesquisa.B_Cancela);
+        });
+        user.Click(campo.Button);
+        return codigos;
+    };
+    EXPECT_EQ(oferecidos(detalhe.Empenho), QStringList{"5101"});
+    EXPECT_EQ(oferecidos(detalhe.ObjetoCusto), (QStringList{"2", "3"}));
+    lista.MainTable.Cancel();
+    user.Click(detalhe.B_Sair);
+
+    Sql("UPDATE TALVO.CONFIG_TALVO SET PLANO_CONTAS_UNIFICADO = 1");
+    Sql("UPDATE TALVO_GER.EMPENHO SET TIPO_EMPENHO_FINANCEIRO = NULL WHERE CODIGO_EMPENHO = 5101");
+    auto& titulo = NovoTitulo("5101");
+    user.Expect(ContaInvalida);
+    user.Click(titulo.B_Grava);
+    EXPECT_EQ(ObjetoSalvo(), "");
 }
 
 TEST_F(Unificado, WithoutTheUnifiedChartTheGroupIsABudgetGroup)
