@@ -473,7 +473,7 @@ void CTeServidor::alterarModoCTe(const QString& descricao)
         const QString resposta = console.servidor.Get(CTeNoServidor.Caminho("modo?Modo=") + PalavraDoModo(descricao));
         console.exibirLog("recuperando retorno ...");
         console.servidor.validaException(resposta);
-        console.exibirLog(resposta.section(console.servidor.Delimitador(), 1));
+        console.validarModo(resposta);
         if (console.comboModo.ItemIndex() != 1)
             consultarStatusCTe();
         if (descricao.toUpper() != "FS-DA") {

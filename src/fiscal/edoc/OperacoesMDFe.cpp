@@ -566,7 +566,7 @@ void OperacoesMDFe::alterarModoMDFe(const QString& modo)
         const QString retorno = console.servidor.Get(MDFeNoServidor.Caminho("modo?Modo=") + modo);
         console.exibirLog("recuperando retorno ...");
         console.servidor.validaException(retorno);
-        console.exibirLog(retorno.mid(retorno.indexOf(console.servidor.Delimitador()) + 1));
+        console.validarModo(retorno);
         if (modo.compare("NORMAL", Qt::CaseInsensitive) != 0) {
             console.GroupMotivoContingencia.SetVisible(true);
             Inform("Modo de Emissão alterado com sucesso para Contingência \rInforme o Motivo da Contingência.");

@@ -482,6 +482,13 @@ void TF_eDoc::exibirLog(const QString& texto, Color cor)
     Application::ProcessMessages();
 }
 
+void TF_eDoc::validarModo(const QString& retorno)
+{
+    const QString& delimitador = servidor.Delimitador();
+    const qsizetype corte = delimitador.isEmpty() ? -1 : retorno.indexOf(delimitador);
+    exibirLog((corte < 0 ? retorno : retorno.mid(corte + delimitador.size())).trimmed());
+}
+
 void TF_eDoc::habilitarBotoes(bool habilitar, bool manterExtras)
 {
     for (TControl* botao : {&btnEnvia, &btnResolve, &btnCancela, &btnImprime, &btnPreview, &btnReenviaEmail,

@@ -153,6 +153,8 @@ public:
 
     /// A line in the log: black for progress, red and bold for errors, green and bold for success.
     void exibirLog(const QString& texto, Color cor = Color::Black);
+    /// The server's answer to a change of mode, in the log: all of it after its first delimiter.
+    void validarModo(const QString& retorno);
     /// The operations follow the first flag; with the second, the extras stay enabled whatever it says.
     void habilitarBotoes(bool habilitar, bool manterExtras);
     /// The paper panel's buttons; the form's cancel only from the load-list tab. With the second flag the panel's

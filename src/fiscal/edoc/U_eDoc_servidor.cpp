@@ -55,8 +55,7 @@ public:
         const QString retorno = servidor().Get(QString(Raiz) + "nfe/modo?Modo=" + modo);
         console.exibirLog("recuperando retorno ...");
         servidor().validaException(retorno);
-        const qsizetype corte = retorno.indexOf(servidor().Delimitador());
-        console.exibirLog((corte < 0 ? retorno : retorno.mid(corte + servidor().Delimitador().size())).trimmed());
+        console.validarModo(retorno);
     }
 
     /// The server answers with the address of the PDF, which is fetched.

@@ -3,6 +3,8 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 
+#include <algorithm>
+
 namespace {
 
 std::optional<char16_t> HexUnit(QStringView digits)
@@ -12,6 +14,12 @@ std::optional<char16_t> HexUnit(QStringView digits)
     if (!ok || digits.size() != 4 || digits.startsWith('+') || digits.startsWith('-'))
         return std::nullopt;
     return static_cast<char16_t>(code);
+}
+
+/// The digits of an escape that the text ends before its fourth one.
+bool EscapeCortado(QStringView resto)
+{
+    return resto.size() < 4 && std::ranges::all_of(resto, [](QChar c) { return isxdigit(c.toLatin1()) != 0; });
 }
 
 /// Those that a JSON string cannot hold as they are.
@@ -55,6 +63,9 @@ QString TFMXUtils::ReplaceHexToString(const QString& H)
             continue;
         }
         const auto unit = H[at + 1] == 'u' ? HexUnit(QStringView(H).mid(at + 2, 4)) : std::nullopt;
+        // An escape cut short by the end of the text decodes to nothing.
+        if (!unit && H[at + 1] == 'u' && EscapeCortado(QStringView(H).mid(at + 2)))
+            break;
         if (!unit || MustStayEscaped(*unit)) {
             // Any other escape, an escaped backslash among them, is copied whole so that its second character is not
             // read as the start of another.

@@ -1,3 +1,5 @@
+#include "fiscal/edoc/CTeServidor.h"
+#include "fiscal/edoc/OperacoesMDFe.h"
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDoc.sql.h"
 
@@ -5,6 +7,7 @@
 #include "host/edoc/ServidorEdocLocal.h"
 
 #include "host/edoc/ServicosEdocExemplo.h"
+#include "host/loopback/HttpPeer.h"
 #include "testing/Peers.h"
 #include "testing/Screen.h"
 #include "testing/SharedData.h"
@@ -220,4 +223,37 @@ TEST_F(ConsoleServidor, ANoteThatTheNFeViewHidesIsManagedOnlyInTheCountryThatAsk
         user.Close(tela);
     });
     EXPECT_EQ(criarGerenciadorEdoc(0, 2).gerenciarNFe(7001).id_nota, 7001);
+}
+
+// Whichever tab changes the mode, the log shows what the server answered after its first delimiter, all of it.
+TEST_F(ConsoleServidor, TheModeReplyIsLoggedWholeAfterItsFirstDelimiterOnEveryTab)
+{
+    HttpPeer outro;
+    outro.On(
+        "GET", "/DivavadUDUDar/",
+        PeerReply{QString("OK|Modo alterado|serviço em contingência \r\n").toUtf8(), 200, "text/plain; charset=utf-8"});
+    IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        Sql("UPDATE TALVO_NFE.PARAMETROS SET EDOC_PORTA = :PORTA WHERE CODIGO_EMPRESA = 2",
+            {{"PORTA", outro.Url().section(':', -1).toInt()}});
+        tela.configurarParametrosEdoc();
+        // No status is asked after the change.
+        tela.btnAtualiza.SetEnabled(false);
+        const auto resposta = [&] { return tela.RichProgresso.Lines().value(2); };
+
+        user.Expect("Deseja realmente mudar o Modo de Transmissão?", Answer::Yes);
+        user.Expect("Modo de Emissão alterado com sucesso para Contingência SVC-RS");
+        user.Pick(tela.comboModo, "SVC-RS");
+        EXPECT_EQ(resposta(), "Modo alterado|serviço em contingência");
+
+        user.Expect("Modo de Emissão alterado com sucesso para SVC-RS");
+        CTeServidor(tela).alterarModoCTe("SVC-RS");
+        EXPECT_EQ(resposta(), "Modo alterado|serviço em contingência");
+
+        user.Expect("Modo de Emissão alterado com sucesso para Contingência \rInforme o Motivo da Contingência.");
+        OperacoesMDFe(tela).alterarModoMDFe("CONTINGENCIA");
+        EXPECT_EQ(resposta(), "Modo alterado|serviço em contingência");
+        user.Close(tela);
+    });
+    console.gerenciarNFe(7001);
 }

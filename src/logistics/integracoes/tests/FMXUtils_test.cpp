@@ -25,6 +25,16 @@ TEST(FMXUtils, ResolvesEscapesFromAllFourDigitsAndKeepsTheJsonValid)
     }
 }
 
+// An escape that the text ends before its four digits decodes to nothing; an escaped backslash before a "u" starts
+// none, and digits that are not hexadecimal make none.
+TEST(FMXUtils, AnEscapeCutShortByTheEndOfTheTextGoes)
+{
+    for (const auto& [texto, resolvido] :
+         {std::pair{R"(fim \u00)", "fim "}, std::pair{R"(fim \u)", "fim "}, std::pair{R"(fim \u00e)", "fim "},
+          std::pair{R"(fim \\u00)", R"(fim \\u00)"}, std::pair{R"(fim \u00zz)", R"(fim \u00zz)"}})
+        EXPECT_EQ(TFMXUtils::ReplaceHexToString(texto), resolvido) << texto;
+}
+
 TEST(FMXUtils, ConvertsHexAndText)
 {
     EXPECT_EQ(TFMXUtils::StringToHex("A1"), "4131");
