@@ -3,6 +3,7 @@
 #include "testing/Sandbox.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -21,6 +22,13 @@ QString SourcePath(const QString& relative)
 QString BuildPath(const QString& relative)
 {
     return Under(BUILD_DIR, relative);
+}
+
+QString KeptPath(const QString& relative)
+{
+    const QString path = BuildPath(relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return path;
 }
 
 QString SharedPath(const QString& relative)

@@ -110,10 +110,9 @@ PrintImage PdfReader::Picture(int page, int dotsPerInch) const
 
 void PdfReader::SavePictures(const QString& name) const
 {
-    ForceDirectories(BuildPath("prints"));
     for (int page = 1, count = PageCount(); page <= count; ++page)
-        WriteFile(BuildPath(QString("prints/%1-%2.png").arg(name).arg(page)), Picture(page, 110).Png());
-    WriteFile(BuildPath(QString("prints/%1.txt").arg(name)), Text().toUtf8()); // to read beside the pictures
+        WriteFile(KeptPath(QString("prints/%1-%2.png").arg(name).arg(page)), Picture(page, 110).Png());
+    WriteFile(KeptPath(QString("prints/%1.txt").arg(name)), Text().toUtf8()); // to read beside the pictures
 }
 
 QStringList ScanBarcodes(const PrintImage& image)

@@ -525,8 +525,7 @@ QString User::Screenshot(TForm& form, const QString& name)
     for (int turn = 0; turn < 3; ++turn)
         Settle();
     ExpectPresentable(form);
-    QDir().mkpath(BuildPath("screens"));
-    const QString path = BuildPath("screens/" + (name.isEmpty() ? form.ClassName() : name) + ".png");
+    const QString path = KeptPath("screens/" + (name.isEmpty() ? form.ClassName() : name) + ".png");
     EXPECT_TRUE(form.Widget()->grab().save(path)) << path;
     return path;
 }

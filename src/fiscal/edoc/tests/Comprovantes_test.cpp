@@ -73,7 +73,7 @@ TEST_F(Comprovantes, ANoteOf14ItemsTakesTwoPagesOfTwoCopiesWithTheTotalsOnTheSec
     Comprovante({1521}, SoComprovante());
     ASSERT_EQ(prints.Outputs.size(), 1u);
     const PrintDocument& documento = prints.Document();
-    documento.SavePdf(BuildPath("prints/Comprovantes_14_itens.pdf"));
+    documento.SavePdf(KeptPath("prints/Comprovantes_14_itens.pdf"));
     ASSERT_EQ(documento.PageCount(), 2);
     for (int pagina = 0; pagina < 2; ++pagina) {
         const QString texto = documento.Pages[pagina].Texts().join('\n');
@@ -230,7 +230,7 @@ SELECT 9303, 6, 1, 20.1, 22, 3, 1 FROM DUAL;
     EXPECT_EQ(documento.Pages[3].Texts().count("42"), 1) << texto(3);
     EXPECT_TRUE(documento.Pages[3].Texts().contains("332,45")) << texto(3); // 20,1 kg at 16,54
 
-    documento.SavePdf(BuildPath("screens/comprovante_rastreabilidade.pdf"));
+    documento.SavePdf(KeptPath("screens/comprovante_rastreabilidade.pdf"));
 }
 
 TEST_F(Comprovantes, AComposedProductIsShownByTheProductsOfItsBatchesWhereTheCompanyAsks)

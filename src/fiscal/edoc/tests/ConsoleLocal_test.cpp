@@ -866,7 +866,7 @@ TEST_F(ConsoleLocal, ThePreviewOfTwoAuthorisedNotesAndATypedOneShowsOneDanfeFile
 
     ASSERT_EQ(prints.Outputs.size(), 1u) << log;
     EXPECT_TRUE(prints.Last().Previewed);
-    prints.Last().Document.SavePdf(BuildPath("prints/ConsoleLocal_preview_conferencia.pdf"));
+    prints.Last().Document.SavePdf(KeptPath("prints/ConsoleLocal_preview_conferencia.pdf"));
     const QString conferencia = prints.Last().Text();
     for (const char* trecho : {"Documento", "para", "Conferência", "1523 / 1"})
         EXPECT_TRUE(conferencia.contains(QString::fromUtf8(trecho))) << trecho << "\n" << conferencia.toStdString();

@@ -585,7 +585,7 @@ TEST_F(Manifesto, TheConferenceListingShowsTheItemsAndMarksTheManifestsNotCancel
     // Only ever previewed, it is printed or saved from there.
     EXPECT_TRUE(prints.Last().Previewed);
     EXPECT_TRUE(prints.Last().CanPrint && prints.Last().CanSave);
-    prints.Job().Document().SavePdf(BuildPath("prints/Fretes_manifesto.pdf"));
+    prints.Job().Document().SavePdf(KeptPath("prints/Fretes_manifesto.pdf"));
     const DotMatrixPage& page = prints.Job().Pages.at(0);
     EXPECT_EQ(page.Lines, 51);
     EXPECT_EQ(page.Columns, 170);

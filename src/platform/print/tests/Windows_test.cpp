@@ -27,8 +27,7 @@ void InNextWindow(const QString& pictureName, std::function<void(QDialog&)> scri
 {
     QTimer::singleShot(0, [=] {
         auto& window = *static_cast<QDialog*>(QApplication::activeModalWidget());
-        ForceDirectories(BuildPath("screens"));
-        window.grab().save(BuildPath("screens/" + pictureName + ".png"));
+        window.grab().save(KeptPath("screens/" + pictureName + ".png"));
         script(window);
         if (window.isVisible())
             window.reject();
@@ -95,7 +94,7 @@ TEST(PreviewWindow, PagesZoomsPrintsAndSaves)
         for (int tab = 0; tab < 30 && window.focusWidget() && window.focusWidget() != printButton; ++tab)
             QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(window.focusWidget(), printButton);
-        window.grab().save(BuildPath("screens/PreviewWindow.png"));
+        window.grab().save(KeptPath("screens/PreviewWindow.png"));
         // Without a printer the button says so, and prints nothing.
         action("print")->trigger();
         EXPECT_EQ(printed, 0);

@@ -281,8 +281,7 @@ TEST(Dialogs, TheFileListSpeaksPortugueseOnAMachineInEnglish)
         EXPECT_EQ(arquivo[1], "Arquivo RET");
         EXPECT_TRUE(arquivo[2].startsWith(today + ' ')) << arquivo[2].toStdString();
 
-        QDir().mkpath(BuildPath("screens"));
-        dialog.grab().save(BuildPath("screens/QFileDialog_english.png"));
+        dialog.grab().save(KeptPath("screens/QFileDialog_english.png"));
         static_cast<QDialog&>(dialog).reject();
     });
     EXPECT_FALSE(AskFileToOpen({.folder = folder}));

@@ -27,11 +27,7 @@ struct ImpressoesNotaEntrada : ScreenTest {
         user.PickRow(lista.grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", nota});
     }
     /// Where a print is kept to be looked at, beside the screens' pictures.
-    static QString Pdf(const QString& nome)
-    {
-        QDir().mkpath(BuildPath("screens"));
-        return BuildPath("screens/" + nome + ".pdf");
-    }
+    static QString Pdf(const QString& nome) { return KeptPath("screens/" + nome + ".pdf"); }
     /// The login that the receipt asks for, whose user cannot be changed.
     void ConfirmaSenha(const QString& senha)
     {
