@@ -327,7 +327,14 @@ void TF_eDoc::FormShow()
         GroupBoxEdoc.SetVisible(false);
         return;
     }
-    HabilitarControleContingenciaEPEC(true);
+    // A control without its interval refuses after its warning; the banner of the notes that wait is shown all the
+    // same.
+    try {
+        HabilitarControleContingenciaEPEC(true);
+    } catch (const EAbort&) {
+        TrataIndicadoresContingencia(formaEmissaoAtual());
+        throw;
+    }
     TrataIndicadoresContingencia(formaEmissaoAtual());
 }
 
