@@ -42,10 +42,10 @@ namespace {
 constexpr auto Recebidos = "Ex_F_Nota_Entrada_Novo";
 constexpr auto NenhumProprio = "Nenhum documento eletrônico (Próprio) a ser gerenciado";
 
-/// By the company's sales parameters; a company without them is taken to issue NF-e.
+/// By the company's sales parameters: only a company that says so issues NF-e.
 bool EmiteNFe(const TDataSet& vendas)
 {
-    return vendas.IsEmpty() || vendas["UTILIZA_NFE"].AsInteger() == 1;
+    return !vendas.IsEmpty() && vendas["UTILIZA_NFE"].AsInteger() == 1;
 }
 constexpr int PaisSemStatus = 5860;
 
@@ -327,7 +327,14 @@ void TF_eDoc::FormShow()
         GroupBoxEdoc.SetVisible(false);
         return;
     }
-    HabilitarControleContingenciaEPEC(true);
+    // A control without its interval refuses after its warning; the banner of the notes that wait is shown all the
+    // same.
+    try {
+        HabilitarControleContingenciaEPEC(true);
+    } catch (const EAbort&) {
+        TrataIndicadoresContingencia(formaEmissaoAtual());
+        throw;
+    }
     TrataIndicadoresContingencia(formaEmissaoAtual());
 }
 

@@ -348,6 +348,16 @@ TEST_F(Comprovantes, AReceiptLineAndTheReceiptsTotalCarryTheLinesIcmsSt)
     EXPECT_FALSE(texto.contains("13.084,66")) << texto.toStdString();
 }
 
+TEST_F(Comprovantes, TheReceiptsSumShowsItsUnitsOnlyWhenTheyAreSignificant)
+{
+    // Order 7's note is worth its one line's ICMS ST of 0,50.
+    Sql("UPDATE TALVO_MAT.ITEM_NOTA_SAIDA SET VALOR_UNITARIO = 0, VALOR_ICMS_ST = DECODE(SEQUENCIAL_PRODUTO, 1, 0.5, 0) "
+        "WHERE SEQUENCIAL_NOTA_SAIDA = (SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 7)");
+    Comprovante({1521}, SoComprovante());
+    const QString texto = PdfReader(prints.Document()).Text(1);
+    EXPECT_TRUE(texto.contains("a importância de R$ ,50")) << texto.toStdString();
+}
+
 TEST_F(Comprovantes, TheCustomerIsCalledOnItsPrincipalAndCommercialLinesElseOnItsTelephoneAndMobile)
 {
     Comprovante({1521, 1522}, SoComprovante());

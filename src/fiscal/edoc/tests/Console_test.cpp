@@ -244,6 +244,10 @@ TEST_F(Console, TheLoadListsNotesAreTickedAndEachRowIsChangedOnce)
                                       "AND ID_NOTA_FISCAL IN (SELECT ID_NOTA_FISCAL FROM TALVO_MAT.NOTA_SAIDA "
                                       "WHERE SEQUENCIAL_ROMANEIO IN (1, 2)) ORDER BY ID_NOTA_FISCAL");
     Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = :ID", {{"ID", todas[2]}});
+    // The third note was made first.
+    for (const auto& [nota, dias] : {std::pair{todas[2], 3}, {todas[0], 2}, {todas[1], 1}})
+        Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET DATA_CRIACAO = SYSDATE - :D WHERE ID_NOTA_FISCAL = :ID",
+            {{"D", dias}, {"ID", nota}});
     user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& tela) {
         EXPECT_TRUE(tela.TabSheetRomaneio.IsCurrent());
         EXPECT_FALSE(tela.TabSheetNFe.TabVisible());
@@ -260,7 +264,11 @@ TEST_F(Console, TheLoadListsNotesAreTickedAndEachRowIsChangedOnce)
         user.Click(tela.btnDesmarcarTodos);
         EXPECT_TRUE(Marcados(tela).isEmpty());
         user.Click(tela.btnSelecionarTodos);
-        EXPECT_EQ(tela.selecionarNFe().RecordCount(), 3);
+        // The selection goes in the order the notes were made, whatever the grid's.
+        QStringList selecionadas;
+        for (TDataSet& nota : tela.selecionarNFe())
+            selecionadas << nota["ID_NOTA_FISCAL"].AsString();
+        EXPECT_EQ(selecionadas, (QStringList{todas[2], todas[0], todas[1]}));
         user.Screenshot(tela, "TF_eDoc_Nativo_romaneio");
         // The grid as a spreadsheet, one row a note.
         const QString planilha = TestPath("romaneio.xlsx");

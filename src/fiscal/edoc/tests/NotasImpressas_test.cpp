@@ -381,3 +381,20 @@ TEST_F(NotasImpressas, TheConsoleOfPaperInvoicesAsksNoDocumentServerOrEngineAndS
             Scalar("SELECT MIN(ID_NOTA_FISCAL) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 1").AsInteger());
     }
 }
+
+TEST_F(NotasImpressas, ACompanyThatDoesNotSayItIssuesNFeOpensTheConsoleOnThePrintPanel)
+{
+    for (const char* sem : {"UPDATE TALVO_VEN.PARAMETROS SET UTILIZA_NFE = NULL WHERE CODIGO_EMPRESA = 1",
+                            "DELETE FROM TALVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"}) {
+        SCOPED_TRACE(sem);
+        Sql(sem);
+        DefineClausulaIn(14, {1});
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+            EXPECT_TRUE(tela.Pnl_Impressao.Visible());
+            EXPECT_FALSE(tela.GroupOperacoes.Visible());
+            EXPECT_FALSE(tela.pnlVerificaCertificado.Visible());
+            user.Close(tela);
+        });
+        criarGerenciadorEdoc(0, 1).gerenciarRomaneio();
+    }
+}

@@ -1197,6 +1197,8 @@ TEST_F(EnvioServidor, TheEpecControlRunsTheStandByTimerEveryConfiguredMinutesAnd
                         "favor Verique!");
         user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
             EXPECT_EQ(tela.TimerStandBy.Enabled(), caso.ligado) << caso.parametros;
+            // The banner follows the control, whether or not its timer could be set.
+            EXPECT_EQ(tela.pnlAlerta.Visible(), caso.ligado || semIntervalo);
             if (caso.ligado) {
                 EXPECT_EQ(tela.TimerStandBy.Interval(), 5 * 60000);
                 ASSERT_TRUE(tela.pnlAlerta.Visible());
