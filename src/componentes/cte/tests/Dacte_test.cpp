@@ -453,7 +453,8 @@ TEST_F(DadosDacte, DocumentsOfOriginPastTheEighthGoToTheContinuation)
     const QString xml = NaoAutorizado(grupos);
     const std::vector<ReportTable> tabelas = Tabelas(xml + xml);
     ASSERT_EQ(tabelas.front().Rows.size(), 2u);
-    for (const ReportRow& cte : tabelas.front().Rows) {
+    for (int bill = 0; bill < 2; ++bill) {
+        const ReportRow& cte = tabelas.front().Rows[bill];
         const ReportTable& primeiros = Detalhe(cte, "DocumentosOriginarios");
         const ReportTable& seguintes = Detalhe(cte, "DocumentosOriginariosContinuacao");
         ASSERT_EQ(primeiros.Rows.size(), 8u);
@@ -462,6 +463,9 @@ TEST_F(DadosDacte, DocumentsOfOriginPastTheEighthGoToTheContinuation)
         EXPECT_EQ(Campo(seguintes.Rows[0], "SerieNroDoc"), "9");
         EXPECT_EQ(Campo(seguintes.Rows[1], "SerieNroDoc"), "10");
         EXPECT_EQ(Campo(seguintes.Rows[1], "tpDoc"), "Outros");
+        // Every row has its own number, which it keeps when it goes on to the continuation.
+        EXPECT_EQ(Campo(primeiros.Rows[0], "HANDLE"), QString::number(bill * 10 + 1));
+        EXPECT_EQ(Campo(seguintes.Rows[1], "HANDLE"), QString::number(bill * 10 + 10));
     }
 }
 
