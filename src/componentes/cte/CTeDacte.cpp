@@ -367,6 +367,8 @@ struct Origens {
                const QString& numero, const QString& descOutros = {}) const
     {
         destino.Append();
+        // Each row is numbered in the order it was made, across the bills of the print.
+        destino.Set("HANDLE", QString::number(destino.RecordCount()));
         destino.Set("tpDoc", tipo.trimmed());
         destino.Set("CpfCnpjChave", !cnpj.trimmed().isEmpty()  ? Mascarar(cnpj.trimmed(), "00.000.000/0000-00")
                                     : !cpf.trimmed().isEmpty() ? Mascarar(cpf.trimmed(), "000.000.000-00")
@@ -474,6 +476,8 @@ void TKitCTeDacte::CriarContinuacao(TKitReportDataSet& conjunto, int n)
     campos.removeAll("HANDLE");
     campos.removeAll(conjunto.KeyField());
     TKitReportDataSet& continuacao = relatorio->Adicionar(conjunto.Name() + "Continuacao", campos, conjunto.KeyField());
+    // A row that goes on keeps its number, a copy of the data as it was.
+    campos << "HANDLE";
     QSet<int> movidas;
     for (int d = 0; d < docs.RecordCount(); ++d) {
         docs.SetRecNo(d);

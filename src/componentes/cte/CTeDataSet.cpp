@@ -435,6 +435,7 @@ void TKitCTeDataSet::IncluirParte(const QString& aNomeParte)
 
 void TKitCTeDataSet::EditarParte(const QString& aNomeParte)
 {
+    ChecarDataSets();
     if (state == cteBrowse)
         throw EKitCTeException("Edição não permitida. Abra o dataset principal para edição antes de continuar.",
                                diretorioLogErro);

@@ -442,6 +442,33 @@ TEST_F(DadosDacte, DocumentsOfOriginShowTheirKindMaskedDocumentAndNumber)
     EXPECT_EQ(Campo(origens.Rows[1], "CpfCnpjChave"), "");
 }
 
+TEST_F(DadosDacte, DocumentsOfOriginPastTheEighthGoToTheContinuation)
+{
+    QString grupos;
+    for (int numero = 1; numero <= 10; ++numero)
+        grupos += QString("incluirInfOutros\r\ntpDoc_159=99\r\ndescOutros_160=OUTRO\r\nnDoc_161=%1\r\n"
+                          "salvarInfOutros\r\n")
+                      .arg(numero);
+    // Two CT-es of ten documents each: each keeps its own eight and its own continuation.
+    const QString xml = NaoAutorizado(grupos);
+    const std::vector<ReportTable> tabelas = Tabelas(xml + xml);
+    ASSERT_EQ(tabelas.front().Rows.size(), 2u);
+    for (int bill = 0; bill < 2; ++bill) {
+        const ReportRow& cte = tabelas.front().Rows[bill];
+        const ReportTable& primeiros = Detalhe(cte, "DocumentosOriginarios");
+        const ReportTable& seguintes = Detalhe(cte, "DocumentosOriginariosContinuacao");
+        ASSERT_EQ(primeiros.Rows.size(), 8u);
+        ASSERT_EQ(seguintes.Rows.size(), 2u);
+        EXPECT_EQ(Campo(primeiros.Rows[7], "SerieNroDoc"), "8");
+        EXPECT_EQ(Campo(seguintes.Rows[0], "SerieNroDoc"), "9");
+        EXPECT_EQ(Campo(seguintes.Rows[1], "SerieNroDoc"), "10");
+        EXPECT_EQ(Campo(seguintes.Rows[1], "tpDoc"), "Outros");
+        // Every row has its own number, which it keeps when it goes on to the continuation.
+        EXPECT_EQ(Campo(primeiros.Rows[0], "HANDLE"), QString::number(bill * 10 + 1));
+        EXPECT_EQ(Campo(seguintes.Rows[1], "HANDLE"), QString::number(bill * 10 + 10));
+    }
+}
+
 TEST_F(DadosDacte, PreviewAndDebugParametersChangeThePhrasesAndKeepTheData)
 {
     const QString xml = NaoAutorizado(Grupos);
