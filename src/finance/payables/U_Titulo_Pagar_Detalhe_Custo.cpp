@@ -105,10 +105,16 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow()
                                static_cast<TControl*>(&b_Empenho), static_cast<TControl*>(&b_Objeto)})
         controle->SetEnabled(livre);
     DBEdit3.SetReadOnly(false);
-    if (linha.State() == DataSetState::Insert)
+    if (linha.State() == DataSetState::Insert) {
         lblContaContabil.SetCaption("");
-    else
-        SaiObjeto();
+    } else {
+        // A stored object that its commitment no longer takes is refused by its exit; that message stops the exit
+        // alone, and the showing goes on, so that a closed note's line is still locked.
+        try {
+            SaiObjeto();
+        } catch (const EAbort&) {
+        }
+    }
     if (linha.State() == DataSetState::Edit && Unificado())
         verifica_conta_contabil(linha["CODIGO_EMPENHO"].Value());
     lblEmpenho.SetCaption(Unificado() ? "Conta Contábil" : "Empenho");

@@ -129,6 +129,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
     TQuery& titulo = Titulo();
     const bool devolucao = F_Titulo_Pagar->utiliza_devolucao == 1;
 
+    abrindo = true;
+    bancoRecusadoNaAbertura = Variant();
+    const Finally aberta([this] { abrindo = false; });
+
     // 1 to 5: the row, the paying bank's layout, its page; the first field.
     DestravaPeloTitulo();
     FirstTabField = &DBEdit2;

@@ -372,6 +372,11 @@ private:
     void LigaFavorecido(PaginaBanco& pagina);
     /// Leaving the payee's bank: its name, and on a boleto's page the bank's default bar-code type.
     void SaiBancoFornecedor(PaginaBanco& pagina, ContaFavorecido& conta);
+    /// The same, run by a page's layout: a bank that the exit refuses stops that exit alone, not the layout.
+    void ConfereBancoFornecedor(PaginaBanco& pagina, ContaFavorecido& conta);
+    /// While the screen opens, its layout runs more than once: the payee's bank that it refused is told of once.
+    bool abrindo = false;
+    Variant bancoRecusadoNaAbertura;
     void SaiFilialCitiBank(PaginaBanco& pagina);
     /// "&Atualizar Fornecedor": the payee's account, or PIX key, written into the supplier.
     void B_AtualizaCadFornClick();

@@ -92,6 +92,21 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaiBancoFornecedor(PaginaBanco& pagina,
     }
 }
 
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConfereBancoFornecedor(PaginaBanco& pagina, ContaFavorecido& conta)
+{
+    // The layout goes on after the exit's message: the rest of the page is set as the form asks, and the showing or
+    // the choice that runs the layout ends as it would, a closed note's row still locked.
+    const Variant banco = MainTable["CODIGO_BANCO_FORNECEDOR"].Value();
+    if (abrindo && !bancoRecusadoNaAbertura.IsNull() && bancoRecusadoNaAbertura == banco)
+        return;
+    try {
+        SaiBancoFornecedor(pagina, conta);
+    } catch (const EAbort&) {
+        if (abrindo)
+            bancoRecusadoNaAbertura = banco;
+    }
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::SaiFilialCitiBank(PaginaBanco& pagina)
 {
     if (!MainTable || MainTable["CODIGO_FILIAL"].AsString().isEmpty()) {

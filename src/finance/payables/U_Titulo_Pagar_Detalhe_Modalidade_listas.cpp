@@ -141,7 +141,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutBanrisul()
         pagina.HabilitaPix(false);
         pagina.HabilitaContaCC(true);
         if (linha["CODIGO_BANCO_FORNECEDOR"].AsFloat() > 0)
-            SaiBancoFornecedor(pagina, pagina.ContaCC);
+            ConfereBancoFornecedor(pagina, pagina.ContaCC);
         pagina.Camara.SetEnabled(!Em(forma, "03, 05, 41, 43, 45"));
         if (Em(forma, "01, 03, 05, 41, 43") && Editando()) {
             if (Em(forma, "03, 05"))
@@ -261,7 +261,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutSafra()
         }
         pagina.HabilitaContaCC(true);
         if (linha["CODIGO_BANCO_FORNECEDOR"].AsFloat() > 0)
-            SaiBancoFornecedor(pagina, pagina.ContaCC);
+            ConfereBancoFornecedor(pagina, pagina.ContaCC);
         if (Editando()) {
             linha["TIPO_DOCUMENTO"] = "OUT";
             linha["INDICATIVO_FORMA_PAGAMENTO"] = "01";
@@ -310,7 +310,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LayoutCredito(PaginaBanco& pagina, cons
     MostraSubPagina(pagina, Papel::CC);
     pagina.Camara.SetEnabled(true);
     if (linha["CODIGO_BANCO_FORNECEDOR"].AsFloat() > 0)
-        SaiBancoFornecedor(pagina, pagina.ContaCC);
+        ConfereBancoFornecedor(pagina, pagina.ContaCC);
     if (Em(forma, semCamara)) {
         pagina.Camara.SetEnabled(false);
         if (linha.State() == DataSetState::Edit)

@@ -2,6 +2,7 @@
 
 #include "logistics/fretes/U_Fretes_CTRC.h"
 #include "logistics/fretes/U_Fretes_CTRC_Titulo.sql.h"
+#include "platform/core/Guard.h"
 
 using sql = U_Fretes_CTRC_Titulo_sql;
 
@@ -84,11 +85,12 @@ void TF_Fretes_CTRC_Titulo::FormShow()
         botao->SetEnabled(!fixo);
     }
 
-    Edit1Exit();
-    Edit2Exit();
-    Edit3Exit();
-    Edit4Exit();
-    Edit5Exit();
+    // The failure of one exit, a warning or the error of an account that it emptied, stops that exit alone: the
+    // panels below are laid out for the bill all the same.
+    for (void (TF_Fretes_CTRC_Titulo::*saida)() :
+         {&TF_Fretes_CTRC_Titulo::Edit1Exit, &TF_Fretes_CTRC_Titulo::Edit2Exit, &TF_Fretes_CTRC_Titulo::Edit3Exit,
+          &TF_Fretes_CTRC_Titulo::Edit4Exit, &TF_Fretes_CTRC_Titulo::Edit5Exit})
+        Guarded([this, saida] { (this->*saida)(); });
 
     const bool gerarTitulo = LeConfiguracao("GERAR_TITULO_FRETE_CTRC").AsInteger() == 1;
     if (gerarTitulo || !lista.Q_Verifica_Coligada.IsEmpty()) {

@@ -33,6 +33,15 @@ struct Custos : ScreenTest {
         return Altera();
     }
 
+    /// The dialog on a closed note's line: the line is only looked at.
+    static void SoLeitura(Custo& custo)
+    {
+        EXPECT_FALSE(custo.DBEdit1.Enabled());
+        EXPECT_TRUE(custo.DBEdit2.ReadOnly());
+        EXPECT_FALSE(custo.M_Observacao.Enabled());
+        EXPECT_FALSE(custo.B_Grava.Enabled());
+    }
+
     QString Linhas()
     {
         return SqlRows("SELECT CODIGO_EMPENHO || '/' || CODIGO_OBJETO_CUSTO || '=' || VALOR "
@@ -95,10 +104,7 @@ TEST_F(Custos, TheLockOfAClosedNotesLineDoesNotStayForTheNextLine)
     auto& detalhe = Altera();
     detalhe.v_nota_entrada_fechado = true;
     user.ExpectModal<Custo>([&](Custo& custo) {
-        EXPECT_FALSE(custo.DBEdit1.Enabled());
-        EXPECT_TRUE(custo.DBEdit2.ReadOnly());
-        EXPECT_FALSE(custo.M_Observacao.Enabled());
-        EXPECT_FALSE(custo.B_Grava.Enabled());
+        SoLeitura(custo);
         user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
         user.Click(custo.B_Sair);
     });
@@ -117,6 +123,24 @@ TEST_F(Custos, TheLockOfAClosedNotesLineDoesNotStayForTheNextLine)
                      "AND OBSERVACAO = 'Frete de dezembro'")
                   .AsInteger(),
               1);
+}
+
+// A stored line whose object its commitment no longer takes says so on opening, and a closed note's line stays locked.
+TEST_F(Custos, AClosedNotesLineWithAnObjectNoLongerAllowedIsStillOnlyLookedAt)
+{
+    Sql("UPDATE TALVO_FIN.CUSTO_TITULO_PAGAR SET CODIGO_EMPENHO = 4101 WHERE SEQUENCIAL_TITULO_PAGAR = 61");
+    auto& detalhe = Altera();
+    detalhe.v_nota_entrada_fechado = true;
+    user.ExpectModal<Custo>([&](Custo& custo) {
+        SoLeitura(custo);
+        EXPECT_FALSE(custo.B_Novo.Enabled());
+        user.Click(custo.B_Sair);
+    });
+    user.Expect("Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar "
+                "ativo ou não pertencer a este empenho! Verifique no cadastro de empenho!");
+    user.Click(detalhe.b_modifica);
+    detalhe.v_nota_entrada_fechado = false;
+    EXPECT_EQ(Linhas(), "4101/1=1800");
 }
 
 TEST_F(Custos, TheDialogRefusesAnAccountOrObjectTheUserMayNotBookTo)

@@ -1512,3 +1512,29 @@ TEST_F(Modalidade, LeavingThePayeesNameSetsItsPersonTypeOnlyOnThePagesThatDoSo)
             EXPECT_EQ(tela.MainTable["TIPO_PESSOA_FAVORECIDO"].AsString(), caso.tipo) << caso.banco;
         });
 }
+
+// The layout of a Banrisul credit checks the stored payee's bank as leaving it does; the refusal stops that check
+// alone, so the showing still locks a closed note's row and runs the rest of the credit's layout.
+TEST_F(Modalidade, AStoredBanrisulCreditToAnUnknownBankOpensWithItsMessageAndStaysLockedWithAClosedNote)
+{
+    Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+        "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, CODIGO_BANCO_FORNECEDOR) "
+        "VALUES (901, 90, 41, '01', 'Crédito em Conta Corrente', 300, 998)");
+    auto& detalhe = Altera();
+    user.OpenTab(detalhe.TabSheet1);
+    user.OpenTab(detalhe.TabSheet4);
+    detalhe.v_nota_entrada_fechado = true;
+    user.Expect("Banco do Fornecedor não Localizado! Por favor, verifique!");
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        EXPECT_EQ(Oferecidas(tela), "tabBanrisul tabBanrisulContaCorrente");
+        EXPECT_FALSE(tela.DBEdit1.Enabled());
+        EXPECT_FALSE(tela.B_Grava.Enabled());
+        EXPECT_TRUE(tela.Pagina(41).ContaCC.Banco.ReadOnly());
+        // The showing fills what the layout fills; nothing is written.
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(tela);
+    });
+    user.Click(detalhe.SpeedButton2);
+    detalhe.v_nota_entrada_fechado = false;
+    EXPECT_EQ(Linhas(), "41/01=300 998---");
+}

@@ -299,6 +299,26 @@ TEST_F(Liberacao, ThePayablesDueDateComesBetweenItsObservationAndItsAccount)
     user.Click(lista.B_LiberaEmissao);
 }
 
+// Under the unified chart an account of the parameters that the chart lacks is emptied by its exit, whose account
+// check then fails; the dialog still lays its panels out for the bill: a cargo nature without payable shows none.
+TEST_F(Liberacao, AnAccountOfTheParametersThatTheChartLacksStillLeavesThePanelsOfTheBill)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET PLANO_CONTAS_UNIFICADO = 1");
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET EMPENHO_FRETE = 999999 WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE TALVO_PEC.FRETE_CTRC SET ID_NATUREZA_CARGA = 2 WHERE ID_FRETE_CTRC = 1");
+    auto& lista = Open(F_Fretes_CTRC);
+    user.PickRow(lista.DBGrid1, {"ID_FRETE_CTRC", 1});
+    user.ExpectError("'' não é um número válido.");
+    user.ExpectModal<TF_Fretes_CTRC_Titulo>([&](TF_Fretes_CTRC_Titulo& titulo) {
+        EXPECT_TRUE(titulo.Edit5.Text().isEmpty());
+        EXPECT_FALSE(titulo.Panel1.Visible());
+        EXPECT_TRUE(titulo.Panel2.Visible());
+        user.Click(titulo.B_Cancela);
+    });
+    user.Expect("Processo Cancelado!");
+    user.Click(lista.B_LiberaEmissao);
+}
+
 struct Impressao : Fretes {
     Impressao()
     {
