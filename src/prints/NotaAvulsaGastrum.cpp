@@ -406,11 +406,11 @@ void ItensCorvin(Impressao& i)
             if (descricao.size() <= 68) {
                 i.Imp(servico, 2, descricao);
             } else {
+                // A long description always takes its three lines, the last one empty for a text of up to 136.
                 const QString limpa = RemoveCaracteresEspeciais(descricao);
                 i.Imp(servico, 2, limpa.left(68));
-                for (auto [de, largura] : {std::pair{68, 68}, {136, 200}})
-                    if (const QString pedaco = limpa.mid(de, largura); !pedaco.isEmpty())
-                        i.Imp(++servico, 2, pedaco);
+                i.Imp(++servico, 2, limpa.mid(68, 68));
+                i.Imp(++servico, 2, limpa.mid(136, 200));
             }
         }
         if (!Observacao(i, f, verifica))

@@ -262,7 +262,7 @@ void ImprimeGuiaTransitoTamsin(FormCertificado& variavel)
     item.codigoSif = 7;
     // Twelve lines between the first item and the block, laid out as the Dellow guide's: the copies' column and the
     // style of the place-and-date line follow the form and why the block is printed.
-    ImprimeReservado(form, {15, 12, item, lugares, textos}, {120, 8, 120, comestivel ? 7 : 8},
+    ImprimeReservado(form, {15, 12, item, lugares, textos}, {120, 8, 120, comestivel ? 7 : 8, comestivel},
                      [comestivel](Folha& f, Motivo motivo, const Bloco& campos) {
                          const bool aDireita = !comestivel && motivo != Motivo::Itens;
                          const bool normal40 = comestivel ? motivo != Motivo::Itens : motivo != Motivo::Fim;

@@ -190,6 +190,17 @@ void ImprimeComReservadas(Folha& f, const Reservadas& r)
     });
     if (f.itens != antesDaObservacao)
         obs = f.Memo().trimmed();
+    if (r.abaixoDosItens) {
+        while (!obs.isEmpty()) {
+            if (f.Cheia())
+                f.FechaFolha(Motivo::Observacao, std::nullopt);
+            linhaDaObservacao();
+        }
+        if (f.Livre())
+            f.Imprime(f.linha++, r.colunaRisco, RepeteCaractere('x', r.riscos));
+        f.Encerra();
+        return;
+    }
     while (!obs.isEmpty() || f.linha < f.Fim()) {
         if (f.linha >= f.Fim())
             f.FechaFolha(Motivo::Observacao, std::nullopt);

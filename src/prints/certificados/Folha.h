@@ -137,6 +137,8 @@ struct Reservadas {
     int coluna;
     int riscos; ///< "x" in a cross-out line
     int colunaRisco;
+    /// On the last sheet the observation follows the last row at once, and a single cross-out line closes it.
+    bool abaixoDosItens = false;
 };
 void ImprimeComReservadas(Folha& f, const Reservadas& r);
 

@@ -244,10 +244,12 @@ TEST_F(AvulsaGastrum, PlantThreePrintsTheCorvinFormWithServicesAndWithheldTaxes)
     EXPECT_EQ(p.At(13, 85).size(), 8);
     EXPECT_EQ(p.At(21, 1), " 2001");
     EXPECT_EQ(p.At(21, 7), "TRASEIRO BOVINO RESFRIADO");
-    // The services from line 33: a description over 68 characters in plain pieces.
+    // The services from line 33: a description over 68 characters in plain pieces on three lines, the third empty
+    // for one of up to 136, so the next service comes a line further down.
     EXPECT_EQ(p.At(33, 2), "DESOSSA, PORCIONAMENTO E EMBALAGEM A VACUO DOS CORTES DO TRASEIRO, C");
     EXPECT_EQ(p.At(34, 2), "OM ETIQUETAGEM POR PECA E PESAGEM CONFERIDA NA EXPEDICAO");
-    EXPECT_EQ(p.At(35, 2), "ARMAZENAGEM EM CAMARA FRIA");
+    EXPECT_EQ(p.LineText(35).trimmed(), "");
+    EXPECT_EQ(p.At(36, 2), "ARMAZENAGEM EM CAMARA FRIA");
     EXPECT_EQ(p.At(36, 82), "75,00");
     EXPECT_EQ(p.At(38, 82), "1.500,00");
     EXPECT_EQ(p.At(41, 82), "744,00");

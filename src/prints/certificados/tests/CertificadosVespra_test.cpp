@@ -143,13 +143,28 @@ TEST_F(Reservadas, TheTamsinGuideLeadsItsRowsWithTheProductAndSif)
     const DotMatrixPage& p = paginas[0];
     EXPECT_EQ(p.At(15, 7), "1004/9871");
     EXPECT_EQ(p.At(15, 20), "ACÉM CONGELADO");
-    EXPECT_EQ(p.At(17, 7), RepeteCaractere('x', 120)); // edible products: the cross-out starts a column earlier
-    EXPECT_EQ(p.At(26, 8), Letras(10));
+    // Edible products: on the last sheet the observation follows the rows at once, and one cross-out line, a
+    // column earlier, closes them.
+    EXPECT_EQ(p.At(17, 8), Letras(10));
+    EXPECT_EQ(p.At(18, 7), RepeteCaractere('x', 120));
+    for (int linha = 19; linha <= 26; ++linha)
+        EXPECT_EQ(p.LineText(linha).trimmed(), "") << linha;
     EXPECT_EQ(p.At(27, 53), "3");
     EXPECT_EQ(p.At(30, 40), "BOI DE OURO");
     EXPECT_EQ(p.At(34, 89), "03");
     EXPECT_EQ(p.FontAt(40, 99), TFonte(normal));
     EXPECT_EQ(p.At(40, 143), FormatDateTime("YY", Today()));
+}
+
+TEST_F(Reservadas, TheTamsinGuideOfProductsNotFoodCrossesOutTheFreeLinesDownToTheObservation)
+{
+    auto paginas = Imprime("ex_impressao_guia_transito_tamsin", Letras(10), 947);
+    ASSERT_EQ(paginas.size(), 1u);
+    const DotMatrixPage& p = paginas[0];
+    EXPECT_FALSE(p.At(16, 20).isEmpty());
+    for (int linha = 17; linha <= 25; ++linha)
+        EXPECT_EQ(p.At(linha, 8), RepeteCaractere('x', 120)) << linha;
+    EXPECT_EQ(p.At(26, 8), Letras(10));
 }
 
 } // namespace
