@@ -171,7 +171,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtContaContabilExit()
     if (empenho.IsEmpty())
         return;
     if (F_Titulo_Receber_Novo_Detalhe->plano_contas_unificado != 1) {
-        if (empenho["ATIVO"].AsInteger() == 0)
+        if (empenho["ATIVO"].AsInteger() != 1)
             Refuse("Empenho Desativado!!", edtContaContabil);
         if (empenho["TIPO_EMPENHO_FINANCEIRO"].AsInteger() == 0)
             Refuse("Empenho não ativado para Financeiro!!", edtContaContabil);
@@ -184,7 +184,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtContaContabilExit()
     const auto conta = CriaQuery(texto, {{"CODIGO", codigo}, {"EMPRESA", Titulo()["CODIGO_EMPRESA"].Value()}});
     if (conta.IsEmpty())
         Refuse(ContaContabilInvalida, edtContaContabil);
-    if (conta["ATIVO"].AsInteger() == 0)
+    if (conta["ATIVO"].AsInteger() != 1)
         Refuse("Conta Contábil Desativada!!", edtContaContabil);
     if (conta["TIPO_EMPENHO_FINANCEIRO"].AsInteger() == 0)
         Refuse("Conta Contábil não ativada para Financeiro!!", edtContaContabil);

@@ -296,6 +296,8 @@ void TF_Recebimento_Titulo::Reativa_Sql()
     if (ComboBox1.Text() == "Período") {
         AbreTitulos({}, {{"INICIAL", DateEdit1.Date()}, {"FINAL", DateEdit2.Date()}});
     } else if (Q_Titulo_Aberto.Active()) {
+        // A list that a change of criterion closed stays closed: its statement still holds the conditions of the
+        // criterion before, whose titles the one now chosen has not asked for.
         Q_Titulo_Aberto.SetParams({{"DATA_BASE", DataBase.Date()}});
         Q_Titulo_Aberto.Close();
         Q_Titulo_Aberto.Open();

@@ -49,8 +49,8 @@ void TF_Recebimento_Titulo_Banco::FormShow()
     const bool alteraConta = tipo["PERMITE_ALTERAR_CONTA"].AsInteger() != 0;
     Edit3.SetReadOnly(!alteraConta);
     b_conta.SetEnabled(alteraConta);
-    if (!tipo["CODIGO_HISTORICO_BANCARIO"].IsNull())
-        Edit5.SetText(tipo["CODIGO_HISTORICO_BANCARIO"].AsString());
+    // The type's history stands in for the company's that the opener put, also when the type gives none.
+    Edit5.SetText(tipo["CODIGO_HISTORICO_BANCARIO"].AsString());
     const bool alteraHistorico = tipo["PERMITE_ALTERAR_HISTORICO"].AsInteger() != 0;
     Edit5.SetReadOnly(!alteraHistorico);
     b_historico.SetEnabled(alteraHistorico);

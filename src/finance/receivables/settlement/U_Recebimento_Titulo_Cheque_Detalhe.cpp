@@ -7,6 +7,8 @@
 #include "frame/dialogs/U_ConfiguraPorta.h"
 #include "platform/ui/Application.h"
 
+#include <stdexcept>
+
 using sql = U_Recebimento_Titulo_Cheque_Detalhe_sql;
 
 TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe()
@@ -145,14 +147,24 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::DBEdit1Exit()
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::LeCodigo(const QString& linha)
 {
+    // Noise where the line holds a number fails the reading: it is no bank or cheque number 0.
+    const auto numero = [](const QString& texto) -> Variant {
+        if (texto.isEmpty())
+            return Variant();
+        bool lido = false;
+        const qint64 valor = texto.toLongLong(&lido);
+        if (!lido)
+            throw std::invalid_argument("not a number");
+        return valor;
+    };
     try {
         const leitor_cheque::CMC7 cheque = leitor_cheque::LeCMC7(linha);
         if (!MainTable->Editing())
             MainTable->Edit();
-        MainTable["CODIGO_BANCO"] = cheque.banco.toLongLong();
+        MainTable["CODIGO_BANCO"] = numero(cheque.banco);
         DBEdit1Exit();
         MainTable["CODIGO_AGENCIA"] = cheque.agencia;
-        MainTable["NUMERO_CHEQUE"] = cheque.cheque.toLongLong();
+        MainTable["NUMERO_CHEQUE"] = numero(cheque.cheque);
         MainTable["NUMERO_CONTA"] = cheque.conta;
         MainTable["CODIGO_BARRA"] = cheque.codigo;
         if (DBDateEdit1.Enabled())

@@ -49,7 +49,7 @@ void TF_Titulo_Receber_Novo_Detalhe::LigaCampos()
             "TALVO_FIN.CLIENTE", "CODIGO_CLIENTE", Cedente,
             "Atenção! Esse Cedente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
     };
-    Emitente.Liga({.Sql = sql::PesquisaClientes, .ResultField = 2}, sql::NomeCliente);
+    Emitente.Liga({.Sql = sql::PesquisaEmitentes, .ResultField = 2}, sql::NomeCliente);
     Emitente.OnExit = [this] {
         ExigeEntidadeAtiva(
             "TALVO_FIN.CLIENTE", "CODIGO_CLIENTE", Emitente,

@@ -179,12 +179,14 @@ TEST_F(BoletoComplementar, TheBoletoOfAnApprovedAccountIsRegisteredAndPrintedAtP
 TEST_F(BoletoComplementar, WithTheUnifiedChartTheAccountIsCheckedInTheCompanysLedger)
 {
     Sql("UPDATE TALVO.CONFIG_TALVO SET PLANO_CONTAS_UNIFICADO = 1");
-    // 7102 is an account of another company; 7103 is inactive, 7104 not financial.
-    for (int codigo = 7101; codigo <= 7104; ++codigo) {
+    // 7102 is an account of another company; 7103 is inactive, 7104 not financial, 7105 does not say it is active.
+    for (int codigo = 7101; codigo <= 7105; ++codigo) {
         Sql(QString("INSERT INTO TALVO_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO, ATIVO, "
                     "TIPO_EMPENHO_FINANCEIRO) VALUES (%1, 'Receita %1', 1, %2, %3)")
                 .arg(codigo)
-                .arg(codigo == 7103 ? 0 : 1)
+                .arg(codigo == 7103   ? "0"
+                     : codigo == 7105 ? "NULL"
+                                      : "1")
                 .arg(codigo == 7104 ? 0 : 1));
         Sql(QString("INSERT INTO TALVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, CODIGO_EMPRESA, DESCRICAO) "
                     "VALUES (%1, %1, %2, 'Receita')")
@@ -199,6 +201,7 @@ TEST_F(BoletoComplementar, WithTheUnifiedChartTheAccountIsCheckedInTheCompanysLe
         {"7102", ContaContabilInvalida},
         {"7103", "Conta Contábil Desativada!!"},
         {"7104", "Conta Contábil não ativada para Financeiro!!"},
+        {"7105", "Conta Contábil Desativada!!"},
     };
     Abre(3, "C", [&](Complementar& tela) {
         ASSERT_EQ(F_Titulo_Receber_Novo_Detalhe->plano_contas_unificado, 1);

@@ -224,7 +224,7 @@ TEST_F(RecebimentoCheque, AChequeIsReadFromTheSerialReaderOfTheWorkstation)
               QStringList{"001234560180012345700001234569|123456"});
 }
 
-TEST_F(RecebimentoCheque, ABarCodeTypedByAReaderMustHoldThirtyDigits)
+TEST_F(RecebimentoCheque, ABarCodeTypedByAReaderMustHoldThirtyDigitsAndNumbersWhereItsNumbersStand)
 {
     Sql("UPDATE TALVO.CONFIG_TALVO SET UTILIZA_LEITOR_CHEQUE = 1");
     ExecSQL("INSERT INTO TALVO_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, TIPO_LEITOR) VALUES (1, :ESTACAO, 'L')",
@@ -232,6 +232,10 @@ TEST_F(RecebimentoCheque, ABarCodeTypedByAReaderMustHoldThirtyDigits)
     BaixaPorCheque({3}, [&](Cheques& cheques) {
         user.ExpectModal<Cheque>([&](Cheque& cheque) {
             EXPECT_FALSE(cheque.DBEdit4.ReadOnly());
+            // Noise where the bank stands is a failed reading, not bank 0.
+            user.Expect("Erro na leitura do cheque!");
+            user.TypeAndLeave(cheque.DBEdit4, "0A1234560180012345700001234569");
+            EXPECT_TRUE(cheque.MainTable["CODIGO_BANCO"].IsNull());
             user.Expect("Quantidade de caracteres inválida para o código de barras !");
             user.TypeAndLeave(cheque.DBEdit4, "<00123456<0180012345>70000123456:"); // 29 digits
             EXPECT_EQ(cheque.DBEdit2.Text(), "123456");                             // filled before the check

@@ -297,6 +297,29 @@ TEST_F(Recebimento, WhereTheMovementKeyIsTheDocumentItIsDrawnWhenTheDialogOpens)
         QStringList{documento + "|" + documento});
 }
 
+TEST_F(Recebimento, TheBankDialogTakesTheTypesHistoryAndNoneWhenTheTypeGivesNone)
+{
+    Sql("UPDATE TALVO_FIN.TIPO_BAIXA SET CODIGO_HISTORICO_BANCARIO = NULL, PERMITE_ALTERAR_HISTORICO = 1 "
+        "WHERE CODIGO_TIPO_BAIXA = 1");
+    Lista({3});
+    user.TypeAndLeave(tela.Edit3, "1");
+    user.ExpectModal<Banco>([&](Banco& banco) {
+        // Not the company's receipt history, which the screen proposed before the dialog showed.
+        EXPECT_EQ(banco.Edit5.Text(), "");
+        EXPECT_EQ(banco.Label_Historico.Caption(), "-");
+        user.Expect("Falta Dados !");
+        user.Click(banco.B_OK);
+        EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'R'"), 0);
+
+        user.TypeAndLeave(banco.Edit5, "1");
+        user.Click(banco.B_OK);
+    });
+    user.Click(tela.b_baixar);
+
+    EXPECT_EQ(SqlRows("SELECT CODIGO_HISTORICO FROM TALVO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'R'"),
+              QStringList{"1"});
+}
+
 TEST_F(Recebimento, TitlesOfTwoCustomersAreNotConvertedTogetherButTheirProposalsStay)
 {
     Lista({1, 3});

@@ -5,6 +5,7 @@
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "finance/receivables/titles/testing/TituloNovo.h"
 #include "frame/U_TALVO.h"
+#include "frame/dialogs/U_PesquisaGlobal.h"
 
 #include "testing/GridTexts.h"
 #include "testing/Pdf.h"
@@ -385,6 +386,24 @@ TEST_F(TituloDetalhe, ABanksDefaultAccountComesWhenItIsOfTheTitlesCompanyOrOfThe
         lista.MainTable.Cancel();
         detalhe.Close();
     }
+}
+
+TEST_F(TituloDetalhe, TheCustomerIsLookedUpWithItsTaxNumberAndTheIssuerByNameAndCodeAlone)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET UTILIZA_EMITENTE_TITULO = 1");
+    auto& detalhe = NovoTitulo("5100-01", "1.000,00");
+    const auto colunas = [&](TCampoCodigo& campo) {
+        QStringList nomes;
+        user.ExpectModal<TF_Pesquisa>([&](TF_Pesquisa& pesquisa) {
+            for (const TField* coluna : pesquisa.Query.Fields())
+                nomes << coluna->FieldName();
+            user.Click(pesquisa.B_Cancela);
+        });
+        user.Click(campo.Button);
+        return nomes;
+    };
+    EXPECT_EQ(colunas(detalhe.Cliente), (QStringList{"Razão Social", "Código", "CGC"}));
+    EXPECT_EQ(colunas(detalhe.Emitente), (QStringList{"Razão Social", "Código"}));
 }
 
 // Chosen by its look-up, the species has been left once already when the user clicks on: the account it brought stays.
