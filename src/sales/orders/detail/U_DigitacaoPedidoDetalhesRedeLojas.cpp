@@ -15,8 +15,13 @@ TF_DigitacaoPedidoDetalhesRedeLojas::TF_DigitacaoPedidoDetalhesRedeLojas() : TF_
     // The ticks are only read back, never written through the data set.
     Q_RedesLojas.CachedUpdates = true;
     cxGridRedesLojas["SELECIONADO"].OnChange = [this] { SELECIONADOChange(); };
-    cxGridRedesLojas.OnDrawCell = [](GridCell& cell) {
+    cxGridRedesLojas.OnDrawCell = [this](GridCell& cell) {
         cell.color = cell["SITUACAO_CLIENTE"] == "B" ? Color::Red : Color::Black;
+        // The ticks are typed here, so the list marks its current row itself.
+        if (cell["CODIGO_CLIENTE"] == Q_RedesLojas["CODIGO_CLIENTE"].Value()) {
+            cell.color = Color::White;
+            cell.background = Rgb(10, 36, 106);
+        }
     };
     B_Adicionar.OnClick = [this] {
         GravaLojasSelecionadas();
