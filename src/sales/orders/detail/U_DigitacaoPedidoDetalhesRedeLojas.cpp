@@ -17,11 +17,7 @@ TF_DigitacaoPedidoDetalhesRedeLojas::TF_DigitacaoPedidoDetalhesRedeLojas() : TF_
     cxGridRedesLojas["SELECIONADO"].OnChange = [this] { SELECIONADOChange(); };
     cxGridRedesLojas.OnDrawCell = [this](GridCell& cell) {
         cell.color = cell["SITUACAO_CLIENTE"] == "B" ? Color::Red : Color::Black;
-        // The ticks are typed here, so the list marks its current row itself.
-        if (cell["CODIGO_CLIENTE"] == Q_RedesLojas["CODIGO_CLIENTE"].Value()) {
-            cell.color = Color::White;
-            cell.background = Rgb(10, 36, 106);
-        }
+        MarcaLinhaAtual(cell, Q_RedesLojas, "CODIGO_CLIENTE");
     };
     B_Adicionar.OnClick = [this] {
         GravaLojasSelecionadas();
