@@ -8,6 +8,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/GridColumn.h"
 
 using sql = Controles_sql;
 
@@ -156,4 +157,12 @@ void GravaPreferenciaUsuario(const QString& form, const TContainer& container)
     const NamedValues row{{"FORM", form}, {"PREFERENCIA", stored.Text()}};
     if (ExecSQL(sql::AlteraPreferencia, row) == 0)
         ExecSQL(sql::IncluiPreferencia, row);
+}
+
+void MarcaLinhaAtual(GridCell& cell, const TDataSet& dados, const QString& chave)
+{
+    if (dados.Active() && !dados.IsEmpty() && cell[chave] == dados[chave].Value()) {
+        cell.background = Rgb(10, 36, 106);
+        cell.color = Color::White;
+    }
 }

@@ -5,8 +5,10 @@
 
 #include <functional>
 
+struct GridCell;
 class TContainer;
 class TControl;
+class TDataSet;
 class TDBGrid;
 class TFieldControl;
 class TForm;
@@ -32,6 +34,10 @@ void AceitaSoDigitos(QChar& key);
 void FechaQueries(TForm& form);
 /// Orders the buttons by their Tag.
 void OrganizaBarraFerramentas(TToolBar& toolBar);
+
+/// Draws the row that `dados` stands on (found by its `chave`) white on dark blue, also while the grid has not the
+/// focus: the lists keep their chosen row marked while the user works in their filters or buttons.
+void MarcaLinhaAtual(GridCell& cell, const TDataSet& dados, const QString& chave);
 
 /// Asks for a file name, writes the spreadsheet and says so.
 void ExportaGridExcel(const TDBGrid& grid);

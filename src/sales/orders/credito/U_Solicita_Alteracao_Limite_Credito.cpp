@@ -27,11 +27,8 @@ TF_Solicita_Alteracao_Limite_Credito::TF_Solicita_Alteracao_Limite_Credito()
     cxGrid.OnDrawCell = [this](GridCell& cell) {
         if (cell["INFO_SITUACAO"] == "Pendente")
             cell.color = Color::Red;
-        // The chosen request stays marked white on dark blue while the filters have the focus, a pending one too.
-        if (cell["ID_LIMITE_SOLICITACAO"] == MainTable["ID_LIMITE_SOLICITACAO"].Value()) {
-            cell.background = Rgb(10, 36, 106);
-            cell.color = Color::White;
-        }
+        // The chosen request stays marked while the filters have the focus, a pending one too.
+        MarcaLinhaAtual(cell, MainTable, "ID_LIMITE_SOLICITACAO");
     };
 }
 

@@ -152,6 +152,8 @@ public:
     QString alimentaSqlTabelaPreco(const QString& tipo);
     bool ValidaTabelaPreco();
     void DBEdit3Exit();
+    /// What a category typed decides: its tabs and panels, its check, and the item form of a new order.
+    void ConfiguraCategoria(const Variant& categoria);
     void DBEdit5Exit();
     /// The export and remittance tabs follow the category.
     void ConfiguraAbasCategoria();

@@ -84,8 +84,23 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit()
     if (categoria.AsString().isEmpty()) {
         if (MainTable->Editing())
             MainTable["DESCRICAO_CATEGORIA"].Clear();
-        return;
+    } else
+        ConfiguraCategoria(categoria);
+
+    // An emptied category still chooses the species, as category 0.
+    if (Parametro("BUSCA_ESPECIE_COBRANCA_VENDA").AsInteger() == 1 && RegistroAlterado(*MainTable)) {
+        const Variant especie = buscaEspecieCobrancaPadrao(
+            MainTable["SEQUENCIAL_CONDICAO_PAGAMENTO"], StrToIntDef(categoria.AsString(), 0),
+            StrToIntDef(MainTable["CODIGO_ENTIDADE_CLIENTE"].AsString(), 0), MainTable["CODIGO_EMPRESA"]);
+        MainTable["ID_ESPECIE_COBRANCA"] = especie;
+        MainTable["DESCRICAO_ESPECIE_COBRANCA"] =
+            BuscaCampo("TALVO_FIN.ESPECIE_COBRANCA", "DESCRICAO", "ID_ESPECIE_COBRANCA", especie);
+        LiberaCampo(DBEdit11, B_EspeciePagamento, false);
     }
+}
+
+void TF_DigitacaoPedidoDetalhe::ConfiguraCategoria(const Variant& categoria)
+{
     if (categoria.AsInteger() != 0 && RegistroAlterado(*MainTable)) {
         ConfiguraAbasCategoria();
         MainTable["DESCRICAO_CATEGORIA"] = SelectValue(sql::CategoriaAtiva, {{"CODIGO", categoria}}).AsString();
@@ -107,16 +122,6 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit()
             IncluiItemSeCompleto();
     }
     ConfiguraNumeroReservado();
-
-    if (Parametro("BUSCA_ESPECIE_COBRANCA_VENDA").AsInteger() == 1 && RegistroAlterado(*MainTable)) {
-        const Variant especie = buscaEspecieCobrancaPadrao(
-            MainTable["SEQUENCIAL_CONDICAO_PAGAMENTO"], StrToIntDef(categoria.AsString(), 0),
-            StrToIntDef(MainTable["CODIGO_ENTIDADE_CLIENTE"].AsString(), 0), MainTable["CODIGO_EMPRESA"]);
-        MainTable["ID_ESPECIE_COBRANCA"] = especie;
-        MainTable["DESCRICAO_ESPECIE_COBRANCA"] =
-            BuscaCampo("TALVO_FIN.ESPECIE_COBRANCA", "DESCRICAO", "ID_ESPECIE_COBRANCA", especie);
-        LiberaCampo(DBEdit11, B_EspeciePagamento, false);
-    }
 }
 
 QString TF_DigitacaoPedidoDetalhe::alimentaSqlTabelaPreco(const QString& tipo)

@@ -15,8 +15,9 @@ TF_DigitacaoPedidoDetalhesRedeLojas::TF_DigitacaoPedidoDetalhesRedeLojas() : TF_
     // The ticks are only read back, never written through the data set.
     Q_RedesLojas.CachedUpdates = true;
     cxGridRedesLojas["SELECIONADO"].OnChange = [this] { SELECIONADOChange(); };
-    cxGridRedesLojas.OnDrawCell = [](GridCell& cell) {
+    cxGridRedesLojas.OnDrawCell = [this](GridCell& cell) {
         cell.color = cell["SITUACAO_CLIENTE"] == "B" ? Color::Red : Color::Black;
+        MarcaLinhaAtual(cell, Q_RedesLojas, "CODIGO_CLIENTE");
     };
     B_Adicionar.OnClick = [this] {
         GravaLojasSelecionadas();

@@ -98,8 +98,10 @@ void TF_DigitacaoPedido::Arrange()
     grd_Pedido["NUMERO_PEDIDO"].OnFooterText = [](const Variant&, QString& texto) {
         texto = texto == "0" || texto.isEmpty() ? QString() : texto + " Pedidos";
     };
-    grd_Pedido.OnDrawCell = [](GridCell& cell) {
+    grd_Pedido.OnDrawCell = [this](GridCell& cell) {
         cell.color = CorSituacao(cell["SITUACAO_PED"].AsString());
+        // The order under the cursor stays marked while the user works in the search fields.
+        MarcaLinhaAtual(cell, MainTable, "SEQUENCIAL_PEDIDO");
         // The load lists value the same boxes at their gross weight: the value says which weight it counts.
         if (cell.column.FieldName() == "VALOR_TOTAL_GRID")
             cell.hint = "Valor dos itens, com as caixas de produto vendido por kg pelo peso pesado na expedição ou, "

@@ -157,3 +157,16 @@ TEST_F(Categoria, TheLookUpShowsTheMainFlagAndTheListOnlyWhereItListsBoth)
         Descarta();
     }
 }
+
+TEST_F(Categoria, WhereTheSystemChoosesTheSpeciesAnEmptiedCategoryChoosesItToo)
+{
+    // Customer 104 has no species of its own and no invoiced order without a category: the company's default.
+    Parametros("BUSCA_ESPECIE_COBRANCA_VENDA = 1, ID_ESPECIE_COBRANCA_PADRAO = 3");
+    auto& form = AbrePedido(1);
+    ASSERT_EQ(form.MainTable["ID_ESPECIE_COBRANCA"], 1);
+
+    user.TypeAndLeave(form.DBEdit3, "");
+    EXPECT_EQ(form.MainTable["ID_ESPECIE_COBRANCA"], 3);
+    EXPECT_EQ(form.MainTable["DESCRICAO_ESPECIE_COBRANCA"], "Carteira");
+    EXPECT_FALSE(form.DBEdit11.Enabled());
+}

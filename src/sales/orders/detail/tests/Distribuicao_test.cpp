@@ -153,6 +153,15 @@ TEST_F(Distribuicao, ABlockedStoreCannotBeTicked)
     user.ExpectModal<Lojas>([&](Lojas& dialogo) {
         ASSERT_TRUE(dialogo.Q_RedesLojas.Locate({{"CODIGO_CLIENTE", 103}}));
         EXPECT_EQ(dialogo.Q_RedesLojas["DESCRICAO_SIT_CLIENTE"].Value(), "Bloqueado");
+        // A blocked store is red, and the current store white on dark blue.
+        const GridCell atual = CellOf(dialogo.cxGridRedesLojas, {"CODIGO_CLIENTE", 103}, "RAZAO_SOCIAL");
+        EXPECT_EQ(atual.color, Color::White);
+        EXPECT_EQ(atual.background, Rgb(10, 36, 106));
+        ASSERT_TRUE(dialogo.Q_RedesLojas.Locate({{"CODIGO_CLIENTE", 102}}));
+        EXPECT_EQ(CellOf(dialogo.cxGridRedesLojas, {"CODIGO_CLIENTE", 103}, "RAZAO_SOCIAL").color, Color::Red);
+        EXPECT_EQ(CellOf(dialogo.cxGridRedesLojas, {"CODIGO_CLIENTE", 102}, "RAZAO_SOCIAL").background,
+                  Rgb(10, 36, 106));
+        ASSERT_TRUE(dialogo.Q_RedesLojas.Locate({{"CODIGO_CLIENTE", 103}}));
         user.Screenshot(dialogo);
         user.Expect("ATENÇÃO! O Cliente está Bloqueado. Por favor verifique.");
         user.ClickCell(dialogo.cxGridRedesLojas, {"CODIGO_CLIENTE", 103}, "SELECIONADO");

@@ -121,6 +121,18 @@ TEST_F(Pedidos, SituationBoxesNarrowTheList)
     EXPECT_TRUE(lista.cbSituacoes.Checked());
 }
 
+TEST_F(Pedidos, TheOrderUnderTheCursorStaysMarkedWhileTheSearchHasTheFocus)
+{
+    Seleciona(5);
+    user.Click(lista.Word_Search);
+    EXPECT_FALSE(lista.grd_Pedido.Focused());
+    const GridCell escolhido = CellOf(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", 5}, "NOME_CLIENTE");
+    EXPECT_EQ(escolhido.background, Rgb(10, 36, 106));
+    EXPECT_EQ(escolhido.color, Color::White);
+    // The other rows keep the colour of their situation.
+    EXPECT_EQ(CellOf(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", 6}, "NOME_CLIENTE").color, Color::Blue);
+}
+
 TEST(PeriodoPesquisa, WeeksBeginOnMondayAndMonthsOnTheFirst)
 {
     const TDateTime segunda = EncodeDate(2026, 3, 2), primeiroMarco = EncodeDate(2026, 3, 1);
