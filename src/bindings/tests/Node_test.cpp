@@ -1,3 +1,4 @@
+#include "bindings/procCTe_v104.h"
 #include "bindings/procCTe_v200.h"
 #include "bindings/procNFe_v200.h"
 #include "bindings/procNFe_v310.h"
@@ -167,14 +168,61 @@ TEST(BindingSignature, OnlyLayout400SeeksItInItsOwnNamespace)
     EXPECT_EQ(transform.Get_Algorithm() + transform.Get_XPath(0), "bp");
 }
 
+// A CT-e's signatures are sought like any child, so only one written in the namespace of its parent is reached.
+TEST(BindingSignature, TheCTeFindsOnlyOneInTheNamespaceOfItsParent)
+{
+    TXMLDocument document(R"(<cteProc xmlns="http://www.portalfiscal.inf.br/cte"><CTe><infCte/>
+        <Signature xmlns="http://www.w3.org/2000/09/xmldsig#"><SignatureValue>c2ln</SignatureValue></Signature></CTe>
+        <protCTe versao="2.00"><infProt Id="ID1"><chCte>1</chCte><chCTe>35</chCTe></infProt><Signature Id="P">
+        <SignedInfo><Reference><Transforms><Transform Algorithm="a"/></Transforms></Reference></SignedInfo>
+        <SignatureValue Id="V">dmFs</SignatureValue></Signature></protCTe></cteProc>)");
+    const auto cteProc = procCTe_v200::GetcteProc(document);
+
+    const auto cte = cteProc.Get_CTe();
+    EXPECT_EQ(cte.Get_Signature().Get_SignatureValue().Text(), "");
+    EXPECT_EQ(Names(cte), "infCte #text Signature Signature");
+
+    const auto protocol = cteProc.Get_protCTe();
+    const auto signature = protocol.Get_Signature();
+    EXPECT_EQ(protocol.Get_infProt().Get_Id() + protocol.Get_infProt().Get_chCTe(), "ID135");
+    EXPECT_EQ(signature.Get_Id() + signature.Get_SignatureValue().Get_Id() + signature.Get_SignatureValue().Text(),
+              "PVdmFs");
+    const auto transform = signature.Get_SignedInfo().Get_Reference().Get_Transforms().Get_Transform(0);
+    EXPECT_EQ(transform.Count(), 0);
+    EXPECT_EQ(transform.Add("not(ancestor::Signature)").NodeName(), "XPath");
+    EXPECT_EQ(transform.Get_Algorithm() + transform.Get_XPath(0), "anot(ancestor::Signature)");
+}
+
 TEST(BindingDocument, RefusesAnyOtherRoot)
 {
     for (const char* text : {R"(<NFe xmlns="http://www.portalfiscal.inf.br/nfe"/>)", "<nfeProc/>", "<cteProc/>",
                              R"(<nfeProc xmlns="http://www.portalfiscal.inf.br/cte"/>)"}) {
         TXMLDocument document(text);
-        EXPECT_ERROR(procNFe_v400::GetnfeProc(document), "O documento XML não é do tipo esperado (nfeProc).") << text;
-        EXPECT_ERROR(procCTe_v200::GetcteProc(document), "O documento XML não é do tipo esperado (cteProc).") << text;
+        const QString nfe = "O documento XML não é do tipo esperado (nfeProc).";
+        const QString cte = "O documento XML não é do tipo esperado (cteProc).";
+        EXPECT_ERROR(procNFe_v200::GetnfeProc(document), nfe) << text;
+        EXPECT_ERROR(procNFe_v310::GetnfeProc(document), nfe) << text;
+        EXPECT_ERROR(procNFe_v400::GetnfeProc(document), nfe) << text;
+        EXPECT_ERROR(procCTe_v104::GetcteProc(document), cte) << text;
+        EXPECT_ERROR(procCTe_v200::GetcteProc(document), cte) << text;
     }
+}
+
+TEST(BindingDocument, EveryLayoutBindsItsOwnRootWhateverItsVersionAndPrefix)
+{
+    const QString nfe = R"(<p:nfeProc xmlns:p="HTTP://www.portalfiscal.inf.br/NFE" versao="4.00"><p:NFe/></p:nfeProc>)";
+    const QString cte = R"(<cteProc xmlns="http://www.portalfiscal.inf.br/cte" versao="3.00"><CTe/></cteProc>)";
+    const auto read = [](const QString& text, auto getter) {
+        TXMLDocument document(text);
+        const auto root = getter(document);
+        EXPECT_EQ(getter(document), root);
+        return root.Get_versao() + ' ' + Names(root);
+    };
+
+    EXPECT_EQ(read(nfe, procNFe_v200::GetnfeProc), "4.00 p:NFe");
+    EXPECT_EQ(read(nfe, procNFe_v310::GetnfeProc), "4.00 p:NFe");
+    EXPECT_EQ(read(cte, procCTe_v104::GetcteProc), "3.00 CTe");
+    EXPECT_EQ(read(cte, procCTe_v200::GetcteProc), "3.00 CTe");
 }
 
 TEST(BindingDocument, AnEmptyOneGetsItsRootAndNewTextReplacesIt)
