@@ -587,6 +587,12 @@ TEST_F(NotasEntrada, TheWeightsComeFromTheItemsAndTheirPackaging)
         // The item without a product does not count.
         EXPECT_NEAR(editor.MainTable["PESO_LIQUIDO"].AsFloat(), 25, 0.0001);
         EXPECT_NEAR(editor.MainTable["PESO_BRUTO"].AsFloat(), 25 + 2 * 0.1 + 1.2 + 0.5, 0.0001);
+
+        // A product that does not say how its shipped quantity is found weighs the line's quantity.
+        Sql("UPDATE TALVO_VEN.PRODUTO SET APURACAO_QUANTIDADE_EXPEDIDA = NULL WHERE SEQUENCIAL_PRODUTO = 1");
+        editor.PesoNota();
+        EXPECT_NEAR(editor.MainTable["PESO_LIQUIDO"].AsFloat(), 1, 0.0001);
+        EXPECT_NEAR(editor.MainTable["PESO_BRUTO"].AsFloat(), 1 + 2 * 0.1 + 1.2 + 0.5, 0.0001);
         user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
         user.Close(editor);
     });
