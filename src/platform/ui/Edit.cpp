@@ -136,6 +136,12 @@ QString TCustomEdit::Placeholder() const
     return Line()->placeholderText();
 }
 
+void TCustomEdit::SetWidthChars(int count)
+{
+    chars = count;
+    SetWidthInChars(count);
+}
+
 void TCustomEdit::SetWidthInChars(int count, int extraPixels)
 {
     const QFontMetrics metrics = Line()->fontMetrics();

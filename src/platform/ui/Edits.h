@@ -31,6 +31,8 @@ public:
 
     void SelectAll();
     void MoveCaretToEnd();
+    /// The width the edit asks of its layout, in characters, in place of the one it was declared with.
+    void SetWidthChars(int count);
 
 protected:
     TCustomEdit(TForm* form, const ControlOptions& options, int defaultChars);
@@ -61,8 +63,8 @@ protected:
     void ShowReadOnly() override;
     bool ReadOnlyWhenLocked() const override { return true; }
 
-    const int chars; ///< 0 unless declared
-    QString format;  ///< its own, which goes before the field's
+    int chars;      ///< 0 unless declared
+    QString format; ///< its own, which goes before the field's
 
 private:
     void Edited();

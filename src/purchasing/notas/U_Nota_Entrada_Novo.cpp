@@ -158,6 +158,7 @@ void TF_Nota_Entrada_Novo::FormShow()
     pgPrincipal.SetActivePage(tsNotasEntrada);
     lbEmitente.SetVisible(false);
     btnPesquisaEmitente.SetVisible(false);
+    LarguraPesquisa(false);
     const TDateTime hoje = DataHoraServidor().DateOnly();
     DataInicialEd.SetDate(hoje - 60);
     for (TDateEdit* data : {&DataFinalEd, &cxDataInicial, &cxDataFinal, &cxDataInicialMultiCTE, &cxDataFinalMultiCTE})

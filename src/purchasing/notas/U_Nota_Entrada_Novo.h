@@ -244,6 +244,8 @@ private:
     bool CondicaoPalavra(TQuery& query, const char* const colunas[]);
     bool RecusaTodas();
     void ComboCampoCloseUp();
+    /// The search edit is narrow while a supplier's code is searched, wide otherwise.
+    void LarguraPesquisa(bool emitente);
     void Word_SearchChange();
     void Word_SearchExit();
     void btnPesquisaEmitenteClick();

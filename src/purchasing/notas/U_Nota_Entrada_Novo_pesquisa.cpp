@@ -98,6 +98,12 @@ void TF_Nota_Entrada_Novo::LigaCriterios()
     };
 }
 
+void TF_Nota_Entrada_Novo::LarguraPesquisa(bool emitente)
+{
+    // A supplier's code is short, and leaves the room beside it to the supplier's name.
+    Word_Search.SetWidthChars(emitente ? 5 : 36);
+}
+
 void TF_Nota_Entrada_Novo::ComboCampoCloseUp()
 {
     Word_Search.SetText("");
@@ -105,6 +111,7 @@ void TF_Nota_Entrada_Novo::ComboCampoCloseUp()
     const bool emitente = ComboCampo.ItemIndex() == CodigoEmitente;
     lbEmitente.SetVisible(emitente);
     btnPesquisaEmitente.SetVisible(emitente);
+    LarguraPesquisa(emitente);
     ComboOperador.SetItemIndex(ComboCampo.ItemIndex() == NomeEmitente ? Contendo : Igual);
     Word_Search.SetFocus();
 }

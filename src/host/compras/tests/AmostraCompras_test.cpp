@@ -130,7 +130,7 @@ TEST_F(AmostraCompras, TheReceivedNfeIsListedAsItsSummaryManifestedDownloadedWho
 
             user.Expect("Documento 1842 - Dados Importados com sucesso.");
             user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
-                EXPECT_EQ(FooterText(editor.Abas.view_ItensEntrada, "VALOR_TOTAL"), "1.960,00");
+                EXPECT_EQ(editor.MainTable["TOTAL_PRODUTOS"].DisplayText(), "1.960,00");
                 user.Close(editor);
             });
             user.Click(tela.B_Grava);

@@ -95,7 +95,10 @@ protected:
         user.Expect("Documento 1687 - Dados Importados com sucesso.");
         // The saved note opens in the editor, closed, with its items and its titles.
         user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
-            editado.itens = FooterText(editor.Abas.view_ItensEntrada, "VALOR_TOTAL");
+            double itens = 0;
+            for (const Variant& valor : ValoresDe(editor.Q_Item_Entrada, "VALOR_TOTAL"))
+                itens += valor.AsFloat();
+            editado.itens = FormatFloat("#,##0.00", itens);
             user.OpenTab(editor.Abas.TabSheetCusto);
             editado.titulos = ColumnTexts(editor.Financeiro.view_Titulo_Pagar, "NUMERO_TITULO");
             editado.valores = ColumnTexts(editor.Financeiro.view_Titulo_Pagar, "VALOR_TITULO");

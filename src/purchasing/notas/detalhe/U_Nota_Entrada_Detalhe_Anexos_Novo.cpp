@@ -92,7 +92,8 @@ void TAnexosNota::Abre()
 
 void TAnexosNota::HabilitaBotoes()
 {
-    // A closed, cancelled, denied or awaiting-analysis note keeps its buttons as they are.
+    // A closed, cancelled, denied or awaiting-analysis note keeps its buttons as they are. A note awaiting analysis is
+    // read-only but for its items and divergences, so moving over its own attachments opens none of them to change.
     if (IsOneOf(editor.MainTable["SITUACAO"].AsString(), {"F", "C", "R", "O"}))
         return;
     const bool daNota = Q_NotaEntradaAnexos.Active() && Q_NotaEntradaAnexos["TIPO"].AsString() == "N";

@@ -5,6 +5,7 @@
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/divergencias/U_Consulta_Divergencia_Detalhe_Novo.h"
 
+#include "testing/Geometry.h"
 #include "testing/GridTexts.h"
 #include "testing/Paths.h"
 #include "testing/Screen.h"
@@ -132,6 +133,19 @@ TEST_F(NotasEntrada, TheWordSearchBindsItsValueAndChecksNumbers)
     user.Type(Lista().Word_Search, "44.068.371/0001-80");
     Localiza();
     EXPECT_EQ(Listadas(), (Values{103, 105, 107}));
+}
+
+TEST_F(NotasEntrada, TheSearchEditNarrowsForASuppliersCodeAndWidensAgain)
+{
+    Lista();
+    const int larga = PlaceOnForm(Lista().Word_Search).width();
+    user.Pick(Lista().ComboCampo, "Código Emitente");
+    const int estreita = PlaceOnForm(Lista().Word_Search).width();
+    EXPECT_LT(estreita * 4, larga);
+    EXPECT_TRUE(Lista().btnPesquisaEmitente.Visible());
+    user.Screenshot(Lista(), "TF_Nota_Entrada_Novo_codigo_emitente");
+    user.Pick(Lista().ComboCampo, "Nome Emitente");
+    EXPECT_EQ(PlaceOnForm(Lista().Word_Search).width(), larga);
 }
 
 // F3 in the issuer's code opens the suppliers' look-up once; a word, Enter and Enter take the supplier, and the focus
@@ -587,6 +601,12 @@ TEST_F(NotasEntrada, TheWeightsComeFromTheItemsAndTheirPackaging)
         // The item without a product does not count.
         EXPECT_NEAR(editor.MainTable["PESO_LIQUIDO"].AsFloat(), 25, 0.0001);
         EXPECT_NEAR(editor.MainTable["PESO_BRUTO"].AsFloat(), 25 + 2 * 0.1 + 1.2 + 0.5, 0.0001);
+
+        // A product that does not say how its shipped quantity is found weighs the line's quantity.
+        Sql("UPDATE TALVO_VEN.PRODUTO SET APURACAO_QUANTIDADE_EXPEDIDA = NULL WHERE SEQUENCIAL_PRODUTO = 1");
+        editor.PesoNota();
+        EXPECT_NEAR(editor.MainTable["PESO_LIQUIDO"].AsFloat(), 1, 0.0001);
+        EXPECT_NEAR(editor.MainTable["PESO_BRUTO"].AsFloat(), 1 + 2 * 0.1 + 1.2 + 0.5, 0.0001);
         user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
         user.Close(editor);
     });

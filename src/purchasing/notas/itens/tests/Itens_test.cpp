@@ -55,6 +55,9 @@ TEST_F(Itens, TheGridShowsTheSavedItem)
     depois = [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
         EXPECT_EQ(ColumnTexts(editor.Abas.view_ItensEntrada, "VALOR_TOTAL"), (QStringList{"50,00"}));
         EXPECT_EQ(ColumnTexts(editor.Abas.view_ItensEntrada, "NOME_MATERIAL"), (QStringList{"Picanha Resfriada"}));
+        // The items are listed without totals under them: the note's own fields carry its sums.
+        for (const char* coluna : {"QUANTIDADE_CONVERSAO", "VALOR_TOTAL", "BASE_CALCULO_ICMS", "VALOR_ICMS_NFE"})
+            EXPECT_EQ(FooterText(editor.Abas.view_ItensEntrada, coluna), "") << coluna;
         // The note takes over the item's freight, and its total adds it to the products' value typed from the paper
         // note; with an item the note keeps its number and issuer.
         EXPECT_DOUBLE_EQ(editor.MainTable["TOTAL_PRODUTOS"].AsFloat(), 48250);
