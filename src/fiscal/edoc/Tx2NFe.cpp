@@ -49,10 +49,7 @@ void Log(const ContextoTx2& contexto, const QString& texto)
 
 void gerarTx2CobrancaNFe(QStringList& lista, int id_nota)
 {
-    const auto ambiente = CriaQuery("SELECT IDENTIFICACAO_AMBIENTE_NFE FROM TALVO_NFE.PARAMETROS P, "
-                                    "TALVO_NFE.NOTA_FISCAL F WHERE F.ID_NOTA_FISCAL = :id_nota "
-                                    "AND P.CODIGO_EMPRESA = F.CODIGO_EMPRESA",
-                                    {{"id_nota", id_nota}});
+    const auto ambiente = CriaQuery(sql::AmbienteNFeNota, {{"id_nota", id_nota}});
     auto fatura = CriaQuery(sql::Q_TagsNFeFatura,
                             {{"id_nota", id_nota}, {"ambiente", ambiente["IDENTIFICACAO_AMBIENTE_NFE"].AsInteger()}});
     if (fatura.IsEmpty())

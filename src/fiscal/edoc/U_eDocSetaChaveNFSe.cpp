@@ -1,5 +1,7 @@
 #include "fiscal/edoc/U_eDocSetaChaveNFSe.h"
 
+#include "fiscal/edoc/U_eDocSetaChaveNFSe.sql.h"
+
 #include "platform/core/IniFile.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Layout.h"
@@ -17,9 +19,7 @@ void TF_eDocSetaChaveNFSe::B_OKClick()
     // The server's own database, by the name that the installation gives it.
     TDatabase edoc;
     OpenNamedDatabase(edoc, Setting("NFSe", "BancoDados", "EdocNFSe"));
-    TQuery("UPDATE TKitNFSe SET SITUACAO = 'ENVIADA', PROTOCOLO = :CHAVE, DATA_AUTORIZACAO = TRUNC(SYSDATE) "
-           "WHERE NRPS = :NRPS AND SITUACAO = 'REJEITADA'",
-           edoc)
+    TQuery(U_eDocSetaChaveNFSe_sql::AplicaChaveNFSe, edoc)
         .ExecSQL({{"CHAVE", edChave.Text().trimmed()}, {"NRPS", edNFSe.Text().trimmed()}});
     ShowMessage("Ok, chave aplicada!");
     TFilter::B_OKClick();

@@ -26,6 +26,12 @@ constexpr auto CamposNFSe = "Campos=nprotocolo,idintegracao,motivo,situacao,enve
 /// The one municipality whose RPS has a layout of its own.
 constexpr auto Tarvane = "TARVANE";
 
+/// The company that issues the service invoice.
+int empresaDaNotaNFSe(int id_nota_fiscal)
+{
+    return static_cast<int>(SelectValue(sql::EmpresaNotaNFSe, {{"ID", id_nota_fiscal}}).AsInteger());
+}
+
 /// The text between the marker and the next ")".
 QString Entre(const QString& texto, const QString& marcador)
 {
@@ -136,9 +142,7 @@ void TF_eDoc::gerarNFSe(TNFe& rNFe)
 {
     QStringList lista{"INCLUIRRPS"};
     const int id = rNFe.id_nota;
-    const int empresa =
-        SelectValue("SELECT CODIGO_EMPRESA FROM TALVO_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :ID", {{"ID", id}})
-            .AsInteger();
+    const int empresa = empresaDaNotaNFSe(id);
     const Variant impressao = SelectValue(sql::Q_DadosImpressaoNFSe, {{"ID_NOTA_FISCAL", id}});
     if (cidadeNFSe(empresa) != Tarvane) {
         const QString dados = impressao.IsNull() ? QString(" ") : impressao.AsString();
@@ -293,8 +297,7 @@ bool TF_eDoc::aplicarRetornoNFSe(const TRetornoManager& retorno, const QList<int
     const QString chave = dasPedidas ? Trim(retorno.chaveAcesso) : pedida;
     QString recusa = RecusaDaChave(chave, dasPedidas ? chave : retorno.chaveAcesso);
     if (recusa.isEmpty() && retorno.situacao == "A") {
-        const Variant emissao = SelectValue(
-            "SELECT MAX(DATA_EMISSAO) FROM TALVO_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :ID", {{"ID", chave.toInt()}});
+        const Variant emissao = SelectValue(sql::EmissaoNotaNFSe, {{"ID", chave.toInt()}});
         recusa = RecusaDoRetorno({.chave = chave,
                                   .emissao = emissao.IsNull() ? TDateTime() : emissao.AsDateTime(),
                                   .protocoloEmDigitos = false,
@@ -327,10 +330,7 @@ bool TF_eDoc::aplicarRetornoNFSe(const TRetornoManager& retorno, const QList<int
 QString TF_eDoc::buscarHandleNFSe(int id_nota_fiscal)
 {
     QString cnpj;
-    cidadeNFSe(SelectValue("SELECT CODIGO_EMPRESA FROM TALVO_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :ID",
-                           {{"ID", id_nota_fiscal}})
-                   .AsInteger(),
-               &cnpj);
+    cidadeNFSe(empresaDaNotaNFSe(id_nota_fiscal), &cnpj);
     const QString resposta =
         servidor.Get(NFSeNoServidor.Caminho("consulta?limite=1&Campos=handle&Visao=TKitNFSe&Filtro=cnpj=") + cnpj +
                      "+and+idintegracao=" + QString::number(id_nota_fiscal));
@@ -448,10 +448,7 @@ void TF_eDoc::enviarEmailNFSe(int id_nota_fiscal, const QString& nome, const QSt
     }
     try {
         QString cnpj, cidade;
-        cidadeNFSe(SelectValue("SELECT CODIGO_EMPRESA FROM TALVO_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :ID",
-                               {{"ID", id_nota_fiscal}})
-                       .AsInteger(),
-                   &cnpj, &cidade);
+        cidadeNFSe(empresaDaNotaNFSe(id_nota_fiscal), &cnpj, &cidade);
         for (const Variant& email : SelectColumn(sql::Q_email, {{"ID_ENTIDADE", id_entidade}})) {
             const CamposEdoc linhas = {{"EmailTomador", email.AsString()},
                                        {"Handle", buscarHandleNFSe(id_nota_fiscal)},
