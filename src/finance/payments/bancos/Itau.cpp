@@ -379,7 +379,7 @@ Registro TributoVeiculo(const char* codigo)
         {43, 51, Zeros, Digitos("RENAVAM", 9)},
         {52, 53, Blank, Inicio("UNIDADE_FEDERATIVA", 2)},
         {54, 58, Zeros, Digitos("CODIGO_MUNICIPIO", 5)},
-        {59, 65, Zeros, [](const Linha& l) { return SomenteLetrasDigitos(l["PLACA"]).left(7); }},
+        {59, 65, Placa, Item("PLACA")},
         {66, 66, Blank, Inicio("NUMERO_PARCELA_NOTIFICACAO", 1)},
         {67, 80, C, Escrito},
         {81, 94, C, Deducoes},
