@@ -141,6 +141,11 @@ QString Placa(const Variant& valor, int tamanho)
     return CompletaZerosEsquerda(SomenteLetrasDigitos(valor.AsString()).left(tamanho), tamanho);
 }
 
+QString DigitoVerificador(const Variant& valor, int tamanho)
+{
+    return CompletaZerosEsquerda(MaiusculasAZ(valor.AsString().left(tamanho)), tamanho);
+}
+
 QString Valor(Currency valor)
 {
     return FormatFloat("0.00", valor).remove('.').remove(',');
