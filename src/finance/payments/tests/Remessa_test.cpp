@@ -583,14 +583,8 @@ TEST_F(Envio, BancoRealWritesAVehiclesPlateWithItsLetters)
 
     const QString n = Linhas(caminho)[6];
     ASSERT_EQ(n.mid(13, 1), "N");
-    EXPECT_EQ(n.mid(132, 31), "26"
-                              "2025"
-                              "123456789"
-                              "SP"
-                              "03541"
-                              "0AB1234"
-                              "3"
-                              "1");
+    // Modality, year, RENAVAM, state, town, plate, instalment and the licence's mark.
+    EXPECT_EQ(n.mid(132, 31), QStringList({"26", "2025", "123456789", "SP", "03541", "0AB1234", "3", "1"}).join(""));
 }
 
 TEST_F(Envio, WritesTheSafraFileWithAFormForEachKindOfPayment)
@@ -913,12 +907,7 @@ TEST_F(Envio, ItauWritesAVehiclesPlateWithItsLetters)
     const QString n = Linhas(pasta + Nome() + ".REM")[2];
     ASSERT_EQ(n.mid(13, 1), "N");
     EXPECT_EQ(n.mid(17, 2), "07");
-    EXPECT_EQ(n.mid(38, 28), "2026"
-                             "123456789"
-                             "SP"
-                             "03541"
-                             "ABC1D23"
-                             "3");
+    EXPECT_EQ(n.mid(38, 28), QStringList({"2026", "123456789", "SP", "03541", "ABC1D23", "3"}).join(""));
 }
 
 TEST_F(Envio, APixByQrCodeTakesFourRecordsOfItsOwn)
