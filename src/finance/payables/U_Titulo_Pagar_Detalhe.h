@@ -151,7 +151,7 @@ public:
     TDBEdit DBEdit2{this, "CODIGO_FORNECEDOR", {.chars = 8}};
     TSpeedButton b_Fornecedor{this, Icon::Search, {.hint = "Pesquisa os fornecedores"}};
     TDBText T_Fornecedor{this, "RAZAO_SOCIAL_FORNECEDOR", {.stretch = true}};
-    TLabel Label18{this, "Contrato", {.visible = false}};
+    TLabel Label40{this, "Contrato", {.visible = false}};
     TDBEdit DBEdit18{this, "ID_CONTRATO", {.chars = 8, .visible = false}};
     TSpeedButton B_Contrato{this, Icon::Search, {.hint = "Pesquisa os contratos", .visible = false}};
     TLabel lblDocumento{this, "Documento", {.visible = false}};

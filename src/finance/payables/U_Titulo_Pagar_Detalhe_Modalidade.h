@@ -85,6 +85,7 @@ struct ContaFavorecido {
     TLabel lblNome;
     TSpeedButton CadastraBanco;
     TDBEdit Agencia, DigitoAgencia, Conta, DigitoConta;
+    TLabel lblAgencia, lblConta;
 };
 
 /// The controls of one bank's page. Every bank has the same kinds of sub-page; it offers those its table names.

@@ -186,6 +186,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutModalidade()
             for (TDBEdit* edit : {&pagina->ContaCC.Agencia, &pagina->ContaCC.DigitoAgencia, &pagina->ContaCC.Conta,
                                   &pagina->ContaCC.DigitoConta})
                 edit->SetEnabled(!semConta);
+        // Itaú and Bradesco grey the names of those edits too.
+        if (banco == 237 || banco == 341)
+            for (TLabel* rotulo : {&pagina->ContaCC.lblAgencia, &pagina->ContaCC.lblConta})
+                rotulo->SetEnabled(!semConta);
         if (banco == 356)
             for (TDBEdit* edit : {&pagina->ContaCC.Conta, &pagina->ContaCC.DigitoConta})
                 edit->SetEnabled(!semConta);

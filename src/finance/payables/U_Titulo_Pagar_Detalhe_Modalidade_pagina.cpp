@@ -199,7 +199,9 @@ ContaFavorecido::ContaFavorecido(TForm* form, bool titulo)
       Agencia{form, "CODIGO_AGENCIA_FORNECEDOR", {.chars = 8, .visible = !titulo}},
       DigitoAgencia{form, "DIGITO_AGENCIA_FORNECEDOR", {.chars = 2, .visible = !titulo}},
       Conta{form, "CONTA_CORRENTE_FORNECEDOR", {.chars = 14, .visible = !titulo}},
-      DigitoConta{form, "DIGITO_CONTA_FORNECEDOR", {.chars = 2, .visible = !titulo}}
+      DigitoConta{form, "DIGITO_CONTA_FORNECEDOR", {.chars = 2, .visible = !titulo}},
+      lblAgencia{form, "Agência"},
+      lblConta{form, "Conta Corrente"}
 {}
 
 ContaFavorecido::operator Layout()
@@ -208,7 +210,7 @@ ContaFavorecido::operator Layout()
         return Form{{"Banco", Row{Banco, psqBanco, lblNome, CadastraBanco}}};
     return Form{
         {"Banco", Row{Banco, psqBanco, Nome, CadastraBanco}},
-        {"Agência", Row{Agencia, "-", DigitoAgencia, "Conta Corrente", Conta, "-", DigitoConta, Stretch}},
+        {lblAgencia, Row{Agencia, "-", DigitoAgencia, lblConta, Conta, "-", DigitoConta, Stretch}},
     };
 }
 

@@ -18,7 +18,7 @@ void TF_Titulo_Pagar_Detalhe::Arrange()
                   {"Local", Row{DBEdit13, B_Local, T_Local}},
                   {"Espécie", Row{DBEdit15, B_Especie, T_Especie, "Número", DBEdit1, Stretch}},
                   {"Fornecedor", Row{DBEdit2, b_Fornecedor, T_Fornecedor}},
-                  {"", Row{Label18, DBEdit18, B_Contrato, lblDocumento, dbdtDocumento, b_Matricula, Stretch}},
+                  {"", Row{Label40, DBEdit18, B_Contrato, lblDocumento, dbdtDocumento, b_Matricula, Stretch}},
               }},
         Tabs{
             PageControl1,

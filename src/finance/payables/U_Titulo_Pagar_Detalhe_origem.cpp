@@ -144,7 +144,7 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemChange()
     Label32.SetVisible(comNota);
     const bool contrato = origem == "T" && MainTable["CONTRATO_CAMBIO"].AsInteger() == 0;
     for (TControl* controle :
-         {static_cast<TControl*>(&Label18), static_cast<TControl*>(&DBEdit18), static_cast<TControl*>(&B_Contrato)})
+         {static_cast<TControl*>(&Label40), static_cast<TControl*>(&DBEdit18), static_cast<TControl*>(&B_Contrato)})
         controle->SetVisible(contrato);
     for (TControl* controle : {static_cast<TControl*>(&lblDocumento), static_cast<TControl*>(&dbdtDocumento),
                                static_cast<TControl*>(&b_Matricula)})

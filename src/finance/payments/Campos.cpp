@@ -135,6 +135,17 @@ QString Data8(const Variant& valor, int tamanho)
                                                           : FormatDateTime("ddmmyyyy", valor.AsDateTime());
 }
 
+QString Placa(const Variant& valor, int tamanho)
+{
+    // A plate has letters: a fill that takes digits alone would refuse every vehicle.
+    return CompletaZerosEsquerda(SomenteLetrasDigitos(valor.AsString()).left(tamanho), tamanho);
+}
+
+QString DigitoVerificador(const Variant& valor, int tamanho)
+{
+    return CompletaZerosEsquerda(MaiusculasAZ(valor.AsString().left(tamanho)), tamanho);
+}
+
 QString Valor(Currency valor)
 {
     return FormatFloat("0.00", valor).remove('.').remove(',');

@@ -69,6 +69,10 @@ QString D(const Variant& valor, int tamanho);
 QString C(const Variant& valor, int tamanho);
 /// DDMMYYYY; zeros for no date.
 QString Data8(const Variant& valor, int tamanho);
+/// A vehicle's plate: its letters and digits only, the first n of them, zeros in front.
+QString Placa(const Variant& valor, int tamanho);
+/// A check digit: its first n characters in capitals, zeros in front; an "X" is a check digit too.
+QString DigitoVerificador(const Variant& valor, int tamanho);
 
 /// "0.00" without its separator: 1234.5 is "123450".
 QString Valor(Currency valor);

@@ -87,6 +87,8 @@ SELECT NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SITUACAO, NF.SERIE, NF.ESPECIE
 -- name: Q_ItensNotaFiscal
 -- The items of one invoice, each with the kind of cargo that its conservation makes it.
 -- The description is judged by the same count as the code, so that the two always name one kind of cargo.
+-- The material is the product's own stock record: where it has no weight, or the item no unit, the product's are
+-- sent, since the platform would rate a product of no weight, or of no unit, as carrying nothing.
 SELECT I.*,
        CASE WHEN I.RESFRIADOS > 0 AND I.RESFRIADOS = I.LINHAS THEN 1
             WHEN I.CONGELADOS > 0 AND I.CONGELADOS = I.LINHAS THEN 2 ELSE 3 END CODIGO_TIPO_CARGA,

@@ -1301,6 +1301,30 @@ TEST_F(Modalidade, ItausBoletoNamesItsPayerAndDrawerAndItsBillsDoNot)
     user.Click(detalhe.SpeedButton1);
 }
 
+// A cheque pays no account: Itaú and Bradesco lock the account's edits and grey their names.
+TEST_F(Modalidade, ItauAndBradescoGreyTheAccountOfACheque)
+{
+    Sql("UPDATE TALVO_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 240' WHERE CODIGO_BANCO = 237");
+    auto& detalhe = Altera();
+    SemGravar(detalhe, [&](Tela& tela) {
+        for (const auto& [banco, cheque, credito] :
+             {std::tuple{341, "CHEQUE PAGAMENTO/ADMINISTRATIVO", "CRÉDITO EM CONTA CORRENTE NO ITAÚ"},
+              std::tuple{237, "Cheque Pagamento / Administrativo\t", "Crédito em Conta Corrente\t"}}) {
+            SCOPED_TRACE(banco);
+            user.TypeAndLeave(tela.DBEdit2, QString::number(banco));
+            PaginaBanco& pagina = tela.Pagina(banco, banco == 237 ? "CNAB 240" : "");
+            user.Pick(pagina.Forma, cheque);
+            EXPECT_FALSE(pagina.ContaCC.Agencia.Enabled());
+            EXPECT_FALSE(pagina.ContaCC.lblAgencia.Enabled());
+            EXPECT_FALSE(pagina.ContaCC.lblConta.Enabled());
+            user.Pick(pagina.Forma, credito);
+            EXPECT_TRUE(pagina.ContaCC.Conta.Enabled());
+            EXPECT_TRUE(pagina.ContaCC.lblAgencia.Enabled());
+            EXPECT_TRUE(pagina.ContaCC.lblConta.Enabled());
+        }
+    });
+}
+
 TEST_F(Modalidade, APayeeWithACnpjStaysACompanyWhenThePaymentFormIsChosen)
 {
     // Supplier 402 is a company (CNPJ 44068371000180): the bank's file would call it a person under its CNPJ.

@@ -71,7 +71,6 @@ const Source<Linha> PessoaFavorecida = [](const Linha& l) { return CodigoPessoa(
 const Source<Linha> TipoInscricao = [](const Linha& l) { return l.A()["TIPO_INSCRICAO_EMPRESA"].AsInteger(); };
 const Source<Linha> Agencia = [](const Linha& l) { return l.A()["CODIGO_AGENCIA"].AsString().left(5); };
 const Source<Linha> Conta = [](const Linha& l) { return l.A()["NUMERO_CONTA"].AsString().left(12); };
-const Source<Linha> DigitoConta = [](const Linha& l) { return l.A()["DIGITO_CONTA"].AsString().left(1).toUpper(); };
 
 /// The first n characters, zeros in front.
 Source<Linha> Inicio(const char* campo, int n)
@@ -97,7 +96,7 @@ const Registro HeaderArquivo{
     {58, 58, Blank},
     {59, 70, Zeros, Conta},
     {71, 71, Blank},
-    {72, 72, Zeros, DigitoConta},
+    {72, 72, DigitoVerificador, Par("DIGITO_CONTA")},
     {73, 102, T, Par("RAZAO_SOCIAL_EMPRESA")},
     {103, 132, Blank, "BANCO ITAU SA"},
     {133, 142, Blank},
@@ -379,7 +378,7 @@ Registro TributoVeiculo(const char* codigo)
         {43, 51, Zeros, Digitos("RENAVAM", 9)},
         {52, 53, Blank, Inicio("UNIDADE_FEDERATIVA", 2)},
         {54, 58, Zeros, Digitos("CODIGO_MUNICIPIO", 5)},
-        {59, 65, Zeros, [](const Linha& l) { return SomenteLetrasDigitos(l["PLACA"]).left(7); }},
+        {59, 65, Placa, Item("PLACA")},
         {66, 66, Blank, Inicio("NUMERO_PARCELA_NOTIFICACAO", 1)},
         {67, 80, C, Escrito},
         {81, 94, C, Deducoes},

@@ -154,7 +154,7 @@ const TabelasReal& TabelasDoReal()
             {139, 147, D, Item("RENAVAM")},
             {148, 149, Blank, [](const Linha& l) { return l["UNIDADE_FEDERATIVA"].left(2); }},
             {150, 154, D, Item("CODIGO_MUNICIPIO")},
-            {155, 161, Zeros, [](const Linha& l) { return SomenteLetrasDigitos(l["PLACA"]).left(7); }},
+            {155, 161, Placa, Item("PLACA")},
             {162, 162, Blank, [](const Linha& l) { return l["NUMERO_PARCELA_NOTIFICACAO"].left(1); }},
             {163, 230, Blank, [](const Linha& l) { return ModalidadeLote(l) == "26" ? "1" : ""; }},
         });

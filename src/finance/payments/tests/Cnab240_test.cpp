@@ -338,6 +338,18 @@ TEST_F(Santander, WritesTheCreditWithTheItemsOwnNumber)
     EXPECT_EQ(Situacao(), "E");
 }
 
+// A check digit may be the letter X: the header writes it in capitals, and a missing one as a zero.
+TEST_F(Santander, TheAccountsCheckDigitXIsWrittenAsItIs)
+{
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET DIGITO_CONTA = 'x' WHERE SEQUENCIAL_CONTA_CORRENTE = 9");
+    const QStringList linhas = GeraSantander();
+    ASSERT_EQ(linhas.size(), 6);
+    EXPECT_EQ(Colunas(linhas[0], 53, 72), "03344"
+                                          "0"
+                                          "000130012345"
+                                          "X ");
+}
+
 TEST_F(Santander, AVehicleTaxOfModality25KeepsItsColumns)
 {
     Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '25', EXERCICIO = '2025', "

@@ -569,6 +569,24 @@ TEST_F(Envio, WritesTheBancoRealFileAfterEmptyingTheLog)
     EXPECT_EQ(Situacao(3), "E|" + Nome());
 }
 
+// A vehicle tax carries the plate as typed, letters and all: only its punctuation is dropped, and a short plate gets
+// zeros in front.
+TEST_F(Envio, BancoRealWritesAVehiclesPlateWithItsLetters)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '26', EXERCICIO = '2025', "
+        "RENAVAM = '123456789', UNIDADE_FEDERATIVA = 'SP', CODIGO_MUNICIPIO = '3541', PLACA = 'AB-1234', "
+        "NUMERO_PARCELA_NOTIFICACAO = '3' WHERE ID_TITULO_PAGAR_MODALIDADE = 6");
+    Prepara(3);
+    const QString caminho = pasta + Nome() + ".REM";
+    user.Expect("Arquivo " + caminho + " gerado !");
+    GeraPagamentoEletronicoReal(F_Enviar_Pagamento_Banco, senha);
+
+    const QString n = Linhas(caminho)[6];
+    ASSERT_EQ(n.mid(13, 1), "N");
+    // Modality, year, RENAVAM, state, town, plate, instalment and the licence's mark.
+    EXPECT_EQ(n.mid(132, 31), QStringList({"26", "2025", "123456789", "SP", "03541", "0AB1234", "3", "1"}).join(""));
+}
+
 TEST_F(Envio, WritesTheSafraFileWithAFormForEachKindOfPayment)
 {
     Prepara(5);
@@ -873,6 +891,23 @@ TEST_F(Envio, WritesTheItauFileInBatchesOfTheirOwnForms)
     EXPECT_EQ(linhas[14].mid(17, 12), "000003"
                                       "000015");
     EXPECT_EQ(Situacao(41), "E|" + Nome());
+}
+
+TEST_F(Envio, ItauWritesAVehiclesPlateWithItsLetters)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '25', EXERCICIO = '2026', "
+        "RENAVAM = '123456789', UNIDADE_FEDERATIVA = 'SP', CODIGO_MUNICIPIO = '3541', PLACA = :PLACA, "
+        "NUMERO_PARCELA_NOTIFICACAO = '3' WHERE ID_TITULO_PAGAR_MODALIDADE = 43",
+        {{"PLACA", "ABC-1D23"}});
+    Sql("DELETE TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_ITEM_PAGAMENTO IN (41, 42)");
+    Prepara(41);
+    user.Expect("gerado !");
+    GeraPagamentoEletronicoItau(F_Enviar_Pagamento_Banco, senha);
+
+    const QString n = Linhas(pasta + Nome() + ".REM")[2];
+    ASSERT_EQ(n.mid(13, 1), "N");
+    EXPECT_EQ(n.mid(17, 2), "07");
+    EXPECT_EQ(n.mid(38, 28), QStringList({"2026", "123456789", "SP", "03541", "ABC1D23", "3"}).join(""));
 }
 
 TEST_F(Envio, APixByQrCodeTakesFourRecordsOfItsOwn)
