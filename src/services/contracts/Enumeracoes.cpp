@@ -519,6 +519,9 @@ constexpr const char* V89[] = {
     "Tonelada",
     "MetroCubito",
 };
+// Four of the platform's integrations carry the names of firms (a meat packer, twice, and one of the platform's
+// customers, twice). Those names stand here as "Frigorifico" and "Cliente"; a reply that carries a real name is refused
+// as an invalid value until the platform's service description gives it.
 constexpr const char* V90[] = {
     "NaoInformada",
     "NaoPossuiIntegracao",
