@@ -475,6 +475,8 @@ constexpr const char* V80[] = {
     "EmitePorPedidoIndividual",
     "EmitePorNotaFiscalAgrupadaEntrePedidos",
 };
+// The last role carries a customer firm's name after "Supervisor"; it stands here as "SupervisorCliente", and a reply
+// that carries the real name is refused as an invalid value until the platform's service description gives it.
 constexpr const char* V81[] = {
     "NaoComercial", "Vendedor",    "Gerente",  "Supervisor",        "GerenteNacional",
     "GerenteRede",  "GerenteArea", "Promotor", "SupervisorCliente",
