@@ -164,9 +164,9 @@ void TF_eDoc::previewNFe()
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& erro) {
-        // What was fetched is not joined; why is said in red.
+        // What was fetched is not joined; why is said in red. The notes put aside for conference are shown all
+        // the same.
         exibirLog(QString::fromUtf8(erro.what()), Color::Red);
-        return;
     }
     if (SelectValue(sql::NotasParaConferencia).AsInteger() == 0)
         return;

@@ -475,6 +475,8 @@ constexpr const char* V80[] = {
     "EmitePorPedidoIndividual",
     "EmitePorNotaFiscalAgrupadaEntrePedidos",
 };
+// The last role carries a customer firm's name after "Supervisor"; it stands here as "SupervisorCliente", and a reply
+// that carries the real name is refused as an invalid value until the platform's service description gives it.
 constexpr const char* V81[] = {
     "NaoComercial", "Vendedor",    "Gerente",  "Supervisor",        "GerenteNacional",
     "GerenteRede",  "GerenteArea", "Promotor", "SupervisorCliente",
@@ -519,6 +521,9 @@ constexpr const char* V89[] = {
     "Tonelada",
     "MetroCubito",
 };
+// Four of the platform's integrations carry the names of firms (a meat packer, twice, and one of the platform's
+// customers, twice). Those names stand here as "Frigorifico" and "Cliente"; a reply that carries a real name is refused
+// as an invalid value until the platform's service description gives it.
 constexpr const char* V90[] = {
     "NaoInformada",
     "NaoPossuiIntegracao",

@@ -841,6 +841,26 @@ TEST_F(ConsoleLocal, ThePreviewShowsTheNotesWithoutDanfeInTheConferenceReport)
     EXPECT_FALSE(prints.Last().Text().contains("Conferência")) << prints.Last().Text();
 }
 
+TEST_F(ConsoleLocal, ADanfeThatCannotBeMadeStillLetsThePreviewShowTheConferenceCopy)
+{
+    Envia();
+    ASSERT_EQ(Notas("F.NUMERO_DOCUMENTO || F.SITUACAO"), (QStringList{"1521A", "1522A"})) << log;
+    // The first note is back in typing; the second one's stored XML cannot be read.
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'D', FORMA_EMISSAO = 1 WHERE NUMERO_DOCUMENTO = 1521");
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET ARQUIVO_NFE = 'ilegível' WHERE NUMERO_DOCUMENTO = 1522");
+    PrintCapture prints;
+    Console([&](TF_eDoc_Nativo& tela) {
+        user.Click(tela.btnSelecionarTodos);
+        user.Click(tela.btnPreview);
+        log = tela.RichProgresso.Text();
+        EXPECT_EQ(tela.RichProgresso.LineColor(tela.RichProgresso.Lines().size() - 1), Color::Red) << log;
+    });
+    EXPECT_TRUE(mesa.abertos.isEmpty()) << mesa.abertos.join('\n');
+    ASSERT_EQ(prints.Outputs.size(), 1u) << log;
+    EXPECT_TRUE(prints.Last().Previewed);
+    EXPECT_TRUE(prints.Last().Text().contains("1521 / 1")) << prints.Last().Text();
+}
+
 TEST_F(ConsoleLocal, ThePreviewOfTwoAuthorisedNotesAndATypedOneShowsOneDanfeFileThenTheConferenceCopy)
 {
     // Load list 2 goes with load list 1, and its note is refused.
