@@ -63,8 +63,7 @@ void TF_ParametrosCobrancaDetalhe::LigaRetornoWeb()
 }
 
 // The three operations and the folder they save to are offered on an account of the boleto web service, the only one
-// whose remittance and return they can produce; hidden on every account, as the screen first had them, they could
-// not be reached at all.
+// whose remittance and return they can produce; hidden on every account, they could not be reached at all.
 void TF_ParametrosCobrancaDetalhe::MostraOperacoesWeb()
 {
     const bool web = MainTable["TIPO_COBRANCA_CONTA"].AsString() == "P";

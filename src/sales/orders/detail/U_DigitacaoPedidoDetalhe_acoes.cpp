@@ -70,6 +70,7 @@ void TF_DigitacaoPedidoDetalhe::cxGridItensDBTVCustomDrawCell(GridCell& cell)
         cell.color = Color::Red;
     else if (cell["QUANTIDADE"].AsFloat() == 0 && cell["QUANTIDADE_CORTE"].AsFloat() > 0)
         cell.color = Color::Green;
+    MarcaLinhaAtual(cell, Q_Item_Pedido, "SEQUENCIAL_ITEM_PEDIDO");
 
     const auto minimo = precoMinimoItens.find(cell["SEQUENCIAL_ITEM_PEDIDO"].AsInteger());
     if (cell.column.FieldName() == "PRECO_MINIMO" && minimo != precoMinimoItens.end())

@@ -57,8 +57,26 @@ TEST_F(Acoes, CancelledAndFullyCutLinesAreColoured)
     const auto cor = [&](int item) {
         return CellOf(detalhe.cxGridItens, {"SEQUENCIAL_ITEM_PEDIDO", item}, "NOME").color;
     };
+    // Each seen from the other line: the current one is marked as such.
+    ASSERT_TRUE(detalhe.Q_Item_Pedido.Locate({{"SEQUENCIAL_ITEM_PEDIDO", 2}}));
     EXPECT_EQ(cor(1), Color::Red);
+    ASSERT_TRUE(detalhe.Q_Item_Pedido.Locate({{"SEQUENCIAL_ITEM_PEDIDO", 1}}));
     EXPECT_EQ(cor(2), Color::Green);
+}
+
+// The line under the cursor is white on dark blue whatever its colour, also while the grid has not the focus.
+TEST_F(Acoes, TheCurrentLineIsWhiteOnDarkBlueWhateverItsColour)
+{
+    Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET ROTULO = 'CANCELADO' WHERE SEQUENCIAL_ITEM_PEDIDO = 1");
+    auto& detalhe = AbrePedido(1);
+    for (const auto& [atual, outra, corDaOutra] : {std::tuple{1, 2, Color::Black}, {2, 1, Color::Red}}) {
+        SCOPED_TRACE(atual);
+        ASSERT_TRUE(detalhe.Q_Item_Pedido.Locate({{"SEQUENCIAL_ITEM_PEDIDO", atual}}));
+        const GridCell marcada = CellOf(detalhe.cxGridItens, {"SEQUENCIAL_ITEM_PEDIDO", atual}, "NOME");
+        EXPECT_EQ(marcada.color, Color::White);
+        EXPECT_EQ(marcada.background, Rgb(10, 36, 106));
+        EXPECT_EQ(CellOf(detalhe.cxGridItens, {"SEQUENCIAL_ITEM_PEDIDO", outra}, "NOME").color, corDaOutra);
+    }
 }
 
 // The minimum of each line is known whether or not its column is shown, and a line sold below it is marked.
