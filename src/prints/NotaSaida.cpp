@@ -971,7 +971,9 @@ void ImprimeNota(Origem& origem, const Edicao& edicao, TRDprint& rd, const std::
     if (registra) {
         if (!edicao.registraAntes)
             RegistraImpressa(impressao, transacao, saiu);
-        if (form && form->controla_formulario > 0)
+        // A stored number is the invoice's own: the count that the user's first number starts goes on only where the
+        // run gives the numbers.
+        if (form && form->controla_formulario > 0 && edicao.numeracao != Numeracao::Armazenada)
             form->numero_nota_inicial = impressao.numero + 1;
     }
     transacao.Commit();

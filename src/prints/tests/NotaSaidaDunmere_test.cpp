@@ -52,6 +52,21 @@ TEST_F(Dunmere, PrintsEachInvoiceUnderItsOwnNumberAndMarksItPrinted)
     EXPECT_FALSE(Titulos(8).join(",").contains("3008"));
 }
 
+TEST_F(Dunmere, OnAControlledFormTheInvoicesKeepTheirNumbersAndTheTypedOneIsNotCountedOn)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 1");
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET SERIE = 'U'");
+    auto& notas = Notas();
+    DigitaPrimeiroNumero("1600");
+    Imprime(notas, {{"NUMERO_PEDIDO", 7}, {"NUMERO_PEDIDO", 8}});
+
+    ASSERT_EQ(prints.Outputs.size(), 2u);
+    EXPECT_EQ(prints.Outputs[0].Job.Pages.at(0).At(4, 144), "003007");
+    EXPECT_EQ(prints.Outputs[1].Job.Pages.at(0).At(4, 144), "003008");
+    // The browser is left with the last invoice's own number, not one past it.
+    EXPECT_EQ(notas.numero_nota_inicial, 3008);
+}
+
 TEST_F(Dunmere, TheProductRowFollowsItsTable)
 {
     ComLinhas(8, 1);

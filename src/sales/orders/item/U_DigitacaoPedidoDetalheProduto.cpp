@@ -272,6 +272,30 @@ void TF_DigitacaoPedidoDetalheProduto::FormActivate()
     ConfiguraExportacao();
 }
 
+/// Enter walks a grid's columns and goes on from its last column to the first of the next row; in any other control
+/// but a memo it moves to the next control. A grid left at its end and a radio group are passed over, so that Enter
+/// keeps the user moving through the fields.
+void TF_DigitacaoPedidoDetalheProduto::FormKeyPress(QChar& key)
+{
+    TControl* ativo = ActiveControl();
+    if (key != QChar('\r') || !ativo || dynamic_cast<TMemo*>(ativo))
+        return;
+    key = QChar();
+    if (auto* grade = dynamic_cast<TDBGrid*>(ativo)) {
+        const std::vector<GridColumn*> colunas = grade->VisibleColumns();
+        const bool ultima = !colunas.empty() && grade->FocusedColumn() == colunas.back();
+        grade->FocusNextColumn();
+        if (ultima && grade->DataSet())
+            grade->DataSet()->Next();
+    } else {
+        SelectNext();
+    }
+    if (auto* grade = dynamic_cast<TDBGrid*>(ActiveControl()); grade && grade->DataSet() && grade->DataSet()->Eof())
+        SelectNext();
+    if (dynamic_cast<TRadioGroup*>(ActiveControl()))
+        SelectNext();
+}
+
 void TF_DigitacaoPedidoDetalheProduto::HabilitaEdicao()
 {
     const bool altera = Detalhe.alterarPedido();

@@ -26,6 +26,8 @@ public:
     void FormShow() override;
     void FormActivate() override;
     void FormClose(CloseAction& action) override;
+    /// Enter moves on as Tab does, a grid's rows and a radio group included (see the definition).
+    void FormKeyPress(QChar& key) override;
     void B_NovoClick() override;
     void B_GravaClick() override;
     void B_SairClick() override;

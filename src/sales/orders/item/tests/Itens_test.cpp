@@ -110,3 +110,19 @@ TEST_F(ItemPedido, ALineBeyondTheStockIsKeptWithANotice)
         pedido.ReabreItens();
     }
 }
+
+TEST_F(ItemPedido, EnterMovesOnAsTabDoesAndPassesOverARadioGroup)
+{
+    auto& pedido = AbrePedido(3);
+    user.ExpectModal<Item>([&](Item& item) {
+        user.Type(item.Codigo_Produto, "1003");
+        user.Press(Qt::Key_Return);
+        // The unit's choice, next after the product, is passed over for the shipping mode's.
+        EXPECT_TRUE(item.AdrockDBRadioGroup2.Focused());
+        user.Press(Qt::Key_Return);
+        EXPECT_TRUE(item.DBEdit2.Focused());
+        user.Click(item.B_Sair);
+    });
+    user.Click(pedido.B_Adiciona);
+    EXPECT_EQ(pedido.Q_Item_Pedido.RecordCount(), 2);
+}

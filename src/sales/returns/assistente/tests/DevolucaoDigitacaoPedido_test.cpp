@@ -249,6 +249,28 @@ TEST_F(Refaturamento, TheCategoryLookupListsTheAgentsOrTheCustomersOrBothInTheFi
     }
 }
 
+// Category 9 does not say to which companies it is open, 3 names company 1 under a setting that is neither "all"
+// nor "listed", and 4 lists company 1: only 4 joins those open to all.
+TEST_F(Refaturamento, TheCategoryLookupOffersOnlyCategoriesOpenToAllOrListingTheCompany)
+{
+    Sql("UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET PERMISSAO_EMPRESA = NULL WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 9");
+    Sql("UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET PERMISSAO_EMPRESA = 2 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 3");
+    Sql("UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET PERMISSAO_EMPRESA = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 4");
+    Sql("INSERT INTO TALVO_VEN.CATEGORIA_PEDIDO_EMPRESA (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_EMPRESA) "
+        "SELECT 3, 1 FROM DUAL UNION ALL SELECT 4, 1 FROM DUAL");
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 0 WHERE CODIGO_EMPRESA = 1");
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        user.TypeAndLeave(tela.DBEdit1, "201");
+        user.Expect("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?", Answer::Yes);
+        user.TypeAndLeave(tela.DBEdit4, "104");
+        ExpectLookupAmong({1, 4, 2}, 4);
+        user.Click(tela.B_Categoria);
+        EXPECT_EQ(tela.MainTable["SEQUENCIAL_CATEGORIA_PEDIDO"].AsInteger(), 4);
+        Abandona(tela);
+    });
+    user.Click(assistente->b_Pedido);
+}
+
 TEST_F(Refaturamento, AbandoningANewOrderLeavesTheReturnedOrderAsItWas)
 {
     // The returned order has a line without price: it is not the replacement order's to delete.
