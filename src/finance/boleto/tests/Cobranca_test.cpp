@@ -783,9 +783,27 @@ TEST_F(Cobranca, Bank104sOwnReaderAndWriterRefuseWhatTheyCannotTake)
     for (const auto& [linhas, erro] : retornos240)
         EXPECT_ERROR(LerRetornoCNAB240(caixa, cobranca, linhas), erro);
     EXPECT_ERROR(LerRetornoCNAB400(caixa, cobranca, {}), "O retorno está vazio. Não há dados para processar");
+    cobranca.LayoutArquivo = laCNAB240;
+    EXPECT_ERROR(LerRetornoCNAB400(caixa, cobranca, {Linha(400, {}), Linha(400, {{1, "1"}}), "9"}),
+                 "não é um arquivo de retorno de cobrança com layout CNAB400");
+    EXPECT_EQ(cobranca.LayoutArquivo, laCNAB400);
     EXPECT_ERROR(LerRetornoCNAB400(caixa, cobranca, {Linha(240, {}), Linha(400, {}), "9"}),
                  "Tamanho de registro diferente de 400 bytes. Tamanho = 240 bytes");
     EXPECT_EQ(cobranca.LayoutArquivo, laOutro);
+}
+
+// Bank 341's reader, which bank 653 shares, starts afresh as well, and refuses a return without lines.
+TEST_F(Cobranca, Bank341sOwnReaderClearsTheTitlesAndRefusesAnEmptyReturn)
+{
+    Inclui("341");
+    const Banco& itau = RegrasDoBanco("341", "sem arquivos");
+    EXPECT_ERROR(ArquivosItau.LerRetorno(itau, cobranca, {}), "O retorno está vazio. Não há dados para processar");
+    EXPECT_EQ(cobranca.Titulos.Count(), 0);
+
+    Inclui("341");
+    EXPECT_TRUE(ArquivosItau.LerRetorno(itau, cobranca, {Header400("341"), Linha(400, {{1, "1"}, {109, "02"}}), "9"}));
+    ASSERT_EQ(cobranca.Titulos.Count(), 1);
+    EXPECT_EQ(Titulo(0).TipoOcorrencia, toRetornoRegistroConfirmado);
 }
 
 // Titles of hostile values (negative or too wide amounts, discounts and interest, no due date, our-numbers too long
