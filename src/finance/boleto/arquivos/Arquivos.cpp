@@ -23,9 +23,7 @@ const ArquivosDoBanco ArquivosCaixa{
         return true;
     },
     [](const Banco& banco, TBolCobranca& cobranca, const QStringList& retorno) {
-        cobranca.Titulos.Clear();
-        if (retorno.isEmpty())
-            Raise("O retorno está vazio. Não há dados para processar");
+        ConfereRetorno(cobranca, retorno);
         const qsizetype tamanho = retorno[0].size();
         cobranca.LayoutArquivo = tamanho == 240 ? laCNAB240 : tamanho == 400 ? laCNAB400 : laOutro;
         if (cobranca.LayoutArquivo == laOutro)
@@ -53,11 +51,16 @@ void NaoERetorno(const TBolCobranca& cobranca, const char* layout)
     Raise(cobranca.NomeArquivo + " não é um arquivo de retorno de cobrança" + layout);
 }
 
-void ConfereTamanhoRetorno(TBolCobranca& cobranca, const QStringList& retorno, qsizetype largura)
+void ConfereRetorno(TBolCobranca& cobranca, const QStringList& retorno)
 {
     cobranca.Titulos.Clear();
     if (retorno.isEmpty())
         Raise("O retorno está vazio. Não há dados para processar");
+}
+
+void ConfereTamanhoRetorno(TBolCobranca& cobranca, const QStringList& retorno, qsizetype largura)
+{
+    ConfereRetorno(cobranca, retorno);
     if (retorno[0].size() != largura) {
         cobranca.LayoutArquivo = laOutro;
         Raise(QString("Tamanho de registro diferente de %1 bytes. Tamanho = %2 bytes")

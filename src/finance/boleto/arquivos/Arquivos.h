@@ -30,7 +30,9 @@ inline constexpr char InicioRetorno400[] = "02RETORNO01COBRANCA";
 /// The message takes the bank's code and name.
 [[noreturn]] void ErroDoBanco(const char* mensagem, const Banco& banco);
 [[noreturn]] void NaoERetorno(const TBolCobranca& cobranca, const char* layout = "");
-/// Clears the titles and refuses an empty return, or one whose first record is not `largura` columns wide.
+/// Clears the titles and refuses an empty return.
+void ConfereRetorno(TBolCobranca& cobranca, const QStringList& retorno);
+/// The same, and refuses a return whose first record is not `largura` columns wide.
 void ConfereTamanhoRetorno(TBolCobranca& cobranca, const QStringList& retorno, qsizetype largura);
 /// Every record of a return is of the layout's width, so that no value is read from the wrong columns; only a trailer
 /// that closes the file, which carries nothing that is read, may differ. Raises, naming the first line that is not, or

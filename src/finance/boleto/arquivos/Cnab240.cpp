@@ -12,12 +12,13 @@ namespace {
 using R = Registro;
 using Registro240 = Record<240, Registro>;
 
-// Agency and account with their digits, and the digit of both.
+// Agency and account with their digits, and the digit of both. Each is a number of its own columns, refused when it
+// does not fit, as in the 400-column files.
 QString AgenciaConta(const R& r)
 {
-    const QString agencia = ComZeros(r.Conta().CodigoAgencia, 5);
-    const QString conta = ComZeros(r.Conta().NumeroConta, 12);
-    return agencia + ComZeros(r.Conta().DigitoAgencia, 1) + conta + ComZeros(r.Conta().DigitoConta, 1) +
+    const QString agencia = N(r.Conta().CodigoAgencia, 5);
+    const QString conta = N(r.Conta().NumeroConta, 12);
+    return agencia + N(r.Conta().DigitoAgencia, 1) + conta + N(r.Conta().DigitoConta, 1) +
            CalcularModulo11(agencia + conta);
 }
 
@@ -285,6 +286,8 @@ void LerRetornoCNAB240(const Banco& banco, TBolCobranca& cobranca, const QString
     for (qsizetype linha = 2; linha < retorno.size(); ++linha) {
         if (segmento(linha) != "T")
             continue;
+        // Each T begins a title of its own, which is listed even when no U follows it: a U that the bank left out
+        // does not lend the title the amounts and credit date of the title before it.
         TBolTitulo titulo;
         LeCedente(header, titulo.Cedente);
         LeSegmentoT({retorno[linha]}, titulo);

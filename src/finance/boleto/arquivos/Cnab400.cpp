@@ -216,17 +216,19 @@ void LeCaixa(const Lida& linha, TBolTitulo& titulo)
 }
 
 void Le(const Banco& banco, TBolCobranca& cobranca, const QStringList& retorno, int colunaNumero,
-        void (*leDetalhe)(const Lida&, TBolTitulo&))
+        void (*leDetalhe)(const Lida&, TBolTitulo&), const char* layout)
 {
     const Lida header{retorno[0]};
     if (!header.Linha.startsWith(InicioRetorno400))
-        NaoERetorno(cobranca);
+        NaoERetorno(cobranca, layout);
     if (header.Texto(77, 79) != banco.Codigo)
         ErroDoBanco("Este não é um retorno de cobrança do banco %1 - %2", banco);
     ConfereLarguras(retorno, 400);
     cobranca.DataArquivo = header.Data(95, 100);
     cobranca.NumeroArquivo = header.Numero(colunaNumero, colunaNumero + 4);
 
+    // The last line is read too when it is a title: a file that lost its trailer at the end of a line still lists
+    // every title it holds, where skipping the last line would drop a payment unseen.
     for (const QString& linha : retorno.mid(1)) {
         if (!linha.startsWith('1'))
             continue;
@@ -253,11 +255,13 @@ QStringList GerarRemessaCNAB400(const Banco& banco, const TBolCobranca& cobranca
 
 void LerRetornoItau(const Banco& banco, TBolCobranca& cobranca, const QStringList& retorno)
 {
-    Le(banco, cobranca, retorno, 109, LeItau);
+    ConfereRetorno(cobranca, retorno);
+    Le(banco, cobranca, retorno, 109, LeItau, "");
 }
 
 void LerRetornoCNAB400(const Banco& banco, TBolCobranca& cobranca, const QStringList& retorno)
 {
     ConfereTamanhoRetorno(cobranca, retorno, 400);
-    Le(banco, cobranca, retorno, 390, LeCaixa);
+    cobranca.LayoutArquivo = laCNAB400;
+    Le(banco, cobranca, retorno, 390, LeCaixa, " com layout CNAB400");
 }

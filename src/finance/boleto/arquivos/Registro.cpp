@@ -26,7 +26,11 @@ QString Identificacao(const Registro& registro)
 
 QString N(const Variant& valor, int tamanho)
 {
-    return Digits(Trim(valor.AsString()), tamanho);
+    // Zeros in front beyond the column leave the number as it is: "0056789" is account 56789 in five columns.
+    QString digitos = Trim(valor.AsString());
+    while (digitos.size() > tamanho && digitos.startsWith('0'))
+        digitos.remove(0, 1);
+    return Digits(digitos, tamanho);
 }
 
 QString A(const Variant& valor, int tamanho)

@@ -23,7 +23,7 @@ using Origem = Source<Registro>;
 
 // Fill rules. Each gives exactly the column's width, in plain ASCII, or refuses a value that the column cannot hold.
 
-/// A number, zeros on the left; a sign, a letter or more digits than fit are refused.
+/// A number, zeros on the left; a sign, a letter or more significant digits than fit are refused.
 QString N(const Variant& valor, int tamanho);
 /// Blanks on the right.
 QString A(const Variant& valor, int tamanho);

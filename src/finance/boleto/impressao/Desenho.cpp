@@ -29,6 +29,7 @@ struct Modelo {
     double FimCarteira = 180;
 
     Fonte Instrucoes = {9, Justify};
+    double LarguraInstrucoes = 502;
     double AlturaInstrucoes = 105;
 };
 
@@ -50,7 +51,8 @@ const Modelo& ModeloDe(Layout layout)
           .FimData = 110,
           .FimUsoBanco = 110,
           .FimCarteira = 168,
-          .Instrucoes = {8}}},
+          .Instrucoes = {8},
+          .LarguraInstrucoes = 500}},
         {TBoletoSemRegistro,
          {.Alturas = {187, 388, 339, 378},
           .CorteRecibo = 383,
@@ -117,13 +119,16 @@ private:
         if (de > 0)
             Vertical(de, topo, base);
         Rotulo(de + 2, topo + 1, rotulo);
-        Texto({de, topo + 11, ate - de}, valor, {11, Center});
+        Texto({de, topo + 12, ate - de}, valor, {11, Center});
     }
 
-    void CelulaDireita(double topo, const QString& rotulo, const QString& valor = {}, bool destaque = false)
+    /// The caption and the value of a row of the right column, each placed below the row's rule as the layout has
+    /// it.
+    void CelulaDireita(double rotulo, double valor, const QString& legenda, const QString& texto = {},
+                       bool destaque = false)
     {
-        Rotulo(516, topo + 1, rotulo);
-        Texto({510, topo + (destaque ? 10 : 11), 179}, valor, {destaque ? 12. : 11., Right, destaque});
+        Rotulo(516, rotulo, legenda);
+        Texto({510, valor, 179}, texto, {destaque ? 12. : 11., Right, destaque});
     }
 
     void Titulo()
@@ -151,7 +156,7 @@ private:
         Rotulo(2, y.Local + 1, secao.lblLocalPagamento);
         Texto({8, y.Local + 11, 502}, secao.txtLocalPagamento, {secao.FonteLocalPagamento});
         if (!semRegistro)
-            return CelulaDireita(y.Local, "Vencimento", secao.txtDataVencimento, true);
+            return CelulaDireita(y.Local + 1, y.Local + 10, "Vencimento", secao.txtDataVencimento, true);
 
         Rotulo(516, y.Local + 1, "Parcela");
         Texto({519, y.Local + 10, 78}, secao.txtParcela, {12, Center, true});
@@ -168,10 +173,10 @@ private:
         } else {
             Rotulo(2, y.Cedente + 6, modelo.Beneficiario);
             Texto({48, y.Cedente + 4, 457}, secao.txtNomeCedente);
-            Texto({2, y.Cedente + 16, 503}, secao.txtEnderecoCedente, {7});
+            Texto({2, y.Cedente + 17, 503}, secao.txtEnderecoCedente, {7});
         }
         const bool recibo = secao.Tipo == ReciboPagador;
-        CelulaDireita(y.Cedente + 1,
+        CelulaDireita(y.Cedente + 2, y.Cedente + 13,
                       recibo && !semRegistro ? "Agência/Código Beneficiario" : "Agência/Código " + modelo.Beneficiario,
                       secao.txtAgenciaCodigoCedente);
         if (recibo && semRegistro) {
@@ -192,7 +197,7 @@ private:
         acima(229, 309, "Espécie Doc.", secao.txtEspecieDocumento);
         acima(309, 381, "Aceite", secao.txtAceite);
         acima(381, Direita, "Data do Processamento", secao.txtDataProcessamento);
-        CelulaDireita(y.Documento, "Nosso Número", secao.txtNossoNumero);
+        CelulaDireita(y.Documento + 1, y.Documento + 12, "Nosso Número", secao.txtNossoNumero);
 
         const auto abaixo = [&](double de, double ate, const QString& rotulo, const QString& valor) {
             Celula(de, ate, y.Carteira, y.Valores[0], rotulo, valor);
@@ -204,32 +209,37 @@ private:
         abaixo(modelo.FimCarteira, 229, modelo.Especie, secao.txtEspecieMoeda);
         abaixo(229, 381, modelo.Quantidade, {});
         abaixo(381, Direita, modelo.Valor, {});
-        CelulaDireita(y.Carteira, "(=) Valor do Documento", secao.txtValorDocumento, true);
+        CelulaDireita(y.Carteira + 1, y.Carteira + 11, "(=) Valor do Documento", secao.txtValorDocumento, true);
     }
 
     void Instrucoes()
     {
         Rotulo(2, y.Valores[0] + 2, secao.lblInstrucoes);
-        Memo({8, y.Valores[0] + 13, 502, modelo.AlturaInstrucoes}, boleto.txtInstrucoes.join('\n'),
+        Memo({8, y.Valores[0] + 13, modelo.LarguraInstrucoes, modelo.AlturaInstrucoes}, boleto.txtInstrucoes.join('\n'),
              secao.Tipo == FichaRegistro ? Fonte{modelo.Instrucoes.Tamanho} : modelo.Instrucoes);
-        Texto({5, y.Sacado - 12, 504}, secao.txtChaveASBACE, {8, Left, true});
+        Texto({5, y.Sacado - (secao.Tipo == FichaCompensacao ? 13 : 12), 504}, secao.txtChaveASBACE, {8, Left, true});
     }
 
     void Valores()
     {
         for (const double linha : std::span(y.Valores).subspan(1))
             Horizontal(linha, Direita);
-        CelulaDireita(y.Valores[0], modelo.Desconto, secao.txtValorDescontoAbatimento);
-        CelulaDireita(y.Valores[2], modelo.Mora);
-        CelulaDireita(y.Valores[4], "(=) Valor Cobrado", secao.txtValorCobrado);
+        const auto linha = [&](int i, double valor, const QString& legenda, const QString& texto = {}) {
+            CelulaDireita(y.Valores[i] + 1, y.Valores[i] + valor, legenda, texto);
+        };
+        linha(0, 12, modelo.Desconto, secao.txtValorDescontoAbatimento);
+        linha(2, 11, modelo.Mora);
+        linha(4, 12, "(=) Valor Cobrado", secao.txtValorCobrado);
         if (!secao.OcultaOutrosValores) {
-            CelulaDireita(y.Valores[1], modelo.OutrasDeducoes);
-            CelulaDireita(y.Valores[3], "(+) Outros Acréscimos", secao.txtValorMoraMultaB);
+            linha(1, 12, modelo.OutrasDeducoes);
+            linha(3, 12, "(+) Outros Acréscimos", secao.txtValorMoraMultaB);
         }
     }
 
     void Sacado()
     {
+        // The payer's lines start at 35 rather than 32, and "Sacado" or "Pagador" at 2: set in this type, the
+        // caption is as wide as the gap before 32, and the name would run into it.
         Rotulo(2, y.Sacado + 6, modelo.Pagador);
         Texto({35, y.Sacado + 4, 475}, secao.txtSacadoNome);
         Texto({35, y.Sacado + 18, 475}, secao.txtSacadoRuaNumeroComplemento);
@@ -251,9 +261,11 @@ private:
             Rotulo(516, y.Rodape + 2, "Autenticação mecânica - Ficha de Compensação");
             return Barras(modelo.Barras, boleto.CodigoBarra);
         }
-        Rotulo(516, y.Rodape + 2, "Autenticação mecânica");
-        if (secao.Tipo == FichaRegistro)
+        if (secao.Tipo == FichaRegistro) {
+            Rotulo(516, y.Rodape + 3, "Autenticação mecânica");
             return LinhaDeCorte(333, Dash::Solid);
+        }
+        Rotulo(516, y.Rodape + 2, "Autenticação mecânica");
 
         Rotulo(8, y.Rodape + 1, "Recebimento através do cheque núm.                             do banco");
         Rotulo(8, y.Rodape + 10, "Esta quitação só terá validade após o pagamento do cheque pelo");
@@ -286,40 +298,45 @@ void DesenhaMotivosDeNaoEntrega(Pena& pena)
 void DesenhaComprovante(Pena pena, const Boleto& boleto, const Secao& secao)
 {
     const Modelo& modelo = ModeloDe(boleto.Modelo);
+    // The value of a cell stands `valor` below its rule, at its own column where the layout gives one.
     const auto celula = [&](double de, double ate, double topo, double base, const QString& rotulo,
-                            const QString& valor = {}, TextAlign alinhamento = Left) {
+                            const QString& texto = {}, double valor = 13, double x = 0, TextAlign alinhamento = Left) {
         if (de > 0)
             pena.Vertical(de, topo, base);
         pena.Rotulo(de + 3, topo + 2, rotulo);
-        pena.Texto({de + 3, topo + 13, ate - de - 5}, valor, {9, alinhamento});
+        const double inicio = x ? x : de + 3;
+        pena.Texto({inicio, topo + valor, ate - inicio - 2}, texto, {9, alinhamento});
     };
 
     pena.Banco(boleto, secao, 37, 141, 21);
     pena.Texto({226, 15, 481}, "Comprovante de Entrega", {15, Right});
     for (const double y : {0, 37, 109, 134, 160})
         pena.Horizontal(y);
-    pena.Horizontal(61, 0, 440);
-    pena.Horizontal(84, 0, 440);
+    pena.Horizontal(61, 0, 441);
+    pena.Horizontal(84, 0, 441);
     pena.Vertical(0, 0, 160);
     pena.Vertical(440, 37, 109);
     pena.Vertical(Pena::Largura, 0, 160);
 
-    celula(0, 300, 37, 61, modelo.Beneficiario, secao.txtNomeCedente);
-    celula(300, 440, 37, 61, "Agência/Código " + modelo.Beneficiario, secao.txtAgenciaCodigoCedente);
-    celula(0, 300, 61, 84, modelo.Pagador, secao.txtSacadoNome);
-    celula(300, 440, 61, 84, "Nosso Número", secao.txtNossoNumero);
+    celula(0, 300, 37, 61, modelo.Beneficiario, secao.txtNomeCedente, 12);
+    celula(300, 440, 37, 61, "Agência/Código " + modelo.Beneficiario, secao.txtAgenciaCodigoCedente, 12, 304);
+    celula(0, 300, 61, 84, modelo.Pagador, secao.txtSacadoNome, 10);
+    celula(300, 440, 61, 84, "Nosso Número", secao.txtNossoNumero, 12, 304);
     celula(0, 85, 84, 109, "Vencimento", secao.txtDataVencimento);
     celula(85, 203, 84, 109, "N. do Documento", secao.txtNumeroDocumento);
-    celula(203, 300, 84, 109, "Espécie Moeda", secao.txtEspecieMoeda, Center);
-    celula(300, 440, 84, 109, "Valor do Documento", secao.txtValorDocumento);
+    celula(203, 300, 84, 109, "Espécie Moeda", secao.txtEspecieMoeda, 13, 0, Center);
+    celula(300, 440, 84, 109, "Valor do Documento", secao.txtValorDocumento, 14, 304);
     DesenhaMotivosDeNaoEntrega(pena);
     celula(0, 143, 109, 134, "Recebi(emos) o bloqueto");
     celula(143, 232, 109, 134, "Data");
     celula(232, 440, 109, 134, "Assinatura");
     celula(440, 529, 109, 134, "Data");
     celula(529, 716, 109, 134, "Entregador");
-    celula(0, 617, 134, 160, secao.lblLocalPagamento, secao.txtLocalPagamento);
-    celula(617, 716, 134, 160, "Data Processamento", secao.txtDataProcessamento);
+    pena.Rotulo(3, 137, secao.lblLocalPagamento);
+    pena.Texto({3, 148, 613}, secao.txtLocalPagamento, {9});
+    pena.Vertical(617, 134, 160);
+    pena.Rotulo(619, 136, "Data Processamento");
+    pena.Texto({619, 148, 95}, secao.txtDataProcessamento, {9});
     pena.LinhaDeCorte(173);
 }
 

@@ -144,6 +144,281 @@ TEST_F(Cobranca, WritesBank104sRemittanceIn240Columns)
     EXPECT_EQ(Cut(linhas[7], 1, 29), "10499999         000001000008");
 }
 
+/// A title that asks for everything a remittance can carry: interest, a discount, IOF, a rebate, a protest and a
+/// write-off, of a species and acceptance of its own.
+TBolTitulo ComEncargos(const QString& banco)
+{
+    TBolTitulo titulo = Exemplo(banco);
+    titulo.EspecieDocumento = edDuplicataMercantil;
+    titulo.AceiteDocumento = adSim;
+    titulo.ValorMoraJuros = 1.5;
+    titulo.DataMoraJuros = EncodeDate(2025, 3, 2);
+    titulo.ValorDesconto = 10;
+    titulo.DataDesconto = EncodeDate(2025, 2, 20);
+    titulo.ValorIOF = 0.38;
+    titulo.ValorAbatimento = 5;
+    titulo.DataProtesto = EncodeDate(2025, 3, 6);
+    titulo.DataBaixa = EncodeDate(2025, 3, 31);
+    return titulo;
+}
+
+// Every column of bank 104's 400-column remittance, as the bank's layout lists it: the occurrence, species,
+// acceptance, interest, discount, IOF and rebate of each title give way to the layout's own constants.
+TEST_F(Cobranca, Bank104sRemittanceIn400ColumnsHoldsEveryColumnOfTheLayout)
+{
+    cobranca.Titulos.Add(Exemplo("104"));
+    TBolTitulo segundo = ComEncargos("104");
+    segundo.Instrucoes = {"Não receber", "após o vencimento do título"};
+    segundo.TipoOcorrencia = toRemessaBaixar;
+    segundo.Sacado.Nome = "Açougue e Mercearia São João do Ivaí Limitada";
+    cobranca.Titulos.Add(segundo);
+    const QStringList linhas = Remessa(400);
+
+    ASSERT_EQ(linhas.size(), 4);
+    EXPECT_EQ(linhas[0], Linha(400,
+                               {{1, "01REMESSA01"},
+                                {12, "COBRANCA"},
+                                {27, "1234"},
+                                {31, "00000056789"},
+                                {42, "3"},
+                                {47, "FRIGORIFICO BOA CARNE LTDA"},
+                                {77, "104"},
+                                {80, "C ECON FEDERAL"},
+                                {95, "030225"},
+                                {390, "00007"},
+                                {395, "000001"}},
+                               ' '));
+    const auto detalhe = [](const QString& instrucoes, const QString& sacado, const QString& sequencia) {
+        return Linha(400,
+                     {{1, "1"},
+                      {2, "02"},
+                      {4, "11222333000181"},
+                      {18, "1234"},
+                      {22, "00000056789"},
+                      {33, "3"},
+                      {36, "00"},
+                      {38, "901"},
+                      {63, "0002468013"},
+                      {73, "3"},
+                      {77, instrucoes},
+                      {107, "19"},
+                      {109, "01"},
+                      {111, "901"},
+                      {121, "010325"},
+                      {127, "0000000123450"},
+                      {140, "104"},
+                      {143, "00000"},
+                      {148, "09"},
+                      {150, "N"},
+                      {151, "010225"},
+                      {161, QString(58, '0')},
+                      {219, "01"},
+                      {221, "00052998224725"},
+                      {235, sacado},
+                      {275, "RUA DAS FLORES 120"},
+                      {315, "CENTRO"},
+                      {327, "87013010"},
+                      {335, "MARINGA"},
+                      {350, "PR"},
+                      {352, QString(16, '0')},
+                      {390, "00"},
+                      {392, "00"},
+                      {394, "1"},
+                      {395, sequencia}},
+                     ' ');
+    };
+    EXPECT_EQ(linhas[1], detalhe("", "ACOUGUE SAO JOAO", "000002"));
+    EXPECT_EQ(linhas[2],
+              detalhe("NAO RECEBER  APOS O VENCIMENTO", "ACOUGUE E MERCEARIA SAO JOAO DO IVAI LIM", "000003"));
+    EXPECT_EQ(linhas[3], Linha(400, {{1, "9"}, {395, "000004"}}, ' '));
+}
+
+// Every column of bank 104's 240-column remittance, as the bank's layout lists it, for a title that asks for
+// nothing and one that asks for interest, a discount, a protest and a write-off.
+TEST_F(Cobranca, Bank104sRemittanceIn240ColumnsHoldsEveryColumnOfTheLayout)
+{
+    cobranca.LayoutArquivo = laCNAB240;
+    cobranca.Titulos.Add(Exemplo("104"));
+    TBolTitulo segundo = ComEncargos("104");
+    segundo.TipoOcorrencia = toRemessaAlterarNomeEnderecoSacado;
+    segundo.EmissaoBoleto = ebBancoReemite;
+    segundo.Sacado.TipoInscricao = tiPessoaJuridica;
+    segundo.Sacado.NumeroCPFCGC = "57913026000148";
+    segundo.Sacado.Endereco.Complemento = "Sala 2";
+    cobranca.Titulos.Add(segundo);
+    const QStringList linhas = Remessa(240);
+
+    ASSERT_EQ(linhas.size(), 8);
+    // Agency 01234 and account 000000056789 have the digit 9 together.
+    EXPECT_EQ(linhas[0], Linha(240,
+                               {{1, "104"},
+                                {4, "0000"},
+                                {8, "0"},
+                                {18, "2"},
+                                {19, "11222333000181"},
+                                {33, "0000000000043210"},
+                                {53, "01234"},
+                                {58, "5"},
+                                {59, "000000056789"},
+                                {71, "3"},
+                                {72, "9"},
+                                {73, "FRIGORIFICO BOA CARNE LTDA"},
+                                {103, "CAIXA ECONOMICA FEDERAL"},
+                                {143, "1"},
+                                {144, "03022025"},
+                                {152, "140509"},
+                                {158, "000007"},
+                                {164, "030"},
+                                {167, "00000"}},
+                               ' '));
+    EXPECT_EQ(linhas[1], Linha(240,
+                               {{1, "104"},
+                                {4, "0001"},
+                                {8, "1"},
+                                {9, "R"},
+                                {10, "01"},
+                                {12, "00"},
+                                {14, "020"},
+                                {18, "2"},
+                                {19, "011222333000181"},
+                                {34, "0000000000043210"},
+                                {54, "01234"},
+                                {59, "5"},
+                                {60, "000000056789"},
+                                {72, "3"},
+                                {73, "9"},
+                                {74, "FRIGORIFICO BOA CARNE LTDA"},
+                                {184, "00000007"},
+                                {192, "03022025"}},
+                               ' '));
+    EXPECT_EQ(linhas[2], Linha(240,
+                               {{1, "104"},
+                                {4, "0001"},
+                                {8, "3"},
+                                {9, "00001"},
+                                {14, "P"},
+                                {16, "01"},
+                                {18, "01234"},
+                                {23, "5"},
+                                {24, "000000056789"},
+                                {36, "3"},
+                                {37, "9"},
+                                {47, "00002468013"},
+                                {58, "111"},
+                                {61, "22"},
+                                {63, "00000000901"},
+                                {78, "01032025"},
+                                {86, "000000000123450"},
+                                {101, "00000"},
+                                {107, "17"},
+                                {109, "N"},
+                                {110, "01022025"},
+                                {118, "4" + QString(8 + 15, '0')},
+                                {142, "0" + QString(8 + 15, '0')},
+                                {166, QString(30, '0')},
+                                {196, "901"},
+                                {221, "300"},
+                                {224, "2000"},
+                                {228, "09"}},
+                               ' '));
+    EXPECT_EQ(linhas[3], Linha(240,
+                               {{1, "104"},
+                                {4, "0001"},
+                                {8, "3"},
+                                {9, "00002"},
+                                {14, "Q"},
+                                {16, "01"},
+                                {18, "1"},
+                                {19, "000052998224725"},
+                                {34, "ACOUGUE SAO JOAO"},
+                                {74, "RUA DAS FLORES 120"},
+                                {114, "CENTRO"},
+                                {129, "87013010"},
+                                {137, "MARINGA"},
+                                {152, "PR"},
+                                {154, "0"},
+                                {155, QString(15, '0')}},
+                               ' '));
+    EXPECT_EQ(Cut(linhas[4], 1, 240), Linha(240,
+                                            {{1, "104"},
+                                             {4, "0001"},
+                                             {8, "3"},
+                                             {9, "00003"},
+                                             {14, "P"},
+                                             {16, "31"},
+                                             {18, "01234"},
+                                             {23, "5"},
+                                             {24, "000000056789"},
+                                             {36, "3"},
+                                             {37, "9"},
+                                             {47, "00002468013"},
+                                             {58, "111"},
+                                             {61, "41"},
+                                             {63, "00000000901"},
+                                             {78, "01032025"},
+                                             {86, "000000000123450"},
+                                             {101, "00000"},
+                                             {107, "02"},
+                                             {109, "A"},
+                                             {110, "01022025"},
+                                             {118, "1"},
+                                             {119, "02032025"},
+                                             {127, "000000000000150"},
+                                             {142, "1"},
+                                             {143, "20022025"},
+                                             {151, "000000000001000"},
+                                             {166, "000000000000038"},
+                                             {181, "000000000000500"},
+                                             {196, "901"},
+                                             {221, "105"},
+                                             {224, "1030"},
+                                             {228, "09"}},
+                                            ' '));
+    EXPECT_EQ(Cut(linhas[5], 1, 73) + "|" + Cut(linhas[5], 74, 113),
+              "104000130000"
+              "4Q 312057913026000148ACOUGUE SAO JOAO                        |"
+              "RUA DAS FLORES 120 SALA 2               ");
+    EXPECT_EQ(
+        linhas[6],
+        Linha(
+            240,
+            {{1, "104"}, {4, "0001"}, {8, "5"}, {18, "000006"}, {24, QString(6 + 17, '0')}, {70, QString(6 + 17, '0')}},
+            ' '));
+    EXPECT_EQ(linhas[7], Linha(240, {{1, "104"}, {4, "9999"}, {8, "9"}, {18, "000001"}, {24, "000008"}}, ' '));
+}
+
+// A number with zeros in front beyond its column is the same number and is written; a digit that counts and does not
+// fit is refused, whichever piece of agency and account it is in.
+TEST_F(Cobranca, ZerosInFrontOfANumberBeyondItsColumnLeaveItAsItIs)
+{
+    TBolTitulo titulo = Exemplo("341");
+    titulo.Cedente.ContaBancaria.NumeroConta = "0056789";
+    titulo.NossoNumero = "0002468013";
+    cobranca.Titulos.Add(titulo);
+    QStringList linhas = Remessa(400);
+    EXPECT_EQ(Cut(linhas[0], 27, 38), "123400567893");
+    EXPECT_EQ(Cut(linhas[1], 18, 29) + "|" + Cut(linhas[1], 63, 70), "123400567893|02468013");
+
+    cobranca.Titulos.Clear();
+    cobranca.LayoutArquivo = laCNAB240;
+    titulo = Exemplo("104");
+    titulo.Cedente.ContaBancaria.CodigoAgencia = "001234";
+    titulo.Cedente.ContaBancaria.NumeroConta = "00000000056789";
+    cobranca.Titulos.Add(titulo);
+    linhas = Remessa(240);
+    EXPECT_EQ(Cut(linhas[0], 53, 72), "01234500000005678939");
+    EXPECT_EQ(Cut(linhas[2], 18, 37), "01234500000005678939");
+
+    // Agency 123456 would be agency 23456 to the bank.
+    for (const auto& [agencia, conta] : {std::pair{"123456", "56789"}, std::pair{"1234", "1234567890123"}}) {
+        cobranca.Titulos.GetItem(0).Cedente.ContaBancaria.CodigoAgencia = agencia;
+        cobranca.Titulos.GetItem(0).Cedente.ContaBancaria.NumeroConta = conta;
+        DeleteFile(cobranca.NomeArquivo);
+        EXPECT_ERROR(cobranca.GerarRemessa(), "nas colunas 53 a 72");
+        EXPECT_FALSE(FileExists(cobranca.NomeArquivo));
+    }
+}
+
 TEST_F(Cobranca, ARemittanceThatFailsLeavesNoFile)
 {
     EXPECT_ERROR(cobranca.GerarRemessa(), "A coleção de títulos está vazia");
@@ -508,9 +783,27 @@ TEST_F(Cobranca, Bank104sOwnReaderAndWriterRefuseWhatTheyCannotTake)
     for (const auto& [linhas, erro] : retornos240)
         EXPECT_ERROR(LerRetornoCNAB240(caixa, cobranca, linhas), erro);
     EXPECT_ERROR(LerRetornoCNAB400(caixa, cobranca, {}), "O retorno está vazio. Não há dados para processar");
+    cobranca.LayoutArquivo = laCNAB240;
+    EXPECT_ERROR(LerRetornoCNAB400(caixa, cobranca, {Linha(400, {}), Linha(400, {{1, "1"}}), "9"}),
+                 "não é um arquivo de retorno de cobrança com layout CNAB400");
+    EXPECT_EQ(cobranca.LayoutArquivo, laCNAB400);
     EXPECT_ERROR(LerRetornoCNAB400(caixa, cobranca, {Linha(240, {}), Linha(400, {}), "9"}),
                  "Tamanho de registro diferente de 400 bytes. Tamanho = 240 bytes");
     EXPECT_EQ(cobranca.LayoutArquivo, laOutro);
+}
+
+// Bank 341's reader, which bank 653 shares, starts afresh as well, and refuses a return without lines.
+TEST_F(Cobranca, Bank341sOwnReaderClearsTheTitlesAndRefusesAnEmptyReturn)
+{
+    Inclui("341");
+    const Banco& itau = RegrasDoBanco("341", "sem arquivos");
+    EXPECT_ERROR(ArquivosItau.LerRetorno(itau, cobranca, {}), "O retorno está vazio. Não há dados para processar");
+    EXPECT_EQ(cobranca.Titulos.Count(), 0);
+
+    Inclui("341");
+    EXPECT_TRUE(ArquivosItau.LerRetorno(itau, cobranca, {Header400("341"), Linha(400, {{1, "1"}, {109, "02"}}), "9"}));
+    ASSERT_EQ(cobranca.Titulos.Count(), 1);
+    EXPECT_EQ(Titulo(0).TipoOcorrencia, toRetornoRegistroConfirmado);
 }
 
 // Titles of hostile values (negative or too wide amounts, discounts and interest, no due date, our-numbers too long

@@ -90,6 +90,28 @@ TEST_F(Impressao, EachLayoutScansWithAllItsSectionsOnTwoPages)
     }
 }
 
+// Values stand where the layout puts them below their rules: in the delivery receipt the payer's name 2 px above the
+// our number beside it, and in the other sections the beneficiary's agency and code 9 px below the name at its left.
+TEST_F(Impressao, ValuesStandBelowTheirRulesAsTheLayoutPlacesThem)
+{
+    TBolTitulo titulo = Exemplo("604");
+    titulo.ImprimeComprovanteEntrega = aSim;
+    titulo.Cedente.EnderecoCedente = "Rodovia PR-317, km 8";
+    const PdfReader pdf = Pdf(titulo);
+
+    const QList<MmRect> nomes = pdf.FindAll("AÇOUGUE");
+    const QList<MmRect> nossos = pdf.FindAll("12345/019/0002468013-0");
+    ASSERT_GE(nomes.size(), 2);
+    ASSERT_GE(nossos.size(), 2);
+    EXPECT_NEAR(nossos[0].Y - nomes[0].Y, PxToMm(2), 0.05) << "delivery receipt";
+
+    const QList<MmRect> cedentes = pdf.FindAll("FRIGORÍFICO");
+    const QList<MmRect> codigos = pdf.FindAll("12345/000432108");
+    ASSERT_GE(cedentes.size(), 2);
+    ASSERT_GE(codigos.size(), 2);
+    EXPECT_NEAR(codigos[1].Y - cedentes[1].Y, PxToMm(9), 0.05) << "payer's receipt";
+}
+
 TEST_F(Impressao, BanksAndCorrespondentsHaveTheirOwnTexts)
 {
     const std::array<const char*, 3> casos[] = {
