@@ -11,6 +11,8 @@ void EscreveLotes(Remessa& r, const Arquivo240& arquivo)
     // The items of the whole payment are still open: what they add up to, before the batches take their share.
     senha.ValorTotalPagar = itens.IsEmpty() ? Currency(0) : itens["VALOR_TOTAL"].AsCurrency();
     senha.SomaValoresPagamento = 0;
+    // Both counts start from 0 here rather than from what the confirmation form holds, so that a form that counted an
+    // earlier file does not make the check refuse this one.
     senha.QtdeRegistros = 0;
     senha.QtdeRegistrosControle = 0;
     r.QtdeTitulosGerados = 0;

@@ -6,9 +6,20 @@
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 
+#include <QRegularExpression>
+
 using sql = Remessa_sql;
 
 Remessa::Remessa(TEnvio& envio, TSenha& senha) : Senha(senha), envio(envio) {}
+
+QString Remessa::Sql(const SqlText& texto) const
+{
+    const QString sql = texto;
+    if (Programa.isEmpty())
+        return sql;
+    const qsizetype fim = sql.indexOf(QRegularExpression("\\s"));
+    return fim < 0 ? sql + " " + Programa : sql.left(fim) + " " + Programa + sql.mid(fim);
+}
 
 void Remessa::Rejeita(const QString& mensagem, TDataSet& item) const
 {
@@ -19,15 +30,15 @@ void Remessa::Rejeita(const QString& mensagem, TDataSet& item) const
 
 void Remessa::VerificaLiquidado(TDataSet& item) const
 {
-    auto liquidado = CriaQuery(sql::TituloLiquidado, {{"TITULO", item["SEQUENCIAL_TITULO_PAGAR"].Value()}});
+    auto liquidado = CriaQuery(Sql(sql::TituloLiquidado), {{"TITULO", item["SEQUENCIAL_TITULO_PAGAR"].Value()}});
     if (!liquidado.IsEmpty())
         GravaLogRemessaPagfor("Título já está liquidado!", liquidado["SEQUENCIAL_TITULO_PAGAR"].Value(),
                               liquidado["CODIGO_FORNECEDOR"].Value());
-    auto pendente = CriaQuery(sql::TituloNaoAprovado, {{"TITULO", item["SEQUENCIAL_TITULO_PAGAR"].Value()}});
+    auto pendente = CriaQuery(Sql(sql::TituloNaoAprovado), {{"TITULO", item["SEQUENCIAL_TITULO_PAGAR"].Value()}});
     if (!pendente.IsEmpty())
         GravaLogRemessaPagfor("Título não aprovado!", pendente["SEQUENCIAL_TITULO_PAGAR"].Value(),
                               pendente["CODIGO_FORNECEDOR"].Value());
-    auto alem = CriaQuery(sql::ValorAlemDoAprovado, {{"TITULO", item["SEQUENCIAL_TITULO_PAGAR"].Value()}});
+    auto alem = CriaQuery(Sql(sql::ValorAlemDoAprovado), {{"TITULO", item["SEQUENCIAL_TITULO_PAGAR"].Value()}});
     if (!alem.IsEmpty())
         GravaLogRemessaPagfor("O valor a pagar não pode ser maior que o valor do título!",
                               alem["SEQUENCIAL_TITULO_PAGAR"].Value(), alem["CODIGO_FORNECEDOR"].Value());
@@ -127,6 +138,7 @@ QString SemExtensao(const QString& caminho)
 void GeraRemessa(TEnvio& envio, TSenha& senha, const Leiaute& leiaute)
 {
     Remessa remessa(envio, senha);
+    remessa.Programa = leiaute.programa;
     TQuery& pagamento = remessa.Pagamento();
     if (leiaute.limpaLog)
         ExecSQL(sql::LimpaLog);
@@ -140,7 +152,7 @@ void GeraRemessa(TEnvio& envio, TSenha& senha, const Leiaute& leiaute)
 
     for (TDataSet& item : itens)
         leiaute.Verifica(remessa, item);
-    if (Existe(sql::ExisteLog)) {
+    if (Existe(remessa.Sql(sql::ExisteLog))) {
         MostraRelatorioLogRemessa(*envio);
         Inform("Envio do arquivo cancelado !");
         Abort();
@@ -161,7 +173,8 @@ void GeraRemessa(TEnvio& envio, TSenha& senha, const Leiaute& leiaute)
     // The day's number is counted by the payment date, but the name bears today's: the number goes past the names
     // that payments were already sent under, so that no two payments share one.
     const auto guardado = [&](const QString& nome) {
-        return Existe(sql::NomeGuardado, {{"NOME", nome}, {"PAGAMENTO", pagamento["SEQUENCIAL_PAGAMENTO"].Value()}});
+        return Existe(remessa.Sql(sql::NomeGuardado),
+                      {{"NOME", nome}, {"PAGAMENTO", pagamento["SEQUENCIAL_PAGAMENTO"].Value()}});
     };
     for (qint64 diario = numero["REMESSA"].AsInteger();; ++diario) {
         remessa.NomeArquivo =
@@ -200,10 +213,10 @@ void GeraRemessa(TEnvio& envio, TSenha& senha, const Leiaute& leiaute)
         if (remessa.ErroRemessa != 0)
             return true;
         EmTransacao([&] {
-            ExecSQL(sql::ContaArquivo, {{"CONTA", pagamento["SEQUENCIAL_CONTA_CORRENTE"].Value()}});
-            ExecSQL(sql::NomeArquivo,
+            ExecSQL(remessa.Sql(sql::ContaArquivo), {{"CONTA", pagamento["SEQUENCIAL_CONTA_CORRENTE"].Value()}});
+            ExecSQL(remessa.Sql(sql::NomeArquivo),
                     {{"NOME", remessa.NomeArquivo}, {"PAGAMENTO", pagamento["SEQUENCIAL_PAGAMENTO"].Value()}});
-            ExecSQL(sql::Enviado, {{"PAGAMENTO", pagamento["SEQUENCIAL_PAGAMENTO"].Value()}});
+            ExecSQL(remessa.Sql(sql::Enviado), {{"PAGAMENTO", pagamento["SEQUENCIAL_PAGAMENTO"].Value()}});
         });
         return true;
     });

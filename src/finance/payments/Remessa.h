@@ -9,6 +9,7 @@
 
 #include "contract/PagamentoEletronico.h"
 #include "frame/Relatorios.h"
+#include "platform/data/SqlText.h"
 
 #include <functional>
 
@@ -30,6 +31,9 @@ struct Leiaute {
     QString extensao = ".REM";
     /// What the final message says after the path.
     QString gerado = " gerado !";
+    /// The tag that the writer's own statements carry after their first keyword, by which the database's session
+    /// traces tell which program ran them; none when empty.
+    QString programa;
 
     /// The checks of the current item; each refusal goes to Remessa::Rejeita.
     std::function<void(Remessa&, TDataSet& item)> Verifica;
@@ -80,6 +84,11 @@ public:
     QString ArquivoGravado;
     /// Without folder and extension, as NOME_ARQUIVO keeps it.
     QString NomeArquivo;
+    /// The layout's tag for its statements.
+    QString Programa;
+
+    /// The statement with the layout's tag after its first keyword.
+    QString Sql(const SqlText& texto) const;
 
 private:
     friend void GeraRemessa(TEnvio&, TSenha&, const Leiaute&);

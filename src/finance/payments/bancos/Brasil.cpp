@@ -405,6 +405,7 @@ void Verifica(Remessa& r, TDataSet& item)
         if (Em(m, {"30", "31"}) && servico != "98")
             r.Rejeita("Modalidade (pagamento título BB/Outros) deve ser utilizada com o seviço (pagamento diversos)!",
                       item);
+        // A free field of blanks holds no boleto's data either.
         if (Em(m, {"30", "31"}) && servico == "98" && !Preenchido(l["CAMPO_LIVRE"]))
             r.Rejeita("Na Modalidade (pagamento título BB/Outros) deve ser informado os dados do Boleto (Campo Livre)!",
                       item);

@@ -608,7 +608,7 @@ const Registro240& remessa_pagamento::SegmentoJ52Padrao()
 
 void GeraPagamentoEletronicoCNAB240(TEnvio& envio, TSenha& senha)
 {
-    GeraRemessa(envio, senha, {.Verifica = Verifica, .Escreve = [](Remessa& r) {
+    GeraRemessa(envio, senha, {.programa = "/*PRG #7863*/", .Verifica = Verifica, .Escreve = [](Remessa& r) {
                                    EscreveLotes(r, {.headerArquivo = HeaderArquivo,
                                                     .headerLote = HeaderLote,
                                                     .trailerLote = TrailerLote,
@@ -623,7 +623,7 @@ void GeraPagamentoEletronicoCNAB240(TEnvio& envio, TSenha& senha)
 void GeraPagamentoEletronicoBradescoCNAB240(TEnvio& envio, TSenha& senha)
 {
     GeraRemessa(envio, senha,
-                {.Verifica = VerificaBradesco, .Escreve = [](Remessa& r) {
+                {.programa = "/*PRG #7863*/", .Verifica = VerificaBradesco, .Escreve = [](Remessa& r) {
                      EscreveLotes(r, {.headerArquivo = HeaderArquivoBradesco,
                                       .headerLote = HeaderLoteBradesco,
                                       .trailerLote = TrailerLoteBradesco,

@@ -397,7 +397,11 @@ void Verifica(Remessa& r, TDataSet& item)
 void GeraPagamentoEletronicoSantander(TEnvio& envio, TSenha& senha)
 {
     GeraRemessa(envio, senha,
-                {.extensao = ".TXT", .gerado = " gerado!", .Verifica = Verifica, .Escreve = [](Remessa& r) {
+                {.extensao = ".TXT",
+                 .gerado = " gerado!",
+                 .programa = "/*PRG #7990*/",
+                 .Verifica = Verifica,
+                 .Escreve = [](Remessa& r) {
                      EscreveLotes(r, {.headerArquivo = HeaderArquivo,
                                       .headerLote = HeaderLote,
                                       .trailerLote = TrailerLote,
