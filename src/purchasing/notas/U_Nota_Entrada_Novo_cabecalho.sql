@@ -32,7 +32,9 @@ VALUES (:SEQUENCIAL_NOTA_ENTRADA, DECODE(:CODIGO_FORNECEDOR, 0, NULL, :CODIGO_FO
         :REGRA_FINANCEIRA_DEVOLUCAO, :VALOR_RESSARCIMENTO, :INFORMACOES_ADICIONAIS_FISCO,
         :SEQUENCIAL_TRANSPORTADORA)
 
--- The stored key stays on a note whose category prints it and on an imported one.
+-- The stored key stays on a note whose category prints it and on an imported one. A category whose printing flag is
+-- unset counts as one that does not print, as it does where the editor opens the key edit for typing: the key typed
+-- there is stored.
 -- name: Upd_Nota_Entrada
 UPDATE /*PRG #1753*/ TALVO_MAT.NOTA_ENTRADA
    SET CODIGO_EMPRESA = :CODIGO_EMPRESA,
