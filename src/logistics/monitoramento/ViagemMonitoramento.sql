@@ -73,7 +73,8 @@ SELECT PR.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.DESCRICAO, UM.DESCRICAO UNID
 
 -- What the order's items of one product carry: their lots' dates, weights and tares, and the weight shipped. A
 -- product shipped by its gross weight counts that; any other its weight, with its packages and production tare
--- unless it is a carcass cut.
+-- unless it is a carcass cut. A weight that the product, its package or the order item leaves empty counts as 0:
+-- left empty, it would empty the whole sum, and a product kept without a package would be sent as weighing nothing.
 -- name: Q_Lotes
 SELECT COUNT(*) ITENS, MIN(LE.DATA_PRODUCAO) FABRICACAO, MIN(LE.DATA_VALIDADE) VALIDADE, SUM(NVL(IPL.PESO, 0)) PESO_LOTES,
        SUM(LE.TARA_TOTAL) TARA_LOTES,
