@@ -440,3 +440,21 @@ TEST_F(RavexCadastros, TheUpdatesPutTheCustomerAndTheVehicleUnderTheirOwnIds)
     EXPECT_EQ(Campo("TALVO_FRO.EQUIPAMENTO", "ID_INTEGRACAO_RAVEX", "CODIGO_EQUIPAMENTO", 71), "R2");
     EXPECT_EQ(console.memoRetorno.Lines().filter("sucesso").size(), 2);
 }
+
+TEST_F(RavexCadastros, AStateLookupAnsweredWithAnythingButAnObjectFailsAndStoresNothing)
+{
+    DefineClausulaIn(1, {1});
+    Sql("UPDATE TALVO_FIN.TIPO_CLIENTE SET ID_INTEGRACAO_RAVEX = 'G2'");
+    // Searched as a member, the first item of the list would read as a success.
+    peer.On("GET", "/rx/estado", PeerReply{R"([{"success":true,"id":"35"}])"});
+    auto& console = AbreConsole();
+    console.btnEnviaPedidosClick();
+
+    EXPECT_EQ(Pedidos(), QStringList({"POST /rx/token", "GET /rx/estado?sigla=SP&pais=Brasil"}));
+    EXPECT_TRUE(Campo("TALVO_FIN.CLIENTE", "ID_UF_RAVEX", "CODIGO_CLIENTE", 104).isEmpty());
+    const QStringList linhas = console.memoRetorno.Lines();
+    const QString falha = R"(Atenção! Falha no ObterEstado - [{"success":true,"id":"35"}], verifique no console de )"
+                          "integração";
+    ASSERT_TRUE(linhas.contains(falha)) << linhas.join("\n").toStdString();
+    EXPECT_EQ(console.memoRetorno.LineColor(int(linhas.indexOf(falha))), Color::Red);
+}
