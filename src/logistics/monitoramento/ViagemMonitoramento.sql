@@ -43,7 +43,8 @@ SELECT MAX(P.ORDEM_CARREGAMENTO) SEQUENCIA, MAX(NVL2(L.SEQUENCIAL_LOCAL_ENTREGA,
  GROUP BY NVL(TO_CHAR(P.SEQUENCIAL_LOCAL_ENTREGA), 'C' || P.CODIGO_CLIENTE)
  ORDER BY 1
 
--- The issued invoices of one delivery: those of its place, or of its customer's orders without a place.
+-- The issued invoices of one delivery: those of its place, or, for a customer's delivery (place 0), of its orders
+-- without a place. A place's delivery leaves those to its customer's own, so that no invoice goes in two deliveries.
 -- name: Q_Notas
 SELECT N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, N.SERIE, N.PESO_BRUTO, N.PESO_LIQUIDO, N.VALOR_TOTAL,
        N.OBSERVACOES_CORPO || ' ' || N.OBSERVACOES_ADICIONAIS OBSERVACOES, NVL(P.DATA_ENTREGA, N.DATA_SAIDA) ESTIMATIVA,
@@ -59,7 +60,7 @@ SELECT N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, N.SERIE, N.PESO_BRUTO, N.PESO_LIQU
                                          AND NVL(R.POSSUI_ROMANEIO_TRANSBORDO, 0) = 0)
                                      OR (R.SEQUENCIAL_ROMANEIO_MESTRE = :SEQUENCIAL_ROMANEIO AND R.TRANSBORDO_CARGA = 1))
    AND (P.SEQUENCIAL_LOCAL_ENTREGA = :SEQUENCIAL_LOCAL_ENTREGA
-        OR (P.CODIGO_CLIENTE = :CODIGO_CLIENTE AND P.SEQUENCIAL_LOCAL_ENTREGA IS NULL))
+        OR (:SEQUENCIAL_LOCAL_ENTREGA = 0 AND P.CODIGO_CLIENTE = :CODIGO_CLIENTE AND P.SEQUENCIAL_LOCAL_ENTREGA IS NULL))
  ORDER BY N.SEQUENCIAL_NOTA_SAIDA
 
 -- name: Q_Itens
