@@ -300,12 +300,19 @@ QString ChavePedido(TMonitoramentoViagens& c)
     return FloatToStr(c.vSequencialPedido);
 }
 
-/// A lookup that finds nothing is no failure: the order goes on without the id.
+/// A lookup that finds nothing is no failure: the order goes on without the id. A reply that is JSON but no object
+/// is one, and stores nothing.
+Desfecho JulgaBusca(const HttpResponse& resposta, const Json& objeto)
+{
+    ExigeObjetoOuNada(resposta, objeto);
+    return SeSucesso(Desfecho::Aviso)(resposta, objeto);
+}
+
 const PassoRest BuscaEstado = Passo({
     .progresso = "Buscando Estado...",
     .rotulo = "ObterEstado",
     .verbo = "GET",
-    .julga = SeSucesso(Desfecho::Aviso),
+    .julga = JulgaBusca,
     .grava = GravaLugar(sql::GravaEstadoLocal, sql::GravaEstadoCliente),
     .rotuloSucesso = "ObterEstado",
     .identificadorPendente = "Localiza ObterEstado Pendente",
@@ -327,7 +334,7 @@ const PassoRest BuscaCidade = Passo({
     .progresso = "Buscando Cidade...",
     .rotulo = "obterCidade",
     .verbo = "GET",
-    .julga = SeSucesso(Desfecho::Aviso),
+    .julga = JulgaBusca,
     .grava = GravaLugar(sql::GravaCidadeLocal, sql::GravaCidadeCliente),
     .rotuloSucesso = "ObterCidade",
     .identificadorPendente = "Localiza Entrega Pendente",

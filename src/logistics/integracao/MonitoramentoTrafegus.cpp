@@ -77,8 +77,8 @@ std::function<Desfecho(const HttpResponse&, const Json&)> PeloCodigo(const QStri
                                                                      bool exigeObjeto = false)
 {
     return [membro, senao, exigeObjeto](const HttpResponse& resposta, const Json& objeto) {
-        if (exigeObjeto && !objeto.IsNull() && !objeto.IsObject())
-            Raise("Resposta não é um objeto JSON: " + resposta.Text());
+        if (exigeObjeto)
+            ExigeObjetoOuNada(resposta, objeto);
         return getCodigoJson(resposta.Text(), membro).isEmpty() ? senao : Desfecho::Sucesso;
     };
 }

@@ -560,6 +560,12 @@ QString getCodigoJson(const QString& json, const QString& membro)
     return IsCode(comoEnviado) ? codigo.trimmed() : QString();
 }
 
+void ExigeObjetoOuNada(const HttpResponse& resposta, const Json& objeto)
+{
+    if (!objeto.IsNull() && !objeto.IsObject())
+        Raise("Resposta não é um objeto JSON: " + resposta.Text());
+}
+
 namespace {
 
 NamedValues PedidoEmpresa(qint64 empresa, double pedido)

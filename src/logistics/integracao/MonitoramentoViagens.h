@@ -130,6 +130,8 @@ QString getCamposJsonString(const QString& json, const QString& value);
 /// The provider's code or id under that member, as `getCamposJsonString` finds it; empty when it is none: nothing that
 /// shows, or a control or an invisible character within it, which the database would cut or refuse.
 QString getCodigoJson(const QString& json, const QString& membro);
+/// A look-up's reply holds an object or nothing: empty or unreadable, it found nothing; any other JSON is a failure.
+void ExigeObjetoOuNada(const HttpResponse& resposta, const Json& objeto);
 
 /// The order checks of the route import; each answers true when the order fails, and shows why in red.
 bool pedidoForaDaEmpresa(TMonitoramentoViagens& console, qint64 empresa, double pedido);

@@ -97,6 +97,8 @@ void MontaItens(wire::Object& nota, double pedido, double notaSaida)
                                  .Set("PesoLiquidoUnitario", "0")
                                  .Set("CubagemUnitaria", "0")
                                  .Set("Lote", " ");
+        // A product without lots, or whose lots carry no dates, sends no dates and 0 days of validity: counted from
+        // an empty date, the days would run some hundred years back.
         if (temLotes && !lotes["VALIDADE"].IsNull()) {
             item.Set("ValidoAte", DataHora(lotes["VALIDADE"]));
             item.Set("DiasValidade",

@@ -43,7 +43,8 @@ SELECT MAX(P.ORDEM_CARREGAMENTO) SEQUENCIA, MAX(NVL2(L.SEQUENCIAL_LOCAL_ENTREGA,
  GROUP BY NVL(TO_CHAR(P.SEQUENCIAL_LOCAL_ENTREGA), 'C' || P.CODIGO_CLIENTE)
  ORDER BY 1
 
--- The issued invoices of one delivery: those of its place, or of its customer's orders without a place.
+-- The issued invoices of one delivery: those of its place, or, for a customer's delivery (place 0), of its orders
+-- without a place. A place's delivery leaves those to its customer's own, so that no invoice goes in two deliveries.
 -- name: Q_Notas
 SELECT N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, N.SERIE, N.PESO_BRUTO, N.PESO_LIQUIDO, N.VALOR_TOTAL,
        N.OBSERVACOES_CORPO || ' ' || N.OBSERVACOES_ADICIONAIS OBSERVACOES, NVL(P.DATA_ENTREGA, N.DATA_SAIDA) ESTIMATIVA,
@@ -59,7 +60,7 @@ SELECT N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, N.SERIE, N.PESO_BRUTO, N.PESO_LIQU
                                          AND NVL(R.POSSUI_ROMANEIO_TRANSBORDO, 0) = 0)
                                      OR (R.SEQUENCIAL_ROMANEIO_MESTRE = :SEQUENCIAL_ROMANEIO AND R.TRANSBORDO_CARGA = 1))
    AND (P.SEQUENCIAL_LOCAL_ENTREGA = :SEQUENCIAL_LOCAL_ENTREGA
-        OR (P.CODIGO_CLIENTE = :CODIGO_CLIENTE AND P.SEQUENCIAL_LOCAL_ENTREGA IS NULL))
+        OR (:SEQUENCIAL_LOCAL_ENTREGA = 0 AND P.CODIGO_CLIENTE = :CODIGO_CLIENTE AND P.SEQUENCIAL_LOCAL_ENTREGA IS NULL))
  ORDER BY N.SEQUENCIAL_NOTA_SAIDA
 
 -- name: Q_Itens
@@ -73,7 +74,8 @@ SELECT PR.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.DESCRICAO, UM.DESCRICAO UNID
 
 -- What the order's items of one product carry: their lots' dates, weights and tares, and the weight shipped. A
 -- product shipped by its gross weight counts that; any other its weight, with its packages and production tare
--- unless it is a carcass cut.
+-- unless it is a carcass cut. A weight that the product, its package or the order item leaves empty counts as 0:
+-- left empty, it would empty the whole sum, and a product kept without a package would be sent as weighing nothing.
 -- name: Q_Lotes
 SELECT COUNT(*) ITENS, MIN(LE.DATA_PRODUCAO) FABRICACAO, MIN(LE.DATA_VALIDADE) VALIDADE, SUM(NVL(IPL.PESO, 0)) PESO_LOTES,
        SUM(LE.TARA_TOTAL) TARA_LOTES,

@@ -440,3 +440,46 @@ TEST_F(RavexCadastros, TheUpdatesPutTheCustomerAndTheVehicleUnderTheirOwnIds)
     EXPECT_EQ(Campo("TALVO_FRO.EQUIPAMENTO", "ID_INTEGRACAO_RAVEX", "CODIGO_EQUIPAMENTO", 71), "R2");
     EXPECT_EQ(console.memoRetorno.Lines().filter("sucesso").size(), 2);
 }
+
+namespace {
+
+/// A look-up answered with a list, whose first item would read as a success when searched as a member.
+struct RavexBuscaSemObjeto : RavexCadastros {
+    const QString lista = R"([{"success":true,"id":"35"}])";
+
+    void Busca(const char* caminho, const QString& falha, const QString& recurso, const QString& identificador)
+    {
+        DefineClausulaIn(1, {1});
+        Sql("UPDATE TALVO_FIN.TIPO_CLIENTE SET ID_INTEGRACAO_RAVEX = 'G2'");
+        peer.On("GET", caminho, PeerReply{lista.toUtf8()});
+        auto& console = AbreConsole();
+        console.btnEnviaPedidosClick();
+
+        EXPECT_EQ(Pedidos().last().section('?', 0, 0), "GET " + QString(caminho));
+        EXPECT_TRUE(Campo("TALVO_FIN.CLIENTE", "ID_CIDADE_RAVEX", "CODIGO_CLIENTE", 104).isEmpty());
+        const QStringList linhas = console.memoRetorno.Lines();
+        const QString linha = falha + lista + ", verifique no console de integração";
+        ASSERT_TRUE(linhas.contains(linha)) << linhas.join("\n").toStdString();
+        EXPECT_EQ(console.memoRetorno.LineColor(int(linhas.indexOf(linha))), Color::Red);
+        EXPECT_EQ(console.vRecurso, recurso);
+        EXPECT_EQ(console.vIdentificador, identificador);
+        EXPECT_EQ(console.vJsonEnvio, "{}");
+        EXPECT_TRUE(console.vErro);
+    }
+};
+
+} // namespace
+
+TEST_F(RavexBuscaSemObjeto, AStateLookupFailsAndStoresNothing)
+{
+    Busca("/rx/estado", "Atenção! Falha no ObterEstado - ", "ObterEstado", "Localiza ObterEstado Pendente");
+    EXPECT_EQ(Pedidos().size(), 2);
+    EXPECT_TRUE(Campo("TALVO_FIN.CLIENTE", "ID_UF_RAVEX", "CODIGO_CLIENTE", 104).isEmpty());
+}
+
+TEST_F(RavexBuscaSemObjeto, ACityLookupFailsAndStoresNothing)
+{
+    Sql("UPDATE TALVO_FIN.CLIENTE SET ID_UF_RAVEX = '35' WHERE CODIGO_CLIENTE = 104");
+    Busca("/rx/cidade", "Atenção! Falha no Localiza Entrega - ", "BuscarEstado", "Localiza Entrega Pendente");
+    EXPECT_EQ(Pedidos().size(), 2);
+}

@@ -193,6 +193,24 @@ TEST_F(Monitoramento, ATripWithTwoDeliveriesIsImportedAndRecordedAsSent)
         << Romaneio("XML_RETORNO_MONITORAMENTO").toStdString();
 }
 
+TEST_F(Monitoramento, AnInvoiceGoesInOneDeliveryWhenItsCustomerAlsoHasAPlace)
+{
+    // Order 2 goes to the butcher's second shop; order 1 still to its own address.
+    Sql("INSERT INTO TALVO_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, CODIGO_LOCAL, ENDERECO, "
+        "NUMERO, BAIRRO, CIDADE, UF, LATITUDE, LONGITUDE) VALUES (901, 104, 'PON-02', 'Rua Nove', '90', 'Vila Nova', "
+        "'Presidente Prudente', 'SP', -22.2, -51.5)");
+    Sql("UPDATE TALVO_VEN.PEDIDO SET SEQUENCIAL_LOCAL_ENTREGA = 901 WHERE SEQUENCIAL_PEDIDO = 2");
+    EnviaViagemMonitoramento(1, 700, false);
+
+    ASSERT_EQ(peer.Requests().size(), 1u);
+    const QString pedido = peer.Requests().front().Text();
+    EXPECT_EQ(pedido.count("<Entrega>"), 3);
+    for (const char* nota : {"1521", "1522", "1523"})
+        EXPECT_EQ(pedido.count(E("Numero", nota)), 1) << nota;
+    EXPECT_TRUE(pedido.contains(E("Valor", "1469.0") + E("Cubagem", "0") + E("ViagemPrioritaria", "0")))
+        << pedido.toStdString();
+}
+
 TEST_F(Monitoramento, AHalfOfTheDeliverysOneDecimalTotalsGoesUp)
 {
     // 234,45 and 30,45 end in a half that the nearest binary fractions fall short of.
