@@ -176,3 +176,25 @@ TEST_F(Previdencia, AnItemOpenedShowsTheTotalsOfItsRetentionAndClosesUnchanged)
 }
 
 } // namespace
+
+namespace {
+
+// The processes listed are the head office's, for a company recorded as its branch; an affiliate, or a row that says
+// neither, leaves the company with its own.
+TEST_F(Previdencia, TheProcessesOfABranchAreThoseOfItsHeadOffice)
+{
+    GravaItemInterestadual();
+    const Variant item = DoItem("SEQUENCIAL_ITEM_ENTRADA");
+    Sql("INSERT INTO TALVO_MAT.ITEM_ENTRADA_PROCESSO (ID_ITEM_ENTRADA_PROCESSO, SEQUENCIAL_ITEM_ENTRADA, TIPO,"
+        " ID_REINF_PROCESSO_SUSPENSAO, VALOR) VALUES (900, " +
+        item.AsString() + ", 'P', 1, 10)");
+    for (const auto& [coligada, linhas] : {std::pair{"0", 1}, {"1", 0}, {"NULL", 0}}) {
+        SCOPED_TRACE(coligada);
+        Sql(QString("UPDATE TALVO_FIS.FILIAL SET COLIGADA = %1 WHERE CODIGO_EMPRESA_FILIAL = 2").arg(coligada));
+        TF_Nota_Entrada_Detalhe_Item_Processos dialogo(item.AsFloat(), "P", 2);
+        dialogo.FormShow();
+        EXPECT_EQ(dialogo.qryItemProcesso.RecordCount(), linhas);
+    }
+}
+
+} // namespace
