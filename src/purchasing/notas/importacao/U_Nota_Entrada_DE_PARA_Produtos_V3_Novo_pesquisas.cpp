@@ -94,9 +94,9 @@ void TF_ImportacaoXml::LigaPesquisas()
             if (!texto.trimmed().isEmpty())
                 AtualizaMateriais();
         };
-    // A reduction of the ICMS base belongs to the situations that have one.
+    // A reduction of the ICMS base belongs to the situations that have one; the older screens take any.
     cxGrid1["ReducaoIcms"].OnValidate = [this](QString& texto) {
-        if (texto.trimmed().isEmpty())
+        if (texto.trimmed().isEmpty() || !Recente())
             return;
         const QString icms = RxMemoryData["IcmsPara"].AsString();
         const QString mensagem =

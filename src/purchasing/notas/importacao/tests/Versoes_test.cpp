@@ -801,3 +801,20 @@ TEST_F(Versoes, TheOlderScreenRefusesAnUnknownCostShareCodeInABoxOfTheDistributi
     EXPECT_TRUE(tela.RxMDistribuicaoCusto["CodigoContaContabil"].IsNull());
     EXPECT_TRUE(tela.RxMDistribuicaoCusto["CodigoObjetoCusto"].IsNull());
 }
+
+TEST_F(Versoes, TheOlderScreensTakeAReductionOfTheIcmsBaseWhateverTheLinesSituation)
+{
+    auto& nfe310 = TelaNFe310("");
+    user.TypeInCell(nfe310.cxGrid1, {"id_item", 2}, "IcmsPara", "000");
+    user.TypeInCell(nfe310.cxGrid1, {"id_item", 2}, "ReducaoIcms", "10");
+    nfe310.RxMemoryData.Locate({{"id_item", 2}});
+    EXPECT_EQ(nfe310.RxMemoryData["IcmsPara"].AsString(), "000");
+    EXPECT_EQ(nfe310.RxMemoryData["ReducaoIcms"].AsFloat(), 10);
+    user.Close(nfe310);
+
+    auto& nfe200 = Tela104(user);
+    user.TypeAndLeave(nfe200.edt_CategoriaEntrada, "3");
+    user.TypeInCell(nfe200.cxGrid1, {"ProdutoDescricao", "Pedágio"}, "IcmsPara", "000");
+    user.TypeInCell(nfe200.cxGrid1, {"ProdutoDescricao", "Pedágio"}, "ReducaoIcms", "10");
+    EXPECT_EQ(nfe200.RxMemoryData["ReducaoIcms"].AsFloat(), 10);
+}
