@@ -1,5 +1,6 @@
 #include "purchasing/notas/U_Nota_Entrada_ExportarXml.h"
 
+#include "frame/Controles.h"
 #include "platform/core/Files.h"
 #include "platform/ui/Layout.h"
 #include "purchasing/notas/U_Nota_Entrada_ExportarXml.sql.h"
@@ -167,6 +168,7 @@ void TF_Nota_Entrada_ExportarXml::view_NotasEntradaDrawCell(GridCell& cell)
     for (const auto& [codigo, rotulo] : cores)
         if (situacao == codigo)
             cell.color = rotulo->FontColor();
+    MarcaLinhaAtual(cell, Q_Nota_Entrada, "SEQUENCIAL_NOTA_ENTRADA");
 }
 
 void TF_Nota_Entrada_ExportarXml::B_GravaClick()

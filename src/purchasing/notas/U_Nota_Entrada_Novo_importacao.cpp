@@ -3,6 +3,7 @@
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 
 #include "frame/Consultas.h"
+#include "frame/Controles.h"
 #include "platform/ui/Application.h"
 
 #include "purchasing/notas/importacao/U_Dados_XML_Novo.h"
@@ -96,6 +97,7 @@ void TF_Nota_Entrada_Novo::PintaDocumento(GridCell& cell) const
         cell.color = lbXmlBaixado.FontColor();
     else if (IsOneOf(mde, {"Sim", "Sim/Confirmado"}) && ciencia == "N")
         cell.color = lbPendente.FontColor();
+    MarcaLinhaAtual(cell, Q_ImportaXML, "ID_MDECONSULTARETORNO");
 }
 
 void TF_Nota_Entrada_Novo::RegistraResultado(const QString& texto, Color cor)

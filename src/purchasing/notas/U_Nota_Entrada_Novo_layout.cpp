@@ -1,5 +1,6 @@
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 
+#include "frame/Controles.h"
 #include "platform/ui/Layout.h"
 
 void TF_Nota_Entrada_Novo::Arrange()
@@ -115,5 +116,6 @@ void TF_Nota_Entrada_Novo::Arrange()
         // The manifestation history opens from the cell of a note that was imported or confirmed.
         if (cell.column.FieldName() == "ULTIMO_EVENTO")
             cell.button = cell["IMPORTADA_D"].AsString() == "Sim" || cell["MDE"].AsString() == "Sim/Confirmado";
+        MarcaLinhaAtual(cell, MainTable, "SEQUENCIAL_NOTA_ENTRADA");
     };
 }

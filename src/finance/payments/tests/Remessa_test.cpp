@@ -893,6 +893,20 @@ TEST_F(Envio, WritesTheItauFileInBatchesOfTheirOwnForms)
     EXPECT_EQ(Situacao(41), "E|" + Nome());
 }
 
+// A check digit may be the letter X: the file header writes it in capitals.
+TEST_F(Envio, ItauWritesAnAccountsCheckDigitXInTheFileHeader)
+{
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET DIGITO_CONTA = 'x' WHERE NUMERO_CONTA = '30562'");
+    Prepara(41);
+    user.Expect("gerado !");
+    GeraPagamentoEletronicoItau(F_Enviar_Pagamento_Banco, senha);
+    EXPECT_EQ(Linhas(pasta + Nome() + ".REM")[0].mid(52, 20), "07412"
+                                                              " "
+                                                              "000000030562"
+                                                              " "
+                                                              "X");
+}
+
 TEST_F(Envio, ItauWritesAVehiclesPlateWithItsLetters)
 {
     Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '25', EXERCICIO = '2026', "

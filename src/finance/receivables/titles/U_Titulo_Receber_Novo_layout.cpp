@@ -1,5 +1,6 @@
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 
+#include "frame/Controles.h"
 #include "platform/ui/Layout.h"
 
 void TF_Titulo_Receber_Novo::Arrange()
@@ -69,9 +70,10 @@ void TF_Titulo_Receber_Novo::Arrange()
     });
 
     // Open titles: red once due, blue before.
-    grd_TituloReceber.OnDrawCell = [](GridCell& cell) {
+    grd_TituloReceber.OnDrawCell = [this](GridCell& cell) {
         if (cell["DATA_BAIXA"].IsNull())
             cell.color = cell["DATA_VENCIMENTO"].AsDateTime() < Today() ? Color::Red : Color::Blue;
+        MarcaLinhaAtual(cell, MainTable, "CHAVE");
         // A title that got no boleto shows why.
         if (cell.column.FieldName() == "GERADO" && cell["GERADO"].AsString() == "Não" &&
             cell["QTDE_INCONSISTENCIAS"].AsInteger() > 0)

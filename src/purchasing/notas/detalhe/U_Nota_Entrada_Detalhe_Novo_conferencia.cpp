@@ -4,6 +4,7 @@
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/divergencias/U_Consulta_Divergencia_Baixar.h"
 
+#include "frame/Controles.h"
 #include "frame/dialogs/U_Login_Confirmacao.h"
 
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo_conferencia.sql.h"
@@ -44,11 +45,14 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaConferencia()
     Abas.tbsDivergenciaCompra.OnShow = {this, &TF_Nota_Entrada_Detalhe_Novo::tbsDivergenciaCompraShow};
 
     auto& c = Conferencia;
-    const auto vermelhasAsObrigatorias = [](GridCell& cell) {
-        cell.color = cell["TIPO"] == "O" ? Color::Red : Color::Black;
+    const auto vermelhasAsObrigatorias = [](const TDataSet& dados) {
+        return [&dados](GridCell& cell) {
+            cell.color = cell["TIPO"] == "O" ? Color::Red : Color::Black;
+            MarcaLinhaAtual(cell, dados, "ID_NOTA_ENTRADA_DIVERGENCIA");
+        };
     };
-    c.view_Conferencia.OnDrawCell = vermelhasAsObrigatorias;
-    c.grdDivergenciaCompra.OnDrawCell = vermelhasAsObrigatorias;
+    c.view_Conferencia.OnDrawCell = vermelhasAsObrigatorias(Q_Compra);
+    c.grdDivergenciaCompra.OnDrawCell = vermelhasAsObrigatorias(Q_DivergenciaCompra);
     // A loss of the reception, to the nearest kilogram, stands out.
     c.view_RecepcaoFisica.OnDrawCell = [this](GridCell& cell) {
         if (cell.column.FieldName() != "DIFERENCA_PESO")

@@ -111,3 +111,16 @@ TEST_F(ExportarXml, AllCompaniesHaveNoBaseFolder)
         EXPECT_EQ(dialogo.Combo_Empresa.KeyValue().AsInteger(), 1);
     });
 }
+
+TEST_F(ExportarXml, TheChosenNoteStaysWhiteOnDarkBlueWhileTheUserTypesTheDates)
+{
+    Exporta([&](Dialogo& dialogo) {
+        user.ClickCell(dialogo.view_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", 104}, "NOTA_ENTRADA");
+        user.Focus(dialogo.DataFinalEd);
+        const GridCell marcada = CellOf(dialogo.view_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", 104}, "NOTA_ENTRADA");
+        EXPECT_EQ(marcada.color, Color::White);
+        EXPECT_EQ(marcada.background, Rgb(10, 36, 106));
+        EXPECT_NE(CellOf(dialogo.view_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", 103}, "NOTA_ENTRADA").color,
+                  Color::White);
+    });
+}

@@ -584,6 +584,32 @@ TEST_F(Fechamento, TheDivergencesShowTheirValuesAsComparedUnderYellowTitles)
         EXPECT_EQ(TitleFill(lista.grdDivergencias, coluna), Rgb(255, 255, 204)) << coluna;
 }
 
+// The user reads the divergence chosen in the grid while typing in the header: it stays white on dark blue, a
+// mandatory one too, and the others keep their red or black.
+TEST_F(Fechamento, TheChosenDivergenceStaysWhiteOnDarkBlueWhileTheUserWorksElsewhere)
+{
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, SEQUENCIAL_NOTA_ENTRADA, TIPO, "
+        "DESCRICAO, VALOR_NOTA, VALOR_COMPRA) VALUES (9001, 103, 'O', 'Preço divergente', 1, 2)");
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, SEQUENCIAL_NOTA_ENTRADA, TIPO, "
+        "DESCRICAO, VALOR_NOTA, VALOR_COMPRA) VALUES (9002, 103, 'A', 'Peso divergente', 3, 4)");
+    Altera(103, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.OpenTab(editor.Abas.TabSheetConferencia);
+        auto& grid = editor.Conferencia.view_Conferencia;
+        const RowOf preco{"OCORRENCIA", "Preço divergente"}, peso{"OCORRENCIA", "Peso divergente"};
+        for (const auto& [escolhida, outra, corDaOutra] :
+             {std::tuple{preco, peso, Color::Black}, {peso, preco, Color::Red}}) {
+            SCOPED_TRACE(escolhida.value.AsString());
+            user.ClickCell(grid, escolhida, "OCORRENCIA");
+            user.Focus(editor.Cabecalho.DBEdtModeloDocumento);
+            const GridCell marcada = CellOf(grid, escolhida, "OCORRENCIA");
+            EXPECT_EQ(marcada.color, Color::White);
+            EXPECT_EQ(marcada.background, Rgb(10, 36, 106));
+            EXPECT_EQ(CellOf(grid, outra, "OCORRENCIA").color, corDaOutra);
+        }
+        Sai(editor);
+    });
+}
+
 TEST_F(Fechamento, TheConferenceTabShowsTheDivergencesValuesAsCompared)
 {
     Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, SEQUENCIAL_NOTA_ENTRADA, TIPO, "

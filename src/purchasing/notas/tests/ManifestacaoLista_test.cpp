@@ -59,6 +59,8 @@ TEST_F(ManifestacaoLista, TwoMarkedNFeAreConfirmedKeyByKeyAndASecondConfirmation
         2);
     // Without a new search, both show as confirmed, the other documents as still pending; the log stays.
     EXPECT_EQ(Log().mid(Log().size() - 6), esperado);
+    // Each seen with the cursor on the carrier's CT-e: the current row is marked as such.
+    ASSERT_TRUE(Lista().Q_ImportaXML.Locate({{"ID_MDECONSULTARETORNO", 1811}}));
     const auto cor = [&](int id) {
         return CellOf(Lista().grd_ImportacaoXml, {"ID_MDECONSULTARETORNO", id}, "NNF").color;
     };
@@ -114,6 +116,18 @@ TEST_F(ManifestacaoLista, ADocumentsImportIsIgnoredAndTakenBackByTheKeyboard)
     user.Expect("Deseja realmente desmarcar esse documento como \"Importação de XML ignorada\"?", Answer::Yes);
     user.Press(Qt::Key_Space);
     EXPECT_EQ(ignorada(), 0);
+}
+
+// The document chosen stays white on dark blue while the user types another period.
+TEST_F(ManifestacaoLista, TheChosenDocumentStaysWhiteOnDarkBlueWhileTheUserTypesThePeriod)
+{
+    user.ClickCell(Lista().grd_ImportacaoXml, {"ID_MDECONSULTARETORNO", 1820}, "NNF");
+    user.Focus(Lista().cxDataFinal);
+    const GridCell marcada = CellOf(Lista().grd_ImportacaoXml, {"ID_MDECONSULTARETORNO", 1820}, "NNF");
+    EXPECT_EQ(marcada.color, Color::White);
+    EXPECT_EQ(marcada.background, Rgb(10, 36, 106));
+    EXPECT_EQ(CellOf(Lista().grd_ImportacaoXml, {"ID_MDECONSULTARETORNO", 1810}, "NNF").color,
+              Lista().lbPendente.FontColor());
 }
 
 TEST_F(ManifestacaoLista, TheRowTickIsReachedByTabAndShowsItsFocus)

@@ -81,6 +81,21 @@ TEST_F(NotasEntrada, FirstShowListsTheOpenNotesOfTheLastSixtyDaysColouredByTheir
     user.Screenshot(Lista());
 }
 
+// The note chosen in the list stays white on dark blue while the user types a new search, a divergent one too; the
+// others keep their situation's colour.
+TEST_F(NotasEntrada, TheChosenNoteStaysWhiteOnDarkBlueWhileTheUserTypesASearch)
+{
+    auto& grid = Lista().grd_NotasEntrada;
+    for (const auto& [escolhida, outra, corDaOutra] : {std::tuple{102, 101, Color::Blue}, {101, 102, Color::Red}}) {
+        SCOPED_TRACE(escolhida);
+        user.ClickCell(grid, {"SEQUENCIAL_NOTA_ENTRADA", escolhida}, "NOTA_ENTRADA");
+        user.Focus(Lista().Word_Search);
+        const GridCell marcada = CellOf(grid, {"SEQUENCIAL_NOTA_ENTRADA", escolhida}, "NOTA_ENTRADA");
+        EXPECT_EQ(marcada.color, Color::White);
+        EXPECT_EQ(marcada.background, Rgb(10, 36, 106));
+        EXPECT_EQ(CellOf(grid, {"SEQUENCIAL_NOTA_ENTRADA", outra}, "NOTA_ENTRADA").color, corDaOutra);
+    }
+}
 TEST_F(NotasEntrada, SituationBoxesNarrowAndWidenTheList)
 {
     Lista();

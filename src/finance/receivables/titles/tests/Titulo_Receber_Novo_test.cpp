@@ -46,6 +46,24 @@ TEST_F(TitulosReceber, ShowsTheOpenTitlesNotYetDueAndTheStatusBoxesChooseOthers)
     EXPECT_EQ(Listed(lista), (Values{5}));
 }
 
+// Titles 1 and 2 are overdue, 3 and 4 not yet due: the chosen one stays white on dark blue while the user types a
+// search, and the others keep their red or blue.
+TEST_F(TitulosReceber, TheChosenTitleStaysWhiteOnDarkBlueWhileTheUserTypesASearch)
+{
+    auto& lista = Open(F_Titulo_Receber_Novo);
+    user.Check(lista.cbVencidos);
+    user.Click(lista.B_Pesquisa);
+    for (const auto& [escolhido, outro, corDoOutro] : {std::tuple{1, 3, Color::Blue}, {3, 1, Color::Red}}) {
+        SCOPED_TRACE(escolhido);
+        user.ClickCell(lista.grd_TituloReceber, {"CHAVE", escolhido}, "DATA_VENCIMENTO");
+        user.Focus(lista.Word_Search);
+        const GridCell marcado = CellOf(lista.grd_TituloReceber, {"CHAVE", escolhido}, "DATA_VENCIMENTO");
+        EXPECT_EQ(marcado.color, Color::White);
+        EXPECT_EQ(marcado.background, Rgb(10, 36, 106));
+        EXPECT_EQ(CellOf(lista.grd_TituloReceber, {"CHAVE", outro}, "DATA_VENCIMENTO").color, corDoOutro);
+    }
+}
+
 TEST_F(TitulosReceber, TheGridShowsItsColumnsInOrderAndNoTotalsOfTitlesInSeveralCurrencies)
 {
     auto& lista = Open(F_Titulo_Receber_Novo);

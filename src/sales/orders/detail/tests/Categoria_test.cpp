@@ -158,6 +158,34 @@ TEST_F(Categoria, TheLookUpShowsTheMainFlagAndTheListOnlyWhereItListsBoth)
     }
 }
 
+// Category 1 does not say to which companies it is open, 3 names company 1 under a setting that is neither "all" nor
+// "listed": the look-up offers neither.
+TEST_F(Categoria, TheLookUpOffersOnlyCategoriesOpenToAllOrListingTheCompany)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 0");
+    auto& form = AbrePedido(1);
+    QStringList todas;
+    user.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& lookup) {
+        todas = ColumnTexts(lookup.DBGrid1, "Código");
+        user.Close(lookup);
+    });
+    user.Click(form.B_Categoria);
+    ASSERT_TRUE(todas.contains("1") && todas.contains("3")) << todas.join(',');
+
+    Sql("UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET PERMISSAO_EMPRESA = NULL WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1");
+    Sql("UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET PERMISSAO_EMPRESA = 2 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 3");
+    Sql("INSERT INTO TALVO_VEN.CATEGORIA_PEDIDO_EMPRESA (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_EMPRESA) VALUES (3, 1)");
+    user.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& lookup) {
+        QStringList esperadas = todas;
+        esperadas.removeAll("1");
+        esperadas.removeAll("3");
+        EXPECT_EQ(ColumnTexts(lookup.DBGrid1, "Código"), esperadas);
+        user.Close(lookup);
+    });
+    user.Click(form.B_Categoria);
+    Descarta();
+}
+
 TEST_F(Categoria, WhereTheSystemChoosesTheSpeciesAnEmptiedCategoryChoosesItToo)
 {
     // Customer 104 has no species of its own and no invoiced order without a category: the company's default.

@@ -92,6 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                "Essa Espécie Cobrança não é desse Representante ou não permitida para a Condição de Pagamento!"},
         Recusa{"DELETE FROM TALVO_VEN.CATEGORIA_PEDIDO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 201",
                "Categoria de Pedido inválida para o Agente ou não permitida para a empresa do  Pedido!"},
+        // A category that does not say to which companies it is open is open to none.
+        Recusa{"UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET PERMISSAO_EMPRESA = NULL",
+               "Categoria de Pedido inválida para o Agente ou não permitida para a empresa do  Pedido!"},
         // The third party is named as its entity is, whatever its customer row calls it.
         Recusa{"UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET RETORNO_BENEF_TERCEIRO = 1; UPDATE TALVO_FIN.CLIENTE SET "
                "RAZAO_SOCIAL = 'Três Irmãos' WHERE CODIGO_CLIENTE = 104",

@@ -271,6 +271,21 @@ TEST_F(Refaturamento, TheCategoryLookupOffersOnlyCategoriesOpenToAllOrListingThe
     user.Click(assistente->b_Pedido);
 }
 
+// A category that does not say to which companies it is open is open to none: the save refuses it as the look-up
+// does not offer it.
+TEST_F(Refaturamento, TheSaveRefusesACategoryThatDoesNotSayToWhichCompaniesItIsOpen)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 0 WHERE CODIGO_EMPRESA = 1");
+    NovoPedido([&](Tela& tela) {
+        user.TypeInCell(tela.DBGrid1, {"CODIGO_PRODUTO", "4001"}, "VALOR_UNITARIO", "80");
+        Sql("UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET PERMISSAO_EMPRESA = NULL WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1");
+        user.Expect("Esta não é uma Categoria válida para o Agente, ou não permitida para a Empresa do Pedido!");
+        user.Click(tela.B_Grava);
+        EXPECT_FALSE(tela.efetivado);
+        user.Click(tela.B_Sair);
+    });
+}
+
 TEST_F(Refaturamento, AbandoningANewOrderLeavesTheReturnedOrderAsItWas)
 {
     // The returned order has a line without price: it is not the replacement order's to delete.
