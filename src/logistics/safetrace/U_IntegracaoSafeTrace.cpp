@@ -139,6 +139,7 @@ void GravaXMLSafeTrace(const romaneio& mensagem, double numeroRomaneio)
 QString TransmitePedidoSafeTrace(const QString& url, const QString& usuario, const QString& senha,
                                  const Variant& pedido, double numeroRomaneio)
 {
+    // The driver reads a large object whole, so this connection needs no block-size parameters for the stored XML.
     TDatabase conexao;
     AbreSegundaConexao(conexao);
     QStringList respostas;

@@ -121,6 +121,8 @@ public:
 
 } // namespace
 
+// The service reads the message without its envelope, so the envelope and body (and a load list's own element) are
+// never written rather than written and cut away. The message is not saved to a file: the only caller stores it.
 QString SerializaSafeTrace(const romaneio& mensagem)
 {
     Escrita escrita;
