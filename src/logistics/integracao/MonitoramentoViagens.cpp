@@ -508,7 +508,9 @@ std::pair<QString, QString> CampoJson(const QString& json, const QString& value)
         // Only strings hold letters outside ASCII, so the reply as sent has the same members in the same places.
         original = Json::Parse(json);
     } catch (const EConvertError&) {
-        // A reply that is not JSON has no such field.
+        // The lookup's rule: a text that does not parse is no object and gives the empty result, as a reply of another
+        // kind does. Nothing is lost to the user: each caller reads the empty result as the field missing and tells
+        // its own failure (a refused code, a reply that is not a success, a route without its vehicle).
         return {};
     }
     if (!objeto.IsObject())

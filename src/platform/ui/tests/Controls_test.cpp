@@ -158,11 +158,13 @@ TEST_F(Controls, ABadValueKeepsTheFocusUntilEscapeTakesItBack)
 TEST_F(Controls, ADayPickedInTheCalendarIsStoredAtOnceAndClosesUpInTheEdit)
 {
     form.E_Entrega.OnCloseUp = Counter();
-    user.PickDate(form.E_Entrega, EncodeDate(2028, 2, 29));
+    // A leap day far from any day the test runs on: the calendar is driven to it, not left on today's month.
+    const QDate dia(2028, 2, 29);
+    user.PickDate(form.E_Entrega, EncodeDate(dia.year(), dia.month(), dia.day()));
     EXPECT_EQ(fired, 1);
     EXPECT_TRUE(form.E_Entrega.Focused());
-    EXPECT_EQ(form.Pedido["ENTREGA"].AsDateTime().DateOnly(), EncodeDate(2028, 2, 29));
-    EXPECT_EQ(form.E_Entrega.Text(), "29/02/2028");
+    EXPECT_EQ(form.Pedido["ENTREGA"].AsDateTime().DateOnly(), EncodeDate(dia.year(), dia.month(), dia.day()));
+    EXPECT_EQ(form.E_Entrega.Text(), dia.toString("dd/MM/yyyy"));
 }
 
 TEST_F(Controls, APostTakesWhatIsStillBeingTypedAndARefusedEditChangesNothing)

@@ -144,7 +144,8 @@ bool TF_DigitacaoPedidoDetalhe::ValidaTabelaPreco()
         const Variant utiliza = LeConfiguracao("UTILIZA_TABELA_PRECO");
         return !utiliza.IsNull() && utiliza.AsInteger() == 1;
     } catch (const Exception&) {
-        // Never raises: a setting that cannot be read leaves the price tables off.
+        // The operation's rule is that it never raises: it answers False when the setting cannot be read, and the
+        // order-line checks that ask it then treat the order as one without price tables.
         return false;
     }
 }
