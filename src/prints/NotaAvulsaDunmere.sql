@@ -1,5 +1,7 @@
 -- name: Itens
 -- The invoice's items with their kind and classification; a unit "0" is a line of value without quantity.
+-- The item's code is a number and the product's a text: the number is turned into text, as the server would
+-- otherwise turn every product code into a number and fail on the first one that is not.
 SELECT NS.CODIGO_PRODUTO, NS.DESCRICAO, DECODE(NS.CODIGO_UNIDADE_MEDIDA, '0', 0, NS.QUANTIDADE) QUANTIDADE, NS.PESO,
        (CASE WHEN (NS.CODIGO_UNIDADE_MEDIDA <> '0') THEN NS.VALOR_UNITARIO ELSE 0 END) VALOR_UNITARIO, NS.VALOR_TOTAL,
        NS.INSS, NS.IRRF, NS.IPI, NS.IPI_VALOR, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA, NS.CODIGO_UNIDADE_MEDIDA, NS.TIPO,
@@ -13,6 +15,8 @@ SELECT NS.CODIGO_PRODUTO, NS.DESCRICAO, DECODE(NS.CODIGO_UNIDADE_MEDIDA, '0', 0,
 -- name: ObservacoesIcmsRegime
 -- The ICMS-group observations of the invoice, where a group of the decree's regime applies only to a customer under
 -- it, a group outside it to every customer, and a group without the flag to none.
+-- The item's code is a number and the product's a text: the number is turned into text, as the server would
+-- otherwise turn every product code into a number and fail on the first one that is not.
 SELECT V.OBSERVACAO
   FROM (SELECT DISTINCT ITEM_GRUPO_ICMS.OBSERVACAO OBSERVACAO
           FROM TALVO_VEN.ITEM_GRUPO_ICMS, TALVO_VEN.GRUPO_ICMS, TALVO_MAT.ESTADO, TALVO_MAT.NOTA_SAIDA,

@@ -235,6 +235,14 @@ void Rodape(Impressao& i, const Forma& f)
     }
 }
 
+/// Only a unit other than "0" prices its line, so that an item typed without a unit prints a price of 0 as well.
+QString Itens()
+{
+    return QString(NotaSaida_sql::ItensAvulsa)
+        .replace("DECODE(NS.CODIGO_UNIDADE_MEDIDA, '0', 0, NS.VALOR_UNITARIO)",
+                 "(CASE WHEN (NS.CODIGO_UNIDADE_MEDIDA <> '0') THEN NS.VALOR_UNITARIO ELSE 0 END)");
+}
+
 Edicao DaForma(const Forma& f)
 {
     return {
@@ -242,7 +250,7 @@ Edicao DaForma(const Forma& f)
         .trabalho = Trabalho::PorExecucao,
         .confirmacao = Confirmacao::SetupObrigatorio,
         .sqlNotas = NotasAvulsas(true),
-        .sqlItens = NotaSaida_sql::ItensAvulsa,
+        .sqlItens = Itens(),
         .despachoEmpresa = {{3, ImprimeNotaAvulsaPendry}},
         .numeracao = Numeracao::Armazenada,
         // The marking raises the company's sequence to the number printed but never lowers it: the number is the one

@@ -9,6 +9,8 @@ SELECT DISTINCT CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITA
 
 -- name: Classificacoes
 -- The distinct pairs of classification code and NCM code of the invoice's items.
+-- The item's code is a number and the product's a text: the number is turned into text, as the server would
+-- otherwise turn every product code into a number and fail on the first one that is not.
 SELECT DISTINCT CF.CODIGO_CLASSIFICACAO Codigo_Classificacao, CF.CODIGO_NCM Classificacao_Fiscal
   FROM TALVO_FIS.CLASSIFICACAO_FISCAL CF, TALVO_VEN.PRODUTO P, TALVO_MAT.ITEM_NOTA_SERVICO NS
  WHERE CF.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL

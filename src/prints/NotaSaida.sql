@@ -81,6 +81,9 @@ SELECT DECODE(C.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DAT
  ORDER BY T.DATA_VENCIMENTO
 
 -- name: ObservacoesIcmsAvulsa
+-- The observations of the ICMS groups that apply to the invoice's items for the customer's state. The item's code
+-- is a number and the product's a text: the number is turned into text, as the server would otherwise turn every
+-- product code into a number and fail on the first one that is not.
 SELECT V.OBSERVACAO
   FROM (SELECT DISTINCT G.OBSERVACAO
           FROM TALVO_MAT.ITEM_NOTA_SERVICO NS, TALVO_VEN.PRODUTO P, TALVO_VEN.ITEM_GRUPO_ICMS G,
@@ -177,6 +180,8 @@ NVL(PROPRIEDADE_RURAL.BAIRRO, ENTIDADE.BAIRRO) BAIRRO_CLIENTE,
 -- name: ItensAvulsa
 -- The typed items of a standalone invoice, with their classification, each in the unit it was typed in; a layout
 -- may choose another unit where the marker stands.
+-- The item's code is a number and the product's a text: the number is turned into text, as the server would
+-- otherwise turn every product code into a number and fail on the first one that is not.
 SELECT NS.CODIGO_PRODUTO, NS.DESCRICAO, DECODE(NS.CODIGO_UNIDADE_MEDIDA, '0', 0, NS.QUANTIDADE) QUANTIDADE, NS.PESO,
        DECODE(NS.CODIGO_UNIDADE_MEDIDA, '0', 0, NS.VALOR_UNITARIO) VALOR_UNITARIO, NS.VALOR_TOTAL, NS.INSS, NS.IRRF,
        NS.IPI, NS.IPI_VALOR, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA, /*UNIDADE*/NS.CODIGO_UNIDADE_MEDIDA,

@@ -51,6 +51,16 @@ TEST_F(AvulsaOstrel, PlacesEveryBlockOnTheTallFormAndMarksWithTheStoredNumber)
     EXPECT_EQ(Sequencia(), 1520); // a lower stored number leaves the sequence
 }
 
+TEST_F(AvulsaOstrel, AnItemWithoutAUnitPrintsItsQuantityButNoUnitPrice)
+{
+    Sql("UPDATE TALVO_MAT.ITEM_NOTA_SERVICO SET CODIGO_UNIDADE_MEDIDA = NULL "
+        "WHERE SEQUENCIAL_NOTA_SAIDA = 910 AND CODIGO_PRODUTO = 1001");
+    Imprime({910}, ImprimeNotaAvulsaOstrel);
+    EXPECT_EQ(Pagina().At(35, 79), "    020");
+    EXPECT_EQ(Pagina().At(35, 124), "    0,0000");
+    EXPECT_EQ(Pagina().At(35, 145), "  1.258,00");
+}
+
 TEST_F(AvulsaOstrel, TheBauruPlantAsTheHighestCompanySendsTheWholeSelectionToItsForm)
 {
     // Companies 1 and 3: both on the Bauru form, which asks in its print dialog and shows its preview.
