@@ -277,6 +277,7 @@ void TF_eDoc::EnviarCupomManager(const TFormaEmissao& forma, TRetornoManager& re
         fita("   Aguardando retorno da SEFAZ...");
         const QString caminho = QString(Raiz) + Caminho(tipo);
         const QString respostaEnvio = servidor.Post(caminho + "/envia", {{"arquivo", envio.Text()}});
+        // The order's blank goes encoded: the transfer refuses a URL that holds a space.
         const QString consulta =
             servidor.Get(caminho + "/consulta?&" + CamposConsulta + "&Visao=" + (nfce ? "TKitNFCe" : "TKitNFe") +
                          "&Filtro=chave=" + cupom.chave_acesso + "&Ordem=handle%20desc");
@@ -480,6 +481,7 @@ void TF_eDoc::AtualizarSituacaoCupom(const TRetornoManager& retorno, TLog* mmFit
 
 QString TF_eDoc::ResolverManager(const QString& chave, TTipoEnvioNFCe tipo)
 {
+    // The authority's processing time is not timed here: no tape, log or caller ever showed it.
     return servidor.Post(QString(Raiz) + Caminho(tipo) + "/resolve", {{"chaveNota", chave}});
 }
 

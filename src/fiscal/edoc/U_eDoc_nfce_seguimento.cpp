@@ -186,6 +186,7 @@ void TF_eDoc::RecuperarXMLNFCe(const QString& chave_acesso, TLog* mmFita, double
     }
     RegistrarLogNFCe(Tracos, mmFita, 0);
     RegistrarLogNFCe("Recuperando o xml...", mmFita, 0);
+    // As in every consult, the order's blank goes encoded: the transfer refuses a URL that holds a space.
     const QString resposta =
         servidor.Get(QString(Raiz) + Caminho(TipoEnvio) + "/consulta?&Campos=xmldestinatario&Visao=" +
                      (EhNFCe(TipoEnvio) ? "TKitNFCe" : "TKitNFe") + "&Filtro=chave=" + chave_acesso +

@@ -782,3 +782,36 @@ TEST_F(NFCe, AReplyMarksTheCouponOnlyWithItsOwnKeyAProtocolAndATimeBetweenItsIss
     EXPECT_EQ(SelectValue("SELECT NUMERO_PROTOCOLO FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001").AsString(),
               "135260000000001");
 }
+
+// A server that numbers the documents itself takes no coupon from here, as NFC-e or as NF-e.
+TEST_F(NFCe, AServerThatNumbersItselfTakesNoCoupon)
+{
+    HttpPeer servidor;
+    for (const char* caminho : {"nfce/modo", "nfe/modo"})
+        servidor.On("GET", QString(nfce::Raiz) + caminho, [](const PeerRequest&) {
+            return PeerReply{.body = "NumeroAutomatico=1\r\nModoOperacao=NORMAL",
+                             .contentType = "text/plain; charset=utf-8"};
+        });
+    Sql("UPDATE TALVO_PDV.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = " +
+        QString::number(QUrl(servidor.Url()).port()) + " WHERE CODIGO_EMPRESA = 2");
+    console->setarParametrosEDocNFCe(2, TTipoConexao::tcDBE, 0, TOrigemEnvio_Log::oeGerenciadoreDOC);
+
+    for (const auto& [tipo, documento, palavra] :
+         {std::tuple{TTipoEnvioNFCe::teNFCE, "NFC-e", "NFCe"}, std::tuple{TTipoEnvioNFCe::TeNFE, "NF-e", "NFe"}}) {
+        SCOPED_TRACE(palavra);
+        console->RichProgresso.Clear();
+        EXPECT_FALSE(console->EnviarNFCe(1001, &console->RichProgresso, normal, tipo));
+        // The refusal's three lines, ahead of the block's end; nothing of the send comes before them.
+        const int aviso = Linha("Atenção! Operação não permitida!");
+        ASSERT_GE(aviso, 0) << console->RichProgresso.Text().toStdString();
+        const QStringList fita = console->RichProgresso.Lines();
+        ASSERT_GT(fita.size(), aviso + 2);
+        EXPECT_EQ(fita[aviso + 1], "    O ducumento " + QString(documento) + " está com numeração");
+        EXPECT_EQ(fita[aviso + 2], "      automática ativa no ServidorEdoc.");
+        EXPECT_LT(Linha("Início do Envio"), 0);
+        EXPECT_GE(Linha("Término do Envio da " + QString(palavra) + " a SEFAZ"), 0);
+        EXPECT_EQ(Situacao(), "D");
+    }
+    for (const PeerRequest& pedido : servidor.Requests())
+        EXPECT_FALSE(pedido.path.endsWith("/envia")) << pedido.path.toStdString();
+}
