@@ -102,6 +102,7 @@ SELECT F.ID_NOTA_FISCAL, F.SERIE, F.ESPECIE, F.NUMERO_DOCUMENTO, F.SITUACAO, F.C
    AND PV.CODIGO_EMPRESA(+) = F.CODIGO_EMPRESA
  ORDER BY F.DATA_CRIACAO, F.SERIE, F.ESPECIE, F.NUMERO_DOCUMENTO
 
+-- A note without an access key has no model digits to match, so it is never counted.
 -- name: ContaEpecPendentes
 SELECT COUNT(*)
   FROM TALVO_NFE.NOTA_FISCAL

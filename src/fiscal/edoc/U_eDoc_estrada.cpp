@@ -138,7 +138,8 @@ bool validarSelecaoNFe(TF_eDoc& console, TQuery& selecao, char operacao)
         Warn("Atenção! Envio não permitido, selecione no máximo 50 NFe´s");
         return false;
     }
-    // Each failed test is told, and the next is made all the same.
+    // Each failed test is told, and the next is made all the same. The selection was read from the same notes a
+    // moment ago, with their situations, so it is asked here rather than the notes again.
     const QString esperada = operacao == 'E' ? "D" : "P";
     for (TDataSet& linha : selecao)
         if (linha["SITUACAO"].AsString() != esperada) {
