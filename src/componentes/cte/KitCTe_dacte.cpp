@@ -196,6 +196,8 @@ void TKitCTe::AjustarModelosVersao(TVersaoManualCTe versao, const QString& xml)
     DefinirPrintSetting("MappingFileName", DiretorioEsquemas() + texto + "/MappingCTe.txt");
     DefinirPrintSetting("MappingFileNameCCe", DiretorioEsquemas() + texto + "/MappingCCeCTe.txt");
     DefinirPrintSetting("versaomanual", texto);
+    // Every version's models lie in the one folder "Dacte" that the templates ship, spelt as the look-up above spells
+    // it: where file names tell letter case apart, "DACTE" would be a second folder that holds nothing.
     for (const Modelo& modelo : Modelos) {
         const QString proprio = DacteSettings.*modelo.propriedade;
         DefinirPrintSetting(
@@ -274,6 +276,7 @@ void TKitCTe::AjustarModelosVersaoCCe(TVersaoManualCTe versao, const QString& xm
         DefinirPrintSetting("ModeloPaisagemSimplificado",
                             TKitCTEUtils::ExpandPath(modelos + "PaisagemSimplificado.rtm"));
     }
+    // The letter's folder keeps the spelling that the look-up of its model and the shipped templates use.
     DefinirPrintSetting(TipoCCe, TKitCTEUtils::ExpandPath(DiretorioTemplates() + "cce/Impressao/modeloCCe.rtm"));
     GetDacte().SetVersaoManual(versao);
 }

@@ -220,7 +220,18 @@ TEST_F(Eventos, DeliveryFailuresAndTheirCancellationsAreFiledApart)
     EXPECT_FALSE(FileExists(pasta + Chave + "-.xml"));
     EXPECT_TRUE(AceitoPeloEsquema("procEventoCTe_v4.00.xsd", pasta + Chave + "-caninent.xml"));
 
+    // The arguments are checked in their order, the key first.
+    EXPECT_ERROR_AS(cte.CancelarInsucessoEntrega("", "", "", "", ""), EKitCTeCheckParams,
+                    "O parâmetro aChaveCTe está vazio.");
+
     cte.SetVersaoManual(vm300a);
+    try {
+        cte.EnviarInsucessoEntrega("", "", "", "", "", "", "", "", "", "", "", "");
+        ADD_FAILURE() << "a delivery failure was accepted below 4.00";
+    } catch (const EKitCTeException& error) {
+        EXPECT_EQ(error.Message(),
+                  "Erro ao Enviar Insucesso de Entrega: Evento disponível na versão Manual 4.00 ou superior");
+    }
     EXPECT_ERROR(cte.CancelarInsucessoEntrega("", "", "", "", ""),
                  "Erro ao Cancelar Insucesso de Entrega: Evento disponível na versão Manual 4.00 ou superior.");
     EXPECT_ERROR(cte.CancelarDesacordo("", "", "", ""),

@@ -126,6 +126,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     const bool porNota = Origem == "A";
     const EstadoConsoleServidor console = Console();
     const bool avulsa = console.mostrando && (console.paginaNFe || console.paginaNFSe);
+    // The selection is a query of the run, not of the form: its text changes with the console and the origin.
     auto selecao = CriaQuery(Selecao(avulsa, porNota,
                                      porNota ? " ORDER BY t.nota_saida, t.sequencial_titulo_receber "
                                              : " ORDER BY t.sequencial_titulo_receber "),
