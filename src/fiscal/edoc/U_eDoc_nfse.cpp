@@ -344,6 +344,7 @@ void TF_eDoc::descartarNFSe(int id_nota_fiscal)
 {
     try {
         const QString handle = buscarHandleNFSe(id_nota_fiscal);
+        // Both consoles discard through this code, with the fields URL-encoded as in every other NFS-e request.
         servidor.validaException(
             servidor.Post(NFSeNoServidor.Caminho("descarta"), {{"NomeCidade", "Tarvane"}, {"handle", handle}}));
     } catch (const std::exception& erro) {
