@@ -380,7 +380,8 @@ TEST_F(Vespra, EachFormPrintsAsManyTitlesAsItHasPlacesFor)
 TEST_F(Vespra, SelwynHeadsItsGuidelinePricesOnceAndKeepsThemOffTheNcmList)
 {
     // Three products of order 8's invoice sell below the guideline table, each of its own NCM code.
-    const Variant nota = SelectValue("SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 8");
+    const Variant nota =
+        SelectValue("SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 8");
     Sql("INSERT INTO TALVO_MAT.ITEM_NOTA_SAIDA (SEQUENCIAL_ITEM_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, "
         "QUANTIDADE, PESO_LIQUIDO, VALOR_UNITARIO, TOTAL_ITEM, CODIGO_SITUACAO_TRIBUTARIA) "
         "SELECT 9001, :N, 1, 1, 1, 10, 10, '000' FROM DUAL UNION ALL SELECT 9002, :N, 2, 1, 1, 10, 10, '000' FROM DUAL",
