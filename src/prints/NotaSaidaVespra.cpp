@@ -215,7 +215,7 @@ void ImprimePauta(Impressao& i, const Adicionais& a)
             break;
         if (entradas == 1)
             i.Imp(a.linhaTituloPauta, a.colunaTituloPauta, "Pauta Fiscal:");
-        if (linha == a.linhaCabecalhoPauta)
+        if (linha == a.linhaCabecalhoPauta && (entradas == 1 || !a.cabecalhoPautaSoNoInicio))
             i.Imp(linha, codigo, "Produto   Valor Pauta");
         ++linha;
         i.Imp(linha, codigo, AlinhaDireita(itens["CODIGO_PRODUTO"].AsString(), 7));

@@ -71,6 +71,8 @@ struct Adicionais {
     int linhaMotorista, colunaMotorista, larguraMotorista;
     /// The form's tag on the statements of the guideline prices, the classifications and the driver.
     QString etiqueta;
+    /// The guideline prices' heading opens the block only, not each further column.
+    bool cabecalhoPautaSoNoInicio = false;
 };
 void ImprimeAdicionais(Impressao& i, const Adicionais& a);
 

@@ -174,12 +174,13 @@ Edicao FormularioSelwyn()
         Adicionais a = AdicionaisQuarnby;
         a.linhaProdutor = 51;
         a.linhaResumo = 51;
-        // The heading stands on line 60 and the form keeps room for one row of entries below it: the entries stand
-        // side by side on that row, one to each of the three columns, and any further ones are left out rather than
-        // printed over the NCM list and the driver's line.
+        // The heading stands on line 60, over the first column only, and the form keeps room for one row of entries
+        // below it: the entries stand side by side on that row, one to each of the three columns, and any further
+        // ones are left out rather than printed over the NCM list and the driver's line.
         a.linhaTituloPauta = 59;
         a.linhaCabecalhoPauta = 60;
         a.ultimaPauta = 61;
+        a.cabecalhoPautaSoNoInicio = true;
         a.linhaNcm = 59;
         a.linhaMotorista = 61;
         a.etiqueta = "/*PRG#7926*/";

@@ -11,6 +11,8 @@
 #include "platform/core/Text.h"
 #include "platform/xml/Xml.h"
 
+#include <QCoreApplication>
+
 #include <QRegularExpression>
 #include <QSet>
 
@@ -607,7 +609,8 @@ bool TKitCTe::AtualizarVersao(const QString& aVersao, TAutoUpdaterCTeOptions aOp
 
 QString TKitCTe::RequisitarAtualizadorLocal(const QString& aVersao, const QString& aParametros)
 {
-    return GetGov().RequestAutoUpdaterLocal(aVersao, "CTE", aParametros);
+    return GetGov().RequestAutoUpdaterLocal(aVersao, "CTE", aParametros, "GET", TKitGovX::AutoUpdaterUrl(), 1000000000,
+                                            int(QCoreApplication::applicationPid()));
 }
 
 } // namespace cte

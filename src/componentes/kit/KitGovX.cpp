@@ -4,9 +4,12 @@
 #include "componentes/kit/KitTexto.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "platform/core/IniFile.h"
 #include "platform/net/Json.h"
 #include "platform/net/Mail.h"
 #include "services/wire/Client.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -198,9 +201,29 @@ void TKitGovX::UpdateResource(const QString& url, const QString& fileName)
     WriteFile(fileName, PrimeiroArquivoDoZip(NewClient(HttpSettings).Get(url).body));
 }
 
-QString TKitGovX::RequestAutoUpdaterLocal(const QString&, const QString&, const QString&)
+QString TKitGovX::RequestAutoUpdaterLocal(const QString& versao, const QString& documento, const QString& content,
+                                          const QString& method, const QString& url, int timeoutMilliseconds, int pid)
 {
-    Unavailable("atualização automática de versão");
+    std::vector<std::pair<QString, QString>> campos{
+        {"versao", versao}, {"documento", documento}, {"pid", QString::number(pid)}};
+    for (const QString& linha : content.split(QRegularExpression("\\r?\\n"), Qt::SkipEmptyParts))
+        campos.emplace_back(linha.section('=', 0, 0), linha.section('=', 1));
+    const QString parametros = UrlEncodeForm(campos);
+    HttpClient client = NewClient(HttpSettings);
+    client.TimeoutMilliseconds = timeoutMilliseconds;
+    const bool consulta = method.compare("GET", Qt::CaseInsensitive) == 0;
+    const HttpResponse reply = consulta ? client.Send("GET", url + (url.contains('?') ? '&' : '?') + parametros)
+                                        : client.Send(method.toUpper(), url, parametros.toUtf8());
+    if (!reply.Ok())
+        Raise(QString("O atualizador de versão respondeu com erro: %1 (%2)")
+                  .arg(reply.statusLine.section(' ', 2))
+                  .arg(reply.status));
+    return reply.Text();
+}
+
+QString TKitGovX::AutoUpdaterUrl()
+{
+    return Setting("Kit", "AtualizadorLocal", "http://127.0.0.1:8012/atualizar");
 }
 
 void TKitGovX::SendEmail(const QString& addresses, const QStringList& attachments)

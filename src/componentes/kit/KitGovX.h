@@ -79,8 +79,13 @@ public:
     static QString GerarJsonParaTx2(const QString& json);
     /// Downloads a zip and saves the file that it holds.
     void UpdateResource(const QString& url, const QString& fileName);
-    /// There is no updater service here: this raises.
-    QString RequestAutoUpdaterLocal(const QString& versao, const QString& documento, const QString& content);
+    /// Asks the auto-updater service of this machine, at `url`, to update the engine's files: the version, the kind of
+    /// document, the process and each name=value line of `content` go as the request's parameters. Returns the reply,
+    /// empty when nothing was done; a service that does not answer, or answers with an error, raises.
+    QString RequestAutoUpdaterLocal(const QString& versao, const QString& documento, const QString& content,
+                                    const QString& method, const QString& url, int timeoutMilliseconds, int pid);
+    /// Where the auto-updater service of this machine listens: the setting Kit/AtualizadorLocal.
+    static QString AutoUpdaterUrl();
 
     /// To addresses parted by ";" or ",", with the files attached.
     void SendEmail(const QString& addresses, const QStringList& attachments);

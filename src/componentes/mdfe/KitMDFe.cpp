@@ -454,17 +454,15 @@ bool TKitMDFe::AtualizarVersao(const QString& aVersao, TAutoUpdaterMDFeOptions a
                                       "reiniciarAplicacao=" + IntToStr(aOpcoes.auMDFeReiniciarAplicacao),
                                       "naoAtualizarRTMs=" + IntToStr(aOpcoes.auMDFeNaoAtualizarRTMs),
                                       "naoMostrarProgresso=" + IntToStr(aOpcoes.auMDFeNaoMostrarProgresso)});
-    return !RequisitarAtualizadorLocal(aVersao, "MDFE", pedido, "GET",
-                                       Setting("Kit", "AtualizadorLocal", "http://127.0.0.1:8012/atualizar"),
-                                       1000000000, int(QCoreApplication::applicationPid()))
+    return !RequisitarAtualizadorLocal(aVersao, "MDFE", pedido, "GET", TKitGovX::AutoUpdaterUrl(), 1000000000,
+                                       int(QCoreApplication::applicationPid()))
                 .isEmpty();
 }
 
 QString TKitMDFe::RequisitarAtualizadorLocal(const QString& aVersao, const QString& aDocumento, const QString& aContent,
-                                             const QString& /*aMethod*/, const QString& /*aURL*/, int /*aTimeout*/,
-                                             int /*aPid*/)
+                                             const QString& aMethod, const QString& aURL, int aTimeout, int aPid)
 {
-    return Gov().RequestAutoUpdaterLocal(aVersao, aDocumento, aContent);
+    return Gov().RequestAutoUpdaterLocal(aVersao, aDocumento, aContent, aMethod, aURL, aTimeout, aPid);
 }
 
 QString TKitMDFe::LoadTemplate(const QString& nome) const

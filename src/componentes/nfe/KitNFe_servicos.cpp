@@ -10,6 +10,8 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 
+#include <QCoreApplication>
+
 QString TKitNFe::ConverterLoteParaXml(const QString& lote, TLayoutConvKind leiaute, TVersaoEsquema esquema)
 {
     ValidarVersaoEsquema(VersaoEsquemaToStr(esquema));
@@ -122,7 +124,10 @@ bool TKitNFe::AtualizarVersao(const QString& versao, TAutoUpdaterNFeOptions opco
                                         "reiniciarAplicacao=" + IntToStr(opcoes.auNFeReiniciarAplicacao),
                                         "naoAtualizarRTMs=" + IntToStr(opcoes.auNFeNaoAtualizarRTMs),
                                         "naoMostrarProgresso=" + IntToStr(opcoes.auNFeNaoMostrarProgresso)});
-    return !ObterGov().RequestAutoUpdaterLocal(versao, "NFE", conteudo).isEmpty();
+    return !ObterGov()
+                .RequestAutoUpdaterLocal(versao, "NFE", conteudo, "GET", TKitGovX::AutoUpdaterUrl(), 1000000000,
+                                         int(QCoreApplication::applicationPid()))
+                .isEmpty();
 }
 
 void TKitNFe::CancelarNF() const

@@ -7,19 +7,6 @@
 
 using sql = DesfazerFaturamento_sql;
 
-namespace {
-
-/// The load-list row of the note, as the grid shows it.
-Variant CampoDoRomaneio(TF_eDoc& console, const Variant& idNota, const QString& campo)
-{
-    for (const GridRow& linha : console.GridRomaneio.Rows())
-        if (linha["ID_NOTA_FISCAL"] == idNota)
-            return console.Q_Romaneio.FindField(campo) ? linha[campo] : Variant();
-    return {};
-}
-
-} // namespace
-
 void verificaSelecaoFaturamento(TF_eDoc& console, TQuery& selecao)
 {
     bool bloqueia = false;
@@ -37,8 +24,7 @@ void verificaSelecaoFaturamento(TF_eDoc& console, TQuery& selecao)
         }
         const bool terceiro =
             nota.FindField("CTE_IMPORTADO_TERCEIRO") && nota["CTE_IMPORTADO_TERCEIRO"].AsInteger() == 1;
-        const bool reentrega = nota.FindField("ID_NOTA_FISCAL") &&
-                               CampoDoRomaneio(console, nota["ID_NOTA_FISCAL"], "REENTREGA").AsString() == "Sim";
+        const bool reentrega = nota.FindField("REENTREGA") && nota["REENTREGA"].AsString() == "Sim";
         if (!(faturadoEmOutro > 0 || terceiro || reentrega) && nota["SITUACAO"].AsString() != "D")
             bloqueia = true;
     }

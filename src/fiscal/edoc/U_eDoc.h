@@ -599,7 +599,9 @@ public:
     TButton btnInverterSelecao{this, "Inverter Seleção", Icon::Refresh};
     TButton btnExportarExcel{this, "Exportar para Excel", Icon::Export};
     TPanel pnlAlerta{this};
-    TLabel lblTextoDocumentosPendentes{this, ""};
+    TPanel pnlDocumentosPendentes{this, {.color = Color::Red, .stretch = true}};
+    TLabel lblTextoDocumentosPendentes{
+        this, "", {.align = Align::Center, .bold = true, .fontColor = Color::White, .stretch = true}};
     TButton btnContingencia{
         this, "Transmitir", Icon::Send, {.hint = "Visualizar e Transmitir Documentos EPEC não Autorizados"}};
     TTimer TimerAtualizaStatus{this, 180000};

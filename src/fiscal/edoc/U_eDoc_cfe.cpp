@@ -83,6 +83,8 @@ void TF_eDoc::CancelarCFe(double id_Cupom, const QString& chave_Acesso, const QS
     TSAT sat(id_Cupom, FtipoConexao);
     RegistrarLogNFCe(Tracos, mmFita, id_Cupom);
     RegistrarLogNFCe("Cancelando CFe...", mmFita, id_Cupom);
+    // The tape closes in black, after a refusal or an error too, so that the next coupon's lines start clear of it.
+    const Finally fecha([&] { RegistrarLogNFCe(Tracos, mmFita, id_Cupom); });
     auto cupom = CriaQuery(sql::Q_Cancelamento_NFCe, {{"P_ID_CUPOM", id_Cupom}}, BancoPdv());
     if (cupom["SITUACAO"].AsString() != "A") {
         Warn("Atenção! Somente é permitido cancelar um CFe-SAT na situação \"Autorizada\"!");
@@ -97,5 +99,4 @@ void TF_eDoc::CancelarCFe(double id_Cupom, const QString& chave_Acesso, const QS
             return true;
         });
     }
-    RegistrarLogNFCe(Tracos, mmFita, id_Cupom);
 }

@@ -120,7 +120,7 @@ void TF_eDoc::Arrange()
     SetBody(Column{
         Panel{pnlVerificaCertificado,
               Row{"Validade do Certificado", lblInfoDataCertificado, lblInfoCertificado, Stretch}},
-        Panel{pnlAlerta, Row{lblTextoDocumentosPendentes, btnContingencia, Stretch}},
+        Panel{pnlAlerta, Row{Panel{pnlDocumentosPendentes, Row{lblTextoDocumentosPendentes}}, btnContingencia}},
         Tabs{PageControl1,
              Page{TabSheetNFe,
                   Form{

@@ -374,3 +374,30 @@ TEST_F(Vespra, EachFormPrintsAsManyTitlesAsItHasPlacesFor)
         EXPECT_TRUE(page.At(caso.linha, caso.coluna).startsWith("1521-"));
     }
 }
+
+// Selwyn's form has room for one row of guideline prices under the heading: the heading opens the block over its first
+// column only, and the entries that follow stand beside it, clear of the NCM list beside them.
+TEST_F(Vespra, SelwynHeadsItsGuidelinePricesOnceAndKeepsThemOffTheNcmList)
+{
+    // Three products of order 8's invoice sell below the guideline table, each of its own NCM code.
+    const Variant nota =
+        SelectValue("SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 8");
+    Sql("INSERT INTO TALVO_MAT.ITEM_NOTA_SAIDA (SEQUENCIAL_ITEM_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, "
+        "QUANTIDADE, PESO_LIQUIDO, VALOR_UNITARIO, TOTAL_ITEM, CODIGO_SITUACAO_TRIBUTARIA) "
+        "SELECT 9001, :N, 1, 1, 1, 10, 10, '000' FROM DUAL UNION ALL SELECT 9002, :N, 2, 1, 1, 10, 10, '000' FROM DUAL",
+        {{"N", nota}});
+    Sql("INSERT INTO TALVO_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO) VALUES (90, 'PAUTA')");
+    Sql("INSERT INTO TALVO_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) "
+        "SELECT 90, SEQUENCIAL_PRODUTO, 99 FROM TALVO_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO IN (1, 2, 6)");
+    Sql("UPDATE TALVO.CONFIG_TALVO SET TABELA_PAUTA = 90");
+    Imprime("ex_impressao_nota_saida_vespra_selwyn", {8});
+    const DotMatrixPage& page = Pagina();
+
+    EXPECT_EQ(page.At(59, 5), "Pauta Fiscal:");
+    EXPECT_EQ(page.At(60, 5), "Produto   Valor Pauta");
+    for (int coluna : {5, 32, 59})
+        EXPECT_EQ(page.At(61, coluna + 9).trimmed(), "99,00") << coluna;
+    // No heading of a further column, which would stand over the NCM pairs of line 60.
+    for (int coluna : {32, 59})
+        EXPECT_EQ(page.At(60, coluna), "") << coluna;
+}

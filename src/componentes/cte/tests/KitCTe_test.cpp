@@ -271,12 +271,14 @@ TEST(KitCTe, AsksTheUpdaterForAVersionOfFourNumbersOnceItsFoldersAreThere)
                               "\r\nreiniciarAplicacao=1\r\nnaoAtualizarRTMs=1\r\nnaoMostrarProgresso=1\r\n");
     cte.Ambiente = akProducao;
     EXPECT_ERROR(cte.AtualizarVersao("13.1.69.48"), "Caminho do arquivo de servidor de Produção inválido. ");
-    // There is no updater on this machine: the request says so.
+    // No updater answers on this machine: the request fails with the network's word.
+    qputenv("VARNOK_KIT_ATUALIZADORLOCAL", "http://127.0.0.1:1/atualizar");
     TKitCTe semAtualizador;
     semAtualizador.SetArquivoServidoresHom(pasta + "cteServidoresHom.ini");
     semAtualizador.SetDiretorioEsquemas(pasta + "Esquemas");
     semAtualizador.SetDiretorioTemplates(pasta + "Templates");
-    EXPECT_THROW(semAtualizador.AtualizarVersao("13.1.69.48"), EUnavailable);
+    EXPECT_ERROR(semAtualizador.AtualizarVersao("13.1.69.48"), "Não foi possível conectar ao servidor 127.0.0.1.");
+    qunsetenv("VARNOK_KIT_ATUALIZADORLOCAL");
 }
 
 TEST(KitCTe, ACertificateNameSetAsTheListsTextIsCheckedAtOnce)

@@ -10,6 +10,8 @@
 #include "testing/Test.h"
 
 #include <QProcess>
+#include <QRegularExpression>
+#include <QUrlQuery>
 
 namespace {
 
@@ -230,3 +232,38 @@ TEST(KitGovUtils, ChecksTextsAndReadsFiles)
 }
 
 } // namespace
+
+// The engines' auto-updater is a service of this machine: the request names the version, the document kind, the
+// process and each parameter line; its reply is the answer, and a service that fails or is absent is the request's
+// failure.
+TEST(KitGovX, AsksTheLocalAutoUpdaterWithItsParametersAndTellsItsFailure)
+{
+    HttpPeer atualizador;
+    atualizador.On("GET", "/atualizar", PeerReply{.body = "atualizado", .contentType = "text/plain"});
+    atualizador.On("GET", "/nada", PeerReply{.body = "", .contentType = "text/plain"});
+    atualizador.On("GET", "/falha", PeerReply{.body = "erro", .status = 500, .contentType = "text/plain"});
+    TKitGovX gov;
+    const QString parametros = "pastaEsquemas=/opt/kit/Esquemas\r\npastaTemplates=/opt/kit/Templates\r\n"
+                               "reiniciarAplicacao=1";
+
+    EXPECT_EQ(
+        gov.RequestAutoUpdaterLocal("13.1.69.48", "CTE", parametros, "GET", atualizador.Url("/atualizar"), 5000, 4321),
+        "atualizado");
+    const PeerRequest pedido = atualizador.Requests().back();
+    EXPECT_EQ(pedido.verb, "GET");
+    const QUrlQuery consulta(pedido.query);
+    EXPECT_EQ(consulta.queryItemValue("versao"), "13.1.69.48");
+    EXPECT_EQ(consulta.queryItemValue("documento"), "CTE");
+    EXPECT_EQ(consulta.queryItemValue("pid"), "4321");
+    EXPECT_EQ(consulta.queryItemValue("pastaEsquemas", QUrl::FullyDecoded), "/opt/kit/Esquemas");
+    EXPECT_EQ(consulta.queryItemValue("reiniciarAplicacao"), "1");
+
+    EXPECT_EQ(gov.RequestAutoUpdaterLocal("13.1.69.48", "NFE", parametros, "GET", atualizador.Url("/nada"), 5000, 1),
+              "");
+    EXPECT_ERROR(
+        gov.RequestAutoUpdaterLocal("13.1.69.48", "NFE", parametros, "GET", atualizador.Url("/falha"), 5000, 1),
+        "O atualizador de versão respondeu com erro");
+    const QString semServico = atualizador.Url("/atualizar").replace(QRegularExpression(":\\d+/"), ":1/");
+    EXPECT_THROW(gov.RequestAutoUpdaterLocal("13.1.69.48", "NFE", parametros, "GET", semServico, 5000, 1),
+                 std::exception);
+}

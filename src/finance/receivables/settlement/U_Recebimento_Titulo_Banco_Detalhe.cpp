@@ -143,7 +143,9 @@ void TF_Recebimento_Titulo_Banco_Detalhe::B_GravaClick()
     Atualiza_Valor();
     PreparaGravacao();
     if (F_Recebimento_Titulo->devolucao) {
-        // The return commits everything at its end; the edited row is written now so that the settlement records it.
+        // The return commits everything at its end, and the settlement row that follows "Grava" is read from this
+        // work row: dropping the edit here, as closing without a save would, would record the amounts proposed and
+        // not those the user confirmed. So the edited row is written now, and the return's own commit keeps it.
         MainTable->Post();
         MainTable->ApplyUpdates();
         MainTable->CommitUpdates();

@@ -694,6 +694,12 @@ TEST_F(CFeSat, TheCancellationSendsTheFixedJustificationAndKeepsTheCallersOnTheC
         console->CancelarCFe(1001, chave, "Cliente desistiu", &console->RichProgresso, "ADMIN", TTipoEnvioNFCe::TeCFE),
         EAbort);
     EXPECT_EQ(Situacao(), "A");
+    // The error's red line is not the last: the tape closes with its dashes in black, as after a cancellation.
+    const int ultima = int(console->RichProgresso.Lines().size()) - 1;
+    EXPECT_EQ(console->RichProgresso.Lines().last().trimmed(), QString(40, '-'));
+    EXPECT_EQ(console->RichProgresso.LineColor(ultima), Color::Black);
+    EXPECT_FALSE(console->RichProgresso.LineBold(ultima));
+    EXPECT_EQ(console->RichProgresso.LineColor(Linha("Fechamento de caixa já realizado.")), Color::Red);
     Sql("DELETE FROM TALVO_PDV.FECHAMENTO");
 
     sat.cancelamento.situacao = "C";

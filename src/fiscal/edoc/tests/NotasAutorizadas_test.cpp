@@ -339,7 +339,14 @@ TEST_F(NotasAutorizadas, TheLocalEngineMailsEachNoteAgainAndExportsItsXml)
         user.Expect("Para a(s) nota(s) " + numeros[1] + " selecionada(s) não é permitido envio de email!");
         user.Click(tela.btnReenviaEmail);
     });
-    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE NUMERO_DOCUMENTO = :N", {{"N", numeros[1]}});
+    // The note names its recipient itself: one that no outgoing invoice backs, as an entry note's, still does.
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'C', SEQUENCIAL_NOTA = NULL WHERE NUMERO_DOCUMENTO = :N",
+        {{"N", numeros[1]}});
+    const QString recebedor = SelectValue("SELECT E.NOME FROM TALVO_NFE.NOTA_FISCAL F, TALVO_VEN.ENTIDADE E "
+                                          "WHERE E.ID_ENTIDADE = F.ID_ENTIDADE_DEST AND F.NUMERO_DOCUMENTO = :N",
+                                          {{"N", numeros[1]}})
+                                  .AsString();
+    ASSERT_FALSE(recebedor.isEmpty());
     const size_t antes = smtp.Received().size();
     Todas([&](TF_eDoc& tela) {
         user.Expect("Deseja reenviar o email da nota Fiscal eletrônica?", Answer::Yes);
@@ -351,7 +358,9 @@ TEST_F(NotasAutorizadas, TheLocalEngineMailsEachNoteAgainAndExportsItsXml)
     EXPECT_EQ(correios.back().recipients, QStringList{"compras@tresirmaos.example"});
     EXPECT_TRUE(log.contains("! Nota: " + numeros[0] + " ! Destinatário :")) << log;
     ASSERT_EQ(vermelhas.size(), 1) << log;
-    EXPECT_TRUE(vermelhas[0].startsWith("Não  existe email cadastrado para destinatário: ")) << log;
+    EXPECT_EQ(vermelhas[0].trimmed(),
+              "Não  existe email cadastrado para destinatário: " + recebedor + ", nota :" + numeros[1])
+        << log;
 
     EXPECT_EQ(Exporta().size(), 2);
 }

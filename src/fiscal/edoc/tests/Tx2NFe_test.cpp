@@ -1086,6 +1086,10 @@ TEST_F(EnvioServidor, TheEpecListTransmitsTheTickedNotesThroughItsConsoleAndKeep
         EXPECT_TRUE(tela.pnlAlerta.Visible());
         EXPECT_EQ(tela.lblTextoDocumentosPendentes.Caption(),
                   "Documentos em Contingência não Autorizados: 1 (Transmitir)");
+        // A warning, not a line of text: white on a red panel.
+        EXPECT_EQ(tela.pnlDocumentosPendentes.BackColor(), Color::Red);
+        EXPECT_EQ(tela.lblTextoDocumentosPendentes.FontColor(), Color::White);
+        user.Screenshot(tela, "TF_eDoc_epec_pendente");
         user.ExpectModal<TF_eDocContingenciaEPEC>([&](TF_eDocContingenciaEPEC& epec) {
             ASSERT_EQ(epec.Q_Nota.RecordCount(), 1);
             EXPECT_EQ(epec.Q_Nota["SEL"].AsInteger(), 1);

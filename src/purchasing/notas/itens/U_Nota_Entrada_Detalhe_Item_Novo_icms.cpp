@@ -319,11 +319,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::calculaDesoneracao()
                            Existe(sql::BeneficioIcms, {{"codigo_empresa", nota["CODIGO_EMPRESA"]},
                                                        {"codigo_situacao_tributaria", situacao}});
     const QString suframa = nota["SUFRAMA"].AsString().trimmed();
-    // A registration without a validity date has no end to pass: it is valid, where reading the empty date as the
-    // first of all days would make every such registration expired.
-    const bool suframaValido =
-        !suframa.isEmpty() && (nota["DATA_VALIDADE_SUFRAMA"].IsNull() ||
-                               nota["DATA_ENTRADA"].AsFloat() <= nota["DATA_VALIDADE_SUFRAMA"].AsFloat());
+    // A registration is valid up to its validity date; one without a date has not been shown valid, and counts as
+    // none, as one past its date does.
+    const bool suframaValido = !suframa.isEmpty() && !nota["DATA_VALIDADE_SUFRAMA"].IsNull() &&
+                               nota["DATA_ENTRADA"].AsFloat() <= nota["DATA_VALIDADE_SUFRAMA"].AsFloat();
     const auto d = item_entrada::CalculaDesoneracao({
         .metodo = LeConfiguracao("calculo_faturamento").AsString(),
         .tipoTributacao = int(Sessao.V_CodigoTipoTributacao),

@@ -1,5 +1,6 @@
 // Saving the order, starting another, and leaving the screen.
 #include "sales/orders/detail/U_DigitacaoPedidoDetalhe_gravacao.sql.h"
+#include "sales/orders/list/U_DigitacaoPedido_cabecalho.sql.h"
 
 #include "sales/orders/detail/U_DigitacaoPedidoDetalhe.h"
 
@@ -39,6 +40,8 @@ void TF_DigitacaoPedidoDetalhe::ValidaPedidoMinimoEspecie()
             Abort();
         }
         ExecSQL(sql::Q_ExcluirPedido, DoPedido({"SEQUENCIAL_PEDIDO"}));
+        // Only the lines go: the header that the first line stored stays, with the number it reserved.
+        pedidoNovo = false;
         permiteFechar = true;
         FechandoPedido = false;
     } else {
@@ -163,12 +166,15 @@ void TF_DigitacaoPedidoDetalhe::FormClose(CloseAction& action)
 }
 
 /// A new order that the user leaves without lines and without saving it leaves nothing behind: its header was stored
-/// only so that a line could refer to it.
+/// only so that a line could refer to it, and the invoice number it reserved is free again.
 void TF_DigitacaoPedidoDetalhe::ExcluiPedidoAbandonado()
 {
     if (!pedidoNovo || UsuarioGravou() || MainTable->Inserting())
         return;
-    EmTransacao([&] { ExecSQL(sql::ExcluiPedidoSemItens, DoPedido({"SEQUENCIAL_PEDIDO"})); });
+    EmTransacao([&] {
+        if (ExecSQL(sql::ExcluiPedidoSemItens, DoPedido({"SEQUENCIAL_PEDIDO"})) > 0)
+            ExecSQL(U_DigitacaoPedido_cabecalho_sql::LiberaNumeroReservado, DoPedido({"SEQUENCIAL_PEDIDO"}));
+    });
 }
 
 void TF_DigitacaoPedidoDetalhe::DBEdit12Exit()

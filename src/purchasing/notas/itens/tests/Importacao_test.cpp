@@ -1,3 +1,4 @@
+#include "frame/dialogs/U_PesquisaGlobal.h"
 #include "purchasing/notas/itens/tests/Itens.h"
 
 namespace {
@@ -197,4 +198,55 @@ TEST_F(Importacao, AnAdditionNeedsItsNumberAndAnActiveManufacturer)
               Entidade(402).AsString());
     EXPECT_DOUBLE_EQ(SelectValue("SELECT DESCONTO FROM TALVO_MAT.ITEM_ENTRADA_ADICAO").AsFloat(), 3.5);
     EXPECT_EQ(SelectValue("SELECT NUMERO_ADICAO FROM TALVO_MAT.ITEM_ENTRADA_ADICAO").AsInteger(), 123);
+}
+
+// The exporter's and the intermediary's look-ups search any of their columns, the first by default: a supplier is
+// found by its code, its tax number or its trade name, not by its name alone.
+TEST_F(Importacao, TheExporterAndIntermediaryLookUpsSearchTheColumnTheUserChooses)
+{
+    const auto fornecedor = CriaQuery("SELECT CGC, NOME_FANTASIA, ID_ENTIDADE FROM TALVO_MAT.FORNECEDOR "
+                                      "WHERE CODIGO_FORNECEDOR = 402");
+    const struct {
+        QString coluna, valor;
+    } buscas[] = {
+        {"Código", "402"},
+        {"CGC", fornecedor["CGC"].AsString().mid(2, 6)},
+        {"Fantasia", fornecedor["NOME_FANTASIA"].AsString().mid(1, 4)},
+    };
+    NovoItem([&](Item& item) {
+        Digita(item);
+        TImportacaoItem& di = item.Importacao;
+        user.OpenTab(item.TSImportacao);
+        for (const auto& busca : buscas) {
+            SCOPED_TRACE(busca.coluna);
+            di.DBEdtExportador.Clear();
+            user.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& lookup) {
+                EXPECT_EQ(lookup.CB_Campo.Text(), "Código");
+                EXPECT_TRUE(lookup.P_Pesquisa.Visible());
+                user.Pick(lookup.CB_Campo, busca.coluna);
+                user.Pick(lookup.CB_Operador, "Contendo");
+                user.Type(lookup.E_Pesquisa, busca.valor);
+                user.Click(lookup.B_Pesquisar);
+                user.PickRow(lookup.DBGrid1, {"Código", 402});
+                user.Click(lookup.B_OK);
+            });
+            user.Click(di.B_exportador);
+            EXPECT_EQ(item.MainTable["CODIGO_FORNECEDOR_EXPORTADOR"].AsInteger(), 402);
+        }
+
+        user.OpenTab(di.tsIntermediador);
+        user.Pick(di.rgTipoIntermediador, "Importação por conta e ordem");
+        user.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& lookup) {
+            EXPECT_EQ(lookup.CB_Campo.Text(), "Código");
+            user.Pick(lookup.CB_Operador, "=");
+            user.Type(lookup.E_Pesquisa, fornecedor["ID_ENTIDADE"].AsString());
+            user.Click(lookup.B_Pesquisar);
+            EXPECT_EQ(lookup.Query.RecordCount(), 1);
+            user.Click(lookup.B_OK);
+        });
+        user.Click(di.b_Intermediador);
+        EXPECT_EQ(item.MainTable["IMPORT_ID_ENTIDADE_INTER"], fornecedor["ID_ENTIDADE"]);
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(item);
+    });
 }

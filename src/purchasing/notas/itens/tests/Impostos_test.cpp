@@ -434,3 +434,39 @@ TEST_F(Impostos, ANewPriceFreesATypedDesoneration)
         user.Close(item);
     });
 }
+
+// Under a method that relieves SUFRAMA first, only a registration shown valid on the entry date relieves the ICMS, for
+// SUFRAMA (7). One without a validity date counts as none: the tax-type rules apply, and without a benefit the company
+// relieves nothing.
+TEST_F(Impostos, ASuframaRegistrationRelievesTheIcmsOnlyUpToItsValidityDate)
+{
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET POSSUI_REGIME_ESPECIAL = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CALCULO_FATURAMENTO = 'METODO_M'");
+    const struct {
+        const char* validade;
+        double valor;
+        const char* motivo;
+    } casos[] = {
+        {"NULL", 0, ""},
+        {"(SELECT DATA_ENTRADA - 1 FROM TALVO_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 101)", 0, ""},
+        {"(SELECT DATA_ENTRADA FROM TALVO_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 101)", 50, "7"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.validade);
+        Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET CODIGO_CLIENTE = 104 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+        Sql(QString("UPDATE TALVO_FIN.CLIENTE SET SUFRAMA = '200400500', DATA_VALIDADE_SUFRAMA = %1 "
+                    "WHERE CODIGO_CLIENTE = 104")
+                .arg(caso.validade));
+        NovoItem([&](Item& item) {
+            Tributa(item, "18");
+            Digita(item, "10", "50,00");
+            user.TypeAndLeave(item.Edt_AliquotaDesoneracao, "10");
+            EXPECT_DOUBLE_EQ(item.MainTable["VALOR_DESONERACAO"].AsFloat(), caso.valor);
+            EXPECT_EQ(item.MainTable["MOTIVO_DESONERACAO_ICMS"].AsString(), caso.motivo);
+            item.MainTable->Cancel();
+            user.Close(item);
+        });
+        // The list holds the note as it read it: the next case reads it anew.
+        F_Nota_Entrada_Novo.Free();
+    }
+}

@@ -99,3 +99,49 @@ TEST_F(Saida, ANewOrderLeftWithoutLinesLeavesNothingBehind)
     user.Press(Qt::Key_Escape);
     EXPECT_EQ(Gravado(1, "SEQUENCIAL_PEDIDO"), 1);
 }
+
+// Left below the species' minimum, "Cancel" drops the lines saved with the new order; its header, stored with the first
+// line, stays, and so does the invoice number reserved for it.
+TEST_F(Saida, LeavingANewOrderBelowTheMinimumDropsItsLinesAndKeepsItsHeader)
+{
+    Sql("UPDATE TALVO_FIN.ESPECIE_COBRANCA_REPRES SET PEDIDO_MINIMO = 100000 WHERE CODIGO_REPRESENTANTE = 201");
+    auto& form = NovoPedido();
+    user.TypeAndLeave(form.DBEdit1, "201");
+    user.TypeAndLeave(form.DBEdit4, "104");
+    user.ExpectModal<TF_DigitacaoPedidoDetalheProduto>([&](TF_DigitacaoPedidoDetalheProduto& item) {
+        user.TypeAndLeave(item.Codigo_Produto, "1003");
+        user.Type(item.DBEdit2, "4");
+        user.TypeAndLeave(item.DBEdit3, "35,5");
+        user.Press(item.Codigo_Produto, Qt::Key_Return);
+    });
+    user.TypeAndLeave(form.DBEdit11, "1");
+    const Variant pedido = form.MainTable["SEQUENCIAL_PEDIDO"];
+    ASSERT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}}),
+              1);
+    Sql("INSERT INTO TALVO_MAT.INUTILIZACAO_NFE (ID_INUTILIZACAO_NFE, SERIE, NUMERO_INICIAL, NUMERO_FINAL, "
+        "SEQUENCIAL_PEDIDO) VALUES (901, '1', 7001, 7001, " +
+        pedido.AsString() + ")");
+
+    user.Expect("O Valor do pedido está abaixo do valor mínimo ( 100.000,00 ) para a Espécie Pagamento ( 1 )!\n"
+                "Deseja continuar digitando o pedido?",
+                Answer::Cancel);
+    user.Press(Qt::Key_Escape);
+    EXPECT_FALSE(form.Visible());
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}}),
+              0);
+    EXPECT_EQ(Gravado(pedido, "CODIGO_CLIENTE"), 104);
+    EXPECT_EQ(BuscaCampo("TALVO_MAT.INUTILIZACAO_NFE", "SEQUENCIAL_PEDIDO", "ID_INUTILIZACAO_NFE", 901), pedido);
+}
+
+// An abandoned new order that never had a line is removed, and the number reserved under it is free again.
+TEST_F(Saida, AnAbandonedNewOrderFreesTheNumberItReserved)
+{
+    auto& form = NovoPedidoSemItens();
+    const Variant pedido = form.MainTable["SEQUENCIAL_PEDIDO"];
+    Sql("INSERT INTO TALVO_MAT.INUTILIZACAO_NFE (ID_INUTILIZACAO_NFE, SERIE, NUMERO_INICIAL, NUMERO_FINAL, "
+        "SEQUENCIAL_PEDIDO) VALUES (902, '1', 7002, 7002, " +
+        pedido.AsString() + ")");
+    user.Press(Qt::Key_Escape);
+    EXPECT_EQ(Gravado(pedido, "SEQUENCIAL_PEDIDO"), Null);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.INUTILIZACAO_NFE WHERE ID_INUTILIZACAO_NFE = 902"), 0);
+}
