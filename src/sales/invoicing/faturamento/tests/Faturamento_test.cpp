@@ -349,16 +349,23 @@ TEST_F(Faturamento, TheInvoicesAndTheirFiscalRecordsGoUnderTheNaturesOfTheirLine
     FaturaRomaneio(1);
     const auto nome = [this](int cfop) { return NomeNatureza(*this, cfop); };
     auto& notas = Open(F_Nota_Faturada);
-    QStringList naturezas;
-    for (TDataSet& row : notas.Q_Imprime_Nota.Reopen())
-        if (row["SEQUENCIAL_ROMANEIO"].AsInteger() <= 2)
-            naturezas << row["SEQUENCIAL_PEDIDO"].AsString() + "|" + row["CODIGO_NATUREZA_OPERACAO"].AsString() + "|" +
+    const auto naturezas = [&] {
+        QStringList lista;
+        for (TDataSet& row : notas.Q_Imprime_Nota.Reopen())
+            if (row["SEQUENCIAL_ROMANEIO"].AsInteger() <= 2)
+                lista << row["SEQUENCIAL_PEDIDO"].AsString() + "|" + row["CODIGO_NATUREZA_OPERACAO"].AsString() + "|" +
                              row["DESCRICAO_NATUREZA_OPERACAO"].AsString();
-    naturezas.sort();
+        lista.sort();
+        return lista;
+    };
     // Order 7 sells the picanha and the resold traseiro within São Paulo, 8 beef to Paraná, 9 hamburgers within the
     // state.
-    EXPECT_EQ(naturezas, (QStringList{"7|5101/5102|" + nome(5101) + "/" + nome(5102), "8|6101|" + nome(6101),
-                                      "9|5101|" + nome(5101)}));
+    const QStringList vendidas{"7|5101/5102|" + nome(5101) + "/" + nome(5102), "8|6101|" + nome(6101),
+                               "9|5101|" + nome(5101)};
+    EXPECT_EQ(naturezas(), vendidas);
+    // A rule changed afterwards leaves the invoices as they were sold.
+    Sql("UPDATE TALVO_VEN.ITEM_GRUPO_ICMS SET CODIGO_NATUREZA_OPERACAO = 5102 WHERE SEQUENCIAL_GRUPO_ICMS = 1");
+    EXPECT_EQ(naturezas(), vendidas);
 
     const Variant nota =
         SelectValue("SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 7");
