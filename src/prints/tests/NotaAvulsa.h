@@ -92,16 +92,17 @@ struct NotaAvulsa : ScreenTest {
         }
     }
 
-    /// Gives invoice 911 that many items of 10,00, each described by `descricao`.
+    /// Gives invoice 911 that many items of 10,00, each described by `descricao` and sold within the state, as its own
+    /// item is.
     void ComItens(int itens, const QString& descricao = "ITEM")
     {
         Sql("DELETE FROM TALVO_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 911");
         for (int k = 1; k <= itens; ++k)
             Sql("INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
-                "CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, PESO, VALOR_UNITARIO, VALOR_TOTAL) "
-                "VALUES (" +
+                "CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, PESO, VALOR_UNITARIO, VALOR_TOTAL, "
+                "CODIGO_NATUREZA_OPERACAO) VALUES (" +
                 QString::number(20000 + k) + ", 911, " + QString::number(k) + ", '" + descricao + " " +
-                QString::number(k) + "', 'KG', 1, 1, 10, 10)");
+                QString::number(k) + "', 'KG', 1, 1, 10, 10, 5101)");
     }
 
     const DotMatrixPage& Pagina(std::size_t n = 0) const { return prints.Job().Pages.at(n); }

@@ -189,7 +189,11 @@ TEST_F(AvulsaGastrum, PlantSevenPrintsTheMarlowFormWithItsNumberStoredButNotPrin
     ASSERT_EQ(prints.Job().Pages.size(), 1u);
     const DotMatrixPage& p = Pagina();
     EXPECT_FALSE(p.Text().contains("7411"));
-    EXPECT_EQ(p.At(8, 2), "VENDA DE PRODUCAO DO ESTA");
+    // From Mato Grosso do Sul to São Paulo: its items' nature is the interstate sale.
+    EXPECT_EQ(p.At(8, 2),
+              SelectValue("SELECT NOME FROM TALVO_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = 6101")
+                  .AsString()
+                  .left(25));
     EXPECT_EQ(p.At(11, 2), "Churrascaria Brasa do Oeste Ltda");
     EXPECT_EQ(p.At(11, 62), "29.184.673/0001-20");
     EXPECT_EQ(p.At(15, 58), "SP");

@@ -86,6 +86,16 @@ TEST_F(AvulsaOrlesca, NumbersAndRecordsEachInvoiceBeforeItPrintsToTheChosenPrope
     EXPECT_EQ(Sequencia(), 1522);
 }
 
+// The tax substitution is the invoice's own, as its totals hold it.
+TEST_F(AvulsaOrlesca, TheSubstitutionTotalsAreTheInvoices)
+{
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET BASE_ICMS_SUBSTITUICAO = 1498, IMPOSTO_ICMS_SUBSTITUICAO = 89.88 "
+        "WHERE SEQUENCIAL_NOTA_SAIDA = 910");
+    Imprime({910}, ImprimeNotaAvulsaOrlesca, false);
+    EXPECT_EQ(Pagina().At(41, 72), "       1.498,00");
+    EXPECT_EQ(Pagina().At(41, 102), "          89,88");
+}
+
 TEST_F(AvulsaOrlesca, WithoutAPropertyTheCustomerAndWithAControlledFormNothingIsWritten)
 {
     tela.PropriedadeRural = Variant();

@@ -40,6 +40,21 @@ TEST_F(Lowmoor, TwoInvoicesTakeConsecutiveNumbersEachInItsOwnJob)
     user.Screenshot(notas);
 }
 
+// Invoiced again with the traseiro resold: the header names both natures of order 7's lines, as their rules do.
+TEST_F(Lowmoor, TheHeaderNamesTheNaturesOfTheInvoicesLines)
+{
+    TraseiroRevendido(*this);
+    DesfazFaturamentoDoRomaneio(*this);
+    FaturaRomaneio(1);
+    auto& notas = Notas();
+    prints.Confirm();
+    Imprime(notas, {{"NUMERO_PEDIDO", 7}});
+
+    const DotMatrixPage& page = prints.Job().Pages.at(0);
+    EXPECT_EQ(page.At(9, 1), (NomeNatureza(*this, 5101) + "/" + NomeNatureza(*this, 5102)).left(40));
+    EXPECT_EQ(page.At(9, 52), "5.101/5102");
+}
+
 TEST_F(Lowmoor, PlacesTheInvoiceAsItsTableSays)
 {
     Sql("UPDATE TALVO_VEN.TRANSPORTADORA SET CGC = '12345678000195' WHERE SEQUENCIAL_TRANSPORTADORA = 301");

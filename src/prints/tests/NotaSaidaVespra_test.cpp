@@ -212,7 +212,10 @@ TEST_F(Vespra, TheOwnFormWritesTheAmountInWordsAndNamesTheProducer)
 
     const DotMatrixPage& page = Pagina();
     EXPECT_EQ(page.At(4, 98), "000701");
-    EXPECT_EQ(page.At(12, 1), "VENDA DE PRODUCAO DO ESTABELECIMENTO");
+    // A sale to Paraná, under the rule's interstate nature.
+    EXPECT_EQ(
+        page.At(12, 1),
+        SelectValue("SELECT NOME FROM TALVO_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = 6101").AsString());
     EXPECT_EQ(page.FontAt(12, 1), TFonte(comp17));
     EXPECT_EQ(page.At(25, 14), "QUATORZE MIL NOVECENTOS E SETENTA E OITO REAIS E SESSENTA E DOIS CENTAVOS");
     EXPECT_EQ(page.At(25, 101), "701-01"); // the first title on the amount's last line

@@ -92,6 +92,27 @@ struct ConsoleLocal : ScreenTest {
                        "ORDER BY N.SEQUENCIAL_PEDIDO");
     }
 
+    /// What the notes sent to the authority say of their operation, each as its number, its nature and its items'
+    /// CFOPs: "1521|NAME|5101,5102".
+    QStringList Operacoes()
+    {
+        QStringList operacoes;
+        static const QRegularExpression nota("<infNFe.*?</infNFe>"), numero("<nNF>(\\d+)</nNF>"),
+            natureza("<natOp>([^<]*)</natOp>"), cfop("<CFOP>(\\d+)</CFOP>");
+        for (const PeerRequest& pedido : servicos.sefaz->Peer().Requests())
+            if (pedido.path.endsWith("/NfeRecepcao4"))
+                for (const auto& n : nota.globalMatch(pedido.Text())) {
+                    QStringList cfops;
+                    for (const auto& c : cfop.globalMatch(n.captured()))
+                        cfops << c.captured(1);
+                    operacoes << numero.match(n.captured()).captured(1) + "|" +
+                                     natureza.match(n.captured()).captured(1) + "|" + cfops.join(',');
+                }
+        return operacoes;
+    }
+
+    QString Nome(int cfop) { return NomeNatureza(*this, cfop); }
+
     /// The requests that reached the authority's service of that name.
     int Pedidos(const QString& servico)
     {
@@ -146,6 +167,32 @@ TEST_F(ConsoleLocal, TheLoadListIsAuthorisedStoredAndMailedToTheRecipient)
     const QByteArray chave = Notas("F.CHAVE_ACESSO").value(0).toUtf8();
     EXPECT_TRUE(correios[0].data.contains(chave + ".pdf"));
     EXPECT_TRUE(correios[0].data.contains(chave + ".xml"));
+}
+
+// Each line is sold under the CFOP of its product's rule for the customer's state, and the note is named after the
+// natures of its lines: within the state, to another state, abroad, and for goods resold under a rule of their own.
+TEST_F(ConsoleLocal, EachNoteGoesUnderTheNatureOfItsLinesRulesAndEachLineUnderItsCfop)
+{
+    TraseiroRevendido(*this);
+    DesfazFaturamentoDoRomaneio(*this);
+    FaturaRomaneio(1);
+    Envia();
+    // Order 7 (São Paulo): the picanha under the beef's rule, the traseiro under the resale's; order 8 (Paraná).
+    EXPECT_EQ(Operacoes(),
+              (QStringList{"1521|" + Nome(5101) + "/" + Nome(5102) + "|5101,5102", "1522|" + Nome(6101) + "|6101"}))
+        << log;
+    EXPECT_EQ(Notas("F.SITUACAO"), (QStringList{"A", "A"})) << log;
+}
+
+TEST_F(ConsoleLocal, ASaleAbroadGoesUnderTheExportRulesNature)
+{
+    Sql("UPDATE TALVO_FIN.CLIENTE SET UF = 'EX' WHERE CODIGO_CLIENTE = 107");
+    DesfazFaturamentoDoRomaneio(*this);
+    FaturaRomaneio(1);
+    Envia();
+    const QStringList operacoes = Operacoes();
+    ASSERT_EQ(operacoes.size(), 2) << log;
+    EXPECT_TRUE(operacoes[1].endsWith("|" + Nome(7101) + "|7101")) << operacoes[1].toStdString();
 }
 
 TEST_F(ConsoleLocal, ARejectedNoteGoesBackToTypingInTheNormalFormAndTheOtherIsAuthorised)

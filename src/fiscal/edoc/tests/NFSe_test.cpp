@@ -371,8 +371,9 @@ TEST_F(NFSe, TarvaneSendsItsOwnLayoutAndAResolveOfAnUnknownNoteReturnsItToTyping
     Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 901");
     // The note that is sent goes by the sample's cold-chain carrier.
     Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = 301 WHERE ID_NOTA_FISCAL <> 901");
-    // The taker's municipal registration is its customer's.
+    // The taker's municipal registration is its customer's, and its country its entity's.
     Sql("UPDATE TALVO_FIN.CLIENTE SET INSCRICAO_MUNICIPAL = ' 4471205 '");
+    Sql("UPDATE TALVO_VEN.ENTIDADE SET ID_PAIS = 3");
     IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
     user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
         SemChave(1);
@@ -385,6 +386,9 @@ TEST_F(NFSe, TarvaneSendsItsOwnLayoutAndAResolveOfAnUnknownNoteReturnsItToTyping
             << linhas.join('\n').toStdString();
         EXPECT_TRUE(linhas.contains("CPFCNPJTRANSPORTADORA=26541839000120"));
         EXPECT_TRUE(linhas.contains("INSCRICAOMUNICIPALTOMADOR=4471205")) << linhas.join('\n').toStdString();
+        EXPECT_TRUE(linhas.contains("PAISTOMADOR=" +
+                                    Scalar("SELECT UPPER(NOME) FROM TALVO_FIS.PAIS WHERE ID_PAIS = 3").AsString()))
+            << linhas.join('\n').toStdString();
 
         LimpaClausulaIn(1);
         GravaClausulaIn(1, 901);

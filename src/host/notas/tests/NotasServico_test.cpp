@@ -21,6 +21,8 @@ class NotasServico : public HostTest {};
 
 TEST_F(NotasServico, PrintsTheChosenInvoiceAndShowsItAuthorised)
 {
+    // Its services typed as rendered to another state.
+    Sql("UPDATE TALVO_MAT.ITEM_NOTA_SERVICO SET CODIGO_NATUREZA_OPERACAO = 6933 WHERE SEQUENCIAL_NOTA_SAIDA = 900");
     Open<TF_NotasServico>("Notas avulsas de serviço", [&](TF_NotasServico& form) {
         user.Screenshot(form);
         user.PickRow(form.Grid, {"NOTA_SAIDA", 88});
@@ -30,6 +32,9 @@ TEST_F(NotasServico, PrintsTheChosenInvoiceAndShowsItAuthorised)
         user.Click(form.B_Sair);
     });
     EXPECT_EQ(prints.Job().Pages.at(0).At(13, 140), "88");
+    EXPECT_EQ(prints.Job().Pages.at(0).At(13, 2).trimmed(),
+              Scalar("SELECT NOME FROM TALVO_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = 6933").AsString());
+    EXPECT_EQ(prints.Job().Pages.at(0).At(13, 42), "6933");
     EXPECT_EQ(prints.Job().Pages.at(0).At(22, 31).trimmed(), "LOCACAO DE CAMARA FRIA");
 }
 

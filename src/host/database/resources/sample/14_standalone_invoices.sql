@@ -179,6 +179,13 @@ SELECT 9161, 916, 'P', 2001, 'TRASEIRO BOVINO RESFRIADO COM OSSO, CORTE ESPECIAL
 SELECT 9162, 916, 'P', 1001, 'PICANHA BOVINA RESFRIADA', 'KG', 1, 4, 62, 248, 0, 0, '000', 12, 0, 0, 0 FROM DUAL UNION ALL
 SELECT 9163, 916, 'S', NULL, 'ARMAZENAGEM EM CAMARA FRIA', 'UN', 1, 0, 150, 150, 0, 0, '090', 0, 0, 0, 0 FROM DUAL;
 
+-- Each item is typed with its nature of operation: goods sold and services rendered within the state, but for the
+-- plant in Dourados, which sells to São Paulo.
+UPDATE TALVO_MAT.ITEM_NOTA_SERVICO
+   SET CODIGO_NATUREZA_OPERACAO = CASE WHEN SEQUENCIAL_NOTA_SAIDA = 916 THEN DECODE(TIPO, 'S', 6933, 6101)
+                                       ELSE DECODE(TIPO, 'S', 5933, 5101) END
+ WHERE SEQUENCIAL_NOTA_SAIDA BETWEEN 910 AND 916;
+
 -- The kinds of tax of the output taxation, and the federal taxes that Bauru withholds on 912's services.
 INSERT INTO TALVO_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO)
 SELECT 1, 'ICMS' FROM DUAL UNION ALL

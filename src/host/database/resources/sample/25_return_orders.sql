@@ -1,9 +1,7 @@
 -- The orders of return 1's invoices, with the descriptions and billing units under which the items were sold, and
--- the natures of operation of category 3's ICMS rules, whose returns come in under the reverse CFOP.
+-- the reverse CFOP under which the returns of their nature of operation come in.
 
 UPDATE TALVO_MAT.NATUREZA_OPERACAO SET CODIGO_NATUREZA_REVERSA = 1202 WHERE CODIGO_NATUREZA_OPERACAO = 5101;
-
-UPDATE TALVO_VEN.ITEM_GRUPO_ICMS SET CODIGO_NATUREZA_OPERACAO = 5101 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 3;
 
 INSERT INTO TALVO_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE,
                               SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO)

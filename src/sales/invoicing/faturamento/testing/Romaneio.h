@@ -56,3 +56,39 @@ inline void NumeraNotasDoRomaneio(SampleDatabase& database, bool autorizadas = t
                          "FROM TALVO_MAT.NOTA_SAIDA N WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL)")
                      .arg(autorizadas ? "SITUACAO = 'A', " : ""));
 }
+
+/// The traseiro (product 5) bought from another plant and resold: an ICMS group of its own, whose sales within the
+/// state name CFOP 5102 and to other states 6102, at the beef's rates.
+inline void TraseiroRevendido(SampleDatabase& database)
+{
+    database.SqlScript(R"(
+INSERT INTO TALVO_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, NOME, OPERACAO, TIPO_NATUREZA)
+VALUES (6102, 'VENDA DE MERCADORIA ADQUIRIDA OU RECEBIDA DE TERCEIROS', 'VENDA DE MERCADORIA INTERESTADUAL', 'S', 'FS');
+INSERT INTO TALVO_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESCRICAO) VALUES (3, 'REVENDA');
+INSERT INTO TALVO_VEN.ITEM_GRUPO_ICMS
+       (SEQUENCIAL_GRUPO_ICMS, DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, ALIQUOTA, CODIGO_SITUACAO_TRIBUTARIA,
+        CODIGO_NATUREZA_OPERACAO, REDUCAO)
+SELECT 3, DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, ALIQUOTA, CODIGO_SITUACAO_TRIBUTARIA,
+       DECODE(CODIGO_NATUREZA_OPERACAO, 5101, 5102, 6101, 6102, CODIGO_NATUREZA_OPERACAO), REDUCAO
+  FROM TALVO_VEN.ITEM_GRUPO_ICMS
+ WHERE SEQUENCIAL_GRUPO_ICMS = 1 AND SEQUENCIAL_CATEGORIA_PEDIDO = 1;
+UPDATE TALVO_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 3 WHERE SEQUENCIAL_PRODUTO = 5;
+)");
+}
+
+/// The name of a nature of operation, as its register holds it.
+inline QString NomeNatureza(SampleDatabase& database, int cfop)
+{
+    return database
+        .Scalar("SELECT NOME FROM TALVO_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :C", {{"C", cfop}})
+        .AsString();
+}
+
+/// The invoicing of load list 1 and of load list 2 under it undone, order by order, so that they may be invoiced
+/// again under the rules as they stand.
+inline void DesfazFaturamentoDoRomaneio(SampleDatabase& database)
+{
+    database.Sql("BEGIN TALVO_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(1, 7); "
+                 "TALVO_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(1, 8); "
+                 "TALVO_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(2, 9); END;");
+}

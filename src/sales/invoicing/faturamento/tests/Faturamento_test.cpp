@@ -341,6 +341,48 @@ TEST_F(Faturamento, TheItemQueriesGiveTheInvoicesRowsOfEachKind)
     EXPECT_EQ(notas.Q_PesoNota.Reopen({{"SEQUENCIAL_NOTA_SAIDA", nota}})["PESO_LIQUIDO"].AsFloat(), 279.65);
 }
 
+// Each line takes the CFOP of its product's rule for the customer's state; the note is named after its lines' natures,
+// and its ICMS is recorded under each nature at each rate.
+TEST_F(Faturamento, TheInvoicesAndTheirFiscalRecordsGoUnderTheNaturesOfTheirLinesRules)
+{
+    TraseiroRevendido(*this);
+    FaturaRomaneio(1);
+    const auto nome = [this](int cfop) { return NomeNatureza(*this, cfop); };
+    auto& notas = Open(F_Nota_Faturada);
+    const auto naturezas = [&] {
+        QStringList lista;
+        for (TDataSet& row : notas.Q_Imprime_Nota.Reopen())
+            if (row["SEQUENCIAL_ROMANEIO"].AsInteger() <= 2)
+                lista << row["SEQUENCIAL_PEDIDO"].AsString() + "|" + row["CODIGO_NATUREZA_OPERACAO"].AsString() + "|" +
+                             row["DESCRICAO_NATUREZA_OPERACAO"].AsString();
+        lista.sort();
+        return lista;
+    };
+    // Order 7 sells the picanha and the resold traseiro within São Paulo, 8 beef to Paraná, 9 hamburgers within the
+    // state.
+    const QStringList vendidas{"7|5101/5102|" + nome(5101) + "/" + nome(5102), "8|6101|" + nome(6101),
+                               "9|5101|" + nome(5101)};
+    EXPECT_EQ(naturezas(), vendidas);
+    // A rule changed afterwards leaves the invoices as they were sold.
+    Sql("UPDATE TALVO_VEN.ITEM_GRUPO_ICMS SET CODIGO_NATUREZA_OPERACAO = 5102 WHERE SEQUENCIAL_GRUPO_ICMS = 1");
+    EXPECT_EQ(naturezas(), vendidas);
+
+    const Variant nota =
+        SelectValue("SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 7");
+    const auto linha = [&](int produto, const QString& coluna) {
+        return SelectValue("SELECT " + coluna + " FROM TALVO_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = " +
+                           nota.AsString() + " AND SEQUENCIAL_PRODUTO = " + QString::number(produto))
+            .AsString();
+    };
+    QStringList resumo;
+    for (TDataSet& row : notas.Q_Resumo.Reopen({{"SEQUENCIAL_NOTA_SAIDA", nota}}))
+        resumo << row["CODIGO_NATUREZA_OPERACAO"].AsString() + "|" + row["BASE_CALCULO"].AsString() + "|" +
+                      row["ALIQUOTA"].AsString() + "|" + row["IMPOSTO_DEBITADO"].AsString();
+    resumo.sort();
+    EXPECT_EQ(resumo, (QStringList{"5101|" + linha(1, "BASE_ICMS") + "|7|" + linha(1, "VALOR_ICMS"),
+                                   "5102|" + linha(5, "BASE_ICMS") + "|7|" + linha(5, "VALOR_ICMS")}));
+}
+
 TEST_F(Faturamento, TheItemQueriesPutTheCompanysDeliveryPlaceNoteAboveThePlace)
 {
     Sql("UPDATE TALVO_VEN.PEDIDO SET SEQUENCIAL_LOCAL_ENTREGA = 1 WHERE SEQUENCIAL_PEDIDO = 7");

@@ -1,12 +1,14 @@
 -- The product lines of an outgoing invoice. ALIQUOTA_ICMS and VALOR_ICMS hold the poverty fund's ALIQUOTA_FCP and
 -- VALOR_FCP, VALOR_ICMS_ST its VALOR_FCP_ST. UNIDADE_COMERCIAL, QUANTIDADE_COMERCIAL and VALOR_UNITARIO_COMERCIAL,
--- when the line is sold in another unit than it is taxed in, are what the customer bought.
+-- when the line is sold in another unit than it is taxed in, are what the customer bought. CODIGO_NATUREZA_OPERACAO is
+-- the line's CFOP, as the ICMS rule of its product's group named it when the line was invoiced.
 CREATE TABLE TALVO_MAT.ITEM_NOTA_SAIDA (
     SEQUENCIAL_ITEM_NOTA_SAIDA NUMBER(10) PRIMARY KEY,
     SEQUENCIAL_NOTA_SAIDA NUMBER(10) NOT NULL,
     SEQUENCIAL_ITEM_PEDIDO NUMBER(10),
     SEQUENCIAL_PRODUTO NUMBER(10),
     CODIGO_SITUACAO_TRIBUTARIA VARCHAR2(3),
+    CODIGO_NATUREZA_OPERACAO NUMBER(6,1),
     CODIGO_UNIDADE_MEDIDA VARCHAR2(6),
     TIPO_UNIDADE_MEDIDA VARCHAR2(2),
     QUANTIDADE NUMBER(15,4),

@@ -1,10 +1,10 @@
--- The taxes of an outgoing invoice, one row for each tax, kind of taxation and rate. TIPO_IMPOSTO 1 is ICMS;
--- TIPO_TRIBUTACAO 1 is the tax debited.
+-- The taxes of an outgoing invoice, one row for each tax, kind of taxation, nature of operation and rate. TIPO_IMPOSTO
+-- 1 is ICMS; TIPO_TRIBUTACAO 1 is the tax debited.
 CREATE TABLE TALVO_MAT.TRIBUTACAO_NOTA_SAIDA (
     SEQUENCIAL_NOTA_SAIDA NUMBER(10) NOT NULL,
     TIPO_IMPOSTO NUMBER(1) NOT NULL,
     TIPO_TRIBUTACAO NUMBER(1) NOT NULL,
-    CODIGO_NATUREZA_OPERACAO NUMBER(10),
+    CODIGO_NATUREZA_OPERACAO NUMBER(6,1),
     BASE_CALCULO NUMBER(15,2),
     ALIQUOTA NUMBER(7,2),
     IMPOSTO_DEBITADO NUMBER(15,2),
