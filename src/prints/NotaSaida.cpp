@@ -290,17 +290,37 @@ void Impressao::Imprime(const Bloco& bloco)
 
 int Impressao::PaginasPara(int total) const
 {
-    const Paginacao& p = edicao.paginacao;
-    if (p.tipo != Paginacao::Transporte || total <= p.linhas)
-        return 1;
-    int seguintes = std::max(1, p.linhasContinuacao > 0 ? p.linhasContinuacao : p.linhas);
-    return 1 + (total - p.linhas + seguintes - 1) / seguintes;
+    return PaginasPara(std::vector<double>(static_cast<size_t>(std::max(total, 0)), 1));
 }
 
-int Impressao::Capacidade() const
+int Impressao::PaginasPara(const std::vector<double>& acumulados) const
+{
+    if (edicao.paginacao.tipo != Paginacao::Transporte)
+        return 1;
+    int paginasNota = 1, naPagina = 0;
+    bool trouxe = false;
+    for (size_t linha = 0; linha + 1 < acumulados.size(); ++linha)
+        if (++naPagina >= Capacidade(trouxe)) {
+            ++paginasNota;
+            naPagina = 0;
+            trouxe = trouxe || acumulados[linha] > 0;
+        }
+    return paginasNota;
+}
+
+int Impressao::Capacidade(bool trouxe) const
 {
     const Paginacao& p = edicao.paginacao;
-    return pagina == 1 ? p.linhas : (p.linhasContinuacao > 0 ? p.linhasContinuacao : p.linhas);
+    return std::max(1, trouxe && p.linhasContinuacao > 0 ? p.linhasContinuacao : p.linhas);
+}
+
+void Impressao::DeTransporte(int colunaTexto, const QString& mascara)
+{
+    if (acumulado <= 0)
+        return;
+    ++linha;
+    Imp(linha, colunaTexto, "DE TRANSPORTE .....  " + NumeroImpresso(mascara, acumulado));
+    transportou = true;
 }
 
 void Impressao::Transporta()
@@ -320,13 +340,13 @@ void Impressao::ContaLinha(bool haMais)
     ++linhas;
     if (edicao.paginacao.tipo != Paginacao::Transporte || !haMais)
         return;
-    if (linhas >= Capacidade())
+    if (linhas >= Capacidade(transportou))
         Transporta();
 }
 
 void Impressao::NovaLinha()
 {
-    if (edicao.paginacao.tipo == Paginacao::Transporte && linhas >= Capacidade())
+    if (edicao.paginacao.tipo == Paginacao::Transporte && linhas >= Capacidade(transportou))
         Transporta();
     ++linhas;
 }

@@ -188,8 +188,9 @@ enum class Registro {
 };
 
 /// How the item area pages. `Limite`: rows beyond `linhas` end the run with `mensagem`. `Transporte`: a page holds
-/// `linhas` rows, a continuation page `linhasContinuacao`; a new page starts exactly when a page is full and another
-/// row follows, through the hooks `aoTransportar` and `aoContinuar`.
+/// `linhas` rows, and `linhasContinuacao` once a carried total has been brought onto a page (`DeTransporte`); a new
+/// page starts exactly when a page is full and another row follows, through the hooks `aoTransportar` and
+/// `aoContinuar`.
 struct Paginacao {
     enum Tipo { Livre, Limite, Transporte } tipo = Livre;
     int linhas = 0;
@@ -397,8 +398,14 @@ public:
     /// Counts a row that is about to print on the running line. With `Transporte`, when the page is already full it
     /// carries the page over first, so that a page breaks exactly when another row follows.
     void NovaLinha();
-    /// The pages that `total` rows take on this edition's pages.
+    /// The pages that `total` rows take on this edition's pages, each row adding to the running total.
     int PaginasPara(int total) const;
+    /// The pages that the rows take, given the running total after each: a page that a total not above 0 is carried
+    /// onto brings no total, and holds the rows of a first page.
+    int PaginasPara(const std::vector<double>& acumulados) const;
+    /// With `Transporte`, in `aoContinuar`: once the running total is above 0, the brought-forward line one below the
+    /// running line; from then on a page holds `linhasContinuacao` rows.
+    void DeTransporte(int colunaTexto, const QString& mascara);
     /// With `Limite`: the run stops with the message when the rows passed the limit.
     void VerificaLimite() const;
 
@@ -427,7 +434,7 @@ public:
     QString FreteNota(const QString& mask = "###,###,##0.00") const;
 
 private:
-    int Capacidade() const;
+    int Capacidade(bool trouxe) const;
     bool PaginaCheia() const;
     void TransportaContinuacao();
     bool TrazTransporte();

@@ -181,10 +181,12 @@ void Itens(Impressao& i, const Forma& forma)
     TQuery& itens = i.Form().Q_Item_Nota;
     i.AbreItens(i.Form().Q_Item_Nota_Frig);
 
-    int contadas = 0;
-    for (; !itens.Eof(); itens.Next())
-        contadas += Omitida(i, forma) ? 0 : 1;
-    i.paginas = i.PaginasPara(contadas);
+    // The running total after each row that prints.
+    std::vector<double> acumulados;
+    for (double acumulado = 0; !itens.Eof(); itens.Next())
+        if (!Omitida(i, forma))
+            acumulados.push_back(acumulado += i.I("TOTAL_ITEM").AsFloat());
+    i.paginas = i.PaginasPara(acumulados);
     i.linha = forma.topo;
     i.linhas = 0;
     i.acumulado = 0;
@@ -227,10 +229,7 @@ void Transporta(Impressao& i, const Forma& forma)
 void Continua(Impressao& i, const Forma& forma)
 {
     i.linha = forma.topo;
-    if (i.acumulado > 0) {
-        ++i.linha;
-        i.Imp(i.linha, 10, "DE TRANSPORTE .....  " + NumeroImpresso(Moeda, i.acumulado));
-    }
+    i.DeTransporte(10, Moeda);
 }
 
 void AbreObservacoes(Impressao& i, const Forma& forma)

@@ -1,5 +1,5 @@
 // The Trevane edition: a 160-column continuous form after the print dialog, one job per invoice under the number the
-// invoice already bears, 17 rows on the first sheet and 16 after the carried total on each further one. Every line of
+// invoice already bears, 17 rows on a sheet, 16 once a carried total has been brought onto one. Every line of
 // a body observation is a row of its own, so an observation may run on to the next sheet. Each print marks the
 // invoice printed, a reprint included.
 #include "prints/NotaSaida.h"
@@ -75,15 +75,20 @@ void Itens(Impressao& i)
     TQuery& itens = i.Form().Q_Item_Nota;
     i.AbreItens(i.Form().Q_Item_Nota_Frig);
 
-    int total = 0;
-    for (; !itens.Eof(); itens.Next())
-        total += i.I("CODIGO_PRODUTO").IsNull() && !i.I("OBSERVACAO_CORPO").IsNull()
-                     ? static_cast<int>(LinhasObservacao(i).size())
-                     : 1;
-    // The sheets that the rows take, 17 on the first and 16 on each further one: a count of the rows by 17 would
-    // number the last sheets beyond it (a third sheet of 34 rows as "02 / 02") and, past some 300 rows, stop
-    // breaking the pages.
-    i.paginas = i.PaginasPara(total);
+    // The running total after each line of the rows: a row adds its total on its last line.
+    std::vector<double> acumulados;
+    for (double acumulado = 0; !itens.Eof(); itens.Next()) {
+        const qsizetype linhas =
+            i.I("CODIGO_PRODUTO").IsNull() && !i.I("OBSERVACAO_CORPO").IsNull() ? LinhasObservacao(i).size() : 1;
+        acumulados.insert(acumulados.end(), static_cast<size_t>(linhas - 1), acumulado);
+        acumulado += i.I("TOTAL_ITEM").AsFloat();
+        acumulados.push_back(acumulado);
+    }
+    const int total = static_cast<int>(acumulados.size());
+    // The sheets that the rows take, 17 on the first and 16 on each further one that brings a total: a count of the
+    // rows by 17 would number the last sheets beyond it (a third sheet of 34 rows as "02 / 02") and, past some 300
+    // rows, stop breaking the pages.
+    i.paginas = i.PaginasPara(acumulados);
     i.linha = 18;
     i.linhas = 0;
     i.acumulado = 0;
@@ -156,10 +161,7 @@ void Transporta(Impressao& i)
 void Continua(Impressao& i)
 {
     i.linha = 18;
-    if (i.acumulado > 0) {
-        ++i.linha;
-        i.Imp(i.linha, 10, "DE TRANSPORTE .....  " + NumeroImpresso(Moeda, i.acumulado));
-    }
+    i.DeTransporte(10, Moeda);
 }
 
 void Observacoes(Impressao& i)

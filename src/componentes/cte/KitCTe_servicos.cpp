@@ -182,7 +182,10 @@ QString TKitCTe::ConsultarDistribuicaoDFe(const QString& aCodigoUF, const QStrin
         pedido.remove(vazio);
     ValidarEsquemaComando(pedido, "CONSULTADFE");
     return FalhandoComo<EKitCTeException>({}, DiretorioLogErro(), [&] {
-        // The distribution's request bears no signature: it goes out as it is.
+        // The distribution's request goes out unsigned. Its schema gives distDFeInt no Id attribute and no Signature
+        // element, so a signature by the Id "distDFeInt" has nothing to refer to, and a signed request would fail the
+        // very schema it was checked against above; the authority knows the sender by the certificate of the TLS
+        // connection.
         const QString envelope = Preencher(LoadTemplate("consultadfe_soap.xml"), {pedido});
         Log(pedido, "envi-dfe", aCNPJCPF);
         const QString endereco = GetWSAddress("CTeDistribuicaoDFe");

@@ -134,7 +134,6 @@ public:
     /// or the trip has closed manifests; 0 stands for none.
     void verificaMDFeViagem(const Variant& sequencial_romaneio, const Variant& id_cte_viagem);
     void habilitaEdocViagem(const Variant& sequencial_romaneio, const Variant& id_cte_viagem);
-    void desmarcarMDFe();
     /// A load list scrolled to for the first time: the trip of its orders' CT-e, then its manifests.
     void Q_RomaneioAfterScroll();
     /// Shows beside the load list, on the trip tab, the CT-e of the trips that carry its invoiced orders.

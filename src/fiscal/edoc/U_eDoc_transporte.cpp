@@ -96,26 +96,12 @@ void TF_eDoc::verificaMDFeViagem(const Variant& sequencial_romaneio, const Varia
 
 void TF_eDoc::habilitaEdocViagem(const Variant& sequencial_romaneio, const Variant& id_cte_viagem)
 {
-    // The tab's grid takes the manifests of the load list or trip, none of them ticked.
-    DefineClausulaIn(16, SelectColumn(sql::Q_VerificaFatVia_MDFe, {{"SEQUENCIAL_ROMANEIO", sequencial_romaneio},
-                                                                   {"ID_CTE_VIAGEM", id_cte_viagem}}));
-    Q_MDFe.Reopen();
-    if (Q_MDFe.IsEmpty())
-        return;
-    desmarcarMDFe();
-    TabSheetMDFe.SetTabVisible(true);
-}
-
-void TF_eDoc::desmarcarMDFe()
-{
-    Q_MDFe.DisableControls();
-    for (TDataSet& mdfe : Q_MDFe) {
-        mdfe.Edit();
-        mdfe["SEL"] = 0;
-        mdfe.Post();
-    }
-    Q_MDFe.First();
-    Q_MDFe.EnableControls();
+    // From now on the grid reads the manifests of the load list or trip itself, none ticked: key list 16 is the
+    // caller's hand-over, which "Documentos" later fills with CT-e.
+    Q_MDFe.SetSQL(sql::Q_MDFeRomaneioViagem);
+    Q_MDFe.Reopen({{"SEQUENCIAL_ROMANEIO", sequencial_romaneio}, {"ID_CTE_VIAGEM", id_cte_viagem}});
+    if (!Q_MDFe.IsEmpty())
+        TabSheetMDFe.SetTabVisible(true);
 }
 
 TQuery& TF_eDoc::selecionarMDFe()
@@ -284,9 +270,6 @@ void TF_eDoc::ajustarBotoesAba()
         if (!Q_MDFe.Active())
             return;
         Q_MDFe.Reopen();
-        // Beside a load list or a trip, the manifests come unticked, as when they were first shown.
-        if (TabSheetRomaneio.TabVisible() || TabSheetViagem.TabVisible())
-            desmarcarMDFe();
         mostra({&btnEncerra, &btnExportaXml}, {&btnInserirCondutor, &btnComprovantes, &btnDocumentos,
                                                &btnTermoCompromisso, &btnPreview, &btnInutiliza, &btnCertificados});
         LblDanfeDacte.SetCaption("DAMDFE");

@@ -448,10 +448,15 @@ bool TMonitoramentoViagens::EnviaViagemRavex(qint64 AIdAPI)
         if (!localizarEntrega(AIdAPI, "localizarEntrega"))
             return false;
         Mostra("Enviando Entrega", CorLog::Progresso);
-        if (!entrega["ID_ENTREGA_MONITORAMENTO"].IsNull() || vErro) {
+        if (!entrega["ID_ENTREGA_MONITORAMENTO"].IsNull()) {
             Mostra(vSequencialPedido == 0 ? QString("Entrega já está integrado com Ravex")
                                           : "Entrega do pedido: " + pedido + " já está integrado com Ravex",
                    CorLog::Aviso);
+            continue;
+        }
+        // After a refused delivery the others are not sent, and the log must not call them integrated.
+        if (vErro) {
+            Mostra("Entrega do pedido: " + pedido + " não enviada: uma entrega anterior foi recusada", CorLog::Aviso);
             continue;
         }
         Mostra("Entrega do pedido: " + pedido, CorLog::Progresso);

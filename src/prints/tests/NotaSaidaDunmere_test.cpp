@@ -122,6 +122,21 @@ TEST_F(Dunmere, CarriesTheTotalOverExactlyAsManyPagesAsTheRowsNeed)
     }
 }
 
+// A page that brings no carried total, the rows being of no value, holds 14 rows as the first does: 28 rows, two pages.
+TEST_F(Dunmere, APageThatBringsNoTotalHoldsTheRowsOfTheFirst)
+{
+    auto& notas = Notas();
+    ComLinhas(8, 27);
+    Sql("UPDATE TALVO_MAT.ITEM_NOTA_SAIDA SET TOTAL_ITEM = 0");
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = NULL");
+    Imprime(notas, {{"NUMERO_PEDIDO", 8}});
+    const auto& folhas = prints.Job().Pages;
+    ASSERT_EQ(folhas.size(), 2u);
+    EXPECT_EQ(folhas[0].At(56, 2), "Folha 01 / 02 - Continua...");
+    EXPECT_FALSE(prints.Last().Text().contains("DE TRANSPORTE"));
+    EXPECT_TRUE(folhas[1].At(33, 12).startsWith("NUMERO DO LACRE"));
+}
+
 TEST_F(Dunmere, AMissingSeriesStopsTheRunBeforeTheInvoiceIsPrinted)
 {
     Sql("UPDATE TALVO_VEN.PARAMETROS SET SERIE = NULL");

@@ -92,6 +92,26 @@ TEST_F(Trevane, CarriesOverAfterSeventeenRowsAndCountsTheRealSheets)
     }
 }
 
+// A sheet brings the carried total only when it is above 0; without it the next sheet holds 17 rows again. Rows of no
+// value: 17 on the first sheet, 17 on the second, and no third.
+TEST_F(Trevane, ASheetThatBringsNoTotalHoldsSeventeenRows)
+{
+    auto& notas = Notas();
+    ComLinhas(8, 33);
+    Sql("UPDATE TALVO_MAT.ITEM_NOTA_SAIDA SET TOTAL_ITEM = 0");
+    prints.Confirm();
+    Imprime(notas, {{"NUMERO_PEDIDO", 8}});
+    const auto& paginas = prints.Job().Pages;
+    ASSERT_EQ(paginas.size(), 2u);
+    EXPECT_EQ(paginas[0].At(36, 28), "A TRANSPORTAR....    0,00");
+    EXPECT_EQ(paginas[0].At(59, 2), "Folha 01 / 02 - Continua...");
+    EXPECT_FALSE(prints.Last().Text().contains("DE TRANSPORTE"));
+    // The second sheet's rows run from line 19, the first below its header, to line 35.
+    EXPECT_FALSE(paginas[1].At(19, 14).isEmpty());
+    EXPECT_FALSE(paginas[1].At(35, 14).isEmpty());
+    EXPECT_TRUE(prints.Last().Text().contains("Folha 02 / 02\n"));
+}
+
 TEST_F(Trevane, ACarrierTaxNumberWithoutDigitsPrintsAsItStands)
 {
     Sql("UPDATE TALVO_VEN.TRANSPORTADORA SET TIPO_PESSOA = 'F', CGC = 'ISENTO'");

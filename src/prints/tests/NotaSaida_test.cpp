@@ -19,8 +19,9 @@ struct Procedimento : ScreenTest {
                                        "WHERE SEQUENCIAL_PEDIDO = 8"));
     }
 
-    /// The pages of an invoice of that many item rows, each page as its rows' texts.
-    std::vector<QStringList> Paginas(int linhas)
+    /// The pages of an invoice of that many item rows, each page as its rows' texts; with `valor`, each row adds 1 to
+    /// the running total, which each continuation page then brings.
+    std::vector<QStringList> Paginas(int linhas, bool valor = true)
     {
         const Edicao edicao{
             .geometria = {30, 80, Seis, S10cpp},
@@ -31,15 +32,24 @@ struct Procedimento : ScreenTest {
                                return "Folha " + QString::number(i.pagina) + "/" + QString::number(i.paginas);
                            }}},
             .itens =
-                [linhas](Impressao& i) {
-                    i.paginas = i.PaginasPara(linhas);
+                [linhas, valor](Impressao& i) {
+                    std::vector<double> acumulados;
+                    for (int k = 1; k <= linhas; ++k)
+                        acumulados.push_back(valor ? k : 0);
+                    i.paginas = i.PaginasPara(acumulados);
                     i.Imp(1, 1, "Folha 1/" + QString::number(i.paginas));
                     for (int k = 1; k <= linhas; ++k) {
                         i.Imp(10 + i.linhas, 1, "ITEM " + QString::number(k));
+                        i.acumulado = acumulados[k - 1];
                         i.ContaLinha(k < linhas);
                     }
                 },
             .aoTransportar = [](Impressao& i) { i.Imp(20, 1, "A TRANSPORTAR"); },
+            .aoContinuar =
+                [](Impressao& i) {
+                    i.linha = 8;
+                    i.DeTransporte(1, "0");
+                },
         };
         prints.Confirm();
         Imprime(form, edicao);
@@ -63,14 +73,20 @@ TEST_F(Procedimento, ANewPageStartsOnlyWhenAPageIsFullAndAnotherRowFollows)
 {
     // Exactly a page: no carry-over, no second page.
     EXPECT_EQ(Paginas(3), (std::vector<QStringList>{{"Folha 1/1", "ITEM 1", "ITEM 2", "ITEM 3"}}));
-    // One row more starts a continuation page, which holds two rows.
+    // One row more starts a continuation page, which brings the total and holds two rows.
     EXPECT_EQ(Paginas(4), (std::vector<QStringList>{{"Folha 1/2", "ITEM 1", "ITEM 2", "ITEM 3", "A TRANSPORTAR"},
-                                                    {"Folha 2/2", "ITEM 4"}}));
+                                                    {"Folha 2/2", "DE TRANSPORTE .....  3", "ITEM 4"}}));
     // Three pages: 3 + 2 + 2 rows, and the count of pages printed is the real one.
     auto tres = Paginas(7);
     ASSERT_EQ(tres.size(), 3u);
-    EXPECT_EQ(tres[1], (QStringList{"Folha 2/3", "ITEM 4", "ITEM 5", "A TRANSPORTAR"}));
-    EXPECT_EQ(tres[2], (QStringList{"Folha 3/3", "ITEM 6", "ITEM 7"}));
+    EXPECT_EQ(tres[1], (QStringList{"Folha 2/3", "DE TRANSPORTE .....  3", "ITEM 4", "ITEM 5", "A TRANSPORTAR"}));
+    EXPECT_EQ(tres[2], (QStringList{"Folha 3/3", "DE TRANSPORTE .....  5", "ITEM 6", "ITEM 7"}));
+    // A total not above 0 is not brought, and the page holds the rows of a first one: 3 + 3 + 1.
+    auto semValor = Paginas(7, false);
+    ASSERT_EQ(semValor.size(), 3u);
+    EXPECT_EQ(semValor[1], (QStringList{"Folha 2/3", "ITEM 4", "ITEM 5", "ITEM 6", "A TRANSPORTAR"}));
+    EXPECT_EQ(semValor[2], (QStringList{"Folha 3/3", "ITEM 7"}));
+    EXPECT_EQ(Paginas(6, false).size(), 2u);
 }
 
 TEST_F(Procedimento, AnEmptyListOfTheFieldPrintsNothingAndSaysWhy)

@@ -301,8 +301,10 @@ void TF_Nota_Entrada_Novo::b_importa_notaClick()
 void TF_Nota_Entrada_Novo::GeraEntradaPorChave(qint64 empresa, const QString& chave, const QString& especie,
                                                [[maybe_unused]] const QString& numero)
 {
+    // The stored XML is all that a generation reads: the company's settings give its state, and the XML store's
+    // connection, which the manifestation and the forced download need, is not checked here.
     Q_Empresa.Locate({{"CODIGO_EMPRESA", empresa}});
-    CarregaParametrosXml();
+    Q_ParametrosEDoc.Reopen();
     codEmpresa = empresa;
     // What fails from here on is logged with the key, and ends the generation. A refusal that has told its own
     // reason (a layout of another version, a GTVe, a document the company may not book) is such a failure too.

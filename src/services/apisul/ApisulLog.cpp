@@ -7,34 +7,49 @@ namespace {
 
 constexpr const char* DataContractBase = "http://schemas.datacontract.org/2004/07/";
 
-constexpr wire::ParamDef Insere[] = {{"token", "int"}, {"smp", "ApisulLog.Integracao.Modelo.SMPModeloIntegracao"}};
+// Each parameter element lies in its contract's namespace; the token and the SMP's id in the service's.
+constexpr const char* Modelo = "ApisulLog.Integracao.Modelo";
+constexpr const char* Chamada = "ApisulLog.Integracao.Modelo.Chamada";
+constexpr const char* PreSMPs = "ApisulLog.Negocio.Integracao.Modelo.REST.PreSMP";
+
+constexpr wire::ParamDef Insere[] = {{"token", "int"},
+                                     {"smp", "ApisulLog.Integracao.Modelo.SMPModeloIntegracao", nullptr, Modelo}};
 constexpr wire::ParamDef Busca[] = {
-    {"token", "int"}, {"buscaSMPModeloIntegracao", "ApisulLog.Integracao.Modelo.Chamada.BuscaSMPModeloIntegracao"}};
+    {"token", "int"},
+    {"buscaSMPModeloIntegracao", "ApisulLog.Integracao.Modelo.Chamada.BuscaSMPModeloIntegracao", nullptr, Chamada}};
 constexpr wire::ParamDef SoToken[] = {{"token", "int"}};
 constexpr wire::ParamDef Cancela[] = {
-    {"token", "int"}, {"cancelaSMPModeloIntegracao", "ApisulLog.Integracao.Modelo.Chamada.CancelaSMPModeloIntegracao"}};
+    {"token", "int"},
+    {"cancelaSMPModeloIntegracao", "ApisulLog.Integracao.Modelo.Chamada.CancelaSMPModeloIntegracao", nullptr, Chamada}};
 constexpr wire::ParamDef InserePonto[] = {
     {"token", "int"},
-    {"listPontoSMP", "list of ApisulLog.Integracao.Modelo.SMPPontoModeloIntegracao"},
+    {"listPontoSMP", "list of ApisulLog.Integracao.Modelo.SMPPontoModeloIntegracao", nullptr, Modelo},
     {"idSMP", "long"}};
-constexpr wire::ParamDef Finaliza[] = {
-    {"token", "int"},
-    {"finalizaSMPModeloIntegracao", "ApisulLog.Integracao.Modelo.Chamada.FinalizaSMPModeloIntegracao"}};
-constexpr wire::ParamDef TiposCarga[] = {
-    {"token", "int"},
-    {"buscaTiposCargaModeloIntegracao", "ApisulLog.Integracao.Modelo.Chamada.BuscaTiposCargaModeloIntegracao"}};
-constexpr wire::ParamDef TipoCarga[] = {
-    {"token", "int"},
-    {"buscaTipoCargaModeloIntegracao", "ApisulLog.Integracao.Modelo.Chamada.BuscaTipoCargaModeloIntegracao"}};
-constexpr wire::ParamDef PlanoViagem[] = {
-    {"token", "int"},
-    {"buscaSMPPlanoViagem", "ApisulLog.Integracao.Modelo.Chamada.BuscaSMPPlanoViagemModeloIntegracao"}};
+constexpr wire::ParamDef Finaliza[] = {{"token", "int"},
+                                       {"finalizaSMPModeloIntegracao",
+                                        "ApisulLog.Integracao.Modelo.Chamada.FinalizaSMPModeloIntegracao", nullptr,
+                                        Chamada}};
+constexpr wire::ParamDef TiposCarga[] = {{"token", "int"},
+                                         {"buscaTiposCargaModeloIntegracao",
+                                          "ApisulLog.Integracao.Modelo.Chamada.BuscaTiposCargaModeloIntegracao",
+                                          nullptr, Chamada}};
+constexpr wire::ParamDef TipoCarga[] = {{"token", "int"},
+                                        {"buscaTipoCargaModeloIntegracao",
+                                         "ApisulLog.Integracao.Modelo.Chamada.BuscaTipoCargaModeloIntegracao", nullptr,
+                                         Chamada}};
+constexpr wire::ParamDef PlanoViagem[] = {{"token", "int"},
+                                          {"buscaSMPPlanoViagem",
+                                           "ApisulLog.Integracao.Modelo.Chamada.BuscaSMPPlanoViagemModeloIntegracao",
+                                           nullptr, Chamada}};
 constexpr wire::ParamDef PreSMPCarregamento[] = {
-    {"token", "int"}, {"preSMPModeloIntegracao", "ApisulLog.Integracao.Modelo.PreSMPCarregamentoModeloIntegracao"}};
+    {"token", "int"},
+    {"preSMPModeloIntegracao", "ApisulLog.Integracao.Modelo.PreSMPCarregamentoModeloIntegracao", nullptr, Modelo}};
 constexpr wire::ParamDef Reprograma[] = {
-    {"token", "int"}, {"reprogramacaoModeloIntegracao", "ApisulLog.Integracao.Modelo.ReprogramaSMPModeloIntegracao"}};
+    {"token", "int"},
+    {"reprogramacaoModeloIntegracao", "ApisulLog.Integracao.Modelo.ReprogramaSMPModeloIntegracao", nullptr, Modelo}};
 constexpr wire::ParamDef PreSMP[] = {
-    {"token", "int"}, {"preSMP", "ApisulLog.Negocio.Integracao.Modelo.REST.PreSMP.PreSMPModeloIntegracao"}};
+    {"token", "int"},
+    {"preSMP", "ApisulLog.Negocio.Integracao.Modelo.REST.PreSMP.PreSMPModeloIntegracao", nullptr, PreSMPs}};
 
 constexpr wire::OperationDef Operacoes[] = {
     {"InsereSMP", Insere, "ApisulLog.Integracao.Modelo.Retorno.RetornoInsereSMP"},

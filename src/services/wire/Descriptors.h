@@ -74,6 +74,8 @@ struct ParamDef {
     const char* type;
     /// The name of a list parameter's items, where it is not the item type's XML name.
     const char* itemName = nullptr;
+    /// The key of the namespace that the parameter's element lies in, where it is not the service's.
+    const char* ns = nullptr;
 };
 
 struct OperationDef {

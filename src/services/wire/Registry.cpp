@@ -254,7 +254,10 @@ void Registry::Register(const ServiceDef& def)
         for (const ParamDef& param : op.params) {
             const Type& type = Resolve(param.type);
             const QString itemName = param.itemName ? QString(param.itemName) : type.item ? type.item->name : QString();
-            operation.params.push_back({param.name, param.name, &type, itemName.toUtf8()});
+            if (param.ns && !namespaces.contains(param.ns))
+                throw Exception(QString("The namespace %1 is not defined").arg(param.ns));
+            operation.params.push_back({param.name, param.name, &type, itemName.toUtf8(),
+                                        param.ns ? namespaces.value(param.ns).toUtf8() : QByteArray()});
         }
         operation.result = op.result ? &Resolve(op.result) : nullptr;
         operation.resultName = op.resultName ? QString(op.resultName) : operation.name + "Result";

@@ -88,6 +88,8 @@ struct Param {
     QByteArray tag;
     const Type* type = nullptr;
     QByteArray itemTag;
+    /// Of its element; empty for the service's.
+    QByteArray ns;
 };
 
 struct Operation {

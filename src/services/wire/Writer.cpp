@@ -166,10 +166,10 @@ public:
 
     void Parameters(const Operation& operation, std::span<const Arg> args, const QByteArray& bodyNs)
     {
-        const QByteArray ns = qualified ? bodyNs : QByteArray();
         for (size_t i = 0; i < operation.params.size(); ++i) {
             const Param& param = operation.params[i];
             const Arg& arg = args[i];
+            const QByteArray ns = !qualified ? QByteArray() : param.ns.isEmpty() ? bodyNs : param.ns;
             if (param.type->IsContract()) {
                 Contract(param.tag, ns, bodyNs, arg.AsObject());
             } else if (param.type->IsList()) {

@@ -45,6 +45,8 @@ TF_Rel_Cheque_Emitido::TF_Rel_Cheque_Emitido(const QString& banco)
     detalhe.Field({w - 28, 0, 28, 0}, "VALOR", Mascara).Right();
 
     Summary(7).Sum({w - 40, 1, 40, 0}, "VALOR", Mascara).Bold().Right();
+    // The list carries no footer of issue date and page.
+    Rodape.Visible = false;
 }
 
 TF_Recibo_Cheque::TF_Recibo_Cheque(const Variant& empresa, const Variant& conta)
@@ -110,6 +112,12 @@ void TF_Relatorio_Recibo::B_ImprimeClick()
     TF_Recibo_Cheque recibo{EmpresaAtual(), cheques.TB_Work_Cheque["SEQUENCIAL_CONTA_CORRENTE"].Value()};
     if (movimentos.empty())
         return;
+    // A receipt names the titles that a cheque pays for the company: with none that count, no sheet is printed.
+    recibo.Q_Recibo.Open();
+    if (recibo.Q_Recibo.IsEmpty()) {
+        Inform("Nenhum dos cheques selecionados tem recibo a imprimir.");
+        return;
+    }
     if (Visualizando())
         recibo.Preview();
     else

@@ -147,7 +147,8 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
             listar = false;
         } else if (EnviaBoletoApenasSeNaoExistir == 1) {
             // A title that already has its boleto is only left out of the list: the boletos of the titles before it
-            // are still output at the end.
+            // are still output at the end. Were the final output to follow the last title alone, a run whose last
+            // title happened to be stored already would make new boletos and show or print none of them.
             listar = !ExisteBoletoGerado(titulo);
             if (listar)
                 imprimeAoFinal = true;

@@ -4,6 +4,7 @@
 
 #include "frame/Consultas.h"
 #include "host/edoc/ServicosEdocExemplo.h"
+#include "prints/documentos/U_eDocImpressaoDocumentos.h"
 #include "testing/GridTexts.h"
 #include "testing/Peers.h"
 #include "testing/Screen.h"
@@ -191,4 +192,35 @@ TEST_F(Transporte, TheMdfeTabListsTheClosedManifestsTickedWithItsTwoModes)
         user.Close(tela);
     });
     console.gerenciarMDFe();
+}
+
+// Beside a trip the manifests are the trip's own: "Documentos" hands its CT-e to the dialog through the list that a
+// caller hands the manifests through, and the manifest tab still shows the trip's, not those numbered like the CT-e.
+TEST_F(Transporte, TheTripsManifestsStayItsOwnAfterItsDocumentsArePrinted)
+{
+    Sql("INSERT INTO TALVO_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, CODIGO_EMPRESA) VALUES (31, 2)");
+    CTe(811, 40, "1", "D");
+    Sql("UPDATE TALVO_FIS.CTE SET ID_CTE_VIAGEM = 31");
+    for (const auto& [id, viagem] : {std::pair{64, Variant(31)}, {811, Variant()}})
+        Sql("INSERT INTO TALVO_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, NUMERO_MDFE, SERIE, SITUACAO_MDFE, "
+            "SITUACAO_FECHAMENTO, ID_CTE_VIAGEM) VALUES (:ID, 2, :ID, '1', 'A', 'F', :V)",
+            {{"ID", id}, {"V", viagem}});
+    DefineClausulaIn(14, {31});
+
+    IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        ASSERT_TRUE(tela.TabSheetMDFe.TabVisible());
+        EXPECT_EQ(Valores(tela.GridMDFe, "ID_MDFE"), QStringList{"64"});
+        EXPECT_TRUE(Marcados(tela.GridMDFe, "ID_MDFE").isEmpty());
+        user.ExpectModal<TF_eDocImpressaoDocumentos>([&](TF_eDocImpressaoDocumentos& dialogo) { user.Close(dialogo); });
+        user.Click(tela.btnDocumentos);
+
+        user.OpenTab(tela.TabSheetMDFe);
+        EXPECT_EQ(Valores(tela.GridMDFe, "ID_MDFE"), QStringList{"64"});
+        EXPECT_TRUE(Marcados(tela.GridMDFe, "ID_MDFE").isEmpty());
+        user.ClickCell(tela.GridMDFe, {"ID_MDFE", "64"}, "SEL");
+        EXPECT_EQ(Ids(tela.selecionarMDFe(), "ID_MDFE"), QStringList{"64"});
+        user.Close(tela);
+    });
+    console.gerenciarViagem();
 }

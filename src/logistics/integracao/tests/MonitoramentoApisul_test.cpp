@@ -137,7 +137,7 @@ TEST_F(Apisul, TheSendDeclaresTheTripWithOneCargoForEachStopAndKeepsItsNumberAnd
             E("Autonomo", M, "true") + E("EmitenteCNPJ", M, "26541839000120") + E("IdPerfil", M, "1") +
                 E("IdTipoClassificacao", M, "1") + E("IdTipoFaturamento", M, "2") + E("Placa", M, "FRI4A21") +
                 E("TipoVeiculo", M, "CAVALO MECANICO")));
-    const QString esperado = SoapEnvelope(E("InsereSMP", T, E("token", T, "4471") + E("smp", T, smp)));
+    const QString esperado = SoapEnvelope(E("InsereSMP", T, E("token", T, "4471") + E("smp", M, smp)));
     ASSERT_EQ(peer.Requests().size(), 1u);
     const PeerRequest pedido = peer.Requests().front();
     EXPECT_EQ(pedido.headers.Value("SOAPAction"), "\"http://tempuri.org/ISMP/InsereSMP\"");
@@ -158,7 +158,7 @@ TEST_F(Apisul, TheSendDeclaresTheTripWithOneCargoForEachStopAndKeepsItsNumberAnd
     EXPECT_EQ(log["CHAVE"].AsString(), "700");
     EXPECT_FALSE(log["JSON_ENVIO"].AsString().contains("4471"));
     EXPECT_EQ(CanonicalXml(log["JSON_ENVIO"].AsString()),
-              CanonicalXml(SoapEnvelope(E("InsereSMP", T, E("token", T, "") + E("smp", T, smp)))));
+              CanonicalXml(SoapEnvelope(E("InsereSMP", T, E("token", T, "") + E("smp", M, smp)))));
 
     // A second send sends nothing.
     user.Click(console.btn_Envia);
@@ -203,12 +203,19 @@ TEST_F(Apisul, ResolveShowsTheSMPsStatusAndCancelaClearsIt)
     EXPECT_EQ(
         CanonicalXml(peer.Requests().back().Text()),
         CanonicalXml(SoapEnvelope(E("BuscaSMP", T,
-                                    E("token", T, "4471") + E("buscaSMPModeloIntegracao", T,
+                                    E("token", T, "4471") + E("buscaSMPModeloIntegracao", C,
                                                               E("AnoSMP", C, "2024") + E("NumeroSMP", C, "987"))))));
 
     user.Expect("Atenção! Confirma o cancelamento?!", Answer::Yes);
     user.Click(console.btnCancela);
     EXPECT_EQ(console.memoRetorno.Lines().last(), QString::fromUtf8("Cancelamento SMP Concluído"));
+    // Each parameter element lies in its contract's namespace, the token in the service's.
+    EXPECT_EQ(peer.Requests().back().headers.Value("SOAPAction"), "\"http://tempuri.org/ISMP/CancelaSMP\"");
+    EXPECT_EQ(
+        CanonicalXml(peer.Requests().back().Text()),
+        CanonicalXml(SoapEnvelope(E("CancelaSMP", T,
+                                    E("token", T, "4471") + E("cancelaSMPModeloIntegracao", C,
+                                                              E("AnoSMP", C, "2024") + E("NumeroSMP", C, "987"))))));
     EXPECT_EQ(Romaneio("ID_INTEGRACAO_APISUL"), "");
     EXPECT_EQ(Romaneio("STATUS_MONITORAMENTO"), "0");
     EXPECT_EQ(RotulosDoLog(), QStringList({"BuscaSMP INCLUSÃO", "CancelamentoSMP INCLUSÃO"}));
@@ -238,5 +245,5 @@ TEST_F(Apisul, TheOperationsThatTheConsoleDoesNotUseTravelAsRegistered)
     EXPECT_EQ(
         CanonicalXml(peer.Requests().back().Text()),
         CanonicalXml(SoapEnvelope(E(
-            "FinalizaSMP", T, E("token", T, "4471") + E("finalizaSMPModeloIntegracao", T, E("NumeroSMP", C, "987"))))));
+            "FinalizaSMP", T, E("token", T, "4471") + E("finalizaSMPModeloIntegracao", C, E("NumeroSMP", C, "987"))))));
 }

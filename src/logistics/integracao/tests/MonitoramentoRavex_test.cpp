@@ -206,6 +206,27 @@ TEST_F(Ravex, ARefusedTripIsShownAndEndsTheSendAndAFailedOneIsRecorded)
     EXPECT_EQ(Pedidos(antes).size(), 2);
 }
 
+// A refused delivery ends the sending: the deliveries after it are passed over, and told as not sent, not as
+// integrated.
+TEST_F(Ravex, TheDeliveriesAfterARefusedOneAreToldNotSent)
+{
+    auto& console = AbreConsole();
+    peer.On("POST", "/rx/viagem-faturada/V1/entrega",
+            PeerReply{R"({"success":false,"message":"ponto de referencia inativo"})"});
+    user.Click(console.btn_Envia);
+    EXPECT_TRUE(console.vErro);
+    EXPECT_EQ(Pedidos(),
+              QStringList({"POST /rx/token", "GET /rx/viagem-faturada/identificador/700", "POST /rx/viagem-faturada",
+                           "GET /rx/viagem-faturada/V1/entrega/P107", "POST /rx/viagem-faturada/V1/entrega",
+                           "GET /rx/viagem-faturada/V1/entrega/P104"}));
+    const QStringList linhas = console.memoRetorno.Lines();
+    EXPECT_TRUE(linhas.contains("Entrega do pedido: 1 não enviada: uma entrega anterior foi recusada"))
+        << linhas.join('\n').toStdString();
+    for (const QString& linha : linhas)
+        EXPECT_FALSE(linha.startsWith("Entrega do pedido") && linha.contains("integrado")) << linha.toStdString();
+    EXPECT_EQ(Entrega(1), "");
+}
+
 TEST_F(Ravex, ALoadListWithoutAnInvoicedTripSendsNothingAndSaysWhy)
 {
     struct Caso {

@@ -20,8 +20,9 @@ SELECT CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO
   FROM TALVO_MAT.PARAMETRO_MATERIAIS
  WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
 
--- The supplier's advance and contract titles still open, of the company and of the companies of its group; the titles
--- already applied to this note are under key 1 of the key list.
+-- The supplier's advance and contract titles still open, of the company and of the companies of its group; the supplier
+-- is the issuer, a branch of its head office, the head office, or a branch of the issuer. The titles already applied to
+-- this note are under key 1 of the key list.
 -- name: Q_Titulo_Adiantamento
 SELECT * FROM (
 SELECT /*PRG 1766*/ T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_PAGAR, T.DATA_EMISSAO, T.NUMERO_TITULO, T.DATA_VENCIMENTO,
@@ -48,8 +49,9 @@ SELECT /*PRG 1766*/ T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_PAGAR, T.DATA_EMISSAO,
    AND T.ORIGEM IN ('A', 'T')
    AND T.SEQUENCIAL_TITULO_PAGAR NOT IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 1 AND NUMERO IS NOT NULL)
    AND (F.CGC = :CGC_FORNECEDOR
-        OR F.CGC_MATRIZ = :CGC_FORNECEDOR
-        OR F.CGC IN (SELECT FM.CGC_MATRIZ FROM TALVO_MAT.FORNECEDOR FM WHERE FM.CGC = :CGC_FORNECEDOR))
+        OR F.CGC_MATRIZ IN (SELECT FM.CGC_MATRIZ FROM TALVO_MAT.FORNECEDOR FM WHERE FM.CGC = :CGC_FORNECEDOR)
+        OR F.CGC IN (SELECT FM.CGC_MATRIZ FROM TALVO_MAT.FORNECEDOR FM WHERE FM.CGC = :CGC_FORNECEDOR)
+        OR F.CGC_MATRIZ = :CGC_FORNECEDOR)
    AND (T.CODIGO_EMPRESA = :CODIGO_EMPRESA
         OR T.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM TALVO_FIS.FILIAL FI
                                  WHERE FI.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA)

@@ -122,6 +122,7 @@ TEST_F(Cheques, PrintsTheFrontsNumbersTheMovementsAndListsThem)
     EXPECT_CONTAINS(prints.Last().Text(), "Relação Cheques Emitidos");
     EXPECT_CONTAINS(prints.Last().Text(), "Banco: Banco do Brasil");
     EXPECT_CONTAINS(prints.Last().Text(), "3.500,00");
+    EXPECT_FALSE(prints.Last().Text().contains("Página:")) << "the list has no page footer";
     EXPECT_TRUE(tela.TB_Work_Cheque.IsEmpty()) << "the printed cheques leave the list";
     EXPECT_FALSE(tela.B_Print.Enabled());
 }
@@ -551,6 +552,44 @@ TEST_F(Cheques, PrintsAReceiptForEachChosenChequeWithItsAmountInWordsAndItsPlace
                                 .arg(hoje.Day(), 2, 10, QChar('0'))
                                 .arg(meses[hoje.Month() - 1])
                                 .arg(hoje.Year()));
+}
+
+// A cheque whose titles do not count for the company's receipt gives none: neither a print nor a preview of a blank
+// sheet, and the user is told so.
+TEST_F(Cheques, ChequesWithoutAReceiptRowPrintNothingAndSaySo)
+{
+    struct Caso {
+        const char* porque;
+        const char* muda;
+        const char* desfaz;
+    };
+    const Caso casos[] = {
+        {"the titles carry no bank, which the company requires",
+         "UPDATE TALVO.CONFIG_TALVO SET OBRIGATORIO_BANCO_PAGAR = 1; "
+         "UPDATE TALVO_FIN.TITULO_PAGAR SET CODIGO_BANCO = NULL WHERE SEQUENCIAL_TITULO_PAGAR IN (51, 52)",
+         "UPDATE TALVO.CONFIG_TALVO SET OBRIGATORIO_BANCO_PAGAR = 0"},
+        {"the titles are another company's",
+         "UPDATE TALVO_FIN.TITULO_PAGAR SET CODIGO_EMPRESA = 2 WHERE SEQUENCIAL_TITULO_PAGAR IN (51, 52)", ""},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.porque);
+        SqlScript(caso.muda);
+        EscolheConta();
+        user.PickRows(tela.DBGrid1, {{"SEQUENCIAL_MOVIMENTO_BANCARIO", 1}});
+        for (bool imprime : {true, false}) {
+            prints.Confirm();
+            if (imprime)
+                prints.Confirm();
+            user.ExpectModal<TF_Relatorio_Recibo>([&](TF_Relatorio_Recibo& dialogo) {
+                user.Expect("Nenhum dos cheques selecionados tem recibo a imprimir.");
+                user.Click(imprime ? dialogo.B_Imprime : dialogo.B_Visualiza);
+                user.Click(dialogo.B_Sair);
+            });
+            user.Click(tela.SpeedButton2);
+        }
+        EXPECT_TRUE(prints.Outputs.empty());
+        SqlScript(caso.desfaz);
+    }
 }
 
 TEST_F(Cheques, ChangesOnlyThePayeeOfAListedChequeUntilItIsPrinted)

@@ -105,6 +105,21 @@ TEST_F(ImportacaoLista, AMarkedNfeOpensTheImportScreenWithItsStoredXml)
     EXPECT_FALSE(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
 }
 
+// The stored XML is generated from without the XML store: a company that has not set it up still imports.
+TEST_F(ImportacaoLista, AGenerationNeedsNoSettingsOfTheXmlStore)
+{
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET XML_HOST = NULL, XML_PORTA = NULL, XML_GRUPO = NULL, XML_USUARIO = NULL, "
+        "XML_SENHA = NULL, EDOC_DELIMITADOR = NULL WHERE CODIGO_EMPRESA = 1");
+    Marca(1687);
+    user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([this](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
+        EXPECT_EQ(tela.nChaveAcesso, Chave1687);
+        EXPECT_EQ(tela.UfEmpresa, "SP");
+        user.Close(tela);
+    });
+    Gera();
+    EXPECT_FALSE(Log().join('\n').contains("não configurad")) << Log().join('\n').toStdString();
+}
+
 TEST_F(ImportacaoLista, ACteOfTheNewerLayoutsGoesToTheSameScreenUnderAKeyOfItsDate)
 {
     Marca(1811);

@@ -62,13 +62,13 @@ struct Titulos : ScreenTest {
                 {{"N", numero}, {"P", percentual}, {"D", numero * 10}});
         }
     }
-    void Adiantamento(int titulo, double valor, bool liquidado = true)
+    void Adiantamento(int titulo, double valor, bool liquidado = true, int fornecedor = 404)
     {
         Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, ORIGEM, NUMERO_TITULO, "
             "CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, DATA_BAIXA, SITUACAO_APROVACAO) VALUES (:T, 1, "
-            "'A', 'AD' || :T, 404, TRUNC(SYSDATE) - 10, TRUNC(SYSDATE) - 5, :V, "
+            "'A', 'AD' || :T, :F, TRUNC(SYSDATE) - 10, TRUNC(SYSDATE) - 5, :V, "
             "CASE WHEN :L = 1 THEN TRUNC(SYSDATE) - 9 END, 'A')",
-            {{"T", titulo}, {"V", valor}, {"L", liquidado ? 1 : 0}});
+            {{"T", titulo}, {"V", valor}, {"L", liquidado ? 1 : 0}, {"F", fornecedor}});
     }
     /// Loads the medical supplier's note and picks its advances in the dialog, as the script says.
     TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&
@@ -197,6 +197,26 @@ TEST_F(Titulos, SeveralAdvancesMustFitTheTotalTogetherButOneAtATimeEachIsCapped)
     EXPECT_EQ(Adiantamentos(tela.RxMTitulos), (QStringList{"AD9201=4000", "AD9202=5780"}));
     EXPECT_EQ(ColumnTexts(tela.grdTitulos, "AdiantamentoDescricao"), (QStringList{"Adiantamento", "Adiantamento"}));
     user.Screenshot(tela, "TF_ImportacaoXml_adiantamentos");
+}
+
+// The issuer is a branch: an advance paid to its head office, to another branch of that head office or to a branch of
+// the issuer itself is offered too; one paid to a supplier of another group is not.
+TEST_F(Titulos, TheAdvancesOfTheIssuersWholeGroupAreOffered)
+{
+    const QString matriz = "11222333000181";
+    const QString emitente =
+        SelectValue("SELECT CGC FROM TALVO_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 404").AsString();
+    Sql("UPDATE TALVO_MAT.FORNECEDOR SET CGC_MATRIZ = :M WHERE CODIGO_FORNECEDOR IN (404, 401)", {{"M", matriz}});
+    Sql("UPDATE TALVO_MAT.FORNECEDOR SET CGC = :M WHERE CODIGO_FORNECEDOR = 402", {{"M", matriz}});
+    Sql("UPDATE TALVO_MAT.FORNECEDOR SET CGC_MATRIZ = :E WHERE CODIGO_FORNECEDOR = 403", {{"E", emitente}});
+    const std::pair<int, int> pagos[] = {{9241, 404}, {9242, 401}, {9243, 402}, {9244, 403}, {9245, 301}};
+    for (const auto& [titulo, fornecedor] : pagos)
+        Adiantamento(titulo, 100, true, fornecedor);
+    Escolhe([&](TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3& dialogo) {
+        QStringList oferecidos = ColumnTexts(dialogo.DBGrid1, "NUMERO_TITULO");
+        oferecidos.sort();
+        EXPECT_EQ(oferecidos, (QStringList{"AD9241", "AD9242", "AD9243", "AD9244"}));
+    });
 }
 
 TEST_F(Titulos, AnUnsettledAdvanceStopsTheChoiceAtItsRow)

@@ -230,6 +230,10 @@ TEST_F(Vinculos, AnExpenseContractAndItsInstalmentAreChosenFromTheSuppliers)
     // A contract's title is also offered as an advance, when the note is loaded.
     user.Expect("Foi localizado um título de adiantamento lançado para esse fornecedor.", Answer::No);
     auto& tela = Nota41("5");
+    // A later title of the contract under the same number: the instalment typed is the one due first.
+    Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, ORIGEM, NUMERO_TITULO, "
+        "CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, ID_CONTRATO) VALUES (7602, 1, 'T', 'CT7501-1', 405, "
+        "TRUNC(SYSDATE), TRUNC(SYSDATE) + 40, 999, 7501)");
     // F3 in the contract opens its look-up, once, and Enter in it takes the row; the button offers the same.
     user.ExpectModal<TF_Pesquisa>([&](TF_Pesquisa&) { user.Type("\n"); });
     user.Press(tela.edtContrato, Qt::Key_F3);
