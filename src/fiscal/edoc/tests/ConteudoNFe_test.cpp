@@ -155,7 +155,38 @@ TEST_F(ConteudoNFe, AReducedBaseRelievesItsIcmsWithTheRulesReason)
     EXPECT_TRUE(xml.contains("<vICMSDeson>554.35</vICMSDeson><vFCP>")) << xml.toStdString();
 }
 
-// A complementary or a return note says so: the purpose is the note's.
+// The sample's standalone note 884 in typing complements the price of the authorised 4461: it says its purpose and
+// names that note. The return 885 names its supplier's note (gerarTx2NFe's test); its send waits for the CFOP that
+// the rules give a note without a customer.
+TEST_F(ConteudoNFe, AComplementaryNoteSaysItsPurposeAndNamesTheNoteItComplements)
+{
+    const QString nota4461 =
+        SelectValue("SELECT CHAVE_ACESSO FROM TALVO_NFE.NOTA_FISCAL WHERE NUMERO_DOCUMENTO = 4461").AsString();
+    auto& console = dynamic_cast<TF_eDoc_Nativo&>(criarGerenciadorEdoc(0, 1));
+    console.kitNFe.LoadConfig(TestPath("programa") + "/nfeConfig.ini");
+    console.kitNFe.EmailSettings.UseTLS = utNoTLSSupport;
+    QString log;
+    user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& tela) {
+        user.Click(tela.btnEnvia);
+        log = tela.RichProgresso.Text();
+        user.Close(tela);
+    });
+    console.gerenciarNFe(884);
+    const auto nota = [&](const QString& coluna) {
+        return SelectValue("SELECT " + coluna + " FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 884").AsString();
+    };
+    ASSERT_EQ(nota("SITUACAO"), "A") << log.toStdString();
+    const QString xml = nota("ARQUIVO_NFE");
+    const QString arquivo = TestPath("complementar.xml");
+    WriteTextFile(arquivo, xml, Encoding::Utf8);
+    EXPECT_TRUE(XmllintAceita(arquivo, "procNFe_v4.00.xsd"));
+    EXPECT_TRUE(xml.contains("<finNFe>2</finNFe>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<NFref><refNFe>" + nota4461 + "</refNFe></NFref>")) << xml.toStdString();
+    // 0,36 more on each of the 240 kg.
+    EXPECT_TRUE(xml.contains("<qCom>240.0000</qCom><vUnCom>0.3600</vUnCom><vProd>86.40</vProd>")) << xml.toStdString();
+}
+
+// The purpose is the note's, whatever it is invoiced by.
 TEST_F(ConteudoNFe, ThePurposeIsTheNotes)
 {
     FaturaRomaneio(480);

@@ -187,6 +187,43 @@ TEST_F(Tx2NFe, AnInvoicedNoteNamesTheMomentOfItsIssue)
               FormatDateTime("dd/mm/yyyy", AtUtcOffset(emissao, BrasiliaUtcOffsetMinutes)));
 }
 
+// The sample's return 885 gives goods back to the supplier 401: it goes to him, at his invoicing address, says it is a
+// return and names his note 1801.
+TEST_F(Tx2NFe, AReturnToASupplierGoesToHimAndNamesHisNote)
+{
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 885");
+    TNFe devolucao;
+    devolucao.id_nota = 885;
+    gerarTx2NFe(devolucao, contexto);
+    const QString comprada =
+        Scalar("SELECT CHAVE_ACESSO_NFE FROM TALVO_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 101").AsString();
+    EXPECT_EQ(devolucao.NFe.Value("FINNFE_B25"), "4");
+    EXPECT_EQ(devolucao.NFe.Value("CNPJ_E02"), "57913026000148");
+    EXPECT_EQ(devolucao.NFe.Value("UF_E12"), "MS");
+    EXPECT_EQ(devolucao.NFe.Value("REFNFE_BA02"), comprada);
+    EXPECT_EQ(devolucao.NFe.Value("EmailDestinatario"), "fiscal@camposereno.example");
+}
+
+// An entry note's mail goes to its own supplier, never to the customer of the outgoing invoice that shares its
+// number of note.
+TEST_F(Tx2NFe, AnEntryNotesMailGoesToItsOwnSupplier)
+{
+    const int saida =
+        Scalar("SELECT SEQUENCIAL_NOTA FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", nota.id_nota}})
+            .AsInteger();
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NOTA_ENTRADA, "
+        "SERIE) VALUES (:S, 1, 401, 77, '1')",
+        {{"S", saida}});
+    Sql("INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SEQUENCIAL_NOTA, TIPO_DOCUMENTO, SITUACAO, CODIGO_EMPRESA, "
+        "ORIGEM, NUMERO_DOCUMENTO) VALUES (9001, :S, 0, 'D', 1, 'ES', 77)",
+        {{"S", saida}});
+    QString destinatarios, numero, transportadora;
+    carregarEmailsNota(9001, destinatarios, numero, transportadora);
+    EXPECT_EQ(destinatarios, "fiscal@camposereno.example");
+    EXPECT_EQ(transportadora, "");
+    EXPECT_EQ(numero, "77");
+}
+
 // A standalone note (the sample's price complement 880, its note for a coupon 881 and its return to a supplier 882)
 // whose record has no moment of issue is issued at the moment it enters processing, which its dhEmi and its key name.
 TEST_F(Tx2NFe, AStandaloneNoteIsIssuedAtTheMomentItEntersProcessing)
