@@ -75,28 +75,36 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
             INSERT INTO TALVO_MAT.ITEM_NOTA_SAIDA
                    (SEQUENCIAL_ITEM_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO,
                     CODIGO_SITUACAO_TRIBUTARIA, CODIGO_UNIDADE_MEDIDA, TIPO_UNIDADE_MEDIDA, QUANTIDADE, PESO_LIQUIDO,
-                    VALOR_UNITARIO, ALIQUOTA_ICMS, ALIQUOTA_IPI)
+                    VALOR_UNITARIO, ALIQUOTA_ICMS, ALIQUOTA_IPI, REDUCAO_BASE_ICMS, MVA_ICMS_ST, ALIQUOTA_ICMS_ST,
+                    MOTIVO_DESONERACAO_ICMS, CODIGO_BENEFICIO_FISCAL, CST_PIS, CST_COFINS, ALIQUOTA_PIS, ALIQUOTA_COFINS)
             SELECT TALVO_MAT.SQ_ITEM_NOTA_SAIDA.NEXTVAL, V_NOTA, IT.SEQUENCIAL_ITEM_PEDIDO, IT.SEQUENCIAL_PRODUTO,
-                   NVL((SELECT MAX(G.CODIGO_SITUACAO_TRIBUTARIA)
-                          FROM TALVO_VEN.ITEM_GRUPO_ICMS G
-                         WHERE G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS
-                           AND G.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO
-                           AND G.DESTINO = V_REGIAO), '000'),
+                   NVL(G.CODIGO_SITUACAO_TRIBUTARIA, '000'),
                    NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA), IT.TIPO_UNIDADE_MEDIDA,
                    IT.QUANTIDADE,
                    DECODE(NVL(IT.QUANTIDADE_PESO, 0), 0,
                           DECODE(IT.TIPO_UNIDADE_MEDIDA, 'U', IT.QUANTIDADE * NVL(PR.PESO_LIQUIDO, 0), IT.QUANTIDADE),
                           IT.QUANTIDADE_PESO),
                    ROUND(IT.VALOR_UNITARIO * (1 - NVL(IT.DESCONTO, 0) / 100), 4),
-                   NVL((SELECT MAX(G.ALIQUOTA)
-                          FROM TALVO_VEN.ITEM_GRUPO_ICMS G
-                         WHERE G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS
-                           AND G.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO
-                           AND G.DESTINO = V_REGIAO), 0),
-                   NVL(PR.ALIQUOTA_IPI, 0)
-              FROM TALVO_VEN.ITEM_PEDIDO IT, TALVO_VEN.PRODUTO PR
+                   NVL(G.ALIQUOTA, 0), NVL(PR.ALIQUOTA_IPI, 0), NVL(G.REDUCAO, 0),
+                   -- The rule's ST margin and the destination's rate, its relief's reason and its benefit code; the
+                   -- product's PIS/COFINS situation, whose rates a taxed one (01, 02) bears.
+                   G.MVA_ICMS_ST, G.ALIQUOTA_DESTINO, G.MOTIVO_DESONERACAO_ICMS, G.CODIGO_BENEFICIO_FISCAL,
+                   PR.CST_PIS_COFINS_SAIDA, PR.CST_PIS_COFINS_SAIDA,
+                   CASE WHEN PR.CST_PIS_COFINS_SAIDA IN ('01', '02') THEN NVL(S.ALIQ_PIS_NAO_CUMULATIVO, 0) ELSE 0 END,
+                   CASE WHEN PR.CST_PIS_COFINS_SAIDA IN ('01', '02') THEN NVL(S.ALIQ_COFINS_NAO_CUMULATIVO, 0) ELSE 0 END
+              FROM TALVO_VEN.ITEM_PEDIDO IT, TALVO_VEN.PRODUTO PR, TALVO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S,
+                   (SELECT SEQUENCIAL_GRUPO_ICMS, MAX(CODIGO_SITUACAO_TRIBUTARIA) CODIGO_SITUACAO_TRIBUTARIA,
+                           MAX(ALIQUOTA) ALIQUOTA, MAX(REDUCAO) REDUCAO, MAX(MVA_ICMS_ST) MVA_ICMS_ST,
+                           MAX(ALIQUOTA_DESTINO) ALIQUOTA_DESTINO, MAX(MOTIVO_DESONERACAO_ICMS) MOTIVO_DESONERACAO_ICMS,
+                           MAX(CODIGO_BENEFICIO_FISCAL) CODIGO_BENEFICIO_FISCAL
+                      FROM TALVO_VEN.ITEM_GRUPO_ICMS
+                     WHERE SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO
+                       AND DESTINO = V_REGIAO
+                     GROUP BY SEQUENCIAL_GRUPO_ICMS) G
              WHERE IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
-               AND PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO;
+               AND PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+               AND G.SEQUENCIAL_GRUPO_ICMS(+) = PR.SEQUENCIAL_GRUPO_ICMS
+               AND S.CODIGO_SITUACAO_PIS_COFINS(+) = PR.CST_PIS_COFINS_SAIDA;
 
             -- Priced by the kilogram unless sold by the unit of a product that is not measured in kilograms, as
             -- the order's own total is: a box of picanha is sold by the box and priced by its weight. The order's
@@ -108,46 +116,11 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
             UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
                SET VALOR_DESCONTO = ROUND(TOTAL_ITEM * P.DESCONTO / 100, 2)
              WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
-            UPDATE TALVO_MAT.ITEM_NOTA_SAIDA I
-               SET REDUCAO_BASE_ICMS = NVL((SELECT MAX(G.REDUCAO)
-                                              FROM TALVO_VEN.ITEM_GRUPO_ICMS G, TALVO_VEN.PRODUTO PR
-                                             WHERE PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
-                                               AND G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS
-                                               AND G.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO
-                                               AND G.DESTINO = V_REGIAO), 0),
-                   -- The rule's ST margin and the destination's rate, its relief's reason and its benefit code.
-                   MVA_ICMS_ST = (SELECT MAX(G.MVA_ICMS_ST)
-                                    FROM TALVO_VEN.ITEM_GRUPO_ICMS G, TALVO_VEN.PRODUTO PR
-                                   WHERE PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
-                                     AND G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS
-                                     AND G.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO
-                                     AND G.DESTINO = V_REGIAO),
-                   ALIQUOTA_ICMS_ST = (SELECT MAX(G.ALIQUOTA_DESTINO)
-                                         FROM TALVO_VEN.ITEM_GRUPO_ICMS G, TALVO_VEN.PRODUTO PR
-                                        WHERE PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
-                                          AND G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS
-                                          AND G.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO
-                                          AND G.DESTINO = V_REGIAO),
-                   MOTIVO_DESONERACAO_ICMS = (SELECT MAX(G.MOTIVO_DESONERACAO_ICMS)
-                                                FROM TALVO_VEN.ITEM_GRUPO_ICMS G, TALVO_VEN.PRODUTO PR
-                                               WHERE PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
-                                                 AND G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS
-                                                 AND G.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO
-                                                 AND G.DESTINO = V_REGIAO),
-                   CODIGO_BENEFICIO_FISCAL = (SELECT MAX(G.CODIGO_BENEFICIO_FISCAL)
-                                                FROM TALVO_VEN.ITEM_GRUPO_ICMS G, TALVO_VEN.PRODUTO PR
-                                               WHERE PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
-                                                 AND G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS
-                                                 AND G.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO
-                                                 AND G.DESTINO = V_REGIAO),
-                   -- IPI is levied on the line's value by the product's rate: taxed (50) when it has one.
-                   CST_IPI = CASE WHEN ALIQUOTA_IPI > 0 THEN '50' END,
+            UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
+               -- IPI is levied on the line's value by the product's rate: taxed (50) when it has one.
+               SET CST_IPI = CASE WHEN ALIQUOTA_IPI > 0 THEN '50' END,
                    BASE_IPI = CASE WHEN ALIQUOTA_IPI > 0 THEN TOTAL_ITEM - VALOR_DESCONTO ELSE 0 END,
-                   VALOR_IPI = ROUND((TOTAL_ITEM - VALOR_DESCONTO) * ALIQUOTA_IPI / 100, 2),
-                   CST_PIS = (SELECT PR.CST_PIS_COFINS_SAIDA FROM TALVO_VEN.PRODUTO PR
-                               WHERE PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO),
-                   CST_COFINS = (SELECT PR.CST_PIS_COFINS_SAIDA FROM TALVO_VEN.PRODUTO PR
-                                  WHERE PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)
+                   VALOR_IPI = ROUND((TOTAL_ITEM - VALOR_DESCONTO) * ALIQUOTA_IPI / 100, 2)
              WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
             UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
                SET BASE_ICMS = TOTAL_ITEM - VALOR_DESCONTO
@@ -174,27 +147,16 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
                SET VALOR_ICMS_ST = GREATEST(ROUND(BASE_ICMS_ST * NVL(ALIQUOTA_ICMS_ST, 0) / 100, 2) - VALOR_ICMS, 0)
              WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA
                AND BASE_ICMS_ST > 0;
-            -- PIS and COFINS by the product's situation: one that is taxed (01, 02) at the situation's rates, on the
-            -- line's value less the ICMS where the situation deducts it; any other at none.
+            -- PIS and COFINS of a taxed situation fall on the line's value less its ICMS where the situation deducts it.
             UPDATE TALVO_MAT.ITEM_NOTA_SAIDA I
-               SET BASE_PIS = NVL((SELECT CASE WHEN S.CODIGO_SITUACAO_PIS_COFINS IN ('01', '02')
-                                               THEN I.TOTAL_ITEM - I.VALOR_DESCONTO
-                                                    - DECODE(S.DEDUZ_ICMS_BASE_PIS, 1, I.VALOR_ICMS, 0) END
-                                     FROM TALVO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S
-                                    WHERE S.CODIGO_SITUACAO_PIS_COFINS = I.CST_PIS), 0),
-                   ALIQUOTA_PIS = NVL((SELECT CASE WHEN S.CODIGO_SITUACAO_PIS_COFINS IN ('01', '02')
-                                                   THEN S.ALIQ_PIS_NAO_CUMULATIVO END
-                                         FROM TALVO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S
-                                        WHERE S.CODIGO_SITUACAO_PIS_COFINS = I.CST_PIS), 0),
-                   BASE_COFINS = NVL((SELECT CASE WHEN S.CODIGO_SITUACAO_PIS_COFINS IN ('01', '02')
-                                                  THEN I.TOTAL_ITEM - I.VALOR_DESCONTO
-                                                       - DECODE(S.DEDUZ_ICMS_BASE_COFINS, 1, I.VALOR_ICMS, 0) END
-                                        FROM TALVO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S
-                                       WHERE S.CODIGO_SITUACAO_PIS_COFINS = I.CST_COFINS), 0),
-                   ALIQUOTA_COFINS = NVL((SELECT CASE WHEN S.CODIGO_SITUACAO_PIS_COFINS IN ('01', '02')
-                                                      THEN S.ALIQ_COFINS_NAO_CUMULATIVO END
+               SET BASE_PIS = CASE WHEN ALIQUOTA_PIS > 0 THEN TOTAL_ITEM - VALOR_DESCONTO
+                                   - NVL((SELECT DECODE(S.DEDUZ_ICMS_BASE_PIS, 1, I.VALOR_ICMS, 0)
                                             FROM TALVO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S
-                                           WHERE S.CODIGO_SITUACAO_PIS_COFINS = I.CST_COFINS), 0)
+                                           WHERE S.CODIGO_SITUACAO_PIS_COFINS = I.CST_PIS), 0) ELSE 0 END,
+                   BASE_COFINS = CASE WHEN ALIQUOTA_COFINS > 0 THEN TOTAL_ITEM - VALOR_DESCONTO
+                                      - NVL((SELECT DECODE(S.DEDUZ_ICMS_BASE_COFINS, 1, I.VALOR_ICMS, 0)
+                                               FROM TALVO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S
+                                              WHERE S.CODIGO_SITUACAO_PIS_COFINS = I.CST_COFINS), 0) ELSE 0 END
              WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
             UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
                SET VALOR_PIS = ROUND(BASE_PIS * ALIQUOTA_PIS / 100, 2),
