@@ -5,8 +5,8 @@
 -- under ICMS substitution in São Paulo (situation 010, a margin of 40 % at the internal 18 %), sold as a substitute
 -- taxpayer's production (5401); the soap bears 5 % of IPI, which enters the base of no ICMS of its own.
 --
--- Load list 480, expedited this morning and ready to invoice, holds order 4801 of the market Três Irmãos (104) with a
--- promotional discount of 3 %, paid in two Banco do Brasil boletos: a line of each.
+-- Load list 480, expedited this morning and ready to invoice, holds order 4801 of the Empório Estação Velha (109)
+-- with a promotional discount of 3 %, paid in two Banco do Brasil boletos: a line of each.
 --
 -- Two standalone notes of company 1 wait in typing for their NF-e: 884 complements by 0,36 the price of the 240 kg
 -- of picanha of the authorised note 4461 (a complementary NF-e, purpose 2); 885 gives back to the supplier 401 100 kg
@@ -88,7 +88,7 @@ INSERT INTO TALVO_VEN.PEDIDO
        (SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_REGIAO_VENDA, SEQUENCIAL_TABELA_PRECO,
         SEQUENCIAL_CONDICAO_PAGAMENTO, ID_ESPECIE_COBRANCA, SITUACAO, FECHADO, USUARIO_DIGITACAO, SEQUENCIAL_ROMANEIO,
         ORDEM_CARREGAMENTO, SEQUENCIAL_TRANSPORTADORA)
-VALUES (4801, 104, 201, 1, 1, 4, 1, 'A', 1, 'VENDAS', 480, 1, 301);
+VALUES (4801, 109, 201, 1, 1, 4, 1, 'A', 1, 'VENDAS', 480, 1, 301);
 
 UPDATE TALVO_VEN.PEDIDO
    SET NUMERO_PEDIDO = SEQUENCIAL_PEDIDO, CODIGO_EMPRESA = 1, SEQUENCIAL_CATEGORIA_PEDIDO = 1,
@@ -148,14 +148,15 @@ SELECT 8841, 884, 1, '000', 'KG', 'P', 12, 240, 0.36, 86.40, 7, 86.40, 6.05, '06
 SELECT 8851, 885, 5, '000', 'KG', 'P', 1, 100, 19.30, 1930, 7, 1930, 135.10, '06', '06' FROM DUAL;
 
 INSERT INTO TALVO_NFE.NOTA_FISCAL
-       (ID_NOTA_FISCAL, SEQUENCIAL_NOTA, TIPO_DOCUMENTO, SITUACAO, FORMA_EMISSAO, ESPECIE, SERIE, CODIGO_EMPRESA, ORIGEM,
-        ID_ENTIDADE_DEST, DATA_EMISSAO)
-SELECT 884, 884, 1, 'D', 1, 'NFE', '1', 1, 'M', C.ID_ENTIDADE, NULL FROM TALVO_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = 104
-UNION ALL
+       (ID_NOTA_FISCAL, SEQUENCIAL_NOTA, TIPO_DOCUMENTO, SITUACAO, FORMA_EMISSAO, ESPECIE, SERIE, CODIGO_EMPRESA,
+        ORIGEM, ID_ENTIDADE_DEST, DATA_EMISSAO)
+SELECT 884, 884, 1, 'D', 1, 'NFE', '1', 1, 'M', C.ID_ENTIDADE, NULL FROM TALVO_FIN.CLIENTE C
+ WHERE C.CODIGO_CLIENTE = 104 UNION ALL
 SELECT 885, 885, 1, 'D', 1, 'NFE', '1', 1, 'M', F.ID_ENTIDADE, NULL FROM TALVO_MAT.FORNECEDOR F
  WHERE F.CODIGO_FORNECEDOR = 401;
 
-INSERT INTO TALVO_MAT.NOTA_SAIDA_DOCUMENTOS (ID_NOTA_SAIDA_DOCUMENTOS, SEQUENCIAL_NOTA_SAIDA, TIPO, NOTA_SAIDA_RELACIONADA)
+INSERT INTO TALVO_MAT.NOTA_SAIDA_DOCUMENTOS
+       (ID_NOTA_SAIDA_DOCUMENTOS, SEQUENCIAL_NOTA_SAIDA, TIPO, NOTA_SAIDA_RELACIONADA)
 VALUES (4, 884, 'S', 946);
 
 INSERT INTO TALVO_MAT.NOTA_DEVOLUCAO (ID_NOTA_DEVOLUCAO, SEQUENCIAL_NOTA_SAIDA, TIPO_DEVOLUCAO)

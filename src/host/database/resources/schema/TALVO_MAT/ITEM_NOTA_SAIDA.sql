@@ -3,10 +3,10 @@
 -- when the line is sold in another unit than it is taxed in, are what the customer bought. CODIGO_NATUREZA_OPERACAO is
 -- the line's CFOP, as the ICMS rule of its product's group named it when the line was invoiced.
 -- when the line is sold in another unit than it is taxed in, are what the customer bought. VALOR_DESCONTO comes off
--- TOTAL_ITEM before its taxes; REDUCAO_BASE_ICMS is the percentage that the ICMS rule takes off the base, MVA_ICMS_ST
--- its ST margin, ALIQUOTA_ICMS_ST the destination's rate and ALIQUOTA_FCP_ST its fund's; VALOR_ICMS_DESONERADO is the ICMS that a relief of reason
--- MOTIVO_DESONERACAO_ICMS waives. CST_PIS and CST_COFINS, with their bases, rates and values, are the product's
--- PIS/COFINS situation on the sale.
+-- TOTAL_ITEM before its taxes; REDUCAO_BASE_ICMS is the percentage that the ICMS rule takes off the base,
+-- MVA_ICMS_ST its ST margin, ALIQUOTA_ICMS_ST the destination's rate and ALIQUOTA_FCP_ST its fund's;
+-- VALOR_ICMS_DESONERADO is the ICMS that a relief of reason MOTIVO_DESONERACAO_ICMS waives. CST_PIS and CST_COFINS,
+-- with their bases, rates and values, are the product's PIS/COFINS situation on the sale.
 CREATE TABLE TALVO_MAT.ITEM_NOTA_SAIDA (
     SEQUENCIAL_ITEM_NOTA_SAIDA NUMBER(10) PRIMARY KEY,
     SEQUENCIAL_NOTA_SAIDA NUMBER(10) NOT NULL,

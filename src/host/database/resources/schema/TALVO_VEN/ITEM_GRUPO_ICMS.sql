@@ -1,6 +1,6 @@
--- The ICMS rule of a product group for a destination region and an order category. Under substitution, MVA_ICMS_ST is the
--- margin and ALIQUOTA_DESTINO the destination's rate; MOTIVO_DESONERACAO_ICMS names why a reduced base relieves ICMS, and
--- CODIGO_BENEFICIO_FISCAL the state's code of the benefit.
+-- The ICMS rule of a product group for a destination region and an order category. Under substitution,
+-- MVA_ICMS_ST is the margin and ALIQUOTA_DESTINO the destination's rate; MOTIVO_DESONERACAO_ICMS names why a reduced
+-- base relieves ICMS, and CODIGO_BENEFICIO_FISCAL the state's code of the benefit.
 CREATE TABLE TALVO_VEN.ITEM_GRUPO_ICMS (
     SEQUENCIAL_GRUPO_ICMS NUMBER(10) NOT NULL,
     DESTINO NUMBER(10),

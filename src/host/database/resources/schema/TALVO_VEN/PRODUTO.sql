@@ -1,5 +1,6 @@
 -- Products for sale. Weights are those of one unit (box or piece); TIPO_UNIDADE_EXPEDICAO: U by unit, P by weight.
--- CST_PIS_COFINS_SAIDA is the PIS/COFINS situation of its sale, whose rates TALVO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS holds.
+-- CST_PIS_COFINS_SAIDA is the PIS/COFINS situation of its sale, whose rates
+-- TALVO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS holds.
 CREATE TABLE TALVO_VEN.PRODUTO (
     SEQUENCIAL_PRODUTO NUMBER(10) PRIMARY KEY,
     CODIGO_PRODUTO VARCHAR2(20),
