@@ -15,6 +15,8 @@
 
 #include <QRegularExpression>
 
+#include <functional>
+
 namespace {
 
 struct ConteudoNFe : ScreenTest {
@@ -26,11 +28,9 @@ struct ConteudoNFe : ScreenTest {
         Sql("UPDATE TALVO_NFE.PARAMETROS SET PORTA_SMTP = :P WHERE CODIGO_EMPRESA = 1", {{"P", smtp.Port()}});
     }
 
-    /// Load list 480 invoiced and sent from the console of company 1; the progress it logged.
-    QString Envia()
+    /// "Envia" on the console of company 1 that `abre` opens; the progress it logged.
+    QString EnviaNoConsole(const std::function<void(TF_eDoc_Nativo&)>& abre)
     {
-        FaturaRomaneio(480);
-        GravaClausulaIn(14, 480);
         auto& console = dynamic_cast<TF_eDoc_Nativo&>(criarGerenciadorEdoc(0, 1));
         console.kitNFe.LoadConfig(TestPath("programa") + "/nfeConfig.ini");
         console.kitNFe.EmailSettings.UseTLS = utNoTLSSupport;
@@ -40,8 +40,16 @@ struct ConteudoNFe : ScreenTest {
             log = tela.RichProgresso.Text();
             user.Close(tela);
         });
-        console.gerenciarRomaneio();
+        abre(console);
         return log;
+    }
+
+    /// Load list 480 invoiced and sent; the progress.
+    QString Envia()
+    {
+        FaturaRomaneio(480);
+        GravaClausulaIn(14, 480);
+        return EnviaNoConsole([](TF_eDoc_Nativo& console) { console.gerenciarRomaneio(); });
     }
 
     QString Nota(const QString& coluna)
@@ -162,16 +170,7 @@ TEST_F(ConteudoNFe, AComplementaryNoteSaysItsPurposeAndNamesTheNoteItComplements
 {
     const QString nota4461 =
         SelectValue("SELECT CHAVE_ACESSO FROM TALVO_NFE.NOTA_FISCAL WHERE NUMERO_DOCUMENTO = 4461").AsString();
-    auto& console = dynamic_cast<TF_eDoc_Nativo&>(criarGerenciadorEdoc(0, 1));
-    console.kitNFe.LoadConfig(TestPath("programa") + "/nfeConfig.ini");
-    console.kitNFe.EmailSettings.UseTLS = utNoTLSSupport;
-    QString log;
-    user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& tela) {
-        user.Click(tela.btnEnvia);
-        log = tela.RichProgresso.Text();
-        user.Close(tela);
-    });
-    console.gerenciarNFe(884);
+    const QString log = EnviaNoConsole([](TF_eDoc_Nativo& console) { console.gerenciarNFe(884); });
     const auto nota = [&](const QString& coluna) {
         return SelectValue("SELECT " + coluna + " FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 884").AsString();
     };
@@ -192,14 +191,7 @@ TEST_F(ConteudoNFe, ThePurposeIsTheNotes)
     FaturaRomaneio(480);
     Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET FINALIDADE_NFE = 2 WHERE SEQUENCIAL_PEDIDO = 4801");
     GravaClausulaIn(14, 480);
-    auto& console = dynamic_cast<TF_eDoc_Nativo&>(criarGerenciadorEdoc(0, 1));
-    console.kitNFe.LoadConfig(TestPath("programa") + "/nfeConfig.ini");
-    console.kitNFe.EmailSettings.UseTLS = utNoTLSSupport;
-    user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& tela) {
-        user.Click(tela.btnEnvia);
-        user.Close(tela);
-    });
-    console.gerenciarRomaneio();
+    EnviaNoConsole([](TF_eDoc_Nativo& console) { console.gerenciarRomaneio(); });
     EXPECT_TRUE(Nota("ARQUIVO_TX2").contains("\r\nFINNFE_B25=2\r\n")) << Nota("ARQUIVO_TX2").toStdString();
 }
 
