@@ -115,9 +115,11 @@ void gerarTx2AdicoesDI(QStringList& lista, const Variant& id_declaracao)
 }
 
 /// The item's import declaration, with its additions inside it.
-void gerarTx2DeclaracaoImportacao(QStringList& lista, const Variant& id_item)
+void gerarTx2DeclaracaoImportacao(QStringList& lista, const Variant& id_item, const NamedValues& vigencia)
 {
-    const auto declaracao = CriaQuery(sql::Q_TagsNFeItemDI, {{"id_item_nota", id_item}});
+    NamedValues valores = vigencia;
+    valores.push_back({"id_item_nota", id_item});
+    const auto declaracao = CriaQuery(sql::Q_TagsNFeItemDI, valores);
     if (declaracao.IsEmpty())
         return;
     lista << "INCLUIRPARTE=DI";
@@ -152,7 +154,7 @@ void gerarTx2ItensNFe(QStringList& lista, int id_nota, int empresa, const Contex
     for (TDataSet& item : itens) {
         lista << "INCLUIRITEM";
         adicionarCamposTx2(lista, item);
-        gerarTx2DeclaracaoImportacao(lista, item["CHAVE"]);
+        gerarTx2DeclaracaoImportacao(lista, item["CHAVE"], vigencia);
         gerarTx2CreditoPresumido(lista, item["CHAVE"], vigencia);
         // An item's export fields are its indirect exports' and its drawback's, which its detExport groups carry:
         // written once more straight into the item, the layout would have them twice.
@@ -222,7 +224,9 @@ void gerarTx2PagamentoNFe(QStringList& lista, int id_nota, int empresa, const Co
         lista.removeAt(linha);
         intermediador = false;
     }
-    auto pagamentos = CriaQuery(sql::Q_ParteNFe, {{"id_nota_fiscal", id_nota}});
+    auto pagamentos =
+        CriaQuery(sql::Q_ParteNFe,
+                  {{"id_nota_fiscal", id_nota}, {"EMPRESA", empresa}, {"MODELO_DOC", modelo}, {"AMBIENTE", letra}});
     if (!pagamentos.IsEmpty())
         validarMeioPagamento(pagamentos, id_nota, inicio, pagamento);
     auto yb = intermediadores();
@@ -347,9 +351,21 @@ void gerarTx2EmailNFe(TNFe& nota)
                    true);
 }
 
+QString leiauteNFeRecusado(int id_nota)
+{
+    const QString versao = CriaQuery(sql::ParametrosTx2, {{"id_nota", id_nota}})["VERSAO_XML"].AsString();
+    if (versao.isEmpty() || versao.startsWith('4'))
+        return {};
+    return "Atenção! A empresa está configurada para emitir a NF-e no leiaute " + versao +
+           ", que a SEFAZ não aceita mais. Somente o leiaute 4.00 é emitido: altere a versão do XML da NF-e para 4.00 "
+           "nos parâmetros da empresa.";
+}
+
 void gerarTx2NFe(TNFe& nota, const ContextoTx2& contexto)
 {
     nota.NFe.clear();
+    if (const QString recusa = leiauteNFeRecusado(nota.id_nota); !recusa.isEmpty())
+        Raise(recusa);
     nota.NFe << "INCLUIR";
     const auto parametros = CriaQuery(sql::ParametrosTx2, {{"id_nota", nota.id_nota}});
     const int empresa = parametros["CODIGO_EMPRESA"].AsInteger();

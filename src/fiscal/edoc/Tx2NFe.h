@@ -34,7 +34,9 @@ void adicionarGruposTx2(QStringList& lista, const QString& parte, TDataSet& cons
 /// invoices of an entry note and the purchases for export that a return gives back.
 void gerarTx2ReferenciasNFe(QStringList& lista, int id_nota);
 
-/// Fills the note's lines and its access key, and stores the text on the note.
+/// Why the note's company cannot issue it: a layout other than 4.00, the only one written; empty when it can.
+QString leiauteNFeRecusado(int id_nota);
+/// Fills the note's lines and its access key, and stores the text on the note. Refuses a company on another layout.
 void gerarTx2NFe(TNFe& nota, const ContextoTx2& contexto);
 
 /// The e-mail addresses of type "FA" of the note's recipient and carrier, each joined with ",", and its number.

@@ -138,6 +138,12 @@ bool validarSelecaoNFe(TF_eDoc& console, TQuery& selecao, char operacao)
         Warn("Atenção! Envio não permitido, selecione no máximo 50 NFe´s");
         return false;
     }
+    // Before any note enters processing: a company on another layout gets no note sent at all.
+    if (operacao == 'E' && !selecao.IsEmpty())
+        if (const QString recusa = leiauteNFeRecusado(selecao["ID_NOTA_FISCAL"].AsInteger()); !recusa.isEmpty()) {
+            Warn(recusa);
+            return false;
+        }
     // Each failed test is told, and the next is made all the same. The selection was read from the same notes a
     // moment ago, with their situations, so it is asked here rather than the notes again.
     const QString esperada = operacao == 'E' ? "D" : "P";

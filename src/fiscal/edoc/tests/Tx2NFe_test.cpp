@@ -45,7 +45,8 @@ QString Erro(const std::function<void()>& chamada)
 }
 
 // The sample load list's note to the Três Irmãos market, as its fields and the layout give it. Beef sold within São
-// Paulo bears 7 % ICMS: 710,64 of 10.152,06 and 205,28 of 2.932,60. The NCM is the product's fiscal classification's.
+// Paulo bears 7 % ICMS: 710,64 of 10.152,06 and 205,28 of 2.932,60, and PIS/COFINS at rate zero. The NCM is the
+// product's fiscal classification's. It is paid by Banco do Brasil's boletos, which its agency 4321 collects.
 constexpr char NotaDoRomaneio[] =
     "INCLUIR|VERSAO_A02=4.00|ID_A03=NFe%1|CUF_B02=35|CNF_B03=%2|"
     "NATOP_B04=VENDA DE PRODUCAO DO ESTABELECIMENTO|MOD_B06=55|SERIE_B07=1|NNF_B08=1521|"
@@ -76,7 +77,7 @@ constexpr char NotaDoRomaneio[] =
     "QCOM_I10=118.2500|VUNCOM_I10A=24.8000|VPROD_I11=2932.60|CEANTRIB_I12=SEM GTIN|UTRIB_I13=KG|"
     "QTRIB_I14=118.2500|VUNTRIB_I14A=24.8000|INDTOT_I17B=1|ORIG_N11=0|CST_N12=00|MODBC_N13=3|VBC_N15=2932.60|"
     "PICMS_N16=7.00|VICMS_N17=205.28|CST_Q06=06|CST_S06=06|SALVARITEM|INCLUIRPARTE=YA|TPAG_YA02=15|"
-    "VPAG_YA03=13084.66|SALVARPARTE=YA|EmailDestinatario=compras@tresirmaos.example|"
+    "VPAG_YA03=13084.66|CNPJPAG_YA03C=00000000432148|UFPAG_YA03D=SP|SALVARPARTE=YA|EmailDestinatario=compras@tresirmaos.example|"
     "EmailCCo=cargas@rotafria.example|Assunto=NOTA FISCAL ELETRÔNICA : 1521|"
     "Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica |AnexaPDF=1|SALVAR";
 
@@ -184,6 +185,43 @@ TEST_F(Tx2NFe, AnInvoicedNoteNamesTheMomentOfItsIssue)
     const QString xml = Convertido(textoParaConversor(nota.NFe));
     EXPECT_EQ(FormatarDataXmlPorVersao(ExtrairValorTag("dhEmi", xml), "3.10"),
               FormatDateTime("dd/mm/yyyy", AtUtcOffset(emissao, BrasiliaUtcOffsetMinutes)));
+}
+
+// The sample's return 885 gives goods back to the supplier 401: it goes to him, at his invoicing address, says it is a
+// return and names his note 1801.
+TEST_F(Tx2NFe, AReturnToASupplierGoesToHimAndNamesHisNote)
+{
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 885");
+    TNFe devolucao;
+    devolucao.id_nota = 885;
+    gerarTx2NFe(devolucao, contexto);
+    const QString comprada =
+        Scalar("SELECT CHAVE_ACESSO_NFE FROM TALVO_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 101").AsString();
+    EXPECT_EQ(devolucao.NFe.Value("FINNFE_B25"), "4");
+    EXPECT_EQ(devolucao.NFe.Value("CNPJ_E02"), "57913026000148");
+    EXPECT_EQ(devolucao.NFe.Value("UF_E12"), "MS");
+    EXPECT_EQ(devolucao.NFe.Value("REFNFE_BA02"), comprada);
+    EXPECT_EQ(devolucao.NFe.Value("EmailDestinatario"), "fiscal@camposereno.example");
+}
+
+// An entry note's mail goes to its own supplier, never to the customer of the outgoing invoice that shares its
+// number of note.
+TEST_F(Tx2NFe, AnEntryNotesMailGoesToItsOwnSupplier)
+{
+    const int saida =
+        Scalar("SELECT SEQUENCIAL_NOTA FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", nota.id_nota}})
+            .AsInteger();
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NOTA_ENTRADA, "
+        "SERIE) VALUES (:S, 1, 401, 77, '1')",
+        {{"S", saida}});
+    Sql("INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SEQUENCIAL_NOTA, TIPO_DOCUMENTO, SITUACAO, CODIGO_EMPRESA, "
+        "ORIGEM, NUMERO_DOCUMENTO) VALUES (9001, :S, 0, 'D', 1, 'ES', 77)",
+        {{"S", saida}});
+    QString destinatarios, numero, transportadora;
+    carregarEmailsNota(9001, destinatarios, numero, transportadora);
+    EXPECT_EQ(destinatarios, "fiscal@camposereno.example");
+    EXPECT_EQ(transportadora, "");
+    EXPECT_EQ(numero, "77");
 }
 
 // A standalone note (the sample's price complement 880, its note for a coupon 881 and its return to a supplier 882)
@@ -452,7 +490,10 @@ TEST_F(Tx2NFe, TheIcmsTotalsAreZeroWithoutABaseInTheSimplifiedRegimeWithoutCst90
           Caso{3, "002", 13084.66, "0.00 0.00"}, Caso{3, "051", 0, "0.00 0.00"}}) {
         Sql("UPDATE TALVO_FIS.EMPRESA SET REGIME_TRIBUTARIO = :R WHERE CODIGO_EMPRESA = 1", {{"R", regime}});
         Sql("UPDATE TALVO_MAT.ITEM_NOTA_SAIDA SET CODIGO_SITUACAO_TRIBUTARIA = :C WHERE " + traseiro, {{"C", cst}});
-        Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET BASE_ICMS = :B WHERE SEQUENCIAL_PEDIDO = 7", {{"B", base}});
+        // The note's base is its lines'.
+        Sql("UPDATE TALVO_MAT.ITEM_NOTA_SAIDA SET BASE_ICMS = DECODE(:B, 0, 0, TOTAL_ITEM) WHERE SEQUENCIAL_NOTA_SAIDA = "
+            "(SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 7)",
+            {{"B", base}});
         gerarTx2NFe(nota, contexto);
         const QString escrito = nota.NFe.Value("VBC_W03") + " " + nota.NFe.Value("VICMS_W04");
         EXPECT_EQ(escrito, totais) << regime << " " << cst.toStdString();
@@ -460,20 +501,35 @@ TEST_F(Tx2NFe, TheIcmsTotalsAreZeroWithoutABaseInTheSimplifiedRegimeWithoutCst90
     }
 }
 
-TEST_F(Tx2NFe, AnItemCarriesItsProductsBarCodeWhenItIsAGtin)
+// A code that is no GTIN goes apart as the product's own bar code, once the technical note that brings it applies.
+TEST_F(Tx2NFe, AnItemCarriesItsProductsBarCodeWhenItIsAGtinAndAnyOtherApartOnceTheTechnicalNoteApplies)
 {
     EmProcessamento();
-    for (const auto& [codigo, gtin] : {std::pair{"789-5620-00374-5", "7895620003745"},
-                                       {"17895620003742", "17895620003742"},
-                                       {"1234567", "SEM GTIN"},
-                                       {"", "SEM GTIN"}}) {
+    struct Caso {
+        const char* codigo;
+        const char* gtin;
+        const char* proprio; // cBarra and cBarraTrib, or none
+        int vigencia;        // days from today that the technical note applies from
+    };
+    for (const auto& [codigo, gtin, proprio, vigencia] :
+         {Caso{"789-5620-00374-5", "7895620003745", "", -1}, Caso{"17895620003742", "17895620003742", "", -1},
+          Caso{"1234567", "SEM GTIN", "1234567", -1}, Caso{"1234567", "SEM GTIN", "", 1},
+          Caso{"", "SEM GTIN", "", -1}}) {
         Sql("UPDATE TALVO_VEN.PRODUTO SET CODIGO_BARRA = :C WHERE SEQUENCIAL_PRODUTO = 1", {{"C", QString(codigo)}});
+        Sql("UPDATE TALVO_PDV.NOTA_TECNICA_VIGENCIA SET DATA_VIGENCIA = TRUNC(SYSDATE) + :D "
+            "WHERE CODIGO = '2020.005' AND VERSAO = 1",
+            {{"D", vigencia}});
         gerarTx2NFe(nota, contexto);
         const QStringList& linhas = nota.NFe;
-        const qsizetype picanha = linhas.indexOf("XPROD_I04=PICANHA RESFRIADA");
+        const qsizetype picanha = linhas.indexOf("CPROD_I02=1001");
         ASSERT_GE(picanha, 1);
-        EXPECT_EQ(linhas[picanha - 1], "CEAN_I03=" + QString(gtin)) << codigo;
-        EXPECT_EQ(linhas.mid(picanha).filter("CEANTRIB_I12=").value(0), "CEANTRIB_I12=" + QString(gtin)) << codigo;
+        const QStringList item = linhas.mid(picanha, linhas.indexOf("SALVARITEM", picanha) - picanha);
+        EXPECT_EQ(item.filter("CEAN_I03=").value(0), "CEAN_I03=" + QString(gtin)) << codigo;
+        EXPECT_EQ(item.filter("CEANTRIB_I12=").value(0), "CEANTRIB_I12=" + QString(gtin)) << codigo;
+        const QStringList esperado =
+            *proprio ? QStringList{"CBARRA_I03A=" + QString(proprio), "CBARRATRIB_I71=" + QString(proprio)}
+                     : QStringList{};
+        EXPECT_EQ(item.filter(QRegularExpression("^CBARRA")), esperado) << codigo << " " << vigencia;
     }
 }
 
@@ -481,10 +537,15 @@ TEST_F(Tx2NFe, ThePovertyFundInTheIcmsAndTheStIsGivenApartInTheItemsAndTheTotals
 {
     REQUIRE_SHARED("fiscal");
     EmProcessamento();
-    // The picanha's 9 % of ICMS are 7 % and 2 % of the fund; the note's ST of 150,00 holds 25,00 of it.
+    // The picanha's 9 % of ICMS are 7 % and 2 % of the fund; the traseiro's ST of 150,00 holds 25,00 of it.
     SqlScript(R"(
 UPDATE TALVO_MAT.ITEM_NOTA_SAIDA SET ALIQUOTA_ICMS = 9, VALOR_ICMS = 913.68, ALIQUOTA_FCP = 2, VALOR_FCP = 203.04
  WHERE SEQUENCIAL_PRODUTO = 1
+   AND SEQUENCIAL_NOTA_SAIDA = (SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 7);
+UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
+   SET CODIGO_SITUACAO_TRIBUTARIA = '010', MVA_ICMS_ST = 40, ALIQUOTA_ICMS_ST = 18, ALIQUOTA_FCP_ST = 2.08,
+       BASE_ICMS_ST = 1200, VALOR_ICMS_ST = 150, VALOR_FCP_ST = 25
+ WHERE SEQUENCIAL_PRODUTO <> 1
    AND SEQUENCIAL_NOTA_SAIDA = (SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 7);
 UPDATE TALVO_MAT.NOTA_SAIDA
    SET IMPOSTO_ICMS = IMPOSTO_ICMS + 203.04, VALOR_FCP = 203.04, BASE_ICMS_SUBSTITUICAO = 1200,
@@ -505,10 +566,12 @@ UPDATE TALVO_MAT.NOTA_SAIDA
     EXPECT_EQ(linhas.mid(picanha).filter(QRegularExpression("^[PV]FCP_N17")).size(), 2);
 
     const QString xml = Convertido(textoParaConversor(linhas));
-    for (const QString& trecho :
-         QStringList{"<pICMS>7.00</pICMS><vICMS>710.64</vICMS><pFCP>2.00</pFCP><vFCP>203.04</vFCP></ICMS00>",
-                     "<vICMS>915.92</vICMS><vICMSDeson>0.00</vICMSDeson><vFCP>203.04</vFCP>",
-                     "<vST>125.00</vST><vFCPST>25.00</vFCPST>"})
+    for (const QString& trecho : QStringList{
+             "<pICMS>7.00</pICMS><vICMS>710.64</vICMS><pFCP>2.00</pFCP><vFCP>203.04</vFCP></ICMS00>",
+             "<vICMS>915.92</vICMS><vICMSDeson>0.00</vICMSDeson><vFCP>203.04</vFCP>",
+             "<vBCST>1200.00</vBCST><pICMSST>18.00</pICMSST><vICMSST>125.00</vICMSST><vBCFCPST>1200.00</vBCFCPST>"
+             "<pFCPST>2.08</pFCPST><vFCPST>25.00</vFCPST></ICMS10>",
+             "<vST>125.00</vST><vFCPST>25.00</vFCPST>"})
         EXPECT_TRUE(xml.contains(trecho)) << trecho.toStdString() << "\n" << xml.toStdString();
 }
 

@@ -14,6 +14,7 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
         V_VALOR NUMBER;
         V_PARCELAS NUMBER;
         V_REGIAO NUMBER;
+        V_VALOR_NOTA NUMBER;
     BEGIN
         SELECT NVL(MAX(FATURADO), -1)
           INTO V_FATURADO
@@ -28,7 +29,9 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
         FOR P IN (SELECT P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE,
                          P.SEQUENCIAL_CONDICAO_PAGAMENTO, P.SEQUENCIAL_TRANSPORTADORA, P.SEQUENCIAL_CATEGORIA_PEDIDO,
                          P.TIPO_FRETE, P.ID_ESPECIE_COBRANCA, P.CODIGO_REPRESENTANTE, NVL(P.VALOR_FRETE, 0) FRETE,
-                         P.OBSERVACAO_NOTA, P.OBSERVACAO_CORPO_NOTA
+                         P.OBSERVACAO_NOTA, P.OBSERVACAO_CORPO_NOTA,
+                         NVL(P.DESCONTO_PROMOCIONAL, 0) + NVL(P.DESCONTO_CONCEDIDO, 0) + NVL(P.DESCONTO_ESPECIAL, 0)
+                             DESCONTO
                     FROM TALVO_VEN.PEDIDO P
                    WHERE P.SEQUENCIAL_ROMANEIO = P_SEQUENCIAL_ROMANEIO
                      AND P.SITUACAO = 'A'
@@ -72,56 +75,122 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
             INSERT INTO TALVO_MAT.ITEM_NOTA_SAIDA
                    (SEQUENCIAL_ITEM_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO,
                     CODIGO_SITUACAO_TRIBUTARIA, CODIGO_UNIDADE_MEDIDA, TIPO_UNIDADE_MEDIDA, QUANTIDADE, PESO_LIQUIDO,
-                    VALOR_UNITARIO, ALIQUOTA_ICMS, ALIQUOTA_IPI)
+                    VALOR_UNITARIO, ALIQUOTA_ICMS, ALIQUOTA_IPI, REDUCAO_BASE_ICMS, MVA_ICMS_ST, ALIQUOTA_ICMS_ST,
+                    MOTIVO_DESONERACAO_ICMS, CODIGO_BENEFICIO_FISCAL, CST_PIS, CST_COFINS, ALIQUOTA_PIS,
+                    ALIQUOTA_COFINS)
             SELECT TALVO_MAT.SQ_ITEM_NOTA_SAIDA.NEXTVAL, V_NOTA, IT.SEQUENCIAL_ITEM_PEDIDO, IT.SEQUENCIAL_PRODUTO,
-                   NVL((SELECT MAX(G.CODIGO_SITUACAO_TRIBUTARIA)
-                          FROM TALVO_VEN.ITEM_GRUPO_ICMS G
-                         WHERE G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS
-                           AND G.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO
-                           AND G.DESTINO = V_REGIAO), '000'),
+                   NVL(G.CODIGO_SITUACAO_TRIBUTARIA, '000'),
                    NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA), IT.TIPO_UNIDADE_MEDIDA,
                    IT.QUANTIDADE,
                    DECODE(NVL(IT.QUANTIDADE_PESO, 0), 0,
                           DECODE(IT.TIPO_UNIDADE_MEDIDA, 'U', IT.QUANTIDADE * NVL(PR.PESO_LIQUIDO, 0), IT.QUANTIDADE),
                           IT.QUANTIDADE_PESO),
                    ROUND(IT.VALOR_UNITARIO * (1 - NVL(IT.DESCONTO, 0) / 100), 4),
-                   NVL((SELECT MAX(G.ALIQUOTA)
-                          FROM TALVO_VEN.ITEM_GRUPO_ICMS G
-                         WHERE G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS
-                           AND G.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO
-                           AND G.DESTINO = V_REGIAO), 0),
-                   NVL(PR.ALIQUOTA_IPI, 0)
-              FROM TALVO_VEN.ITEM_PEDIDO IT, TALVO_VEN.PRODUTO PR
+                   NVL(G.ALIQUOTA, 0), NVL(PR.ALIQUOTA_IPI, 0), NVL(G.REDUCAO, 0),
+                   -- The rule's ST margin and the destination's rate, its relief's reason and its benefit code; the
+                   -- product's PIS/COFINS situation, whose rates a taxed one (01, 02) bears.
+                   G.MVA_ICMS_ST, G.ALIQUOTA_DESTINO, G.MOTIVO_DESONERACAO_ICMS, G.CODIGO_BENEFICIO_FISCAL,
+                   PR.CST_PIS_COFINS_SAIDA, PR.CST_PIS_COFINS_SAIDA,
+                   CASE WHEN PR.CST_PIS_COFINS_SAIDA IN ('01', '02') THEN NVL(S.ALIQ_PIS_NAO_CUMULATIVO, 0)
+                        ELSE 0 END,
+                   CASE WHEN PR.CST_PIS_COFINS_SAIDA IN ('01', '02') THEN NVL(S.ALIQ_COFINS_NAO_CUMULATIVO, 0)
+                        ELSE 0 END
+              FROM TALVO_VEN.ITEM_PEDIDO IT, TALVO_VEN.PRODUTO PR, TALVO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S,
+                   (SELECT SEQUENCIAL_GRUPO_ICMS, MAX(CODIGO_SITUACAO_TRIBUTARIA) CODIGO_SITUACAO_TRIBUTARIA,
+                           MAX(ALIQUOTA) ALIQUOTA, MAX(REDUCAO) REDUCAO, MAX(MVA_ICMS_ST) MVA_ICMS_ST,
+                           MAX(ALIQUOTA_DESTINO) ALIQUOTA_DESTINO, MAX(MOTIVO_DESONERACAO_ICMS) MOTIVO_DESONERACAO_ICMS,
+                           MAX(CODIGO_BENEFICIO_FISCAL) CODIGO_BENEFICIO_FISCAL
+                      FROM TALVO_VEN.ITEM_GRUPO_ICMS
+                     WHERE SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO
+                       AND DESTINO = V_REGIAO
+                     GROUP BY SEQUENCIAL_GRUPO_ICMS) G
              WHERE IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
-               AND PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO;
+               AND PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+               AND G.SEQUENCIAL_GRUPO_ICMS(+) = PR.SEQUENCIAL_GRUPO_ICMS
+               AND S.CODIGO_SITUACAO_PIS_COFINS(+) = PR.CST_PIS_COFINS_SAIDA;
 
             -- Priced by the kilogram unless sold by the unit of a product that is not measured in kilograms, as
-            -- the order's own total is: a box of picanha is sold by the box and priced by its weight.
+            -- the order's own total is: a box of picanha is sold by the box and priced by its weight. The order's
+            -- promotional, conceded and special discounts come off each line's value, which its taxes are levied on.
             UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
                SET TOTAL_ITEM = ROUND(CASE WHEN TIPO_UNIDADE_MEDIDA = 'U' AND CODIGO_UNIDADE_MEDIDA <> 'KG'
                                            THEN QUANTIDADE ELSE PESO_LIQUIDO END * VALOR_UNITARIO, 2)
              WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
-            UPDATE TALVO_MAT.ITEM_NOTA_SAIDA I
-               SET BASE_ICMS = TOTAL_ITEM - ROUND(TOTAL_ITEM * NVL((SELECT MAX(G.REDUCAO)
-                                                                     FROM TALVO_VEN.ITEM_GRUPO_ICMS G,
-                                                                          TALVO_VEN.PRODUTO PR
-                                                                    WHERE PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
-                                                                      AND G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS
-                                                                      AND G.SEQUENCIAL_CATEGORIA_PEDIDO
-                                                                          = P.SEQUENCIAL_CATEGORIA_PEDIDO
-                                                                      AND G.DESTINO = V_REGIAO), 0) / 100, 2),
-                   VALOR_IPI = ROUND(TOTAL_ITEM * ALIQUOTA_IPI / 100, 2)
+            UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
+               SET VALOR_DESCONTO = ROUND(TOTAL_ITEM * P.DESCONTO / 100, 2)
+             WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
+            UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
+               -- IPI is levied on the line's value by the product's rate: taxed (50) when it has one.
+               SET CST_IPI = CASE WHEN ALIQUOTA_IPI > 0 THEN '50' END,
+                   BASE_IPI = CASE WHEN ALIQUOTA_IPI > 0 THEN TOTAL_ITEM - VALOR_DESCONTO ELSE 0 END,
+                   VALOR_IPI = ROUND((TOTAL_ITEM - VALOR_DESCONTO) * ALIQUOTA_IPI / 100, 2)
+             WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
+            UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
+               SET BASE_ICMS = TOTAL_ITEM - VALOR_DESCONTO
+                               - ROUND((TOTAL_ITEM - VALOR_DESCONTO) * REDUCAO_BASE_ICMS / 100, 2)
              WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
             UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
                SET VALOR_ICMS = ROUND(BASE_ICMS * ALIQUOTA_ICMS / 100, 2)
              WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
+            -- A line under substitution (situations 10, 30 and 70) bears the ST of its value with IPI, raised by the
+            -- rule's margin, at the destination's rate, less its own ICMS. A reduced base relieves the ICMS of the
+            -- part that it leaves out, which the rule names the reason of.
+            UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
+               SET BASE_ICMS_ST = CASE WHEN SUBSTR(CODIGO_SITUACAO_TRIBUTARIA, 2, 2) IN ('10', '30', '70')
+                                        AND MVA_ICMS_ST IS NOT NULL
+                                       THEN ROUND((TOTAL_ITEM - VALOR_DESCONTO + VALOR_IPI)
+                                                  * (1 + MVA_ICMS_ST / 100), 2)
+                                       ELSE 0 END,
+                   VALOR_ICMS_DESONERADO = CASE WHEN MOTIVO_DESONERACAO_ICMS IS NOT NULL
+                                                 AND SUBSTR(CODIGO_SITUACAO_TRIBUTARIA, 2, 2) IN ('20', '70')
+                                                THEN ROUND((TOTAL_ITEM - VALOR_DESCONTO) * ALIQUOTA_ICMS / 100, 2)
+                                                     - VALOR_ICMS
+                                                ELSE 0 END
+             WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
+            UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
+               SET VALOR_ICMS_ST = GREATEST(ROUND(BASE_ICMS_ST * NVL(ALIQUOTA_ICMS_ST, 0) / 100, 2) - VALOR_ICMS, 0)
+             WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA
+               AND BASE_ICMS_ST > 0;
+            -- PIS and COFINS of a taxed situation fall on the line's value, less its ICMS where the situation
+            -- deducts it.
+            UPDATE TALVO_MAT.ITEM_NOTA_SAIDA I
+               SET BASE_PIS = CASE WHEN ALIQUOTA_PIS > 0 THEN TOTAL_ITEM - VALOR_DESCONTO
+                                   - NVL((SELECT DECODE(S.DEDUZ_ICMS_BASE_PIS, 1, I.VALOR_ICMS, 0)
+                                            FROM TALVO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S
+                                           WHERE S.CODIGO_SITUACAO_PIS_COFINS = I.CST_PIS), 0) ELSE 0 END,
+                   BASE_COFINS = CASE WHEN ALIQUOTA_COFINS > 0 THEN TOTAL_ITEM - VALOR_DESCONTO
+                                      - NVL((SELECT DECODE(S.DEDUZ_ICMS_BASE_COFINS, 1, I.VALOR_ICMS, 0)
+                                               FROM TALVO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S
+                                              WHERE S.CODIGO_SITUACAO_PIS_COFINS = I.CST_COFINS), 0) ELSE 0 END
+             WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
+            UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
+               SET VALOR_PIS = ROUND(BASE_PIS * ALIQUOTA_PIS / 100, 2),
+                   VALOR_COFINS = ROUND(BASE_COFINS * ALIQUOTA_COFINS / 100, 2)
+             WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
 
-            SELECT NVL(SUM(TOTAL_ITEM), 0), NVL(SUM(VALOR_IPI), 0)
-              INTO V_TOTAL, V_IPI
+            SELECT NVL(SUM(TOTAL_ITEM), 0), NVL(SUM(VALOR_IPI), 0),
+                   NVL(SUM(TOTAL_ITEM), 0) - NVL(SUM(VALOR_DESCONTO), 0) + NVL(SUM(VALOR_IPI), 0)
+                   + NVL(SUM(VALOR_ICMS_ST), 0)
+              INTO V_TOTAL, V_IPI, V_VALOR_NOTA
               FROM TALVO_MAT.ITEM_NOTA_SAIDA
              WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
             UPDATE TALVO_MAT.NOTA_SAIDA N
-               SET TOTAL_PRODUTOS = V_TOTAL, VALOR_TOTAL = V_TOTAL + V_IPI, VALOR_TOTAL_IPI = V_IPI,
+               SET TOTAL_PRODUTOS = V_TOTAL, VALOR_TOTAL = V_VALOR_NOTA, VALOR_TOTAL_IPI = V_IPI, FINALIDADE_NFE = 1,
+                   DESCONTO = P.DESCONTO,
+                   DESCONTO_VALOR = (SELECT NVL(SUM(VALOR_DESCONTO), 0) FROM TALVO_MAT.ITEM_NOTA_SAIDA I
+                                      WHERE I.SEQUENCIAL_NOTA_SAIDA = V_NOTA),
+                   BASE_ICMS_SUBSTITUICAO = (SELECT NVL(SUM(BASE_ICMS_ST), 0) FROM TALVO_MAT.ITEM_NOTA_SAIDA I
+                                              WHERE I.SEQUENCIAL_NOTA_SAIDA = V_NOTA),
+                   IMPOSTO_ICMS_SUBSTITUICAO = (SELECT NVL(SUM(VALOR_ICMS_ST), 0) FROM TALVO_MAT.ITEM_NOTA_SAIDA I
+                                                 WHERE I.SEQUENCIAL_NOTA_SAIDA = V_NOTA),
+                   VALOR_ICMS_DESONERADO = (SELECT NVL(SUM(VALOR_ICMS_DESONERADO), 0) FROM TALVO_MAT.ITEM_NOTA_SAIDA I
+                                             WHERE I.SEQUENCIAL_NOTA_SAIDA = V_NOTA),
+                   VALOR_II = (SELECT NVL(SUM(VALOR_II), 0) FROM TALVO_MAT.ITEM_NOTA_SAIDA I
+                                WHERE I.SEQUENCIAL_NOTA_SAIDA = V_NOTA),
+                   VALOR_PIS = (SELECT NVL(SUM(VALOR_PIS), 0) FROM TALVO_MAT.ITEM_NOTA_SAIDA I
+                                 WHERE I.SEQUENCIAL_NOTA_SAIDA = V_NOTA),
+                   VALOR_COFINS = (SELECT NVL(SUM(VALOR_COFINS), 0) FROM TALVO_MAT.ITEM_NOTA_SAIDA I
+                                    WHERE I.SEQUENCIAL_NOTA_SAIDA = V_NOTA),
                    BASE_ICMS = (SELECT NVL(SUM(BASE_ICMS), 0) FROM TALVO_MAT.ITEM_NOTA_SAIDA I
                                  WHERE I.SEQUENCIAL_NOTA_SAIDA = V_NOTA AND I.ALIQUOTA_ICMS > 0),
                    IMPOSTO_ICMS = (SELECT NVL(SUM(VALOR_ICMS), 0) FROM TALVO_MAT.ITEM_NOTA_SAIDA I
@@ -162,7 +231,7 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
               INTO V_PARCELAS
               FROM TALVO_VEN.PARCELA_CONDICAO
              WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO;
-            V_RESTO := V_TOTAL + V_IPI;
+            V_RESTO := V_VALOR_NOTA;
             FOR C IN (SELECT NUMERO_PARCELA, NVL(QUANTIDADE_DIAS, 0) DIAS, PERCENTUAL
                         FROM TALVO_VEN.PARCELA_CONDICAO
                        WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO
@@ -170,7 +239,7 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
                 IF C.NUMERO_PARCELA = V_PARCELAS THEN
                     V_VALOR := V_RESTO;
                 ELSE
-                    V_VALOR := ROUND((V_TOTAL + V_IPI) * NVL(C.PERCENTUAL, 100 / V_PARCELAS) / 100, 2);
+                    V_VALOR := ROUND(V_VALOR_NOTA * NVL(C.PERCENTUAL, 100 / V_PARCELAS) / 100, 2);
                 END IF;
                 V_RESTO := V_RESTO - V_VALOR;
                 SELECT TALVO_FIN.SQ_TITULO_RECEBER.NEXTVAL INTO V_TITULO FROM DUAL;

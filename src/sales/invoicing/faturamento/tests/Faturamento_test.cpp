@@ -49,7 +49,7 @@ TEST_F(Faturamento, InvoicesTheListAndThoseUnderItWithTheirTitles)
         novos.removeOne(pedido);
     EXPECT_EQ(novos, (QStringList{"7", "8", "9"}));
     EXPECT_EQ(Rows("SELECT SEQUENCIAL_ROMANEIO, FATURADO FROM TALVO_VEN.ROMANEIO ORDER BY 1"),
-              (QStringList{"1|1", "2|1", "470|0", "946|1"}));
+              (QStringList{"1|1", "2|1", "470|0", "480|0", "946|1"}));
 }
 
 TEST_F(Faturamento, EachLineBearsTheIcmsRuleOfItsGroupForTheRegionOfTheCustomersState)

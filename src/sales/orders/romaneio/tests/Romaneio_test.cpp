@@ -28,7 +28,7 @@ struct Romaneio : ScreenTest {
     /// The load lists made here: the sample's lists 470 and 946 are none of them.
     static qint64 Listas()
     {
-        return SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO NOT IN (470, 946)")
+        return SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO NOT IN (470, 480, 946)")
             .AsInteger();
     }
 
@@ -493,7 +493,7 @@ TEST_F(Romaneio, AnAddOfMoreOrdersThanItMayJoinChangesNothing)
     user.Expect("Atenção! Não é possível incluir mais de 1000 pedidos no Romaneio de uma só vez.");
     user.Click(tela.b_Adiciona_Todos);
     EXPECT_EQ(Listas(), 0);
-    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO NOT IN (470, 946)"), 0);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO NOT IN (470, 480, 946)"), 0);
 }
 
 TEST_F(Romaneio, InLoadingOrderRemovingAllLeavesTheOrdersWithBatchesAndACostObjectMustMatch)

@@ -1,4 +1,6 @@
--- The ICMS rule of a product group for a destination region and an order category.
+-- The ICMS rule of a product group for a destination region and an order category. Under substitution,
+-- MVA_ICMS_ST is the margin and ALIQUOTA_DESTINO the destination's rate; MOTIVO_DESONERACAO_ICMS names why a reduced
+-- base relieves ICMS, and CODIGO_BENEFICIO_FISCAL the state's code of the benefit.
 CREATE TABLE TALVO_VEN.ITEM_GRUPO_ICMS (
     SEQUENCIAL_GRUPO_ICMS NUMBER(10) NOT NULL,
     DESTINO NUMBER(10),
@@ -13,5 +15,8 @@ CREATE TABLE TALVO_VEN.ITEM_GRUPO_ICMS (
     ADREMICMSRET NUMBER(15,4),
     MOTREDADREM NUMBER(2),
     ICMS_DIFERIDO NUMBER(9,4),
-    ALIQUOTA_DESTINO NUMBER(9,4)
+    ALIQUOTA_DESTINO NUMBER(9,4),
+    MVA_ICMS_ST NUMBER(7,4),
+    MOTIVO_DESONERACAO_ICMS NUMBER(2),
+    CODIGO_BENEFICIO_FISCAL VARCHAR2(10)
 );

@@ -1,0 +1,210 @@
+// What an NF-e says of its note, field by field, as the console sends it to the authority of this machine: the
+// sample's load list 480 (a discount, ICMS-ST, IPI and taxed PIS/COFINS), its purpose and its layout.
+#include "fiscal/edoc/U_eDoc.h"
+
+#include "componentes/nfe/NFeUtils.h"
+#include "frame/Consultas.h"
+#include "host/edoc/ServicosEdocExemplo.h"
+#include "platform/core/Files.h"
+#include "platform/core/Text.h"
+#include "sales/invoicing/faturamento/U_Faturamento.h"
+#include "testing/Peers.h"
+#include "testing/Screen.h"
+#include "testing/SharedData.h"
+#include "testing/nfe/NFeTest.h"
+
+#include <QRegularExpression>
+
+#include <functional>
+
+namespace {
+
+struct ConteudoNFe : ScreenTest {
+    void SetUp() override
+    {
+        REQUIRE_SHARED("fiscal");
+        TrustPeers();
+        servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
+        Sql("UPDATE TALVO_NFE.PARAMETROS SET PORTA_SMTP = :P WHERE CODIGO_EMPRESA = 1", {{"P", smtp.Port()}});
+    }
+
+    /// "Envia" on the console of company 1 that `abre` opens; the progress it logged.
+    QString EnviaNoConsole(const std::function<void(TF_eDoc_Nativo&)>& abre)
+    {
+        auto& console = dynamic_cast<TF_eDoc_Nativo&>(criarGerenciadorEdoc(0, 1));
+        console.kitNFe.LoadConfig(TestPath("programa") + "/nfeConfig.ini");
+        console.kitNFe.EmailSettings.UseTLS = utNoTLSSupport;
+        QString log;
+        user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& tela) {
+            user.Click(tela.btnEnvia);
+            log = tela.RichProgresso.Text();
+            user.Close(tela);
+        });
+        abre(console);
+        return log;
+    }
+
+    /// Load list 480 invoiced and sent; the progress.
+    QString Envia()
+    {
+        FaturaRomaneio(480);
+        GravaClausulaIn(14, 480);
+        return EnviaNoConsole([](TF_eDoc_Nativo& console) { console.gerenciarRomaneio(); });
+    }
+
+    QString Nota(const QString& coluna)
+    {
+        return SelectValue("SELECT F." + coluna +
+                           " FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
+                           "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_PEDIDO = 4801")
+            .AsString();
+    }
+
+    /// The authorised note's XML, judged by the authority's schema.
+    QString Autorizada(const QString& log)
+    {
+        EXPECT_EQ(Nota("SITUACAO"), "A") << log.toStdString();
+        const QString xml = Nota("ARQUIVO_NFE");
+        const QString arquivo = TestPath("autorizada.xml");
+        WriteTextFile(arquivo, xml, Encoding::Utf8);
+        EXPECT_TRUE(XmllintAceita(arquivo, "procNFe_v4.00.xsd"));
+        return xml;
+    }
+
+    /// The group of the item whose product has this code.
+    static QString Item(const QString& xml, const QString& produto)
+    {
+        const auto achado =
+            QRegularExpression("<det nItem=\"\\d+\"><prod><cProd>" + produto + "</cProd>.*?</det>").match(xml);
+        return achado.captured(0);
+    }
+
+    SmtpSink smtp;
+    ServicosEdocExemplo servicos;
+};
+
+} // namespace
+
+// Each line bears its taxes by the rules of its product: 3 % off every line's value before its taxes; the picanha 7 %
+// of ICMS and PIS/COFINS at rate zero; the meatballs 18 % of ICMS and ST at a margin of 40 % at 18 %, less their own
+// ICMS; the soap 18 % of ICMS and 5 % of IPI; the meatballs and the soap PIS 1,65 % and COFINS 7,6 % of their value
+// less its ICMS. Every total is what its lines add up to.
+TEST_F(ConteudoNFe, EachLineCarriesItsDiscountAndItsTaxesAndTheTotalsAreTheirSums)
+{
+    const QString xml = Autorizada(Envia());
+
+    // 82,6 kg at 62,90 = 5.195,54, less 155,87; 7 % of 5.039,67.
+    const QString picanha = Item(xml, "1001");
+    for (const char* trecho :
+         {"<vProd>5195.54</vProd>", "<vDesc>155.87</vDesc>",
+          "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>5039.67</vBC><pICMS>7.00</pICMS>"
+          "<vICMS>352.78</vICMS></ICMS00>",
+          "<PIS><PISNT><CST>06</CST></PISNT></PIS><COFINS><COFINSNT><CST>06</CST></COFINSNT></COFINS>"})
+        EXPECT_TRUE(picanha.contains(trecho)) << trecho << "\n" << picanha.toStdString();
+    EXPECT_FALSE(picanha.contains("<IPI>")) << picanha.toStdString();
+
+    // 50 kg at 28,40 = 1.420,00, less 42,60: ICMS 247,93 of 1.377,40; ST base 1.928,36 (140 %), 18 % = 347,10, less
+    // 247,93 = 99,17; PIS and COFINS of 1.129,47.
+    const QString almondega = Item(xml, "4002");
+    for (const char* trecho :
+         {"<vProd>1420.00</vProd>", "<vDesc>42.60</vDesc>",
+          "<ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>1377.40</vBC><pICMS>18.00</pICMS>"
+          "<vICMS>247.93</vICMS><modBCST>4</modBCST><pMVAST>40.00</pMVAST><vBCST>1928.36</vBCST>"
+          "<pICMSST>18.00</pICMSST><vICMSST>99.17</vICMSST></ICMS10>",
+          "<PISAliq><CST>01</CST><vBC>1129.47</vBC><pPIS>1.65</pPIS><vPIS>18.64</vPIS></PISAliq>",
+          "<COFINSAliq><CST>01</CST><vBC>1129.47</vBC><pCOFINS>7.60</pCOFINS><vCOFINS>85.84</vCOFINS></COFINSAliq>"})
+        EXPECT_TRUE(almondega.contains(trecho)) << trecho << "\n" << almondega.toStdString();
+
+    // 20 boxes at 45,00 = 900,00, less 27,00: ICMS of 873,00, IPI 43,65 of it, PIS and COFINS of 715,86.
+    const QString sabao = Item(xml, "5001");
+    for (const char* trecho :
+         {"<NCM>34011190</NCM>", "<vProd>900.00</vProd>", "<vDesc>27.00</vDesc>",
+          "<vBC>873.00</vBC><pICMS>18.00</pICMS><vICMS>157.14</vICMS>",
+          "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>873.00</vBC><pIPI>5.00</pIPI><vIPI>43.65</vIPI></IPITrib>"
+          "</IPI>",
+          "<PISAliq><CST>01</CST><vBC>715.86</vBC><pPIS>1.65</pPIS><vPIS>11.81</vPIS></PISAliq>",
+          "<COFINSAliq><CST>01</CST><vBC>715.86</vBC><pCOFINS>7.60</pCOFINS><vCOFINS>54.41</vCOFINS></COFINSAliq>"})
+        EXPECT_TRUE(sabao.contains(trecho)) << trecho << "\n" << sabao.toStdString();
+
+    // The note's value: products less discounts, with IPI and ST; its boletos add up to it.
+    EXPECT_TRUE(xml.contains("<ICMSTot><vBC>7290.07</vBC><vICMS>757.85</vICMS><vICMSDeson>0.00</vICMSDeson>"
+                             "<vFCP>0.00</vFCP><vBCST>1928.36</vBCST><vST>99.17</vST><vFCPST>0.00</vFCPST>"
+                             "<vFCPSTRet>0.00</vFCPSTRet><vProd>7515.54</vProd><vFrete>0.00</vFrete><vSeg>0.00</vSeg>"
+                             "<vDesc>225.47</vDesc><vII>0.00</vII><vIPI>43.65</vIPI><vIPIDevol>0.00</vIPIDevol>"
+                             "<vPIS>30.45</vPIS><vCOFINS>140.25</vCOFINS><vOutro>0.00</vOutro><vNF>7432.89</vNF>"
+                             "</ICMSTot>"))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<dup><nDup>001</nDup>")) << xml.toStdString();
+    EXPECT_EQ(SelectValue("SELECT SUM(T.VALOR) FROM TALVO_FIN.TITULO_RECEBER T, TALVO_MAT.NOTA_SAIDA N "
+                          "WHERE T.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_PEDIDO = 4801")
+                  .AsFloat(),
+              7432.89);
+    // Paid by Banco do Brasil's boletos, which its agency 4321 collects.
+    EXPECT_TRUE(xml.contains("<detPag><tPag>15</tPag><vPag>7432.89</vPag><CNPJPag>00000000432148</CNPJPag>"
+                             "<UFPag>SP</UFPag></detPag>"))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<finNFe>1</finNFe>")) << xml.toStdString();
+}
+
+// A rule that reduces the base relieves the ICMS of the part it leaves out, with the rule's reason; once the technical
+// note applies, the note says that its value keeps the relieved ICMS.
+TEST_F(ConteudoNFe, AReducedBaseRelievesItsIcmsWithTheRulesReason)
+{
+    Sql("UPDATE TALVO_VEN.ITEM_GRUPO_ICMS SET CODIGO_SITUACAO_TRIBUTARIA = '020', ALIQUOTA = 18, REDUCAO = 61.11, "
+        "MOTIVO_DESONERACAO_ICMS = 9 WHERE SEQUENCIAL_GRUPO_ICMS = 1 AND DESTINO = 1 AND SEQUENCIAL_CATEGORIA_PEDIDO = 1");
+    const QString xml = Autorizada(Envia());
+    // 5.039,67 less 61,11 % (3.079,74) = 1.959,93 at 18 % = 352,79; at the full base 907,14, so 554,35 relieved.
+    const QString picanha = Item(xml, "1001");
+    EXPECT_TRUE(picanha.contains("<ICMS20><orig>0</orig><CST>20</CST><modBC>3</modBC><pRedBC>61.11</pRedBC>"
+                                 "<vBC>1959.93</vBC><pICMS>18.00</pICMS><vICMS>352.79</vICMS>"
+                                 "<vICMSDeson>554.35</vICMSDeson><motDesICMS>9</motDesICMS>"
+                                 "<indDeduzDeson>0</indDeduzDeson></ICMS20>"))
+        << picanha.toStdString();
+    EXPECT_TRUE(xml.contains("<vICMSDeson>554.35</vICMSDeson><vFCP>")) << xml.toStdString();
+}
+
+// The sample's standalone note 884 in typing complements the price of the authorised 4461: it says its purpose and
+// names that note. The return 885 names its supplier's note (gerarTx2NFe's test); its send waits for the CFOP that
+// the rules give a note without a customer.
+TEST_F(ConteudoNFe, AComplementaryNoteSaysItsPurposeAndNamesTheNoteItComplements)
+{
+    const QString nota4461 =
+        SelectValue("SELECT CHAVE_ACESSO FROM TALVO_NFE.NOTA_FISCAL WHERE NUMERO_DOCUMENTO = 4461").AsString();
+    const QString log = EnviaNoConsole([](TF_eDoc_Nativo& console) { console.gerenciarNFe(884); });
+    const auto nota = [&](const QString& coluna) {
+        return SelectValue("SELECT " + coluna + " FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 884").AsString();
+    };
+    ASSERT_EQ(nota("SITUACAO"), "A") << log.toStdString();
+    const QString xml = nota("ARQUIVO_NFE");
+    const QString arquivo = TestPath("complementar.xml");
+    WriteTextFile(arquivo, xml, Encoding::Utf8);
+    EXPECT_TRUE(XmllintAceita(arquivo, "procNFe_v4.00.xsd"));
+    EXPECT_TRUE(xml.contains("<finNFe>2</finNFe>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<NFref><refNFe>" + nota4461 + "</refNFe></NFref>")) << xml.toStdString();
+    // 0,36 more on each of the 240 kg.
+    EXPECT_TRUE(xml.contains("<qCom>240.0000</qCom><vUnCom>0.3600</vUnCom><vProd>86.40</vProd>")) << xml.toStdString();
+}
+
+// The purpose is the note's, whatever it is invoiced by.
+TEST_F(ConteudoNFe, ThePurposeIsTheNotes)
+{
+    FaturaRomaneio(480);
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET FINALIDADE_NFE = 2 WHERE SEQUENCIAL_PEDIDO = 4801");
+    GravaClausulaIn(14, 480);
+    EnviaNoConsole([](TF_eDoc_Nativo& console) { console.gerenciarRomaneio(); });
+    EXPECT_TRUE(Nota("ARQUIVO_TX2").contains("\r\nFINNFE_B25=2\r\n")) << Nota("ARQUIVO_TX2").toStdString();
+}
+
+// Only layout 4.00 is issued: a company set to another is told so before any note is numbered or sent.
+TEST_F(ConteudoNFe, ACompanyOnLayout310IsRefusedBeforeAnyNoteIsSent)
+{
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET VERSAO_XML = '3.10' WHERE CODIGO_EMPRESA = 1");
+    user.Expect("Atenção! A empresa está configurada para emitir a NF-e no leiaute 3.10, que a SEFAZ não aceita "
+                "mais. Somente o leiaute 4.00 é emitido: altere a versão do XML da NF-e para 4.00 nos parâmetros "
+                "da empresa.");
+    Envia();
+    EXPECT_EQ(Nota("SITUACAO"), "D");
+    EXPECT_EQ(Nota("NUMERO_DOCUMENTO"), "");
+    for (const PeerRequest& pedido : servicos.sefaz->Peer().Requests())
+        EXPECT_FALSE(pedido.path.endsWith("/NfeRecepcao4")) << pedido.path.toStdString();
+}
