@@ -405,7 +405,8 @@ TEST_F(Refaturamento, LeavingAZeroPricedOrderDeletesItWithItsReturnLinkAndMakesN
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.DEVOLUCAO_PEDIDO_REFATURADO"), 0);
     EXPECT_EQ(Linhas(pedido).size(), 0);
     // No load list beside the sample's own.
-    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO NOT IN (470, 480, 946)"), 0);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO NOT IN (470, 480, 946)"),
+              0);
 }
 
 TEST_F(Refaturamento, ARefusedSaveMakesNoLoadList)
@@ -424,7 +425,8 @@ TEST_F(Refaturamento, ARefusedSaveMakesNoLoadList)
     });
     EXPECT_EQ(Linhas(pedido).size(), 2);
     // No load list beside the sample's own.
-    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO NOT IN (470, 480, 946)"), 0);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO NOT IN (470, 480, 946)"),
+              0);
 }
 
 TEST_F(Refaturamento, TheUserRightsAreThoseOfTheUserNamedAndNoOther)
