@@ -85,6 +85,18 @@ void RefuseColumn(const QString& whose, int first, int last, const QString& reas
               .arg(last));
 }
 
+void RefuseControlCharacter(const QString& whose, int first, int last, const QString& text)
+{
+    const qsizetype at = ControlCharacterAt(text);
+    QString shown = text;
+    for (QChar& c : shown)
+        if (ControlCharacterAt(QString(c)) == 0)
+            c = ' ';
+    RefuseColumn(whose, first, last,
+                 QString("\"%1\" tem um caractere de controle (%2), que o arquivo não pode levar")
+                     .arg(shown.simplified(), ControlCharacterName(text[at])));
+}
+
 void CheckColumns(const std::vector<std::pair<int, int>>& spans, int length)
 {
     int next = 1;
