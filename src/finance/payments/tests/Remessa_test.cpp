@@ -1197,3 +1197,83 @@ TEST_F(Envio, TheSafraFileRefusesANegativeAmount)
     EXPECT_TRUE(ListFiles(pasta).isEmpty());
     EXPECT_EQ(Situacao(5), "A|");
 }
+
+namespace {
+
+/// Where a payee's text reaches a writer: its payment, and the statement that slips a character (:C) into it.
+struct Texto {
+    const char* banco;
+    Escritor escreve;
+    int pagamento;
+    const char* sql;
+};
+
+const char Nome[] = "UPDATE TALVO_MAT.FORNECEDOR SET RAZAO_SOCIAL = SUBSTR(RAZAO_SOCIAL, 1, 4) || :C || "
+                    "SUBSTR(RAZAO_SOCIAL, 5)";
+const char Favorecido[] = "UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET RAZAO_SOCIAL_FAVORECIDO = 'JOSE' || :C || "
+                          "'SILVA', TIPO_PESSOA_FAVORECIDO = 'J', CNPJ_CPF_FAVORECIDO = '57913026000148' "
+                          "WHERE ID_TITULO_PAGAR_MODALIDADE = 41";
+const char CodigoBarra[] = "UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_BARRA_BOLETO = "
+                           "SUBSTR(CODIGO_BARRA_BOLETO, 1, 20) || :C || SUBSTR(CODIGO_BARRA_BOLETO, 22) "
+                           "WHERE CODIGO_BARRA_BOLETO IS NOT NULL";
+const char ChavePix[] = "BEGIN "
+                        "UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '47', "
+                        "PIX_QRCODE = '00020126580014br.gov.bcb.pix', CHAVE_PIX = 'campo' || :C || '@sereno.example' "
+                        "WHERE ID_TITULO_PAGAR_MODALIDADE = 41; "
+                        "DELETE TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_ITEM_PAGAMENTO IN (42, 43); "
+                        "END;";
+
+const Texto Textos[] = {
+    {"Bradesco", GeraPagamentoEletronicoBradesco, 1, Nome},
+    {"Bradesco", GeraPagamentoEletronicoBradesco, 1, CodigoBarra},
+    {"Safra", GeraPagamentoEletronicoSafra, 5, Nome},
+    {"Brasil", GeraPagamentoEletronicoBrasil, 2, Nome},
+    {"Real", GeraPagamentoEletronicoReal, 3, Nome},
+    {"HSBC", GeraPagamentoEletronicoHSBC, 4, Nome},
+    {"Itau", GeraPagamentoEletronicoItau, 41, Nome},
+    {"Itau", GeraPagamentoEletronicoItau, 41, Favorecido},
+    {"Itau", GeraPagamentoEletronicoItau, 41, CodigoBarra},
+    {"Itau", GeraPagamentoEletronicoItau, 41, ChavePix},
+    {"Unibanco", GeraPagamentoEletronicoUnibanco, 42, Nome},
+    {"Unibanco", GeraPagamentoEletronicoUnibanco, 42, CodigoBarra},
+    {"Citibank", GeraPagamentoEletronicoCitiBank, 43, Nome},
+};
+
+const char16_t Controles[] = {u'\n', u'\r', u'\0', u'\f', u'\x1B', u'\t', u'\x7F', u'\x85', u'\x2028'};
+
+class Controle : public Envio, public testing::WithParamInterface<std::tuple<Texto, char16_t>> {};
+
+} // namespace
+
+// No field of a payment file holds a control character: a line feed in a payee's name, bar code or PIX key would
+// split its record, and a NUL, a form feed or an escape reaches the bank as something else. Each writer stops, names
+// the column and whose record it is, leaves no file and does not mark the payment sent.
+TEST_P(Controle, NoWriterTakesAControlCharacterIntoItsFile)
+{
+    const auto [texto, caractere] = GetParam();
+    Sql(texto.sql, {{"C", QString(QChar(caractere))}});
+    Prepara(texto.pagamento);
+    try {
+        texto.escreve(F_Enviar_Pagamento_Banco, senha);
+        ADD_FAILURE() << "the file was written";
+    } catch (const Exception& erro) {
+        EXPECT_TRUE(erro.Message().contains("caractere de controle")) << erro.Message();
+        EXPECT_TRUE(erro.Message().startsWith("Pagamento ")) << erro.Message();
+        EXPECT_TRUE(erro.Message().endsWith("do registro. O arquivo não foi gerado.")) << erro.Message();
+    }
+    EXPECT_EQ(ListFiles(pasta), QStringList());
+    EXPECT_EQ(Situacao(texto.pagamento), "A|");
+}
+
+INSTANTIATE_TEST_SUITE_P(Envio, Controle, testing::Combine(testing::ValuesIn(Textos), testing::ValuesIn(Controles)),
+                         [](const auto& caso) {
+                             const Texto& texto = std::get<0>(caso.param);
+                             const QString campo = texto.sql == Nome          ? "Nome"
+                                                   : texto.sql == Favorecido  ? "Favorecido"
+                                                   : texto.sql == CodigoBarra ? "CodigoBarra"
+                                                                              : "ChavePix";
+                             return QString("%1_%2_%3")
+                                 .arg(texto.banco, campo)
+                                 .arg(int(std::get<1>(caso.param)), 4, 16, QChar('0'))
+                                 .toStdString();
+                         });
