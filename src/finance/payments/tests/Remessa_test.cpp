@@ -2,6 +2,7 @@
 #include "finance/payments/Escritores.h"
 #include "frame/U_TALVO.h"
 #include "frame/rotinas/Rotinas.h"
+#include "host/database/EmbeddedDatabase.h"
 #include "host/payments/U_Enviar_Pagamento_Banco.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
@@ -11,6 +12,10 @@
 #include "testing/Screen.h"
 
 #include <rapidcheck/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -1277,3 +1282,106 @@ INSTANTIATE_TEST_SUITE_P(Envio, Controle, testing::Combine(testing::ValuesIn(Tex
                                  .arg(int(std::get<1>(caso.param)), 4, 16, QChar('0'))
                                  .toStdString();
                          });
+
+namespace {
+
+/// The account's count of the files it sent.
+qint64 ArquivosDaConta(int conta)
+{
+    return SelectValue("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+                       "WHERE SEQUENCIAL_CONTA_CORRENTE = :C",
+                       {{"C", conta}})
+        .AsInteger();
+}
+
+} // namespace
+
+// A payment is sent only once its file stands, complete, under its name: where the name cannot be taken (a folder of
+// that name stands there, as a full disk or a name that another program holds open refuses it), nothing is recorded
+// and nothing is left half-done in the bank's folder.
+TEST_F(Envio, APaymentWhoseFileCannotTakeItsNameIsNotSent)
+{
+    ForceDirectories(pasta + Nome() + ".REM");
+    const qint64 antes = ArquivosDaConta(2);
+    Prepara(1);
+    EXPECT_ERROR(GeraPagamentoEletronicoBradesco(F_Enviar_Pagamento_Banco, senha),
+                 "Não foi possível gravar o arquivo \"" + pasta + Nome() + ".REM\"");
+    EXPECT_EQ(Situacao(1), "A|");
+    EXPECT_EQ(ArquivosDaConta(2), antes);
+    EXPECT_EQ(ListFiles(pasta), QStringList());
+    EXPECT_TRUE(InterruptedWrites("pagamento eletrônico").empty());
+}
+
+namespace {
+
+/// Sends payment 1 in a process of its own on the same database, which is killed at that step of the file's write.
+void EnviaEMorre(const QString& banco, const char* passo)
+{
+    const pid_t filho = fork();
+    if (filho == 0) {
+        const auto sessao = EmbeddedDatabase::OpenTrusted(banco, "ADMIN");
+        DefaultDatabase().Attach(*sessao);
+        OnWriteStep = [passo](const char* step) {
+            if (QByteArray(step) == passo)
+                ::kill(::getpid(), SIGKILL);
+        };
+        TF_Enviar_Pagamento_Banco_Senha senha;
+        TF_Enviar_Pagamento_Banco& envio = F_Enviar_Pagamento_Banco.Create();
+        envio.Q_Pagamento.Reopen({{"EMPRESA", 1}});
+        envio.Q_Pagamento.Locate({{"SEQUENCIAL_PAGAMENTO", 1}});
+        PreparaEnvio(envio, senha);
+        try {
+            GeraPagamentoEletronicoBradesco(F_Enviar_Pagamento_Banco, senha);
+        } catch (...) {
+        }
+        _exit(0);
+    }
+    int estado = 0;
+    ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+    ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << "the send ran past " << passo;
+}
+
+} // namespace
+
+// Killed once its file had taken its name, a send is finished by the next one: the file stood complete, and the bank
+// may have taken it, so the payment is recorded as sent, with a word, and not written again.
+TEST_F(Envio, ASendKilledAfterItsFileTookItsNameIsRecordedAtTheNextStart)
+{
+    const qint64 antes = ArquivosDaConta(2);
+    EnviaEMorre(DatabaseFile(), "named");
+    const QString caminho = pasta + Nome() + ".REM";
+    EXPECT_EQ(ListFiles(pasta), QStringList{Nome() + ".REM"});
+    EXPECT_EQ(Situacao(1), "A|");
+    const QByteArray escrito = ReadFile(caminho);
+
+    Prepara(1);
+    user.Expect("O arquivo " + caminho +
+                " do pagamento 31 foi gravado, mas o envio foi interrompido antes de ser "
+                "registrado.\nO pagamento foi registrado agora como enviado.");
+    EXPECT_THROW(GeraPagamentoEletronicoBradesco(F_Enviar_Pagamento_Banco, senha), EAbort);
+    EXPECT_EQ(Situacao(1), "E|" + Nome());
+    EXPECT_EQ(ArquivosDaConta(2), antes + 1);
+    EXPECT_EQ(ListFiles(pasta), QStringList{Nome() + ".REM"});
+    EXPECT_EQ(ReadFile(caminho), escrito);
+    EXPECT_TRUE(InterruptedWrites("pagamento eletrônico").empty());
+}
+
+// Killed before its file took its name, a send left at most a temporary file, and recorded nothing: the next send
+// removes it, says so, and sends the payment as usual.
+TEST_F(Envio, ASendKilledBeforeItsFileTookItsNameIsUndoneAtTheNextStart)
+{
+    const qint64 antes = ArquivosDaConta(2);
+    EnviaEMorre(DatabaseFile(), "written");
+    EXPECT_EQ(ListFiles(pasta), QStringList{"~" + Nome() + ".REM.tmp"});
+    EXPECT_EQ(Situacao(1), "A|");
+
+    Prepara(1);
+    user.Expect("O envio do pagamento 31 foi interrompido antes que o arquivo " + pasta + Nome() +
+                ".REM estivesse gravado.\nO arquivo incompleto foi removido, e o pagamento continua por enviar.");
+    user.Expect("Arquivo " + pasta + Nome() + ".REM gerado !");
+    GeraPagamentoEletronicoBradesco(F_Enviar_Pagamento_Banco, senha);
+    EXPECT_EQ(Situacao(1), "E|" + Nome());
+    EXPECT_EQ(ArquivosDaConta(2), antes + 1);
+    EXPECT_EQ(ListFiles(pasta), QStringList{Nome() + ".REM"});
+    EXPECT_TRUE(InterruptedWrites("pagamento eletrônico").empty());
+}
