@@ -57,6 +57,9 @@ QVariant TypedNull(FieldType type, bool mayComeBack)
 ColumnInfo DescribeColumn(const QSqlField& field)
 {
     const FieldType type = TypeOf(field.metaType());
+    // The drivers give a number column's digits as its length, and the digits after its decimal mark as precision.
+    if (type == FieldType::Integer || type == FieldType::Float || type == FieldType::Currency)
+        return {field.name(), type, 0, std::max(0, field.length()), std::max(0, field.precision())};
     if (type != FieldType::String)
         return {field.name(), type};
     if (field.length() > LongestText)
