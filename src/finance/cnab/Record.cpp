@@ -88,10 +88,10 @@ void RefuseColumn(const QString& whose, int first, int last, const QString& reas
 void RefuseControlCharacter(const QString& whose, int first, int last, const QString& text)
 {
     const qsizetype at = ControlCharacterAt(text);
+    // Shown with blanks in their place, so that the message itself stays on its lines.
     QString shown = text;
-    for (QChar& c : shown)
-        if (ControlCharacterAt(QString(c)) == 0)
-            c = ' ';
+    for (qsizetype next = at; next >= 0; next = ControlCharacterAt(shown))
+        shown[next] = ' ';
     RefuseColumn(whose, first, last,
                  QString("\"%1\" tem um caractere de controle (%2), que o arquivo não pode levar")
                      .arg(shown.simplified(), ControlCharacterName(text[at])));
