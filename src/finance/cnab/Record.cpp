@@ -85,6 +85,18 @@ void RefuseColumn(const QString& whose, int first, int last, const QString& reas
               .arg(last));
 }
 
+void RefuseControlCharacter(const QString& whose, int first, int last, const QString& text)
+{
+    const qsizetype at = ControlCharacterAt(text);
+    // Shown with blanks in their place, so that the message itself stays on its lines.
+    QString shown = text;
+    for (qsizetype next = at; next >= 0; next = ControlCharacterAt(shown))
+        shown[next] = ' ';
+    RefuseColumn(whose, first, last,
+                 QString("\"%1\" tem um caractere de controle (%2), que o arquivo não pode levar")
+                     .arg(shown.simplified(), ControlCharacterName(text[at])));
+}
+
 void CheckColumns(const std::vector<std::pair<int, int>>& spans, int length)
 {
     int next = 1;

@@ -12,6 +12,7 @@
 
 #include "platform/core/Currency.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Text.h"
 #include "platform/core/Variant.h"
 
 #include <functional>
@@ -53,6 +54,10 @@ QString CpfCnpjOrZeros(const Variant& value, int width);
 
 /// Raises for a column of the record whose value it cannot hold: "Título 123: ..., nas colunas 127 a 139."
 [[noreturn]] void RefuseColumn(const QString& whose, int first, int last, const QString& reason);
+
+/// Raises for a column whose text holds a control character, naming it: "Pagamento 31, título 7: \"JOSE SILVA\" tem
+/// um caractere de controle (LF), ..., nas colunas 73 a 102 do registro."
+[[noreturn]] void RefuseControlCharacter(const QString& whose, int first, int last, const QString& text);
 
 /// Whose record a context is, as the user knows it: a context tells by a function `Identificacao(context)` beside it.
 template <class Context>
@@ -107,7 +112,8 @@ public:
     };
 
     /// The line, without its line end. Raises, naming the column and whose record it is, for a value that its column
-    /// cannot hold, so that no file is written with it.
+    /// cannot hold, so that no file is written with it. No column holds a control character, whatever its fill: a line
+    /// feed in a name would end the record there, and a NUL or an escape is read by the bank as something else.
     QString Write(const Context& context) const
     {
         QString line;
@@ -119,6 +125,8 @@ public:
             } catch (const EFieldValue& error) {
                 RefuseColumn(WhoseRecord(context), column.first, column.last, error.Message());
             }
+            if (ControlCharacterAt(text) >= 0)
+                RefuseControlCharacter(WhoseRecord(context), column.first, column.last, text);
             if (text.size() != width)
                 RefuseColumn(
                     WhoseRecord(context), column.first, column.last,

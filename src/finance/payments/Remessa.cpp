@@ -12,13 +12,23 @@ using sql = Remessa_sql;
 
 Remessa::Remessa(TEnvio& envio, TSenha& senha) : Senha(senha), envio(envio) {}
 
-QString Remessa::Sql(const SqlText& texto) const
+namespace {
+
+/// The statement with the layout's tag after its first keyword.
+QString ComPrograma(const SqlText& texto, const QString& programa)
 {
     const QString sql = texto;
-    if (Programa.isEmpty())
+    if (programa.isEmpty())
         return sql;
     const qsizetype fim = sql.indexOf(QRegularExpression("\\s"));
-    return fim < 0 ? sql + " " + Programa : sql.left(fim) + " " + Programa + sql.mid(fim);
+    return fim < 0 ? sql + " " + programa : sql.left(fim) + " " + programa + sql.mid(fim);
+}
+
+} // namespace
+
+QString Remessa::Sql(const SqlText& texto) const
+{
+    return ComPrograma(texto, Programa);
 }
 
 void Remessa::Rejeita(const QString& mensagem, TDataSet& item) const
@@ -127,6 +137,37 @@ QString CaminhoArquivo(const QString& caminho)
     return caminho.left(caminho.size() - ExtractFileName(caminho).size()) + ExtractFileName(caminho).toUpper();
 }
 
+constexpr char TipoEnvio[] = "pagamento eletrônico";
+
+/// A payment as its file's send records it, and as the note of an interrupted send keeps it.
+struct Envio {
+    Variant pagamento;
+    Variant conta;
+    QString nome;
+    QString numero;
+    QString programa;
+
+    QString Nota() const
+    {
+        return QStringList{pagamento.AsString(), conta.AsString(), nome, numero, programa}.join('\n');
+    }
+    static Envio DaNota(const QString& nota)
+    {
+        const QStringList linhas = nota.split('\n');
+        return {linhas.value(0), linhas.value(1), linhas.value(2), linhas.value(3), linhas.value(4)};
+    }
+
+    /// The account's counter, the file's name and the mark, together.
+    void Registra() const
+    {
+        EmTransacao([&] {
+            ExecSQL(ComPrograma(sql::ContaArquivo, programa), {{"CONTA", conta}});
+            ExecSQL(ComPrograma(sql::NomeArquivo, programa), {{"NOME", nome}, {"PAGAMENTO", pagamento}});
+            ExecSQL(ComPrograma(sql::Enviado, programa), {{"PAGAMENTO", pagamento}});
+        });
+    }
+};
+
 QString SemExtensao(const QString& caminho)
 {
     const QString nome = ExtractFileName(caminho);
@@ -140,6 +181,11 @@ void GeraRemessa(TEnvio& envio, TSenha& senha, const Leiaute& leiaute)
     Remessa remessa(envio, senha);
     remessa.Programa = leiaute.programa;
     TQuery& pagamento = remessa.Pagamento();
+    // A send that a crash cut short is finished or undone first; when it was this payment's, it is sent now.
+    if (ConcluiEnviosInterrompidos(pagamento["SEQUENCIAL_PAGAMENTO"].Value()) &&
+        SelectValue(sql::SituacaoPagamento, {{"PAGAMENTO", pagamento["SEQUENCIAL_PAGAMENTO"].Value()}}).AsString() ==
+            "E")
+        Abort();
     if (leiaute.limpaLog)
         ExecSQL(sql::LimpaLog);
 
@@ -201,26 +247,49 @@ void GeraRemessa(TEnvio& envio, TSenha& senha, const Leiaute& leiaute)
         return;
 
     // The records are made first and the file written in one piece, so that an error on the way, a missing folder or
-    // a full disk leaves no half file behind. The file takes its name only once the payment is marked sent, so that the
-    // bank's transfer program never finds a file whose recording failed, and the next run cannot write the same items
-    // into another. A file that fails its check keeps its name, unrecorded, for the user to see what is wrong.
+    // a full disk leaves no half file behind. The payment is marked sent only once the file stands, complete, under its
+    // name, and the file is removed again when the marking fails, so that the bank's transfer program never finds a
+    // file that nothing records, and the next run cannot write the same items into another. A file that fails its
+    // check keeps its name, unrecorded, for the user to see what is wrong.
     remessa.ErroRemessa = 0;
     itens.First();
     leiaute.Escreve(remessa);
-    WriteFileIf(remessa.ArquivoRemessa, Encode(remessa.linhas.join("\r\n") + "\r\n"), [&](const QString& gravado) {
-        remessa.ArquivoGravado = gravado;
-        ValidaArquivoRemessa(remessa);
-        if (remessa.ErroRemessa != 0)
-            return true;
-        EmTransacao([&] {
-            ExecSQL(remessa.Sql(sql::ContaArquivo), {{"CONTA", pagamento["SEQUENCIAL_CONTA_CORRENTE"].Value()}});
-            ExecSQL(remessa.Sql(sql::NomeArquivo),
-                    {{"NOME", remessa.NomeArquivo}, {"PAGAMENTO", pagamento["SEQUENCIAL_PAGAMENTO"].Value()}});
-            ExecSQL(remessa.Sql(sql::Enviado), {{"PAGAMENTO", pagamento["SEQUENCIAL_PAGAMENTO"].Value()}});
-        });
-        return true;
-    });
+    const Envio registro{pagamento["SEQUENCIAL_PAGAMENTO"].Value(), pagamento["SEQUENCIAL_CONTA_CORRENTE"].Value(),
+                         remessa.NomeArquivo, pagamento["NUMERO_PAGAMENTO"].AsString(), remessa.Programa};
+    WriteFileAndRecord(
+        remessa.ArquivoRemessa, Encode(remessa.linhas.join("\r\n") + "\r\n"), TipoEnvio, registro.Nota(),
+        [&](const QString& gravado) {
+            remessa.ArquivoGravado = gravado;
+            ValidaArquivoRemessa(remessa);
+            return remessa.ErroRemessa == 0;
+        },
+        [&] { registro.Registra(); });
     // The message names the file as it was created, its own name in upper case, so that the user finds it as named.
     if (remessa.ErroRemessa == 0)
         Inform("Arquivo " + remessa.ArquivoRemessa + leiaute.gerado);
+}
+
+bool ConcluiEnviosInterrompidos(const Variant& pagamento)
+{
+    bool esteEnviado = false;
+    for (const InterruptedWrite& gravacao : InterruptedWrites(TipoEnvio)) {
+        const Envio envio = Envio::DaNota(gravacao.note);
+        if (!gravacao.named) {
+            EndInterruptedWrite(gravacao, true);
+            Warn("O envio do pagamento " + envio.numero + " foi interrompido antes que o arquivo " + gravacao.path +
+                 " estivesse gravado.\nO arquivo incompleto foi removido, e o pagamento continua por enviar.");
+            continue;
+        }
+        // The file stood complete under its name, and the bank's program may have taken it already: the payment is
+        // sent, unless the crash came after its record.
+        if (!Existe(sql::EnvioRegistrado, {{"PAGAMENTO", envio.pagamento}, {"NOME", envio.nome}})) {
+            envio.Registra();
+            Warn("O arquivo " + gravacao.path + " do pagamento " + envio.numero +
+                 " foi gravado, mas o envio foi interrompido antes de ser registrado.\nO pagamento foi registrado "
+                 "agora como enviado.");
+        }
+        EndInterruptedWrite(gravacao, false);
+        esteEnviado = esteEnviado || envio.pagamento.AsString() == pagamento.AsString();
+    }
+    return esteEnviado;
 }

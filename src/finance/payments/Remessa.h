@@ -2,9 +2,9 @@
 //
 // A writer is a Leiaute: its checks of an item, and its records. The run selects the items, has each checked, stops
 // with the reject report when any was refused, names the file, has the records written, writes them to disk in one
-// piece under a temporary name, reads the file back with ValidaArquivoRemessa, and only then, in one transaction,
-// raises the account's counter and marks the payment sent. The file gets its name after the commit, and is removed
-// when the transaction fails; one that fails its check keeps its name, unrecorded.
+// piece under a temporary name, reads the file back with ValidaArquivoRemessa, gives the file its name, and only then,
+// in one transaction, raises the account's counter and marks the payment sent.
+// The file is removed when the transaction fails; one that fails its check keeps its name, unrecorded.
 #pragma once
 
 #include "contract/PagamentoEletronico.h"
@@ -44,6 +44,10 @@ struct Leiaute {
 
 /// Runs the whole flow. Refusals end it silently, after their message; other errors go up.
 void GeraRemessa(TEnvio& envio, TSenha& senha, const Leiaute& leiaute);
+
+/// Finishes or undoes each send that a crash cut short, with a word to the user: a payment whose file had taken its
+/// name is recorded as sent, and a file that had not is removed. Gives whether that payment was among them.
+bool ConcluiEnviosInterrompidos(const Variant& pagamento);
 
 class Remessa {
 public:

@@ -5,6 +5,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 
 #include <optional>
 
@@ -63,9 +64,8 @@ void ValidaArquivoRemessa(Remessa& remessa)
 {
     const Regras regras{remessa.Pagamento()["CODIGO_BANCO"].AsInteger(),
                         remessa.Pagamento()["LEIAUTE_PAGFOR"].AsString()};
-    QStringList linhas = Decode(ReadFile(remessa.ArquivoGravado)).split("\r\n");
-    if (!linhas.isEmpty() && linhas.last().isEmpty())
-        linhas.removeLast();
+    // Read as the bank reads it, a line ending at CR LF, LF or CR: a line feed inside a record makes two short lines.
+    const QStringList linhas = SplitLines(Decode(ReadFile(remessa.ArquivoGravado)));
     const qsizetype n = linhas.size();
     const qint64 banco = regras.banco;
 

@@ -6,6 +6,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/EditMask.h"
 #include "platform/core/Files.h"
+#include "platform/core/Text.h"
 #include "platform/net/Json.h"
 
 #include <QDate>
@@ -143,12 +144,24 @@ QString valorVirgula(const Coluna& coluna, const TField& campo)
     return texto;
 }
 
+/// A value of the text formats, whose records are lines: a line feed in it would end its record there, and a NUL or an
+/// escape reaches the customer's program as something else. `linha` counts the file's lines from 1.
+QString SemControle(const QString& valor, qsizetype linha)
+{
+    if (const qsizetype at = ControlCharacterAt(valor); at >= 0)
+        Raise(QString("O valor da linha %1 tem um caractere de controle (%2), que o arquivo não pode levar.")
+                  .arg(linha)
+                  .arg(ControlCharacterName(valor[at])));
+    return valor;
+}
+
 /// Writes the rows in the layout's format; false for a letter that names none. `atual` names the field in hand.
 bool gerarArquivo(TQuery& dados, const std::vector<Coluna>& colunas, const QString& formato, const QString& arquivo,
                   QString& atual)
 {
     const auto rotular = [&](size_t i) { atual = QString::number(i + 1) + " - " + colunas[i].rotulo; };
     QString texto;
+    qsizetype linhas = 0;
     if (formato == "J") {
         Json lista = Json::Array();
         for (TDataSet& linha : dados) {
@@ -172,14 +185,16 @@ bool gerarArquivo(TQuery& dados, const std::vector<Coluna>& colunas, const QStri
         for (const Coluna& coluna : colunas)
             rotulos << coluna.rotulo;
         texto = rotulos.join(';') + "\r\n";
+        linhas = 1;
         for (TDataSet& linha : dados) {
             QStringList valores;
             for (size_t i = 0; i < colunas.size(); ++i) {
                 rotular(i);
-                const QString valor = valorPosicional(colunas[i], *linha.Fields()[i]);
+                const QString valor = SemControle(valorPosicional(colunas[i], *linha.Fields()[i]), linhas + 1);
                 valores << (colunas[i].numerica ? valor : valor.trimmed());
             }
             texto += valores.join(';') + "\r\n";
+            ++linhas;
         }
     } else if (formato == "T" || formato == "P" || formato == "F" || formato == "I") {
         const QString separador = formato == "T" ? "," : formato == "P" ? ";" : formato == "I" ? "|" : "";
@@ -198,9 +213,10 @@ bool gerarArquivo(TQuery& dados, const std::vector<Coluna>& colunas, const QStri
                     valor = (i == 0 ? valorPosicional(colunas[i], campo)
                                     : valorSeparado(colunas[i], campo, separador.at(0)))
                                 .trimmed();
-                texto += (i == 0 ? QString() : separador) + valor;
+                texto += (i == 0 ? QString() : separador) + SemControle(valor, linhas + 1);
             }
             texto += "\r\n";
+            ++linhas;
         }
     } else {
         return false;

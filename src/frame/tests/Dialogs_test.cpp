@@ -317,9 +317,15 @@ TEST_F(Dialogs, TheDatabasesRefusalsThatAUserMeetsAreShownInPortuguese)
     } cases[] = {
         {"INSERT INTO TALVO_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (1, 'Outro')",
          "Já existe um registro com estes dados."},
+        // A value too long, too large or no number, as a value received from outside brings it, in the words of the
+        // field that the screen shows, or of the column where no screen shows it.
         {"UPDATE TALVO_FIN.BANCO SET NOME = RPAD('X', 61, 'X') WHERE CODIGO_BANCO = 1",
-         "Um valor informado é maior do que o campo aceita."},
-        {"SELECT TO_NUMBER('dez') FROM DUAL", "Um valor informado não é um número válido."},
+         "O campo \"NOME\" comporta no máximo 60 caracteres, e o valor informado tem 61. Corrija-o e grave novamente."},
+        {"UPDATE TALVO_FIN.BANCO SET TAXA = 123456 WHERE CODIGO_BANCO = 1",
+         "O valor informado para o campo \"TAXA\" é maior do que ele comporta. Corrija-o e grave novamente."},
+        {"SELECT TO_NUMBER('dez') FROM DUAL", "O valor \"dez\" não é um número. Corrija-o e grave novamente."},
+        {"UPDATE TALVO_FIN.BANCO SET TAXA = 'onze' WHERE CODIGO_BANCO = 1",
+         "O valor \"onze\" para o campo \"TAXA\" não é um número. Corrija-o e grave novamente."},
     };
     for (const auto& [sql, shown] : cases) {
         try {

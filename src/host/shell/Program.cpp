@@ -210,14 +210,35 @@ void TellDriveFolder(const QString& stored, const QString& here)
         std::fprintf(stderr, "%s\n", qUtf8Printable(text));
 }
 
+/// Whether the lock that stands names a host that may be running: one of this machine whose process lives, or one of
+/// another machine, which cannot be asked. A lock that names no process (empty, NUL bytes, garbage, a process of 0)
+/// was left half-written by a host that died as it started, or was damaged: it names no living host.
+bool NamesALivingHost(QLockFile& lock)
+{
+    qint64 process = 0;
+    QString machine, program;
+    if (!lock.getLockInfo(&process, &machine, &program) || process <= 0) {
+        // A host that is taking the lock right now writes its lines just after it made the file.
+        QThread::msleep(200);
+        return lock.getLockInfo(&process, &machine, &program) && process > 0;
+    }
+    // The process of a lock of this machine has ended, or its number went to another program, since QLockFile, asked
+    // again, takes such a lock over itself.
+    return true;
+}
+
 /// One host on a data folder: a second would start the sample company's services again and write the same engines'
-/// files. The lock is the process's: one that ended without a word leaves a lock that the next start takes over.
+/// files. The lock is the process's: one that ended without a word, or left its lock unreadable, leaves a lock that the
+/// next start takes over. A lock is never taken over for its age alone: a host may run for weeks.
 std::unique_ptr<QLockFile> LockDataFolder()
 {
     const QString path = UserDataFolder() + "host.lock";
     auto lock = std::make_unique<QLockFile>(path);
     lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
+    if (!lock->tryLock(0) && lock->error() == QLockFile::LockFailedError && !NamesALivingHost(*lock) &&
+        lock->removeStaleLockFile())
+        lock->tryLock(0);
+    if (lock->isLocked()) {
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         return lock;
     }

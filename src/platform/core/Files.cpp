@@ -12,6 +12,12 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <mutex>
@@ -134,6 +140,20 @@ std::optional<QString> InAnyCase(const QString& folder, const QString& name)
     return std::nullopt;
 }
 
+/// Waits for the disk to hold the folder's entries as they are now: a name just given stays after a crash.
+void SyncFolder(const QString& folder)
+{
+#ifndef Q_OS_WIN
+    const int descriptor = ::open(QFile::encodeName(folder.isEmpty() ? "." : folder).constData(), O_RDONLY);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+#else
+    Q_UNUSED(folder);
+#endif
+}
+
 bool InTempFolder(const QString& path)
 {
     return path.startsWith(TempFolder());
@@ -232,6 +252,17 @@ void RenameFile(const QString& from, const QString& to)
 {
     if (ResolvePath(from) == ResolvePath(to) && FileExists(from))
         return;
+    // In one step where both lie on one disk: a second copy would need room for two, and a crash between the copy and
+    // the removal would leave both.
+    if (!FileExists(from))
+        Fail("mover o arquivo", from);
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(ResolvePath(from)).toStdString(),
+                            QFile::encodeName(ResolvePath(to)).toStdString(), error);
+    if (!error)
+        return SyncFolder(ExtractFilePath(ResolvePath(to)));
+    if (error != std::errc::cross_device_link)
+        Fail("mover o arquivo", from);
     CopyFile(from, to);
     if (!DeleteFile(from))
         Fail("mover o arquivo", from);
@@ -261,21 +292,102 @@ void WriteFile(const QString& path, const QByteArray& content)
         Fail("gravar o arquivo", path);
 }
 
-bool WriteFileIf(const QString& path, const QByteArray& content, const std::function<bool(const QString&)>& keep)
+namespace {
+
+constexpr char JournalFolder[] = "gravacoes/";
+
+QString TemporaryBeside(const QString& path)
 {
-    const QString written = ExtractFilePath(path) + '~' + ExtractFileName(path) + ".tmp";
-    WriteFile(written, content);
+    return ExtractFilePath(path) + '~' + ExtractFileName(path) + ".tmp";
+}
+
+/// The note of a write in progress: the file's path, the writer's kind and its note, one after another.
+QString WriteJournal(const QString& path, const QString& kind, const QString& note)
+{
+    static std::atomic<int> written;
+    const QString folder = ProgramFolder() + JournalFolder;
+    ForceDirectories(folder);
+    const QString journal = folder + QString("%1-%2-%3.txt")
+                                         .arg(QDateTime::currentMSecsSinceEpoch())
+                                         .arg(QCoreApplication::applicationPid())
+                                         .arg(++written);
+    WriteFile(journal, (path + '\n' + kind + '\n' + note).toUtf8());
+    return journal;
+}
+
+} // namespace
+
+std::function<void(const char* step)> OnWriteStep;
+
+bool WriteFileAndRecord(const QString& path, const QByteArray& content, const QString& kind, const QString& note,
+                        const std::function<bool(const QString&)>& check, const std::function<void()>& record)
+{
+    const QString written = TemporaryBeside(path);
+    // The note comes first, so that no temporary file of this writer stands without one.
+    QString journal = WriteJournal(path, kind, note);
+    bool recorded = false;
     try {
-        if (!keep(written)) {
-            DeleteFile(written);
-            return false;
+        WriteFile(written, content);
+        if (OnWriteStep)
+            OnWriteStep("written");
+        recorded = !check || check(written);
+        if (!recorded) {
+            // A file that is not to be recorded is no send that a start must finish.
+            DeleteFile(journal);
+            journal.clear();
+        }
+        try {
+            RenameFile(written, path);
+        } catch (const EInOutError&) {
+            Fail("gravar o arquivo", path);
         }
     } catch (...) {
         DeleteFile(written);
+        if (!journal.isEmpty())
+            DeleteFile(journal);
         throw;
     }
-    RenameFile(written, path);
+    if (!recorded)
+        return false;
+    if (OnWriteStep)
+        OnWriteStep("named");
+    try {
+        if (record)
+            record();
+    } catch (...) {
+        // Nothing was recorded: the bank's program must not take the file.
+        DeleteFile(path);
+        DeleteFile(journal);
+        throw;
+    }
+    DeleteFile(journal);
     return true;
+}
+
+std::vector<InterruptedWrite> InterruptedWrites(const QString& kind)
+{
+    const QString folder = ProgramFolder() + JournalFolder;
+    std::vector<InterruptedWrite> writes;
+    for (const QString& name : ListFiles(folder, "*.txt")) {
+        const QString text = QString::fromUtf8(ReadFile(folder + name));
+        const QString path = text.section('\n', 0, 0);
+        if (text.section('\n', 1, 1) != kind)
+            continue;
+        // The temporary file goes away only as the file takes its name.
+        writes.push_back({folder + name, path, text.section('\n', 2), !FileExists(TemporaryBeside(path))});
+    }
+    std::ranges::sort(writes, {}, [](const InterruptedWrite& write) {
+        return ExtractFileName(write.journal).section('-', 0, 0).toLongLong();
+    });
+    return writes;
+}
+
+void EndInterruptedWrite(const InterruptedWrite& write, bool removeFile)
+{
+    DeleteFile(TemporaryBeside(write.path));
+    if (removeFile)
+        DeleteFile(write.path);
+    DeleteFile(write.journal);
 }
 
 void WriteTextFile(const QString& path, const QString& text, Encoding encoding)

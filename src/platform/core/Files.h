@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 /// The path on this machine: each part that exists in another letter case is replaced by it; the rest stays as given.
 /// Where there are no drives, "C:" is the folder "c" in the user's data folder.
@@ -72,11 +73,32 @@ QString ReadTextFile(const QString& path, Encoding encoding = Encoding::Windows1
 /// the call returns when the content is on the disk.
 void WriteFile(const QString& path, const QByteArray& content);
 void WriteTextFile(const QString& path, const QString& text, Encoding encoding = Encoding::Windows1252);
-/// For a file that another program takes from its folder, such as a bank's: the content is written beside `path`
-/// under a temporary name, and gets its own name only once `keep`, given the temporary path, has returned true, so
-/// that nobody takes a file whose recording failed. When `keep` returns false or raises, the file is removed and the
-/// error goes on. Gives whether the file was kept.
-bool WriteFileIf(const QString& path, const QByteArray& content, const std::function<bool(const QString&)>& keep);
+/// For a file that another program takes from its folder, such as a bank's, and that is recorded as sent once it stands
+/// there. A note of the write is kept first in the installation's folder; the content is written beside `path` under a
+/// temporary name ("~NAME.tmp") and flushed to the disk; `check`, given that temporary path, says whether the file is
+/// to be recorded (none: it is). The file then takes its own name in one step, and only then does `record` run, which
+/// marks what it stands for as sent; the note goes once it has. A failure before the rename removes the temporary
+/// file, and one of `record` the file itself, so that the bank's program never takes a file that nothing records; the
+/// error goes on. A file that `check` refused keeps its name, unrecorded. Gives whether it was recorded.
+///
+/// A crash leaves the note: a start asks InterruptedWrites for those of its kind, and finishes or undoes each.
+bool WriteFileAndRecord(const QString& path, const QByteArray& content, const QString& kind, const QString& note,
+                        const std::function<bool(const QString& written)>& check, const std::function<void()>& record);
+/// A write that a crash cut short between the writing of its file and its record.
+struct InterruptedWrite {
+    QString journal;
+    QString path; ///< as the writer named it
+    QString note; ///< as the writer gave it
+    /// Whether the file had taken its name, complete: the other program may have taken it since. Otherwise what was
+    /// written lies under the temporary name, perhaps cut short, and nothing was recorded.
+    bool named = false;
+};
+/// Those of a writer's kind, oldest first.
+std::vector<InterruptedWrite> InterruptedWrites(const QString& kind);
+/// Once the writer has finished or undone it: the note goes, and the temporary file; with `removeFile` the file too.
+void EndInterruptedWrite(const InterruptedWrite& write, bool removeFile);
+/// Told of each step of WriteFileAndRecord ("written", "named"), for a test that stops a process there.
+extern std::function<void(const char* step)> OnWriteStep;
 void AppendFile(const QString& path, const QByteArray& content);
 /// For a writer that tells its own failures apart, as a log does: opens the file to append to, with the rights that
 /// the folder's files get (see UserDataFolder). Gives whether it opened.

@@ -71,6 +71,24 @@ bool HasWidth(const QString& record, qsizetype width)
     return record.size() == width || (record.size() > width && record.mid(width).trimmed().isEmpty());
 }
 
+void CheckRecordsToWrite(const QStringList& records, qsizetype width)
+{
+    const QStringList lines = SplitLines(JoinLines(records));
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        if (const qsizetype at = ControlCharacterAt(lines[line]); at >= 0)
+            Raise(QString("Caractere de controle (%1) na linha %2, coluna %3: o arquivo não foi gravado.")
+                      .arg(ControlCharacterName(lines[line][at]))
+                      .arg(line + 1)
+                      .arg(at + 1));
+        if (lines[line].size() != (width > 0 ? width : lines[0].size()))
+            Raise(QString("Registro de tamanho inválido: linha %1 com %2 posições, esperadas %3. O arquivo não foi "
+                          "gravado.")
+                      .arg(line + 1)
+                      .arg(lines[line].size())
+                      .arg(width > 0 ? width : lines[0].size()));
+    }
+}
+
 void CheckWidth(const QString& record, int line, qsizetype width)
 {
     if (HasWidth(record, width))

@@ -20,6 +20,11 @@ bool HasWidth(const QString& record, qsizetype width);
 /// 230 posições, esperadas 240", or "Registro maior que o leiaute: ...".
 void CheckWidth(const QString& record, int line, qsizetype width);
 
+/// For a file that is written for a bank, the authority or a partner: raises, naming the line (counted from 1), when a
+/// record holds a control character, or is not of the width (where none is given, that of the first record), reading a
+/// line's end at CR LF, LF or CR alike: a line feed inside a record would make two records of the bank's one.
+void CheckRecordsToWrite(const QStringList& records, qsizetype width = 0);
+
 /// A return is one file: its header is its first record and its trailer its last, each marked by "0" and "9" in the
 /// column that holds the record's type (8 in CNAB240, 1 in the layouts of one line for each title). Raises, naming the
 /// line (counted from 1), when another header or a trailer comes between them, as in two files joined into one, whose

@@ -144,6 +144,34 @@ bool IsCode(const QString& text)
     return !code.isEmpty();
 }
 
+qsizetype ControlCharacterAt(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return i;
+    }
+    return -1;
+}
+
+QString ControlCharacterName(QChar character)
+{
+    switch (character.unicode()) {
+    case 0x00:
+        return "NUL";
+    case 0x09:
+        return "TAB";
+    case 0x0A:
+        return "LF";
+    case 0x0D:
+        return "CR";
+    case 0x1B:
+        return "ESC";
+    default:
+        return QString("U+%1").arg(character.unicode(), 4, 16, QChar('0')).toUpper();
+    }
+}
+
 QString TrimBlanks(const QString& text)
 {
     qsizetype first = 0, end = text.size();

@@ -32,6 +32,12 @@ QString TrimSpaces(const QString& text);
 /// character anywhere makes it none.
 bool IsCode(const QString& text);
 
+/// Where the text first holds a character that no field of a written file may hold, or -1: a control character (C0,
+/// DEL or C1), or a line or paragraph separator, which a reader of lines may take for the end of a record.
+qsizetype ControlCharacterAt(const QString& text);
+/// How a message names such a character: "LF", "CR", "TAB", "NUL", "ESC", or else its code, as "U+000C".
+QString ControlCharacterName(QChar character);
+
 /// These change a-z only.
 QString UpperCase(const QString& text);
 QString LowerCase(const QString& text);

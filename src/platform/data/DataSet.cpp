@@ -128,7 +128,9 @@ bool TDataSet::HasColumns(const std::vector<ColumnInfo>& columns) const
 {
     const auto calculated = std::ranges::count_if(knownFields, [](const auto& field) { return field->calculated; });
     const auto same = [](const ColumnInfo& column, const TField* field) {
-        return column.type == field->info.type && column.size == field->info.size && column.name == field->info.name;
+        return column.type == field->info.type && column.size == field->info.size &&
+               column.precision == field->info.precision && column.scale == field->info.scale &&
+               column.name == field->info.name;
     };
     return fields.size() == columns.size() + calculated &&
            std::equal(columns.begin(), columns.end(), fields.begin(), same);

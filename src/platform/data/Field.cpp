@@ -5,6 +5,8 @@
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
 
+#include <cmath>
+
 namespace {
 
 bool IsNumeric(FieldType type)
@@ -50,6 +52,16 @@ int TField::Size() const
 TDataSet& TField::DataSet() const
 {
     return set;
+}
+
+int TField::Precision() const
+{
+    return info.precision;
+}
+
+int TField::Scale() const
+{
+    return info.scale;
 }
 
 QString TField::Label() const
@@ -184,6 +196,12 @@ TField& TField::operator=(const Variant& value)
     } catch (const EConvertError&) {
         throw EConvertError(QString("'%1' não é um valor válido para o campo '%2'.").arg(value.AsString(), Label()));
     }
+    if (const int whole = info.precision - info.scale;
+        info.precision > 0 && converted.IsNumber() && std::abs(converted.AsFloat()) >= std::pow(10.0, whole))
+        throw EConvertError(QString("O valor %1 é grande demais para o campo '%2', que comporta até %3 dígitos antes "
+                                    "da vírgula.")
+                                .arg(value.AsString(), Label())
+                                .arg(whole));
     set.Assign(*this, std::move(converted));
     return *this;
 }

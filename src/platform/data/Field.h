@@ -19,6 +19,9 @@ public:
     const QString& FieldName() const;
     FieldType DataType() const;
     int Size() const;
+    /// The digits of a number column, and those after its decimal mark; 0 where the database does not tell.
+    int Precision() const;
+    int Scale() const;
     TDataSet& DataSet() const;
 
     Variant Value() const;
@@ -43,7 +46,9 @@ public:
     QString EditText() const;
     void SetEditText(const QString& text);
 
-    /// Converts to the field's type or raises; "" and "no date" are Null, and a text is cut to Size().
+    /// Converts to the field's type or raises; "" and "no date" are Null, and a text is cut to Size(). A number with
+    /// more digits before its decimal mark than its column holds is refused, naming the field, before the database
+    /// refuses it in its own words.
     /// The data set must be in edit or insert state.
     TField& operator=(const Variant& value);
     /// Copies the value.

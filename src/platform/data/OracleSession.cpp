@@ -84,7 +84,7 @@ public:
         ResultSet result;
         const QSqlRecord record = query.record();
         for (int i = 0; i < record.count(); ++i)
-            result.columns.push_back(DescribeColumn(record.field(i)));
+            result.columns.push_back(DescribeColumn(record.field(i), query.driver()->dbmsType() == QSqlDriver::Oracle));
         while (query.next())
             for (int i = 0; i < record.count(); ++i)
                 result.cells.push_back(FromDriver(query.value(i)));

@@ -54,9 +54,12 @@ QVariant TypedNull(FieldType type, bool mayComeBack)
 
 } // namespace
 
-ColumnInfo DescribeColumn(const QSqlField& field)
+ColumnInfo DescribeColumn(const QSqlField& field, bool digits)
 {
     const FieldType type = TypeOf(field.metaType());
+    // The drivers give a number column's digits as its length, and the digits after its decimal mark as precision.
+    if (digits && (type == FieldType::Integer || type == FieldType::Float || type == FieldType::Currency))
+        return {field.name(), type, 0, std::max(0, field.length()), std::max(0, field.precision())};
     if (type != FieldType::String)
         return {field.name(), type};
     if (field.length() > LongestText)

@@ -7,7 +7,9 @@
 
 class QSqlField;
 
-ColumnInfo DescribeColumn(const QSqlField& field);
+/// A number column's digits are taken where they are Oracle's NUMBER(p, s), as `digits` says: another database's
+/// driver may give a size that its numbers do not keep to.
+ColumnInfo DescribeColumn(const QSqlField& field, bool digits);
 
 /// An empty text is Null, as it is to Oracle.
 Variant FromDriver(const QVariant& value);

@@ -29,6 +29,9 @@ struct ColumnInfo {
     QString name;
     FieldType type = FieldType::Unknown;
     int size = 0; ///< in characters, for a text column whose size is known
+    /// The digits of a number column whose size is known, and how many of them lie after the decimal mark.
+    int precision = 0;
+    int scale = 0;
 };
 
 /// The value of a bind variable, named without its colon and in any letter case. A block's OUT values are written back.

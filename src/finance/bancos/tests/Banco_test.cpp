@@ -309,3 +309,26 @@ TEST_F(Banco, TheChequePrintPutsTheValueWhereTheDialogSays)
     user.Click(cheques.B_Print);
     EXPECT_EQ(prints.Outputs.at(0).Job.Pages.at(0).At(2, 40), "(3.500,00)");
 }
+
+// An edit holds no more than its column: a number with more digits than the column holds is refused in the field's
+// words, before the database would refuse it in its own, and nothing is stored.
+TEST_F(Banco, ANumberLargerThanItsColumnIsRefusedByTheField)
+{
+    const QString grande = "O valor %1 é grande demais para o campo 'QUANTIDADE_LINHAS', que comporta até 10 dígitos "
+                           "antes da vírgula.";
+    // A number past what a whole number holds is no value of the field at all.
+    const QString invalido = "'%1' não é um valor válido para o campo 'QUANTIDADE_LINHAS'.";
+    for (const auto& [typed, refusal] : {std::pair{"12345678901", grande}, std::pair{"9999999999999", grande},
+                                         std::pair{"1234567890123456789012345", invalido}}) {
+        SCOPED_TRACE(typed);
+        Select(341);
+        const Variant antes = Stored(341, "QUANTIDADE_LINHAS");
+        auto& detalhe = OpenEdit(F_Banco_Detalhe, lista.Q_Banco);
+        user.ExpectError(refusal.arg(typed));
+        user.TypeAndLeave(detalhe.DBE_QuantidadeLinhas, typed);
+        EXPECT_TRUE(detalhe.DBE_QuantidadeLinhas.Focused());
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(detalhe);
+        EXPECT_EQ(Stored(341, "QUANTIDADE_LINHAS"), antes);
+    }
+}

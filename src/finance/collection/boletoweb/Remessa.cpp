@@ -7,6 +7,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "platform/core/Records.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
 #include "platform/ui/Application.h"
@@ -249,15 +250,88 @@ void GeraRemessaBoletoWeb(const QStringList& ids, double remessa, double empresa
     Inform("Remessa Automática enviada ao BoletoWeb com sucesso!", "BoletoWeb Automático");
 }
 
+namespace {
+
+constexpr char TipoRemessa[] = "remessa BoletoWeb";
+
+/// What the record of a saved remittance writes, as the note of an interrupted save keeps it.
+struct Gravacao {
+    QString situacao;
+    QString arquivo;
+    QString mensagem;
+    double remessa = 0;
+    QString nome;
+    double empresa = 0;
+    /// The folder, stored as the company's when the user chose the file.
+    QString diretorio;
+
+    QString Nota() const
+    {
+        return Json::Object({{"situacao", situacao},
+                             {"arquivo", arquivo},
+                             {"mensagem", mensagem},
+                             {"remessa", remessa},
+                             {"nome", nome},
+                             {"empresa", empresa},
+                             {"diretorio", diretorio}})
+            .Text();
+    }
+    static Gravacao DaNota(const QString& nota)
+    {
+        const Json lida = Json::Parse(nota);
+        return {lida["situacao"].AsString(), lida["arquivo"].AsString(), lida["mensagem"].AsString(),
+                lida["remessa"].AsFloat(),   lida["nome"].AsString(),    lida["empresa"].AsFloat(),
+                lida["diretorio"].AsString()};
+    }
+
+    void Registra() const
+    {
+        const ConexaoServico conexao;
+        EmTransacao(
+            [&] {
+                AtualizaRemessa(situacao, arquivo, mensagem, remessa, nome);
+                if (!diretorio.isEmpty())
+                    ExecSQL(sql::DiretorioRemessa, {{"DIRETORIO", diretorio}, {"EMPRESA", empresa}}, *conexao);
+            },
+            *conexao);
+    }
+};
+
+/// Each save that a crash cut short is finished or undone, with a word to the user: a file that had taken its name
+/// stood complete, and the bank may have it, so its remittance is recorded; one that had not is removed.
+void ConcluiGravacoesInterrompidas()
+{
+    for (const InterruptedWrite& interrompida : InterruptedWrites(TipoRemessa)) {
+        const Gravacao gravacao = Gravacao::DaNota(interrompida.note);
+        if (!interrompida.named) {
+            EndInterruptedWrite(interrompida, true);
+            Warn("A gravação do arquivo de remessa " + interrompida.path +
+                 " foi interrompida antes do fim.\nO arquivo incompleto foi removido, e a remessa " +
+                 FloatToStr(gravacao.remessa) + " não foi registrada.");
+            continue;
+        }
+        gravacao.Registra();
+        EndInterruptedWrite(interrompida, false);
+        Warn("O arquivo de remessa " + interrompida.path +
+             " foi gravado, mas a gravação foi interrompida antes de ser "
+             "registrada.\nA remessa " +
+             FloatToStr(gravacao.remessa) + " foi registrada agora.");
+    }
+}
+
+} // namespace
+
 void SalvaArquivosRemessa(const QString& resposta, double remessa, double empresa, const QString& pasta)
 {
-    const ConexaoServico conexao;
+    ConcluiGravacoesInterrompidas();
     const Json dados = LeResposta(resposta).Require("_dados");
     // Refused boletos are recorded even when others went into the file.
     GravaFalhas(dados.Require("_falha"), remessa);
     for (const Json& sucesso : dados.Require("_sucesso").Items()) {
         QString nome = sucesso["arquivo"].AsString();
         const QByteArray conteudo = FromBase64(sucesso["remessa"].AsString());
+        // The bank reads the service's file as it reads ours: one record on each line, all of one width.
+        CheckRecordsToWrite(SplitLines(Decode(conteudo)));
         QString gravado;
         if (!pasta.isEmpty()) {
             gravado = ArquivoNaPasta(pasta, nome);
@@ -265,22 +339,19 @@ void SalvaArquivosRemessa(const QString& resposta, double remessa, double empres
             gravado = *escolhido;
             nome = gravado;
         }
-        const auto registra = [&] {
-            EmTransacao(
-                [&] {
-                    AtualizaRemessa(SituacaoDaRemessa(sucesso["situacao"].AsString()), Decode(conteudo),
-                                    sucesso["mensagem"].AsString(), remessa, nome);
-                    if (!gravado.isEmpty())
-                        ExecSQL(sql::DiretorioRemessa, {{"DIRETORIO", ExtractFilePath(gravado)}, {"EMPRESA", empresa}},
-                                *conexao);
-                },
-                *conexao);
-            return true;
-        };
-        // The file takes its name, and the user hears of it, only once the remittance is recorded.
+        const Gravacao gravacao{SituacaoDaRemessa(sucesso["situacao"].AsString()),
+                                Decode(conteudo),
+                                sucesso["mensagem"].AsString(),
+                                remessa,
+                                nome,
+                                empresa,
+                                gravado.isEmpty() ? QString() : ExtractFilePath(gravado)};
+        // The file takes its name before the remittance is recorded, and the user hears of it only once it is.
         if (gravado.isEmpty())
-            registra();
-        else if (WriteFileIf(gravado, conteudo, [&](const QString&) { return registra(); }) && !pasta.isEmpty())
+            gravacao.Registra();
+        else if (WriteFileAndRecord(gravado, conteudo, TipoRemessa, gravacao.Nota(), {},
+                                    [&] { gravacao.Registra(); }) &&
+                 !pasta.isEmpty())
             // The bank's file bears the service's name, which the user must know to find it.
             Inform("Arquivo de Remessa salvo em: " + gravado);
     }

@@ -2,6 +2,7 @@
 #include "finance/payments/Escritores.h"
 #include "frame/U_TALVO.h"
 #include "frame/rotinas/Rotinas.h"
+#include "host/database/EmbeddedDatabase.h"
 #include "host/payments/U_Enviar_Pagamento_Banco.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
@@ -11,6 +12,10 @@
 #include "testing/Screen.h"
 
 #include <rapidcheck/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -1196,4 +1201,187 @@ TEST_F(Envio, TheSafraFileRefusesANegativeAmount)
     EXPECT_ERROR(GeraPagamentoEletronicoSafra(F_Enviar_Pagamento_Banco, senha), "o valor -18,40 é negativo");
     EXPECT_TRUE(ListFiles(pasta).isEmpty());
     EXPECT_EQ(Situacao(5), "A|");
+}
+
+namespace {
+
+/// Where a payee's text reaches a writer: its payment, and the statement that slips a character (:C) into it.
+struct Texto {
+    const char* banco;
+    Escritor escreve;
+    int pagamento;
+    const char* sql;
+};
+
+const char Nome[] = "UPDATE TALVO_MAT.FORNECEDOR SET RAZAO_SOCIAL = SUBSTR(RAZAO_SOCIAL, 1, 4) || :C || "
+                    "SUBSTR(RAZAO_SOCIAL, 5)";
+const char Favorecido[] = "UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET RAZAO_SOCIAL_FAVORECIDO = 'JOSE' || :C || "
+                          "'SILVA', TIPO_PESSOA_FAVORECIDO = 'J', CNPJ_CPF_FAVORECIDO = '57913026000148' "
+                          "WHERE ID_TITULO_PAGAR_MODALIDADE = 41";
+const char CodigoBarra[] = "UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_BARRA_BOLETO = "
+                           "SUBSTR(CODIGO_BARRA_BOLETO, 1, 20) || :C || SUBSTR(CODIGO_BARRA_BOLETO, 22) "
+                           "WHERE CODIGO_BARRA_BOLETO IS NOT NULL";
+const char ChavePix[] = "BEGIN "
+                        "UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '47', "
+                        "PIX_QRCODE = '00020126580014br.gov.bcb.pix', CHAVE_PIX = 'campo' || :C || '@sereno.example' "
+                        "WHERE ID_TITULO_PAGAR_MODALIDADE = 41; "
+                        "DELETE TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_ITEM_PAGAMENTO IN (42, 43); "
+                        "END;";
+
+const Texto Textos[] = {
+    {"Bradesco", GeraPagamentoEletronicoBradesco, 1, Nome},
+    {"Bradesco", GeraPagamentoEletronicoBradesco, 1, CodigoBarra},
+    {"Safra", GeraPagamentoEletronicoSafra, 5, Nome},
+    {"Brasil", GeraPagamentoEletronicoBrasil, 2, Nome},
+    {"Real", GeraPagamentoEletronicoReal, 3, Nome},
+    {"HSBC", GeraPagamentoEletronicoHSBC, 4, Nome},
+    {"Itau", GeraPagamentoEletronicoItau, 41, Nome},
+    {"Itau", GeraPagamentoEletronicoItau, 41, Favorecido},
+    {"Itau", GeraPagamentoEletronicoItau, 41, CodigoBarra},
+    {"Itau", GeraPagamentoEletronicoItau, 41, ChavePix},
+    {"Unibanco", GeraPagamentoEletronicoUnibanco, 42, Nome},
+    {"Unibanco", GeraPagamentoEletronicoUnibanco, 42, CodigoBarra},
+    {"Citibank", GeraPagamentoEletronicoCitiBank, 43, Nome},
+};
+
+const char16_t Controles[] = {u'\n', u'\r', u'\0', u'\f', u'\x1B', u'\t', u'\x7F', u'\x85', u'\x2028'};
+
+class Controle : public Envio, public testing::WithParamInterface<std::tuple<Texto, char16_t>> {};
+
+} // namespace
+
+// No field of a payment file holds a control character: a line feed in a payee's name, bar code or PIX key would
+// split its record, and a NUL, a form feed or an escape reaches the bank as something else. Each writer stops, names
+// the column and whose record it is, leaves no file and does not mark the payment sent.
+TEST_P(Controle, NoWriterTakesAControlCharacterIntoItsFile)
+{
+    const auto [texto, caractere] = GetParam();
+    Sql(texto.sql, {{"C", QString(QChar(caractere))}});
+    Prepara(texto.pagamento);
+    try {
+        texto.escreve(F_Enviar_Pagamento_Banco, senha);
+        ADD_FAILURE() << "the file was written";
+    } catch (const Exception& erro) {
+        EXPECT_TRUE(erro.Message().contains("caractere de controle")) << erro.Message();
+        EXPECT_TRUE(erro.Message().startsWith("Pagamento ")) << erro.Message();
+        EXPECT_TRUE(erro.Message().endsWith("do registro. O arquivo não foi gerado.")) << erro.Message();
+    }
+    EXPECT_EQ(ListFiles(pasta), QStringList());
+    EXPECT_EQ(Situacao(texto.pagamento), "A|");
+}
+
+INSTANTIATE_TEST_SUITE_P(Envio, Controle, testing::Combine(testing::ValuesIn(Textos), testing::ValuesIn(Controles)),
+                         [](const auto& caso) {
+                             const Texto& texto = std::get<0>(caso.param);
+                             const QString campo = texto.sql == Nome          ? "Nome"
+                                                   : texto.sql == Favorecido  ? "Favorecido"
+                                                   : texto.sql == CodigoBarra ? "CodigoBarra"
+                                                                              : "ChavePix";
+                             return QString("%1_%2_%3")
+                                 .arg(texto.banco, campo)
+                                 .arg(int(std::get<1>(caso.param)), 4, 16, QChar('0'))
+                                 .toStdString();
+                         });
+
+namespace {
+
+/// The account's count of the files it sent.
+qint64 ArquivosDaConta(int conta)
+{
+    return SelectValue("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+                       "WHERE SEQUENCIAL_CONTA_CORRENTE = :C",
+                       {{"C", conta}})
+        .AsInteger();
+}
+
+} // namespace
+
+// A payment is sent only once its file stands, complete, under its name: where the name cannot be taken (a folder of
+// that name stands there, as a full disk or a name that another program holds open refuses it), nothing is recorded
+// and nothing is left half-done in the bank's folder.
+TEST_F(Envio, APaymentWhoseFileCannotTakeItsNameIsNotSent)
+{
+    ForceDirectories(pasta + Nome() + ".REM");
+    const qint64 antes = ArquivosDaConta(2);
+    Prepara(1);
+    EXPECT_ERROR(GeraPagamentoEletronicoBradesco(F_Enviar_Pagamento_Banco, senha),
+                 "Não foi possível gravar o arquivo \"" + pasta + Nome() + ".REM\"");
+    EXPECT_EQ(Situacao(1), "A|");
+    EXPECT_EQ(ArquivosDaConta(2), antes);
+    EXPECT_EQ(ListFiles(pasta), QStringList());
+    EXPECT_TRUE(InterruptedWrites("pagamento eletrônico").empty());
+}
+
+namespace {
+
+/// Sends payment 1 in a process of its own on the same database, which is killed at that step of the file's write.
+void EnviaEMorre(const QString& banco, const char* passo)
+{
+    const pid_t filho = fork();
+    if (filho == 0) {
+        const auto sessao = EmbeddedDatabase::OpenTrusted(banco, "ADMIN");
+        DefaultDatabase().Attach(*sessao);
+        OnWriteStep = [passo](const char* step) {
+            if (QByteArray(step) == passo)
+                ::kill(::getpid(), SIGKILL);
+        };
+        TF_Enviar_Pagamento_Banco_Senha senha;
+        TF_Enviar_Pagamento_Banco& envio = F_Enviar_Pagamento_Banco.Create();
+        envio.Q_Pagamento.Reopen({{"EMPRESA", 1}});
+        envio.Q_Pagamento.Locate({{"SEQUENCIAL_PAGAMENTO", 1}});
+        PreparaEnvio(envio, senha);
+        try {
+            GeraPagamentoEletronicoBradesco(F_Enviar_Pagamento_Banco, senha);
+        } catch (...) {
+        }
+        _exit(0);
+    }
+    int estado = 0;
+    ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+    ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << "the send ran past " << passo;
+}
+
+} // namespace
+
+// Killed once its file had taken its name, a send is finished by the next one: the file stood complete, and the bank
+// may have taken it, so the payment is recorded as sent, with a word, and not written again.
+TEST_F(Envio, ASendKilledAfterItsFileTookItsNameIsRecordedAtTheNextStart)
+{
+    const qint64 antes = ArquivosDaConta(2);
+    EnviaEMorre(DatabaseFile(), "named");
+    const QString caminho = pasta + Nome() + ".REM";
+    EXPECT_EQ(ListFiles(pasta), QStringList{Nome() + ".REM"});
+    EXPECT_EQ(Situacao(1), "A|");
+    const QByteArray escrito = ReadFile(caminho);
+
+    Prepara(1);
+    user.Expect("O arquivo " + caminho +
+                " do pagamento 31 foi gravado, mas o envio foi interrompido antes de ser "
+                "registrado.\nO pagamento foi registrado agora como enviado.");
+    EXPECT_THROW(GeraPagamentoEletronicoBradesco(F_Enviar_Pagamento_Banco, senha), EAbort);
+    EXPECT_EQ(Situacao(1), "E|" + Nome());
+    EXPECT_EQ(ArquivosDaConta(2), antes + 1);
+    EXPECT_EQ(ListFiles(pasta), QStringList{Nome() + ".REM"});
+    EXPECT_EQ(ReadFile(caminho), escrito);
+    EXPECT_TRUE(InterruptedWrites("pagamento eletrônico").empty());
+}
+
+// Killed before its file took its name, a send left at most a temporary file, and recorded nothing: the next send
+// removes it, says so, and sends the payment as usual.
+TEST_F(Envio, ASendKilledBeforeItsFileTookItsNameIsUndoneAtTheNextStart)
+{
+    const qint64 antes = ArquivosDaConta(2);
+    EnviaEMorre(DatabaseFile(), "written");
+    EXPECT_EQ(ListFiles(pasta), QStringList{"~" + Nome() + ".REM.tmp"});
+    EXPECT_EQ(Situacao(1), "A|");
+
+    Prepara(1);
+    user.Expect("O envio do pagamento 31 foi interrompido antes que o arquivo " + pasta + Nome() +
+                ".REM estivesse gravado.\nO arquivo incompleto foi removido, e o pagamento continua por enviar.");
+    user.Expect("Arquivo " + pasta + Nome() + ".REM gerado !");
+    GeraPagamentoEletronicoBradesco(F_Enviar_Pagamento_Banco, senha);
+    EXPECT_EQ(Situacao(1), "E|" + Nome());
+    EXPECT_EQ(ArquivosDaConta(2), antes + 1);
+    EXPECT_EQ(ListFiles(pasta), QStringList{Nome() + ".REM"});
+    EXPECT_TRUE(InterruptedWrites("pagamento eletrônico").empty());
 }

@@ -794,6 +794,49 @@ UPDATE TALVO_FIN.CLIENTE SET ENVIAR_ARQUIVO_EXPEDICAO_EMAIL = 1, ID_LAYOUT_ARQUI
     EXPECT_FALSE(log.contains("Envio de email com o Layout da Expedição finalizado.")) << log;
 }
 
+// A record of the customer's file is a line: a control character in a value would end it there or reach the
+// customer's program as something else, in every format whose records are lines, so the file is not sent, and the
+// field and the line are named. JSON writes such a character escaped, as it must.
+TEST_F(ConsoleLocal, TheExpeditionFileRefusesAControlCharacterInAnyFormatOfLines)
+{
+    SqlScript(R"(
+INSERT INTO TALVO_VEN.LAYOUT_ARQUIVO_EXP_REC (ID_LAYOUT_ARQUIVO_EXP_REC, DESCRICAO, FORMATO, ATIVO, EXPEDICAO)
+VALUES (1, 'Linhas', 'F', 1, 1);
+INSERT INTO TALVO_VEN.LAYOUT_EXP_REC_CAMPOS (ID_LAYOUT_EXP_REC_CAMPOS, ID_LAYOUT_ARQUIVO_EXP_REC, CAMPO, FORMATO, ORDEM)
+SELECT 1, 1, 'CODIGO_BARRAS', 'XXXXXXXXXXXXXXXX', 1 FROM DUAL UNION ALL
+SELECT 2, 1, 'PESO_BRUTO', '0000000000', 2 FROM DUAL;
+INSERT INTO TALVO_VEN.EXPEDICAO_LEITURA (ID_EXPEDICAO_LEITURA, SEQUENCIAL_PEDIDO, CODIGO_BARRAS, PESO_LIQUIDO,
+                                         PESO_BRUTO)
+VALUES (1, 7, '7891234567895', 12, 13);
+INSERT INTO TALVO.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO) VALUES (7, 'Arquivo da Expedição');
+INSERT INTO TALVO.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, ASSUNTO, MENSAGEM)
+VALUES (70, 7, 'Expedição', 'Segue o arquivo.');
+UPDATE TALVO_VEN.PARAMETROS SET ID_AUTO_TEXTO_EXPED_FAT_EMAIL = 70 WHERE CODIGO_EMPRESA = 1;
+UPDATE TALVO_FIN.CLIENTE SET ENVIAR_ARQUIVO_EXPEDICAO_EMAIL = 1, ID_LAYOUT_ARQUIVO_EXP_REC = 1
+ WHERE CODIGO_CLIENTE = 104;
+)");
+    const auto anexos = [&] {
+        return SqlRows("SELECT NOME_ARQUIVO FROM TALVO.NOTIFICACAO_ANEXO WHERE NOME_ARQUIVO LIKE 'EXPEDICAO%'");
+    };
+    for (const char* formato : {"F", "P", "E", "T", "I"})
+        for (const QChar caractere : {QChar(u'\n'), QChar(u'\r'), QChar(0), QChar(0x1B), QChar(u'\f')}) {
+            SCOPED_TRACE(QString("%1 U+%2").arg(formato).arg(caractere.unicode(), 4, 16, QChar('0')));
+            Sql("UPDATE TALVO_VEN.LAYOUT_ARQUIVO_EXP_REC SET FORMATO = :F", {{"F", formato}});
+            Sql("UPDATE TALVO_VEN.EXPEDICAO_LEITURA SET CODIGO_BARRAS = '78912' || :C || '34567895'",
+                {{"C", QString(caractere)}});
+            Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'D', NUMERO_DOCUMENTO = NULL, CHAVE_ACESSO = NULL");
+            log.clear();
+            Envia();
+            EXPECT_TRUE(log.contains("Este cliente está configurado para enviar arquivo da Expedição por e-mail e o "
+                                     "Layout configurado possui o campo 1 - Código de Barras com problema de formato."))
+                << log;
+            EXPECT_TRUE(log.contains(
+                QString("O valor da linha %1 tem um caractere de controle").arg(QString(formato) == "E" ? 2 : 1)))
+                << log;
+            EXPECT_EQ(anexos(), QStringList()) << log;
+        }
+}
+
 TEST_F(ConsoleLocal, OnlyALayoutMarkedInactiveOrForReceptionKeepsTheExpeditionFileBack)
 {
     // Layout 1 has its flags left empty; layout 2 is marked inactive, then as a reception layout.

@@ -28,7 +28,8 @@ ColumnInfo Describe(const Column& column)
 {
     switch (column.type.base) {
     case Type::Number:
-        return {column.name, column.type.scale == 0 ? FieldType::Integer : FieldType::Float};
+        return {column.name, column.type.scale == 0 ? FieldType::Integer : FieldType::Float, 0, column.type.size,
+                column.type.scale.value_or(0)};
     case Type::Text:
         return {column.name, column.type.large ? FieldType::Memo : FieldType::String, column.type.size};
     case Type::Date:

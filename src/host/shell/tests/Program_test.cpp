@@ -123,6 +123,30 @@ TEST(HostProgram, ASecondHostOnTheSameDataFolderIsRefused)
     EXPECT_FALSE(FileExists(path)) << "the lock goes with the host";
 }
 
+// A lock that names no living host is taken over: a host that died as it started leaves it empty, and a damaged disk
+// leaves NUL bytes or garbage. Only a process that lives keeps the next host out.
+TEST(HostProgram, ALockThatNamesNoLivingHostIsTakenOver)
+{
+    const QString path = UserDataFolder() + "host.lock";
+    const QByteArray conteudos[] = {
+        "",
+        QByteArray(64, '\0'),
+        QByteArray(3, '\0') + "\n" + QByteArray(2, '\0') + "\n",
+        "lixo\nnada\n",
+        "0\nhost\n" + QSysInfo::machineHostName().toUtf8() + "\n",
+        "-7\nhost\n\n",
+    };
+    for (const QByteArray& conteudo : conteudos) {
+        SCOPED_TRACE(conteudo.toHex().toStdString());
+        WriteFile(path, conteudo);
+        User user;
+        ExpectTheSchemasNotice(user);
+        user.ExpectModal<TF_Entrada>([&](TF_Entrada& login) { user.Close(login); });
+        EXPECT_EQ(RunHost({"host"}), EXIT_SUCCESS);
+        EXPECT_FALSE(FileExists(path));
+    }
+}
+
 // Without the authority's schemas every request would be refused, the distribution's first: the host says so once,
 // in Portuguese, naming the folders where the packages go, and goes on to the login.
 TEST(HostProgram, WithoutTheAuthoritysSchemasItSaysOnceWhereTheyGoAndGoesOnToTheLogin)

@@ -30,6 +30,11 @@ TEST_F(OracleSession, ValuesOfEveryKindComeBackAsTheyWent)
     EXPECT_EQ(query["S"].Size(), 30);
     EXPECT_EQ(query["C"].DataType(), FieldType::Memo);
     EXPECT_EQ(query["B"].DataType(), FieldType::Blob);
+    // A number column's digits, as the driver tells them, bound what the field takes; a whole number of any size
+    // that the column holds goes in.
+    query.Edit();
+    query["N"] = Variant(qint64(9'000'000'000'000));
+    EXPECT_EQ(query["N"].AsInteger(), 9'000'000'000'000);
 }
 
 TEST_F(OracleSession, BindsRepeatedNamesAndSkipsCommentsAndLiterals)

@@ -32,18 +32,19 @@ struct Remessa : BoletoWebTest {
     }
     QStringList Ids() { return {IdDoTitulo(3).AsString(), IdDoTitulo(4).AsString(), "desconhecido"}; }
 
-    void Responde(const QString& arquivo)
+    void Responde(const QString& arquivo, const QByteArray& conteudo = "1\r\n")
     {
         servico.Homologacao().On(
             "POST", "/api/v1/remessas/lote",
-            PeerReply{Json::Object({{"_dados", Json::Object({{"_sucesso",
-                                                              Json::Array({Json::Object({{"arquivo", arquivo},
-                                                                                         {"remessa", ToBase64("1\r\n")},
-                                                                                         {"situacao", "FALHA"},
-                                                                                         {"mensagem", "ok"}})})},
-                                                             {"_falha", Json::Array()}})}})
-                          .Text()
-                          .toUtf8()});
+            PeerReply{
+                Json::Object(
+                    {{"_dados", Json::Object({{"_sucesso", Json::Array({Json::Object({{"arquivo", arquivo},
+                                                                                      {"remessa", ToBase64(conteudo)},
+                                                                                      {"situacao", "FALHA"},
+                                                                                      {"mensagem", "ok"}})})},
+                                              {"_falha", Json::Array()}})}})
+                    .Text()
+                    .toUtf8()});
     }
 
     TQuery retorno{"SELECT * FROM TALVO_FIN.RETORNO WHERE SEQUENCIAL_RETORNO = 5"};
@@ -85,6 +86,40 @@ TEST_F(Remessa, ARemittanceThatCannotBeRecordedLeavesNoFile)
         EXPECT_EQ(Remessa7(), QStringList{"G|||"});
         Sql("DROP TRIGGER TALVO_FIN.TESTE_RECUSA");
     }
+}
+
+// The service's file goes to the bank as ours do: a record that holds a control character, or that a line feed cut in
+// two, is refused before anything is written or recorded. So is a file whose name cannot be taken.
+TEST_F(Remessa, AServicesFileThatTheBankCannotReadIsNotSaved)
+{
+    const QString pasta = TestPath("remessas") + "/";
+    ForceDirectories(pasta);
+    const QByteArray registro = "1" + QByteArray(20, '0') + "\r\n";
+    struct Caso {
+        QByteArray conteudo;
+        const char* erro;
+    };
+    const Caso casos[] = {
+        {registro + "1" + QByteArray(9, '0') + "\n" + QByteArray(10, '0') + "\r\n", "linha 2 com 10 posições"},
+        {registro + "1" + QByteArray(9, '0') + "\r" + QByteArray(10, '0') + "\r\n", "linha 2 com 10 posições"},
+        {registro + "1" + QByteArray(9, '0') + QByteArray(1, '\0') + QByteArray(10, '0') + "\r\n",
+         "Caractere de controle (NUL) na linha 2, coluna 11"},
+        {registro + "1\x1B" + QByteArray(19, '0') + "\r\n", "Caractere de controle (ESC) na linha 2, coluna 2"},
+        {registro + "1\f" + QByteArray(19, '0') + "\r\n", "Caractere de controle (U+000C) na linha 2"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.conteudo.toHex().toStdString());
+        Responde("CB000003.REM", caso.conteudo);
+        EXPECT_ERROR(GeraRemessaBoletoWeb(Ids(), 7, 1, 0, pasta), caso.erro);
+        EXPECT_EQ(ListFiles(pasta), QStringList());
+        EXPECT_EQ(Remessa7(), QStringList{"G|||"});
+    }
+
+    ForceDirectories(pasta + "CB000003.REM");
+    Responde("CB000003.REM", registro);
+    EXPECT_ERROR(GeraRemessaBoletoWeb(Ids(), 7, 1, 0, pasta), "gravar o arquivo \"" + pasta + "CB000003.REM\"");
+    EXPECT_EQ(ListFiles(pasta), QStringList());
+    EXPECT_EQ(Remessa7(), QStringList{"G|||"});
 }
 
 TEST_F(Remessa, TheServicesFileNameStaysInTheFolder)
