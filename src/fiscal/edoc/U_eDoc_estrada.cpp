@@ -201,9 +201,23 @@ NotasDoLote EstradaComum::montarLoteNFe(TQuery& selecao, QStringList& lote)
     return notas;
 }
 
+QString recusaDoRetornoNFe(const TRetornoManager& r)
+{
+    auto nota = CriaQuery(sql::ProvaNota, {{"ID", static_cast<int>(r.id_documento)}, {"PROTOCOLO", Trim(r.protocolo)}});
+    return RecusaDaResposta(r, {.chave = nota["CHAVE_ACESSO"].AsString(), .emissao = nota["DATA_EMISSAO"].AsDateTime()},
+                            nota["OUTRAS"].AsInteger() > 0);
+}
+
 void EstradaComum::processarRetornoNFe(TRetornoManager& retorno, bool reenviar)
 {
     const int id = static_cast<int>(retorno.id_documento);
+    // A reply that is no proof of this very note changes nothing of it; it is shown, and a resolve asks again.
+    if (const QString recusa = recusaDoRetornoNFe(retorno); !recusa.isEmpty()) {
+        retorno.recusa = recusa;
+        retorno.descricaoRetorno = recusa;
+        retorno.situacao = "P";
+        return;
+    }
     if (retorno.situacao == "A") {
         setarSituacaoNFeAutorizada(retorno);
         aposAutorizada(retorno);

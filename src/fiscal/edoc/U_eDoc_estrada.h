@@ -23,6 +23,10 @@ bool validarSelecaoNFe(TF_eDoc& console, TQuery& selecao, char operacao);
 /// held otherwise, rejected or denied, black with its code for any other state.
 void exibirRetornoNFe(TF_eDoc& console, const TRetornoManager& retorno, const QString& rotulo);
 
+/// Why the reply proves nothing of the note that it is applied to (its key, the protocol and date of an authorisation
+/// or a cancellation between the note's issue and now, a protocol that no other note carries); empty when it proves.
+QString recusaDoRetornoNFe(const TRetornoManager& retorno);
+
 /// The keys of a batch's notes, by which their answers are found; the database gives a note its key as it enters
 /// processing, after the selection was read.
 using NotasDoLote = QMap<QString, int>;

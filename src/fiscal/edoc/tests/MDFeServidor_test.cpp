@@ -320,7 +320,8 @@ TEST_F(MDFeServidor, AnErrorReplyNeverReplacesTheStoredXml)
         for (const int id : {71, 72}) {
             TRetornoManager retorno;
             retorno.id_documento = id;
-            retorno.chaveAcesso = "35000000000000000000580000000000000000000000";
+            retorno.chaveAcesso =
+                SelectValue("SELECT CHAVE_ACESSO FROM TALVO_FIS.MDFE WHERE ID_MDFE = :ID", {{"ID", id}}).AsString();
             operacoes.aplicarRetornoMDFe(retorno, false);
         }
     });
