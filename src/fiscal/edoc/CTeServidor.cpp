@@ -274,16 +274,8 @@ void CTeServidor::enviarUmPorUm(TQuery& selecao, TRetornoManager& retorno)
 void CTeServidor::atualizarSituacaoCTe(TRetornoManager& retorno, bool resolvendo)
 {
     // A reply that is no proof of this very CT-e changes nothing of it; it is shown, and a resolve asks again.
-    auto cte = CriaQuery(sql::ProvaCTe, {{"ID", retorno.id_documento}, {"PROTOCOLO", Trim(retorno.protocolo)}});
-    if (const QString recusa = RecusaDaResposta(
-            retorno, {.chave = cte["CHAVE_ACESSO"].AsString(), .emissao = cte["DATA_EMISSAO"].AsDateTime()},
-            cte["OUTROS"].AsInteger() > 0);
-        !recusa.isEmpty()) {
-        retorno.recusa = recusa;
-        retorno.descricaoRetorno = recusa;
-        retorno.situacao = "P";
+    if (recusarRetorno(retorno, sql::ProvaCTe))
         return;
-    }
     gravarXmlCTe(retorno);
     const int id = static_cast<int>(retorno.id_documento);
     if (retorno.situacao == "A")

@@ -276,16 +276,8 @@ void OperacoesMDFe::enviarLoteMDFeLocal(TQuery& selecao, TRetornoManager& retorn
 void OperacoesMDFe::aplicarRetornoMDFe(TRetornoManager& retorno, bool resolvendo)
 {
     // A reply that is no proof of this very manifest changes nothing of it; it is shown, and a resolve asks again.
-    auto prova = CriaQuery(sql::ProvaMDFe, {{"ID", retorno.id_documento}, {"PROTOCOLO", Trim(retorno.protocolo)}});
-    if (const QString recusa = RecusaDaResposta(
-            retorno, {.chave = prova["CHAVE_ACESSO"].AsString(), .emissao = prova["DATA_EMISSAO"].AsDateTime()},
-            prova["OUTROS"].AsInteger() > 0);
-        !recusa.isEmpty()) {
-        retorno.recusa = recusa;
-        retorno.descricaoRetorno = recusa;
-        retorno.situacao = "P";
+    if (recusarRetorno(retorno, sql::ProvaMDFe))
         return;
-    }
     if (!nativo)
         gravarXmlMDFe(retorno);
     const int id = static_cast<int>(retorno.id_documento);
