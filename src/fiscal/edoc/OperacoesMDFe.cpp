@@ -672,6 +672,12 @@ void OperacoesMDFe::cancelarMDFe(int id)
                                                       justificativa, mdfe["DATA_HORA_EVENTO"].AsString(), "1",
                                                       mdfe["FUSO"].AsString()),
                          evento);
+        // The event's registration is this manifest's only under its key, with a protocol and a time up to now.
+        if (const QString recusa =
+                RecusaDoRetorno({.chave = mdfe["CHAVE_ACESSO"].AsString(), .prova = "cancelamento"}, evento.chaveAcesso,
+                                evento.protocoloCancelamento, evento.dataCancelamento);
+            evento.situacao == "135" && !recusa.isEmpty())
+            Raise(recusa);
         registrarCancelamento(evento.protocoloCancelamento, evento.situacao, evento.descricaoSituacao, id,
                               evento.dataCancelamento);
     } else {
