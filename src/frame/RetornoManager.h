@@ -43,10 +43,10 @@ QString RecusaDoRetorno(const ProvaPedida& pedida, const QString& chave, const Q
 QString RecusaDaChave(const QString& pedida, const QString& chave, const QString& campo = "a chave");
 
 /// Why a reply, read into `r`, proves nothing of the document asked in `pedida` for the state that it gives: an
-/// authorisation ("A"), a cancellation ("C") or a closing ("E") needs the document's key, its protocol and its date; a
-/// denial ("G")
-/// the key; any other state may come without a key, never with another one. `protocoloDeOutro` tells that another
-/// document already carries the authorisation's protocol. Empty when it proves; a refusal that `r` holds stands.
+/// authorisation ("A"), a cancellation ("C") or a closing ("E") needs the document's key, its protocol and its date;
+/// a denial ("G") the key; any other state may come without a key, never with another one. `protocoloDeOutro` tells
+/// that another document already carries the authorisation's protocol. Empty when it proves; a refusal that `r` holds
+/// stands.
 QString RecusaDaResposta(const TRetornoManager& r, ProvaPedida pedida, bool protocoloDeOutro);
 
 /// One element for each protocol of a batch.

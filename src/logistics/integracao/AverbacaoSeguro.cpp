@@ -5,8 +5,8 @@
 #include "logistics/integracao/AverbacaoSeguro.sql.h"
 #include "platform/core/Text.h"
 #include "platform/xml/Xml.h"
-
 #include "services/averbacao/AverbacaoSeguroATM.h"
+
 #include <cmath>
 
 using sql = AverbacaoSeguro_sql;
@@ -90,8 +90,7 @@ TXMLAverbacao LeRetornoAverbacao(const QString& resposta)
 
 QString RecusaDaAverbacao(const TXMLAverbacao& retorno, const TCTeAverbado& cte)
 {
-    const bool prova = IsOneOf(static_cast<int>(retorno.tipoRetorno),
-                               {static_cast<int>(TTipoRetorno::trAverbado), static_cast<int>(TTipoRetorno::trTeste)});
+    const bool prova = retorno.tipoRetorno == TTipoRetorno::trAverbado || retorno.tipoRetorno == TTipoRetorno::trTeste;
     // An error may come without the number; it must not come with another one.
     if (!prova && retorno.NumDoc.isEmpty())
         return {};

@@ -142,8 +142,8 @@ bool TMonitoramentoViagens::obterRotas(qint64 AIdAPI, const QString& ARecurso)
             bool recusada = false;
             for (const Json& rota : rotas.Items()) {
                 Mostra("Iniciando Roteirização", CorLog::Progresso);
-                // A route is a load list only under an id that shows, as the service names it once for all; plain
-                // spaces around it are none of it.
+                // A route is a load list only under an id that shows, as the service names it once for all; the
+                // blanks around it are none of it.
                 const QString id = rota["id"].Code();
                 const Json& distancia = rota["distanciaAjustadaemMetros"];
                 const std::optional<double> metros = MetrosDaRota(distancia);
