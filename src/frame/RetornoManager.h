@@ -28,13 +28,26 @@ struct ProvaPedida {
     bool protocoloEmDigitos = true;
     /// How far, in days, the reply's clock may stand from ours: a municipality may give the day alone.
     double folga = 5.0 / (24 * 60);
+    /// What the protocol and the date prove, as the refusal names them: "autorização", "cancelamento", "averbação".
+    QString prova = "autorização";
+    /// What names the document, as the refusal says it: "a chave", "o número", "o id".
+    QString campo = "a chave";
 };
 
 /// Why the reply is no proof of that document's authorisation; empty when it is one. `data` is the authority's, as
-/// the document server writes it ("dd/mm/yyyy hh:nn:ss", Brasília's time); left out, it is taken as now.
+/// the document server writes it ("dd/mm/yyyy hh:nn:ss", Brasília's time), or with its offset; a reply without it
+/// proves nothing, since nothing then places the proof between the issue and now.
 QString RecusaDoRetorno(const ProvaPedida& pedida, const QString& chave, const QString& protocolo, const QString& data);
-/// The same, for a reply that names only the document: its key or id must be the one asked.
-QString RecusaDaChave(const QString& pedida, const QString& chave);
+/// The same, for a reply that names only the document: its key or id must be the one asked, as `campo` names it ("a
+/// chave", "o número", "o id").
+QString RecusaDaChave(const QString& pedida, const QString& chave, const QString& campo = "a chave");
+
+/// Why a reply, read into `r`, proves nothing of the document asked in `pedida` for the state that it gives: an
+/// authorisation ("A"), a cancellation ("C") or a closing ("E") needs the document's key, its protocol and its date;
+/// a denial ("G") the key; any other state may come without a key, never with another one. `protocoloDeOutro` tells
+/// that another document already carries the authorisation's protocol. Empty when it proves; a refusal that `r` holds
+/// stands.
+QString RecusaDaResposta(const TRetornoManager& r, ProvaPedida pedida, bool protocoloDeOutro);
 
 /// One element for each protocol of a batch.
 using TArrayRetornoSefaz = std::vector<TRetornoManager>;

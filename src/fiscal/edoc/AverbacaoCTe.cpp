@@ -113,6 +113,11 @@ void processarAverbacaoCTe(TF_eDoc& console, TDataSet& ctes)
                                   " Averbado com Sucesso! Protocolo Averbação: " + retorno.ProtocoloAverbacao,
                               Color::Green);
             break;
+        case TTipoRetorno::trRetornoRecusado:
+            console.exibirLog({}, Color::Red);
+            console.exibirLog(inicio + cte["NUMERO_DOCUMENTO"].AsString() + ". " + retorno.DescCompletaErro,
+                              Color::Red);
+            break;
         case TTipoRetorno::trNaoUtilizaWebService:
         case TTipoRetorno::trNaoPossuiSeguradora:
             break;

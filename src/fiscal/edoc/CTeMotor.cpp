@@ -191,6 +191,14 @@ bool CTeMotor::enviarCancelamentoCTe(const TDataSet& cte, QString& xml, QString&
         chave, cte["NUMERO_PROTOCOLO"].AsString(), TextoEmUmaLinha(DadosCancelamentoNFe.justificativa), momento, "1");
     TRetornoManager evento;
     lerRetornoEvento(resposta, evento);
+    // The event's registration is this CT-e's only under its key, with a protocol and a time up to now.
+    if (IsOneOf(evento.situacao, {"101", "135"}))
+        if (const QString recusa = RecusaDoRetorno({.chave = chave, .prova = "cancelamento"}, evento.chaveAcesso,
+                                                   evento.protocoloCancelamento, evento.dataCancelamento);
+            !recusa.isEmpty()) {
+            evento.situacao.clear();
+            evento.descricaoSituacao = recusa;
+        }
     if (evento.situacao != "101" && evento.situacao != "135") {
         erroCancelamento = evento.descricaoSituacao;
         nativo.exibirLog({}, Color::Green);

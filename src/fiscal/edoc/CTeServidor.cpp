@@ -271,8 +271,11 @@ void CTeServidor::enviarUmPorUm(TQuery& selecao, TRetornoManager& retorno)
 
 // Answers
 
-void CTeServidor::atualizarSituacaoCTe(const TRetornoManager& retorno, bool resolvendo)
+void CTeServidor::atualizarSituacaoCTe(TRetornoManager& retorno, bool resolvendo)
 {
+    // A reply that is no proof of this very CT-e changes nothing of it; it is shown, and a resolve asks again.
+    if (recusarRetorno(retorno, sql::ProvaCTe))
+        return;
     gravarXmlCTe(retorno);
     const int id = static_cast<int>(retorno.id_documento);
     if (retorno.situacao == "A")

@@ -66,8 +66,9 @@ public:
     /// "E" for a send, "R" for a resolve; each refusal is shown, and false ends the operation.
     bool validarSelecaoCTe(char operacao);
     TRetornoManager enviarCTe(TQuery& selecao);
-    /// Writes an answer to the CT-e, by its state; during a resolve a CT-e found in typing leaves the server.
-    void atualizarSituacaoCTe(const TRetornoManager& retorno, bool resolvendo);
+    /// Writes an answer to the CT-e, by its state; during a resolve a CT-e found in typing leaves the server. A reply
+    /// that is no proof of the CT-e (RecusaDaResposta) changes nothing and comes back in processing with its refusal.
+    void atualizarSituacaoCTe(TRetornoManager& retorno, bool resolvendo);
     /// The authorised XML of the answer, or the server's; an error reply never replaces an XML already stored.
     void gravarXmlCTe(const TRetornoManager& retorno);
     void exibirResultadoCTe(const TRetornoManager& retorno);

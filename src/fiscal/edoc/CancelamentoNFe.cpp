@@ -8,6 +8,7 @@
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDoc.sql.h"
 #include "fiscal/edoc/U_eDocCancelamento.h"
+#include "fiscal/edoc/U_eDoc_estrada.h"
 
 #include "frame/rotinas/Rotinas.h"
 #include "platform/core/Files.h"
@@ -272,7 +273,13 @@ void cancelarNFe(TF_eDoc& console, CaminhoCancelamento& caminho, int id)
         console.registrarCancelamentoNFe(id, nota["DATA_CANCELAMENTO_NFE"]);
         console.exibirLog("Carregando dados Cancelamento...");
         console.exibirLog("Recebendo Retorno...");
-        const RespostaCancelamento resposta = caminho.Cancelar(DadosCancelamentoNFe.justificativa);
+        RespostaCancelamento resposta = caminho.Cancelar(DadosCancelamentoNFe.justificativa);
+        // A cancellation of another note, or one without its event's protocol and time, cancels nothing.
+        if (const QString recusa = console.abaNFSeAtiva() ? QString() : recusaDoRetornoNFe(resposta.retorno);
+            resposta.retorno.situacao == "C" && !recusa.isEmpty()) {
+            resposta.retorno.situacao = "P";
+            resposta.mensagem = recusa;
+        }
         if (resposta.retorno.situacao != "C") {
             // The note stays in processing until a resolve reads what the authority holds. The server's reason
             // goes in red, as every refusal of the console's log does: in green it would read as a cancellation.

@@ -273,8 +273,11 @@ void OperacoesMDFe::enviarLoteMDFeLocal(TQuery& selecao, TRetornoManager& retorn
     }
 }
 
-void OperacoesMDFe::aplicarRetornoMDFe(const TRetornoManager& retorno, bool resolvendo)
+void OperacoesMDFe::aplicarRetornoMDFe(TRetornoManager& retorno, bool resolvendo)
 {
+    // A reply that is no proof of this very manifest changes nothing of it; it is shown, and a resolve asks again.
+    if (recusarRetorno(retorno, sql::ProvaMDFe))
+        return;
     if (!nativo)
         gravarXmlMDFe(retorno);
     const int id = static_cast<int>(retorno.id_documento);
@@ -669,6 +672,12 @@ void OperacoesMDFe::cancelarMDFe(int id)
                                                       justificativa, mdfe["DATA_HORA_EVENTO"].AsString(), "1",
                                                       mdfe["FUSO"].AsString()),
                          evento);
+        // The event's registration is this manifest's only under its key, with a protocol and a time up to now.
+        if (const QString recusa =
+                RecusaDoRetorno({.chave = mdfe["CHAVE_ACESSO"].AsString(), .prova = "cancelamento"}, evento.chaveAcesso,
+                                evento.protocoloCancelamento, evento.dataCancelamento);
+            evento.situacao == "135" && !recusa.isEmpty())
+            Raise(recusa);
         registrarCancelamento(evento.protocoloCancelamento, evento.situacao, evento.descricaoSituacao, id,
                               evento.dataCancelamento);
     } else {

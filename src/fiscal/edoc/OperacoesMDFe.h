@@ -68,7 +68,9 @@ public:
     /// The server's consult line of the key, read.
     TRetornoManager consultarMDFe(const QString& chave, double id);
     /// The state that the result says, and its XML; `resolvendo` also takes a manifest back to typing.
-    void aplicarRetornoMDFe(const TRetornoManager& retorno, bool resolvendo);
+    /// A reply that is no proof of the manifest (RecusaDaResposta) changes nothing and comes back in processing with
+    /// its refusal.
+    void aplicarRetornoMDFe(TRetornoManager& retorno, bool resolvendo);
     void exibirRetornoMDFe(const TRetornoManager& retorno);
     /// The MDF-e grid reopened, with the processed manifests ticked again.
     void remarcarSelecaoMDFe(TDataSet& processados);

@@ -24,6 +24,11 @@ public:
     using Exception::Exception;
 };
 
+/// Why a SAT's authorisation is no proof for the coupon: its key is not one of 44 digits (after "CFe"), its number is
+/// not the key's, its protocol holds a blank or control character, or `outrosCupons` already carry the key; empty
+/// when it is one.
+QString RecusaDoCFeSAT(const TRetornoManager& retorno, const QStringList& outrosCupons);
+
 /// Where the coupon's SAT is and how its coupon prints.
 struct DadosSAT {
     double id_cupom = 0;
@@ -53,7 +58,8 @@ public:
     ~TSAT();
 
     /// The coupon authorised (A, with its key, number and date) or cancelled (C); any other answer leaves it in
-    /// typing. Failures raise.
+    /// typing. An authorisation that `RecusaDoCFeSAT` refuses leaves it as it was (P), the reason in `recusa`.
+    /// Failures raise.
     TRetornoManager enviarCFESat(int vExisteCST900, TNFCe& rCFe, const TDataSet& q_Parametros, TLog* mmFita);
     TRetornoManager ConsultarCFeSAT();
     TRetornoManager CancelarCFESAT(const QString& Chave_Acesso, const QString& justificativa);

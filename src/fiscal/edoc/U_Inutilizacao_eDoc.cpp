@@ -3,6 +3,7 @@
 #include "fiscal/edoc/RetornoSefaz.h"
 #include "fiscal/edoc/ServidorEdoc.h"
 #include "fiscal/edoc/U_eDoc.h"
+#include "platform/core/Text.h"
 
 namespace {
 
@@ -215,6 +216,27 @@ TRetornoManager TF_eDoc_Nativo::InutilizarNFe(const QString& aAno, const QString
     TRetornoManager retorno;
     lerRetornoInutilizacao(kitNFe.InutilizarNF(aAno, aCNPJCPF, aModelo, aSerie, aNFIni, aNFFin, aJustificativa),
                            retorno);
+    if (retorno.codigoRetorno != "102")
+        return retorno;
+    // The authority's voiding proves only the range asked, of this issuer, under a protocol, at a time up to now.
+    const QString xml = retorno.XML.Text();
+    const auto campo = [&](const QString& tag) { return extrairValorTag(xml, "<" + tag, "</" + tag); };
+    const auto numero = [](const QString& texto) {
+        return IsCode(texto) && IsDigits(Trim(texto)) ? QString::number(Trim(texto).toLongLong()) : texto;
+    };
+    const auto faixa = [&](const QString& cnpj, const QString& modelo, const QString& serie, const QString& inicial,
+                           const QString& final, const QString& ano) {
+        return QStringList{cnpj, modelo, numero(serie), numero(inicial), numero(final), numero(ano)}.join('|');
+    };
+    const QString pedida = faixa(aCNPJCPF, aModelo, aSerie, aNFIni, aNFFin, aAno);
+    const QString dada =
+        faixa(campo("CNPJ"), campo("mod"), campo("serie"), campo("nNFIni"), campo("nNFFin"), campo("ano"));
+    if (const QString recusa = RecusaDoRetorno({.chave = pedida, .prova = "inutilização", .campo = "a faixa"}, dada,
+                                               retorno.protocolo, retorno.dataAutorizacao);
+        !recusa.isEmpty()) {
+        retorno.codigoRetorno.clear();
+        retorno.descricaoRetorno = recusa;
+    }
     return retorno;
 }
 

@@ -201,9 +201,36 @@ NotasDoLote EstradaComum::montarLoteNFe(TQuery& selecao, QStringList& lote)
     return notas;
 }
 
+QString recusaDoRetorno(const TRetornoManager& r, const SqlText& prova)
+{
+    auto documento = CriaQuery(prova, {{"ID", r.id_documento}, {"PROTOCOLO", Trim(r.protocolo)}});
+    return RecusaDaResposta(
+        r, {.chave = documento["CHAVE_ACESSO"].AsString(), .emissao = documento["DATA_EMISSAO"].AsDateTime()},
+        documento["OUTROS"].AsInteger() > 0);
+}
+
+QString recusaDoRetornoNFe(const TRetornoManager& r)
+{
+    return recusaDoRetorno(r, sql::ProvaNota);
+}
+
+bool recusarRetorno(TRetornoManager& retorno, const SqlText& prova)
+{
+    const QString recusa = recusaDoRetorno(retorno, prova);
+    if (recusa.isEmpty())
+        return false;
+    retorno.recusa = recusa;
+    retorno.descricaoRetorno = recusa;
+    retorno.situacao = "P";
+    return true;
+}
+
 void EstradaComum::processarRetornoNFe(TRetornoManager& retorno, bool reenviar)
 {
     const int id = static_cast<int>(retorno.id_documento);
+    // A reply that is no proof of this very note changes nothing of it; it is shown, and a resolve asks again.
+    if (recusarRetorno(retorno, sql::ProvaNota))
+        return;
     if (retorno.situacao == "A") {
         setarSituacaoNFeAutorizada(retorno);
         aposAutorizada(retorno);

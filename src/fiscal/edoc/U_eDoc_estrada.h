@@ -23,6 +23,16 @@ bool validarSelecaoNFe(TF_eDoc& console, TQuery& selecao, char operacao);
 /// held otherwise, rejected or denied, black with its code for any other state.
 void exibirRetornoNFe(TF_eDoc& console, const TRetornoManager& retorno, const QString& rotulo);
 
+/// Why the reply proves nothing of the document that it is applied to (RecusaDaResposta), as the query `prova` gives
+/// the document by :ID and :PROTOCOLO: its CHAVE_ACESSO, DATA_EMISSAO, and OUTROS, the documents that already carry the
+/// reply's protocol. Empty when it proves.
+QString recusaDoRetorno(const TRetornoManager& retorno, const SqlText& prova);
+/// The same for a note.
+QString recusaDoRetornoNFe(const TRetornoManager& retorno);
+/// A reply that `recusaDoRetorno` refuses comes back in processing with the refusal as its reason, and true: nothing of
+/// its document may change.
+bool recusarRetorno(TRetornoManager& retorno, const SqlText& prova);
+
 /// The keys of a batch's notes, by which their answers are found; the database gives a note its key as it enters
 /// processing, after the selection was read.
 using NotasDoLote = QMap<QString, int>;

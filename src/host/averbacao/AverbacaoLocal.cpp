@@ -59,7 +59,8 @@ AverbacaoLocal::AverbacaoLocal()
         // The key holds the series (3 digits) and the number (9 digits) after the state, month, issuer and model.
         const QString serie = QString::number(chave.mid(22, 3).toInt());
         const QString numero = QString::number(chave.mid(25, 9).toLongLong());
-        const TDateTime agora = Now();
+        // The insurer keeps Brasília's clock, whatever the zone of the machine that asks.
+        const TDateTime agora = NowAt(-3 * 60);
         const QString protocolo = "0600" + chave.mid(25, 9) + FormatDateTime("hhnnss", agora);
         const QString corpo = "<Resposta><AVERBADO><NUMDOC>" + numero + "</NUMDOC><SERIEDOC>" + serie +
                               "</SERIEDOC><PROTOCOLO><DATA>" + FormatDateTime("dd/mm/yyyy", agora) + "</DATA><HORA>" +

@@ -131,8 +131,10 @@ PeerReply BoletoWebLocal::Registra(const PeerRequest& pedido)
             return Erro(403, "Conta do cedente inválida.");
 
         const QString nossoNumero = boleto["TituloNossoNumero"].AsString();
+        const QString conta = boleto["CedenteContaNumero"].AsString();
         const auto existente = std::ranges::find_if(boletos, [&](const Boleto& b) {
-            return !nossoNumero.isEmpty() && b.nossoNumero == nossoNumero && b.situacao != "DESCARTADO";
+            return !nossoNumero.isEmpty() && b.nossoNumero == nossoNumero && b.conta == conta &&
+                   b.situacao != "DESCARTADO";
         });
         if (existente != boletos.end()) {
             falha.Add(Json::Object(
@@ -154,7 +156,8 @@ PeerReply BoletoWebLocal::Registra(const PeerRequest& pedido)
                            {},
                            pedido.headers.Value("cnpj-cedente"),
                            boleto["SacadoNome"].AsString(),
-                           boleto["TituloDataVencimento"].AsString().replace('-', '/')};
+                           boleto["TituloDataVencimento"].AsString().replace('-', '/'),
+                           conta};
             sucesso.Add(
                 Json::Object({{"idintegracao", id}, {"situacao", "SALVO"}, {"TituloNossoNumero", nossoNumero}}));
         }

@@ -21,6 +21,7 @@ public:
         QString cedente; ///< the beneficiary's tax number that registered it; only that beneficiary finds it, and the
                          ///< homologation's identity
         QString sacado, vencimento; ///< the payer's name and the due date, as its PDF prints them
+        QString conta;              ///< the beneficiary's account: an our-number names one boleto of one account
     };
 
     BoletoWebLocal();

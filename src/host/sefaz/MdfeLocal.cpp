@@ -266,7 +266,7 @@ QString MdfeLocal::ReceberEvento(const QString& pedido)
         Registrar(tipo, chave, detalhe, processado);
         registro.Anotar("evento", sequencia, {tipo, chave, detalhe, processado});
     }
-    return resposta;
+    return ResponderEvento(resposta);
 }
 
 QString MdfeLocal::Distribuir(const QString& pedido) const

@@ -20,6 +20,8 @@ public:
     std::function<Status(const QString& infMDFe)> Julgar = [](const QString&) {
         return Status{"100", "Autorizado o uso do MDF-e"};
     };
+    /// The reply to an event, as the authority sends it back after registering it; a test may make it another.
+    std::function<QString(const QString& resposta)> ResponderEvento = [](const QString& resposta) { return resposta; };
     /// Each event registered, in the order it came.
     struct Evento {
         QString tpEvento;

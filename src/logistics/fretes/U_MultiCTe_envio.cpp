@@ -282,6 +282,17 @@ void TF_MultiCTe::EnviaNota(const QString& envio, bool ultima)
     const int codigo = retorno.Get_CodigoMensagem();
     const bool aceito = (codigo >= 200 && codigo <= 299) || codigo == 500;
     const auto protocolos = retorno.Objeto<cargas::Protocolos>();
+    // An acceptance is proved by the platform's protocols of the order and of the load: under none, nothing could
+    // name the order again, and nothing is written.
+    if (aceito && (protocolos.Get_protocoloIntegracaoPedido() <= 0 || protocolos.Get_protocoloIntegracaoCarga() <= 0)) {
+        const QString recusa =
+            "Retorno recusado: a plataforma aceitou a NFe " + numero + " sem os protocolos de integração (pedido " +
+            QString::number(protocolos.Get_protocoloIntegracaoPedido()) + ", carga " +
+            QString::number(protocolos.Get_protocoloIntegracaoCarga()) + "). Nada foi gravado; envie novamente.";
+        GravaLogIntegracao("AdicionarCarga", Texto(nota, "ID_NOTA_FISCAL"), false, recusa,
+                           "Adicionar Cargar: Romaneio(" + Romaneio() + ") Nota Fiscal (" + numero + ") )");
+        Raise(recusa);
+    }
     const QString identificador =
         "Adicionar Cargar: Romaneio(" + Romaneio() + ") Nota Fiscal (" + numero + ")" +
         (aceito ? " Protocolo Integracao (" + QString::number(protocolos.Get_protocoloIntegracaoPedido()) + ")" : " )");

@@ -1,10 +1,13 @@
 #include "logistics/integracao/AverbacaoSeguro.h"
 
+#include "frame/RetornoManager.h"
 #include "frame/U_TALVO.h"
 #include "logistics/integracao/AverbacaoSeguro.sql.h"
 #include "platform/core/Text.h"
 #include "platform/xml/Xml.h"
 #include "services/averbacao/AverbacaoSeguroATM.h"
+
+#include <cmath>
 
 using sql = AverbacaoSeguro_sql;
 
@@ -37,7 +40,8 @@ void LeProtocolo(const XmlNode& no, TXMLAverbacao& resultado)
     const XmlNode protocolo = no.Child("PROTOCOLO");
     resultado.DataAverbacao = Texto(protocolo, "DATA");
     resultado.HoraAverbacao = Texto(protocolo, "HORA");
-    // A protocol that shows nothing is none: the document is endorsed only under a number that the insurer gave.
+    // A protocol that shows nothing is none: the document is endorsed only under a number that the insurer gave. One
+    // with a blank, control or invisible character within it is refused by the reply's check.
     resultado.ProtocoloAverbacao = TrimBlanks(Texto(protocolo, "PROTOCOLONUMERO"));
 }
 
@@ -84,6 +88,35 @@ TXMLAverbacao LeRetornoAverbacao(const QString& resposta)
     return resultado;
 }
 
+QString RecusaDaAverbacao(const TXMLAverbacao& retorno, const TCTeAverbado& cte)
+{
+    const bool prova = retorno.tipoRetorno == TTipoRetorno::trAverbado || retorno.tipoRetorno == TTipoRetorno::trTeste;
+    // An error may come without the number; it must not come with another one.
+    if (!prova && retorno.NumDoc.isEmpty())
+        return {};
+    const auto numero = [](const QString& texto) {
+        const QString digitos = Trim(texto);
+        return IsCode(texto) && IsDigits(digitos) ? QString::number(digitos.toLongLong()) : texto;
+    };
+    if (QString recusa = RecusaDaChave(cte.numero, numero(retorno.NumDoc), "o número"); !recusa.isEmpty())
+        return recusa;
+    if (!retorno.CNPJEmissor.isEmpty() && OnlyDigits(retorno.CNPJEmissor) != OnlyDigits(cte.cnpjEmissor))
+        return "Retorno recusado: o emitente do retorno (\"" + retorno.CNPJEmissor + "\") não é o do CT-e (" +
+               cte.cnpjEmissor + "). O documento fica como estava; consulte novamente.";
+    if (!prova)
+        return {};
+    // An insurer that gives the day alone is judged by the day.
+    const bool soDia = IsBlank(retorno.HoraAverbacao);
+    return RecusaDoRetorno({.chave = cte.numero,
+                            .emissao = soDia ? TDateTime(std::floor(cte.emissao.Days())) : cte.emissao,
+                            .protocoloEmDigitos = false,
+                            .folga = soDia ? 1 : 5.0 / (24 * 60),
+                            .prova = "averbação",
+                            .campo = "o número"},
+                           cte.numero, retorno.ProtocoloAverbacao,
+                           soDia ? retorno.DataAverbacao : retorno.DataAverbacao + ' ' + retorno.HoraAverbacao);
+}
+
 TXMLAverbacao AverbaSeguroCTe(int modo, double idCte)
 {
     const TEnvioAverbacao envio = LeEnvio(idCte);
@@ -95,5 +128,14 @@ TXMLAverbacao AverbaSeguroCTe(int modo, double idCte)
     }
     const QString resposta = GetATMWebSvrPortType().averbaCTe20(envio.usuario, envio.senha, envio.codAtm,
                                                                 modo == 0 ? envio.xmlCte : envio.xmlCteCancel);
-    return LeRetornoAverbacao(resposta);
+    TXMLAverbacao resultado = LeRetornoAverbacao(resposta);
+    const auto cte = CriaQuery(sql::Q_CTeAverbado, {{"ID_CTE", idCte}});
+    const QString recusa = RecusaDaAverbacao(resultado, {.numero = cte["NUMERO_DOCUMENTO"].AsString(),
+                                                         .cnpjEmissor = cte["CNPJ_EMISSOR"].AsString(),
+                                                         .emissao = cte["DATA_EMISSAO"].AsDateTime()});
+    if (!recusa.isEmpty()) {
+        resultado.tipoRetorno = TTipoRetorno::trRetornoRecusado;
+        resultado.DescCompletaErro = recusa;
+    }
+    return resultado;
 }

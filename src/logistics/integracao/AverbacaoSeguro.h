@@ -2,6 +2,8 @@
 // service, and its answer is read into a record that the e-document consoles log and store.
 #pragma once
 
+#include "platform/core/DateTime.h"
+
 #include <QString>
 
 enum class TTipoRetorno : unsigned char {
@@ -10,6 +12,8 @@ enum class TTipoRetorno : unsigned char {
     trTeste,
     trNaoUtilizaWebService,
     trNaoPossuiSeguradora,
+    /// The reply speaks of another document, or proves nothing: shown, and nothing stored.
+    trRetornoRecusado,
 };
 
 struct TXMLAverbacao {
@@ -28,8 +32,18 @@ struct TEnvioAverbacao {
     int retorno = -1;
 };
 
-/// Mode 0 sends the authorised CT-e, mode 1 its cancellation. A failed call or an unreadable reply raises.
+/// Mode 0 sends the authorised CT-e, mode 1 its cancellation. A failed call or an unreadable reply raises. A reply
+/// that names another CT-e (its number or issuer), or whose endorsement has no protocol that shows or a date outside
+/// the CT-e's issue and now, comes back refused, with the reason in `DescCompletaErro`.
 TXMLAverbacao AverbaSeguroCTe(int modo, double idCte);
 
 /// The insurer's answer as the record holds it; a reply without its outcome element raises.
 TXMLAverbacao LeRetornoAverbacao(const QString& resposta);
+
+/// What the reply must name: the CT-e's number and issuer, and when it was issued.
+struct TCTeAverbado {
+    QString numero, cnpjEmissor;
+    TDateTime emissao;
+};
+/// Why the reply is no answer about that CT-e; empty when it is one.
+QString RecusaDaAverbacao(const TXMLAverbacao& retorno, const TCTeAverbado& cte);

@@ -1,5 +1,6 @@
 #include "logistics/integracao/CieloCheckout.h"
 
+#include "frame/RetornoManager.h"
 #include "logistics/integracao/CieloCheckout.sql.h"
 #include "logistics/integracao/Integracao.sql.h"
 #include "logistics/integracao/MonitoramentoViagens.h"
@@ -34,6 +35,27 @@ TDateTime Iso(const Json& texto)
     if (!data)
         Raise("Data inválida no retorno da API: " + texto.AsString());
     return *data;
+}
+
+/// The moment of a payment, which cannot lie after now: a reply that says so speaks of no payment that was made.
+TDateTime MomentoDoPagamento(const Json& texto)
+{
+    const TDateTime momento = Iso(texto);
+    if (momento > Now() + 5.0 / (24 * 60))
+        Raise("Retorno recusado: a data do pagamento no retorno da API (" + texto.AsString() +
+              ") é posterior a agora. O pedido fica como estava; consulte novamente.");
+    return momento;
+}
+
+/// The checkout's number of the order: a code (no blank, control or invisible character within it), which a paid or
+/// authorised payment must give; an expired or cancelled one may come without it.
+QString NumeroDoPedido(const Json& valor, bool exigido)
+{
+    const QString numero = valor.Code();
+    if ((exigido || !IsBlank(valor.AsString())) && numero.isEmpty())
+        Raise("Retorno recusado: o número do pedido no retorno da API (" + valor.Text() +
+              ") não é um código. O pedido fica como estava; consulte novamente.");
+    return numero;
 }
 
 Json LinkPagamento(const Pedido& pedido, bool criacao)
@@ -159,13 +181,15 @@ void GravaRetornoPagamentosLink(const Pedido& pedido, const QString& retorno)
     const auto registro = RegistroDoStatus(status, "P");
     if (!registro)
         return;
+    const QString numero = NumeroDoPedido(primeiro.Require("orderNumber"), registro->cartao == "A");
+    const TDateTime momento = MomentoDoPagamento(pagamento.Require("createdDate"));
     ExecSQL(sql::GravaPagamentosLink,
             {{"SEQUENCIAL_PEDIDO", pedido.Chave()},
-             {"ORDER_NUMBER", primeiro.Require("orderNumber").AsString()},
+             {"ORDER_NUMBER", numero},
              {"SITUACAO", registro->situacao},
              {"CARTAO_SITUACAO", registro->cartao},
              {"OPERACAO", registro->operacao},
-             {"DATA_EVENTO", Iso(pagamento.Require("createdDate"))},
+             {"DATA_EVENTO", momento},
              {"VIGENCIA", Now() + 15},
              {"VALOR", PlainToFloat(pagamento.Require("price").AsString()) / 100},
              {"STATUS", status}},
@@ -181,11 +205,17 @@ void GravaRetornoPagamento(const Pedido& pedido, const QString& retorno)
     const QString unitario = itens.Count() > 0 && itens[0].Has("unitPrice") ? itens[0]["unitPrice"].AsString() : "0";
     const Json& pagamento = resposta.Require("payment");
     const int status = TCieloCheckout::RetornaStatusPagamento(pagamento.Require("status").AsString());
-    const TDateTime criacao = Iso(pagamento.Require("createdDate"));
-    const TDateTime fim = Iso(pagamento.Require("finishedDate"));
+    const TDateTime criacao = MomentoDoPagamento(pagamento.Require("createdDate"));
+    const TDateTime fim = MomentoDoPagamento(pagamento.Require("finishedDate"));
     auto registro = RegistroDoStatus(status, "F");
     if (!registro)
         return;
+    // The order is asked by its checkout number: a reply that names another is not its payment.
+    if (resposta.Has("orderNumber"))
+        if (const QString recusa = RecusaDaChave(pedido["ORDER_NUMBER_LINK"].AsString(),
+                                                 NumeroDoPedido(resposta["orderNumber"], true), "o número do pedido");
+            !recusa.isEmpty())
+            Raise(recusa);
     ExecSQL(sql::GravaPagamento,
             {{"SEQUENCIAL_PEDIDO", pedido.Chave()},
              {"CARTAO_SITUACAO", registro->cartao},

@@ -6,6 +6,10 @@
 #include "frame/U_TALVO.h"
 #include "logistics/integracao/MonitoramentoRoteirizador.sql.h"
 #include "logistics/integracao/MonitoramentoViagens.sql.h"
+#include "platform/core/Text.h"
+
+#include <cmath>
+#include <optional>
 
 using sql = MonitoramentoRoteirizador_sql;
 using namespace ravex;
@@ -24,6 +28,19 @@ void Confirma()
 {
     if (DefaultDatabase().InTransaction())
         DefaultDatabase().Commit();
+}
+
+/// The route's distance in metres: a number, or the text of one, that is not negative; none otherwise.
+std::optional<double> MetrosDaRota(const Json& distancia)
+{
+    const Variant& valor = distancia.Value();
+    bool lido = valor.Type() == Variant::Kind::Integer || valor.Type() == Variant::Kind::Float;
+    double metros = lido ? valor.AsFloat() : 0;
+    if (valor.Type() == Variant::Kind::String)
+        metros = TrimSpaces(valor.AsString()).toDouble(&lido);
+    if (!lido || !std::isfinite(metros) || metros < 0)
+        return std::nullopt;
+    return metros;
 }
 
 PassoRest CancelamentoRoteirizacao(PassoRest passo)
@@ -122,15 +139,30 @@ bool TMonitoramentoViagens::obterRotas(qint64 AIdAPI, const QString& ARecurso)
                 Mostra("Nenhuma Roteirização Disponível...", CorLog::Aviso);
             else
                 Mostra("Rotas Localizadas", CorLog::Progresso);
+            bool recusada = false;
             for (const Json& rota : rotas.Items()) {
                 Mostra("Iniciando Roteirização", CorLog::Progresso);
-                const QString id = rota["id"].AsString();
+                // A route is a load list only under an id that shows, as the service names it once for all; the
+                // blanks around it are none of it.
+                const QString id = rota["id"].Code();
+                const Json& distancia = rota["distanciaAjustadaemMetros"];
+                const std::optional<double> metros = MetrosDaRota(distancia);
+                if (id.isEmpty() || !metros) {
+                    Mostra("Atenção! Rota recusada: " +
+                               (id.isEmpty() ? "o retorno não traz a identificação da rota (" + rota["id"].Text() + ")"
+                                             : "a distância da rota " + id + " não é um número de metros (" +
+                                                   distancia.Text() + ")") +
+                               ". Nenhum romaneio foi criado para ela; importe novamente.",
+                           CorLog::Falha);
+                    recusada = true;
+                    continue;
+                }
                 // A route imported before an import that stopped is not made again.
                 if (Existe(sql::RotaImportada, {{"ID_ROTA", id}, {"CODIGO_EMPRESA", vCodigoEmpresa}}))
                     continue;
                 vSequencialRomaneio = Sequence("TALVO_VEN.SQ_ROMANEIO");
                 const QString placa = getCamposJsonString(rota["veiculo"].Text(), "Placa");
-                const double km = rota["distanciaAjustadaemMetros"].AsString().toDouble() / 1000;
+                const double km = *metros / 1000;
                 const double veiculo = obterVeiculoPorPlaca(placa, vCodigoEmpresa, vSequencialRomaneio);
                 vIdRota = id;
                 const double retornoRoteirizador = Sequence("TALVO_VEN.SQ_RETORNO_ROTEIRIZADOR");
@@ -154,10 +186,12 @@ bool TMonitoramentoViagens::obterRotas(qint64 AIdAPI, const QString& ARecurso)
             gravarLogIntegracao(ARecurso, TOperacaoIntegracao::Inclusao,
                                 "Roteirização id: " + vIdRota + " concluída...", retorno, corpo, Membro(objeto, "id"),
                                 resposta.status, AIdAPI);
-            // The next window starts where this one ended, but never past now.
-            ExecSQL(MonitoramentoViagens_sql::AtualizaPonteiro,
-                    {{"ID_INTEGRACAO_RECURSO", recurso["ID_INTEGRACAO_RECURSO"]},
-                     {"PONTEIRO_INTEGRACAO", FormatDateTime(FormatoPonteiro, std::min(fim, Now()))}});
+            // The next window starts where this one ended, but never past now; a refused route keeps it, so that
+            // the next import asks for that route again.
+            if (!recusada)
+                ExecSQL(MonitoramentoViagens_sql::AtualizaPonteiro,
+                        {{"ID_INTEGRACAO_RECURSO", recurso["ID_INTEGRACAO_RECURSO"]},
+                         {"PONTEIRO_INTEGRACAO", FormatDateTime(FormatoPonteiro, std::min(fim, Now()))}});
             Confirma();
             return true;
         });

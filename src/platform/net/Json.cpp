@@ -329,6 +329,14 @@ QString Json::Printable() const
     return Value().Type() == Variant::Kind::String ? TrimBlanks(Value().AsString()) : QString();
 }
 
+QString Json::Code() const
+{
+    if (Value().Type() != Variant::Kind::String)
+        return {};
+    const QString text = TrimBlanks(Value().AsString());
+    return IsCode(text) ? text : QString();
+}
+
 double Json::AsFloat() const
 {
     return Value().Type() == Variant::Kind::String ? PlainToFloat(Value().AsString()) : Value().AsFloat();

@@ -48,6 +48,9 @@ public:
     /// A string's text without the blanks of any kind at its ends (IsBlank); "" for a string that shows nothing, and
     /// for any value that is not a string: a reply's name or id that is not printable text is none.
     QString Printable() const;
+    /// A string that can stand as an id, a key or a protocol, without the blanks of any kind at its ends; "" for any
+    /// other value, and for a string that holds a blank, a control or an invisible character within it (IsCode).
+    QString Code() const;
     /// These read a number, or a string that holds one with a decimal point.
     double AsFloat() const;
     qint64 AsInteger() const;

@@ -4,6 +4,7 @@
 #include "finance/collection/boletoweb/Campos.h"
 #include "finance/collection/boletoweb/Servicos.h"
 #include "frame/Consultas.h"
+#include "frame/RetornoManager.h"
 #include "logistics/integracoes/FMXUtils.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -82,11 +83,11 @@ const Json& Primeiro(const Json& lista)
     return lista[0];
 }
 
-/// The service's id of a boleto: printable text. Anything else (empty, blanks of any kind, null, a number, an object)
-/// is no id, for no return could ever be matched to it.
+/// The service's id of a boleto: text that can stand as a code. Anything else (empty, blanks of any kind, a control
+/// or invisible character within it, null, a number, an object) is no id, for no return could ever be matched to it.
 QString IdIntegracao(const Json& valor)
 {
-    return valor.Printable();
+    return valor.Code();
 }
 
 /// What one title came to.
@@ -150,9 +151,13 @@ private:
     {
         const Json& dados = resposta.Require("_dados");
         if (dados.Require("_sucesso").Text() != "[]") {
-            const QString id = IdIntegracao(Primeiro(dados["_sucesso"]).Require("idintegracao"));
+            const Json& sucesso = Primeiro(dados["_sucesso"]);
+            const QString id = IdIntegracao(sucesso.Require("idintegracao"));
             if (id.isEmpty())
                 return NaoRegistrado(200, resposta.Text());
+            // The success is the title's only when it names the title's own number, under an id of no other title.
+            if (const QString recusa = Recusa(sucesso["TituloNossoNumero"].AsString(), id); !recusa.isEmpty())
+                return NaoVinculado(recusa);
             Vincula(id);
             const QString linha = "Boleto com título nosso número " + NossoNumero() + " foi incluído.";
             sucessos << linha;
@@ -161,12 +166,34 @@ private:
         const Json& falha = Primeiro(dados.Require("_falha"));
         // A boleto that the service already holds comes back as a failure that carries its id.
         if (const QString id = IdIntegracao(falha["_dados"]["idintegracao"]); !id.isEmpty()) {
+            if (const QString recusa = Recusa(NossoNumero(), id); !recusa.isEmpty())
+                return NaoVinculado(recusa);
             Vincula(id);
             return {"Erro", Detalhes(falha)};
         }
         const QString detalhes = Detalhes(falha);
         erros << "Ocorreu um erro:" + detalhes;
         return {"Erro", detalhes};
+    }
+
+    /// Why a reply naming `nossoNumero` under `id` is not the registration of this title; empty when it is.
+    QString Recusa(const QString& nossoNumero, const QString& id) const
+    {
+        if (QString recusa = RecusaDaChave(NossoNumero(), nossoNumero, "o nosso número"); !recusa.isEmpty())
+            return recusa;
+        const Variant outro = SelectValue(sql::TituloDaIntegracao,
+                                          {{"ID_INTEGRACAO", id}, {"TITULO", titulos["SEQUENCIAL_TITULO_RECEBER"]}});
+        if (!outro.IsNull())
+            return "Retorno recusado: a identificação do boleto do retorno (\"" + id + "\") já é do título " +
+                   outro.AsString() + ". O título fica como estava; envie novamente.";
+        return {};
+    }
+
+    Desfecho NaoVinculado(const QString& recusa)
+    {
+        const QString linha = "Boleto com título nosso número " + NossoNumero() + " não foi incluído. " + recusa;
+        erros << linha;
+        return {"Erro", linha};
     }
 
     /// A reply that names no id leaves the title as it was, whatever its status says.

@@ -78,8 +78,12 @@ public:
         const Json dados = LeResposta(resposta).Require("_dados");
         const Json titulos = dados.Require("titulos");
         const Json naoConciliados = dados.Require("titulosNaoConciliados");
+        // An id that cannot stand as one (blank, or with a control or invisible character within it) names no boleto.
         for (const Json& titulo : titulos.Items())
-            GravaTituloConciliado(titulo["idIntegracao"].Printable());
+            if (const QString id = titulo["idIntegracao"].Code(); !id.isEmpty())
+                GravaTituloConciliado(id);
+            else
+                ilegiveis << titulo["idIntegracao"].Text();
         for (const Json& titulo : naoConciliados.Items())
             GravaTituloNaoConciliado(titulo);
         if (titulos.Text() == "[]" && naoConciliados.Text() == "[]")
@@ -124,8 +128,15 @@ private:
             ilegiveis << id;
             return;
         }
+        // The boleto answers for the id asked, and for the title that holds that id under the boleto's number.
+        const QString doRetorno =
+            boleto.Has("idintegracao") ? boleto["idintegracao"].Code() : boleto["IdIntegracao"].Code();
         const QString nossoNumero = boleto["TituloNossoNumero"].AsString();
-        const double titulo = TituloPorNossoNumero(nossoNumero);
+        const double titulo = TituloPorNossoNumero(nossoNumero, id);
+        if (doRetorno != id || titulo == 0) {
+            ilegiveis << id;
+            return;
+        }
         const QString pagamento =
             boleto["PagamentoData"].AsString() == "null" ? Hoje() : boleto["PagamentoData"].AsString();
         const QString credito = boleto["PagamentoDataCredito"].AsString();
@@ -208,11 +219,11 @@ private:
         ExecSQL(insercoes.naoConciliado, linha, *conexao);
     }
 
-    /// Only a title of the return's bank, or one that it collects for.
-    double TituloPorNossoNumero(const QString& nossoNumero) const
+    /// Only a title of the return's bank, or one that it collects for, that holds the boleto's id; 0 when none.
+    double TituloPorNossoNumero(const QString& nossoNumero, const QString& id) const
     {
-        return SelectValue(sql::TituloPorNossoNumero, {{"NOSSO_NUMERO", nossoNumero}, {"BANCO", retorno.banco}},
-                           *conexao)
+        return SelectValue(sql::TituloPorNossoNumero,
+                           {{"NOSSO_NUMERO", nossoNumero}, {"BANCO", retorno.banco}, {"ID_INTEGRACAO", id}}, *conexao)
             .AsFloat();
     }
 

@@ -61,13 +61,15 @@ struct Averbacao : ScreenTest {
 
 TEST_F(Averbacao, AnAuthorisedCTeIsEndorsedAndOnceCancelledWithdrawnWithItsManifestsNumber)
 {
-    respostas << Averbado("0600109281");
+    const TDateTime momento = NowAt(-3 * 60);
+    respostas << Averbado("0600109281", "901", momento);
     EXPECT_CONTAINS(Averba(), "Averbação Seguro. CTe 901 Averbado com Sucesso! Protocolo Averbação: 0600109281");
     EXPECT_EQ(enviados, QStringList{AutorizadoXml});
     EXPECT_EQ(Seguro(), QStringList{"A 0600109281 x-"});
+    // The insurer's own date and time are kept.
     EXPECT_EQ(SqlRows("SELECT TO_CHAR(DATA_AVERBACAO, 'DD/MM/YYYY HH24:MI') || ' ' || USUARIO_AVERBACAO || ' ' || "
                       "ORIGEM_AVERBACAO FROM TALVO_FIS.CTE_SEGURO"),
-              QStringList{"29/12/2026 10:15 ADMIN A"});
+              QStringList{FormatDateTime("dd/mm/yyyy hh:nn", momento) + " ADMIN A"});
     EXPECT_EQ(AverbacoesMDFe(), QStringList{"0600109281"});
 
     Sql("UPDATE TALVO_FIS.CTE SET SITUACAO = 'C'");
@@ -121,13 +123,14 @@ TEST_F(Averbacao, APendingWithdrawalIsRetriedOnlyWithinTheInsurersDays)
 
 TEST_F(Averbacao, ADocumentAlreadyEndorsedIsStoredUnderTheProtocolThatTheInsurerGives)
 {
+    const TDateTime momento = NowAt(-3 * 60);
     respostas << "<Resposta><ERRO><NUMDOC>901</NUMDOC><ERRODETALHE><CODIGO>001</CODIGO><DESCCOMPLETA>Documento já "
-                 "averbado</DESCCOMPLETA><PROTOCOLO><DATA>28/12/2026</DATA><HORA>09:30:00</HORA><PROTOCOLONUMERO>"
-                 "0600109277</PROTOCOLONUMERO></PROTOCOLO></ERRODETALHE></ERRO></Resposta>";
+                 "averbado</DESCCOMPLETA>" +
+                     seguradora::Protocolo("0600109277", momento) + "</ERRODETALHE></ERRO></Resposta>";
     EXPECT_CONTAINS(Averba(), "Averbação Seguro. CTe 901 Averbado com Sucesso! Protocolo Averbação: 0600109277");
     EXPECT_EQ(Seguro(), QStringList{"A 0600109277 x-"});
     EXPECT_EQ(SqlRows("SELECT TO_CHAR(DATA_AVERBACAO, 'DD/MM/YYYY HH24:MI') FROM TALVO_FIS.CTE_SEGURO"),
-              QStringList{"28/12/2026 09:30"});
+              QStringList{FormatDateTime("dd/mm/yyyy hh:nn", momento)});
     EXPECT_EQ(AverbacoesMDFe(), QStringList{"0600109277"});
 }
 
@@ -139,8 +142,7 @@ TEST_F(Averbacao, AProtocolThatShowsNothingEndorsesNothing)
         QString referencias;
         for (const char32_t letra : protocolo.toUcs4())
             referencias += QString("&#x%1;").arg(static_cast<uint>(letra), 0, 16);
-        const QString numero =
-            "<PROTOCOLO><DATA>29/12/2026</DATA><PROTOCOLONUMERO>" + referencias + "</PROTOCOLONUMERO></PROTOCOLO>";
+        const QString numero = seguradora::Protocolo(referencias);
         switch (desfecho) {
         case 0:
             return "<Resposta><AVERBADO><NUMDOC>901</NUMDOC>" + numero + "</AVERBADO></Resposta>";
@@ -173,6 +175,51 @@ TEST_F(Averbacao, AProtocolThatShowsNothingEndorsesNothing)
 
     // A protocol with blanks around it is stored without them.
     respostas = {resposta(0, QString::fromUtf16(u"\u00A00600109281\u200B"))};
+    EXPECT_CONTAINS(Averba(), "Averbado com Sucesso! Protocolo Averbação: 0600109281");
+    EXPECT_EQ(Seguro(), QStringList{"A 0600109281 x-"});
+}
+
+// An endorsement proves the cover of the CT-e that it names, under a protocol that shows, given between the CT-e's
+// issue and now: any other reply endorses nothing, says why, and the next run asks again.
+TEST_F(Averbacao, AReplyForAnotherCTeOrWithoutProofEndorsesNothing)
+{
+    const TDateTime agora = NowAt(-3 * 60);
+    const auto averbado = [](const QString& corpo) {
+        return "<Resposta><AVERBADO>" + corpo + "</AVERBADO></Resposta>";
+    };
+    const struct {
+        const char* caso;
+        QString resposta;
+        const char* motivo;
+    } casos[] = {
+        {"another CT-e", Averbado("0600109282", "902"), "o número do retorno (\"902\") não é o do documento (901)"},
+        {"no CT-e", averbado(seguradora::Protocolo("0600109282")), "o número do retorno (em branco)"},
+        {"another issuer",
+         averbado("<NUMDOC>901</NUMDOC><CNPJEMISSOR>11222333000181</CNPJEMISSOR>" +
+                  seguradora::Protocolo("0600109282")),
+         "o emitente do retorno (\"11222333000181\") não é o do CT-e"},
+        {"U+200B in the protocol", Averbado("0600&#x200B;109282"), "protocolo de averbação"},
+        {"line feed in the protocol", Averbado("0600&#xA;109282"), "protocolo de averbação"},
+        {"2099", Averbado("0600109282", "901", EncodeDate(2099, 1, 1) + EncodeTime(10, 0, 0)), "data de averbação"},
+        {"1990", Averbado("0600109282", "901", EncodeDate(1990, 1, 1) + EncodeTime(10, 0, 0)), "data de averbação"},
+        {"the day before the issue", Averbado("0600109282", "901", agora - 1), "data de averbação"},
+        {"already endorsed, another CT-e",
+         "<Resposta><ERRO><NUMDOC>902</NUMDOC><ERRODETALHE><CODIGO>001</CODIGO>" + seguradora::Protocolo("0600109282") +
+             "</ERRODETALHE></ERRO></Resposta>",
+         "o número do retorno (\"902\")"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        respostas = {caso.resposta};
+        const QString log = Averba();
+        EXPECT_CONTAINS(log, "Averbação Seguro. CTe 901. Retorno recusado: ");
+        EXPECT_CONTAINS(log, caso.motivo);
+        EXPECT_FALSE(log.contains("com Sucesso")) << log;
+        EXPECT_EQ(Seguro(), QStringList{"P  --"});
+        EXPECT_TRUE(AverbacoesMDFe().isEmpty());
+    }
+    // Asked again, the insurer's answer for this CT-e endorses it.
+    respostas = {Averbado("0600109281", "0901", agora)};
     EXPECT_CONTAINS(Averba(), "Averbado com Sucesso! Protocolo Averbação: 0600109281");
     EXPECT_EQ(Seguro(), QStringList{"A 0600109281 x-"});
 }

@@ -350,6 +350,90 @@ TEST_F(ConsoleLocal, ANoteFoundCancelledIsCancelledInTheDatabaseWithItsOwnDateAn
     EXPECT_TRUE(log.contains(" : Cancelamento de NF-e homologado")) << log;
 }
 
+// A consult's reply marks the note that "Resolve" asked about only when it names that note's key, under a protocol
+// in digits that no other note carries, at a time between the note's issue and now; a cancellation only with its
+// event. Any other reply leaves the note as it was, says why in red, and the next "Resolve" asks again.
+TEST_F(ConsoleLocal, AConsultReplyForAnotherNoteOrWithoutProofChangesNothing)
+{
+    Envia();
+    ASSERT_EQ(Notas("F.SITUACAO"), (QStringList{"A", "A"})) << log;
+    const QStringList chaves = Notas("F.CHAVE_ACESSO");
+    const QString outroProtocolo = Notas("F.NUMERO_PROTOCOLO").value(1);
+    const QString id = Notas("F.ID_NOTA_FISCAL").value(0);
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P', NUMERO_PROTOCOLO = NULL, NUMERO_RECIBO = NULL "
+        "WHERE ID_NOTA_FISCAL = :ID",
+        {{"ID", id}});
+    const TDateTime emissao =
+        Scalar("SELECT DATA_EMISSAO FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", id}}).AsDateTime();
+    const QString agora = TKitGovUtils::DataHoraNoFuso(Now(), "-03:00");
+
+    const auto protocolo = [](const QString& chave, const QString& numero, const QString& data, const char* cStat) {
+        return "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP</verAplic><chNFe>" + chave + "</chNFe>" +
+               (data.isNull() ? QString() : "<dhRecbto>" + data + "</dhRecbto>") + "<nProt>" + numero +
+               "</nProt><cStat>" + cStat + "</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>";
+    };
+    const auto cancelamento = [](const QString& chave, const QString& data) {
+        return "<procEventoNFe versao=\"1.00\"><retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><cStat>135</cStat>"
+               "<chNFe>" +
+               chave + "</chNFe><tpEvento>110111</tpEvento><nProt>135269900000001</nProt><dhRegEvento>" + data +
+               "</dhRegEvento></infEvento></retEvento></procEventoNFe>";
+    };
+    const auto consulta = [&](const char* cStat, const QString& corpo) {
+        return PeerReply{("<retConsSitNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb>"
+                          "<verAplic>SP</verAplic><cStat>" +
+                          QString(cStat) + "</cStat><xMotivo>Resposta</xMotivo><cUF>35</cUF><chNFe>" + chaves[0] +
+                          "</chNFe>" + corpo + "</retConsSitNFe>")
+                             .toUtf8()};
+    };
+    const QString novo = "135260000099999";
+    const struct {
+        const char* caso;
+        PeerReply resposta;
+        const char* motivo;
+    } casos[] = {
+        {"the other note's authorisation", consulta("100", protocolo(chaves[1], outroProtocolo, agora, "100")),
+         "a chave do retorno"},
+        {"the other note's cancellation",
+         consulta("101", protocolo(chaves[0], novo, agora, "100") + cancelamento(chaves[1], agora)),
+         "a chave do retorno"},
+        {"the other note's denial", consulta("110", protocolo(chaves[1], novo, agora, "110")), "a chave do retorno"},
+        {"a cancellation without its event", consulta("101", protocolo(chaves[0], novo, agora, "100")),
+         "protocolo de cancelamento"},
+        {"no date", consulta("100", protocolo(chaves[0], novo, QString(), "100")), "data de autorização"},
+        {"1990", consulta("100", protocolo(chaves[0], novo, "1990-05-20T10:20:30-03:00", "100")),
+         "data de autorização"},
+        {"2099", consulta("100", protocolo(chaves[0], novo, "2099-05-20T10:20:30-03:00", "100")),
+         "data de autorização"},
+        {"the day before the issue",
+         consulta("100", protocolo(chaves[0], novo, TKitGovUtils::DataHoraNoFuso(emissao - 1, "-03:00"), "100")),
+         "data de autorização"},
+        {"U+200B in the protocol",
+         consulta("100", protocolo(chaves[0], QString::fromUtf16(u"13526\u200B0000099999"), agora, "100")),
+         "protocolo de autorização"},
+        {"line feed in the protocol", consulta("100", protocolo(chaves[0], "13526&#10;0000099999", agora, "100")),
+         "protocolo de autorização"},
+        {"the other note's protocol", consulta("100", protocolo(chaves[0], outroProtocolo, agora, "100")),
+         "já é de outro documento"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        servicos.sefaz->Peer().On("POST", "/SP/NfeConsulta4", caso.resposta);
+        log.clear();
+        vermelhas.clear();
+        Console([&](TF_eDoc_Nativo& tela) { user.Click(tela.btnResolve); });
+        EXPECT_EQ(Notas("F.SITUACAO || '/' || F.NUMERO_PROTOCOLO || '/' || NVL(F.NUMERO_PROTOCOLO_CANCELAMENTO, '-')"),
+                  (QStringList{"P//-", "A/" + outroProtocolo + "/-"}))
+            << log;
+        EXPECT_EQ(vermelhas.filter("Retorno recusado: ").size(), 1) << log;
+        EXPECT_EQ(vermelhas.filter(caso.motivo).size(), 1) << log;
+    }
+    // Asked again, the authority's proof for this note authorises it.
+    servicos.sefaz->Peer().On("POST", "/SP/NfeConsulta4", consulta("100", protocolo(chaves[0], novo, agora, "100")));
+    Console([&](TF_eDoc_Nativo& tela) { user.Click(tela.btnResolve); });
+    EXPECT_EQ(Notas("F.SITUACAO || '/' || F.NUMERO_PROTOCOLO"), (QStringList{"A/" + novo, "A/" + outroProtocolo}))
+        << log;
+}
+
 TEST_F(ConsoleLocal, ACarrierRefusedForTheThirdNoteStopsTheSendWithTheFirstTwoInProcessingAndNothingPosted)
 {
     // Load list 2 goes with load list 1, and its note's carrier may not take the company's notes.

@@ -3,8 +3,11 @@
 #include "fiscal/edoc/U_Inutilizacao_eDoc.h"
 #include "fiscal/edoc/U_eDoc.h"
 
+#include "componentes/kit/KitGovUtils.h"
 #include "host/edoc/ServicosEdocExemplo.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
 #include "testing/Peers.h"
@@ -87,6 +90,59 @@ TEST_F(Inutilizacao, TheLocalEngineVoidsTheRangeAndTheReplyIsKeptWithItsProtocol
     const QString arquivo = TestPath("inutilizacao.xml");
     WriteTextFile(arquivo, Scalar("SELECT XML FROM TALVO_MAT.INUTILIZACAO_NFE").AsString(), Encoding::Utf8);
     EXPECT_TRUE(XmllintAceita(arquivo, "retInutNFe_v4.00.xsd"));
+}
+
+// The authority's voiding is the range's only when it names that range of this issuer, under a protocol in digits,
+// at a time up to now; any other reply records nothing and says why, and the range can be voided again.
+TEST_F(Inutilizacao, AVoidingOfAnotherRangeOrWithoutProofRecordsNothing)
+{
+    PreparaRomaneio(*this);
+    FaturaRomaneio(1);
+    const QString ano = FormatDateTime("yy", Now()), agora = TKitGovUtils::DataHoraNoFuso(Now(), "-03:00");
+    const auto resposta = [&](const QString& cnpj, const QString& inicial, const QString& data,
+                              const QString& protocolo) {
+        return PeerReply{
+            ("<retInutNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><infInut>"
+             "<tpAmb>2</tpAmb><verAplic>SP</verAplic><cStat>102</cStat><xMotivo>Inutilização de número "
+             "homologado</xMotivo><cUF>35</cUF><ano>" +
+             ano + "</ano><CNPJ>" + cnpj + "</CNPJ><mod>55</mod><serie>1</serie><nNFIni>" + inicial +
+             "</nNFIni><nNFFin>12</nNFFin>" + (data.isEmpty() ? QString() : "<dhRecbto>" + data + "</dhRecbto>") +
+             (protocolo.isNull() ? QString() : "<nProt>" + protocolo + "</nProt>") + "</infInut></retInutNFe>")
+                .toUtf8()};
+    };
+    const QString cnpj = "48217365000107", protocolo = "135260000000001";
+    const struct {
+        const char* caso;
+        PeerReply resposta;
+        const char* motivo;
+    } casos[] = {
+        {"another range", resposta(cnpj, "20", agora, protocolo), "a faixa do retorno"},
+        {"another issuer", resposta("11222333000181", "10", agora, protocolo), "a faixa do retorno"},
+        {"no protocol", resposta(cnpj, "10", agora, QString()), "protocolo de inutilização"},
+        {"line feed in the protocol", resposta(cnpj, "10", agora, "13526&#10;0000000001"), "protocolo de inutilização"},
+        {"no date", resposta(cnpj, "10", "", protocolo), "data de inutilização"},
+        {"2099", resposta(cnpj, "10", "2099-05-20T10:20:30-03:00", protocolo), "data de inutilização"},
+    };
+    auto& console = dynamic_cast<TF_eDoc_Nativo&>(criarGerenciadorEdoc(0, 1));
+    console.kitNFe.LoadConfig(TestPath("programa") + "/nfeConfig.ini");
+    user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& tela) {
+        user.ExpectModal<TF_Inutilizacao_eDoc>([&](TF_Inutilizacao_eDoc& dialogo) {
+            for (const auto& caso : casos) {
+                SCOPED_TRACE(caso.caso);
+                servicos.sefaz->Peer().On("POST", "/SP/NfeInutilizacao4", caso.resposta);
+                Inutiliza(dialogo, "1", "10", "12", motivo, "Retorno recusado: ");
+                EXPECT_CONTAINS(user.Dialogs().back().text, caso.motivo);
+                EXPECT_TRUE(Faixas().isEmpty());
+            }
+            servicos.sefaz->Peer().On("POST", "/SP/NfeInutilizacao4", resposta(cnpj, "010", agora, protocolo));
+            Inutiliza(dialogo, "1", "10", "12", motivo, "102 - Inutilização de número homologado");
+            user.Close(dialogo);
+        });
+        user.Click(tela.btnInutiliza);
+        user.Close(tela);
+    });
+    console.gerenciarNFe(Scalar("SELECT MIN(ID_NOTA_FISCAL) FROM TALVO_NFE.NOTA_FISCAL").AsInteger());
+    EXPECT_EQ(Faixas(), QStringList{"1|1|10|12|p|1|x"});
 }
 
 TEST_F(Inutilizacao, TheDocumentServerVoidsNFeAndNFSeRangesOfCompanyTwo)

@@ -149,6 +149,53 @@ TEST_F(MDFeLocal, EachManifestGoesOnItsOwnAndIsMailedThenOneIsClosedAndTheOtherC
               QStringList{"pdCarga devolvida pelo cliente"});
 }
 
+// A cancellation's registration cancels the manifest only under its key, with its protocol, at a time up to now: any
+// other records nothing of a cancellation and says why; the manifest waits in processing, as after any refused
+// cancellation, for a resolve to read what the authority holds.
+TEST_F(MDFeLocal, ACancellationRegisteredForAnotherManifestOrWithoutProofCancelsNothing)
+{
+    DefineClausulaIn(16, {71});
+    NaAba([&](TF_eDoc_Nativo& tela) { user.Click(tela.btnEnvia); });
+    ASSERT_EQ(Situacoes().value(0), "71 A");
+    const auto troca = [](const char* de, const QString& por) {
+        return [=](const QString& resposta) {
+            QString alterada = resposta;
+            return alterada.replace(QRegularExpression(de), por);
+        };
+    };
+    const struct {
+        const char* caso;
+        std::function<QString(const QString&)> resposta;
+        const char* motivo;
+    } casos[] = {
+        {"another manifest",
+         troca("<chMDFe>\\d+</chMDFe>", "<chMDFe>35241248217365000107580010000000781000000726</chMDFe>"),
+         "a chave do retorno"},
+        {"no protocol", troca("<nProt>\\d+</nProt>", ""), "protocolo de cancelamento"},
+        {"line feed in the protocol", troca("<nProt>(\\d{3})", "<nProt>\\1&#10;"), "protocolo de cancelamento"},
+        {"2099", troca("<dhRegEvento>\\d{4}", "<dhRegEvento>2099"), "data de cancelamento"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        sefaz.ResponderEvento = caso.resposta;
+        Sql("UPDATE TALVO_FIS.MDFE SET SITUACAO_MDFE = 'A' WHERE ID_MDFE = 71");
+        NaAba([&](TF_eDoc_Nativo& tela) {
+            // The only manifest of the tab comes ticked.
+            user.Expect("Deseja realmente Cancelar esta(s) MDFe(s)?", Answer::Yes);
+            user.ExpectModal<TF_eDocNFeCancelamento>([&](TF_eDocNFeCancelamento& dialogo) {
+                user.Type(dialogo.MemoJustificativaCancelamento, "Carga devolvida pelo cliente");
+                user.Click(dialogo.SpeedButton3);
+            });
+            user.Click(tela.btnCancela);
+            EXPECT_CONTAINS(tela.RichProgresso.Text(), "Retorno recusado: ");
+            EXPECT_CONTAINS(tela.RichProgresso.Text(), caso.motivo);
+        });
+        EXPECT_EQ(SqlRows("SELECT SITUACAO_MDFE || NVL2(NUMERO_PROTOCOLO_CANCELAMENTO, 'p', '-') FROM TALVO_FIS.MDFE "
+                          "WHERE ID_MDFE = 71"),
+                  QStringList{"P-"});
+    }
+}
+
 // A closing that the authority refuses is read and said in red; the consult then applies what the authority holds.
 TEST_F(MDFeLocal, ARefusedClosingIsLoggedInRedAndTheManifestStaysAuthorised)
 {

@@ -7,8 +7,10 @@
 
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "host/edoc/ServidorEdocLocal.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Desktop.h"
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
 #include "testing/GridTexts.h"
 #include "testing/Judges.h"
 #include "testing/Pdf.h"
@@ -320,13 +322,70 @@ TEST_F(MDFeServidor, AnErrorReplyNeverReplacesTheStoredXml)
         for (const int id : {71, 72}) {
             TRetornoManager retorno;
             retorno.id_documento = id;
-            retorno.chaveAcesso = "35000000000000000000580000000000000000000000";
+            retorno.chaveAcesso =
+                SelectValue("SELECT CHAVE_ACESSO FROM TALVO_FIS.MDFE WHERE ID_MDFE = :ID", {{"ID", id}}).AsString();
             operacoes.aplicarRetornoMDFe(retorno, false);
         }
     });
     EXPECT_EQ(SqlRows("SELECT ID_MDFE || '[' || ARQUIVO_MDFE || ']' FROM TALVO_FIS.MDFE WHERE ID_MDFE < 73 "
                       "ORDER BY ID_MDFE"),
               (QStringList{"71[<mdfeProc>autorizado</mdfeProc>]", "72[  ]"}));
+}
+
+// A reply marks the manifest that it names by its own key, under a protocol in digits that no other manifest carries,
+// at a time between the issue and now; an authorisation, a cancellation, a closing or a denial that is no such proof
+// leaves the manifest as it was and comes back in processing with the reason.
+TEST_F(MDFeServidor, AReplyThatIsNoProofOfTheManifestChangesNothing)
+{
+    Sql("UPDATE TALVO_FIS.MDFE SET SITUACAO_MDFE = 'P' WHERE ID_MDFE = 71");
+    Sql("UPDATE TALVO_FIS.MDFE SET NUMERO_PROTOCOLO = '935240000000777' WHERE ID_MDFE = 72");
+    const QString agora = FormatDateTime("dd/mm/yyyy hh:nn:ss", NowAt(-3 * 60));
+    const auto resposta = [&](const char* situacao, const QString& chave, const QString& protocolo,
+                              const QString& data) {
+        TRetornoManager r;
+        r.id_documento = 71;
+        r.situacao = situacao;
+        r.chaveAcesso = chave;
+        (r.situacao == "C"   ? r.protocoloCancelamento
+         : r.situacao == "E" ? r.protocoloEncerramento
+                             : r.protocolo) = protocolo;
+        (r.situacao == "C" ? r.dataCancelamento : r.situacao == "E" ? r.dataEncerramento : r.dataAutorizacao) = data;
+        return r;
+    };
+    const struct {
+        const char* caso;
+        TRetornoManager retorno;
+        const char* motivo;
+    } casos[] = {
+        {"another manifest's authorisation", resposta("A", SegundaChave, "935240000000001", agora),
+         "a chave do retorno"},
+        {"no date", resposta("A", manifesto::Chave, "935240000000001", ""), "data de autorização"},
+        {"1990", resposta("A", manifesto::Chave, "935240000000001", "20/05/1990 10:00:00"), "data de autorização"},
+        {"the day before the issue", resposta("A", manifesto::Chave, "935240000000001", "09/12/2024 08:00:00"),
+         "data de autorização"},
+        {"another manifest's protocol", resposta("A", manifesto::Chave, "935240000000777", agora),
+         "já é de outro documento"},
+        {"a cancellation without its protocol", resposta("C", manifesto::Chave, "", agora),
+         "protocolo de cancelamento"},
+        {"another manifest's closing", resposta("E", SegundaChave, "935240000000002", agora), "a chave do retorno"},
+        {"another manifest's denial", resposta("G", SegundaChave, "", ""), "a chave do retorno"},
+    };
+    NaAba([&](TF_eDoc& tela) {
+        OperacoesMDFe operacoes(tela);
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(caso.caso);
+            TRetornoManager retorno = caso.retorno;
+            operacoes.aplicarRetornoMDFe(retorno, true);
+            EXPECT_EQ(retorno.situacao, "P");
+            EXPECT_CONTAINS(retorno.recusa, caso.motivo);
+            EXPECT_EQ(SqlRows("SELECT SITUACAO_MDFE || '/' || NUMERO_PROTOCOLO FROM TALVO_FIS.MDFE WHERE ID_MDFE = 71"),
+                      QStringList{"P/"});
+        }
+        TRetornoManager prova = resposta("A", manifesto::Chave, "935240000000001", agora);
+        operacoes.aplicarRetornoMDFe(prova, true);
+    });
+    EXPECT_EQ(SqlRows("SELECT SITUACAO_MDFE || '/' || NUMERO_PROTOCOLO FROM TALVO_FIS.MDFE WHERE ID_MDFE = 71"),
+              QStringList{"A/935240000000001"});
 }
 
 // The observations of a manifest are its complementary information, and go to nothing else.

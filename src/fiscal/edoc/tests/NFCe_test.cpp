@@ -597,6 +597,9 @@ struct SatGravador : GerenciadorSAT {
     QStringList pedidos;
 };
 
+/// A CF-e key of the SAT's series 123456 that holds the coupon's number 1001.
+const QString Chave = "35261248217365000280590001234560010010000012";
+
 /// The branch's coupon 1001 in typing at cash desk 1, whose SAT is terminal "SAT-01".
 struct CFeSat : ScreenTest {
     CFeSat()
@@ -608,7 +611,7 @@ struct CFeSat : ScreenTest {
         console = &F_eDoc.Create();
         console->setarParametrosEDocNFCe(2, TTipoConexao::tcDBE, 1, TOrigemEnvio_Log::oePDV);
         sat.resposta.situacao = "A";
-        sat.resposta.chaveAcesso = "CFe35261248217365000280590001234560000010012";
+        sat.resposta.chaveAcesso = Chave;
         sat.resposta.numero_documento = "1001";
     }
     ~CFeSat() override { InstalaGerenciadorSAT(nullptr); }
@@ -643,6 +646,56 @@ TEST_F(CFeSat, ACouponSentToTheSatEndsAsTheSatAnswered)
     EXPECT_TRUE(SelectValue("SELECT LOG_OPERACAO_VENDA FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001")
                     .AsString()
                     .contains("Autorizado o uso da CFe"));
+}
+
+// The SAT's authorisation marks the coupon only under a CF-e key of its own that holds the coupon's number; any other
+// leaves the coupon in processing with its key, says why in red, and a resend asks again.
+TEST_F(CFeSat, AnAuthorisationWithoutAKeyOfItsOwnLeavesTheCouponAsItWas)
+{
+    const QString chaveNFCe = SelectValue("SELECT CHAVE_ACESSO FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001").AsString();
+    Sql("INSERT INTO TALVO_PDV.CUPOM (ID_CUPOM, CODIGO_EMPRESA, SITUACAO, CHAVE_ACESSO) VALUES (1002, 2, 'A', :C)",
+        {{"C", "35261248217365000280590001234560010020000013"}});
+    const struct {
+        const char* caso;
+        QString chave, numero, protocolo;
+        const char* motivo;
+    } casos[] = {
+        {"no key", "", "1001", "", "o SAT não deu a chave do CF-e (em branco)"},
+        {"blanks", "    ", "1001", "", "o SAT não deu a chave do CF-e (em branco)"},
+        {"U+200B", Chave.left(20) + QString::fromUtf16(u"\u200B") + Chave.mid(20), "1001", "",
+         "o SAT não deu a chave do CF-e"},
+        {"ABC", "ABC", "1001", "", "o SAT não deu a chave do CF-e (\"ABC\")"},
+        {"another coupon's key", "35261248217365000280590001234560010020000013", "1002", "", "já é do cupom 1002"},
+        {"number -5", Chave, "-5", "", "o número do CF-e do retorno (\"-5\")"},
+        {"another number", Chave, "1002", "", "o número do CF-e do retorno (\"1002\")"},
+        {"line feed in the protocol", Chave, "1001", "1234\n5", "o protocolo do retorno"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        console->RichProgresso.Clear();
+        sat.resposta.chaveAcesso = caso.chave;
+        sat.resposta.numero_documento = caso.numero;
+        sat.resposta.protocolo = caso.protocolo;
+        const TRetornoManager retorno =
+            console->EnviarCFeSAT(1001, &console->RichProgresso, normal, TTipoEnvioNFCe::TeCFE);
+        EXPECT_NE(retorno.situacao, "A");
+        EXPECT_EQ(Situacao(), "P");
+        EXPECT_EQ(SelectValue("SELECT CHAVE_ACESSO || '/' || NUMERO_DOCUMENTO FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = "
+                              "1001")
+                      .AsString(),
+                  chaveNFCe + "/");
+        const int linha = Linha(caso.motivo);
+        ASSERT_GE(linha, 0) << console->RichProgresso.Text();
+        EXPECT_EQ(console->RichProgresso.LineColor(linha), Color::Red);
+        EXPECT_LT(Linha("Autorizado o uso da CFe"), 0);
+    }
+    // Sent again, the SAT's answer under the coupon's own key authorises it.
+    sat.resposta.chaveAcesso = Chave;
+    sat.resposta.numero_documento = "1001";
+    sat.resposta.protocolo.clear();
+    EXPECT_TRUE(console->ReenviarCFe(1001, &console->RichProgresso, normal, "ADMIN", TTipoEnvioNFCe::TeCFE));
+    EXPECT_EQ(SelectValue("SELECT SITUACAO || CHAVE_ACESSO FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001").AsString(),
+              "A" + Chave);
 }
 
 TEST_F(CFeSat, ARejectionIsRedInTheNormalFormAndGreenInContingency)

@@ -1,5 +1,7 @@
 #include "fiscal/edoc/RetornoSefaz.h"
 
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "testing/Database.h"
 #include "testing/MachineZone.h"
 #include "testing/Test.h"
@@ -123,6 +125,7 @@ TEST_F(RetornoAutorizacao, AnAuthorisationWhoseProtocolShowsNothingIsNone)
     autorizada.situacao = "100";
     autorizada.protocolo = QString(QChar(0xA0)) + "135261234567890";
     autorizada.chaveAcesso = "35261248217365000107550010000051201000051208";
+    autorizada.dataAutorizacao = FormatDateTime("dd/mm/yyyy hh:nn:ss", NowAt(-3 * 60));
     const TRetornoManager r = completarRetornoManager(autorizada, 7);
     EXPECT_EQ(r.situacao, "A");
     EXPECT_EQ(r.protocolo, "135261234567890");

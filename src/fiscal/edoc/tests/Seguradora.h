@@ -3,6 +3,8 @@
 #pragma once
 
 #include "frame/U_TALVO.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "platform/core/IniFile.h"
 #include "platform/xml/Xml.h"
 #include "services/averbacao/AverbacaoSeguroATM.h"
@@ -13,12 +15,18 @@
 
 namespace seguradora {
 
-/// The insurer's acceptance of the CT-e number 901 under `protocolo`.
-inline QString Averbado(const QString& protocolo, const QString& numero = "901")
+/// The insurer's protocol group, given at `momento` of Brasília's clock, which the insurer keeps.
+inline QString Protocolo(const QString& numero, TDateTime momento = NowAt(-3 * 60))
 {
-    return "<Resposta><AVERBADO><NUMDOC>" + numero +
-           "</NUMDOC><PROTOCOLO><DATA>29/12/2026</DATA><HORA>10:15:00</HORA><PROTOCOLONUMERO>" + protocolo +
-           "</PROTOCOLONUMERO></PROTOCOLO></AVERBADO></Resposta>";
+    return "<PROTOCOLO><DATA>" + FormatDateTime("dd/mm/yyyy", momento) + "</DATA><HORA>" +
+           FormatDateTime("hh:nn:ss", momento) + "</HORA><PROTOCOLONUMERO>" + numero + "</PROTOCOLONUMERO></PROTOCOLO>";
+}
+
+/// The insurer's acceptance of the CT-e number 901 under `protocolo`, given now.
+inline QString Averbado(const QString& protocolo, const QString& numero = "901", TDateTime momento = NowAt(-3 * 60))
+{
+    return "<Resposta><AVERBADO><NUMDOC>" + numero + "</NUMDOC>" + Protocolo(protocolo, momento) +
+           "</AVERBADO></Resposta>";
 }
 
 struct Seguradora {

@@ -296,6 +296,35 @@ TEST_F(MultiCTeEnvio, ARefusedCallStaysOnePendingRowUntilARetryIsAccepted)
     EXPECT_EQ(form.btnEnviarNFe.Caption(), "Reenvia");
 }
 
+// An acceptance without the platform's protocols of the order and of the load integrates nothing, and says so.
+TEST_F(MultiCTeEnvio, AnAcceptanceWithoutItsProtocolsWritesNothing)
+{
+    Nota(9001, 5120, "A");
+    Itens(9001);
+    auto& form = Tela();
+    for (const auto& [pedido, carga] : {std::pair{"0", "0"}, std::pair{"77", "-1"}}) {
+        SCOPED_TRACE(pedido);
+        plataforma.Peer().On("", PlataformaFreteLocal::CaminhoCargas, [&](const PeerRequest&) {
+            return PlataformaFreteLocal::Resposta(
+                "AdicionarCarga",
+                QString("<a:CodigoMensagem>200</a:CodigoMensagem><a:DataRetorno>29/12/2026 08:00:00</a:DataRetorno>"
+                        "<a:Mensagem>Carga integrada com sucesso.</a:Mensagem><a:Objeto xmlns:b=\"http://"
+                        "schemas.datacontract.org/2004/07/Zuzarez.ObjetosDeValor.WebService.Carga\">"
+                        "<b:protocoloIntegracaoCarga>%1</b:protocoloIntegracaoCarga><b:protocoloIntegracaoPedido>%2"
+                        "</b:protocoloIntegracaoPedido></a:Objeto><a:Status>true</a:Status>")
+                    .arg(carga, pedido));
+        });
+        user.Click(form.btnEnviarNFe);
+        EXPECT_CONTAINS(form.RichProgresso.Text(),
+                        "Retorno recusado: a plataforma aceitou a NFe 5120 sem os protocolos "
+                        "de integração (pedido " +
+                            QString(pedido) + ", carga " + carga + ")");
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_VEN.ITEM_MULTICTE").AsInteger(), 0);
+        ASSERT_EQ(Log().size(), 1);
+        EXPECT_TRUE(Log()[0].startsWith("9001|Integração Pendente|1|Retorno recusado")) << Log()[0];
+    }
+}
+
 TEST_F(MultiCTeEnvio, ALoadWithoutATractorTravelsWithoutVehicles)
 {
     Nota(9001, 5120, "A");

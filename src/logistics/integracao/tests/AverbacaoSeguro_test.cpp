@@ -85,8 +85,8 @@ TEST_F(Averbacao, AnEndorsedCTeBringsItsProtocolAndTheCallIsEncodedInLatin1)
 TEST_F(Averbacao, TheRepliesAreReadByTheirOutcome)
 {
     // A test reply; a cancellation sends the cancellation XML.
-    resposta =
-        "<R><TESTE><NUMDOC>901</NUMDOC><PROTOCOLO><PROTOCOLONUMERO>T-1</PROTOCOLONUMERO></PROTOCOLO></TESTE></R>";
+    resposta = "<R><TESTE><NUMDOC>901</NUMDOC><PROTOCOLO><DATA>29/12/2026</DATA><PROTOCOLONUMERO>T-1</PROTOCOLONUMERO>"
+               "</PROTOCOLO></TESTE></R>";
     TXMLAverbacao averbacao = AverbaSeguroCTe(1, 31);
     EXPECT_EQ(averbacao.tipoRetorno, TTipoRetorno::trTeste);
     EXPECT_EQ(averbacao.ProtocoloAverbacao, "T-1");
@@ -105,7 +105,7 @@ TEST_F(Averbacao, TheRepliesAreReadByTheirOutcome)
     EXPECT_TRUE(averbacao.ProtocoloAverbacao.isEmpty());
 
     // Code 001: endorsed before, under the protocol given.
-    resposta = "<R><ERRO><ERRODETALHE><CODIGO>001</CODIGO><PROTOCOLO><DATA>28/12/2026</DATA>"
+    resposta = "<R><ERRO><NUMDOC>901</NUMDOC><ERRODETALHE><CODIGO>001</CODIGO><PROTOCOLO><DATA>28/12/2026</DATA>"
                "<PROTOCOLONUMERO>P-9</PROTOCOLONUMERO></PROTOCOLO></ERRODETALHE></ERRO></R>";
     averbacao = AverbaSeguroCTe(0, 31);
     EXPECT_EQ(averbacao.tipoRetorno, TTipoRetorno::trAverbado);

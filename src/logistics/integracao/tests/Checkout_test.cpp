@@ -220,6 +220,51 @@ TEST_F(Checkout, APaymentFoundThroughTheOrderNumberRecordsItsBrandAndAuthorisati
     EXPECT_EQ(Pedido("SITUACAO"), "A");
 }
 
+// A payment marks the order only under a checkout number that is a code, at a time that is not after now, and when
+// asked by its number, under that number; any other reply records nothing and says why.
+TEST_F(Checkout, APaymentReplyThatIsNoProofRecordsNothing)
+{
+    Autorizado();
+    const auto link = [](const QString& numero, const QString& data) {
+        return PeerReply{(R"({"orders":[{"orderNumber":)" + numero +
+                          R"(,"payment":{"status":"Paid","price":"926600","createdDate":")" + data + R"("}}]})")
+                             .toUtf8()};
+    };
+    const auto pedido = [](const QString& extra, const QString& fim) {
+        return PeerReply{(R"({"cart":{"items":[{"unitPrice":"926600"}]},)" + extra +
+                          R"("payment":{"status":"Authorized","createdDate":"2026-12-20T10:00:00Z","finishedDate":")" +
+                          fim + R"("}})")
+                             .toUtf8()};
+    };
+    const struct {
+        const char* caso;
+        const char* caminho;
+        PeerReply resposta;
+        const char* motivo;
+    } casos[] = {
+        {"no number", "/api/links/lnk-1/payments", link(R"("")", "2026-12-20T10:00:00Z"), "não é um código"},
+        {"blank number", "/api/links/lnk-1/payments", link(R"(" \u200b ")", "2026-12-20T10:00:00Z"), "não é um código"},
+        {"line feed in the number", "/api/links/lnk-1/payments", link(R"("ord\n10")", "2026-12-20T10:00:00Z"),
+         "não é um código"},
+        {"a payment of 2099", "/api/links/lnk-1/payments", link(R"("ord-10")", "2099-01-01T10:00:00Z"),
+         "posterior a agora"},
+        {"another order", "/api/orders/ord-9", pedido(R"("orderNumber":"ord-77",)", "2026-12-20T10:05:00Z"),
+         "o número do pedido do retorno (\"ord-77\") não é o do documento (ord-9)"},
+        {"finished in 2099", "/api/orders/ord-9", pedido("", "2099-01-01T10:05:00Z"), "posterior a agora"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        peer.On("GET", caso.caminho, caso.resposta);
+        const QString resultado = QString(caso.caminho).contains("links")
+                                      ? checkout.ConsultarPagamentoIDLink("1", retorno)
+                                      : checkout.ConsultarPagamentoCheckoutOrderNumber("1", retorno);
+        EXPECT_CONTAINS(resultado, "Retorno recusado: ");
+        EXPECT_CONTAINS(resultado, caso.motivo);
+        EXPECT_EQ(Pedido("ORDER_NUMBER_LINK"), "ord-9");
+        EXPECT_EQ(Historico().RecordCount(), 1);
+    }
+}
+
 TEST_F(Checkout, AChangedLinkIsSentWithoutShowingItsDescription)
 {
     Autorizado();

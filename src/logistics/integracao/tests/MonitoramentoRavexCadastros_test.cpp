@@ -359,6 +359,62 @@ TEST_F(RavexCadastros, EachPlannedRouteBecomesALoadListWithItsOrdersAndARefusedO
     EXPECT_EQ(RotulosDoLog().last(), "Roteirização id: RT2 concluída... INCLUSÃO");
 }
 
+// A route becomes a load list only under an id that shows, once for all the ways the service may write it, and with
+// a distance in metres that is a number and not negative; any other route makes nothing, is named in red, and keeps
+// the window so that the next import asks for it again.
+TEST_F(RavexCadastros, ARouteWithoutAnIdOfItsOwnOrWithANegativeDistanceMakesNoLoadList)
+{
+    Sql("UPDATE TALVO_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = '27/12/2026 06:00:00' "
+        "WHERE NOME_RECURSO = 'obterRotas'");
+    const QString veiculo = R"("distanciaAjustadaemMetros":5000,"veiculo":{"Placa":"FRI-4A21"})";
+    const QStringList rotas = {
+        R"({"id":"",)" + veiculo + "}",
+        R"({"id":"   ",)" + veiculo + "}",
+        R"({"id":"\u200b",)" + veiculo + "}",
+        R"({"id":"R\u0000T",)" + veiculo + "}",
+        "{" + veiculo + "}",
+        R"({"id":7,)" + veiculo + "}",
+        R"({"id":"RT1",)" + veiculo + "}",
+        R"({"id":"RT1 ",)" + veiculo + "}",
+        R"({"id":"RT3","distanciaAjustadaemMetros":-5000,"veiculo":{"Placa":"FRI-4A21"}})",
+        R"({"id":"RT4","distanciaAjustadaemMetros":"abc","veiculo":{"Placa":"FRI-4A21"}})",
+        R"({"id":"RT5","veiculo":{"Placa":"FRI-4A21"}})",
+    };
+    peer.On("GET", "/rx/rotas", PeerReply{(R"({"success":true,"data":[)" + rotas.join(',') + "]}").toUtf8()});
+    peer.On("GET", "/rx/rotas/RT1/itens",
+            PeerReply{R"({"success":true,"id":"it-1","data":[{"pedido":{"numero":1,"ordemCarregamento":1}}]})"});
+    auto& console = AbreConsole();
+    console.btnProcessaRetornoClick();
+
+    EXPECT_EQ(SqlRows("SELECT ID_INTEGRACAO_RAVEX || '/' || KM_FINAL FROM TALVO_VEN.ROMANEIO "
+                      "WHERE ID_INTEGRACAO_RAVEX IS NOT NULL"),
+              QStringList{"RT1/5"});
+    const QStringList recusadas = console.memoRetorno.Lines().filter("Atenção! Rota recusada: ");
+    EXPECT_EQ(recusadas.size(), 9) << console.memoRetorno.Lines().join('\n');
+    EXPECT_EQ(recusadas.filter("a distância da rota RT3 não é um número de metros (-5000)").size(), 1);
+    EXPECT_EQ(recusadas.filter("o retorno não traz a identificação da rota").size(), 6);
+    EXPECT_EQ(SelectValue("SELECT PONTEIRO_INTEGRACAO FROM TALVO_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = "
+                          "'obterRotas'")
+                  .AsString(),
+              "27/12/2026 06:00:00");
+
+    // The service mends the route: the next import makes it, and the window moves on.
+    peer.On(
+        "GET", "/rx/rotas",
+        PeerReply{
+            (R"({"success":true,"data":[{"id":"RT1",)" + veiculo + R"(},{"id":"RT3",)" + veiculo + "}]}").toUtf8()});
+    peer.On("GET", "/rx/rotas/RT3/itens",
+            PeerReply{R"({"success":true,"id":"it-3","data":[{"pedido":{"numero":2,"ordemCarregamento":1}}]})"});
+    console.btnProcessaRetornoClick();
+    EXPECT_EQ(SqlRows("SELECT ID_INTEGRACAO_RAVEX FROM TALVO_VEN.ROMANEIO WHERE ID_INTEGRACAO_RAVEX IS NOT NULL "
+                      "ORDER BY 1"),
+              (QStringList{"RT1", "RT3"}));
+    EXPECT_EQ(SelectValue("SELECT PONTEIRO_INTEGRACAO FROM TALVO_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = "
+                          "'obterRotas'")
+                  .AsString(),
+              "28/12/2026 06:00:00");
+}
+
 TEST_F(RavexCadastros, AnUnknownPlateIsKeptAsAnInconsistencyAndEndsTheImport)
 {
     peer.On("GET", "/rx/rotas",

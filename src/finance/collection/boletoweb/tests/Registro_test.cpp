@@ -3,6 +3,7 @@
 #include "finance/collection/boletoweb/tests/BoletoWebTest.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/net/Json.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Layout.h"
@@ -18,6 +19,16 @@ struct TelaComLog : TForm {
     TLog Log{this};
     TelaComLog() { SetBody(Log); }
 };
+
+/// The service's success for the title of that number (title 4's when left out) under `id`.
+PeerReply Sucesso(const QString& id, const QString& nossoNumero = "00000004")
+{
+    const Json item = Json::Object({{"idintegracao", id}, {"situacao", "SALVO"}, {"TituloNossoNumero", nossoNumero}});
+    return PeerReply{
+        Json::Object({{"_dados", Json::Object({{"_sucesso", Json::Array({item})}, {"_falha", Json::Array()}})}})
+            .Text()
+            .toUtf8()};
+}
 
 } // namespace
 
@@ -51,14 +62,27 @@ TEST_F(Registro, RegistersEachTitleAndKeepsTheServicesId)
     EXPECT_FALSE(boleto.Has("TituloMensagem03"));
 }
 
-TEST_F(Registro, ABoletoTheServiceAlreadyHoldsIsLinkedToItsId)
+TEST_F(Registro, ABoletoTheServiceAlreadyHoldsIsLinkedToItsIdUnlessAnotherTitleHoldsIt)
 {
-    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '00000007' WHERE SEQUENCIAL_TITULO_RECEBER IN (3, 4)");
+    IncluiBoletos(titulos, observacao);
+    const Variant id = IdDoTitulo(3);
+    // The link was lost; the service answers with the id that it holds for the number.
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET ID_INTEGRACAO_BOLETOWEB = NULL WHERE SEQUENCIAL_TITULO_RECEBER = 3");
     Reabre();
     IncluiBoletos(titulos, observacao);
-    EXPECT_EQ(servico.Boletos().size(), 1);
-    EXPECT_EQ(IdDoTitulo(4), IdDoTitulo(3));
-    EXPECT_EQ(Historico(4), QStringList{"Erro|\"TituloNossoNumero\":\"Boleto já cadastrado.\""});
+    EXPECT_EQ(IdDoTitulo(3), id);
+    EXPECT_EQ(Historico(3).value(1), "Erro|\"TituloNossoNumero\":\"Boleto já cadastrado.\"");
+
+    // Two titles of one account under one number get one boleto: the second is not put on the first one's.
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET ID_INTEGRACAO_BOLETOWEB = NULL, NUMERO_TITULO_BANCO = '00000007', "
+        "SEQUENCIAL_CONTA_CORRENTE = 1 WHERE SEQUENCIAL_TITULO_RECEBER IN (3, 4)");
+    Reabre();
+    EXPECT_ERROR(
+        IncluiBoletos(titulos, observacao),
+        "Boleto com título nosso número 00000007 não foi incluído. Retorno recusado: a identificação do boleto "
+        "do retorno (\"Bw00000003\") já é do título");
+    EXPECT_EQ(IdDoTitulo(3), Variant("Bw00000003"));
+    EXPECT_EQ(IdDoTitulo(4), Null);
 }
 
 TEST_F(Registro, EachRefusalReachesTheUserAndLeavesTheTitleAsItWas)
@@ -88,7 +112,8 @@ TEST_F(Registro, EachRefusalReachesTheUserAndLeavesTheTitleAsItWas)
         servico.Homologacao().On("POST", "/api/v1/boletos/lote", [&](const PeerRequest& pedido) {
             return Json::Parse(pedido.Text())[0]["TituloNossoNumero"].AsString() == "00000003"
                        ? caso.resposta
-                       : PeerReply{R"({"_dados":{"_sucesso":[{"idintegracao":"outro"}],"_falha":[]}})"};
+                       : PeerReply{R"({"_dados":{"_sucesso":[{"idintegracao":"outro","TituloNossoNumero":"00000004"}],)"
+                                   R"("_falha":[]}})"};
         });
         Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET ID_INTEGRACAO_BOLETOWEB = NULL");
         Sql("DELETE FROM TALVO_FIN.HISTORICO_BOLETOWEB");
@@ -151,7 +176,7 @@ TEST_F(Registro, AReplyWithoutAnIdLeavesTheTitleUnregistered)
         SCOPED_TRACE(historico.toStdString());
         servico.Homologacao().On("POST", "/api/v1/boletos/lote", [&](const PeerRequest& pedido) {
             return Json::Parse(pedido.Text())[0]["TituloNossoNumero"].AsString() == "00000003" ? resposta
-                                                                                               : sucesso(R"("outro")");
+                                                                                               : Sucesso("outro");
         });
         Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET ID_INTEGRACAO_BOLETOWEB = NULL");
         Sql("DELETE FROM TALVO_FIN.HISTORICO_BOLETOWEB");
@@ -181,15 +206,6 @@ const std::u32string Brancos = U"\t\n\v\f\r \u0001\u001F\u0085\u00A0\u00AD\u1680
                                U"\u2005\u2006\u2007\u2008\u2009\u200A\u200B\u200C\u200D\u200E\u2028\u2029\u202F"
                                U"\u205F\u2060\u2063\u3000\u3164\u115F\uFEFF\uFFA0\U000E0020\U000E0100";
 
-PeerReply Sucesso(const QString& id)
-{
-    const Json item = Json::Object({{"idintegracao", id}});
-    return PeerReply{
-        Json::Object({{"_dados", Json::Object({{"_sucesso", Json::Array({item})}, {"_falha", Json::Array()}})}})
-            .Text()
-            .toUtf8()};
-}
-
 } // namespace
 
 // An id made of blanks of any kind leaves the title unregistered, with no "Sucesso" in its history; a printable id
@@ -201,14 +217,14 @@ TEST_F(Registro, AnIdOfBlanksOfAnyKindIsNoId)
         Sql("DELETE FROM TALVO_FIN.HISTORICO_BOLETOWEB");
         Reabre();
         const QString antes = *generated::TextOf(Brancos), depois = *generated::TextOf(Brancos);
-        const bool imprimivel = *rc::gen::arbitrary<bool>();
+        const bool comCodigo = *rc::gen::arbitrary<bool>();
         const QString id =
-            imprimivel ? antes + "X9 " + QString::number(*rc::gen::inRange(1, 1000)) + depois : antes + depois;
+            comCodigo ? antes + "X9-" + QString::number(*rc::gen::inRange(1, 1000)) + depois : antes + depois;
         servico.Homologacao().On("POST", "/api/v1/boletos/lote", [&](const PeerRequest& pedido) {
-            return Json::Parse(pedido.Text())[0]["TituloNossoNumero"].AsString() == "00000003" ? Sucesso(id)
+            return Json::Parse(pedido.Text())[0]["TituloNossoNumero"].AsString() == "00000003" ? Sucesso(id, "00000003")
                                                                                                : Sucesso("outro");
         });
-        if (imprimivel) {
+        if (comCodigo) {
             IncluiBoletos(titulos, observacao);
             RC_ASSERT(IdDoTitulo(3) == Variant(TrimBlanks(id)));
             RC_ASSERT(Historico(3) == QStringList{"Sucesso|Boleto com título nosso número 00000003 foi incluído."});
@@ -228,12 +244,57 @@ TEST_F(Registro, AnIdOfBlanksOfAnyKindIsNoId)
     }));
 }
 
+// A success registers the title that it names by the title's own number, under an id that shows and that no other
+// title holds; any other leaves the title unregistered and says why, and the next run sends it again.
+TEST_F(Registro, ASuccessForAnotherTitleOrUnderAnIdThatCannotStandRegistersNothing)
+{
+    const struct {
+        const char* caso;
+        PeerReply resposta;
+        const char* motivo;
+    } casos[] = {
+        {"title 4's number", Sucesso("Bw77", "00000004"),
+         "Retorno recusado: o nosso número do retorno (\"00000004\") não é o do documento (00000003)"},
+        {"no number", PeerReply{R"({"_dados":{"_sucesso":[{"idintegracao":"Bw77"}],"_falha":[]}})"},
+         "o nosso número do retorno (em branco)"},
+        {"title 4's id", Sucesso("outro", "00000003"),
+         "a identificação do boleto do retorno (\"outro\") já é do título"},
+        {"NUL in the id", Sucesso(QString("Bw") + QChar(0) + "77", "00000003"), "não informou a identificação"},
+        {"line feed in the id", Sucesso("Bw\n77", "00000003"), "não informou a identificação"},
+        {"U+200B in the id", Sucesso(QString::fromUtf16(u"Bw\u200B77"), "00000003"), "não informou a identificação"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET ID_INTEGRACAO_BOLETOWEB = NULL");
+        Sql("DELETE FROM TALVO_FIN.HISTORICO_BOLETOWEB");
+        // Title 4 is registered first, under "outro".
+        Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET ID_INTEGRACAO_BOLETOWEB = 'outro' WHERE SEQUENCIAL_TITULO_RECEBER = 4");
+        Reabre();
+        servico.Homologacao().On("POST", "/api/v1/boletos/lote", [&](const PeerRequest&) { return caso.resposta; });
+        TelaComLog tela;
+        IncluiBoletos(titulos, observacao, &tela.Log);
+        EXPECT_CONTAINS(tela.Log.Text(), "Boleto com título nosso número 00000003 não foi incluído.");
+        EXPECT_CONTAINS(tela.Log.Text(), caso.motivo);
+        EXPECT_EQ(IdDoTitulo(3), Null);
+        EXPECT_EQ(IdDoTitulo(4), Variant("outro"));
+        EXPECT_TRUE(Historico(3).value(0).startsWith("Erro|")) << Historico(3).join('\n');
+    }
+    // Asked again, the service's success for title 3 registers it; the blanks around its id are none of it.
+    servico.Homologacao().On("POST", "/api/v1/boletos/lote", [&](const PeerRequest&) {
+        return Sucesso(QString::fromUtf16(u"\u00A0Bw78 "), "00000003");
+    });
+    Reabre();
+    IncluiBoletos(titulos, observacao);
+    EXPECT_EQ(IdDoTitulo(3), Variant("Bw78"));
+}
+
 TEST_F(Registro, ALogShowsTheRefusedTitlesInRedAndTheOthersInGreen)
 {
     servico.Homologacao().On("POST", "/api/v1/boletos/lote", [](const PeerRequest& pedido) {
         return Json::Parse(pedido.Text())[0]["TituloNossoNumero"].AsString() == "00000003"
                    ? PeerReply{"{}", 403}
-                   : PeerReply{R"({"_dados":{"_sucesso":[{"idintegracao":"X1"}],"_falha":[]}})"};
+                   : PeerReply{R"({"_dados":{"_sucesso":[{"idintegracao":"X1","TituloNossoNumero":"00000004"}],)"
+                               R"("_falha":[]}})"};
     });
     TelaComLog tela;
     IncluiBoletos(titulos, observacao, &tela.Log);

@@ -200,6 +200,23 @@ TEST_F(Remessa, ABoletoThatTheServiceDoesNotFindIsToldAndGivesNoLine)
               0);
 }
 
+// The consult of a boleto answers for the id asked: a reply for another boleto gives no line of the title.
+TEST_F(Remessa, AConsultThatAnswersForAnotherBoletoGivesNoLine)
+{
+    const QString terceiro = IdDoTitulo(3).AsString(), quarto = IdDoTitulo(4).AsString();
+    servico.Homologacao().On("GET", "/api/v1/boletos", [&](const PeerRequest& pedido) {
+        PeerRequest outro = pedido;
+        outro.query.replace(terceiro, quarto);
+        return servico.Atende(outro, true);
+    });
+    user.Expect("Arquivo de Retorno Importado com sucesso.");
+    EnviaArquivoRetorno(retorno, BoletoWebLocal::LinhaRetorno("00000003", "7.480,00", "05/03/2024"));
+    user.Expect("Não foi possível consultar no BoletoWeb os títulos de id de integração " + terceiro);
+    ConsultaRetornoBoletoWeb(retorno);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.ARQUIVO_RETORNO WHERE SEQUENCIAL_RETORNO = 5").AsInteger(),
+              0);
+}
+
 TEST_F(Remessa, ABoletoWithoutMovementsIsConfirmedToday)
 {
     Sql("UPDATE TALVO_FIN.RETORNO SET CODIGO_BANCO = 237, SEQUENCIAL_CONTA_CORRENTE = 2");
