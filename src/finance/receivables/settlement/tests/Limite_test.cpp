@@ -107,6 +107,50 @@ TEST_F(Limite, ATitleSettledByAnotherWorkstationWhileTheDialogIsOpenIsNotSettled
     EXPECT_EQ(Recebido(), "7480");
 }
 
+// Another workstation settles the title after it was listed and before "&Baixar": the user is told, nothing is
+// recorded.
+TEST_F(Limite, ATitleSettledElsewhereBeforeBaixarIsRefusedWithAWord)
+{
+    Lista({3});
+    user.TypeAndLeave(tela.Edit3, "2");
+    const auto outra = DatabaseSession().OpenAnother();
+    outra->Begin();
+    outra
+        ->Prepare("INSERT INTO TALVO_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, "
+                  "CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, DATA) VALUES (900, 3, 2, 7480, 7480, TRUNC(SYSDATE))")
+        ->Execute({});
+    outra->Commit();
+    user.Expect("Título(s) já liquidado(s) por outra estação ou inexistente(s): 4931-01! Nada foi baixado; a lista foi "
+                "atualizada.");
+    user.Click(tela.b_baixar);
+    user.Verify();
+    EXPECT_EQ(tela.Q_Titulo_Aberto.RecordCount(), 0);
+    EXPECT_EQ(Recebimentos(), 1);
+    EXPECT_EQ(Recebido(), "7480");
+
+    // Titles 1 and 2 marked for a bank settlement, title 2 settled elsewhere meanwhile: no movement, no receipt.
+    const QString numero2 =
+        SelectValue("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 2")
+            .AsString();
+    const int movimentos = Conta("SELECT COUNT(*) FROM TALVO_FIN.MOVIMENTO_BANCARIO");
+    Lista({1, 2});
+    user.TypeAndLeave(tela.Edit3, "1");
+    for (int titulo : {1, 2})
+        user.PickRow(tela.DBGrid3, {"SEQUENCIAL_TITULO_RECEBER", titulo}, Qt::ControlModifier);
+    outra->Begin();
+    outra
+        ->Prepare("INSERT INTO TALVO_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, "
+                  "CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, DATA) SELECT 901, 2, 2, VALOR, VALOR, TRUNC(SYSDATE) "
+                  "FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 2")
+        ->Execute({});
+    outra->Commit();
+    user.Expect("Título(s) já liquidado(s) por outra estação ou inexistente(s): " + numero2 + "! Nada foi baixado");
+    user.Click(tela.b_baixar);
+    user.Verify();
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.MOVIMENTO_BANCARIO"), movimentos);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.RECEBIMENTO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = 1"), 0);
+}
+
 // Two sessions that settle one balance at once: the second is refused while the first has not committed yet.
 TEST_F(Limite, TwoSessionsCannotSettleOneBalanceTwice)
 {
