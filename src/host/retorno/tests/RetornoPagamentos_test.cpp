@@ -1,5 +1,7 @@
 #include "host/retorno/tests/Banco.h"
 
+#include "frame/U_TALVO.h"
+
 #include "testing/GridTexts.h"
 #include "testing/Teclado.h"
 
@@ -438,8 +440,7 @@ TEST_F(RetornoPagamentos, TwoSessionsDoNotPayOneModalityTwice)
     primeira->Prepare(paga)->Execute(primeiro);
     segunda->Begin();
     std::vector<Binding> segundo{{"CHAVE", 9002}, {"TITULO", 5001}, {"VALOR", 123.45}, {"MODALIDADE", 7001}};
-    EXPECT_ERROR(segunda->Prepare(paga)->Execute(segundo),
-                 "Pagamento recusado: a modalidade de pagamento do título R-5001 já foi paga.");
+    EXPECT_ERROR(segunda->Prepare(paga)->Execute(segundo), "UK_PAGAMENTO_TITULO_MODALIDADE");
     segunda->Rollback();
     primeira->Commit();
     EXPECT_EQ(SqlRows("SELECT COUNT(*) FROM TALVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = 5001"),
@@ -450,5 +451,11 @@ TEST_F(RetornoPagamentos, TwoSessionsDoNotPayOneModalityTwice)
     };
     EXPECT_ERROR(paga5002(9003, -1), "Pagamento recusado: o valor de -1,00 do título R-5002 não pode ser negativo.");
     paga5002(9004, 123.45);
-    EXPECT_ERROR(paga5002(9005, 123.45), "Pagamento recusado: a modalidade de pagamento do título R-5002 já foi paga.");
+    try {
+        paga5002(9005, 123.45);
+        ADD_FAILURE() << "the modality was paid twice";
+    } catch (const EDatabaseError& erro) {
+        EXPECT_EQ(TraduzMensagemErro(QString::fromUtf8(erro.what())),
+                  "Pagamento recusado: esta modalidade de pagamento do título já foi paga.");
+    }
 }

@@ -545,39 +545,22 @@ BEGIN
 END;
 /
 
--- A payment of a payable title, read under the title's row lock: it pays nothing negative, and a modality is paid
--- once, so that two workstations that take in one return do not pay one balance twice. How much the bank may pay
--- above the title (its fine and interest) is the return's to judge, and a cheque's payment may be booked after the
--- title it pays was written off.
+-- A payment of a payable title pays nothing negative; that a modality is paid once, so that two workstations that take
+-- in one return do not pay one balance twice, is the unique key's. How much the bank may pay above the title (its fine
+-- and interest) is the return's to judge, and a cheque's payment may be booked after the title it pays was written off.
 CREATE OR REPLACE TRIGGER TALVO_FIN.PAGAMENTO_TITULO_SALDO
-BEFORE INSERT OR UPDATE OF SEQUENCIAL_TITULO_PAGAR, VALOR_BRUTO, ID_TITULO_PAGAR_MODALIDADE ON TALVO_FIN.PAGAMENTO_TITULO
-FOR EACH ROW
+BEFORE INSERT OR UPDATE OF VALOR_BRUTO, VALOR_LIQUIDO ON TALVO_FIN.PAGAMENTO_TITULO FOR EACH ROW
 DECLARE
     V_NUMERO VARCHAR2(30);
-    V_PAGOS NUMBER;
 BEGIN
-    IF :NEW.SEQUENCIAL_TITULO_PAGAR IS NULL THEN
-        RETURN;
-    END IF;
-    SELECT MAX(NUMERO_TITULO) INTO V_NUMERO
-      FROM TALVO_FIN.TITULO_PAGAR
-     WHERE SEQUENCIAL_TITULO_PAGAR = :NEW.SEQUENCIAL_TITULO_PAGAR
-       FOR UPDATE;
     IF NVL(:NEW.VALOR_BRUTO, 0) < 0 OR NVL(:NEW.VALOR_LIQUIDO, 0) < 0 THEN
+        SELECT MAX(NUMERO_TITULO) INTO V_NUMERO
+          FROM TALVO_FIN.TITULO_PAGAR
+         WHERE SEQUENCIAL_TITULO_PAGAR = :NEW.SEQUENCIAL_TITULO_PAGAR;
         RAISE_APPLICATION_ERROR(-20001, 'Pagamento recusado: o valor de '
                                 || TO_CHAR(LEAST(NVL(:NEW.VALOR_BRUTO, 0), NVL(:NEW.VALOR_LIQUIDO, 0)),
                                            'FM999G999G999G990D00')
                                 || ' do título ' || V_NUMERO || ' não pode ser negativo.');
-    END IF;
-    IF :NEW.ID_TITULO_PAGAR_MODALIDADE IS NOT NULL THEN
-        SELECT COUNT(*) INTO V_PAGOS
-          FROM TALVO_FIN.PAGAMENTO_TITULO
-         WHERE ID_TITULO_PAGAR_MODALIDADE = :NEW.ID_TITULO_PAGAR_MODALIDADE
-           AND SEQUENCIAL_PAGAMENTO_TITULO <> NVL(:NEW.SEQUENCIAL_PAGAMENTO_TITULO, -1);
-        IF V_PAGOS > 0 THEN
-            RAISE_APPLICATION_ERROR(-20001, 'Pagamento recusado: a modalidade de pagamento do título ' || V_NUMERO
-                                    || ' já foi paga.');
-        END IF;
     END IF;
 END;
 /
