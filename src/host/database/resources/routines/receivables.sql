@@ -197,11 +197,17 @@ CREATE OR REPLACE PACKAGE BODY TALVO_FIN.PKG_TITULO_RECEBER AS
         V_RECEBIDO NUMBER;
         V_BAIXA DATE;
     BEGIN
-        SELECT NUMERO_TITULO, NVL(VALOR, 0), NVL(VALOR_RECEBIDO, 0), DATA_BAIXA
-          INTO V_NUMERO, V_VALOR, V_RECEBIDO, V_BAIXA
-          FROM TALVO_FIN.TITULO_RECEBER
-         WHERE SEQUENCIAL_TITULO_RECEBER = P_TITULO
-           FOR UPDATE;
+        BEGIN
+            SELECT NUMERO_TITULO, NVL(VALOR, 0), NVL(VALOR_RECEBIDO, 0), DATA_BAIXA
+              INTO V_NUMERO, V_VALOR, V_RECEBIDO, V_BAIXA
+              FROM TALVO_FIN.TITULO_RECEBER
+             WHERE SEQUENCIAL_TITULO_RECEBER = P_TITULO
+               FOR UPDATE;
+        EXCEPTION
+            WHEN NO_DATA_FOUND THEN
+                RAISE_APPLICATION_ERROR(-20001, 'Recebimento recusado: não existe título a receber de chave '
+                                        || TO_CHAR(P_TITULO) || '.');
+        END;
         IF V_BAIXA IS NOT NULL THEN
             RAISE_APPLICATION_ERROR(-20001, 'Recebimento recusado: o título ' || V_NUMERO || ' já foi baixado em '
                                     || TO_CHAR(V_BAIXA, 'DD/MM/YYYY') || ' e não deve mais nada.');
