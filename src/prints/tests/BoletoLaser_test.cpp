@@ -144,7 +144,7 @@ TEST_F(BoletoLaser, MethodBPrintsTheProtestLineAndTheObservationWordsTheRebate)
     Sql("UPDATE TALVO_FIN.BANCO SET OBSERVACAO_BOLETO = 'Pagar em dia.<valor abatimento>' WHERE CODIGO_BANCO = 1");
     Sql("INSERT INTO TALVO_FIN.INSTRUCAO_TITULO (SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO_COBRANCA, COMPLEMENTO) "
         "VALUES (" +
-        primeiro + ", 4, '1234.5')");
+        primeiro + ", 4, '123.4')");
     Sql("UPDATE TALVO_VEN.PARAMETROS SET DESCONTO_ABATIMENTO_BOLETO = 1");
     Laser("1");
 
@@ -159,13 +159,13 @@ TEST_F(BoletoLaser, MethodBPrintsTheProtestLineAndTheObservationWordsTheRebate)
     const QString ate300 = textos[Valor(300)], acima = textos[Valor(300.01)];
     EXPECT_CONTAINS(ate300, "PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO");
     EXPECT_CONTAINS(acima, "PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO");
-    EXPECT_CONTAINS(ate300, "Pagar em dia. Conceder Abatimento de R$1.234,50 sobre o Valor do Título");
+    EXPECT_CONTAINS(ate300, "Pagar em dia. Conceder Abatimento de R$123,40 sobre o Valor do Título");
     EXPECT_CONTAINS(acima, "Pagar em dia.");
     for (const char* ausente : {"Conceder", "<valor abatimento>", "dia.0,00"})
         EXPECT_FALSE(acima.contains(ausente)) << ausente;
     EXPECT_CONTAINS(acima, "C.N.P.J./CEDENTE - ");
     // The rebate stands in its own field too, though the observation words it.
-    EXPECT_CONTAINS(ate300, "(-) Desconto/Abatimento 1.234,50");
+    EXPECT_CONTAINS(ate300, "(-) Desconto/Abatimento 123,40");
     // The document number is printed as the title has it.
     EXPECT_CONTAINS(ate300, " 7/01 ");
 }

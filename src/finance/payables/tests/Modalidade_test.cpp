@@ -1562,3 +1562,33 @@ TEST_F(Modalidade, AStoredBanrisulCreditToAnUnknownBankOpensWithItsMessageAndSta
     detalhe.v_nota_entrada_fechado = false;
     EXPECT_EQ(Linhas(), "41/01=300 998---");
 }
+
+// While payments are approved, an approved title's modality is neither deleted nor sent to another account from the
+// editor: the deletion is refused in the database's words and the row stays as its approvers saw it.
+TEST_F(Modalidade, AnApprovedTitlesModalityIsNeitherDeletedNorSentElsewhere)
+{
+    Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+        "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, VALOR, CODIGO_BANCO_FORNECEDOR, CODIGO_AGENCIA_FORNECEDOR, "
+        "CONTA_CORRENTE_FORNECEDOR, DIGITO_CONTA_FORNECEDOR) VALUES (903, 90, 341, '01', 1000, 341, '1572', '40211', "
+        "'7')");
+    Sql("UPDATE TALVO.CONFIG_TALVO SET APROVACAO_PAGAMENTO = 1");
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A' WHERE SEQUENCIAL_TITULO_PAGAR = 90");
+    auto& detalhe = Altera();
+    user.Expect("Deseja excluir registro?", Answer::Yes);
+    user.ExpectError("Atenção! Título a Pagar já Aprovado! Para excluir a modalidade de pagamento, retorne o título "
+                     "para aprovação.");
+    user.Click(detalhe.SpeedButton3);
+    user.Verify();
+
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        tela.MainTable["CONTA_CORRENTE_FORNECEDOR"] = "999999";
+        user.ExpectError("Atenção! Título a Pagar já Aprovado! Para alterar o favorecido, a conta, o código de barras, "
+                         "a chave PIX ou os dados da modalidade de pagamento, retorne o título para aprovação.");
+        user.Click(tela.B_Grava);
+        user.Verify();
+        EXPECT_TRUE(tela.Visible());
+        user.Close(tela);
+    });
+    user.Click(detalhe.SpeedButton2);
+    EXPECT_EQ(Linhas(), "341/01=1000 341-1572-40211-7");
+}

@@ -159,13 +159,28 @@ void GravaProposta(const Proposta& p, int empresaLocal)
                                 });
 }
 
-QString TitulosBloqueados(int tipoBaixa, const std::vector<Variant>& titulos)
+namespace {
+
+/// The numbers of those titles that the query, over key list 1 of CLAUSULA_IN, lists.
+QString NumerosDosTitulos(const QString& consulta, const std::vector<Variant>& titulos, const NamedValues& valores = {})
 {
     ClausulaIn chaves{1, titulos};
     QStringList numeros;
-    for (TDataSet& row : CriaQuery(sql::Bloqueados, {{"TIPO_BAIXA", tipoBaixa}}))
+    for (TDataSet& row : CriaQuery(consulta, valores))
         numeros << row["NUMERO_TITULO"].AsString();
     return numeros.join(", ");
+}
+
+} // namespace
+
+QString TitulosBloqueados(int tipoBaixa, const std::vector<Variant>& titulos)
+{
+    return NumerosDosTitulos(sql::Bloqueados, titulos, {{"TIPO_BAIXA", tipoBaixa}});
+}
+
+QString TitulosLiquidados(const std::vector<Variant>& titulos)
+{
+    return NumerosDosTitulos(sql::Liquidados, titulos);
 }
 
 QString TipoDaBaixa(int tipoBaixa)

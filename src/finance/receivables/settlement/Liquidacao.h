@@ -67,6 +67,9 @@ Variant CodigoConta(const QString& conta, Currency valor, int empresaLocal);
 /// The numbers of the titles whose charge species the settlement type may not settle, "" when there are none. Pass
 /// every title that is about to be settled.
 QString TitulosBloqueados(int tipoBaixa, const std::vector<Variant>& titulos);
+/// The numbers of those titles that are no longer open, settled by another workstation since they were listed or gone,
+/// "" when all are open.
+QString TitulosLiquidados(const std::vector<Variant>& titulos);
 
 /// The kind letter of a settlement type that the user may use on receivables, "" when there is none.
 QString TipoDaBaixa(int tipoBaixa);

@@ -71,6 +71,14 @@ SELECT DISTINCT tr.sequencial_titulo_receber, tb.codigo_tipo_baixa, tb.id_especi
    AND tr.sequencial_titulo_receber IN (SELECT numero FROM TALVO.CLAUSULA_IN WHERE chave = 1)
  ORDER BY tr.numero_titulo
 
+-- name: Liquidados
+SELECT C.NUMERO, NVL(T.NUMERO_TITULO, TO_CHAR(C.NUMERO)) NUMERO_TITULO
+  FROM TALVO.CLAUSULA_IN C, TALVO_FIN.TITULO_RECEBER T
+ WHERE C.CHAVE = 1
+   AND T.SEQUENCIAL_TITULO_RECEBER(+) = C.NUMERO
+   AND (T.SEQUENCIAL_TITULO_RECEBER IS NULL OR T.DATA_BAIXA IS NOT NULL)
+ ORDER BY 2
+
 -- name: TotalTrabalho
 SELECT NVL(SUM(VALOR_LIQUIDO), 0) FROM work_recebimento
 

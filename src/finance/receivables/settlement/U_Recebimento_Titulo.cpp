@@ -371,6 +371,14 @@ void TF_Recebimento_Titulo::b_baixarClick()
     const std::optional<Parametros> parametros = LeParametros(EmpresaLocal());
     if (!parametros)
         Refuse("Atenção! É preciso configurar a tabela de parâmetros financeiros!", Msg::Warning);
+    // A title that another workstation settled since it was listed is not proposed again, and the user is told.
+    const QString liquidados = TitulosLiquidados(titulos);
+    if (!liquidados.isEmpty()) {
+        Reativa_Sql();
+        Refuse("Título(s) já liquidado(s) por outra estação ou inexistente(s): " + liquidados +
+                   "! Nada foi baixado; a lista foi atualizada.",
+               Msg::Information);
+    }
 
     if (!TipoMultiplo(v_tipo_baixa)) {
         BaixaUnica(tipo, *parametros);

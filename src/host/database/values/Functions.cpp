@@ -92,6 +92,29 @@ Variant Translate(Arguments a)
     return TextValue(text);
 }
 
+// "\XXXX" names a UTF-16 code unit by its four hexadecimal digits, "\\" a backslash.
+Variant UniStr(Arguments a)
+{
+    const QString written = ToText(a[0]);
+    QString text;
+    for (qsizetype at = 0; at < written.size(); ++at) {
+        if (written[at] != '\\') {
+            text += written[at];
+        } else if (written.mid(at + 1, 1) == "\\") {
+            text += '\\';
+            ++at;
+        } else {
+            bool hex = false;
+            const ushort unit = written.mid(at + 1, 4).toUShort(&hex, 16);
+            if (!hex || written.mid(at + 1, 4).size() != 4)
+                Fail(30186, "'\\' must be followed by four hexadecimal characters or another '\\'");
+            text += QChar(unit);
+            at += 4;
+        }
+    }
+    return TextValue(text);
+}
+
 Variant InitCap(Arguments a)
 {
     QString text = ToText(a[0]).toLower();
@@ -324,6 +347,7 @@ constexpr Function Table[] = {
     {"TRANSLATE", 3, 3, Text, Translate},
     {"TRIM", 1, 2, Text, [](Arguments a) { return Strip(a, true, true); }},
     {"TRUNC", 1, 2, Unknown, Trunc},
+    {"UNISTR", 1, 1, Text, UniStr},
     {"UPPER", 1, 1, Text, [](Arguments a) -> Variant { return ToText(a[0]).toUpper(); }},
     {"UTL_RAW.CAST_TO_RAW", 1, 1, Blob, [](Arguments a) { return Convert(a[0], Blob); }},
     {"UTL_RAW.CAST_TO_VARCHAR2", 1, 1, Text, ToChar},

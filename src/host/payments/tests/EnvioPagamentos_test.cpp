@@ -189,10 +189,11 @@ TEST_F(EnvioPagamentos, APaymentWritesWhatWasApproved)
     };
     const auto insere = [&](const Variant& valor, const Variant& documento = Variant()) {
         try {
-            Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
-                "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, VALOR, VALOR_DOCUMENTO) VALUES (991, 3, 1, '01', :V, :D)",
+            // An approved title's modality stays once written: the trial one is undone, not deleted.
+            Sql("BEGIN SAVEPOINT TENTATIVA; INSERT INTO TALVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, "
+                "SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, VALOR, VALOR_DOCUMENTO) "
+                "VALUES (991, 3, 1, '01', :V, :D); ROLLBACK TO TENTATIVA; END;",
                 {{"V", valor}, {"D", documento}});
-            Sql("DELETE FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = 991");
         } catch (const EDatabaseError& erro) {
             return QString::fromUtf8(erro.what());
         }
@@ -213,8 +214,8 @@ TEST_F(EnvioPagamentos, APaymentWritesWhatWasApproved)
     // A pending title's modality may not move onto the approved one, nor the approved one's away.
     EXPECT_CONTAINS(altera("SEQUENCIAL_TITULO_PAGAR", 3, 1), recusa);
     EXPECT_CONTAINS(altera("SEQUENCIAL_TITULO_PAGAR", 1), recusa);
-    // What is not judged may change; so may the value once the title is back to approval.
-    EXPECT_EQ(altera("TIPO_CONTA", "2"), "");
+    // A pending title's modality may change; so may the approved one's once the title is back to approval.
+    EXPECT_EQ(altera("TIPO_CONTA", "2", 1), "");
     EXPECT_EQ(altera("VALOR", 4000, 1), "");
 
     // Two modalities that each stay within the title pay twice what was approved: payment 32 is not sent.
@@ -235,4 +236,75 @@ TEST_F(EnvioPagamentos, APaymentWritesWhatWasApproved)
 
     Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'N' WHERE SEQUENCIAL_TITULO_PAGAR = 3");
     EXPECT_EQ(altera("VALOR", 13370), "");
+}
+
+// While the company approves its payments, whom a decided title pays is what its approvers saw: no column of its
+// modality that a bank file reads changes, and the modality is not deleted to be written again to someone else.
+TEST_F(EnvioPagamentos, AnApprovedTitlePaysThePayeeItsApproversSaw)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET APROVACAO_PAGAMENTO = 1");
+    // Title 3 (90412) is paid by modality 3, a credit to an account; title 4 by modality 4, a boleto.
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A' WHERE SEQUENCIAL_TITULO_PAGAR IN (3, 4)");
+    const QString recusa =
+        "Atenção! Título a Pagar já Aprovado! Para alterar o favorecido, a conta, o código de "
+        "barras, a chave PIX ou os dados da modalidade de pagamento, retorne o título para aprovação.";
+    const QString exclusao =
+        "Atenção! Título a Pagar já Aprovado! Para excluir a modalidade de pagamento, retorne o título para aprovação.";
+    const auto executa = [&](const QString& sql) {
+        try {
+            Sql(sql);
+        } catch (const EDatabaseError& erro) {
+            return QString::fromUtf8(erro.what());
+        }
+        return QString();
+    };
+    struct Caso {
+        const char* coluna;
+        const char* valor;
+        int modalidade;
+    };
+    const Caso casos[] = {
+        {"RAZAO_SOCIAL_FAVORECIDO", "'Outro Favorecido Ltda'", 3},
+        {"CNPJ_CPF_FAVORECIDO", "'11222333000181'", 3},
+        {"TIPO_PESSOA_FAVORECIDO", "'F'", 3},
+        {"CODIGO_BANCO_FORNECEDOR", "341", 3},
+        {"CODIGO_AGENCIA_FORNECEDOR", "'9999'", 3},
+        {"CONTA_CORRENTE_FORNECEDOR", "'777777'", 3},
+        {"DIGITO_CONTA_FORNECEDOR", "'9'", 3},
+        {"TIPO_CONTA", "'2'", 3},
+        {"CHAVE_PIX", "'outro@exemplo.com.br'", 3},
+        {"TIPO_CHAVE", "'02'", 3},
+        {"MODALIDADE_PAGAMENTO", "'45'", 3},
+        {"CODIGO_BARRA_BOLETO", "'34191000000000000001090012345678102945512001'", 4},
+        {"LINHA_DIGITAVEL_BOLETO", "'34190000000000000001090012345678102945512001'", 4},
+        {"NOSSO_NUMERO", "'99'", 4},
+        {"DATA_VENCIMENTO_BOLETO", "TRUNC(SYSDATE) + 40", 4},
+        {"CODIGO_BANCO", "237", 4},
+        {"CARTEIRA", "NULL", 4},
+    };
+    const QString antes = SqlRows("SELECT * FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE IN "
+                                  "(3, 4) ORDER BY 1")
+                              .join("\n");
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.coluna);
+        EXPECT_CONTAINS(executa(QString("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET %1 = %2 "
+                                        "WHERE ID_TITULO_PAGAR_MODALIDADE = %3")
+                                    .arg(caso.coluna, caso.valor)
+                                    .arg(caso.modalidade)),
+                        recusa);
+    }
+    EXPECT_CONTAINS(executa("DELETE FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = 3"),
+                    exclusao);
+    EXPECT_EQ(SqlRows("SELECT * FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE IN (3, 4) "
+                      "ORDER BY 1")
+                  .join("\n"),
+              antes);
+    // The same statement that changes nothing passes; back in approval the payee may change and the row may go.
+    EXPECT_EQ(executa("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET TIPO_CONTA = TIPO_CONTA"), "");
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'N' WHERE SEQUENCIAL_TITULO_PAGAR = 3");
+    EXPECT_EQ(executa("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET CONTA_CORRENTE_FORNECEDOR = '777777' "
+                      "WHERE ID_TITULO_PAGAR_MODALIDADE = 3"),
+              "");
+    EXPECT_EQ(executa("DELETE FROM TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE ID_TITULO_PAGAR_MODALIDADE = 3"), "");
+    EXPECT_EQ(executa("DELETE FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = 3"), "");
 }

@@ -1,5 +1,7 @@
 #include "host/retorno/tests/Banco.h"
 
+#include "frame/U_TALVO.h"
+
 #include "testing/GridTexts.h"
 #include "testing/Teclado.h"
 
@@ -422,4 +424,38 @@ TEST_F(RetornoPagamentos, TheGridTellsTheItemsKeyFromThePaymentDate)
         EXPECT_TRUE(legendas.contains("Chave Item"));
         user.Close(form);
     });
+}
+
+// Whatever road books a payment, the database pays a modality once and nothing negative:
+// two workstations that take in one return at once book it once.
+TEST_F(RetornoPagamentos, TwoSessionsDoNotPayOneModalityTwice)
+{
+    const QString paga = "INSERT INTO TALVO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_PAGAMENTO_TITULO, "
+                         "SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_PAGAR, VALOR_BRUTO, VALOR_LIQUIDO, "
+                         "ID_TITULO_PAGAR_MODALIDADE) VALUES (:CHAVE, 1, :TITULO, :VALOR, :VALOR, :MODALIDADE)";
+    const auto primeira = DatabaseSession().OpenAnother();
+    const auto segunda = DatabaseSession().OpenAnother();
+    primeira->Begin();
+    std::vector<Binding> primeiro{{"CHAVE", 9001}, {"TITULO", 5001}, {"VALOR", 123.45}, {"MODALIDADE", 7001}};
+    primeira->Prepare(paga)->Execute(primeiro);
+    segunda->Begin();
+    std::vector<Binding> segundo{{"CHAVE", 9002}, {"TITULO", 5001}, {"VALOR", 123.45}, {"MODALIDADE", 7001}};
+    EXPECT_ERROR(segunda->Prepare(paga)->Execute(segundo), "UK_PAGAMENTO_TITULO_MODALIDADE");
+    segunda->Rollback();
+    primeira->Commit();
+    EXPECT_EQ(SqlRows("SELECT COUNT(*) FROM TALVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = 5001"),
+              QStringList{"1"});
+
+    const auto paga5002 = [&](int chave, double valor) {
+        Sql(paga, {{"CHAVE", chave}, {"TITULO", 5002}, {"VALOR", valor}, {"MODALIDADE", 7002}});
+    };
+    EXPECT_ERROR(paga5002(9003, -1), "Pagamento recusado: o valor de -1,00 do título R-5002 não pode ser negativo.");
+    paga5002(9004, 123.45);
+    try {
+        paga5002(9005, 123.45);
+        ADD_FAILURE() << "the modality was paid twice";
+    } catch (const EDatabaseError& erro) {
+        EXPECT_EQ(TraduzMensagemErro(QString::fromUtf8(erro.what())),
+                  "Pagamento recusado: esta modalidade de pagamento do título já foi paga.");
+    }
 }

@@ -304,6 +304,10 @@ TEST_F(Cheques, TheDatabaseKeepsEachNumberOfAnAccountToOneChequeOnEveryRoad)
     });
     EXPECT_TRUE(ok);
     EXPECT_EQ(numera(2, "12A"), "O número do cheque deve ser um número inteiro maior que zero: \"12A\".");
+    // Blanks and characters that show nothing do not make another number.
+    for (const QString& documento :
+         QStringList{"120\t", "120" + QString(QChar(0x00A0)), QChar(0x200B) + QString("0120")})
+        EXPECT_EQ(numera(2, documento), repetido) << documento;
     // Another account, or a movement that is no cheque, is another numbering.
     EXPECT_EQ(numera(3, "120"), repetido);
     Sql("UPDATE TALVO_FIN.MOVIMENTO_BANCARIO SET SEQUENCIAL_CONTA_CORRENTE = 2 "

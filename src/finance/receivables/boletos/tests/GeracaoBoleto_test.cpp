@@ -818,7 +818,12 @@ TEST_F(NossoNumero, ANumberThatAnotherTitleOfTheAccountCarriesIsRefused)
 {
     Guarda("777");
     const std::pair<const char*, QString> casos[]{
-        {"the same", "777"}, {"with zeros", "000777"}, {"with blanks", " 777 "}};
+        {"the same", "777"},
+        {"with zeros", "000777"},
+        {"with blanks", " 777 "},
+        {"with a no-break space", QString("777") + QChar(0x00A0)},
+        {"with a zero-width space", QChar(0x200B) + QString("777")},
+        {"with a tab and a byte-order mark", QString("\t0777") + QChar(0xFEFF)}};
     for (const auto& [caso, numero] : casos) {
         SCOPED_TRACE(caso);
         try {

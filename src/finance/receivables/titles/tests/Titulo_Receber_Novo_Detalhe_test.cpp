@@ -1012,6 +1012,11 @@ TEST_F(TituloDetalhe, ANumberNamesOneTitleOfItsCustomerSpeciesCompanyAndDay)
     auto& segundo = NovoTitulo("5300-01", "200,00");
     user.Click(segundo.B_Grava);
     EXPECT_EQ(recusa, repetido);
+    recusa.clear();
+    // A character that shows nothing, pasted after the number, makes no other number.
+    auto& terceiro = NovoTitulo("5300-01" + QString(QChar(0x200B)), "300,00");
+    user.Click(terceiro.B_Grava);
+    EXPECT_EQ(recusa, repetido);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = '5300-01'").AsInteger(), 1);
     user.OnOtherError = nullptr;
 
@@ -1030,8 +1035,11 @@ TEST_F(TituloDetalhe, ANumberNamesOneTitleOfItsCustomerSpeciesCompanyAndDay)
         "SITUACAO_APROVACAO = 'P' WHERE SEQUENCIAL_TITULO_RECEBER IN (2, 3)");
     EXPECT_TRUE(rc::check([&] {
         const bool usado = *rc::gen::arbitrary<bool>();
-        const QString numero = usado ? *rc::gen::element<QString>("4931-01", " 4931-01", "4931-01  ")
-                                     : "4931-" + QString::number(*rc::gen::inRange(2, 999));
+        const QString numero =
+            usado ? *rc::gen::element<QString>("4931-01", " 4931-01", "4931-01  ", "4931-01\t",
+                                               "4931-01" + QString(QChar(0x00A0)), "4931-01" + QString(QChar(0x200B)),
+                                               QString(QChar(0xFEFF)) + "4931-01", "4931\n-01")
+                  : "4931-" + QString::number(*rc::gen::inRange(2, 999));
         RC_ASSERT(numera(numero) == (usado ? repetido : QString()));
     }));
     EXPECT_EQ(numera("4931-01", ", CODIGO_CLIENTE = 101"), "");

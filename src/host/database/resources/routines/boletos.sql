@@ -1,12 +1,14 @@
 -- What the boleto run asks of the database: the bank's number of a title.
 
--- The form in which a title's our-number is kept for its bank and account: none for "." or blanks.
+-- The form in which a title's our-number is kept for its bank and account: none for "." or blanks; characters that
+-- show nothing and leading zeros do not make another number.
 CREATE OR REPLACE FUNCTION TALVO_FIN.NOSSO_NUMERO_CHAVE(P_NUMERO VARCHAR2) RETURN VARCHAR2 IS
+    V_NUMERO VARCHAR2(100) := TALVO.NUMERO_CHAVE(P_NUMERO);
 BEGIN
-    IF TRIM(P_NUMERO) IS NULL OR TRIM(P_NUMERO) = '.' THEN
+    IF V_NUMERO IS NULL OR V_NUMERO = '.' THEN
         RETURN NULL;
     END IF;
-    RETURN NVL(LTRIM(TRIM(P_NUMERO), '0'), '0');
+    RETURN NVL(LTRIM(V_NUMERO, '0'), '0');
 END;
 /
 

@@ -17,10 +17,12 @@ END;
 /
 
 -- A bill stays in the numbering that gave it its number until its number, series or company change; the unique key
--- of (NUMERACAO, SERIE, NUMERO_CTRC) then refuses a second bill of the same number, whichever road writes it.
+-- of (NUMERACAO, SERIE, NUMERO_CTRC) then refuses a second bill of the same number, whichever road writes it. The
+-- series is kept as the authority reads it: "1", "01" and " 1" are one series.
 CREATE OR REPLACE TRIGGER TALVO_PEC.FRETE_CTRC_NUMERACAO BEFORE INSERT OR UPDATE ON TALVO_PEC.FRETE_CTRC
 FOR EACH ROW
 BEGIN
+    :NEW.SERIE := TALVO.SERIE_CHAVE(:NEW.SERIE);
     IF INSERTING OR :NEW.NUMERACAO IS NULL
        OR NVL(:OLD.CODIGO_EMPRESA, -1) <> NVL(:NEW.CODIGO_EMPRESA, -1)
        OR NVL(:OLD.NUMERO_CTRC, -1) <> NVL(:NEW.NUMERO_CTRC, -1)

@@ -353,7 +353,7 @@ END;
 /
 
 -- An outgoing invoice's number is a whole number, never negative, kept beside the invoice with its company, species
--- and series, where the unique key refuses a number that another invoice of theirs has: a number typed in the print
+-- and series (as the authority reads it: "1", "01" and "001" are one series), where the unique key refuses a number that another invoice of theirs has: a number typed in the print
 -- dialog, a sequence behind what was printed or two workstations at once number no invoice twice.
 CREATE OR REPLACE TRIGGER TALVO_MAT.NOTA_SAIDA_NUMERO_UNICO
 AFTER INSERT OR UPDATE OF NOTA_SAIDA, CODIGO_EMPRESA, ESPECIE, SERIE OR DELETE ON TALVO_MAT.NOTA_SAIDA FOR EACH ROW
@@ -368,8 +368,9 @@ BEGIN
                                             || TO_CHAR(:NEW.NOTA_SAIDA) || '.');
         END IF;
         INSERT INTO TALVO_MAT.NOTA_SAIDA_NUMERO (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ESPECIE, SERIE, NOTA_SAIDA)
-        VALUES (:NEW.SEQUENCIAL_NOTA_SAIDA, NVL(:NEW.CODIGO_EMPRESA, 0), NVL(UPPER(TRIM(:NEW.ESPECIE)), '-'),
-                NVL(UPPER(TRIM(:NEW.SERIE)), '-'), :NEW.NOTA_SAIDA);
+        VALUES (:NEW.SEQUENCIAL_NOTA_SAIDA, NVL(:NEW.CODIGO_EMPRESA, 0),
+                NVL(UPPER(TALVO.NUMERO_CHAVE(:NEW.ESPECIE)), '-'), NVL(TALVO.SERIE_CHAVE(:NEW.SERIE), '-'),
+                :NEW.NOTA_SAIDA);
     END IF;
 END;
 /

@@ -412,37 +412,123 @@ BEGIN
 END;
 /
 
--- While the company approves its payments, what a decided title's modalities pay is what its approvers judged: a
--- modality's value or boleto value does not change, nor does a modality move to another title, unless the title goes
--- back to approval first; a new modality pays at most what the title comes to today (a boleto, at most its face
--- value). The bank writers refuse a title whose modalities together pay more.
+-- While the company approves its payments, what a decided title's modalities pay and to whom is what its approvers
+-- judged: a modality's value, payee, bank data, bar code, PIX key or any other column that the bank writers read does
+-- not change, nor does a modality move to another title or go away, unless the title goes back to approval first; a
+-- new modality pays at most what the title comes to today (a boleto, at most its face value). The bank writers refuse
+-- a title whose modalities together pay more.
 CREATE OR REPLACE TRIGGER TALVO_FIN.TITULO_PAGAR_MODALIDADE_APROVADO
-BEFORE INSERT OR UPDATE ON TALVO_FIN.TITULO_PAGAR_MODALIDADE FOR EACH ROW
+BEFORE INSERT OR UPDATE OR DELETE ON TALVO_FIN.TITULO_PAGAR_MODALIDADE FOR EACH ROW
 DECLARE
     V_SITUACAO VARCHAR2(1);
     V_VALOR NUMBER;
     V_ATUALIZADO NUMBER;
+    V_DADOS NUMBER := 0;
+    V_ALTERACAO VARCHAR2(200);
 BEGIN
-    IF UPDATING AND NVL(:OLD.VALOR, 0) = NVL(:NEW.VALOR, 0)
-       AND NVL(:OLD.VALOR_DOCUMENTO, 0) = NVL(:NEW.VALOR_DOCUMENTO, 0)
-       AND NVL(:OLD.SEQUENCIAL_TITULO_PAGAR, -1) = NVL(:NEW.SEQUENCIAL_TITULO_PAGAR, -1) THEN
-        RETURN;
+    IF UPDATING THEN
+        V_DADOS := CASE WHEN NVL(:OLD.MODALIDADE_PAGAMENTO, CHR(1)) <> NVL(:NEW.MODALIDADE_PAGAMENTO, CHR(1))
+                          OR NVL(:OLD.RAZAO_SOCIAL_FAVORECIDO, CHR(1)) <> NVL(:NEW.RAZAO_SOCIAL_FAVORECIDO, CHR(1))
+                          OR NVL(:OLD.TIPO_PESSOA_FAVORECIDO, CHR(1)) <> NVL(:NEW.TIPO_PESSOA_FAVORECIDO, CHR(1))
+                          OR NVL(:OLD.CNPJ_CPF_FAVORECIDO, CHR(1)) <> NVL(:NEW.CNPJ_CPF_FAVORECIDO, CHR(1))
+                          OR NVL(:OLD.CODIGO_BANCO_FORNECEDOR, -1E15) <> NVL(:NEW.CODIGO_BANCO_FORNECEDOR, -1E15)
+                          OR NVL(:OLD.CODIGO_AGENCIA_FORNECEDOR, CHR(1)) <> NVL(:NEW.CODIGO_AGENCIA_FORNECEDOR, CHR(1))
+                          OR NVL(:OLD.DIGITO_AGENCIA_FORNECEDOR, CHR(1)) <> NVL(:NEW.DIGITO_AGENCIA_FORNECEDOR, CHR(1))
+                          OR NVL(:OLD.CONTA_CORRENTE_FORNECEDOR, CHR(1)) <> NVL(:NEW.CONTA_CORRENTE_FORNECEDOR, CHR(1))
+                          OR NVL(:OLD.DIGITO_CONTA_FORNECEDOR, CHR(1)) <> NVL(:NEW.DIGITO_CONTA_FORNECEDOR, CHR(1))
+                          OR NVL(:OLD.TIPO_DOCUMENTO, CHR(1)) <> NVL(:NEW.TIPO_DOCUMENTO, CHR(1))
+                          OR NVL(:OLD.CAMPO_LIVRE, CHR(1)) <> NVL(:NEW.CAMPO_LIVRE, CHR(1))
+                          OR NVL(:OLD.FINALIDADE_DOC, CHR(1)) <> NVL(:NEW.FINALIDADE_DOC, CHR(1))
+                          OR NVL(:OLD.TIPO_CONTA, CHR(1)) <> NVL(:NEW.TIPO_CONTA, CHR(1))
+                          OR NVL(:OLD.INSTRUCAO, CHR(1)) <> NVL(:NEW.INSTRUCAO, CHR(1))
+                          OR NVL(:OLD.CARTEIRA, CHR(1)) <> NVL(:NEW.CARTEIRA, CHR(1))
+                          OR NVL(:OLD.FATOR_VENCIMENTO, CHR(1)) <> NVL(:NEW.FATOR_VENCIMENTO, CHR(1))
+                          OR NVL(:OLD.CODIGO_BANCO, -1E15) <> NVL(:NEW.CODIGO_BANCO, -1E15)
+                          OR NVL(:OLD.CODIGO_EMPRESA_LOCAL, -1E15) <> NVL(:NEW.CODIGO_EMPRESA_LOCAL, -1E15)
+                          OR NVL(:OLD.DIGITO_CODIGO_BARRA, CHR(1)) <> NVL(:NEW.DIGITO_CODIGO_BARRA, CHR(1))
+                          OR NVL(:OLD.NOSSO_NUMERO, CHR(1)) <> NVL(:NEW.NOSSO_NUMERO, CHR(1))
+                          OR NVL(:OLD.HORA_CONSULTA_SALDO, CHR(1)) <> NVL(:NEW.HORA_CONSULTA_SALDO, CHR(1))
+                          OR NVL(:OLD.CODIGO_BANCO_MODALIDADE, -1E15) <> NVL(:NEW.CODIGO_BANCO_MODALIDADE, -1E15)
+                          OR NVL(:OLD.CODIGO_COMPENSACAO, CHR(1)) <> NVL(:NEW.CODIGO_COMPENSACAO, CHR(1))
+                          OR NVL(:OLD.ID_PARAMETRO_PAGAMENTO_INSS, -1E15)
+                                <> NVL(:NEW.ID_PARAMETRO_PAGAMENTO_INSS, -1E15)
+                          OR NVL(:OLD.DESCRICAO_MODALIDADE, CHR(1)) <> NVL(:NEW.DESCRICAO_MODALIDADE, CHR(1))
+                          OR NVL(:OLD.TIPO_CONTRIBUINTE, CHR(1)) <> NVL(:NEW.TIPO_CONTRIBUINTE, CHR(1))
+                          OR NVL(:OLD.ID_CONTRIBUINTE, CHR(1)) <> NVL(:NEW.ID_CONTRIBUINTE, CHR(1))
+                          OR NVL(:OLD.NOME_CONTRIBUINTE, CHR(1)) <> NVL(:NEW.NOME_CONTRIBUINTE, CHR(1))
+                          OR NVL(:OLD.CODIGO_RECEITA_TRIBUTO, CHR(1)) <> NVL(:NEW.CODIGO_RECEITA_TRIBUTO, CHR(1))
+                          OR NVL(:OLD.NUMERO_REFERENCIA_TRIBUTO, CHR(1)) <> NVL(:NEW.NUMERO_REFERENCIA_TRIBUTO, CHR(1))
+                          OR NVL(:OLD.CODIGO_DIVIDA_ATIVA, CHR(1)) <> NVL(:NEW.CODIGO_DIVIDA_ATIVA, CHR(1))
+                          OR NVL(:OLD.INSCRICAO_ESTADUAL, CHR(1)) <> NVL(:NEW.INSCRICAO_ESTADUAL, CHR(1))
+                          OR NVL(:OLD.NUMERO_PARCELA_NOTIFICACAO, CHR(1))
+                                <> NVL(:NEW.NUMERO_PARCELA_NOTIFICACAO, CHR(1))
+                          OR NVL(:OLD.EXERCICIO, CHR(1)) <> NVL(:NEW.EXERCICIO, CHR(1))
+                          OR NVL(:OLD.RENAVAM, CHR(1)) <> NVL(:NEW.RENAVAM, CHR(1))
+                          OR NVL(:OLD.UNIDADE_FEDERATIVA, CHR(1)) <> NVL(:NEW.UNIDADE_FEDERATIVA, CHR(1))
+                          OR NVL(:OLD.CODIGO_MUNICIPIO, CHR(1)) <> NVL(:NEW.CODIGO_MUNICIPIO, CHR(1))
+                          OR NVL(:OLD.PLACA, CHR(1)) <> NVL(:NEW.PLACA, CHR(1))
+                          OR NVL(:OLD.VALOR_RECEITA_BRUTA_ACUMULADA, -1E15)
+                                <> NVL(:NEW.VALOR_RECEITA_BRUTA_ACUMULADA, -1E15)
+                          OR NVL(:OLD.PAGAMENTO_FGTS, -1E15) <> NVL(:NEW.PAGAMENTO_FGTS, -1E15)
+                          OR NVL(:OLD.ID_FGTS, CHR(1)) <> NVL(:NEW.ID_FGTS, CHR(1))
+                          OR NVL(:OLD.NUMERO_LACRE_CONECT_SOCIAL, CHR(1))
+                                <> NVL(:NEW.NUMERO_LACRE_CONECT_SOCIAL, CHR(1))
+                          OR NVL(:OLD.DIGITO_LACRE_CONECT_SOCIAL, CHR(1))
+                                <> NVL(:NEW.DIGITO_LACRE_CONECT_SOCIAL, CHR(1))
+                          OR NVL(:OLD.CODIGO_FILIAL, CHR(1)) <> NVL(:NEW.CODIGO_FILIAL, CHR(1))
+                          OR NVL(:OLD.LINHA_DIGITAVEL_BOLETO, CHR(1)) <> NVL(:NEW.LINHA_DIGITAVEL_BOLETO, CHR(1))
+                          OR NVL(:OLD.VALOR_HONORARIO, -1E15) <> NVL(:NEW.VALOR_HONORARIO, -1E15)
+                          OR NVL(:OLD.CODIGO_INDICE, CHR(1)) <> NVL(:NEW.CODIGO_INDICE, CHR(1))
+                          OR NVL(:OLD.CODIGO_BARRA_BOLETO, CHR(1)) <> NVL(:NEW.CODIGO_BARRA_BOLETO, CHR(1))
+                          OR NVL(:OLD.VALOR_OUTRAS_ENTIDADES, -1E15) <> NVL(:NEW.VALOR_OUTRAS_ENTIDADES, -1E15)
+                          OR NVL(:OLD.ID_TIPO_CODBAR, -1E15) <> NVL(:NEW.ID_TIPO_CODBAR, -1E15)
+                          OR NVL(:OLD.NOVO_RENAVAM, CHR(1)) <> NVL(:NEW.NOVO_RENAVAM, CHR(1))
+                          OR NVL(:OLD.CODIGO_RASTREAMENTO, CHR(1)) <> NVL(:NEW.CODIGO_RASTREAMENTO, CHR(1))
+                          OR NVL(:OLD.RECONHECIMENTO_DIVIDA, CHR(1)) <> NVL(:NEW.RECONHECIMENTO_DIVIDA, CHR(1))
+                          OR NVL(:OLD.CODIGO_MOTIVO_ALEGACAO, CHR(1)) <> NVL(:NEW.CODIGO_MOTIVO_ALEGACAO, CHR(1))
+                          OR NVL(:OLD.MOEDA, CHR(1)) <> NVL(:NEW.MOEDA, CHR(1))
+                          OR NVL(:OLD.DATA_VENCIMENTO_BOLETO, TO_DATE('01/01/1900', 'DD/MM/YYYY'))
+                                <> NVL(:NEW.DATA_VENCIMENTO_BOLETO, TO_DATE('01/01/1900', 'DD/MM/YYYY'))
+                          OR NVL(:OLD.DATA_PAGAMENTO_BOLETO, TO_DATE('01/01/1900', 'DD/MM/YYYY'))
+                                <> NVL(:NEW.DATA_PAGAMENTO_BOLETO, TO_DATE('01/01/1900', 'DD/MM/YYYY'))
+                          OR NVL(:OLD.RAZAO_SOCIAL_PAGADOR, CHR(1)) <> NVL(:NEW.RAZAO_SOCIAL_PAGADOR, CHR(1))
+                          OR NVL(:OLD.TIPO_PESSOA_PAGADOR, CHR(1)) <> NVL(:NEW.TIPO_PESSOA_PAGADOR, CHR(1))
+                          OR NVL(:OLD.CNPJ_CPF_PAGADOR, CHR(1)) <> NVL(:NEW.CNPJ_CPF_PAGADOR, CHR(1))
+                          OR NVL(:OLD.RAZAO_SOCIAL_SACADOR, CHR(1)) <> NVL(:NEW.RAZAO_SOCIAL_SACADOR, CHR(1))
+                          OR NVL(:OLD.TIPO_PESSOA_SACADOR, CHR(1)) <> NVL(:NEW.TIPO_PESSOA_SACADOR, CHR(1))
+                          OR NVL(:OLD.CNPJ_CPF_SACADOR, CHR(1)) <> NVL(:NEW.CNPJ_CPF_SACADOR, CHR(1))
+                          OR NVL(:OLD.TIPO_CHAVE, CHR(1)) <> NVL(:NEW.TIPO_CHAVE, CHR(1))
+                          OR NVL(:OLD.CHAVE_PIX, CHR(1)) <> NVL(:NEW.CHAVE_PIX, CHR(1))
+                          OR NVL(:OLD.PIX_QRCODE, CHR(1)) <> NVL(:NEW.PIX_QRCODE, CHR(1))
+                          OR NVL(:OLD.INDICATIVO_FORMA_PAGAMENTO, CHR(1))
+                                <> NVL(:NEW.INDICATIVO_FORMA_PAGAMENTO, CHR(1))
+                          OR NVL(:OLD.COMP_TIPO_SERVICO, CHR(1)) <> NVL(:NEW.COMP_TIPO_SERVICO, CHR(1))
+                          OR NVL(:OLD.FINALIDADE_TED, CHR(1)) <> NVL(:NEW.FINALIDADE_TED, CHR(1))
+                        THEN 1 ELSE 0 END;
+        IF V_DADOS = 0 AND NVL(:OLD.VALOR, 0) = NVL(:NEW.VALOR, 0)
+           AND NVL(:OLD.VALOR_DOCUMENTO, 0) = NVL(:NEW.VALOR_DOCUMENTO, 0)
+           AND NVL(:OLD.SEQUENCIAL_TITULO_PAGAR, -1) = NVL(:NEW.SEQUENCIAL_TITULO_PAGAR, -1) THEN
+            RETURN;
+        END IF;
     END IF;
     IF TALVO_FIN.APROVACAO_PAGAMENTO_EM_USO = 0 THEN
         RETURN;
     END IF;
-    IF UPDATING THEN
+    IF UPDATING OR DELETING THEN
         SELECT MAX(SITUACAO_APROVACAO) INTO V_SITUACAO
           FROM TALVO_FIN.TITULO_PAGAR
          WHERE SEQUENCIAL_TITULO_PAGAR IN (:OLD.SEQUENCIAL_TITULO_PAGAR, :NEW.SEQUENCIAL_TITULO_PAGAR)
            AND SITUACAO_APROVACAO IN ('A', 'V', 'R');
         IF V_SITUACAO IS NOT NULL THEN
+            V_ALTERACAO := CASE WHEN DELETING THEN 'excluir a modalidade de pagamento'
+                                WHEN V_DADOS = 1 THEN 'alterar o favorecido, a conta, o código de barras, a chave PIX '
+                                                      || 'ou os dados da modalidade de pagamento'
+                                ELSE 'alterar o valor da modalidade de pagamento' END;
             RAISE_APPLICATION_ERROR(-20001, 'Atenção! Título a Pagar '
                                     || CASE V_SITUACAO WHEN 'A' THEN 'já Aprovado'
                                                        WHEN 'V' THEN 'já Vistado'
                                                        ELSE 'Não Aprovado' END
-                                    || '! Para alterar o valor da modalidade de pagamento, retorne o título para '
-                                    || 'aprovação.');
+                                    || '! Para ' || V_ALTERACAO || ', retorne o título para aprovação.');
         END IF;
         RETURN;
     END IF;
@@ -455,6 +541,26 @@ BEGIN
            OR ROUND(NVL(:NEW.VALOR_DOCUMENTO, 0), 2) > ROUND(GREATEST(V_ATUALIZADO, NVL(V_VALOR, 0)), 2) THEN
             RAISE_APPLICATION_ERROR(-20001, 'O valor a pagar não pode ser maior que o valor do título!');
         END IF;
+    END IF;
+END;
+/
+
+-- A payment of a payable title pays nothing negative; that a modality is paid once, so that two workstations that take
+-- in one return do not pay one balance twice, is the unique key's. How much the bank may pay above the title (its fine
+-- and interest) is the return's to judge, and a cheque's payment may be booked after the title it pays was written off.
+CREATE OR REPLACE TRIGGER TALVO_FIN.PAGAMENTO_TITULO_SALDO
+BEFORE INSERT OR UPDATE OF VALOR_BRUTO, VALOR_LIQUIDO ON TALVO_FIN.PAGAMENTO_TITULO FOR EACH ROW
+DECLARE
+    V_NUMERO VARCHAR2(30);
+BEGIN
+    IF NVL(:NEW.VALOR_BRUTO, 0) < 0 OR NVL(:NEW.VALOR_LIQUIDO, 0) < 0 THEN
+        SELECT MAX(NUMERO_TITULO) INTO V_NUMERO
+          FROM TALVO_FIN.TITULO_PAGAR
+         WHERE SEQUENCIAL_TITULO_PAGAR = :NEW.SEQUENCIAL_TITULO_PAGAR;
+        RAISE_APPLICATION_ERROR(-20001, 'Pagamento recusado: o valor de '
+                                || TO_CHAR(LEAST(NVL(:NEW.VALOR_BRUTO, 0), NVL(:NEW.VALOR_LIQUIDO, 0)),
+                                           'FM999G999G999G990D00')
+                                || ' do título ' || V_NUMERO || ' não pode ser negativo.');
     END IF;
 END;
 /

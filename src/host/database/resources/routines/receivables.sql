@@ -182,9 +182,46 @@ CREATE OR REPLACE PACKAGE BODY TALVO_FIN.PKG_TITULO_RECEBER AS
         RETURN V_CODIGO;
     END;
 
-    -- A receipt adds its gross value to the title, and closes the title once nothing is owed.
-    PROCEDURE REGISTRA_RECEBIMENTO(P_TITULO NUMBER, P_VALOR NUMBER, P_DATA DATE, P_TIPO_BAIXA NUMBER) IS
+    -- An amount as the office reads it in a refusal: 7.480,01.
+    FUNCTION VALOR_TEXTO(P_VALOR NUMBER) RETURN VARCHAR2 IS
     BEGIN
+        RETURN TO_CHAR(NVL(P_VALOR, 0), 'FM999G999G999G990D00');
+    END;
+
+    -- A receipt adds its gross value to the title, and closes the title once nothing is owed. The gross is bounded by
+    -- what the title still owes, read under the title's row lock: fine and interest travel as additions, never in the
+    -- gross, so a second workstation that settles the same balance is refused here whichever road it takes.
+    PROCEDURE REGISTRA_RECEBIMENTO(P_TITULO NUMBER, P_VALOR NUMBER, P_DATA DATE, P_TIPO_BAIXA NUMBER) IS
+        V_NUMERO VARCHAR2(30);
+        V_VALOR NUMBER;
+        V_RECEBIDO NUMBER;
+        V_BAIXA DATE;
+    BEGIN
+        BEGIN
+            SELECT NUMERO_TITULO, NVL(VALOR, 0), NVL(VALOR_RECEBIDO, 0), DATA_BAIXA
+              INTO V_NUMERO, V_VALOR, V_RECEBIDO, V_BAIXA
+              FROM TALVO_FIN.TITULO_RECEBER
+             WHERE SEQUENCIAL_TITULO_RECEBER = P_TITULO
+               FOR UPDATE;
+        EXCEPTION
+            WHEN NO_DATA_FOUND THEN
+                RAISE_APPLICATION_ERROR(-20001, 'Recebimento recusado: não existe título a receber de chave '
+                                        || TO_CHAR(P_TITULO) || '.');
+        END;
+        IF V_BAIXA IS NOT NULL THEN
+            RAISE_APPLICATION_ERROR(-20001, 'Recebimento recusado: o título ' || V_NUMERO || ' já foi baixado em '
+                                    || TO_CHAR(V_BAIXA, 'DD/MM/YYYY') || ' e não deve mais nada.');
+        END IF;
+        IF NVL(P_VALOR, 0) < 0 THEN
+            RAISE_APPLICATION_ERROR(-20001, 'Recebimento recusado: o valor bruto de ' || VALOR_TEXTO(P_VALOR)
+                                    || ' do título ' || V_NUMERO || ' não pode ser negativo.');
+        END IF;
+        IF ROUND(NVL(P_VALOR, 0), 2) > ROUND(GREATEST(V_VALOR - V_RECEBIDO, 0), 2) THEN
+            RAISE_APPLICATION_ERROR(-20001, 'Recebimento recusado: o valor bruto de ' || VALOR_TEXTO(P_VALOR)
+                                    || ' é maior que o saldo de ' || VALOR_TEXTO(GREATEST(V_VALOR - V_RECEBIDO, 0))
+                                    || ' em aberto do título ' || V_NUMERO
+                                    || '. Juros e multa são lançados como acréscimos.');
+        END IF;
         UPDATE TALVO_FIN.TITULO_RECEBER
            SET VALOR_RECEBIDO = NVL(VALOR_RECEBIDO, 0) + NVL(P_VALOR, 0)
          WHERE SEQUENCIAL_TITULO_RECEBER = P_TITULO;
@@ -210,14 +247,28 @@ CREATE OR REPLACE PACKAGE BODY TALVO_FIN.PKG_TITULO_RECEBER AS
     END;
 
     -- A receipt row that is written, changed or deleted: the old one gives its value back, the new one adds its own.
+    -- What a receipt row received, its gross with the additions less the discounts, is never below zero, nor is the net
+    -- it records; a row that changes neither its title nor its gross leaves the title as it is.
     PROCEDURE ACERTA_RECEBIMENTO(P_TITULO_ANTIGO NUMBER, P_VALOR_ANTIGO NUMBER, P_TITULO NUMBER, P_VALOR NUMBER,
-                                 P_DATA DATE, P_TIPO_BAIXA NUMBER) IS
+                                 P_DATA DATE, P_TIPO_BAIXA NUMBER, P_LIQUIDO NUMBER, P_ACRESCIMOS NUMBER,
+                                 P_DESCONTOS NUMBER) IS
     BEGIN
-        IF P_TITULO_ANTIGO IS NOT NULL THEN
-            ESTORNA_RECEBIMENTO(P_TITULO_ANTIGO, P_VALOR_ANTIGO);
+        IF NVL(P_TITULO_ANTIGO, -1) <> NVL(P_TITULO, -1) OR NVL(P_VALOR_ANTIGO, 0) <> NVL(P_VALOR, 0) THEN
+            IF P_TITULO_ANTIGO IS NOT NULL THEN
+                ESTORNA_RECEBIMENTO(P_TITULO_ANTIGO, P_VALOR_ANTIGO);
+            END IF;
+            IF P_TITULO IS NOT NULL THEN
+                REGISTRA_RECEBIMENTO(P_TITULO, P_VALOR, P_DATA, P_TIPO_BAIXA);
+            END IF;
         END IF;
-        IF P_TITULO IS NOT NULL THEN
-            REGISTRA_RECEBIMENTO(P_TITULO, P_VALOR, P_DATA, P_TIPO_BAIXA);
+        IF P_TITULO IS NOT NULL
+           AND (NVL(P_LIQUIDO, 0) < 0 OR ROUND(NVL(P_VALOR, 0) + NVL(P_ACRESCIMOS, 0) - NVL(P_DESCONTOS, 0), 2) < 0) THEN
+            RAISE_APPLICATION_ERROR(-20001, 'Recebimento recusado: o valor bruto de ' || VALOR_TEXTO(P_VALOR)
+                                    || ' com acréscimos de ' || VALOR_TEXTO(P_ACRESCIMOS) || ' e descontos de '
+                                    || VALOR_TEXTO(P_DESCONTOS) || ' dá um líquido de '
+                                    || VALOR_TEXTO(NVL(P_VALOR, 0) + NVL(P_ACRESCIMOS, 0) - NVL(P_DESCONTOS, 0))
+                                    || ' (informado ' || VALOR_TEXTO(P_LIQUIDO) || '); o líquido não pode ser '
+                                    || 'negativo.');
         END IF;
     END;
 
@@ -292,6 +343,22 @@ BEGIN
     :NEW.NUMERO_COBRANCA := NVL(:NEW.NUMERO_COBRANCA, 0);
     :NEW.VALOR_LUCRO_PERDA := NVL(:NEW.VALOR_LUCRO_PERDA, 0);
     :NEW.VALOR_FECHAMENTO_CAMBIO := NVL(:NEW.VALOR_FECHAMENTO_CAMBIO, 0);
+    -- Neither what was received nor a rebate grows past what the title owes, whatever statement writes them.
+    IF :NEW.VALOR_RECEBIDO < 0
+       OR (:NEW.VALOR_RECEBIDO > NVL(:OLD.VALOR_RECEBIDO, 0) AND ROUND(:NEW.VALOR_RECEBIDO, 2) > ROUND(:NEW.VALOR, 2)) THEN
+        RAISE_APPLICATION_ERROR(-20001, 'Recebimento recusado: o título ' || :NEW.NUMERO_TITULO || ' de '
+                                || TALVO_FIN.PKG_TITULO_RECEBER.VALOR_TEXTO(:NEW.VALOR) || ' não pode ter '
+                                || TALVO_FIN.PKG_TITULO_RECEBER.VALOR_TEXTO(:NEW.VALOR_RECEBIDO) || ' recebidos.');
+    END IF;
+    IF :NEW.ABATIMENTO < 0
+       OR (:NEW.ABATIMENTO > NVL(:OLD.ABATIMENTO, 0)
+           AND ROUND(:NEW.ABATIMENTO, 2) > ROUND(GREATEST(:NEW.VALOR - :NEW.VALOR_RECEBIDO, 0), 2)) THEN
+        RAISE_APPLICATION_ERROR(-20001, 'Abatimento recusado: o abatimento de '
+                                || TALVO_FIN.PKG_TITULO_RECEBER.VALOR_TEXTO(:NEW.ABATIMENTO) || ' do título '
+                                || :NEW.NUMERO_TITULO || ' não pode ser negativo nem maior que o saldo de '
+                                || TALVO_FIN.PKG_TITULO_RECEBER.VALOR_TEXTO(GREATEST(:NEW.VALOR - :NEW.VALOR_RECEBIDO, 0))
+                                || ' em aberto.');
+    END IF;
     IF INSERTING THEN
         :NEW.MANUAL := CASE WHEN :NEW.ORIGEM = 'D' THEN 1 ELSE 0 END;
         :NEW.DATA_CRIACAO := NVL(:NEW.DATA_CRIACAO, SYSDATE);
@@ -345,30 +412,39 @@ BEGIN
 END;
 /
 
-CREATE OR REPLACE TRIGGER TALVO_FIN.RECEBIMENTO_TITULO_SALDO AFTER INSERT OR UPDATE OF VALOR_BRUTO OR DELETE
+CREATE OR REPLACE TRIGGER TALVO_FIN.RECEBIMENTO_TITULO_SALDO AFTER INSERT OR UPDATE OF SEQUENCIAL_TITULO_RECEBER, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1,
+DESCONTO2 OR DELETE
 ON TALVO_FIN.RECEBIMENTO_TITULO FOR EACH ROW
 BEGIN
     TALVO_FIN.PKG_TITULO_RECEBER.ACERTA_RECEBIMENTO(:OLD.SEQUENCIAL_TITULO_RECEBER, :OLD.VALOR_BRUTO,
                                                     :NEW.SEQUENCIAL_TITULO_RECEBER, :NEW.VALOR_BRUTO, :NEW.DATA,
-                                                    :NEW.CODIGO_TIPO_BAIXA);
+                                                    :NEW.CODIGO_TIPO_BAIXA, :NEW.VALOR_LIQUIDO,
+                                                    NVL(:NEW.ACRESCIMO1, 0) + NVL(:NEW.ACRESCIMO2, 0),
+                                                    NVL(:NEW.DESCONTO1, 0) + NVL(:NEW.DESCONTO2, 0));
 END;
 /
 
-CREATE OR REPLACE TRIGGER TALVO_FIN.RECEBIMENTO_FATURA_SALDO AFTER INSERT OR UPDATE OF VALOR_BRUTO OR DELETE
+CREATE OR REPLACE TRIGGER TALVO_FIN.RECEBIMENTO_FATURA_SALDO AFTER INSERT OR UPDATE OF SEQUENCIAL_TITULO_RECEBER, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1,
+DESCONTO2 OR DELETE
 ON TALVO_FIN.RECEBIMENTO_FATURA FOR EACH ROW
 BEGIN
     TALVO_FIN.PKG_TITULO_RECEBER.ACERTA_RECEBIMENTO(:OLD.SEQUENCIAL_TITULO_RECEBER, :OLD.VALOR_BRUTO,
                                                     :NEW.SEQUENCIAL_TITULO_RECEBER, :NEW.VALOR_BRUTO, :NEW.DATA,
-                                                    :NEW.CODIGO_TIPO_BAIXA);
+                                                    :NEW.CODIGO_TIPO_BAIXA, :NEW.VALOR_LIQUIDO,
+                                                    NVL(:NEW.ACRESCIMO1, 0) + NVL(:NEW.ACRESCIMO2, 0),
+                                                    NVL(:NEW.DESCONTO1, 0) + NVL(:NEW.DESCONTO2, 0));
 END;
 /
 
-CREATE OR REPLACE TRIGGER TALVO_FIN.RECEBIMENTO_CHEQUE_SALDO AFTER INSERT OR UPDATE OF VALOR_BRUTO OR DELETE
+CREATE OR REPLACE TRIGGER TALVO_FIN.RECEBIMENTO_CHEQUE_SALDO AFTER INSERT OR UPDATE OF SEQUENCIAL_TITULO_RECEBER, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1,
+DESCONTO2 OR DELETE
 ON TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE FOR EACH ROW
 BEGIN
     TALVO_FIN.PKG_TITULO_RECEBER.ACERTA_RECEBIMENTO(:OLD.SEQUENCIAL_TITULO_RECEBER, :OLD.VALOR_BRUTO,
                                                     :NEW.SEQUENCIAL_TITULO_RECEBER, :NEW.VALOR_BRUTO, :NEW.DATA,
-                                                    :NEW.CODIGO_TIPO_BAIXA);
+                                                    :NEW.CODIGO_TIPO_BAIXA, :NEW.VALOR_LIQUIDO,
+                                                    NVL(:NEW.ACRESCIMO1, 0) + NVL(:NEW.ACRESCIMO2, 0),
+                                                    NVL(:NEW.DESCONTO1, 0) + NVL(:NEW.DESCONTO2, 0));
 END;
 /
 
@@ -424,11 +500,13 @@ AFTER INSERT OR UPDATE OF NUMERO_TITULO, CODIGO_EMPRESA, SEQUENCIAL_ESPECIE_TITU
 SEQUENCIAL_NOTA_SAIDA OR DELETE ON TALVO_FIN.TITULO_RECEBER FOR EACH ROW
 DECLARE
     V_PROVISORIO NUMBER := 0;
+    -- The number as it is read: blanks and characters that show nothing do not make another.
+    V_NUMERO VARCHAR2(100) := TALVO.NUMERO_CHAVE(:NEW.NUMERO_TITULO);
 BEGIN
     IF NOT INSERTING THEN
         DELETE FROM TALVO_FIN.TITULO_RECEBER_NUMERO WHERE SEQUENCIAL_TITULO_RECEBER = :OLD.SEQUENCIAL_TITULO_RECEBER;
     END IF;
-    IF NOT DELETING AND TRIM(:NEW.NUMERO_TITULO) IS NOT NULL THEN
+    IF NOT DELETING AND V_NUMERO IS NOT NULL THEN
         -- The order's number is the title's up to its instalment's separator, which is no digit.
         IF :NEW.SEQUENCIAL_NOTA_SAIDA IS NOT NULL THEN
             SELECT COUNT(*)
@@ -437,8 +515,8 @@ BEGIN
              WHERE N.SEQUENCIAL_NOTA_SAIDA = :NEW.SEQUENCIAL_NOTA_SAIDA
                AND N.NOTA_SAIDA IS NULL
                AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO
-               AND SUBSTR(TRIM(:NEW.NUMERO_TITULO), 1, LENGTH(TO_CHAR(P.NUMERO_PEDIDO))) = TO_CHAR(P.NUMERO_PEDIDO)
-               AND NVL(INSTR('0123456789', SUBSTR(TRIM(:NEW.NUMERO_TITULO), LENGTH(TO_CHAR(P.NUMERO_PEDIDO)) + 1, 1)),
+               AND SUBSTR(V_NUMERO, 1, LENGTH(TO_CHAR(P.NUMERO_PEDIDO))) = TO_CHAR(P.NUMERO_PEDIDO)
+               AND NVL(INSTR('0123456789', SUBSTR(V_NUMERO, LENGTH(TO_CHAR(P.NUMERO_PEDIDO)) + 1, 1)),
                        0) = 0;
         END IF;
         INSERT INTO TALVO_FIN.TITULO_RECEBER_NUMERO
@@ -446,7 +524,7 @@ BEGIN
                 NUMERO_TITULO, PROVISORIO)
         VALUES (:NEW.SEQUENCIAL_TITULO_RECEBER, NVL(:NEW.CODIGO_EMPRESA, 0), NVL(:NEW.SEQUENCIAL_ESPECIE_TITULO, 0),
                 NVL(:NEW.CODIGO_CLIENTE, 0), NVL(TRUNC(:NEW.DATA_EMISSAO), TO_DATE('01/01/1900', 'DD/MM/YYYY')),
-                TRIM(:NEW.NUMERO_TITULO), SIGN(V_PROVISORIO));
+                V_NUMERO, SIGN(V_PROVISORIO));
     END IF;
 END;
 /

@@ -107,6 +107,9 @@ CREATE OR REPLACE PACKAGE BODY TALVO.PKG_ERRO AS
                   SELECT 'UK_PAGAMENTO_ARQUIVO',
                          'Já existe um pagamento enviado com este nome de arquivo. Informe outro nome.' FROM DUAL
                   UNION ALL
+                  SELECT 'UK_PAGAMENTO_TITULO_MODALIDADE',
+                         'Pagamento recusado: esta modalidade de pagamento do título já foi paga.' FROM DUAL
+                  UNION ALL
                   SELECT 'UK_NOTA_ENTRADA_CHAVE',
                          'Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema' FROM DUAL) LOOP
             IF INSTR(P_TEXTO, R.CHAVE) > 0 THEN
