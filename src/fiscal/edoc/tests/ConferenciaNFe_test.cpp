@@ -17,17 +17,21 @@
 
 namespace {
 
-/// A fault of note 1521, the load list's note to order 7: a change of its data before the send, undone after it, or
-/// a change of its XML on its way, where its data cannot make it.
+using Mudanca = std::function<QString(QString)>;
+
+/// A fault of note 1521, the load list's note to order 7, and the authority's code and reason for it: a change of its
+/// data before the send (its key, or a statement undone after the send), or a change of its XML on its way, where its
+/// data cannot make it.
 struct Falta {
     const char* caso;
-    QString antes, depois;
-    std::function<QString(QString)> xml;
     QString cStat, xMotivo;
+    Mudanca chave = {};
+    QString antes = {}, depois = {};
+    Mudanca xml = {};
 };
 
 /// The note's XML with the text of the first match of `padrao` in its `elemento` put in place of the match.
-std::function<QString(QString)> Troca(const QString& elemento, const QString& padrao, const QString& texto)
+Mudanca Troca(const QString& elemento, const QString& padrao, const QString& texto)
 {
     return [=](QString nota) {
         const qsizetype inicio = nota.indexOf('<' + elemento + '>');
@@ -41,7 +45,7 @@ std::function<QString(QString)> Troca(const QString& elemento, const QString& pa
 }
 
 /// One total of the note a real more than its items add up to.
-std::function<QString(QString)> Total(const QString& campo)
+Mudanca Total(const QString& campo)
 {
     return [=](QString nota) {
         const QRegularExpression valor("<" + campo + ">([0-9.]+)</" + campo + ">");
@@ -73,110 +77,99 @@ QString NoItem(const QString& mudanca)
            Nota + "))";
 }
 
+/// The key with other digits at that place and the check digit that they make.
+Mudanca Digitos(qsizetype lugar, const QString& digitos)
+{
+    return [=](QString chave) {
+        chave.replace(lugar, digitos.size(), digitos);
+        return chave.left(43) + QString::number(DigitoModulo11(chave.left(43), 9));
+    };
+}
+
+/// A fault made in the note's XML on its way.
+Falta NoXml(const char* caso, const QString& cStat, const QString& xMotivo, const Mudanca& xml)
+{
+    return {caso, cStat, xMotivo, {}, {}, {}, xml};
+}
+
+/// A fault made in the embedded database before the send, and undone after it.
+Falta NoBanco(const char* caso, const QString& cStat, const QString& xMotivo, const QString& antes,
+              const QString& depois)
+{
+    return {caso, cStat, xMotivo, {}, antes, depois};
+}
+
 const std::vector<Falta> Faltas = {
-    // The access key against the fields it is made of.
-    {"key's check digit", "", "", {}, "253", "Rejeição: Digito Verificador da chave de acesso composta inválida"},
-    {"key's series",
-     "",
-     "",
-     {},
-     "502",
-     "Rejeição: Erro na Chave de Acesso - Campo Id não corresponde à concatenação dos campos correspondentes"},
+    // The access key against the fields it is made of: another check digit, another series (its 23rd to 25th digits).
+    {"key's check digit", "253", "Rejeição: Digito Verificador da chave de acesso composta inválida",
+     [](const QString& chave) { return chave.left(43) + QString::number((chave.right(1).toInt() + 1) % 10); }},
+    {"key's series", "502",
+     "Rejeição: Erro na Chave de Acesso - Campo Id não corresponde à concatenação dos campos correspondentes",
+     Digitos(22, "002")},
     // The destination against the recipient's state, and each CFOP against both and the note's direction.
-    {"internal to another state", "", "", Troca("enderDest", "<UF>SP</UF>", "<UF>PR</UF>"), "773",
-     "Rejeição: Operação Interna e UF de destino difere da UF do emitente"},
-    {"interstate within the state", "", "", Troca("ide", "<idDest>1</idDest>", "<idDest>2</idDest>"), "772",
-     "Rejeição: Operação Interestadual e UF de destino igual à UF do emitente"},
-    {"abroad within the state", "", "", Troca("ide", "<idDest>1</idDest>", "<idDest>3</idDest>"), "727",
-     "Rejeição: Operação com Exterior e UF diferente de EX"},
-    {"entry CFOP on an exit", "", "", Troca("prod", "<CFOP>5", "<CFOP>1"), "518",
-     "Rejeição: CFOP de entrada para NF-e de saída"},
-    {"exit CFOP on an entry", "", "", Troca("ide", "<tpNF>1</tpNF>", "<tpNF>0</tpNF>"), "519",
-     "Rejeição: CFOP de saída para NF-e de entrada"},
-    {"interstate CFOP within the state", "", "", Troca("prod", "<CFOP>5", "<CFOP>6"), "523",
-     "Rejeição: CFOP não é de Operação Estadual e UF emitente igual a UF destinatário."},
-    {"export CFOP within the country", "", "", Troca("prod", "<CFOP>5", "<CFOP>7"), "520",
-     "Rejeição: CFOP de Operação com Exterior e UF destinatário difere de EX"},
-    {"internal CFOP to a taxpayer of another state", "", "",
-     [](QString nota) {
-         return Troca("ide", "<idDest>1</idDest>",
-                      "<idDest>2</idDest>")(Troca("enderDest", "<UF>SP</UF>", "<UF>PR</UF>")(nota));
-     },
-     "521",
-     "Rejeição: CFOP de Operação Estadual e UF do emitente difere da UF do destinatário para destinatário "
-     "contribuinte do ICMS."},
+    NoXml("internal to another state", "773", "Rejeição: Operação Interna e UF de destino difere da UF do emitente",
+          Troca("enderDest", "<UF>SP</UF>", "<UF>PR</UF>")),
+    NoXml("interstate within the state", "772",
+          "Rejeição: Operação Interestadual e UF de destino igual à UF do emitente",
+          Troca("ide", "<idDest>1</idDest>", "<idDest>2</idDest>")),
+    NoXml("abroad within the state", "727", "Rejeição: Operação com Exterior e UF diferente de EX",
+          Troca("ide", "<idDest>1</idDest>", "<idDest>3</idDest>")),
+    NoXml("entry CFOP on an exit", "518", "Rejeição: CFOP de entrada para NF-e de saída",
+          Troca("prod", "<CFOP>5", "<CFOP>1")),
+    NoXml("exit CFOP on an entry", "519", "Rejeição: CFOP de saída para NF-e de entrada",
+          Troca("ide", "<tpNF>1</tpNF>", "<tpNF>0</tpNF>")),
+    NoXml("interstate CFOP within the state", "523",
+          "Rejeição: CFOP não é de Operação Estadual e UF emitente igual a UF destinatário.",
+          Troca("prod", "<CFOP>5", "<CFOP>6")),
+    NoXml("export CFOP within the country", "520",
+          "Rejeição: CFOP de Operação com Exterior e UF destinatário difere de EX",
+          Troca("prod", "<CFOP>5", "<CFOP>7")),
+    NoXml("internal CFOP to a taxpayer of another state", "521",
+          "Rejeição: CFOP de Operação Estadual e UF do emitente difere da UF do destinatário para destinatário "
+          "contribuinte do ICMS.",
+          [](QString nota) {
+              return Troca("ide", "<idDest>1</idDest>",
+                           "<idDest>2</idDest>")(Troca("enderDest", "<UF>SP</UF>", "<UF>PR</UF>")(nota));
+          }),
     // The tax situation against the issuer's regime and the group's own values.
-    {"CST of a simplified issuer", "", "", Troca("emit", "<CRT>3</CRT>", "<CRT>1</CRT>"), "590",
-     "Rejeição: Informado CST para emissor do Simples Nacional (CRT=1)"},
-    {"CSOSN of another issuer", "", "",
-     Troca("imposto", "<ICMS><ICMS00>.*</ICMS00></ICMS>",
-           "<ICMS><ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102></ICMS>"),
-     "591", "Rejeição: Informado CSOSN para emissor que não é do Simples Nacional (CRT diferente de 1)"},
-    {"ICMS that is not base times rate",
-     NoItem("VALOR_ICMS = VALOR_ICMS + 1"),
-     NoItem("VALOR_ICMS = VALOR_ICMS - 1"),
-     {},
-     "528",
-     "Rejeição: Valor do ICMS difere do produto BC e Alíquota"},
+    NoXml("CST of a simplified issuer", "590", "Rejeição: Informado CST para emissor do Simples Nacional (CRT=1)",
+          Troca("emit", "<CRT>3</CRT>", "<CRT>1</CRT>")),
+    NoXml("CSOSN of another issuer", "591",
+          "Rejeição: Informado CSOSN para emissor que não é do Simples Nacional (CRT diferente de 1)",
+          Troca("imposto", "<ICMS><ICMS00>.*</ICMS00></ICMS>",
+                "<ICMS><ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102></ICMS>")),
+    NoBanco("ICMS that is not base times rate", "528", "Rejeição: Valor do ICMS difere do produto BC e Alíquota",
+            NoItem("VALOR_ICMS = VALOR_ICMS + 1"), NoItem("VALOR_ICMS = VALOR_ICMS - 1")),
     // Each total against the sum of its items.
-    {"ICMS base",
-     NaNota("BASE_ICMS = BASE_ICMS + 1"),
-     NaNota("BASE_ICMS = BASE_ICMS - 1"),
-     {},
-     "531",
-     "Rejeição: Total da BC ICMS difere do somatório dos itens"},
-    {"ICMS",
-     NaNota("IMPOSTO_ICMS = IMPOSTO_ICMS + 1"),
-     NaNota("IMPOSTO_ICMS = IMPOSTO_ICMS - 1"),
-     {},
-     "532",
-     "Rejeição: Total do ICMS difere do somatório dos itens"},
-    {"relieved ICMS", "", "", Total("vICMSDeson"), "795",
-     "Rejeição: Total do ICMS desonerado difere do somatório dos itens"},
-    {"poverty fund", "", "", Total("vFCP"), "861", "Rejeição: Total do FCP difere do somatório dos itens"},
-    {"ST base",
-     NaNota("BASE_ICMS_SUBSTITUICAO = 100"),
-     NaNota("BASE_ICMS_SUBSTITUICAO = 0"),
-     {},
-     "533",
-     "Rejeição: Total da BC ICMS-ST difere do somatório dos itens"},
-    {"ST",
-     NaNota("IMPOSTO_ICMS_SUBSTITUICAO = 10"),
-     NaNota("IMPOSTO_ICMS_SUBSTITUICAO = 0"),
-     {},
-     "534",
-     "Rejeição: Total do ICMS-ST difere do somatório dos itens"},
-    {"ST's poverty fund", "", "", Total("vFCPST"), "862", "Rejeição: Total do FCP ST difere do somatório dos itens"},
-    {"ST's poverty fund withheld before", "", "", Total("vFCPSTRet"), "863",
-     "Rejeição: Total do FCP ST retido anteriormente difere do somatório dos itens"},
-    {"products",
-     NaNota("TOTAL_PRODUTOS = TOTAL_PRODUTOS + 1"),
-     NaNota("TOTAL_PRODUTOS = TOTAL_PRODUTOS - 1"),
-     {},
-     "564",
-     "Rejeição: Total do Produto / Serviço difere do somatório dos itens"},
-    {"freight", "", "", Total("vFrete"), "535", "Rejeição: Total do Frete difere do somatório dos itens"},
-    {"insurance", "", "", Total("vSeg"), "536", "Rejeição: Total do Seguro difere do somatório dos itens"},
-    {"discount", "", "", Total("vDesc"), "537", "Rejeição: Total do Desconto difere do somatório dos itens"},
-    {"import tax", "", "", Total("vII"), "601", "Rejeição: Total do II difere do somatório dos itens"},
-    {"IPI",
-     NaNota("VALOR_TOTAL_IPI = 5"),
-     NaNota("VALOR_TOTAL_IPI = 0"),
-     {},
-     "538",
-     "Rejeição: Total do IPI difere do somatório dos itens"},
-    {"IPI returned", "", "", Total("vIPIDevol"), "864",
-     "Rejeição: Total do IPI devolvido difere do somatório dos itens"},
-    {"PIS", "", "", Total("vPIS"), "602", "Rejeição: Total do PIS difere do somatório dos itens sujeitos ao ICMS"},
-    {"COFINS", "", "", Total("vCOFINS"), "603",
-     "Rejeição: Total do COFINS difere do somatório dos itens sujeitos ao ICMS"},
-    {"other costs", "", "", Total("vOutro"), "604", "Rejeição: Total do vOutro difere do somatório dos itens"},
-    {"note's value",
-     NaNota("VALOR_TOTAL = VALOR_TOTAL + 1"),
-     NaNota("VALOR_TOTAL = VALOR_TOTAL - 1"),
-     {},
-     "610",
-     "Rejeição: Total da NF difere do somatório dos Valores compõe o valor Total da NF."},
+    NoBanco("ICMS base", "531", "Rejeição: Total da BC ICMS difere do somatório dos itens",
+            NaNota("BASE_ICMS = BASE_ICMS + 1"), NaNota("BASE_ICMS = BASE_ICMS - 1")),
+    NoBanco("ICMS", "532", "Rejeição: Total do ICMS difere do somatório dos itens",
+            NaNota("IMPOSTO_ICMS = IMPOSTO_ICMS + 1"), NaNota("IMPOSTO_ICMS = IMPOSTO_ICMS - 1")),
+    NoXml("relieved ICMS", "795", "Rejeição: Total do ICMS desonerado difere do somatório dos itens",
+          Total("vICMSDeson")),
+    NoXml("poverty fund", "861", "Rejeição: Total do FCP difere do somatório dos itens", Total("vFCP")),
+    NoBanco("ST base", "533", "Rejeição: Total da BC ICMS-ST difere do somatório dos itens",
+            NaNota("BASE_ICMS_SUBSTITUICAO = 100"), NaNota("BASE_ICMS_SUBSTITUICAO = 0")),
+    NoBanco("ST", "534", "Rejeição: Total do ICMS-ST difere do somatório dos itens",
+            NaNota("IMPOSTO_ICMS_SUBSTITUICAO = 10"), NaNota("IMPOSTO_ICMS_SUBSTITUICAO = 0")),
+    NoXml("ST's poverty fund", "862", "Rejeição: Total do FCP ST difere do somatório dos itens", Total("vFCPST")),
+    NoXml("ST's poverty fund withheld before", "863",
+          "Rejeição: Total do FCP ST retido anteriormente difere do somatório dos itens", Total("vFCPSTRet")),
+    NoBanco("products", "564", "Rejeição: Total do Produto / Serviço difere do somatório dos itens",
+            NaNota("TOTAL_PRODUTOS = TOTAL_PRODUTOS + 1"), NaNota("TOTAL_PRODUTOS = TOTAL_PRODUTOS - 1")),
+    NoXml("freight", "535", "Rejeição: Total do Frete difere do somatório dos itens", Total("vFrete")),
+    NoXml("insurance", "536", "Rejeição: Total do Seguro difere do somatório dos itens", Total("vSeg")),
+    NoXml("discount", "537", "Rejeição: Total do Desconto difere do somatório dos itens", Total("vDesc")),
+    NoXml("import tax", "601", "Rejeição: Total do II difere do somatório dos itens", Total("vII")),
+    NoBanco("IPI", "538", "Rejeição: Total do IPI difere do somatório dos itens", NaNota("VALOR_TOTAL_IPI = 5"),
+            NaNota("VALOR_TOTAL_IPI = 0")),
+    NoXml("IPI returned", "864", "Rejeição: Total do IPI devolvido difere do somatório dos itens", Total("vIPIDevol")),
+    NoXml("PIS", "602", "Rejeição: Total do PIS difere do somatório dos itens sujeitos ao ICMS", Total("vPIS")),
+    NoXml("COFINS", "603", "Rejeição: Total do COFINS difere do somatório dos itens sujeitos ao ICMS",
+          Total("vCOFINS")),
+    NoXml("other costs", "604", "Rejeição: Total do vOutro difere do somatório dos itens", Total("vOutro")),
+    NoBanco("note's value", "610", "Rejeição: Total da NF difere do somatório dos Valores compõe o valor Total da NF.",
+            NaNota("VALOR_TOTAL = VALOR_TOTAL + 1"), NaNota("VALOR_TOTAL = VALOR_TOTAL - 1")),
 };
 
 struct ConferenciaNFe : ScreenTest {
@@ -231,22 +224,11 @@ struct ConferenciaNFe : ScreenTest {
                        "ORDER BY N.SEQUENCIAL_PEDIDO");
     }
 
-    /// Note 1521 with its key of another series (its 23rd to 25th digits) or another check digit, for those faults,
-    /// and with its own for the others.
-    void Chave(const Falta& falta)
-    {
-        QString outra = chave;
-        if (QString(falta.caso) == "key's series") {
-            outra.replace(22, 3, "002");
-            outra = outra.left(43) + QString::number(DigitoModulo11(outra.left(43), 9));
-        } else if (QString(falta.caso) == "key's check digit") {
-            outra = outra.left(43) + QString::number((chave.right(1).toInt() + 1) % 10);
-        }
-        Sql(TrocaChave, {{"CHAVE", outra}});
-    }
+    /// Note 1521 with its own key, or with the key that the fault makes of it.
+    void Chave(const Falta& falta) { Sql(TrocaChave, {{"CHAVE", falta.chave ? falta.chave(chave) : chave}}); }
 
     /// The XML of note 1521, and of it alone, changed on its way and signed again, as its issuer would sign it.
-    void NoCaminho(const std::function<QString(QString)>& alterar)
+    void NoCaminho(const Mudanca& alterar)
     {
         if (!alterar) {
             servicos.sefaz->AlterarNoCaminho({});
@@ -275,7 +257,7 @@ struct ConferenciaNFe : ScreenTest {
             if (!falta.depois.isEmpty())
                 Sql(falta.depois);
         }
-        Chave({});
+        Chave({"none", {}, {}});
         NoCaminho({});
         // Its faults mended, the note is authorised.
         EXPECT_EQ(Envia(), QStringList{}) << log;
