@@ -21,7 +21,7 @@ using Mudanca = std::function<QString(QString)>;
 
 /// A fault of note 1521, the load list's note to order 7, and the authority's code and reason for it: a change of its
 /// data before the send (its key, or a statement undone after the send), or a change of its XML on its way, where its
-/// data cannot make it.
+/// data cannot make it (the text writes each total as the sum of its items, and some groups as constants).
 struct Falta {
     const char* caso;
     QString cStat, xMotivo;
@@ -63,11 +63,6 @@ const QString Nota = "SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHE
 
 const QString TrocaChave = "UPDATE TALVO_NFE.NOTA_FISCAL SET CHAVE_ACESSO = :CHAVE WHERE ID_NOTA_FISCAL = "
                            "(SELECT ID_NOTA_FISCAL FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 7)";
-
-QString NaNota(const QString& mudanca)
-{
-    return "UPDATE TALVO_MAT.NOTA_SAIDA SET " + mudanca + " WHERE SEQUENCIAL_PEDIDO = 7";
-}
 
 QString NoItem(const QString& mudanca)
 {
@@ -140,36 +135,30 @@ const std::vector<Falta> Faltas = {
                 "<ICMS><ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102></ICMS>")),
     NoBanco("ICMS that is not base times rate", "528", "Rejeição: Valor do ICMS difere do produto BC e Alíquota",
             NoItem("VALOR_ICMS = VALOR_ICMS + 1"), NoItem("VALOR_ICMS = VALOR_ICMS - 1")),
-    // Each total against the sum of its items.
-    NoBanco("ICMS base", "531", "Rejeição: Total da BC ICMS difere do somatório dos itens",
-            NaNota("BASE_ICMS = BASE_ICMS + 1"), NaNota("BASE_ICMS = BASE_ICMS - 1")),
-    NoBanco("ICMS", "532", "Rejeição: Total do ICMS difere do somatório dos itens",
-            NaNota("IMPOSTO_ICMS = IMPOSTO_ICMS + 1"), NaNota("IMPOSTO_ICMS = IMPOSTO_ICMS - 1")),
+    // Each total against the sum of its items, which the text always writes: only the XML on its way can differ.
+    NoXml("ICMS base", "531", "Rejeição: Total da BC ICMS difere do somatório dos itens", Total("vBC")),
+    NoXml("ICMS", "532", "Rejeição: Total do ICMS difere do somatório dos itens", Total("vICMS")),
     NoXml("relieved ICMS", "795", "Rejeição: Total do ICMS desonerado difere do somatório dos itens",
           Total("vICMSDeson")),
     NoXml("poverty fund", "861", "Rejeição: Total do FCP difere do somatório dos itens", Total("vFCP")),
-    NoBanco("ST base", "533", "Rejeição: Total da BC ICMS-ST difere do somatório dos itens",
-            NaNota("BASE_ICMS_SUBSTITUICAO = 100"), NaNota("BASE_ICMS_SUBSTITUICAO = 0")),
-    NoBanco("ST", "534", "Rejeição: Total do ICMS-ST difere do somatório dos itens",
-            NaNota("IMPOSTO_ICMS_SUBSTITUICAO = 10"), NaNota("IMPOSTO_ICMS_SUBSTITUICAO = 0")),
+    NoXml("ST base", "533", "Rejeição: Total da BC ICMS-ST difere do somatório dos itens", Total("vBCST")),
+    NoXml("ST", "534", "Rejeição: Total do ICMS-ST difere do somatório dos itens", Total("vST")),
     NoXml("ST's poverty fund", "862", "Rejeição: Total do FCP ST difere do somatório dos itens", Total("vFCPST")),
     NoXml("ST's poverty fund withheld before", "863",
           "Rejeição: Total do FCP ST retido anteriormente difere do somatório dos itens", Total("vFCPSTRet")),
-    NoBanco("products", "564", "Rejeição: Total do Produto / Serviço difere do somatório dos itens",
-            NaNota("TOTAL_PRODUTOS = TOTAL_PRODUTOS + 1"), NaNota("TOTAL_PRODUTOS = TOTAL_PRODUTOS - 1")),
+    NoXml("products", "564", "Rejeição: Total do Produto / Serviço difere do somatório dos itens", Total("vProd")),
     NoXml("freight", "535", "Rejeição: Total do Frete difere do somatório dos itens", Total("vFrete")),
     NoXml("insurance", "536", "Rejeição: Total do Seguro difere do somatório dos itens", Total("vSeg")),
     NoXml("discount", "537", "Rejeição: Total do Desconto difere do somatório dos itens", Total("vDesc")),
     NoXml("import tax", "601", "Rejeição: Total do II difere do somatório dos itens", Total("vII")),
-    NoBanco("IPI", "538", "Rejeição: Total do IPI difere do somatório dos itens", NaNota("VALOR_TOTAL_IPI = 5"),
-            NaNota("VALOR_TOTAL_IPI = 0")),
+    NoXml("IPI", "538", "Rejeição: Total do IPI difere do somatório dos itens", Total("vIPI")),
     NoXml("IPI returned", "864", "Rejeição: Total do IPI devolvido difere do somatório dos itens", Total("vIPIDevol")),
     NoXml("PIS", "602", "Rejeição: Total do PIS difere do somatório dos itens sujeitos ao ICMS", Total("vPIS")),
     NoXml("COFINS", "603", "Rejeição: Total do COFINS difere do somatório dos itens sujeitos ao ICMS",
           Total("vCOFINS")),
     NoXml("other costs", "604", "Rejeição: Total do vOutro difere do somatório dos itens", Total("vOutro")),
-    NoBanco("note's value", "610", "Rejeição: Total da NF difere do somatório dos Valores compõe o valor Total da NF.",
-            NaNota("VALOR_TOTAL = VALOR_TOTAL + 1"), NaNota("VALOR_TOTAL = VALOR_TOTAL - 1")),
+    NoXml("note's value", "610", "Rejeição: Total da NF difere do somatório dos Valores compõe o valor Total da NF.",
+          Total("vNF")),
 };
 
 struct ConferenciaNFe : ScreenTest {
