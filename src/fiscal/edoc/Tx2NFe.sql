@@ -52,7 +52,9 @@ SELECT '4.00' versao_A02, 'NFe' || V.CHAVE_ACESSO ID_A03, TO_CHAR(V.EMIT_CUF) cU
        TO_CHAR(NVL(T.VALOR_ST, 0), 'FM999999999990.00') vST_W06,
        TO_CHAR(NVL(T.FCP_ST, 0), 'FM999999999990.00') vFCPST_W06a,
        '0.00' vFCPSTRet_W06b, TO_CHAR(NVL(T.PRODUTOS, 0), 'FM999999999990.00') vProd_W07,
-       TO_CHAR(NVL(V.FRETE, 0), 'FM999999999990.00') vFrete_W08, '0.00' vSeg_W09,
+       -- The total freight is the sum of the items' own, and no item charges freight beside its price: an order's
+       -- freight is in the value of its goods, as the invoice prints say, and the note's value does not add it.
+       '0.00' vFrete_W08, '0.00' vSeg_W09,
        TO_CHAR(NVL(T.DESCONTO, 0), 'FM999999999990.00') vDesc_W10, TO_CHAR(NVL(T.II, 0), 'FM999999999990.00') vII_W11,
        TO_CHAR(NVL(T.IPI, 0), 'FM999999999990.00') vIPI_W12, '0.00' vIPIDevol_W12a,
        TO_CHAR(NVL(T.PIS, 0), 'FM999999999990.00') vPIS_W13, TO_CHAR(NVL(T.COFINS, 0), 'FM999999999990.00') vCOFINS_W14,

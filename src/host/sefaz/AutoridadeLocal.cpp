@@ -148,6 +148,8 @@ PeerReply AutoridadeLocal::Responder(const PeerRequest& requisicao)
     // A document may also come gzipped in Base64 in the element itself.
     if (!pedido.startsWith('<'))
         pedido = TKitGovUtils::DecompressBase64Gz(pedido);
+    if (NoCaminho)
+        pedido = NoCaminho(pedido);
     const auto documento = XmlDocument::TryParse(pedido);
     if (!documento)
         return envelope.Falha("XML mal formado");

@@ -36,6 +36,9 @@ public:
     /// A further check of a request that its schema accepted: the reason to refuse it, or none.
     std::function<std::optional<QString>(const QString& pedido)> Conferir;
 
+    /// Changes each request on its way, before the authority reads it, as a fault of the line would: to play a
+    /// document that its issuer's engine could not have sent.
+    std::function<QString(const QString& pedido)> NoCaminho;
     /// A fault of every answer from now on, after the request was served: with CutOff the authority has done its
     /// work, but the client does not learn of it.
     PeerReply::Fault Defeito = PeerReply::Fault::None;

@@ -6,6 +6,7 @@
 #include "componentes/nfe/resources.h"
 #include "host/loopback/Certificates.h"
 #include "host/sefaz/DocumentosTerceiros.h"
+#include "host/sefaz/RegrasNFe.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/IniFile.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -50,27 +50,6 @@ QString Raiz(const QString& nome, const QString& versao, const QString& conteudo
 bool BemAssinado(const QString& documento)
 {
     return AutoridadeLocal::BemAssinado(documento);
-}
-
-// The value of each product must be its quantity times its unit value, within a cent, both commercially and for
-// the tax; the authority refuses the note otherwise.
-std::optional<Status> ValoresDosItens(const QString& infNFe)
-{
-    const auto difere = [](const QString& prod, const char* quantidade, const char* unitario) {
-        const double produto =
-            ExtrairValorTag(quantidade, prod).toDouble() * ExtrairValorTag(unitario, prod).toDouble();
-        return std::abs(produto - ExtrairValorTag("vProd", prod).toDouble()) > 0.01 + 1e-9;
-    };
-    for (const QString& det : ExtrairElementos("det", infNFe)) {
-        const QString prod = ExtrairElemento("prod", det);
-        if (difere(prod, "qCom", "vUnCom"))
-            return Status{"629", "Rejeição: Valor do Produto difere do produto Valor Unitário de Comercialização e "
-                                 "Quantidade Comercial"};
-        if (difere(prod, "qTrib", "vUnTrib"))
-            return Status{"630", "Rejeição: Valor do Produto difere do produto Valor Unitário de Tributação e "
-                                 "Quantidade Tributável"};
-    }
-    return std::nullopt;
 }
 
 QString Instalavel(const QString& arquivo)
@@ -291,13 +270,14 @@ QString SefazLocal::ReceberLote(const QString& pedido)
 QString SefazLocal::Protocolar(const QString& nota)
 {
     const QString chave = ExtrairChaveNFe(nota);
-    const std::optional<Status> itens = ValoresDosItens(nota);
+    // What the schema leaves to the authority is judged before the verdict, on every road that brings a note.
+    const std::optional<Status> recusa = RecusaDaNFe(nota);
     const Status status = !BemAssinado(nota)                 ? AssinaturaInvalida
                           : protocoloDaChave.contains(chave) ? Status{"204", "Rejeição: Duplicidade de NF-e"}
                           : AutoridadeLocal::EmitidoDepois(ExtrairValorTag("dhEmi", nota))
                               ? Status{"703", "Rejeição: Data-Hora de Emissão posterior ao horário de recebimento"}
-                          : itens ? *itens
-                                  : Julgar(ExtrairElemento("infNFe", nota));
+                          : recusa ? *recusa
+                                   : Julgar(ExtrairElemento("infNFe", nota));
     const bool registrada = StatusAutorizado(status.cStat) || StatusDenegado(status.cStat);
     const QString protocolo =
         "<protNFe versao=\"4.00\"><infProt>" + Copiado("tpAmb", nota) + Aplicativo + MontarTag("chNFe", chave) +

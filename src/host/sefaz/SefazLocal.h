@@ -68,6 +68,11 @@ public:
 
     /// Its `On` overrides the authority, to play a fault.
     HttpPeer& Peer() { return autoridade.Peer(); }
+    /// Changes each request on its way here (see AutoridadeLocal::NoCaminho).
+    void AlterarNoCaminho(std::function<QString(const QString& pedido)> alterar)
+    {
+        autoridade.NoCaminho = std::move(alterar);
+    }
 
 private:
     void Registrar(const QString& chave, const QString& protocolo, const QString& nota);

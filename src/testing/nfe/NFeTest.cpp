@@ -7,6 +7,8 @@
 #include "testing/Peers.h"
 #include "testing/SharedData.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 constexpr char Cabecalho[] =
@@ -30,14 +32,17 @@ constexpr char Item[] =
 
 } // namespace
 
-QString ChaveDaNota(int numero)
+QString ChaveDaNota(int numero, const QString& dia)
 {
-    return MontarChaveNFe("2024-05-02", "35", CnpjDoEmitente, "55", "1", QString::number(numero), "1", "87654321");
+    return MontarChaveNFe(dia, "35", CnpjDoEmitente, "55", "1", QString::number(numero), "1", "87654321");
 }
 
 QString NotaTx2(int numero, int itens, const QStringList& extras, const QStringList& extrasDoItem)
 {
-    const QString chave = ChaveDaNota(numero);
+    // The key bears the month of the issue.
+    const QStringList emissao = extras.filter(QRegularExpression("^dhEmi_B09="));
+    const QString chave = emissao.isEmpty() ? ChaveDaNota(numero)
+                                            : ChaveDaNota(numero, emissao.last().mid(QString("dhEmi_B09=").size(), 10));
     QStringList linhas = QString(Cabecalho)
                              .arg(chave, QString::number(numero), chave.right(1),
                                   QString::number(itens * 100.0, 'f', 2), QString::number(itens * 12.0, 'f', 2))

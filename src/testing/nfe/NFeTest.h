@@ -8,11 +8,12 @@
 inline const QString CnpjDoEmitente = "11222333000181";
 inline const QString SenhaDoCertificado = "s3nha-do-pfx";
 
-/// The key of the note that NotaTx2 writes for a number.
-QString ChaveDaNota(int numero);
+/// The key of the note that NotaTx2 writes for a number, issued on that day ("yyyy-mm-dd").
+QString ChaveDaNota(int numero, const QString& dia = "2024-05-02");
 
 /// A valid sale in the test environment, of items of 100.00 each. The lines of `extras` are added to the note and those
-/// of `extrasDoItem` to each item, where they replace fields of the same name.
+/// of `extrasDoItem` to each item, where they replace fields of the same name; a dhEmi among `extras` gives the key
+/// the month of that issue.
 QString NotaTx2(int numero, int itens = 1, const QStringList& extras = {}, const QStringList& extrasDoItem = {});
 
 /// xmllint's verdict on a file, against one of the published schemas.

@@ -69,6 +69,19 @@ TEST_F(Envio, AnIndentedNoteKeepsItsSignatureThroughACompressedSynchronousSend)
     EXPECT_CONTAINS(sefaz.Peer().Requests().at(0).headers.Value("SOAPAction"), "NfeAutorizacao4/NfeAutorizacaoLoteZip");
 }
 
+// The authority judges a note's content alike whether its batch is answered at once or by its receipt.
+TEST_F(Envio, ANoteWhoseTotalIsNotTheSumOfItsItemsIsRefusedOnEitherSend)
+{
+    const QString motivo = "Rejeição: Total da NF difere do somatório dos Valores compõe o valor Total da NF.";
+    for (const QString& resposta : {nfe.EnviarNFSincrono("1", Assinada(NotaTx2(1, 1, {"vNF_W16=100.01"}))),
+                                    Emitir(NotaTx2(2, 1, {"vNF_W16=99.99"}))}) {
+        EXPECT_EQ(ExtrairValorTagFilho("infProt", "cStat", resposta), "610") << resposta.toStdString();
+        EXPECT_EQ(XmlUnescape(ExtrairValorTagFilho("infProt", "xMotivo", resposta)), motivo);
+        EXPECT_EQ(ExtrairValorTagFilho("infProt", "nProt", resposta), "");
+    }
+    EXPECT_EQ(Arquivados(), QStringList());
+}
+
 TEST_F(Envio, OnlyAnAuthorisedNoteGetsTheRecipientsFile)
 {
     sefaz.Julgar = [](const QString& nota) -> SefazLocal::Status {
@@ -294,7 +307,9 @@ TEST_F(Envio, AProductWhoseValueIsNotItsQuantityTimesItsPriceIsRefused)
     int numero = 0;
     for (const Caso& caso : casos) {
         ++numero;
-        const QString resposta = Emitir(NotaTx2(numero, 1, {}, caso.item));
+        // The note's totals are its one product's.
+        const QString valor = caso.item.filter("vProd_I11=").value(0, "vProd_I11=100.00").mid(10);
+        const QString resposta = Emitir(NotaTx2(numero, 1, {"vProd_W07=" + valor, "vNF_W16=" + valor}, caso.item));
         EXPECT_EQ(ExtrairValorTagFilho("infProt", "cStat", resposta), caso.cStat) << caso.item.join('|');
         if (caso.cStat != "100")
             EXPECT_EQ(XmlUnescape(ExtrairValorTagFilho("infProt", "xMotivo", resposta)),

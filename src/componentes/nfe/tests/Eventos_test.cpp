@@ -145,7 +145,7 @@ TEST_F(Eventos, AnEventDatedBeforeItsNoteOrAfterTheAuthoritysClockIsRefused)
     ASSERT_EQ(ExtrairValorTagFilho("infProt", "cStat", resposta), "100") << resposta.toStdString();
     const TDateTime autorizacao =
         TKitGovUtils::MomentoLocal(ExtrairValorTagFilho("infProt", "dhRecbto", resposta)).value();
-    const QString chave = ChaveDaNota(61);
+    const QString chave = ChaveDaNota(61, BrasiliaDateTime(emissao).left(10));
     const auto carta = [&](TDateTime momento, const QString& fuso) {
         const QString retorno = nfe.EnviarCCe(chave, "Corrige o endereço do destinatário",
                                               TKitGovUtils::DataHoraNoFusoSemZona(momento, fuso), "35", "1", 1, fuso);

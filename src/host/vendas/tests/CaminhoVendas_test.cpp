@@ -368,6 +368,9 @@ TEST_F(CaminhoVendas, TheBranchsLoadListIsAuthorisedThroughTheDocumentServer)
     Sql("UPDATE TALVO_VEN.ROMANEIO SET CODIGO_EMPRESA = 2, SEQUENCIAL_ROMANEIO_PRINCIPAL = NULL "
         "WHERE SEQUENCIAL_ROMANEIO = 2");
     Sql("UPDATE TALVO_VEN.PEDIDO SET CODIGO_EMPRESA = 2 WHERE SEQUENCIAL_ROMANEIO = 2");
+    // The sample's ICMS rules see the customer's state from São Paulo; from the branch in Mato Grosso do Sul the sale
+    // to a customer in São Paulo is interstate, and the authority refuses it under an internal CFOP.
+    Sql("UPDATE TALVO_VEN.ITEM_GRUPO_ICMS SET CODIGO_NATUREZA_OPERACAO = 6101 WHERE DESTINO = 1");
     LoginAs("ADMIN", 2);
     Fatura(2);
     const QString progresso = Console<TF_eDoc>(2, [&](TF_eDoc& console) {
