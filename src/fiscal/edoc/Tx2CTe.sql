@@ -422,7 +422,7 @@ SELECT LPAD(TALVO.SO_NUMERO(P.CNPJ_FORNECEDOR), 14, '0') CNPJForn_1002, P.NUMERO
  ORDER BY P.ID_CTE_VALE_PEDAGIO
 
 -- name: Q_TagsCTeVeiculos
--- At most four vehicles, trailers first. Layout 2.00 describes each and the owner of one that is not the fleet's;
+-- At most four vehicles, traction first (a trailer has wheel type 00). Layout 2.00 describes each and the owner of one that is not the fleet's;
 -- the later layouts name only the plate, in an observation. A RENAVAM of eleven digits stays whole.
 SELECT * FROM (
 SELECT DECODE(V.VERSAO_MODAL, '3.00', NULL, '4.00', NULL, TO_CHAR(E.CODIGO_EQUIPAMENTO)) cInt_332,
@@ -458,7 +458,7 @@ SELECT DECODE(V.VERSAO_MODAL, '3.00', NULL, '4.00', NULL, TO_CHAR(E.CODIGO_EQUIP
  WHERE E.ID_CTE = :id_cte
    AND V.ID_CTE = E.ID_CTE
    AND V.TIPO_CTE IN (0, 3)
- ORDER BY DECODE(NVL(E.TIPO_RODADO, '00'), '00', 1, 0) DESC, E.ID_CTE_VEICULO)
+ ORDER BY DECODE(NVL(E.TIPO_RODADO, '00'), '00', 1, 0), E.ID_CTE_VEICULO)
  WHERE ROWNUM <= 4
 
 -- name: Q_TagsCTeMotoristas

@@ -43,8 +43,8 @@ constexpr char CTe101[] =
     "incluirComp|XNOME_231=FRETE PESO REFR|VCOMP_232=1100.00|salvarComp|"
     "incluirComp|XNOME_231=PEDAGIO|VCOMP_232=150.00|salvarComp|"
     "incluirinfQ|CUNID_274=01|TPMED_275=PESO BRUTO|QCARGA_276=279.6500|salvarinfQ|"
-    "incluirObsCont|XCAMPO_89=PLACA|XTEXTO_90=FRG2B34|salvarObsCont|"
     "incluirObsCont|XCAMPO_89=PLACA|XTEXTO_90=FRI4A21|salvarObsCont|"
+    "incluirObsCont|XCAMPO_89=PLACA|XTEXTO_90=FRG2B34|salvarObsCont|"
     "incluirObsCont|XCAMPO_89=MOTORISTA|XTEXTO_90=João Batista Arruda|salvarObsCont|"
     "emaildestinatario=compras@tresirmaos.example";
 
@@ -151,10 +151,11 @@ TEST_F(Tx2CTe, EarlierLayoutsNameTheTestEnvironmentAndLayout200DescribesVehicles
     EXPECT_EQ(Campo(dois, "INDIETOMA_1406"), "(none)");
     EXPECT_EQ(Grupos(dois, "ObsCont"), QStringList());
     EXPECT_EQ(Grupos(dois, "veic"),
-              (QStringList{"CINT_332=72|RENAVAM_333=05566778899|PLACA_334=FRG2B34|TARA_335=7400|CAPKG_336=27000|"
-                           "CAPM3_337=90|TPPROP_338=P|TPVEIC_339=1|TPROD_340=00|TPCAR_341=02|UF_342=SP",
-                           "CINT_332=71|RENAVAM_333=01122334455|PLACA_334=FRI4A21|TARA_335=8900|CAPKG_336=27000|"
-                           "CAPM3_337=0|TPPROP_338=P|TPVEIC_339=0|TPROD_340=03|TPCAR_341=02|UF_342=SP"}));
+              (QStringList{"CINT_332=71|RENAVAM_333=01122334455|PLACA_334=FRI4A21|TARA_335=8900|CAPKG_336=27000|"
+                           "CAPM3_337=0|TPPROP_338=P|TPVEIC_339=0|TPROD_340=03|TPCAR_341=02|UF_342=SP",
+                           "CINT_332=72|RENAVAM_333=05566778899|PLACA_334=FRG2B34|TARA_335=7400|CAPKG_336=27000|"
+                           "CAPM3_337=90|TPPROP_338=P|TPVEIC_339=1|TPROD_340=00|TPCAR_341=02|UF_342=SP"}))
+        << "traction first";
     EXPECT_EQ(Grupos(dois, "moto"), QStringList{"XNOME_354=João Batista Arruda|CPF_355=08527394197"});
 }
 
@@ -168,9 +169,11 @@ TEST_F(Tx2CTe, AVehicleOfAnotherOwnerCarriesItsOwnerAndAFifthVehicleIsNeverWritt
             "'Valdir Gomes Pacheco', 'isento', 'SP')",
             {{"ID", 2112 + i}, {"PLACA", QString("AGR%1C11").arg(i)}});
     const QStringList veiculos = Grupos(Monta(), "veic");
+    // Traction first: of the five, the trailer is the one left out.
     ASSERT_EQ(veiculos.size(), 4);
+    EXPECT_FALSE(veiculos.join("\n").contains("FRG2B34"));
     EXPECT_EQ(
-        veiculos[2],
+        veiculos[1],
         "PLACA_334=AGR1C11|TARA_335=0|CAPKG_336=0|CAPM3_337=0|TPPROP_338=T|TPVEIC_339=0|"
         "TPROD_340=03|TPCAR_341=00|UF_342=MS|CPF_344=06739412804|RNTRC_346=00004412|XNOME_347=Valdir Gomes Pacheco|IE_348=ISENTO|UF_349=SP|"
         "TPPROP_350=2");
