@@ -1015,6 +1015,26 @@ TEST_F(ConsoleLocal, ThePreviewShowsTheNotesWithoutDanfeInTheConferenceReport)
     EXPECT_FALSE(prints.Last().Text().contains("Conferência")) << prints.Last().Text();
 }
 
+TEST_F(ConsoleLocal, TheConferenceCopysOwnNoteDecidesWhetherACancelledNoteMayBePreviewed)
+{
+    servicos.sefaz->Julgar = [](const QString& nota) {
+        if (nota.contains("<nNF>1521</nNF>"))
+            return SefazLocal::Status{"225", "Rejeição: Falha no Schema XML da NFe"};
+        return SefazLocal::Status{"100", "Autorizado o uso da NF-e"};
+    };
+    Envia();
+    ASSERT_EQ(Notas("F.NUMERO_DOCUMENTO || F.SITUACAO"), (QStringList{"1521D", "1522A"})) << log;
+    // The cancelled note goes to the conference copy; the authorised one, last in the selection, to its DANFE.
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE NUMERO_DOCUMENTO = 1521");
+    PrintCapture prints;
+    user.Expect("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!");
+    Console([&](TF_eDoc_Nativo& tela) {
+        user.Click(tela.btnSelecionarTodos);
+        user.Click(tela.btnPreview);
+    });
+    EXPECT_TRUE(prints.Outputs.empty()) << prints.Last().Text();
+}
+
 TEST_F(ConsoleLocal, ADanfeThatCannotBeMadeStillLetsThePreviewShowTheConferenceCopy)
 {
     Envia();
