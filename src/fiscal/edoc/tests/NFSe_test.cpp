@@ -289,6 +289,12 @@ UPDATE TALVO_MAT.ITEM_NOTA_SERVICO
         user.Expect("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!");
         user.Click(tela.btnPreview);
         EXPECT_EQ(prints.Outputs.size(), 1u);
+        // Where it does, the copy is headed as cancelled.
+        Sql("UPDATE TALVO_VEN.PARAMETROS SET NFE_TARJA_CANCELADA = 1");
+        user.Click(tela.btnPreview);
+        ASSERT_EQ(prints.Outputs.size(), 2u);
+        EXPECT_TRUE(prints.Last().Text().contains("Cancelado")) << prints.Last().Text();
+        EXPECT_FALSE(prints.Last().Text().contains("Conferência")) << prints.Last().Text();
         user.Close(tela);
     });
     console.gerenciarNFSe(20);
