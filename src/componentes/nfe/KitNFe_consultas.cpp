@@ -77,9 +77,11 @@ QString TKitNFe::ConsultarCadastro(const QString& documento, const QString& tipo
     QString resposta;
     try {
         resposta = sefaz.Chamar(Servico::ConsultarCadastro, pedido);
-    } catch (const EKitNFeAddressException&) {
-        Falhar(Falha::Geral, Preencher("A UF %s não possui serviço definido para ConsultarCadastro.", {estado}));
     } catch (const Exception& erro) {
+        // Only the register services of the later manuals mean that the state offers none.
+        if (erro.Message().contains("Servidor para CadConsulta3 não definido no arquivo") ||
+            erro.Message().contains("Servidor para CadConsulta4 não definido no arquivo"))
+            Falhar(Falha::Geral, Preencher("A UF %s não possui serviço definido para ConsultarCadastro.", {estado}));
         Falhar(Falha::Geral, "Erro ao consultar cadastro: " + erro.Message());
     }
     SalvarLog(pedido, "ped-cad", documento);

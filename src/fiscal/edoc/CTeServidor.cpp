@@ -95,7 +95,14 @@ void reselecionarCTe(TF_eDoc& console, TQuery& selecao)
 
 void CTeServidor::reselecionarCTe(TQuery& selecao)
 {
-    ::reselecionarCTe(console, selecao);
+    // A failure to tick the rows again is told, and hides no error that led here.
+    try {
+        ::reselecionarCTe(console, selecao);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        console.exibirLog(Texto(erro));
+    }
 }
 
 // Send

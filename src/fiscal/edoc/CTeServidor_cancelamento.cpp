@@ -109,7 +109,10 @@ void CTeServidor::cancelarCTe(int id_cte)
     Transaction transacao;
     try {
         TQuery(sql::CancelaCTeBanco)
-            .ExecSQL({{"JUSTIFICATIVA", justificativa}, {"ID", id_cte}, {"DATA", cte["DATA_CANCELAMENTO_CTE"]}});
+            .ExecSQL({{"USUARIO", UsuarioBanco()},
+                      {"JUSTIFICATIVA", justificativa},
+                      {"ID", id_cte},
+                      {"DATA", cte["DATA_CANCELAMENTO_CTE"]}});
         if (documentoEmitidoForaSistema(id_cte) != 0) {
             // Nothing of it is at the server: the database's cancellation is the whole of it.
             transacao.Commit();

@@ -8,6 +8,9 @@
 
 #include <memory>
 
+/// The title lines of the copy of a cancelled note.
+inline const QStringList TitulosCancelado{"Documento", " ", "Cancelado"};
+
 struct ConferenciaNFe {
     TQuery& notas;       ///< one row per note, in the order to print
     TQuery& itens;       ///< reopened for each note with ID_NOTA_FISCAL

@@ -717,7 +717,6 @@ void TF_eDoc::comboModoChange()
             GroupMotivoContingencia.SetVisible(false);
             Inform("Modo de Emissão alterado com sucesso para " + forma.descricao);
         }
-        HabilitarControleContingenciaEPEC(true);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& erro) {
@@ -726,6 +725,8 @@ void TF_eDoc::comboModoChange()
                   QString::fromUtf8(erro.what()));
         AtualizaStatus();
     }
+    // Changed or not, the EPEC stand-by follows the company's parameters again.
+    HabilitarControleContingenciaEPEC(true);
 }
 
 void TF_eDoc::HabilitarControleContingenciaEPEC(bool Habilitar)

@@ -29,8 +29,6 @@ QString ArquivoDanfe(const TDataSet& nota)
     return TempFolder() + SafeFileName(nota["CHAVE_ACESSO"].AsString() + ".pdf");
 }
 
-const QStringList TitulosCancelado{"Documento", " ", "Cancelado"};
-
 } // namespace
 
 bool CanceladaComTarja(const TDataSet& nota)
@@ -168,11 +166,12 @@ void TF_eDoc::previewNFe()
         // the same.
         exibirLog(QString::fromUtf8(erro.what()), Color::Red);
     }
-    if (SelectValue(sql::NotasParaConferencia).AsInteger() == 0)
+    // The conference copy's own first note decides: the selection's last may be one that had its DANFE.
+    Q_DanfeConferencia.Reopen();
+    if (Q_DanfeConferencia.IsEmpty())
         return;
-    selecao.Last();
-    const bool cancelada = selecao["SITUACAO"].AsString() == "C";
-    if (selecao["NFE_TARJA_CANCELADA"].AsInteger() == 0 && cancelada)
+    const bool cancelada = Q_DanfeConferencia["SITUACAO"].AsString() == "C";
+    if (Q_DanfeConferencia["NFE_TARJA_CANCELADA"].AsInteger() == 0 && cancelada)
         Refuse("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!");
     imprimirConferenciaNFe(cancelada ? TitulosCancelado : QStringList{"Documento", "para", "Conferência"}, true);
 }

@@ -129,10 +129,10 @@ void TF_eDoc::previewNFSe()
     if (Q_DanfeConferenciaNFSe.IsEmpty())
         return;
     Q_NFeSelecionada.Last();
-    if (Q_NFeSelecionada["NFE_TARJA_CANCELADA"].AsInteger() == 0 &&
-        Q_DanfeConferenciaNFSe["SITUACAO"].AsString() == "C")
+    const bool cancelada = Q_DanfeConferenciaNFSe["SITUACAO"].AsString() == "C";
+    if (Q_NFeSelecionada["NFE_TARJA_CANCELADA"].AsInteger() == 0 && cancelada)
         Refuse("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!");
-    imprimirConferenciaNFSe({"Documento", "para", "Conferência"}, true);
+    imprimirConferenciaNFSe(cancelada ? TitulosCancelado : QStringList{"Documento", "para", "Conferência"}, true);
 }
 
 bool TF_eDoc::imprimirConferenciaNFSe(const QStringList& titulos, bool naTela)

@@ -48,8 +48,7 @@ SELECT TO_CHAR(F.NUMERO_DOCUMENTO) NumeroRps, N.SERIE SerieRps, TO_CHAR(N.DATA_E
        C.BAIRRO BairroTomador, TALVO.SO_NUMERO(C.CGC) CpfCnpjTomador,
        TALVO.SO_NUMERO(C.INSCRICAO_ESTADUAL) InscricaoEstadualTomador,
        DECODE(P.IDENTIFICACAO_AMBIENTE_NFE, 2, '555555', E.INSCRICAO_MUNICIPAL) InscricaoMunicipalPrestador,
-       -- The note keeps no activity code of its own: the municipality's code is that of its service items.
-       E.RAZAO_SOCIAL razaoSocialPrestador, MAX(I.CODIGO_SERVICO) CodigoTributacaoMunicipio,
+       E.RAZAO_SOCIAL razaoSocialPrestador, MAX(N.CODIGO_ATIVIDADE_SERVICO) CodigoTributacaoMunicipio,
        MAX(TRIM(C.INSCRICAO_MUNICIPAL)) InscricaoMunicipalTomador,
        TO_CHAR(SUM(ROUND(NVL(I.BASE_PIS, 0) * NVL(I.PIS, 0) / 100, 2)), 'FM999999999990.00') ValorPis,
        TO_CHAR(SUM(ROUND(NVL(I.BASE_COFINS, 0) * NVL(I.COFINS, 0) / 100, 2)), 'FM999999999990.00') ValorCofins,

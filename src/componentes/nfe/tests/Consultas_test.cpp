@@ -106,6 +106,18 @@ TEST_F(Consultas, AnOlderManualUsesTheUsersTemplatesAndItsOwnServiceNames)
     EXPECT_TRUE(Ultimo().Text().startsWith("<e uf='35'><consStatServ"));
 }
 
+TEST_F(Consultas, UnderAnOlderManualAStateWithoutTheRegisterServiceIsNamedByTheMissingService)
+{
+    nfe.VersaoManual = vm50;
+    TKitGovUtils::SaveToFileUtf8(TKitNFeTemplates{vm60}.LoadTemplate("pedido_consultacadastro.xml"),
+                                 nfe.DiretorioTemplates() + "AM/pedido_consultacadastro.xml");
+    TKitGovUtils::SaveToFileUtf8("[ValidarXML]\nCONSULTACADASTRO=..\\vm60\\consCad_v2.00.xsd",
+                                 nfe.DiretorioEsquemas() + "Mapping.txt");
+    EXPECT_ERROR(nfe.ConsultarCadastro("0623079040081", "IE", "AM"),
+                 "Erro ao consultar cadastro: Servidor para CadConsulta2 não definido no arquivo");
+    EXPECT_TRUE(sefaz.Peer().Requests().empty());
+}
+
 TEST_F(Consultas, TheAuditorCountsTheSchemasObjections)
 {
     EXPECT_ERROR(nfe.AuditarXml("<a/>", "|"), "Componente Validador Client não instanciado");

@@ -106,6 +106,7 @@ TEST_F(CartaFrete, AFirstPrintIsLoggedAndLaterOnesAreDraftsOrCountedReprints)
     EXPECT_TRUE(carta.contains(" - 733 - CEP: 19010080 - ")) << carta.toStdString();
     EXPECT_FALSE(carta.contains(", 733")) << carta.toStdString();
     EXPECT_TRUE(carta.contains("Avenida do Boiadeiro - 1200")) << carta.toStdString();
+    EXPECT_TRUE(carta.contains("CEP: 79108550 - Campo Grande - 1200 - MS")) << carta.toStdString();
     EXPECT_TRUE(carta.contains("Valor do serviço: 1.250,00")) << carta.toStdString();
     EXPECT_TRUE(carta.contains("Ademir Lopes - CPF: 085.273.941-97"));
     // The contracted party's tax number has its mask, as the driver's and the taker's have.
@@ -159,6 +160,36 @@ TEST_F(CartaFrete, AFirstPrintIsLoggedAndLaterOnesAreDraftsOrCountedReprints)
     EXPECT_FALSE(prints.Last().Previewed);
     EXPECT_FALSE(prints.Last().Text().contains("Sem Valor"));
     EXPECT_EQ(NotasEntrada(), 1);
+}
+
+TEST_F(CartaFrete, OnlyTheFleetOfTheCTesOwnCompanyGoesWithoutALetter)
+{
+    const auto imprime = [&](bool carta) {
+        Documentos([&](TF_eDoc& tela) {
+            user.ExpectModal<TF_eDocImpressaoDocumentos>([&](TF_eDocImpressaoDocumentos& dialogo) {
+                EXPECT_EQ(dialogo.chkCartaFrete.Enabled(), carta);
+                if (carta) {
+                    user.Expect("O CT-e 962 Não esta com situação Autorizada! Por favor Verifique.");
+                    user.Expect("Processo Concluído!");
+                } else {
+                    user.Expect("É Necessário Informar um Tipo de Documento!");
+                }
+                user.Click(dialogo.B_Visualiza);
+                user.Close(dialogo);
+            });
+            user.Click(tela.btnDocumentos);
+        });
+    };
+    // The carrier is a sister company's fleet: it is paid by its letter.
+    Sql("UPDATE TALVO_VEN.ENTIDADE SET CPF_CNPJ = (SELECT CGC FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1) "
+        "WHERE ID_ENTIDADE = 5302");
+    imprime(true);
+    EXPECT_EQ(prints.Outputs.size(), 1u);
+    // The CT-e's own company's fleet gets none.
+    Sql("UPDATE TALVO_VEN.ENTIDADE SET CPF_CNPJ = (SELECT CGC FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2) "
+        "WHERE ID_ENTIDADE = 5302");
+    imprime(false);
+    EXPECT_EQ(prints.Outputs.size(), 1u);
 }
 
 TEST_F(CartaFrete, AContractRegisteredInTheCiotSaysSoAndACarrierMayDropTheHeader)

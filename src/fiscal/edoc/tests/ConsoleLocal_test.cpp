@@ -61,6 +61,16 @@ struct ConsoleLocal : ScreenTest {
         console.gerenciarRomaneio();
     }
 
+    /// The authority refuses the note of that number for its schema and authorises the others.
+    void Recusa(int numero)
+    {
+        servicos.sefaz->Julgar = [numero](const QString& nota) {
+            if (nota.contains(QString("<nNF>%1</nNF>").arg(numero)))
+                return SefazLocal::Status{"225", "Rejeição: Falha no Schema XML da NFe"};
+            return SefazLocal::Status{"100", "Autorizado o uso da NF-e"};
+        };
+    }
+
     void Envia()
     {
         Console([&](TF_eDoc_Nativo& tela) { user.Click(tela.btnEnvia); });
@@ -197,11 +207,7 @@ TEST_F(ConsoleLocal, ASaleAbroadGoesUnderTheExportRulesNature)
 
 TEST_F(ConsoleLocal, ARejectedNoteGoesBackToTypingInTheNormalFormAndTheOtherIsAuthorised)
 {
-    servicos.sefaz->Julgar = [](const QString& nota) {
-        if (nota.contains("<nNF>1521</nNF>"))
-            return SefazLocal::Status{"225", "Rejeição: Falha no Schema XML da NFe"};
-        return SefazLocal::Status{"100", "Autorizado o uso da NF-e"};
-    };
+    Recusa(1521);
     Envia();
     EXPECT_EQ(Notas("F.NUMERO_DOCUMENTO || F.SITUACAO || F.FORMA_EMISSAO"), (QStringList{"1521D1", "1522A1"})) << log;
     EXPECT_EQ(Notas("N.SITUACAO"), (QStringList{"F", "I"})) << "only the authorised note issues its invoice";
@@ -976,11 +982,7 @@ TEST_F(ConsoleLocal, ThePreviewJoinsTheDanfesOfTheAuthorisedNotesIntoOneFile)
 
 TEST_F(ConsoleLocal, ThePreviewShowsTheNotesWithoutDanfeInTheConferenceReport)
 {
-    servicos.sefaz->Julgar = [](const QString& nota) {
-        if (nota.contains("<nNF>1522</nNF>"))
-            return SefazLocal::Status{"225", "Rejeição: Falha no Schema XML da NFe"};
-        return SefazLocal::Status{"100", "Autorizado o uso da NF-e"};
-    };
+    Recusa(1522);
     Envia();
     ASSERT_EQ(Notas("F.NUMERO_DOCUMENTO || F.SITUACAO"), (QStringList{"1521A", "1522D"})) << log;
     const auto preview = [&] {
@@ -1015,6 +1017,22 @@ TEST_F(ConsoleLocal, ThePreviewShowsTheNotesWithoutDanfeInTheConferenceReport)
     EXPECT_FALSE(prints.Last().Text().contains("Conferência")) << prints.Last().Text();
 }
 
+TEST_F(ConsoleLocal, TheConferenceCopysOwnNoteDecidesWhetherACancelledNoteMayBePreviewed)
+{
+    Recusa(1521);
+    Envia();
+    ASSERT_EQ(Notas("F.NUMERO_DOCUMENTO || F.SITUACAO"), (QStringList{"1521D", "1522A"})) << log;
+    // The cancelled note goes to the conference copy; the authorised one, last in the selection, to its DANFE.
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE NUMERO_DOCUMENTO = 1521");
+    PrintCapture prints;
+    user.Expect("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!");
+    Console([&](TF_eDoc_Nativo& tela) {
+        user.Click(tela.btnSelecionarTodos);
+        user.Click(tela.btnPreview);
+    });
+    EXPECT_TRUE(prints.Outputs.empty()) << prints.Last().Text();
+}
+
 TEST_F(ConsoleLocal, ADanfeThatCannotBeMadeStillLetsThePreviewShowTheConferenceCopy)
 {
     Envia();
@@ -1038,11 +1056,7 @@ TEST_F(ConsoleLocal, ADanfeThatCannotBeMadeStillLetsThePreviewShowTheConferenceC
 TEST_F(ConsoleLocal, ThePreviewOfTwoAuthorisedNotesAndATypedOneShowsOneDanfeFileThenTheConferenceCopy)
 {
     // Load list 2 goes with load list 1, and its note is refused.
-    servicos.sefaz->Julgar = [](const QString& nota) {
-        if (nota.contains("<nNF>1523</nNF>"))
-            return SefazLocal::Status{"225", "Rejeição: Falha no Schema XML da NFe"};
-        return SefazLocal::Status{"100", "Autorizado o uso da NF-e"};
-    };
+    Recusa(1523);
     GravaClausulaIn(14, 2);
     Envia();
     const QString situacoes = "SELECT F.NUMERO_DOCUMENTO || F.SITUACAO FROM TALVO_NFE.NOTA_FISCAL F, "
@@ -1069,11 +1083,7 @@ TEST_F(ConsoleLocal, ThePreviewOfTwoAuthorisedNotesAndATypedOneShowsOneDanfeFile
 
 TEST_F(ConsoleLocal, TheDirectPrintSendsTheDanfesToThePrinterAndMarksEveryCancelledNoteSetAside)
 {
-    servicos.sefaz->Julgar = [](const QString& nota) {
-        if (nota.contains("<nNF>1522</nNF>"))
-            return SefazLocal::Status{"225", "Rejeição: Falha no Schema XML da NFe"};
-        return SefazLocal::Status{"100", "Autorizado o uso da NF-e"};
-    };
+    Recusa(1522);
     Envia();
     ASSERT_EQ(Notas("F.NUMERO_DOCUMENTO || F.SITUACAO"), (QStringList{"1521A", "1522D"})) << log;
     Sql("UPDATE TALVO_VEN.PARAMETROS SET IMPRIME_DOCUMENTO_PDF = 0");

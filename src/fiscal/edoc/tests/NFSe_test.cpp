@@ -104,6 +104,8 @@ TEST_F(NFSe, TheBatchOfTwoRpsIsAuthorisedAndTheResendMailsEachAddress)
         EXPECT_EQ(linhas[2], "nomecidade=Campo Grande");
         EXPECT_EQ(linhas.count("INCLUIRRPS"), 2);
         EXPECT_TRUE(linhas.contains("IDINTEGRACAO=900")) << lotes[0].toStdString();
+        // The municipality's activity code is the note's, not one of its items' codes.
+        EXPECT_TRUE(linhas.contains("CODIGOTRIBUTACAOMUNICIPIO=1104")) << lotes[0].toStdString();
         // PIS and COFINS of their bases, CSLL of the service's value.
         for (const char* retencao : {"VALORPIS=3.91", "VALORCOFINS=18.00", "VALORCSLL=6.00", "VALORPIS=0.00"})
             EXPECT_TRUE(linhas.contains(retencao)) << retencao << "\n" << lotes[0].toStdString();
@@ -287,6 +289,12 @@ UPDATE TALVO_MAT.ITEM_NOTA_SERVICO
         user.Expect("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!");
         user.Click(tela.btnPreview);
         EXPECT_EQ(prints.Outputs.size(), 1u);
+        // Where it does, the copy is headed as cancelled.
+        Sql("UPDATE TALVO_VEN.PARAMETROS SET NFE_TARJA_CANCELADA = 1");
+        user.Click(tela.btnPreview);
+        ASSERT_EQ(prints.Outputs.size(), 2u);
+        EXPECT_TRUE(prints.Last().Text().contains("Cancelado")) << prints.Last().Text();
+        EXPECT_FALSE(prints.Last().Text().contains("Conferência")) << prints.Last().Text();
         user.Close(tela);
     });
     console.gerenciarNFSe(20);

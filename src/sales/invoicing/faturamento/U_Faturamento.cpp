@@ -44,6 +44,9 @@ void TF_Faturamento::FormShow()
 {
     Q_Empresa.Reopen();
     ComboEmpresa.SetKeyValue(EmpresaAtual());
+    vControleDataFaturamento = LeConfiguracao("CONTROLA_DATA_FATURAMENTO").Or(0).AsInteger();
+    E_DataFaturamento.SetDate(DataHoraServidor().DateOnly());
+    E_DataFaturamento.SetEnabled(vControleDataFaturamento == 1);
     AbreRomaneios();
     TF_Single_Form5::FormShow();
 }
@@ -113,7 +116,11 @@ void TF_Faturamento::b_edocClick()
         GridRomaneio.ForEachSelected(inclui);
     DefineClausulaIn(14, romaneios);
     // The lists follow what the console changes by themselves, keeping the rows selected here.
-    criarGerenciadorEdoc(0, ComboEmpresa.KeyValue().AsFloat()).gerenciarRomaneio();
+    IImplementsEdoc& console = criarGerenciadorEdoc(0, ComboEmpresa.KeyValue().AsFloat());
+    if (vControleDataFaturamento == 1)
+        console.parametroControleDataFaturamento(1, FormatDateTime("dd/mm/yyyy", E_DataFaturamento.Date()),
+                                                 ComboEmpresa.KeyValue().AsInteger());
+    console.gerenciarRomaneio();
 }
 
 void TF_Faturamento::b_mdfeClick()

@@ -21,6 +21,8 @@ public:
     TQuery Q_Pedidos{this};
 
     TLookupCombo ComboEmpresa{this, {Q_Empresa, "CODIGO_EMPRESA", "RAZAO_SOCIAL"}, {.chars = 44}};
+    /// The invoicing day whose notes the console may send, resolve or cancel, while the installation controls it.
+    TDateEdit E_DataFaturamento{this};
     TDBGrid GridRomaneio{this, Q_Romaneio};
     TDBGrid GridPedidos{this, Q_Pedidos};
     TSpeedButton b_faturar{
@@ -48,6 +50,9 @@ public:
     void b_MonitoramentoClick();
 
 private:
+    /// 1 when the installation controls the invoicing day of the notes (the console checks it before it acts).
+    int vControleDataFaturamento = 0;
+
     void Arrange();
     void AbreRomaneios();
     void Q_RomaneioAfterScroll(TDataSet&);

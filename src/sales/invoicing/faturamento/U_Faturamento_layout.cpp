@@ -8,7 +8,7 @@ void TF_Faturamento::Arrange()
     AddButtons({b_faturar, b_notas, b_edoc, b_mdfe, b_MultiCTe, b_Monitoramento, b_editar_pedido});
     AddMenuItems({&MDFe1});
     SetBody(Column{
-        Form{{"Empresa", Row{ComboEmpresa, Stretch}}},
+        Form{{"Empresa", Row{ComboEmpresa, Stretch}}, {"Data Faturamento", Row{E_DataFaturamento, Stretch}}},
         Group{"Romaneios", GridRomaneio},
         Group{"Pedidos do romaneio", GridPedidos},
     });

@@ -209,6 +209,25 @@ TEST_F(Faturamento, TheEDocumentButtonOpensTheCompanysConsoleOnTheInvoicedLists)
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO.CLAUSULA_IN WHERE CHAVE = 14").AsInteger(), 0);
 }
 
+TEST_F(Faturamento, WithTheInvoicingDayControlledTheConsoleActsOnlyOnTheDayChosenOnTheScreen)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_DATA_FATURAMENTO = 1");
+    Sql("INSERT INTO TALVO_FIS.CONTROLE_DATA_FATURAMENTO (ID_CONTROLE_DATA_FATURAMENTO, CODIGO_EMPRESA, "
+        "DATA_FATURAMENTO, SITUACAO) VALUES (1, 1, TRUNC(SYSDATE), 'F')");
+    auto& tela = Open(F_Faturamento);
+    FaturaRomaneio(1);
+    tela.FormShow();
+    EXPECT_TRUE(tela.E_DataFaturamento.Enabled());
+    user.Expect("Não foi possível localizar o certificado digital. Favor verifique o parâmetro \"caminho do "
+                "certificado\"!");
+    user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& console) {
+        user.Expect("Operação não permitida! A Data de Faturamento escolhida está Fechada! ");
+        user.Click(console.btnResolve);
+        user.Close(console);
+    });
+    user.Click(tela.b_edoc);
+}
+
 TEST_F(Faturamento, MultiCTeOpensTheFreightPlatformScreenOfTheCurrentList)
 {
     FaturaRomaneio(1);
