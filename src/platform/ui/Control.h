@@ -160,6 +160,8 @@ protected:
     virtual void CommitTyped() {}
     /// The form is being left: what was typed and cannot be read at all is taken back, as Esc in the field would.
     virtual void DropUnreadable() {}
+    /// Whether what was typed cannot be read at all, and is still there to be mended or taken back.
+    virtual bool HoldsUnreadable() const { return false; }
     virtual void FocusChanged(bool /*focused*/) {}
     /// Whether Enter, Tab or Esc is for the widget, not for the form. A wanted Esc reaches no handler at all.
     virtual bool WantsKey(const KeyEvent&) const { return false; }
@@ -211,7 +213,8 @@ private:
     TContainer* parent = nullptr;
     QWidget* widget;
     Watched<TControl> lookupButton;
-    Watched<TControl> unnamedLabel;          ///< shown while this control or another on its line is
+    Watched<TControl> unnamedLabel;          ///< the nearest caption before it on its line, which names it
+    std::vector<Watched<TControl>> captions; ///< every caption of its line, shown while it or another is
     std::vector<Watched<TControl>> labelled; ///< of a layout's caption: the controls on the line that it names
     Watched<TComponent> popupMenu;
     QString caption, hint;

@@ -333,6 +333,18 @@ void TCustomEdit::DropUnreadable()
     }
 }
 
+bool TCustomEdit::HoldsUnreadable() const
+{
+    if (!modified)
+        return false;
+    try {
+        Validated();
+        return false;
+    } catch (const EConvertError&) {
+        return true;
+    }
+}
+
 QString TCustomEdit::Validated() const
 {
     if (mask.isEmpty())

@@ -58,6 +58,7 @@ protected:
     void CommitTyped() override;
     QString ReadableValue() const;
     void DropUnreadable() override;
+    bool HoldsUnreadable() const override;
     void FocusChanged(bool focused) override;
     bool HandleKey(const KeyEvent& key) override;
     void ShowReadOnly() override;

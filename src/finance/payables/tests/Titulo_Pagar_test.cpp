@@ -485,6 +485,22 @@ TEST_F(TituloPagar, ADiscountOpensItsDateAndDropsTheDailyDiscountAndTheReverse)
     EXPECT_FALSE(detalhe.DBEdit1.Focused());
 }
 
+// A date that cannot be read is told by the caption beside it, not by the one that opens its line ("Valor"), and Esc
+// takes it back.
+TEST_F(TituloPagar, AWrongDiscountDateNamesItsOwnField)
+{
+    auto& detalhe = NovoTitulo("NF-9005", "300,00");
+    user.TypeAndLeave(detalhe.AdrockDBCalcEdit4, "10,00");
+    user.Expect("\"Até\": '30/0 /' não é uma data válida.");
+    user.TypeAndLeave(detalhe.DBDateEdit4, "300");
+    EXPECT_TRUE(detalhe.DBDateEdit4.Focused());
+    user.Press(Qt::Key_Escape);
+    EXPECT_TRUE(detalhe.Visible());
+    EXPECT_TRUE(detalhe.DBDateEdit4.Focused());
+    user.TypeAndLeave(detalhe.DBDateEdit4, DateToStr(Today() + 5));
+    EXPECT_EQ(lista.MainTable["DATA_DESCONTO"].AsDateTime(), Today() + 5);
+}
+
 TEST_F(TituloPagar, EachLookupFillsItsFieldAndRunsThatFieldsRule)
 {
     auto& detalhe = NovoTitulo("NF-9006", "100,00");

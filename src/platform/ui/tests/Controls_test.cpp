@@ -139,7 +139,7 @@ TEST_F(Controls, ABadValueKeepsTheFocusUntilEscapeTakesItBack)
     // What the edit cannot read is told in the words of its line; a rule of the field refuses with its own.
     const std::tuple<TCustomEdit&, const char*, const char*> cases[] = {
         {form.E_Entrega, "31022025", "\"Data\": '31/02/2025' não é uma data válida."},
-        {form.E_Hora, "2599", "\"Data\": '25:99' não é uma hora válida."},
+        {form.E_Hora, "2599", "\"às\": '25:99' não é uma hora válida."},
         {form.E_Cep, "123", "\"CEP\": Valor incompleto."},
         {form.E_Cliente, "9", nullptr}};
     for (const auto& [edit, typed, warning] : cases) {
