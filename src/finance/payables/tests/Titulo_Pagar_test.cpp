@@ -672,6 +672,8 @@ TEST_F(TituloPagar, ADiscountThatLeavesTheValueNegativeIsRefused)
     user.TypeAndLeave(detalhe.AdrockDBCalcEdit4, "300");
     EXPECT_TRUE(detalhe.AdrockDBCalcEdit4.Focused());
 
+    // The whole value as a discount is allowed, and told.
+    user.Expect("Atenção! O desconto de 100,00 % deixa o título sem valor a pagar até a data limite do desconto.");
     user.TypeAndLeave(detalhe.AdrockDBCalcEdit4, "100");
     // A valid discount leaves the updated value in sight.
     EXPECT_EQ(detalhe.T_ValorAtualizado.Text(), "300,00");

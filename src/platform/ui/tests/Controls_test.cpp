@@ -210,7 +210,15 @@ TEST_F(Controls, AClickThatBringsTheFocusToANumberSelectsItAsTabDoes)
     EXPECT_EQ(form.E_Desconto.AsCurrency(), Currency(300));
     EXPECT_EQ(form.E_Desconto.DisplayText(), "300,00");
 
+    // Reached by Tab, the first click keeps the whole value selected: "10" is the value, not a part of it.
+    form.E_Desconto.SetValue(0);
+    user.Focus(form.E_Desconto);
+    user.Click(form.E_Desconto);
+    user.Type("10\t");
+    EXPECT_EQ(form.E_Desconto.AsCurrency(), Currency(10));
+
     // In a field that has the focus already, a click places the caret, and what is typed there is added.
+    form.E_Desconto.SetValue(300);
     user.Click(form.E_Desconto);
     user.Click(form.E_Desconto);
     auto& line = static_cast<QLineEdit&>(*form.E_Desconto.Widget());
