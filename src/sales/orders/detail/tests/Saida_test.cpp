@@ -151,6 +151,7 @@ TEST_F(Saida, AnAbandonedNewOrderFreesTheNumberItReserved)
     Sql("INSERT INTO TALVO_MAT.INUTILIZACAO_NFE (ID_INUTILIZACAO_NFE, SERIE, NUMERO_INICIAL, NUMERO_FINAL, "
         "SEQUENCIAL_PEDIDO) VALUES (902, '1', 7002, 7002, " +
         pedido.AsString() + ")");
+    user.Expect(SaveQuestion, Answer::No);
     user.Press(Qt::Key_Escape);
     EXPECT_EQ(Gravado(pedido, "SEQUENCIAL_PEDIDO"), Null);
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.INUTILIZACAO_NFE WHERE ID_INUTILIZACAO_NFE = 902"), 0);
