@@ -290,6 +290,10 @@ void TF_DetailGrid::GuardaNovo()
 
 bool TF_DetailGrid::TemAlteracoes()
 {
+    // What was typed and is not even a value is a change, and the user may want to drop it: asking about it does not
+    // refuse it once more.
+    if (const TControl* ativo = ActiveControl(); ativo && ativo->HoldsUnreadable())
+        return true;
     try {
         CommitActiveControl();
     } catch (const Exception&) {

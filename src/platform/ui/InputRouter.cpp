@@ -148,11 +148,6 @@ void InputRouter::KeyDown(TForm& form, QWidget& receiver, QKeyEvent& event)
         if ((key.key == 0 && event.key() != 0) || focusMoved())
             return;
     }
-    // Esc takes back what the field could not read before it reaches the form's own Esc, which would leave the form
-    // and refuse the same text again on the way out.
-    if (key.Is(Qt::Key_Escape) && active && active.Get() != &form && active->HoldsUnreadable() &&
-        active->HandleKey(key))
-        return;
     if (RunShortcut(form, key))
         return;
 

@@ -485,8 +485,8 @@ TEST_F(TituloPagar, ADiscountOpensItsDateAndDropsTheDailyDiscountAndTheReverse)
     EXPECT_FALSE(detalhe.DBEdit1.Focused());
 }
 
-// A date that cannot be read is told by the caption beside it, not by the one that opens its line ("Valor"), and Esc
-// takes it back.
+// A date that cannot be read is told by the caption beside it, not by the one that opens its line ("Valor"); leaving
+// the editor then asks about the title once, without refusing the date again.
 TEST_F(TituloPagar, AWrongDiscountDateNamesItsOwnField)
 {
     auto& detalhe = NovoTitulo("NF-9005", "300,00");
@@ -494,9 +494,9 @@ TEST_F(TituloPagar, AWrongDiscountDateNamesItsOwnField)
     user.Expect("\"Até\": '30/0 /' não é uma data válida.");
     user.TypeAndLeave(detalhe.DBDateEdit4, "300");
     EXPECT_TRUE(detalhe.DBDateEdit4.Focused());
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::Cancel);
     user.Press(Qt::Key_Escape);
     EXPECT_TRUE(detalhe.Visible());
-    EXPECT_TRUE(detalhe.DBDateEdit4.Focused());
     user.TypeAndLeave(detalhe.DBDateEdit4, DateToStr(Today() + 5));
     EXPECT_EQ(lista.MainTable["DATA_DESCONTO"].AsDateTime(), Today() + 5);
 }

@@ -458,10 +458,7 @@ TEST_F(Cabecalho, ADeliveryDateThatDoesNotExistIsToldInTheWordsOfItsBoxAndEscape
     user.Expect("\"Data Entrega\": '31/02/2027' não é uma data válida.");
     user.TypeAndLeave(form.AdrockDBDateTimeEdit1, "31022027");
     EXPECT_TRUE(form.AdrockDBDateTimeEdit1.Focused());
-    // Esc takes the date back, and the next Esc leaves, asking nothing more.
-    user.Press(Qt::Key_Escape);
-    EXPECT_TRUE(form.Visible());
-    EXPECT_TRUE(form.AdrockDBDateTimeEdit1.Focused());
+    // Leaving takes the date back, as Esc in the field would, and asks nothing more.
     user.Press(Qt::Key_Escape);
     EXPECT_FALSE(form.Visible());
 }
