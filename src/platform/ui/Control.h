@@ -111,6 +111,8 @@ public:
     bool InLockedContainer() const;
     bool CanFocus() const;
     bool Focused() const;
+    /// Whether what was typed cannot be read at all, and is still there to be mended or taken back.
+    virtual bool HoldsUnreadable() const { return false; }
     /// Brings the control's tab to the front and makes it the form's active control; see TForm::SetActiveControl.
     /// Does nothing for a disabled or hidden control.
     void SetFocus();
@@ -160,8 +162,6 @@ protected:
     virtual void CommitTyped() {}
     /// The form is being left: what was typed and cannot be read at all is taken back, as Esc in the field would.
     virtual void DropUnreadable() {}
-    /// Whether what was typed cannot be read at all, and is still there to be mended or taken back.
-    virtual bool HoldsUnreadable() const { return false; }
     virtual void FocusChanged(bool /*focused*/) {}
     /// Whether Enter, Tab or Esc is for the widget, not for the form. A wanted Esc reaches no handler at all.
     virtual bool WantsKey(const KeyEvent&) const { return false; }

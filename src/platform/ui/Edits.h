@@ -20,6 +20,7 @@ public:
     QString DisplayText() const;
     /// Something was typed since the value was last set or stored.
     bool Modified() const { return modified; }
+    bool HoldsUnreadable() const override;
     void FocusReturned() override;
 
     /// A bound edit takes both from its field unless it is given its own.
@@ -58,7 +59,6 @@ protected:
     void CommitTyped() override;
     QString ReadableValue() const;
     void DropUnreadable() override;
-    bool HoldsUnreadable() const override;
     void FocusChanged(bool focused) override;
     bool HandleKey(const KeyEvent& key) override;
     void ShowReadOnly() override;
