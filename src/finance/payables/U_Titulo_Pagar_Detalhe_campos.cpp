@@ -231,8 +231,12 @@ void TF_Titulo_Pagar_Detalhe::SaiDesconto(bool doValor)
     if (!Editando())
         return;
     // A discount greater than the value is refused where it is typed, as the save refuses it.
-    VerificaDescontoTitulo(MainTable["VALOR"].AsFloat(), MainTable["DESCONTO"].AsFloat(),
-                           MainTable["DESC_TIPO_DESCONTO"].AsString() == "%", &AdrockDBCalcEdit4);
+    const bool percentual = MainTable["DESC_TIPO_DESCONTO"].AsString() == "%";
+    VerificaDescontoTitulo(MainTable["VALOR"].AsFloat(), MainTable["DESCONTO"].AsFloat(), percentual,
+                           &AdrockDBCalcEdit4);
+    // The whole value as a discount is allowed, but never taken without a word: "10" read as "100" looks the same.
+    if (doValor && percentual && MainTable["DESCONTO"].AsFloat() >= 99.995)
+        Inform("Atenção! O desconto de 100,00 % deixa o título sem valor a pagar até a data limite do desconto.");
     const bool comDesconto = MainTable["DESCONTO"].AsFloat() != 0;
     DBDateEdit4.SetEnabled(comDesconto);
     if (doValor) {

@@ -132,10 +132,8 @@ void TF_DetailGrid::Grava()
     } catch (...) {
         if (query.Active() && !query.Editing())
             query.Edit();
-        recusado = query.Active() ? std::optional(Valores(query)) : std::nullopt;
         throw;
     }
-    recusado.reset();
     query.CommitUpdates();
     for (TQuery* junto : juntos)
         if (junto && junto->Active())
@@ -162,7 +160,6 @@ void GravaJa(TQuery& query)
 
 void TF_DetailGrid::Cancela()
 {
-    recusado.reset();
     MainTable->CancelUpdates();
     for (TQuery* junto : juntos)
         if (junto && junto->Active())
@@ -293,6 +290,10 @@ void TF_DetailGrid::GuardaNovo()
 
 bool TF_DetailGrid::TemAlteracoes()
 {
+    // What was typed and is not even a value is a change, and the user may want to drop it: asking about it does not
+    // refuse it once more.
+    if (const TControl* ativo = ActiveControl(); ativo && ativo->HoldsUnreadable())
+        return true;
     try {
         CommitActiveControl();
     } catch (const Exception&) {
@@ -310,16 +311,20 @@ bool TF_DetailGrid::RegistroMudou() const
     return RegistroAlterado(row);
 }
 
+Answer TF_DetailGrid::PerguntaSeGrava()
+{
+    return MessageDlg("Dados alterados. Deseja gravar o registro?", Msg::Confirmation, Answers::YesNoCancel);
+}
+
 void TF_DetailGrid::FormClose(CloseAction& action)
 {
     DropUnreadable();
     // A query written at each post holds nothing to save, but what was typed into its row is still unposted.
     if (!MainTable || SaveObjectsNow || !TemAlteracoes())
         return;
-    // What the database refused would only be refused again: unchanged since, it is dropped without a question.
-    if (recusado && Valores(*MainTable) == *recusado)
-        return Cancela();
-    switch (MessageDlg("Dados alterados. Deseja gravar o registro?", Msg::Confirmation, Answers::YesNoCancel)) {
+    // What the database refused is still the user's typed work: it is asked about as any change, so that the user may
+    // mend it and save, or drop it by answering No.
+    switch (PerguntaSeGrava()) {
     case Answer::Yes:
         Grava();
         usuarioGravou = true;

@@ -85,6 +85,8 @@ protected:
     /// Whether the row holds what is not saved: pending updates, or a field whose value differs from the one read
     /// (a field set again to the value it held is no change). What the focused control holds is taken first.
     bool TemAlteracoes();
+    /// The question asked before the row's changes are left: Yes saves them, No drops them, Cancel stays.
+    static Answer PerguntaSeGrava();
     /// Whether a field of the row differs from the value read, or, in a new row, from the value it held when it was
     /// handed to the user: the defaults that insertion and showing set are no change of the user's. A screen that shows
     /// a field in letters of its own, set when the row is shown, counts that as no change.
@@ -104,9 +106,6 @@ private:
     bool usuarioGravou = false;
     /// The new row's values, as text, when it was handed to the user; empty for a row being altered.
     std::optional<std::vector<QString>> novoEntregue;
-    /// The row's values, as text, when the database refused to write them; empty once a write went through or the
-    /// changes were dropped. A refused write leaves nothing to save: unchanged since, closing drops it.
-    std::optional<std::vector<QString>> recusado;
 };
 
 /// The older editor, whose every save runs the pending exit check.

@@ -51,9 +51,9 @@ TEST_F(Forms, ASaveThatFailsRollsBackAndKeepsWhatWasTyped)
     EXPECT_EQ(StoredName(901), "Centro");
 }
 
-// A write that the database refused would only be refused again: closing right after drops it without a question,
-// and the list's row is as it was; a change made since is asked about as any other.
-TEST_F(Forms, AWriteThatTheDatabaseRefusedIsNotOfferedAgain)
+// A write that the database refused is still the user's typed work: closing right after asks about it, Cancel keeps
+// it to be mended and No drops it, and the list's row is as it was; a change made since is asked about as any other.
+TEST_F(Forms, AWriteThatTheDatabaseRefusedIsAskedAboutBeforeItIsDropped)
 {
     auto& lista = Open(F_Agencias);
     const Variant before = StoredName(1);
@@ -63,6 +63,11 @@ TEST_F(Forms, AWriteThatTheDatabaseRefusedIsNotOfferedAgain)
         user.Type(form.E_Nome, "Outra");
         user.ExpectError("Período fechado.");
         user.Click(form.B_Grava);
+        user.Expect(SaveQuestion, Answer::Cancel);
+        user.Press(Qt::Key_Escape);
+        EXPECT_TRUE(form.Visible());
+        EXPECT_EQ(form.E_Nome.Text(), "Outra");
+        user.Expect(SaveQuestion, Answer::No);
         user.Click(form.B_Sair);
         EXPECT_FALSE(form.Visible());
     });

@@ -10,6 +10,8 @@
 #include "platform/core/Files.h"
 #include "platform/xml/Xml.h"
 
+#include <QFile>
+
 using sql = ServicosEdocExemplo_sql;
 
 namespace {
@@ -82,6 +84,21 @@ void ConheceAutorizados(Session& sessao, ServicosEdocExemplo& servicos)
     PorLinha(sessao, sql::MdfeAutorizados, [&](const Variant* v) {
         servicos.mdfe->Autorizado(v[0].AsString(), v[1].AsString(), v[2].AsDateTime(), v[3].AsString());
     });
+}
+
+/// The packaging supplier issues each of its notes once. The first start of the sample company makes it and keeps it
+/// with the authority's records; every later start hands out that same note, whose summary the company's list of the
+/// distribution holds from the first, whatever the day.
+QString NotaEmitida(const QString& numero, const std::function<QString()>& emitir)
+{
+    const QString arquivo = PastaDasAutoridades() + "fornecedor-" + numero + ".xml";
+    if (FileExists(arquivo))
+        return QString::fromUtf8(ReadFile(arquivo));
+    const QString nota = emitir();
+    ForceDirectories(PastaDasAutoridades());
+    WriteFile(arquivo, nota.toUtf8());
+    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
+    return nota;
 }
 
 } // namespace
@@ -164,16 +181,22 @@ ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& prog
         servicos.sefaz->Distribuidos << nota;
         servicos.sefaz->Conhecer(XmlDocument::Parse(nota).Find("chNFe").Text(), false);
     }
-    const QString recebida = NotaRecebidaExemplo(matriz[0].AsString());
+    const QString recebida = NotaEmitida("1842", [&] { return NotaRecebidaExemplo(matriz[0].AsString()); });
     servicos.sefaz->Destinar(recebida);
     servicos.chaveRecebida = XmlDocument::Parse(recebida).Find("chNFe").Text();
-    // The note of yesterday that the sample's list shows already: the authority hands it whole once manifested.
-    const QString deOntem = NotaDeOntemExemplo(matriz[0].AsString());
+    // The note of yesterday that the sample's list shows already: the authority hands it whole once manifested. It
+    // was issued on the day before the sample company was made, as its row says.
+    const QString deOntem = NotaEmitida("1810", [&] {
+        const auto emissao = sessao->Prepare(sql::EmissaoDeOntem)->Query({});
+        return NotaDeOntemExemplo(matriz[0].AsString(), emissao.cells.empty() || emissao.cells.front().IsNull()
+                                                            ? Now()
+                                                            : emissao.cells.front().AsDateTime() + 1);
+    });
     servicos.sefaz->Destinar(deOntem);
     const QString chaveDeOntem = XmlDocument::Parse(deOntem).Find("chNFe").Text();
     // The XML store also keeps a note of the supplier's that no list shows, whose key the README names for
     // "Dados XML".
-    const QString guardada = NotaGuardadaExemplo(matriz[0].AsString());
+    const QString guardada = NotaEmitida("1843", [&] { return NotaGuardadaExemplo(matriz[0].AsString()); });
     servicos.chaveGuardada = XmlDocument::Parse(guardada).Find("chNFe").Text();
     servicos.sefaz->Conhecer(servicos.chaveGuardada, false, XmlDocument::Parse(guardada).Find("digVal").Text());
     ConheceAutorizados(*sessao, servicos);

@@ -33,13 +33,13 @@ struct ServicosEdocExemplo {
 /// ("Esquemas/cte", "Esquemas/mdfe") beside the executable. The authority knows the suppliers' notes that its
 /// distribution service reported to the companies, and that service hands out three suppliers' notes (the shared
 /// fiscal samples, else "Amostras" beside the executable) besides those it authorises, and to company 1 the packaging
-/// supplier's NF-e 1842 of today and its NF-e 1810 of yesterday, which the sample's list shows already, each whole once
-/// company 1 has manifested on it. The document server's company reaches
-/// its XML store and the server's distribution over TLS, as its XML-store settings say; company 1 reaches the same
-/// store, under the account of its own XML-store settings, for the import's download of 1842 and its DANFE.
-/// The authorities keep what they answer for, from one run to the next, in the user's data folder
-/// (PastaDasAutoridades), and the document server its documents in its own (PastaDoServidorEdoc), until the sample
-/// company is made anew.
+/// supplier's NF-e 1842 of the first start and its NF-e 1810 of the day before, which the sample's list shows already,
+/// each whole once company 1 has manifested on it. The supplier issues each note once: later starts hand out the same.
+/// The document server's company reaches its XML store and the server's distribution over TLS, as its XML-store
+/// settings say; company 1 reaches the same store, under the account of its own XML-store settings, for the import's
+/// download of 1842 and its DANFE. The authorities keep what they answer for, from one run to the next, in the user's
+/// data folder (PastaDasAutoridades), and the document server its documents in its own (PastaDoServidorEdoc), until the
+/// sample company is made anew.
 ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& pastaPrograma = ProgramFolder());
 /// "NF-e 4.00: <folder>" for each of the authority's schema packages (NF-e 4.00, CT-e 4.00, MDF-e 3.00) that is
 /// neither in its folder beside the program nor in the shared fiscal folder beside the project; empty when all three

@@ -4,6 +4,7 @@
 #include "logistics/fretes/U_MultiCTe.h"
 
 #include "logistics/fretes/U_MultiCTe.sql.h"
+#include "platform/core/Files.h"
 
 #include "services/documentos/Contratos.h"
 #include "services/documentos/Documentos.h"
@@ -139,12 +140,32 @@ void TF_MultiCTe::BuscaMDFesPorCarga(const Variant& protocolo)
         FXMLResponse.clear();
     JulgaRetornoDaCarga(retorno, aceito, "BuscarMDFesPorCarga", protocolo,
                         "Busca de MDFes por Carga realizada com sucesso!");
-    for (const documentos::MDFe& documento : retorno.Objeto<documentos::Pagina>().Itens<documentos::MDFe>())
+    // The load keeps the last manifest written; each one is named in the log with where its DAMDFE lies, so that no
+    // manifest of the load is unknown to the user.
+    const auto manifestos = retorno.Objeto<documentos::Pagina>().Itens<documentos::MDFe>();
+    for (const documentos::MDFe& documento : manifestos) {
+        const QByteArray pdf = QByteArray::fromBase64(documento.Get_PDF().toLatin1());
         ExecSQL(sql::GravaMDFe, {{"PROTOCOLO_INTEGRACAO", protocolo},
                                  {"MDFE_NUMERO", documento.Get_Numero()},
                                  {"MDFE_SERIE", documento.Get_Serie()},
                                  {"MDFE_CHAVE_ACESSO", documento.Get_Chave()},
                                  {"MDFE_DATA_EMISSAO", MomentoDaPlataforma(documento.Get_DataEmissao(), true)},
                                  {"MDFE_SITUACAO", SiglaSituacaoMDFe(documento.Get_StatusMDFe())},
-                                 {"MDFE_PDF", QByteArray::fromBase64(documento.Get_PDF().toLatin1())}});
+                                 {"MDFE_PDF", pdf}});
+        const QString numero = QString::number(documento.Get_Numero());
+        QString linha = "MDF-e " + numero + " série " + QString::number(documento.Get_Serie()) + ", chave " +
+                        documento.Get_Chave() + ", situação " + documento.Get_StatusMDFe();
+        if (pdf.isEmpty())
+            linha += ", sem DAMDFE.";
+        else {
+            const QString arquivo = TempFolder() + "MDFe_" + numero + ".PDF";
+            WriteFile(arquivo, pdf);
+            linha += ": DAMDFE em " + arquivo;
+        }
+        exibirLog(linha);
+    }
+    if (manifestos.size() > 1)
+        exibirLog("A carga tem " + QString::number(manifestos.size()) + " MDF-e; o romaneio guarda o último, " +
+                      QString::number(manifestos.back().Get_Numero()) + ".",
+                  Color::Red);
 }

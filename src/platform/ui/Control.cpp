@@ -109,8 +109,9 @@ void TControl::SetVisible(bool value)
     ShowVisible();
     if (visible)
         AvailabilityChanged();
-    if (TControl* label = unnamedLabel)
-        label->ShowWithLine();
+    for (TControl* label : captions)
+        if (label)
+            label->ShowWithLine();
 }
 
 QString TControl::LineCaption() const

@@ -111,6 +111,8 @@ public:
     bool InLockedContainer() const;
     bool CanFocus() const;
     bool Focused() const;
+    /// Whether what was typed cannot be read at all, and is still there to be mended or taken back.
+    virtual bool HoldsUnreadable() const { return false; }
     /// Brings the control's tab to the front and makes it the form's active control; see TForm::SetActiveControl.
     /// Does nothing for a disabled or hidden control.
     void SetFocus();
@@ -211,7 +213,8 @@ private:
     TContainer* parent = nullptr;
     QWidget* widget;
     Watched<TControl> lookupButton;
-    Watched<TControl> unnamedLabel;          ///< shown while this control or another on its line is
+    Watched<TControl> unnamedLabel;          ///< the nearest caption before it on its line, which names it
+    std::vector<Watched<TControl>> captions; ///< every caption of its line, shown while it or another is
     std::vector<Watched<TControl>> labelled; ///< of a layout's caption: the controls on the line that it names
     Watched<TComponent> popupMenu;
     QString caption, hint;

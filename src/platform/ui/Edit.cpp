@@ -18,14 +18,10 @@ namespace {
 
 class LineWidget : public Sized<QLineEdit> {
 public:
-    /// The focus has just come. When a click brought it, the click selects the whole value, as Tab does: a caret
-    /// left before a number would make what is typed a part of it ("300" before "0" reads 3.000).
-    void FocusCame(bool selectsWhole)
-    {
-        focusCame = selectsWhole;
-        if (selectsWhole)
-            QTimer::singleShot(0, this, [this] { focusCame = false; });
-    }
+    /// The focus has just come. The first click in the field, whether it brought the focus or follows a Tab before
+    /// anything was typed, selects the whole value, as Tab does: a caret left before a number would make what is typed
+    /// a part of it ("300" before "0" reads 3.000, "10" reads 100). A later click places the caret.
+    void FocusCame(bool selectsWhole) { focusCame = selectsWhole; }
 
     /// The focus is back after a dialog: to the user the next click brings it, until a key is typed.
     void FocusReturned(bool selectsWhole) { clickReturns = selectsWhole; }
@@ -41,7 +37,7 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override
     {
-        clickReturns = false;
+        clickReturns = focusCame = false;
         QLineEdit::keyPressEvent(event);
     }
 
@@ -330,6 +326,18 @@ void TCustomEdit::DropUnreadable()
         else
             Clear();
         modified = false;
+    }
+}
+
+bool TCustomEdit::HoldsUnreadable() const
+{
+    if (!modified)
+        return false;
+    try {
+        Validated();
+        return false;
+    } catch (const EConvertError&) {
+        return true;
     }
 }
 

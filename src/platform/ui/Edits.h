@@ -20,6 +20,7 @@ public:
     QString DisplayText() const;
     /// Something was typed since the value was last set or stored.
     bool Modified() const { return modified; }
+    bool HoldsUnreadable() const override;
     void FocusReturned() override;
 
     /// A bound edit takes both from its field unless it is given its own.

@@ -304,9 +304,12 @@ private:
         if (!before.label->FocusControl)
             before.label->FocusControl = after.first;
         if (before.unnamed) {
-            // A caption stays while any control of its line is shown, not only the first.
+            // A caption stays while any control of its line is shown, not only the first. A control that a caption
+            // of its own precedes within the line is named by that one, the nearer.
             for (TControl* control : after.line) {
-                control->unnamedLabel = before.label;
+                if (!control->unnamedLabel)
+                    control->unnamedLabel = before.label;
+                control->captions.emplace_back(before.label);
                 before.label->labelled.emplace_back(control);
             }
             before.label->ShowWithLine();

@@ -37,7 +37,16 @@ double Mede()
     form.AbreRomaneio(1);
     const auto imprime = [&](int quantas) {
         return [&, quantas] {
+            // The invoices go back to unprinted, and their titles to the order's number that they bore until the
+            // print numbered them after the invoice, so that each run numbers them as the first did.
             database.Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'F', NOTA_SAIDA = NULL");
+            database.Sql(
+                "UPDATE TALVO_FIN.TITULO_RECEBER T "
+                "SET NUMERO_TITULO = (SELECT TO_CHAR(P.NUMERO_PEDIDO) FROM TALVO_MAT.NOTA_SAIDA N, TALVO_VEN.PEDIDO P "
+                "WHERE N.SEQUENCIAL_NOTA_SAIDA = T.SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO) "
+                "|| DECODE(INSTR(T.NUMERO_TITULO, '-'), 0, NULL, SUBSTR(T.NUMERO_TITULO, INSTR(T.NUMERO_TITULO, '-'))) "
+                "WHERE T.SEQUENCIAL_NOTA_SAIDA IN (SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA "
+                "WHERE SEQUENCIAL_ROMANEIO = 1)");
             DefineClausulaIn(0, std::vector<Variant>(chaves.begin(), chaves.begin() + quantas));
             prints.Outputs.clear();
             ImprimeNotaSaidaLowmoor(F_Nota_Faturada);

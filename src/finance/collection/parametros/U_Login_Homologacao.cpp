@@ -1,5 +1,7 @@
 #include "finance/collection/parametros/U_Login_Homologacao.h"
 
+#include "platform/ui/Dialogs.h"
+
 TF_Login_Homologacao::TF_Login_Homologacao() : TF_Login_Cobranca("Login Homologação")
 {
     FUser = UsuarioBanco();
@@ -7,9 +9,17 @@ TF_Login_Homologacao::TF_Login_Homologacao() : TF_Login_Cobranca("Login Homologa
 
 void TF_Login_Homologacao::B_OKClick()
 {
-    // A refused login is told in the database's own words, so that a locked or expired account reads as itself and
-    // not as a wrong password; the dialog stays open.
-    Conecta();
+    // A wrong user or password is told as the ERP's login tells it; a locked or expired account keeps the database's
+    // own words, so that it reads as itself. Either way the dialog stays open for another try.
+    constexpr int LoginRecusado = 1017;
+    try {
+        Conecta();
+    } catch (const EDatabaseError& recusa) {
+        if (recusa.Code() != LoginRecusado)
+            throw;
+        EDT_PW.Clear();
+        Refuse("Usuário ou senha inválidos.", EDT_PW, Msg::Error);
+    }
     if (EDT_User.Text() != FUser) {
         ShowError("Credenciais incompatíveis. Tente novamente.");
         SetModalResult(ModalResult::Cancel);

@@ -485,6 +485,22 @@ TEST_F(TituloPagar, ADiscountOpensItsDateAndDropsTheDailyDiscountAndTheReverse)
     EXPECT_FALSE(detalhe.DBEdit1.Focused());
 }
 
+// A date that cannot be read is told by the caption beside it, not by the one that opens its line ("Valor"); leaving
+// the editor then asks about the title once, without refusing the date again.
+TEST_F(TituloPagar, AWrongDiscountDateNamesItsOwnField)
+{
+    auto& detalhe = NovoTitulo("NF-9005", "300,00");
+    user.TypeAndLeave(detalhe.AdrockDBCalcEdit4, "10,00");
+    user.Expect("\"Até\": '30/0 /' não é uma data válida.");
+    user.TypeAndLeave(detalhe.DBDateEdit4, "300");
+    EXPECT_TRUE(detalhe.DBDateEdit4.Focused());
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::Cancel);
+    user.Press(Qt::Key_Escape);
+    EXPECT_TRUE(detalhe.Visible());
+    user.TypeAndLeave(detalhe.DBDateEdit4, DateToStr(Today() + 5));
+    EXPECT_EQ(lista.MainTable["DATA_DESCONTO"].AsDateTime(), Today() + 5);
+}
+
 TEST_F(TituloPagar, EachLookupFillsItsFieldAndRunsThatFieldsRule)
 {
     auto& detalhe = NovoTitulo("NF-9006", "100,00");
@@ -656,6 +672,8 @@ TEST_F(TituloPagar, ADiscountThatLeavesTheValueNegativeIsRefused)
     user.TypeAndLeave(detalhe.AdrockDBCalcEdit4, "300");
     EXPECT_TRUE(detalhe.AdrockDBCalcEdit4.Focused());
 
+    // The whole value as a discount is allowed, and told.
+    user.Expect("Atenção! O desconto de 100,00 % deixa o título sem valor a pagar até a data limite do desconto.");
     user.TypeAndLeave(detalhe.AdrockDBCalcEdit4, "100");
     // A valid discount leaves the updated value in sight.
     EXPECT_EQ(detalhe.T_ValorAtualizado.Text(), "300,00");

@@ -5,6 +5,7 @@
 #include "host/edoc/SituacaoLocal.h"
 #include "host/loopback/Assinatura.h"
 #include "logistics/fretes/tests/MultiCTe.h"
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 
 #include "logistics/fretes/U_MultiCTeMotivoCancelamento.h"
@@ -251,8 +252,18 @@ TEST_F(MultiCTeResolve, ALoadUnloadedInTwoStatesHasAManifestForEachAndTheScreenK
     }
     EXPECT_EQ(manifestos, (QStringList{"77 SP: Presidente Prudente Marília 2", "78 PR: Londrina 1"}))
         << form.RichProgresso.Text().toStdString();
-    // The load list holds one manifest: the last one that the platform hands back.
+    // The load list holds one manifest: the last one that the platform hands back. The log names each one with its
+    // key and situation and where its DAMDFE lies, and says which one the load keeps.
     EXPECT_EQ(Scalar("SELECT MDFE_NUMERO || '/' || MDFE_SITUACAO FROM TALVO_VEN.ROMANEIO_MULTICTE").AsString(), "78/A");
+    const QStringList log = form.RichProgresso.Lines();
+    for (const auto& mdfe : mdfes) {
+        const QString arquivo = TempFolder() + "MDFe_" + QString::number(mdfe.numero) + ".PDF";
+        EXPECT_TRUE(log.contains("MDF-e " + QString::number(mdfe.numero) + " série " + QString::number(mdfe.serie) +
+                                 ", chave " + mdfe.chave + ", situação " + mdfe.situacao + ": DAMDFE em " + arquivo))
+            << log.join('\n').toStdString();
+        EXPECT_EQ(ReadFile(arquivo), mdfe.pdf);
+    }
+    EXPECT_TRUE(log.contains("A carga tem 2 MDF-e; o romaneio guarda o último, 78.")) << log.join('\n').toStdString();
 }
 
 TEST_F(MultiCTeResolve, KeepsThePlatformsSituationsInTheirLetters)

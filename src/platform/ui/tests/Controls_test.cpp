@@ -139,7 +139,7 @@ TEST_F(Controls, ABadValueKeepsTheFocusUntilEscapeTakesItBack)
     // What the edit cannot read is told in the words of its line; a rule of the field refuses with its own.
     const std::tuple<TCustomEdit&, const char*, const char*> cases[] = {
         {form.E_Entrega, "31022025", "\"Data\": '31/02/2025' não é uma data válida."},
-        {form.E_Hora, "2599", "\"Data\": '25:99' não é uma hora válida."},
+        {form.E_Hora, "2599", "\"às\": '25:99' não é uma hora válida."},
         {form.E_Cep, "123", "\"CEP\": Valor incompleto."},
         {form.E_Cliente, "9", nullptr}};
     for (const auto& [edit, typed, warning] : cases) {
@@ -210,7 +210,15 @@ TEST_F(Controls, AClickThatBringsTheFocusToANumberSelectsItAsTabDoes)
     EXPECT_EQ(form.E_Desconto.AsCurrency(), Currency(300));
     EXPECT_EQ(form.E_Desconto.DisplayText(), "300,00");
 
+    // Reached by Tab, the first click keeps the whole value selected: "10" is the value, not a part of it.
+    form.E_Desconto.SetValue(0);
+    user.Focus(form.E_Desconto);
+    user.Click(form.E_Desconto);
+    user.Type("10\t");
+    EXPECT_EQ(form.E_Desconto.AsCurrency(), Currency(10));
+
     // In a field that has the focus already, a click places the caret, and what is typed there is added.
+    form.E_Desconto.SetValue(300);
     user.Click(form.E_Desconto);
     user.Click(form.E_Desconto);
     auto& line = static_cast<QLineEdit&>(*form.E_Desconto.Widget());

@@ -117,7 +117,8 @@ TEST_F(Anexos, AFileThatCannotBeReadStoresNothingOfTheAttachment)
             user.Click(dialogo.B_Grava);
             EXPECT_TRUE(dialogo.Visible());
             EXPECT_EQ(dialogo.MainTable->State(), DataSetState::Insert);
-            // A save that failed leaves nothing to save: closing right after drops the description without a question.
+            // The typed description is still the user's work after a failed save: closing asks, and No drops it.
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
             user.Close(dialogo);
         });
         user.Click(editor.Anexos.B_AdicionaAnexos);

@@ -440,7 +440,7 @@ TEST_F(Fechamento, AReturnRefundsWhatTheSuppliersAdvancesLeaveAfterPayingTheNote
 }
 
 // The database refuses every change of the closed note, the reopen's and the one that would put the note back alike:
-// closing the editor then asks nothing, and nothing is written.
+// closing the editor asks about the refused change, as about any, and on No nothing is written.
 TEST_F(Fechamento, AReopenThatTheDatabaseRefusesLeavesNothingToSave)
 {
     Sql("CREATE OR REPLACE TRIGGER TALVO_MAT.NOTA_ENTRADA_FECHADA BEFORE UPDATE ON TALVO_MAT.NOTA_ENTRADA FOR EACH ROW "
@@ -451,6 +451,7 @@ TEST_F(Fechamento, AReopenThatTheDatabaseRefusesLeavesNothingToSave)
     Altera(106, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
         user.ExpectError("Nota fechada em período apurado.");
         user.Click(editor.b_conferir_nota);
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
         user.Close(editor);
         EXPECT_FALSE(editor.Visible());
     });

@@ -283,6 +283,8 @@ public:
     void FormCloseQuery(bool& canClose) override;
     void FormClose(CloseAction& action) override;
     void ExcluiPedidoAbandonado();
+    /// A new order whose header was stored for a first line, left without lines and not saved by the user.
+    bool PedidoAbandonado();
     /// Saves the header, if it is being edited, and goes on editing it.
     void GravaCabecalho();
     /// The same when alterarPedido() allows it; otherwise drops the header's changes. Either way the header stays in

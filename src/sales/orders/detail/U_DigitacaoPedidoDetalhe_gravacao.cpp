@@ -153,16 +153,37 @@ void TF_DigitacaoPedidoDetalhe::FormCloseQuery(bool& canClose)
 
 void TF_DigitacaoPedidoDetalhe::FormClose(CloseAction& action)
 {
+    const bool perguntou = exibeMensagem && TemAlteracoes();
     if (exibeMensagem) {
         TF_DetailGrid5::FormClose(action);
         if (action == CloseAction::None)
             return;
     }
+    // The header that the user typed for a new order is the user's work even once it was stored for a first line:
+    // left without lines, it is removed only when the user says so.
+    bool mantem = false;
+    if (!perguntou && PedidoAbandonado())
+        switch (PerguntaSeGrava()) {
+        case Answer::Yes:
+            mantem = true;
+            break;
+        case Answer::No:
+            break;
+        default:
+            action = CloseAction::None;
+            return;
+        }
     ValidaFecharAutomatico();
     sair = true;
     LiberaCampo(DBEdit1, b_representante, true);
     LiberaCampo(DBEdit4, B_Cliente, true);
-    ExcluiPedidoAbandonado();
+    if (!mantem)
+        ExcluiPedidoAbandonado();
+}
+
+bool TF_DigitacaoPedidoDetalhe::PedidoAbandonado()
+{
+    return pedidoNovo && !UsuarioGravou() && !MainTable->Inserting() && Q_Item_Pedido.IsEmpty();
 }
 
 /// A new order that the user leaves without lines and without saving it leaves nothing behind: its header was stored

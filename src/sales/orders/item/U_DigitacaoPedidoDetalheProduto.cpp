@@ -636,6 +636,17 @@ void TF_DigitacaoPedidoDetalheProduto::GravaLinha(const std::function<void()>& g
 
 void TF_DigitacaoPedidoDetalheProduto::B_SairClick()
 {
+    // Leaving discards the line's pending updates, before any check of a field can refuse them again; what the user
+    // typed is asked about first, as on every editor.
+    if (TemAlteracoes())
+        switch (PerguntaSeGrava()) {
+        case Answer::Yes:
+            return B_GravaClick();
+        case Answer::No:
+            break;
+        default:
+            return;
+        }
     MainTable->CancelUpdates();
     TF_DetailGrid5::B_SairClick();
 }

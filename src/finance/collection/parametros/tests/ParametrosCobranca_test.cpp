@@ -523,12 +523,14 @@ TEST_F(ParametrosCobranca, TheHomologationLoginAdmitsOnlyTheConnectedUser)
     });
     EXPECT_EQ(login->ShowModal(), ModalResult::Cancel);
 
-    // A wrong password is told in the database's words and the dialog stays open for another try.
+    // A wrong password is told in Portuguese, as at the ERP's login, and the dialog stays open for another try.
     user.ExpectModal<TF_Login_Homologacao>([this](TF_Login_Homologacao& form) {
         user.Type(form.EDT_PW, "errada");
-        user.ExpectError("ORA-01017");
+        user.Expect("Usuário ou senha inválidos.");
         user.Click(form.B_OK);
         EXPECT_TRUE(form.Visible());
+        EXPECT_TRUE(form.EDT_PW.Focused());
+        EXPECT_TRUE(form.EDT_PW.Text().isEmpty());
         user.Type(form.EDT_PW, "admin");
         user.Click(form.B_OK);
     });

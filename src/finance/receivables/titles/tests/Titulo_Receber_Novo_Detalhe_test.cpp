@@ -929,6 +929,8 @@ TEST_F(TituloDetalhe, AnEditorOpenedBeforeTheApprovalCannotChangeWhatWasApproved
             EXPECT_TRUE(edicao.Visible());
             EXPECT_EQ(Coluna(numero, caso.coluna), antes);
             EXPECT_EQ(Coluna(numero, "SITUACAO_APROVACAO"), situacao);
+            // The refused change is asked about before it is dropped.
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
             user.Click(edicao.B_Sair);
 
             // The error's window shows the refusal's own words, without the database's codes.

@@ -129,6 +129,8 @@ TEST_F(SolicitaLimite, AnEmptyRequestNamesTheFieldThatItLacks)
         });
         user.Click(detalhe.B_Grava);
         EXPECT_TRUE(detalhe.Visible());
+        // The refused request is still asked about before it is dropped.
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
         user.Press(Qt::Key_Escape);
     });
     user.Click(lista.B_Novo);

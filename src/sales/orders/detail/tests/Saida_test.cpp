@@ -64,18 +64,28 @@ TEST_F(Saida, ATypedObservationIsAskedAboutOnEveryWayOut)
 }
 
 // The header of a new order is stored when its first line is about to be added; left without lines, on any way out,
-// it is removed again, unless the user saved it.
-TEST_F(Saida, ANewOrderLeftWithoutLinesLeavesNothingBehind)
+// the user is asked about it: Cancel stays, No removes it again, Yes keeps it, as saving it does.
+TEST_F(Saida, ANewOrderLeftWithoutLinesIsAskedAboutAndLeavesNothingBehindOnNo)
 {
     for (const Caminho& caminho : caminhos) {
         SCOPED_TRACE(caminho.nome);
         auto& form = NovoPedidoSemItens();
         const Variant pedido = form.MainTable["SEQUENCIAL_PEDIDO"];
         ASSERT_EQ(Gravado(pedido, "CODIGO_CLIENTE"), 104);
+        user.Expect(SaveQuestion, Answer::Cancel);
+        caminho.sai(user, form);
+        EXPECT_TRUE(form.Visible());
+        user.Expect(SaveQuestion, Answer::No);
         caminho.sai(user, form);
         EXPECT_FALSE(form.Visible());
         EXPECT_EQ(Gravado(pedido, "SEQUENCIAL_PEDIDO"), Null);
     }
+    auto& mantido = NovoPedidoSemItens();
+    const Variant pedidoMantido = mantido.MainTable["SEQUENCIAL_PEDIDO"];
+    user.Expect(SaveQuestion, Answer::Yes);
+    user.Press(Qt::Key_Escape);
+    EXPECT_FALSE(mantido.Visible());
+    EXPECT_EQ(Gravado(pedidoMantido, "CODIGO_CLIENTE"), 104);
 
     // A typed observation: "No" drops it and the order with it, "Yes" keeps both; so does "Grava".
     for (const auto& [resposta, fica] : {std::pair{Answer::No, false}, std::pair{Answer::Yes, true}}) {
@@ -141,6 +151,7 @@ TEST_F(Saida, AnAbandonedNewOrderFreesTheNumberItReserved)
     Sql("INSERT INTO TALVO_MAT.INUTILIZACAO_NFE (ID_INUTILIZACAO_NFE, SERIE, NUMERO_INICIAL, NUMERO_FINAL, "
         "SEQUENCIAL_PEDIDO) VALUES (902, '1', 7002, 7002, " +
         pedido.AsString() + ")");
+    user.Expect(SaveQuestion, Answer::No);
     user.Press(Qt::Key_Escape);
     EXPECT_EQ(Gravado(pedido, "SEQUENCIAL_PEDIDO"), Null);
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.INUTILIZACAO_NFE WHERE ID_INUTILIZACAO_NFE = 902"), 0);

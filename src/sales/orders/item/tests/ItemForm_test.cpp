@@ -37,7 +37,7 @@ TEST_F(ItemPedido, TheReleasedPriceWinsThenTheAgreementThenThePromotionThenTheTa
         user.TypeAndLeave(item.Codigo_Produto, "1001");
         EXPECT_EQ(item.MainTable["VALOR_UNITARIO"].AsFloat(), caso.preco);
         EXPECT_EQ(item.lb_descricao_preco.Caption(), caso.rotulo);
-        user.Click(item.B_Sair);
+        Abandona(item.B_Sair);
     }
 }
 
@@ -81,7 +81,7 @@ TEST_F(ItemPedido, AMissingCommissionIsRefusedOnlyWhenOrdersTakeNoCommission)
             EXPECT_EQ(item.MainTable["COMISSAO"], 0);
             EXPECT_TRUE(item.DBEdit1.Visible());
         }
-        user.Click(item.B_Sair);
+        Abandona(item.B_Sair);
     }
 }
 
@@ -138,7 +138,7 @@ TEST_F(ItemPedido, ACampaignIsOfferedToItsAgentAndPricesTheLine)
     Sql("UPDATE TALVO_VEN.CAMPANHA_FIFO SET DATA_VIGENCIA_FINAL = TRUNC(SYSDATE) - 1");
     user.Expect("Data de vigência da campanha 1 está fora da data de emissão deste pedido!");
     user.TypeAndLeave(item.edtI_CamanhaFIFO, "1");
-    user.Click(item.B_Sair);
+    Abandona(item.B_Sair);
 
     // The other agent's order sees no campaign.
     auto& outro = AbrePedido(3);
@@ -162,7 +162,7 @@ TEST_F(ItemPedido, TheLineAfterACampaignLineMayTakeACampaign)
     ASSERT_TRUE(item.PnlItemPedidoCampanhaFIFO.Visible());
     EXPECT_TRUE(item.edtI_CamanhaFIFO.Focused());
     EXPECT_TRUE(item.B_Campanha.Enabled());
-    user.Click(item.B_Sair);
+    Abandona(item.B_Sair);
 }
 
 TEST_F(ItemPedido, TheExportLinksMustAddUpToTheLineRoundedToThreePlaces)
@@ -189,7 +189,8 @@ TEST_F(ItemPedido, TheExportLinksMustAddUpToTheLineRoundedToThreePlaces)
     user.Click(item.B_Grava);
     EXPECT_TRUE(item.Visible());
 
-    // Nor can the form be left while the links fall short.
+    // Nor can the form be left while the links fall short, even when the user drops what the save changed.
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
     user.Expect("Atenção! Na aba exportação, a quantidade informada que será exportada está menor que a quantidade do "
                 "item do Pedido! Quantidade exportada:59,5, Quantidade do pedido:60.  Por Favor verifique!");
     user.Click(item.B_Sair);
@@ -383,7 +384,7 @@ TEST_F(ItemPedido, TheShippingModeOpensOnlyWhereNothingHoldsIt)
     user.TypeAndLeave(servico.Codigo_Produto, "1002");
     EXPECT_EQ(servico.MainTable["MODO_EMBARQUE"].AsString(), "B");
     EXPECT_FALSE(servico.AdrockDBRadioGroup2.Enabled()) << "service";
-    user.Click(servico.B_Sair);
+    Abandona(servico.B_Sair);
 }
 
 // A line beyond the customer's credit is refused; a user who may ask for more credit is told where.
@@ -404,6 +405,13 @@ TEST_F(ItemPedido, ALineBeyondTheCreditIsRefusedWithAWordOfTheCreditRequestToWho
         user.TypeAndLeave(item.DBEdit3, "38,5");
         EXPECT_EQ(user.Dialogs().back().text.contains("\nPara um limite maior, use \"Solicitar Crédito\"."),
                   podeSolicitar == 1);
+        // The refused line is still the user's typed work: Esc asks before it is dropped.
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::Cancel);
+        user.Press(Qt::Key_Escape);
+        EXPECT_TRUE(item.Visible());
+        EXPECT_EQ(item.MainTable["QUANTIDADE"].AsFloat(), 3);
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
         user.Click(item.B_Sair);
+        EXPECT_FALSE(item.Visible());
     }
 }

@@ -15,6 +15,13 @@ protected:
         return OpenEdit(F_DigitacaoPedidoDetalheProduto, pedido.Q_Item_Pedido);
     }
 
+    /// "Sair" on a line with typed work: asked about it, the user drops it.
+    void Abandona(TControl& sair)
+    {
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Click(sair);
+    }
+
     TF_DigitacaoPedidoDetalheProduto& NovaLinha(TF_DigitacaoPedidoDetalhe& pedido)
     {
         pedido.modifica_item = false;

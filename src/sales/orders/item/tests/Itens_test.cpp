@@ -121,7 +121,7 @@ TEST_F(ItemPedido, EnterMovesOnAsTabDoesAndPassesOverARadioGroup)
         EXPECT_TRUE(item.AdrockDBRadioGroup2.Focused());
         user.Press(Qt::Key_Return);
         EXPECT_TRUE(item.DBEdit2.Focused());
-        user.Click(item.B_Sair);
+        Abandona(item.B_Sair);
     });
     user.Click(pedido.B_Adiciona);
     EXPECT_EQ(pedido.Q_Item_Pedido.RecordCount(), 2);

@@ -128,7 +128,7 @@ TEST_F(ItemPedido, ALineLimitRefusesOnlyNewLines)
     user.Type(item.DBEdit2, "2");
     user.Expect("Quantidade de itens maior que a quantidade permitida.");
     user.Click(item.B_Grava);
-    user.Click(item.B_Sair);
+    Abandona(item.B_Sair);
 
     // Changing a line of an order at its limit is fine.
     auto& linha = AlteraLinha(pedido, 2);
@@ -148,7 +148,7 @@ TEST_F(ItemPedido, TheFloorComparesTheTablePriceCutAndTheMinimumRounded)
     item.MainTable["VALOR_UNITARIO"] = 9.99999;
     user.Expect("Valor unitário não pode ser menor que 10,0000 !");
     user.Click(item.B_Grava);
-    user.Click(item.B_Sair);
+    Abandona(item.B_Sair);
 
     // Without a base table the minimum is compared with the unit price rounded.
     Sql("UPDATE TALVO_VEN.TABELA_PRECO SET SEQUENCIAL_TABELA_BASE = NULL");
@@ -178,7 +178,7 @@ TEST_F(ItemPedido, APriceReleasedBelowTheMinimumStandsWithOrWithoutABaseTable)
         user.Click(abaixo.DBEdit3);
         user.Type("80");
         EXPECT_EQ(abaixo.DBEdit3.Text(), "80");
-        user.Click(abaixo.B_Sair);
+        Abandona(abaixo.B_Sair);
 
         auto& liberado = AlteraLinha(pedido, 1);
         user.Type(liberado.DBEdit2, "4");
@@ -206,7 +206,7 @@ TEST_F(ItemPedido, AReleasedPriceLiftsTheCeilingAndACategoryUnderApprovalOnlyWar
     user.Type(acima.DBEdit3, "76");
     user.Expect("O valor máximo permitido é de R$ 75,0000");
     user.Click(acima.B_Grava);
-    user.Click(acima.B_Sair);
+    Abandona(acima.B_Sair);
 
     Sql("BEGIN UPDATE TALVO.CONFIG_TALVO SET CALCULO_FATURAMENTO = 'METODO_O'; "
         "UPDATE TALVO_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 2 WHERE SEQUENCIAL_PEDIDO = 1; END;");

@@ -129,7 +129,8 @@ TEST_F(LiberacaoPreco, TheUsersBandsDecide)
         {"VENDAS", 61.5, false, {}},
         {"VENDAS", 60, false, {false, false, "Usuário não tem permissão de liberação de preço de 4,61%"}},
         {"GERENTE", 60, false, {}},
-        {"GERENTE", 50, false, {.foraAlcada = true}},
+        // Beyond its bands of 8 % and of 2,50 a kilogram, as the README tells a new user.
+        {"GERENTE", 50, false, {false, false, "Usuário não tem permissão de liberação de preço de 20,51%"}},
         {"ADMIN", 50, false, {.foraAlcada = true}},
         {"CONSULTA", 62, false, {false, false, "Usuário não tem permissão para liberação de preço."}},
         {"AGENTE", 58.5, false, {}},
@@ -462,7 +463,8 @@ TEST_F(LiberacaoPreco, AReleaseIsDeletedOnlyByAUserWhoseBandsCoverIt)
 TEST_F(LiberacaoPreco, AReleasedPriceIsAboveZero)
 {
     const QString recusa = PrecoLiberadoNaoPositivo("1001");
-    for (const char* usuario : {"GERENTE", "ADMIN"}) {
+    // ADMIN alone may release beyond the bands.
+    for (const char* usuario : {"ADMIN"}) {
         SCOPED_TRACE(usuario);
         LoginAs(usuario);
         for (const char* liberado : {"-62,90", "-0,01", "-1,00", "0,00"}) {
