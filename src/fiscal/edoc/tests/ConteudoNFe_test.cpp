@@ -60,18 +60,20 @@ struct ConteudoNFe : ScreenTest {
             .AsString();
     }
 
-    /// The authorised note's XML, judged by the authority's schema.
-    QString Autorizada(const QString& log)
+    /// The XML of a note that `log`'s send must have authorised, judged by the authority's schema.
+    QString Julgada(const QString& log, const QString& situacao, const QString& xml)
     {
-        EXPECT_EQ(Nota("SITUACAO"), "A") << log.toStdString();
-        const QString xml = Nota("ARQUIVO_NFE");
+        EXPECT_EQ(situacao, "A") << log.toStdString();
         const QString arquivo = TestPath("autorizada.xml");
         WriteTextFile(arquivo, xml, Encoding::Utf8);
         EXPECT_TRUE(XmllintAceita(arquivo, "procNFe_v4.00.xsd"));
         return xml;
     }
 
-    /// "Envia" on the console opened on the NF-e `id`; the authorised XML, judged by the authority's schema.
+    /// The authorised XML of load list 480's note.
+    QString Autorizada(const QString& log) { return Julgada(log, Nota("SITUACAO"), Nota("ARQUIVO_NFE")); }
+
+    /// "Envia" on the console opened on the NF-e `id`; its authorised XML.
     QString EnviaNota(int id)
     {
         const QString log = EnviaNoConsole([id](TF_eDoc_Nativo& console) { console.gerenciarNFe(id); });
@@ -80,12 +82,7 @@ struct ConteudoNFe : ScreenTest {
                                {{"ID", id}})
                 .AsString();
         };
-        EXPECT_EQ(nota("SITUACAO"), "A") << log.toStdString();
-        const QString xml = nota("ARQUIVO_NFE");
-        const QString arquivo = TestPath("nota.xml");
-        WriteTextFile(arquivo, xml, Encoding::Utf8);
-        EXPECT_TRUE(XmllintAceita(arquivo, "procNFe_v4.00.xsd"));
-        return xml;
+        return Julgada(log, nota("SITUACAO"), nota("ARQUIVO_NFE"));
     }
 
     /// The group of the item whose product has this code.
