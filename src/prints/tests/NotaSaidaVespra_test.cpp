@@ -217,8 +217,7 @@ TEST_F(Vespra, TheOwnFormWritesTheAmountInWordsAndNamesTheProducer)
         page.At(12, 1),
         SelectValue("SELECT NOME FROM TALVO_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = 6101").AsString());
     EXPECT_EQ(page.FontAt(12, 1), TFonte(comp17));
-    // The title and the note's value hold the 350,00 of freight that the order charges.
-    EXPECT_EQ(page.At(25, 14), "QUINZE MIL TREZENTOS E VINTE E OITO REAIS E SESSENTA E DOIS CENTAVOS");
+    EXPECT_EQ(page.At(25, 14), "QUATORZE MIL NOVECENTOS E SETENTA E OITO REAIS E SESSENTA E DOIS CENTAVOS");
     EXPECT_EQ(page.At(25, 101), "701-01"); // the first title on the amount's last line
     EXPECT_EQ(page.At(33, 1), "   2002");
     EXPECT_EQ(page.At(33, 69), SelectValue("SELECT CLASSIFICACAO_FISCAL FROM TALVO_VEN.PRODUTO WHERE "
@@ -228,7 +227,7 @@ TEST_F(Vespra, TheOwnFormWritesTheAmountInWordsAndNamesTheProducer)
     EXPECT_EQ(page.At(56, 145), "14.978,62");
     EXPECT_EQ(page.FontAt(63, 100), TFonte(comp12));
     EXPECT_EQ(page.At(71, 2), "MERCADORIA PRODUZIDA POR FRIGORIFICO LUMBRAVEZA S/A SIF 9872");
-    EXPECT_TRUE(page.At(86, 104).startsWith("Valor Total: 15.328,62"));
+    EXPECT_TRUE(page.At(86, 104).startsWith("Valor Total: 14.978,62"));
 }
 
 namespace {
@@ -327,7 +326,7 @@ TEST_F(Vespra, TuvellMovesTheFormUpAndPrintsTheNumberByTheStub)
     const auto& pages = prints.Job().Pages;
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0].At(2, 102), "XX");
-    EXPECT_EQ(pages[0].At(19, 17), "QUINZE MIL TREZENTOS E VINTE E OITO REAIS E SESSENTA E DOIS CENTAVOS");
+    EXPECT_EQ(pages[0].At(19, 17), "QUATORZE MIL NOVECENTOS E SETENTA E OITO REAIS E SESSENTA E DOIS CENTAVOS");
     EXPECT_EQ(pages[0].At(19, 107), "1521-01");
     EXPECT_EQ(pages[0].At(27, 2), "   2002");
     EXPECT_EQ(pages[0].At(52, 10), "A TRANSPORTAR....           14.978,62");

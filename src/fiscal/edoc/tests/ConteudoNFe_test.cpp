@@ -261,11 +261,11 @@ TEST_F(ConteudoNFe, AStandaloneNoteSendsTheGoodsTypedWithTheirTaxesAndCfop)
     EXPECT_TRUE(xml.contains("<vNF>1480.10</vNF>")) << xml.toStdString();
 }
 
-// Freight charged with the goods: each line bears its share by its value, the last what the rounding left; the note's
-// value holds it, and so do its boletos. 100,00 over 5.195,54, 1.420,00 and 900,00.
+// Freight that the order charges to the customer: each line bears its share by its value, the last what the rounding
+// left; the note's value holds it, and so do its boletos. 100,00 over 5.195,54, 1.420,00 and 900,00.
 TEST_F(ConteudoNFe, ChargedFreightIsSharedByTheLinesAndHeldByTheValueAndTheTitles)
 {
-    Sql("UPDATE TALVO_VEN.PEDIDO SET VALOR_FRETE = 100 WHERE SEQUENCIAL_PEDIDO = 4801");
+    Sql("UPDATE TALVO_VEN.PEDIDO SET VALOR_FRETE = 100, COBRAR_FRETE_VENDA = 1 WHERE SEQUENCIAL_PEDIDO = 4801");
     const QString xml = Autorizada(Envia());
     EXPECT_TRUE(Item(xml, "1001").contains("<vFrete>69.13</vFrete>")) << xml.toStdString();
     EXPECT_TRUE(Item(xml, "4002").contains("<vFrete>18.89</vFrete>")) << xml.toStdString();
@@ -277,6 +277,17 @@ TEST_F(ConteudoNFe, ChargedFreightIsSharedByTheLinesAndHeldByTheValueAndTheTitle
                           "WHERE T.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_PEDIDO = 4801")
                   .AsFloat(),
               7532.89);
+}
+
+// Freight that the order does not charge is in the price of the goods: no line bears it, and the note's value and its
+// titles stay those of the goods.
+TEST_F(ConteudoNFe, FreightInThePriceOfTheGoodsIsNeitherSharedNorAdded)
+{
+    Sql("UPDATE TALVO_VEN.PEDIDO SET VALOR_FRETE = 100, COBRAR_FRETE_VENDA = 0 WHERE SEQUENCIAL_PEDIDO = 4801");
+    const QString xml = Autorizada(Envia());
+    EXPECT_FALSE(Item(xml, "1001").contains("<vFrete>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<vFrete>0.00</vFrete><vSeg>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<vNF>7432.89</vNF>")) << xml.toStdString();
 }
 
 // A customer abroad is addressed as the layout has it: the exterior's municipality and state, his own country, and his

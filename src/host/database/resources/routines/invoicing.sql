@@ -91,6 +91,7 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
         FOR P IN (SELECT P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE,
                          P.SEQUENCIAL_CONDICAO_PAGAMENTO, P.SEQUENCIAL_TRANSPORTADORA, P.SEQUENCIAL_CATEGORIA_PEDIDO,
                          P.TIPO_FRETE, P.ID_ESPECIE_COBRANCA, P.CODIGO_REPRESENTANTE, NVL(P.VALOR_FRETE, 0) FRETE,
+                         NVL(P.COBRAR_FRETE_VENDA, 0) COBRAR_FRETE,
                          P.OBSERVACAO_NOTA, P.OBSERVACAO_CORPO_NOTA,
                          NVL(P.DESCONTO_PROMOCIONAL, 0) + NVL(P.DESCONTO_CONCEDIDO, 0) + NVL(P.DESCONTO_ESPECIAL, 0)
                              DESCONTO
@@ -183,11 +184,12 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
              WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
             TALVO_VEN.PKG_NOTA_SAIDA.CALCULAR_TRIBUTOS(V_NOTA, NULL);
 
-            -- The freight that the order charges is the customer's to pay with the goods: each line bears its
-            -- share by its value, the last line what the rounding of the others left, and the invoice's value and
-            -- its titles hold it.
+            -- Freight that the order charges to the customer is paid with the goods: each line bears its share by
+            -- its value, the last line what the rounding of the others left, and the invoice's value and its titles
+            -- hold it. Freight that the order does not charge is in the price of the goods, as the invoice prints
+            -- say ("FRETE INCLUSO NO VALOR DA MERCADORIA"): no line bears it and the value stays the goods'.
             SELECT NVL(SUM(TOTAL_ITEM), 0) INTO V_TOTAL FROM TALVO_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
-            IF P.FRETE > 0 AND V_TOTAL > 0 THEN
+            IF P.COBRAR_FRETE = 1 AND P.FRETE > 0 AND V_TOTAL > 0 THEN
                 UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
                    SET VALOR_FRETE = ROUND(P.FRETE * TOTAL_ITEM / V_TOTAL, 2)
                  WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
@@ -209,8 +211,8 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
              WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
             UPDATE TALVO_MAT.NOTA_SAIDA N
                SET TOTAL_PRODUTOS = V_TOTAL, VALOR_TOTAL = V_VALOR_NOTA, VALOR_TOTAL_IPI = V_IPI, FINALIDADE_NFE = 1,
-                   FRETE = (SELECT NVL(SUM(VALOR_FRETE), 0) FROM TALVO_MAT.ITEM_NOTA_SAIDA I
-                             WHERE I.SEQUENCIAL_NOTA_SAIDA = V_NOTA),
+                   FRETE = DECODE(P.COBRAR_FRETE, 1, (SELECT NVL(SUM(VALOR_FRETE), 0) FROM TALVO_MAT.ITEM_NOTA_SAIDA I
+                                                       WHERE I.SEQUENCIAL_NOTA_SAIDA = V_NOTA), FRETE),
                    DESCONTO = P.DESCONTO,
                    DESCONTO_VALOR = (SELECT NVL(SUM(VALOR_DESCONTO), 0) FROM TALVO_MAT.ITEM_NOTA_SAIDA I
                                       WHERE I.SEQUENCIAL_NOTA_SAIDA = V_NOTA),

@@ -37,13 +37,12 @@ TEST_F(Faturamento, InvoicesTheListAndThoseUnderItWithTheirTitles)
     const QStringList antes = faturados();
     FaturaRomaneio(1);
 
-    // Order 7: 161,4 kg at 62,90 and 118,25 kg at 24,80 = 10.152,06 + 2.932,60, paid in 14 and 28 days. Order 8
-    // charges 350,00 of freight, which its value and its title hold.
+    // Order 7: 161,4 kg at 62,90 and 118,25 kg at 24,80 = 10.152,06 + 2.932,60, paid in 14 and 28 days.
     EXPECT_EQ(Rows("SELECT SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, SITUACAO, TOTAL_PRODUTOS, VALOR_TOTAL "
                    "FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO IN (1, 2) ORDER BY 1"),
-              (QStringList{"7|1|F|13084,66|13084,66", "8|1|F|14978,62|15328,62", "9|2|F|1170|1170"}));
+              (QStringList{"7|1|F|13084,66|13084,66", "8|1|F|14978,62|14978,62", "9|2|F|1170|1170"}));
     EXPECT_EQ(Titulos(),
-              (QStringList{"7|7-01|6542,33|14", "7|7-02|6542,33|28", "8|8-01|15328,62|28", "9|9-01|1170|28"}));
+              (QStringList{"7|7-01|6542,33|14", "7|7-02|6542,33|28", "8|8-01|14978,62|28", "9|9-01|1170|28"}));
     // Only the orders of the two lists become invoiced; the sample's orders invoiced before stay as they were.
     QStringList novos = faturados();
     for (const QString& pedido : antes)
@@ -71,12 +70,12 @@ TEST_F(Faturamento, EachLineBearsTheIcmsRuleOfItsGroupForTheRegionOfTheCustomers
 
     // Beef within São Paulo (order 7) 7 %: 10.152,06 and 2.932,60 give 710,64 and 205,28. Beef to Paraná (order 8)
     // 12 % of 14.978,62: 1.797,43. Hamburgers within the state (order 9) 18 % of 1.170,00: 210,60. The ICMS is in
-    // the price: the totals stay the goods', with the freight that order 8 charges.
+    // the price: the totals stay the goods'.
     EXPECT_EQ(itens(), (QStringList{"7|000|7|10152,06|710,64", "7|000|7|2932,6|205,28", "8|000|12|14978,62|1797,43",
                                     "9|000|18|1170|210,6"}));
     EXPECT_EQ(notas(),
               (QStringList{"7|13084,66|915,92|13084,66|7|13084,66|915,92",
-                           "8|14978,62|1797,43|15328,62|12|14978,62|1797,43", "9|1170|210,6|1170|18|1170|210,6"}));
+                           "8|14978,62|1797,43|14978,62|12|14978,62|1797,43", "9|1170|210,6|1170|18|1170|210,6"}));
 }
 
 TEST_F(Faturamento, ARuleReducesItsBaseAndALineWithoutARuleBearsNoIcms)
