@@ -60,15 +60,29 @@ struct ConteudoNFe : ScreenTest {
             .AsString();
     }
 
-    /// The authorised note's XML, judged by the authority's schema.
-    QString Autorizada(const QString& log)
+    /// The XML of a note that `log`'s send must have authorised, judged by the authority's schema.
+    QString Julgada(const QString& log, const QString& situacao, const QString& xml)
     {
-        EXPECT_EQ(Nota("SITUACAO"), "A") << log.toStdString();
-        const QString xml = Nota("ARQUIVO_NFE");
+        EXPECT_EQ(situacao, "A") << log.toStdString();
         const QString arquivo = TestPath("autorizada.xml");
         WriteTextFile(arquivo, xml, Encoding::Utf8);
         EXPECT_TRUE(XmllintAceita(arquivo, "procNFe_v4.00.xsd"));
         return xml;
+    }
+
+    /// The authorised XML of load list 480's note.
+    QString Autorizada(const QString& log) { return Julgada(log, Nota("SITUACAO"), Nota("ARQUIVO_NFE")); }
+
+    /// "Envia" on the console opened on the NF-e `id`; its authorised XML.
+    QString EnviaNota(int id)
+    {
+        const QString log = EnviaNoConsole([id](TF_eDoc_Nativo& console) { console.gerenciarNFe(id); });
+        const auto nota = [&](const QString& coluna) {
+            return SelectValue("SELECT " + coluna + " FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID",
+                               {{"ID", id}})
+                .AsString();
+        };
+        return Julgada(log, nota("SITUACAO"), nota("ARQUIVO_NFE"));
     }
 
     /// The group of the item whose product has this code.
@@ -164,21 +178,12 @@ TEST_F(ConteudoNFe, AReducedBaseRelievesItsIcmsWithTheRulesReason)
 }
 
 // The sample's standalone note 884 in typing complements the price of the authorised 4461: it says its purpose and
-// names that note. The return 885 names its supplier's note (gerarTx2NFe's test); its send waits for the CFOP that
-// the rules give a note without a customer.
+// names that note.
 TEST_F(ConteudoNFe, AComplementaryNoteSaysItsPurposeAndNamesTheNoteItComplements)
 {
     const QString nota4461 =
         SelectValue("SELECT CHAVE_ACESSO FROM TALVO_NFE.NOTA_FISCAL WHERE NUMERO_DOCUMENTO = 4461").AsString();
-    const QString log = EnviaNoConsole([](TF_eDoc_Nativo& console) { console.gerenciarNFe(884); });
-    const auto nota = [&](const QString& coluna) {
-        return SelectValue("SELECT " + coluna + " FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 884").AsString();
-    };
-    ASSERT_EQ(nota("SITUACAO"), "A") << log.toStdString();
-    const QString xml = nota("ARQUIVO_NFE");
-    const QString arquivo = TestPath("complementar.xml");
-    WriteTextFile(arquivo, xml, Encoding::Utf8);
-    EXPECT_TRUE(XmllintAceita(arquivo, "procNFe_v4.00.xsd"));
+    const QString xml = EnviaNota(884);
     EXPECT_TRUE(xml.contains("<finNFe>2</finNFe>")) << xml.toStdString();
     EXPECT_TRUE(xml.contains("<NFref><refNFe>" + nota4461 + "</refNFe></NFref>")) << xml.toStdString();
     // 0,36 more on each of the 240 kg.
@@ -207,4 +212,99 @@ TEST_F(ConteudoNFe, ACompanyOnLayout310IsRefusedBeforeAnyNoteIsSent)
     EXPECT_EQ(Nota("NUMERO_DOCUMENTO"), "");
     for (const PeerRequest& pedido : servicos.sefaz->Peer().Requests())
         EXPECT_FALSE(pedido.path.endsWith("/NfeRecepcao4")) << pedido.path.toStdString();
+}
+
+// The return 885 gives goods back to the supplier 401 in Mato Grosso do Sul: its line goes under the CFOP of the
+// "Devolução de Compra" rule for his state, and the note under that nature, as a return.
+TEST_F(ConteudoNFe, AReturnToASupplierGoesUnderTheRulesCfopForHisState)
+{
+    const QString xml = EnviaNota(885);
+    EXPECT_TRUE(xml.contains("<natOp>DEVOLUCAO DE COMPRA INTERESTADUAL</natOp>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<idDest>2</idDest>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<finNFe>4</finNFe>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<CFOP>6202</CFOP>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<UF>MS</UF>")) << xml.toStdString();
+}
+
+// A standalone note typed on its screen goes out with its goods, not its services: 910 sells 20 kg of picanha and
+// 20 kg of traseiro, 5 % off each, at the 12 % of ICMS typed with them, under the beef's CFOP within the state.
+TEST_F(ConteudoNFe, AStandaloneNoteSendsTheGoodsTypedWithTheirTaxesAndCfop)
+{
+    Sql("INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SEQUENCIAL_NOTA, TIPO_DOCUMENTO, SITUACAO, FORMA_EMISSAO, "
+        "ESPECIE, SERIE, CODIGO_EMPRESA, ORIGEM, ID_ENTIDADE_DEST) SELECT 9100, 910, 1, 'D', 1, 'NFE', '1', 1, 'A', "
+        "ID_ENTIDADE FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 104");
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = 9100 WHERE SEQUENCIAL_NOTA_SAIDA = 910");
+    // The traseiro typed again, as the user corrects its weight: its line follows.
+    Sql("UPDATE TALVO_MAT.ITEM_NOTA_SERVICO SET PESO = 25, VALOR_TOTAL = 300, DESCONTO_VALOR = 15 "
+        "WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 9102");
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET TOTAL_PRODUTOS = 1558, VALOR_TOTAL = 1480.10 WHERE SEQUENCIAL_NOTA_SAIDA = 910");
+    const QString xml = EnviaNota(9100);
+
+    EXPECT_EQ(xml.count("<det nItem="), 2) << xml.toStdString();
+    EXPECT_FALSE(xml.contains("ETIQUETAGEM")) << xml.toStdString();
+    // 20 kg at 62,90 = 1.258,00, less 62,90; 12 % of 1.195,10.
+    const QString picanha = Item(xml, "1001");
+    for (const char* trecho :
+         {"<CFOP>5101</CFOP>", "<qCom>20.0000</qCom><vUnCom>62.9000</vUnCom><vProd>1258.00</vProd>",
+          "<vDesc>62.90</vDesc>",
+          "<CST>00</CST><modBC>3</modBC><vBC>1195.10</vBC>"
+          "<pICMS>12.00</pICMS><vICMS>143.41</vICMS>"})
+        EXPECT_TRUE(picanha.contains(trecho)) << trecho << "\n" << picanha.toStdString();
+    // 25 kg at 12,00 = 300,00, less 15,00; 12 % of 285,00.
+    const QString traseiro = Item(xml, "2001");
+    for (const char* trecho : {"<qCom>25.0000</qCom><vUnCom>12.0000</vUnCom><vProd>300.00</vProd>",
+                               "<vBC>285.00</vBC><pICMS>12.00</pICMS><vICMS>34.20</vICMS>"})
+        EXPECT_TRUE(traseiro.contains(trecho)) << trecho << "\n" << traseiro.toStdString();
+    EXPECT_TRUE(xml.contains("<vBC>1480.10</vBC><vICMS>177.61</vICMS>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<vProd>1558.00</vProd>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<vDesc>77.90</vDesc>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<vNF>1480.10</vNF>")) << xml.toStdString();
+}
+
+// Freight that the order charges to the customer: each line bears its share by its value, the last what the rounding
+// left; the note's value holds it, and so do its boletos. 100,00 over 5.195,54, 1.420,00 and 900,00.
+TEST_F(ConteudoNFe, ChargedFreightIsSharedByTheLinesAndHeldByTheValueAndTheTitles)
+{
+    Sql("UPDATE TALVO_VEN.PEDIDO SET VALOR_FRETE = 100, COBRAR_FRETE_VENDA = 1 WHERE SEQUENCIAL_PEDIDO = 4801");
+    const QString xml = Autorizada(Envia());
+    EXPECT_TRUE(Item(xml, "1001").contains("<vFrete>69.13</vFrete>")) << xml.toStdString();
+    EXPECT_TRUE(Item(xml, "4002").contains("<vFrete>18.89</vFrete>")) << xml.toStdString();
+    EXPECT_TRUE(Item(xml, "5001").contains("<vFrete>11.98</vFrete>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<vFrete>100.00</vFrete><vSeg>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<vNF>7532.89</vNF>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<detPag><tPag>15</tPag><vPag>7532.89</vPag>")) << xml.toStdString();
+    EXPECT_EQ(SelectValue("SELECT SUM(T.VALOR) FROM TALVO_FIN.TITULO_RECEBER T, TALVO_MAT.NOTA_SAIDA N "
+                          "WHERE T.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_PEDIDO = 4801")
+                  .AsFloat(),
+              7532.89);
+}
+
+// Freight that the order does not charge is in the price of the goods: no line bears it, and the note's value and its
+// titles stay those of the goods.
+TEST_F(ConteudoNFe, FreightInThePriceOfTheGoodsIsNeitherSharedNorAdded)
+{
+    Sql("UPDATE TALVO_VEN.PEDIDO SET VALOR_FRETE = 100, COBRAR_FRETE_VENDA = 0 WHERE SEQUENCIAL_PEDIDO = 4801");
+    const QString xml = Autorizada(Envia());
+    EXPECT_FALSE(Item(xml, "1001").contains("<vFrete>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<vFrete>0.00</vFrete><vSeg>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<vNF>7432.89</vNF>")) << xml.toStdString();
+}
+
+// A customer abroad is addressed as the layout has it: the exterior's municipality and state, his own country, and his
+// document as a foreigner's; the issuer's country is its own.
+TEST_F(ConteudoNFe, ASaleAbroadNamesTheCustomersCountryAndTheExterior)
+{
+    Sql("UPDATE TALVO_FIN.CLIENTE SET UF = 'EX' WHERE CODIGO_CLIENTE = 109");
+    Sql("UPDATE TALVO_VEN.ENTIDADE SET ID_PAIS = 3 "
+        "WHERE ID_ENTIDADE = (SELECT ID_ENTIDADE FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 109)");
+    const QString xml = Autorizada(Envia());
+    const QString documento =
+        SelectValue("SELECT TALVO.SO_NUMERO(CGC) FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 109").AsString();
+    EXPECT_TRUE(xml.contains("<idDest>3</idDest>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<dest><idEstrangeiro>" + documento + "</idEstrangeiro>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QRegularExpression("<enderDest>.*<cMun>9999999</cMun><xMun>EXTERIOR</xMun><UF>EX</UF>"
+                                                "<cPais>8451</cPais><xPais>URUGUAI</xPais>.*</enderDest>")))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QRegularExpression("<enderEmit>.*<cPais>1058</cPais><xPais>BRASIL</xPais>.*</enderEmit>")))
+        << xml.toStdString();
 }

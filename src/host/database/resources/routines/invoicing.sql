@@ -1,6 +1,68 @@
 -- Invoicing a load list: its orders become outgoing invoices, with their lines and their receivable titles.
 
 CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
+    -- The taxes of the lines of an invoice, or of its one line P_ITEM, from what each line holds: its value less its
+    -- discount, its ICMS situation, rate and base reduction, the rule's ST margin and rate, its IPI rate and its
+    -- PIS/COFINS situation and rates.
+    PROCEDURE CALCULAR_TRIBUTOS(P_NOTA NUMBER, P_ITEM NUMBER) IS
+    BEGIN
+        UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
+           -- IPI is levied on the line's value by the product's rate: taxed (50) when it has one.
+           SET CST_IPI = CASE WHEN ALIQUOTA_IPI > 0 THEN '50' END,
+               BASE_IPI = CASE WHEN ALIQUOTA_IPI > 0 THEN TOTAL_ITEM - VALOR_DESCONTO ELSE 0 END,
+               VALOR_IPI = ROUND((TOTAL_ITEM - VALOR_DESCONTO) * ALIQUOTA_IPI / 100, 2)
+         WHERE SEQUENCIAL_NOTA_SAIDA = P_NOTA
+           AND SEQUENCIAL_ITEM_NOTA_SAIDA = NVL(P_ITEM, SEQUENCIAL_ITEM_NOTA_SAIDA);
+        UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
+           SET BASE_ICMS = TOTAL_ITEM - VALOR_DESCONTO
+                           - ROUND((TOTAL_ITEM - VALOR_DESCONTO) * REDUCAO_BASE_ICMS / 100, 2)
+         WHERE SEQUENCIAL_NOTA_SAIDA = P_NOTA
+           AND SEQUENCIAL_ITEM_NOTA_SAIDA = NVL(P_ITEM, SEQUENCIAL_ITEM_NOTA_SAIDA);
+        UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
+           SET VALOR_ICMS = ROUND(BASE_ICMS * ALIQUOTA_ICMS / 100, 2)
+         WHERE SEQUENCIAL_NOTA_SAIDA = P_NOTA
+           AND SEQUENCIAL_ITEM_NOTA_SAIDA = NVL(P_ITEM, SEQUENCIAL_ITEM_NOTA_SAIDA);
+        -- A line under substitution (situations 10, 30 and 70) bears the ST of its value with IPI, raised by the
+        -- rule's margin, at the destination's rate, less its own ICMS. A reduced base relieves the ICMS of the
+        -- part that it leaves out, which the rule names the reason of.
+        UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
+           SET BASE_ICMS_ST = CASE WHEN SUBSTR(CODIGO_SITUACAO_TRIBUTARIA, 2, 2) IN ('10', '30', '70')
+                                    AND MVA_ICMS_ST IS NOT NULL
+                                   THEN ROUND((TOTAL_ITEM - VALOR_DESCONTO + VALOR_IPI)
+                                              * (1 + MVA_ICMS_ST / 100), 2)
+                                   ELSE 0 END,
+               VALOR_ICMS_DESONERADO = CASE WHEN MOTIVO_DESONERACAO_ICMS IS NOT NULL
+                                             AND SUBSTR(CODIGO_SITUACAO_TRIBUTARIA, 2, 2) IN ('20', '70')
+                                            THEN ROUND((TOTAL_ITEM - VALOR_DESCONTO) * ALIQUOTA_ICMS / 100, 2)
+                                                 - VALOR_ICMS
+                                            ELSE 0 END
+         WHERE SEQUENCIAL_NOTA_SAIDA = P_NOTA
+           AND SEQUENCIAL_ITEM_NOTA_SAIDA = NVL(P_ITEM, SEQUENCIAL_ITEM_NOTA_SAIDA);
+        UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
+           SET VALOR_ICMS_ST = GREATEST(ROUND(BASE_ICMS_ST * NVL(ALIQUOTA_ICMS_ST, 0) / 100, 2) - VALOR_ICMS, 0)
+         WHERE SEQUENCIAL_NOTA_SAIDA = P_NOTA
+           AND SEQUENCIAL_ITEM_NOTA_SAIDA = NVL(P_ITEM, SEQUENCIAL_ITEM_NOTA_SAIDA)
+           AND BASE_ICMS_ST > 0;
+        -- PIS and COFINS of a taxed situation fall on the line's value, less its ICMS where the situation
+        -- deducts it.
+        UPDATE TALVO_MAT.ITEM_NOTA_SAIDA I
+           SET BASE_PIS = CASE WHEN ALIQUOTA_PIS > 0 THEN TOTAL_ITEM - VALOR_DESCONTO
+                               - NVL((SELECT DECODE(S.DEDUZ_ICMS_BASE_PIS, 1, I.VALOR_ICMS, 0)
+                                        FROM TALVO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S
+                                       WHERE S.CODIGO_SITUACAO_PIS_COFINS = I.CST_PIS), 0) ELSE 0 END,
+               BASE_COFINS = CASE WHEN ALIQUOTA_COFINS > 0 THEN TOTAL_ITEM - VALOR_DESCONTO
+                                  - NVL((SELECT DECODE(S.DEDUZ_ICMS_BASE_COFINS, 1, I.VALOR_ICMS, 0)
+                                           FROM TALVO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S
+                                          WHERE S.CODIGO_SITUACAO_PIS_COFINS = I.CST_COFINS), 0) ELSE 0 END
+         WHERE SEQUENCIAL_NOTA_SAIDA = P_NOTA
+           AND SEQUENCIAL_ITEM_NOTA_SAIDA = NVL(P_ITEM, SEQUENCIAL_ITEM_NOTA_SAIDA);
+        UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
+           SET VALOR_PIS = ROUND(BASE_PIS * ALIQUOTA_PIS / 100, 2),
+               VALOR_COFINS = ROUND(BASE_COFINS * ALIQUOTA_COFINS / 100, 2)
+         WHERE SEQUENCIAL_NOTA_SAIDA = P_NOTA
+           AND SEQUENCIAL_ITEM_NOTA_SAIDA = NVL(P_ITEM, SEQUENCIAL_ITEM_NOTA_SAIDA);
+    END;
+
     -- Invoices the approved orders of one load list, with their lines and taxes, and marks them and the list invoiced. Each instalment of the
     -- order's payment condition becomes a title numbered "order-instalment" in the company's form ("4931-01"): the
     -- print gives it the invoice's number in place of the order's. The caller's transaction makes it all or nothing.
@@ -29,6 +91,7 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
         FOR P IN (SELECT P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE,
                          P.SEQUENCIAL_CONDICAO_PAGAMENTO, P.SEQUENCIAL_TRANSPORTADORA, P.SEQUENCIAL_CATEGORIA_PEDIDO,
                          P.TIPO_FRETE, P.ID_ESPECIE_COBRANCA, P.CODIGO_REPRESENTANTE, NVL(P.VALOR_FRETE, 0) FRETE,
+                         NVL(P.COBRAR_FRETE_VENDA, 0) COBRAR_FRETE,
                          P.OBSERVACAO_NOTA, P.OBSERVACAO_CORPO_NOTA,
                          NVL(P.DESCONTO_PROMOCIONAL, 0) + NVL(P.DESCONTO_CONCEDIDO, 0) + NVL(P.DESCONTO_ESPECIAL, 0)
                              DESCONTO
@@ -119,63 +182,37 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
             UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
                SET VALOR_DESCONTO = ROUND(TOTAL_ITEM * P.DESCONTO / 100, 2)
              WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
-            UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
-               -- IPI is levied on the line's value by the product's rate: taxed (50) when it has one.
-               SET CST_IPI = CASE WHEN ALIQUOTA_IPI > 0 THEN '50' END,
-                   BASE_IPI = CASE WHEN ALIQUOTA_IPI > 0 THEN TOTAL_ITEM - VALOR_DESCONTO ELSE 0 END,
-                   VALOR_IPI = ROUND((TOTAL_ITEM - VALOR_DESCONTO) * ALIQUOTA_IPI / 100, 2)
-             WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
-            UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
-               SET BASE_ICMS = TOTAL_ITEM - VALOR_DESCONTO
-                               - ROUND((TOTAL_ITEM - VALOR_DESCONTO) * REDUCAO_BASE_ICMS / 100, 2)
-             WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
-            UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
-               SET VALOR_ICMS = ROUND(BASE_ICMS * ALIQUOTA_ICMS / 100, 2)
-             WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
-            -- A line under substitution (situations 10, 30 and 70) bears the ST of its value with IPI, raised by the
-            -- rule's margin, at the destination's rate, less its own ICMS. A reduced base relieves the ICMS of the
-            -- part that it leaves out, which the rule names the reason of.
-            UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
-               SET BASE_ICMS_ST = CASE WHEN SUBSTR(CODIGO_SITUACAO_TRIBUTARIA, 2, 2) IN ('10', '30', '70')
-                                        AND MVA_ICMS_ST IS NOT NULL
-                                       THEN ROUND((TOTAL_ITEM - VALOR_DESCONTO + VALOR_IPI)
-                                                  * (1 + MVA_ICMS_ST / 100), 2)
-                                       ELSE 0 END,
-                   VALOR_ICMS_DESONERADO = CASE WHEN MOTIVO_DESONERACAO_ICMS IS NOT NULL
-                                                 AND SUBSTR(CODIGO_SITUACAO_TRIBUTARIA, 2, 2) IN ('20', '70')
-                                                THEN ROUND((TOTAL_ITEM - VALOR_DESCONTO) * ALIQUOTA_ICMS / 100, 2)
-                                                     - VALOR_ICMS
-                                                ELSE 0 END
-             WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
-            UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
-               SET VALOR_ICMS_ST = GREATEST(ROUND(BASE_ICMS_ST * NVL(ALIQUOTA_ICMS_ST, 0) / 100, 2) - VALOR_ICMS, 0)
-             WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA
-               AND BASE_ICMS_ST > 0;
-            -- PIS and COFINS of a taxed situation fall on the line's value, less its ICMS where the situation
-            -- deducts it.
-            UPDATE TALVO_MAT.ITEM_NOTA_SAIDA I
-               SET BASE_PIS = CASE WHEN ALIQUOTA_PIS > 0 THEN TOTAL_ITEM - VALOR_DESCONTO
-                                   - NVL((SELECT DECODE(S.DEDUZ_ICMS_BASE_PIS, 1, I.VALOR_ICMS, 0)
-                                            FROM TALVO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S
-                                           WHERE S.CODIGO_SITUACAO_PIS_COFINS = I.CST_PIS), 0) ELSE 0 END,
-                   BASE_COFINS = CASE WHEN ALIQUOTA_COFINS > 0 THEN TOTAL_ITEM - VALOR_DESCONTO
-                                      - NVL((SELECT DECODE(S.DEDUZ_ICMS_BASE_COFINS, 1, I.VALOR_ICMS, 0)
-                                               FROM TALVO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S
-                                              WHERE S.CODIGO_SITUACAO_PIS_COFINS = I.CST_COFINS), 0) ELSE 0 END
-             WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
-            UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
-               SET VALOR_PIS = ROUND(BASE_PIS * ALIQUOTA_PIS / 100, 2),
-                   VALOR_COFINS = ROUND(BASE_COFINS * ALIQUOTA_COFINS / 100, 2)
-             WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
+            TALVO_VEN.PKG_NOTA_SAIDA.CALCULAR_TRIBUTOS(V_NOTA, NULL);
+
+            -- Freight that the order charges to the customer is paid with the goods: each line bears its share by
+            -- its value, the last line what the rounding of the others left, and the invoice's value and its titles
+            -- hold it. Freight that the order does not charge is in the price of the goods, as the invoice prints
+            -- say ("FRETE INCLUSO NO VALOR DA MERCADORIA"): no line bears it and the value stays the goods'.
+            SELECT NVL(SUM(TOTAL_ITEM), 0) INTO V_TOTAL FROM TALVO_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
+            IF P.COBRAR_FRETE = 1 AND P.FRETE > 0 AND V_TOTAL > 0 THEN
+                UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
+                   SET VALOR_FRETE = ROUND(P.FRETE * TOTAL_ITEM / V_TOTAL, 2)
+                 WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
+                UPDATE TALVO_MAT.ITEM_NOTA_SAIDA I
+                   SET VALOR_FRETE = P.FRETE - (SELECT NVL(SUM(O.VALOR_FRETE), 0) FROM TALVO_MAT.ITEM_NOTA_SAIDA O
+                                                 WHERE O.SEQUENCIAL_NOTA_SAIDA = V_NOTA
+                                                   AND O.SEQUENCIAL_ITEM_NOTA_SAIDA <> I.SEQUENCIAL_ITEM_NOTA_SAIDA)
+                 WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA
+                   AND SEQUENCIAL_ITEM_NOTA_SAIDA = (SELECT MAX(L.SEQUENCIAL_ITEM_NOTA_SAIDA)
+                                                       FROM TALVO_MAT.ITEM_NOTA_SAIDA L
+                                                      WHERE L.SEQUENCIAL_NOTA_SAIDA = V_NOTA);
+            END IF;
 
             SELECT NVL(SUM(TOTAL_ITEM), 0), NVL(SUM(VALOR_IPI), 0),
                    NVL(SUM(TOTAL_ITEM), 0) - NVL(SUM(VALOR_DESCONTO), 0) + NVL(SUM(VALOR_IPI), 0)
-                   + NVL(SUM(VALOR_ICMS_ST), 0)
+                   + NVL(SUM(VALOR_ICMS_ST), 0) + NVL(SUM(VALOR_FRETE), 0)
               INTO V_TOTAL, V_IPI, V_VALOR_NOTA
               FROM TALVO_MAT.ITEM_NOTA_SAIDA
              WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
             UPDATE TALVO_MAT.NOTA_SAIDA N
                SET TOTAL_PRODUTOS = V_TOTAL, VALOR_TOTAL = V_VALOR_NOTA, VALOR_TOTAL_IPI = V_IPI, FINALIDADE_NFE = 1,
+                   FRETE = DECODE(P.COBRAR_FRETE, 1, (SELECT NVL(SUM(VALOR_FRETE), 0) FROM TALVO_MAT.ITEM_NOTA_SAIDA I
+                                                       WHERE I.SEQUENCIAL_NOTA_SAIDA = V_NOTA), FRETE),
                    DESCONTO = P.DESCONTO,
                    DESCONTO_VALOR = (SELECT NVL(SUM(VALOR_DESCONTO), 0) FROM TALVO_MAT.ITEM_NOTA_SAIDA I
                                       WHERE I.SEQUENCIAL_NOTA_SAIDA = V_NOTA),
@@ -282,19 +319,21 @@ END;
 /
 
 -- A line of an outgoing invoice takes its CFOP from the ICMS rule of its product's group for the invoice's order
--- category and the region of the customer's state, the rule that gives it its tax situation and rate; without one, or
--- when the rule names none, from the nature of operation of the invoice's order. A CFOP given with the line stands.
+-- category and the region of the recipient's state (the customer's, or the supplier's that goods go back to), the rule
+-- that gives it its tax situation and rate; without one, or when the rule names none, from the nature of operation of
+-- the invoice's order. A CFOP given with the line stands.
 CREATE OR REPLACE TRIGGER TALVO_MAT.ITEM_NOTA_SAIDA_NATUREZA BEFORE INSERT ON TALVO_MAT.ITEM_NOTA_SAIDA FOR EACH ROW
 BEGIN
     IF :NEW.CODIGO_NATUREZA_OPERACAO IS NULL THEN
         SELECT NVL(MAX(G.CODIGO_NATUREZA_OPERACAO), MAX(P.CODIGO_NATUREZA_OPERACAO))
           INTO :NEW.CODIGO_NATUREZA_OPERACAO
-          FROM TALVO_MAT.NOTA_SAIDA N, TALVO_VEN.PEDIDO P, TALVO_FIN.CLIENTE C, TALVO_MAT.ESTADO E,
-               TALVO_VEN.PRODUTO PR, TALVO_VEN.ITEM_GRUPO_ICMS G
+          FROM TALVO_MAT.NOTA_SAIDA N, TALVO_VEN.PEDIDO P, TALVO_FIN.CLIENTE C, TALVO_MAT.FORNECEDOR FO,
+               TALVO_MAT.ESTADO E, TALVO_VEN.PRODUTO PR, TALVO_VEN.ITEM_GRUPO_ICMS G
          WHERE N.SEQUENCIAL_NOTA_SAIDA = :NEW.SEQUENCIAL_NOTA_SAIDA
            AND P.SEQUENCIAL_PEDIDO(+) = N.SEQUENCIAL_PEDIDO
            AND C.CODIGO_CLIENTE(+) = N.CODIGO_CLIENTE
-           AND E.UF(+) = C.UF
+           AND FO.CODIGO_FORNECEDOR(+) = DECODE(N.CODIGO_CLIENTE, NULL, N.CODIGO_FORNECEDOR)
+           AND E.UF(+) = NVL(C.UF, FO.UF)
            AND PR.SEQUENCIAL_PRODUTO(+) = :NEW.SEQUENCIAL_PRODUTO
            AND G.SEQUENCIAL_GRUPO_ICMS(+) = PR.SEQUENCIAL_GRUPO_ICMS
            AND G.SEQUENCIAL_CATEGORIA_PEDIDO(+) = N.SEQUENCIAL_CATEGORIA_PEDIDO
