@@ -370,10 +370,16 @@ void TF_eDoc::MostraSomente(TTabSheet& aba)
     PageControl1.SetActivePage(aba);
 }
 
+bool TF_eDoc::EmPapel(const TDataSet& vendas) const
+{
+    // The settlement notes of a cattle purchase are electronic whatever the sales parameters say of invoices.
+    return !EmiteNFe(vendas) && !TabSheetOrdemCompra.TabVisible();
+}
+
 void TF_eDoc::PreparaConexao()
 {
     // Paper invoices need the print panel alone: no connection, certificate, contingency or status is asked for.
-    if (!EmiteNFe(CriaQuery(sql::ParametrosVendas, {{"CODIGO_EMPRESA", Q_Parametros["CODIGO_EMPRESA"]}}))) {
+    if (EmPapel(CriaQuery(sql::ParametrosVendas, {{"CODIGO_EMPRESA", Q_Parametros["CODIGO_EMPRESA"]}}))) {
         CarregaModos();
         return;
     }
@@ -601,7 +607,7 @@ void TF_eDoc::CarregaModos()
     utilizaIntegracaoSafeTrace = !vendas.IsEmpty() && vendas["INTEGRA_SAFE_TRACE"].AsInteger() == 1;
     // Without NF-e the invoices are printed on paper, and the panel of the electronic documents gives way to the
     // print panel. The progress box stays: the cancel of printed invoices tells its failures there.
-    const bool semNFe = !EmiteNFe(vendas);
+    const bool semNFe = EmPapel(vendas);
     emiteNFe = !semNFe;
     btnMonitoramento.SetVisible(utilizaSistemaMonitoramento && !semNFe);
     // The observations of the typed notes stay; the extras of the electronic documents go.
@@ -615,6 +621,9 @@ void TF_eDoc::CarregaModos()
     // The panel carries its own.
     btnDocumentos.SetVisible(!semNFe);
     habilitaControlesImpressao(true, false);
+    // A company of printed invoices opens with "Formulário" off; the cancel of a whole invoice turns it on again.
+    if (semNFe)
+        BtnCancelaFormulario.SetEnabled(false);
     montarModosNFe();
     comboModo.SetItemIndex(std::min(atual, comboModo.Count() - 1));
     modoAnterior = comboModo.ItemIndex();

@@ -692,6 +692,8 @@ private:
     /// The company's server, its contingency reasons and the mode list, for the tab to be shown.
     void PreparaConexao();
     void CarregaModos();
+    /// Whether the console shows the print panel of paper invoices in place of the electronic documents' toolbar.
+    bool EmPapel(const TDataSet& vendas) const;
     /// Ticks every row, none, or flips each, on the grid of the tab shown, locating each row by its document's id.
     void Marca(const std::function<int(int)>& regra, bool reabre);
     /// Shows only that tab of the CT-e, trip or MDF-e, with the buttons that serve it; false when its data set is

@@ -292,7 +292,9 @@ bool TKitNFeDanfe::EhCancelamento()
 
 bool TKitNFeDanfe::EhResumo()
 {
-    return TextoXml().contains("<resNFe", Qt::CaseInsensitive);
+    return FalhandoComo<EKitNFeReportException>(
+        "Foi encontrado um erro ao verificar se o XML é Resumo: ", DiretorioLogErro,
+        [&] { return TextoXml().contains("<resNFe", Qt::CaseInsensitive); });
 }
 
 QString TKitNFeDanfe::ObterArquivoModelo()

@@ -217,14 +217,15 @@ QString TKitNFeDanfeDados::FormatarValor(const QString& valor)
     static const QString Zero = "0,00";
     if (valor.isEmpty())
         return Zero;
-    // Every point becomes a comma; the whole part before the first of them gets a point before each three figures
-    // from its right, a sign counting as a figure. Written in one pass, as each item has dozens of amounts.
+    // A text without a point is no XML amount with decimals, and is shown as it stands. Otherwise every point becomes
+    // a comma; the whole part before the first of them gets a point before each three figures from its right, a sign
+    // counting as a figure. Written in one pass, as each item has dozens of amounts.
+    if (!valor.contains(u'.'))
+        return valor;
     const QChar* const letras = valor.constData();
     const qsizetype virgula =
         std::find_if(letras, letras + valor.size(), [](QChar letra) { return letra == u'.' || letra == u','; }) -
         letras;
-    if (virgula == valor.size())
-        return valor;
     QString texto;
     texto.reserve(valor.size() + virgula / 3);
     for (qsizetype i = 0; i < virgula; ++i) {

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class TKitNFeDanfe;
 
 namespace eventos {
@@ -227,6 +229,9 @@ private:
     /// "%s" for the error's.
     QString MontarEvento(const char* falha, const QString& modelo, const eventos::Cabecalho& cabecalho,
                          const QStringList& proprios);
+    /// The same, for an event whose own values repeat the event's date-time.
+    QString MontarEvento(const char* falha, const QString& modelo, const eventos::Cabecalho& cabecalho,
+                         const std::function<QStringList(const QString& dhEvento)>& proprios);
 
     QString EnviarAssinado(const Catalogo& envio, const QString& idLote, const QString& assinado);
     /// Files the recipient's document of an event that the reply registers.

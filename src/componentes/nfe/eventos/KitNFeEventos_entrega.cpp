@@ -2,6 +2,7 @@
 #include "componentes/nfe/eventos/KitNFeEventos.h"
 
 #include "componentes/kit/KitArquivos.h"
+#include "componentes/kit/KitDadosRelatorio.h"
 #include "componentes/kit/KitGovUtils.h"
 #include "componentes/kit/KitTexto.h"
 #include "componentes/nfe/eventos/RegrasDeEvento.h"
@@ -15,10 +16,11 @@ using namespace eventos;
 
 namespace {
 
-/// The image of a delivery is a file, or its Base64 text itself; the authority gets the digest of key and image.
+/// The image of a delivery is a file, or its Base64 text itself; the authority gets the digest of key and image. A
+/// file is encoded as the kit encodes every image, in lines of 76 characters.
 QString HashDaImagem(const QString& chave, const QString& imagem)
 {
-    const QString base64 = EhArquivo(imagem) ? QString::fromLatin1(ReadFile(imagem).toBase64()) : imagem;
+    const QString base64 = EhArquivo(imagem) ? CodificarBase64(ReadFile(imagem)) : imagem;
     return TKitGovUtils::HashSha1Base64(chave + base64);
 }
 
@@ -33,13 +35,20 @@ QString Opcional(const QString& tag, const QString& valor)
 QString TKitNFeEventos::MontarEvento(const char* falha, const QString& modelo, const Cabecalho& cabecalho,
                                      const QStringList& proprios)
 {
+    return MontarEvento(falha, modelo, cabecalho, [&](const QString&) { return proprios; });
+}
+
+QString TKitNFeEventos::MontarEvento(const char* falha, const QString& modelo, const Cabecalho& cabecalho,
+                                     const std::function<QStringList(const QString& dhEvento)>& proprios)
+{
     return Montando(falha, DiretorioLogErro, [&] {
+        // Read once: a blank date is the present moment, and the values that repeat it must name the same second.
+        const QString dhEvento = DataHoraXml(cabecalho.dataHora, cabecalho.fuso);
         return Templates().Preenchido(modelo,
                                       QStringList{GerarIdEvento(tpEvento, cabecalho.chave, cabecalho.sequencia),
                                                   cabecalho.orgao, AmbienteToStr(Ambiente), Autor(), cabecalho.chave,
-                                                  DataHoraXml(cabecalho.dataHora, cabecalho.fuso), tpEvento,
-                                                  IntToStr(cabecalho.sequencia)} +
-                                          proprios);
+                                                  dhEvento, tpEvento, IntToStr(cabecalho.sequencia)} +
+                                          proprios(dhEvento));
     });
 }
 
@@ -71,11 +80,18 @@ QString TKitNFeEventos::EnviarComprovanteEntrega(const QString& chave, const QSt
     // The signer's name and document are free texts.
     const QString evento =
         MontarEvento("Um problema foi encontrado durante a geração do XML de envio comprovante entrega: \"%s\"",
-                     "evento_enviocomprovanteentrega.xml", cabecalho,
-                     {orgaoAutor, tpAutor, versaoAplicativo, DataHoraXml(dataHoraEntrega, cabecalho.fuso),
-                      TratarCaracteresEspeciaisXml(numDocIdent), TratarCaracteresEspeciaisXml(nomeAssinante),
-                      Opcional("latGPS", latitude), Opcional("longGPS", longitude), HashDaImagem(chave, imagem),
-                      DataHoraXml(dataHora, cabecalho.fuso)});
+                     "evento_enviocomprovanteentrega.xml", cabecalho, [&](const QString& dhEvento) {
+                         return QStringList{orgaoAutor,
+                                            tpAutor,
+                                            versaoAplicativo,
+                                            DataHoraXml(dataHoraEntrega, cabecalho.fuso),
+                                            TratarCaracteresEspeciaisXml(numDocIdent),
+                                            TratarCaracteresEspeciaisXml(nomeAssinante),
+                                            Opcional("latGPS", latitude),
+                                            Opcional("longGPS", longitude),
+                                            HashDaImagem(chave, imagem),
+                                            dhEvento};
+                     });
     return EnviarComprovanteEntrega(idLote, AssinarEventos(evento));
 }
 
@@ -129,13 +145,20 @@ QString TKitNFeEventos::EnviarInsucessoEntrega(const QString& chave, const QStri
     regras.Exigir(!Trim(imagem).isEmpty(), "Favor preencher o caminho da imagem capturada da tentativa de entrega.");
 
     // The reason is a free text.
-    const QString evento = MontarEvento(
-        "Um problema foi encontrado durante a geração do XML de envio insucesso na entrega: \"%s\"",
-        "evento_insucessoentrega.xml", cabecalho,
-        {orgaoAutor, versaoAplicativo, DataHoraXml(dataHoraTentativa, cabecalho.fuso),
-         Opcional("nTentativa", numTentativa), tpMotivo,
-         Opcional("xJustMotivo", TratarCaracteresEspeciaisXml(justMotivo)), Opcional("latGPS", latitude),
-         Opcional("longGPS", longitude), HashDaImagem(chave, imagem), DataHoraXml(dataHora, cabecalho.fuso)});
+    const QString evento =
+        MontarEvento("Um problema foi encontrado durante a geração do XML de envio insucesso na entrega: \"%s\"",
+                     "evento_insucessoentrega.xml", cabecalho, [&](const QString& dhEvento) {
+                         return QStringList{orgaoAutor,
+                                            versaoAplicativo,
+                                            DataHoraXml(dataHoraTentativa, cabecalho.fuso),
+                                            Opcional("nTentativa", numTentativa),
+                                            tpMotivo,
+                                            Opcional("xJustMotivo", TratarCaracteresEspeciaisXml(justMotivo)),
+                                            Opcional("latGPS", latitude),
+                                            Opcional("longGPS", longitude),
+                                            HashDaImagem(chave, imagem),
+                                            dhEvento};
+                     });
     return EnviarInsucessoEntrega(idLote, AssinarEventos(evento));
 }
 

@@ -544,7 +544,8 @@ TEST(DanfeDados, AmountsAndItemSumsInTheBrazilianForm)
                                      {"0.5", "0,5"},
                                      {"1234.5", "1.234,5"},
                                      {"1234567.89", "1.234.567,89"},
-                                     {"1234,5", "1.234,5"},
+                                     {"1234,5", "1234,5"},
+                                     {"1234,5.6", "1.234,5,6"},
                                      {"123.456.7", "123,456,7"},
                                      {"1000", "1000"}})
         EXPECT_EQ(TKitNFeDanfeDados::FormatarValor(xml), danfe) << xml;

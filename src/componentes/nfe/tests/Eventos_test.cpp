@@ -10,6 +10,9 @@
 #include "testing/PrintCapture.h"
 #include "testing/nfe/NFeTest.h"
 
+#include <QCryptographicHash>
+#include <QTemporaryDir>
+
 #include <rapidcheck/gtest.h>
 
 namespace {
@@ -248,6 +251,34 @@ TEST_F(Eventos, FreeTextsOfDeliveryAndPaymentAreEscapedOnce)
 
     nfe.CancelarNFeEvento(Chave(), Protocolo, "Erro de digitação <valor> & &amp; outros", Agora, 1, "", "1");
     EXPECT_EQ(texto("caneve-env", "xJust"), "Erro de digitacao <valor> & & outros");
+}
+
+TEST_F(Eventos, TheImageOfADeliveryIsHashedInLinesAndDatedAtTheEventsSecond)
+{
+    Autorizada();
+    QTemporaryDir pasta;
+    const QString imagem = pasta.filePath("canhoto.jpg");
+    const QByteArray bytes = QByteArray(150, '\x5a') + "fim";
+    WriteFile(imagem, bytes);
+    // The image's Base64 in the kit's lines of 76 characters, then SHA-1 of key and text, in Base64.
+    const QByteArray linhas =
+        bytes.toBase64().left(76) + "\r\n" + bytes.toBase64().mid(76, 76) + "\r\n" + bytes.toBase64().mid(152);
+    const QString esperado =
+        QString::fromLatin1(QCryptographicHash::hash(Chave().toLatin1() + linhas, QCryptographicHash::Sha1).toBase64());
+
+    nfe.EnviarComprovanteEntrega(Chave(), "35", "", "1", "35", Agora, "1.0", "", "12345", "Maria", "", "", imagem, 1,
+                                 taEmitente);
+    nfe.EnviarInsucessoEntrega(Chave(), "92", "", "1", "35", Agora, "1.0", "", "", "", "", imagem, "", 1, tmiAusente);
+
+    const auto valor = [&](const char* log, const char* tag) {
+        return XmlDocument::Parse(ReadTextFile(Log(log), Encoding::Utf8))
+            .Select(QString("//*[local-name()='%1']").arg(tag))
+            .Text();
+    };
+    EXPECT_EQ(valor("cent-env", "hashComprovante"), esperado);
+    EXPECT_EQ(valor("ient-env", "hashTentativaEntrega"), esperado);
+    EXPECT_EQ(valor("cent-env", "dhHashComprovante"), valor("cent-env", "dhEvento"));
+    EXPECT_EQ(valor("ient-env", "dhHashTentativaEntrega"), valor("ient-env", "dhEvento"));
 }
 
 TEST_F(Eventos, AReceivedKeyNamesAFileOnlyWhenItIsAllDigits)

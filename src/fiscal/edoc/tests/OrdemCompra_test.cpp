@@ -131,3 +131,17 @@ INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, VALOR_TOTAL
     });
     console.gerenciarOrdemCompra(8100);
 }
+
+TEST_F(OrdemCompra, ACompanyThatPrintsItsInvoicesStillManagesTheElectronicNotesOfItsPurchases)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1");
+    auto& console = dynamic_cast<TF_eDoc&>(ComCertificado(criarGerenciadorEdoc(0, 1)));
+    user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& tela) {
+        EXPECT_TRUE(tela.GroupOperacoes.Visible());
+        EXPECT_TRUE(tela.pnlVerificaCertificado.Visible());
+        EXPECT_FALSE(tela.Pnl_Impressao.Visible());
+        EXPECT_TRUE(tela.btnEnvia.Visible());
+        user.Close(tela);
+    });
+    console.gerenciarOrdemCompra(8100);
+}

@@ -212,11 +212,18 @@ TEST_F(RomaneioFaturado, ACompanyWithoutNFeCancelsItsPrintedInvoiceInTheDatabase
     instalarServicosRomaneio(&servicos);
     const auto fim = qScopeGuard([] { instalarServicosRomaneio(nullptr); });
     Situacao(7, "A");
+    // The printed invoice is of the paper model, and the grid says so.
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET ID_MODELO_DOCUMENTO_EFD = 1 WHERE SEQUENCIAL_NOTA = :N", {{"N", Nota(7)}});
     DefineClausulaIn(14, {1});
     user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        QStringList modelos;
+        for (const GridRow& linha : tela.GridRomaneio.Rows())
+            modelos << linha["SITUACAO"].AsString() + "|" + linha["MODELO"].AsString();
+        modelos.sort();
+        EXPECT_EQ(modelos, (QStringList{"A|01", "D|55"}));
         EXPECT_TRUE(tela.Pnl_Impressao.Visible());
         EXPECT_FALSE(tela.GroupOperacoes.Visible());
-        EXPECT_TRUE(tela.BtnCancelaFormulario.Enabled());
+        EXPECT_FALSE(tela.BtnCancelaFormulario.Enabled());
         user.Click(tela.btnDesmarcarTodos);
         user.ClickCell(tela.GridRomaneio, {"SITUACAO", "A"}, "SEL");
         user.Expect("Deseja realmente Cancelar esta(s) Nota(s)?", Answer::Yes);
@@ -226,6 +233,7 @@ TEST_F(RomaneioFaturado, ACompanyWithoutNFeCancelsItsPrintedInvoiceInTheDatabase
             user.Click(dialogo.SpeedButton3);
         });
         user.Click(tela.BtnCancelaIntegral);
+        EXPECT_TRUE(tela.BtnCancelaFormulario.Enabled());
         user.Screenshot(tela, "TF_eDoc_impressas");
         user.Close(tela);
     });

@@ -1348,3 +1348,19 @@ TEST_F(Tx2NFe, EachLineGoesByTheQuantityItsPriceIsOfSoItsValueIsQuantityTimesPri
         EXPECT_NEAR(c[5].toDouble() * c[6].toDouble(), c[3].toDouble(), 0.01) << linha;
     }
 }
+
+TEST_F(Tx2NFe, AnItemSoldInBoxesAndTaxedByWeightNamesTheBoxesAsWhatWasBought)
+{
+    EmProcessamento();
+    Sql("UPDATE TALVO_MAT.ITEM_NOTA_SAIDA SET UNIDADE_COMERCIAL = 'CX', QUANTIDADE_COMERCIAL = 4, "
+        "VALOR_UNITARIO_COMERCIAL = 250.5 WHERE SEQUENCIAL_PRODUTO = 1");
+    gerarTx2NFe(nota, contexto);
+    const QStringList& linhas = nota.NFe;
+    const qsizetype picanha = linhas.indexOf("CPROD_I02=1001");
+    ASSERT_GE(picanha, 1);
+    const QStringList item = linhas.mid(picanha, linhas.indexOf("SALVARITEM", picanha) - picanha);
+    EXPECT_EQ(item.filter(QRegularExpression("^(UCOM_I09|QCOM_I10|VUNCOM_I10A)=")),
+              (QStringList{"UCOM_I09=CX", "QCOM_I10=4.0000", "VUNCOM_I10A=250.5000"}));
+    // What is taxed stays the weight.
+    EXPECT_EQ(item.filter("UTRIB_I13=").value(0), "UTRIB_I13=KG");
+}
