@@ -579,3 +579,23 @@ TEST_F(NFSe, AResolveMarksOnlyTheNoteItAskedAboutUnderAProtocolAtATimeThatCanBe)
     EXPECT_EQ(SelectValue("SELECT NUMERO_PROTOCOLO FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 900").AsString(),
               "NFSE-88");
 }
+
+TEST_F(NFSe, ACompanyWithoutNFeManagesItsServiceInvoicesFromThePrintPanelAlone)
+{
+    for (const char* sem : {"UPDATE TALVO_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 2",
+                            "DELETE FROM TALVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 2"}) {
+        SCOPED_TRACE(sem);
+        Sql(sem);
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+            EXPECT_TRUE(tela.Pnl_Impressao.Visible());
+            EXPECT_FALSE(tela.BtnCancelaFormulario.Enabled());
+            EXPECT_FALSE(tela.GroupOperacoes.Visible());
+            EXPECT_FALSE(tela.LblDanfeDacte.Visible());
+            EXPECT_FALSE(tela.GroupBoxEdoc.Visible());
+            for (const TControl* extra : {&tela.btnReenviaEmail, &tela.btnExportaXml, &tela.btnDocumentos})
+                EXPECT_FALSE(extra->Visible());
+            user.Close(tela);
+        });
+        criarGerenciadorEdoc(0, 2).gerenciarNFSe(20);
+    }
+}
