@@ -89,14 +89,16 @@ public:
     /// The RPS is cancelled by the municipality; the server's answer only has to be no error.
     RespostaCancelamento CancelarNFSe()
     {
-        const QString resposta = console.servidor.Post(
-            QString(Raiz) + "nfse/cancela",
-            {{"NomeCidade", console.cidadeNFSe(console.Q_Parametros["CODIGO_EMPRESA"].AsInteger())},
-             {"SerieRPS", nota()["SERIE"].AsString()},
-             {"NumRPS", nota()["NUMERO_DOCUMENTO"].AsString()},
-             {"IDIntegracao", nota()["ID_NOTA_FISCAL"].AsString()},
-             {"CNPJ", console.Q_Parametros["CNPJ"].AsString()},
-             {"Grupo", console.Q_Parametros["EDOC_GRUPO"].AsString()}});
+        // The city as the company stores it, as the send and the e-mail of the same notes name it.
+        QString cidade;
+        console.cidadeNFSe(console.Q_Parametros["CODIGO_EMPRESA"].AsInteger(), nullptr, &cidade);
+        const QString resposta = console.servidor.Post(QString(Raiz) + "nfse/cancela",
+                                                       {{"NomeCidade", cidade},
+                                                        {"SerieRPS", nota()["SERIE"].AsString()},
+                                                        {"NumRPS", nota()["NUMERO_DOCUMENTO"].AsString()},
+                                                        {"IDIntegracao", nota()["ID_NOTA_FISCAL"].AsString()},
+                                                        {"CNPJ", console.Q_Parametros["CNPJ"].AsString()},
+                                                        {"Grupo", console.Q_Parametros["EDOC_GRUPO"].AsString()}});
         console.servidor.validaException(resposta);
         RespostaCancelamento lida;
         lida.retorno.id_documento = nota()["ID_NOTA_FISCAL"].AsFloat();

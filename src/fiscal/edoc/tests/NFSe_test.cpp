@@ -128,6 +128,7 @@ TEST_F(NFSe, TheBatchOfTwoRpsIsAuthorisedAndTheResendMailsEachAddress)
 /// Both consoles cancel a service invoice through the document server: the local engines know none.
 TEST_F(NFSe, CancellingTheCurrentAuthorisedNoteAsksTheServerForItsRps)
 {
+    Sql("UPDATE TALVO_FIS.EMPRESA SET CIDADE = 'Campo Grande' WHERE CODIGO_EMPRESA = 2");
     const auto cancela = [&](TF_eDoc& tela, int id) {
         tela.Q_NFSe.Locate({{"ID_NOTA_FISCAL", id}});
         user.Expect("Deseja realmente Cancelar esta(s) NFe(s)?", Answer::Yes);
@@ -165,7 +166,7 @@ TEST_F(NFSe, CancellingTheCurrentAuthorisedNoteAsksTheServerForItsRps)
 
     const QStringList pedidos = Corpos("/nfse/cancela");
     ASSERT_EQ(pedidos.size(), 2);
-    for (const char* campo : {"NomeCidade=CAMPO GRANDE", "NumRPS=88", "IDIntegracao=900", "CNPJ=", "Grupo="})
+    for (const char* campo : {"NomeCidade=Campo Grande", "NumRPS=88", "IDIntegracao=900", "CNPJ=", "Grupo="})
         EXPECT_CONTAINS(pedidos[0], campo);
     EXPECT_CONTAINS(pedidos[1], "IDIntegracao=901");
 }
