@@ -89,14 +89,16 @@ public:
     /// The RPS is cancelled by the municipality; the server's answer only has to be no error.
     RespostaCancelamento CancelarNFSe()
     {
-        const QString resposta = console.servidor.Post(
-            QString(Raiz) + "nfse/cancela",
-            {{"NomeCidade", console.cidadeNFSe(console.Q_Parametros["CODIGO_EMPRESA"].AsInteger())},
-             {"SerieRPS", nota()["SERIE"].AsString()},
-             {"NumRPS", nota()["NUMERO_DOCUMENTO"].AsString()},
-             {"IDIntegracao", nota()["ID_NOTA_FISCAL"].AsString()},
-             {"CNPJ", console.Q_Parametros["CNPJ"].AsString()},
-             {"Grupo", console.Q_Parametros["EDOC_GRUPO"].AsString()}});
+        // The city as the company stores it, as the send and the e-mail of the same notes name it.
+        QString cidade;
+        console.cidadeNFSe(console.Q_Parametros["CODIGO_EMPRESA"].AsInteger(), nullptr, &cidade);
+        const QString resposta = console.servidor.Post(QString(Raiz) + "nfse/cancela",
+                                                       {{"NomeCidade", cidade},
+                                                        {"SerieRPS", nota()["SERIE"].AsString()},
+                                                        {"NumRPS", nota()["NUMERO_DOCUMENTO"].AsString()},
+                                                        {"IDIntegracao", nota()["ID_NOTA_FISCAL"].AsString()},
+                                                        {"CNPJ", console.Q_Parametros["CNPJ"].AsString()},
+                                                        {"Grupo", console.Q_Parametros["EDOC_GRUPO"].AsString()}});
         console.servidor.validaException(resposta);
         RespostaCancelamento lida;
         lida.retorno.id_documento = nota()["ID_NOTA_FISCAL"].AsFloat();
@@ -298,14 +300,6 @@ void cancelarNFe(TF_eDoc& console, CaminhoCancelamento& caminho, int id)
             cancelarFaturamentoSupplierPay(console, id);
         console.exibirLog("", Color::Green);
         console.exibirLog(resposta.mensagem, Color::Green);
-        // The freight platform's CT-e of the note is another document, which the note's cancellation leaves
-        // authorised: the user must hear of it, and cancel it there.
-        for (TDataSet& cte : CriaQuery(sql::CTeDaNota, {{"ID_NOTA_FISCAL", id}}))
-            console.exibirLog("Atenção! O CT-e " + cte["CTE_NUMERO"].AsString() + " série " +
-                                  cte["CTE_SERIE"].AsString() +
-                                  " desta nota, autorizado pela plataforma de fretes, continua válido: cancele-o na "
-                                  "plataforma.",
-                              Color::Red);
     } catch (const EAbort&) {
         if (banco.InTransaction())
             banco.Rollback();

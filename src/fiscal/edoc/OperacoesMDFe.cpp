@@ -13,6 +13,7 @@
 #include "frame/rotinas/Rotinas.h"
 #include "platform/core/Files.h"
 #include "platform/print/PrintSystem.h"
+#include "platform/ui/Layout.h"
 
 #include "platform/net/Http.h"
 #include <QScopeGuard>
@@ -72,6 +73,8 @@ void OperacoesMDFe::prepararAbaMDFe()
         return;
     }
     mdfe::TKitMDFe& kit = nativo->kitMDFe;
+    // The engine's manifest is previewed first: "Preview" opens the print group, "Imprime" follows it.
+    console.LblDanfeDacte.SetContent(Row{console.btnPreview, console.btnImprime, console.btnComprovantes});
     console.comboModo.SetItemIndex(0);
     try {
         consultarStatusServicoMDFe();

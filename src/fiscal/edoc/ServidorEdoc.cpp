@@ -39,6 +39,9 @@ TServidorEdoc::TServidorEdoc()
     http.Headers.Set("Content-Language", "pt-br");
     http.Headers.Set("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
     http.Headers.Set("Content-Type", "application/x-www-form-urlencoded");
+    // A send waits for the server however long the authority takes: a time-out would leave notes in processing
+    // that the server then authorises.
+    http.TimeoutMilliseconds = Connection::NoLimit;
 }
 
 void TServidorEdoc::Configurar(const TDataSet& parametros, const Variant& cnpj)

@@ -598,6 +598,25 @@ void TF_eDoc::configurarParametrosEdoc(const Variant& cnpj)
     }
 }
 
+bool TF_eDoc::empresaEmiteNFe(const Variant& empresa)
+{
+    return EmiteNFe(CriaQuery(sql::ParametrosVendas, {{"CODIGO_EMPRESA", empresa}}));
+}
+
+void TF_eDoc::mostrarPainelImpressao(bool semNFe)
+{
+    emiteNFe = !semNFe;
+    // The observations of the typed notes stay; the extras of the electronic documents go.
+    if (semNFe)
+        for (TControl* eletronico : std::initializer_list<TControl*>{&GroupBoxEdoc, &btnReenviaEmail, &btnExportaXml})
+            eletronico->SetVisible(false);
+    Pnl_Impressao.SetVisible(semNFe);
+    GroupOperacoes.SetVisible(!semNFe);
+    LblDanfeDacte.SetVisible(!semNFe);
+    // The panel carries its own.
+    btnDocumentos.SetVisible(!semNFe);
+}
+
 void TF_eDoc::CarregaModos()
 {
     const int atual = std::max(comboModo.ItemIndex(), 0);
@@ -608,18 +627,9 @@ void TF_eDoc::CarregaModos()
     // Without NF-e the invoices are printed on paper, and the panel of the electronic documents gives way to the
     // print panel. The progress box stays: the cancel of printed invoices tells its failures there.
     const bool semNFe = EmPapel(vendas);
-    emiteNFe = !semNFe;
     btnMonitoramento.SetVisible(utilizaSistemaMonitoramento && !semNFe);
-    // The observations of the typed notes stay; the extras of the electronic documents go.
-    if (semNFe)
-        for (TControl* eletronico : std::initializer_list<TControl*>{&GroupBoxEdoc, &btnReenviaEmail, &btnExportaXml})
-            eletronico->SetVisible(false);
-    Pnl_Impressao.SetVisible(semNFe);
+    mostrarPainelImpressao(semNFe);
     pnlVerificaCertificado.SetVisible(!semNFe);
-    GroupOperacoes.SetVisible(!semNFe);
-    LblDanfeDacte.SetVisible(!semNFe);
-    // The panel carries its own.
-    btnDocumentos.SetVisible(!semNFe);
     habilitaControlesImpressao(true, false);
     // A company of printed invoices opens with "Formulário" off; the cancel of a whole invoice turns it on again.
     if (semNFe)

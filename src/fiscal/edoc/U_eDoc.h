@@ -159,6 +159,11 @@ public:
     /// The paper panel's buttons; the form's cancel only from the load-list tab. With the second flag the panel's
     /// receipts and documents stay enabled whatever the first says.
     void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+    /// By the company's sales parameters: only a company that says so issues NF-e.
+    static bool empresaEmiteNFe(const Variant& empresa);
+    /// A company without NF-e prints its invoices on paper: the print panel takes the place of the toolbar of the
+    /// electronic documents.
+    void mostrarPainelImpressao(bool semNFe);
     /// The first data set with rows, in the order of the tabs; null when every one is empty.
     TQuery* dataSetAtivo();
     /// Reopens the tab's data set with the documents of the selection ticked again.

@@ -95,7 +95,10 @@ void EstradaComum::Resolver(TQuery& selecao)
         return;
     }
     try {
-        if (!resolverPorRecibo(selecao) && validarSelecaoNFe(selecao, 'R'))
+        if (!resolverPorRecibo(selecao)) {
+            // A refused selection ends the resolve: nothing was resolved, so there is nothing to tell.
+            if (!validarSelecaoNFe(selecao, 'R'))
+                return;
             for (TDataSet& nota : selecao) {
                 if (IsBlank(nota["CHAVE_ACESSO"].AsString())) {
                     console.exibirLog("Resolvendo NFe...");
@@ -106,14 +109,8 @@ void EstradaComum::Resolver(TQuery& selecao)
                 }
                 console.exibirLog({});
             }
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& erro) {
-        console.exibirLog(Texto(erro), Color::Red);
-    }
-    // Whatever the resolve did, a refused selection and a failed query among it: the grid is read again, and the
-    // payment services hear of the notes that wait for them.
-    try {
+        }
+        // The payment services hear of the notes that the resolve authorised or cancelled.
         console.atualizarSelecao(selecao);
         enviarFaturamentoSupplierPay(console);
         solicitarBoletosSupplierPay(console);
@@ -123,6 +120,13 @@ void EstradaComum::Resolver(TQuery& selecao)
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& erro) {
+        // The grid shows what the resolve did up to its failure.
+        try {
+            console.atualizarSelecao(selecao);
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception&) {
+        }
         console.exibirLog(Texto(erro), Color::Red);
     }
 }

@@ -66,10 +66,9 @@ void TF_eDoc::gerenciarNFSe(int id_nota_fiscal)
     configurarParametrosEdoc();
     VerificaVencimentoCertificado("nfse");
     carregarMotivosContingencia(Q_Parametros["EDOC_MOTIVOS_CONTINGENCIA"].AsString());
-    const auto vendas = CriaQuery(U_eDoc_sql::ParametrosVendas, {{"CODIGO_EMPRESA", Q_NFSe["CODIGO_EMPRESA"]}});
-    const bool semNFe = !vendas.IsEmpty() && vendas["UTILIZA_NFE"].AsInteger() != 1;
-    GroupOperacoes.SetVisible(!semNFe);
-    Pnl_Impressao.SetVisible(semNFe);
+    // Without NF-e, a company without sales parameters among them, the print panel takes the toolbar's place.
+    const bool semNFe = !empresaEmiteNFe(Q_NFSe["CODIGO_EMPRESA"]);
+    mostrarPainelImpressao(semNFe);
     BtnCancelaFormulario.SetEnabled(!semNFe);
     // The console opens in the mode that its NFS-e work shows, not with an empty list.
     configurarModoNFSe();

@@ -52,13 +52,6 @@ const TipoRecebido CTeRecebido{
     },
 };
 
-/// The company issues NF-e of its own.
-bool EmiteNFe(const Variant& empresa)
-{
-    const auto vendas = CriaQuery(sql::ParametrosVendas, {{"CODIGO_EMPRESA", empresa}});
-    return !vendas.IsEmpty() && vendas["UTILIZA_NFE"].AsInteger() == 1;
-}
-
 } // namespace
 
 bool TF_eDoc::documentoRecebido() const
@@ -79,14 +72,14 @@ void TF_eDoc::MostraDocumentoRecebido()
     const bool cte = Q_NotasDestinadas["ESPECIE"].AsString().toUpper() == "CTE";
     LblDanfeDacte.SetCaption(cte ? "DACTE" : "DANFE");
     TabSheetDFe.SetCaption(cte ? " CTe " : " NFe ");
-    if (EmiteNFe(Q_NotasDestinadas["CODIGO_EMPRESA"].Value()))
+    if (empresaEmiteNFe(Q_NotasDestinadas["CODIGO_EMPRESA"].Value()))
         configurarParametrosEdoc(Variant());
 }
 
 void TF_eDoc_Nativo::MostraDocumentoRecebido()
 {
     TF_eDoc::MostraDocumentoRecebido();
-    if (!EmiteNFe(Q_NotasDestinadas["CODIGO_EMPRESA"].Value()))
+    if (!empresaEmiteNFe(Q_NotasDestinadas["CODIGO_EMPRESA"].Value()))
         return;
     pnlVerificaCertificado.SetVisible(true);
     VerificaVencimentoCertificado("nfe");

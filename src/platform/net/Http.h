@@ -46,6 +46,9 @@ public:
 
 /// How to reach and trust a server.
 struct Connection {
+    /// Waits for the answer however long it takes.
+    static constexpr int NoLimit = -1;
+    /// NoLimit, or a bound; zero takes the default.
     int TimeoutMilliseconds = 60'000;
 
     QString Proxy; ///< "host:port"

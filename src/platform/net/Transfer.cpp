@@ -47,7 +47,9 @@ Transfer::Transfer(const QString& url, const char* protocols, const Connection& 
     Set(CURLOPT_PROTOCOLS_STR, protocols);
     Set(CURLOPT_NOSIGNAL, 1L);
     const int timeout = connection.TimeoutMilliseconds;
-    Set(CURLOPT_TIMEOUT_MS, long{timeout > 0 ? timeout : Connection().TimeoutMilliseconds});
+    Set(CURLOPT_TIMEOUT_MS, long{timeout == Connection::NoLimit ? 0
+                                 : timeout > 0                  ? timeout
+                                                                : Connection().TimeoutMilliseconds});
 
     // Set even when empty: only the configured proxy counts, not one from the environment.
     SetText(CURLOPT_PROXY, connection.Proxy);

@@ -518,9 +518,9 @@ TEST_F(ConsoleLocal, TheCreditServiceRevalidatesBeforeTheSendAndInvoicesAfterIt)
         << log;
 }
 
-TEST_F(ConsoleLocal, AResolveThatTheSelectionRefusesStillInvoicesWhatWaitsAtTheCreditService)
+TEST_F(ConsoleLocal, AResolveThatTheSelectionRefusesTellsTheCreditServiceNothing)
 {
-    // Both notes are authorised, and the credit service never heard of them: a later resolve tells it.
+    // Both notes are authorised, and the credit service never heard of them: a refused resolve leaves them be.
     Envia();
     ASSERT_EQ(Notas("F.SITUACAO"), (QStringList{"A", "A"})) << log;
     Sql("UPDATE TALVO_FIN.CLIENTE SET FORMA_ANALISE_CREDITO = 2 WHERE CODIGO_CLIENTE IN (104, 107)");
@@ -532,9 +532,7 @@ TEST_F(ConsoleLocal, AResolveThatTheSelectionRefusesStillInvoicesWhatWaitsAtTheC
         user.Click(tela.btnResolve);
     });
     EXPECT_EQ(Pedidos("NfeConsulta4"), 0);
-    EXPECT_EQ(ChamadasSupplierPay(*this), (QStringList{"ENVIARFATURAMENTO 1521", "ENVIARFATURAMENTO 1522",
-                                                       "SOLICITARBOLETOS 1521", "SOLICITARBOLETOS 1522"}))
-        << log;
+    EXPECT_EQ(ChamadasSupplierPay(*this), QStringList{}) << log;
 }
 
 TEST_F(ConsoleLocal, ARefusedRevalidationEndsTheSendBeforeAnyNoteIsSent)

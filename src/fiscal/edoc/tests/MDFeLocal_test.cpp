@@ -88,6 +88,10 @@ struct MDFeLocal : ScreenTest {
 TEST_F(MDFeLocal, TheServiceIsAskedInEachModeAndTheEngineKeepsItsOwn)
 {
     auto& console = Console([&](TF_eDoc_Nativo& tela) {
+        const std::vector<TControl*>& impressao = tela.LblDanfeDacte.Controls();
+        ASSERT_GE(impressao.size(), 2u);
+        EXPECT_EQ(impressao[0], &tela.btnPreview);
+        EXPECT_EQ(impressao[1], &tela.btnImprime);
         EXPECT_EQ(tela.lblSefaz.Caption(), "Serviço em operação");
         EXPECT_EQ(tela.lblScan.Caption(), "Serviço em operação");
         EXPECT_EQ(tela.kitMDFe.ModoOperacao, mdfe::moContingencia);

@@ -130,6 +130,7 @@ TEST_F(NFSe, TheBatchOfTwoRpsIsAuthorisedAndTheResendMailsEachAddress)
 /// Both consoles cancel a service invoice through the document server: the local engines know none.
 TEST_F(NFSe, CancellingTheCurrentAuthorisedNoteAsksTheServerForItsRps)
 {
+    Sql("UPDATE TALVO_FIS.EMPRESA SET CIDADE = 'Campo Grande' WHERE CODIGO_EMPRESA = 2");
     const auto cancela = [&](TF_eDoc& tela, int id) {
         tela.Q_NFSe.Locate({{"ID_NOTA_FISCAL", id}});
         user.Expect("Deseja realmente Cancelar esta(s) NFe(s)?", Answer::Yes);
@@ -167,7 +168,7 @@ TEST_F(NFSe, CancellingTheCurrentAuthorisedNoteAsksTheServerForItsRps)
 
     const QStringList pedidos = Corpos("/nfse/cancela");
     ASSERT_EQ(pedidos.size(), 2);
-    for (const char* campo : {"NomeCidade=CAMPO GRANDE", "NumRPS=88", "IDIntegracao=900", "CNPJ=", "Grupo="})
+    for (const char* campo : {"NomeCidade=Campo Grande", "NumRPS=88", "IDIntegracao=900", "CNPJ=", "Grupo="})
         EXPECT_CONTAINS(pedidos[0], campo);
     EXPECT_CONTAINS(pedidos[1], "IDIntegracao=901");
 }
@@ -586,4 +587,24 @@ TEST_F(NFSe, AResolveMarksOnlyTheNoteItAskedAboutUnderAProtocolAtATimeThatCanBe)
     }
     EXPECT_EQ(SelectValue("SELECT NUMERO_PROTOCOLO FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 900").AsString(),
               "NFSE-88");
+}
+
+TEST_F(NFSe, ACompanyWithoutNFeManagesItsServiceInvoicesFromThePrintPanelAlone)
+{
+    for (const char* sem : {"UPDATE TALVO_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 2",
+                            "DELETE FROM TALVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 2"}) {
+        SCOPED_TRACE(sem);
+        Sql(sem);
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+            EXPECT_TRUE(tela.Pnl_Impressao.Visible());
+            EXPECT_FALSE(tela.BtnCancelaFormulario.Enabled());
+            EXPECT_FALSE(tela.GroupOperacoes.Visible());
+            EXPECT_FALSE(tela.LblDanfeDacte.Visible());
+            EXPECT_FALSE(tela.GroupBoxEdoc.Visible());
+            for (const TControl* extra : {&tela.btnReenviaEmail, &tela.btnExportaXml, &tela.btnDocumentos})
+                EXPECT_FALSE(extra->Visible());
+            user.Close(tela);
+        });
+        criarGerenciadorEdoc(0, 2).gerenciarNFSe(20);
+    }
 }

@@ -4,6 +4,8 @@
 #include "testing/Peers.h"
 #include "testing/Test.h"
 
+#include <QThread>
+
 namespace {
 
 using Cause = ENetworkError::Cause;
@@ -55,6 +57,20 @@ TEST(Http, EachFailureIsToldApart)
     EXPECT_FALSE(FileExists(TestPath("a.pdf")));
     client.TimeoutMilliseconds = 100;
     EXPECT_EQ(FailureOf(client, peer.Url("/mudo")), Cause::Timeout);
+}
+
+TEST(Http, WithoutALimitTheClientWaitsForASlowAnswer)
+{
+    HttpPeer peer;
+    peer.On("GET", "/lento", [](const PeerRequest&) {
+        QThread::msleep(400);
+        return PeerReply{"ok"};
+    });
+    HttpClient client;
+    client.TimeoutMilliseconds = 100;
+    EXPECT_EQ(FailureOf(client, peer.Url("/lento")), Cause::Timeout);
+    client.TimeoutMilliseconds = Connection::NoLimit;
+    EXPECT_EQ(client.Get(peer.Url("/lento")).Text(), "ok");
 }
 
 TEST(Http, BothSidesProveWhoTheyAre)
