@@ -300,6 +300,14 @@ void cancelarNFe(TF_eDoc& console, CaminhoCancelamento& caminho, int id)
             cancelarFaturamentoSupplierPay(console, id);
         console.exibirLog("", Color::Green);
         console.exibirLog(resposta.mensagem, Color::Green);
+        // The freight platform's CT-e of the note is another document, which the note's cancellation leaves
+        // authorised: the user must hear of it, and cancel it there.
+        for (TDataSet& cte : CriaQuery(sql::CTeDaNota, {{"ID_NOTA_FISCAL", id}}))
+            console.exibirLog("Atenção! O CT-e " + cte["CTE_NUMERO"].AsString() + " série " +
+                                  cte["CTE_SERIE"].AsString() +
+                                  " desta nota, autorizado pela plataforma de fretes, continua válido: cancele-o na "
+                                  "plataforma.",
+                              Color::Red);
     } catch (const EAbort&) {
         if (banco.InTransaction())
             banco.Rollback();

@@ -234,6 +234,30 @@ TEST_F(CaminhoVendas, AnOrderIsReleasedLoadedInvoicedPrintedBilledAndPaidToTheCe
                      .IsNull());
 }
 
+// The freight platform's CT-e of a note is another document: cancelling the note leaves it authorised, and says so.
+TEST_F(CaminhoVendas, CancellingANoteSaysThatItsFreightPlatformCTeStands)
+{
+    PreparaRomaneio(*this);
+    Fatura(1);
+    Sql("INSERT INTO TALVO_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, CTE_NUMERO, "
+        "CTE_SERIE, CTE_SITUACAO) SELECT 1, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, 902, 1, 'A' "
+        "FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 8");
+    const QString progresso = Console(1, [&](TF_eDoc_Nativo& console) {
+        user.Click(console.btnEnvia);
+        const QString numero =
+            SelectValue("SELECT F.NUMERO_DOCUMENTO FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
+                        "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_PEDIDO = 8")
+                .AsString();
+        user.Click(console.btnDesmarcarTodos);
+        user.ClickCell(console.GridRomaneio, {"NUMERO_DOCUMENTO", numero}, "SEL");
+        Cancela(console);
+    });
+    EXPECT_TRUE(progresso.contains("Cancelamento de NF-e homologado")) << progresso.toStdString();
+    EXPECT_TRUE(progresso.contains("Atenção! O CT-e 902 série 1 desta nota, autorizado pela plataforma de fretes, "
+                                   "continua válido: cancele-o na plataforma."))
+        << progresso.toStdString();
+}
+
 TEST_F(CaminhoVendas, OneNoteIsCancelledAtTheAuthorityAndAnotherReturnedWithAReplacementOrder)
 {
     PreparaRomaneio(*this);
