@@ -30,6 +30,13 @@ std::function<QString(const QString&)> Troca(const char* de, const QString& por)
     };
 }
 
+/// An event reply altered as `resposta` does, and the words of its refusal.
+struct CasoDoEvento {
+    const char* caso;
+    std::function<QString(const QString&)> resposta;
+    const char* motivo;
+};
+
 /// Manifests 71 and 72 of company 1, which issues through its local engines, towards the MDF-e authority here.
 struct MDFeLocal : ScreenTest {
     void SetUp() override
@@ -70,6 +77,14 @@ struct MDFeLocal : ScreenTest {
             user.Close(tela);
         });
         return console;
+    }
+
+    /// Manifest 71 alone on the tab, sent and authorised.
+    void Autorizado71()
+    {
+        DefineClausulaIn(16, {71});
+        NaAba([&](TF_eDoc_Nativo& tela) { user.Click(tela.btnEnvia); });
+        ASSERT_EQ(Situacoes().value(0), "71 A");
     }
 
     /// The situations of the manifests that the test put in, not of the sample company's own.
@@ -163,14 +178,8 @@ TEST_F(MDFeLocal, EachManifestGoesOnItsOwnAndIsMailedThenOneIsClosedAndTheOtherC
 // cancellation, for a resolve to read what the authority holds.
 TEST_F(MDFeLocal, ACancellationRegisteredForAnotherManifestOrWithoutProofCancelsNothing)
 {
-    DefineClausulaIn(16, {71});
-    NaAba([&](TF_eDoc_Nativo& tela) { user.Click(tela.btnEnvia); });
-    ASSERT_EQ(Situacoes().value(0), "71 A");
-    const struct {
-        const char* caso;
-        std::function<QString(const QString&)> resposta;
-        const char* motivo;
-    } casos[] = {
+    Autorizado71();
+    const CasoDoEvento casos[] = {
         {"another manifest",
          Troca("<chMDFe>\\d+</chMDFe>", "<chMDFe>35241248217365000107580010000000781000000726</chMDFe>"),
          "a chave do retorno"},
@@ -204,14 +213,8 @@ TEST_F(MDFeLocal, ACancellationRegisteredForAnotherManifestOrWithoutProofCancels
 // now: any other changes nothing and says why, and the closing can be asked again.
 TEST_F(MDFeLocal, AClosingRegisteredForAnotherManifestOrWithoutProofClosesNothing)
 {
-    DefineClausulaIn(16, {71});
-    NaAba([&](TF_eDoc_Nativo& tela) { user.Click(tela.btnEnvia); });
-    ASSERT_EQ(Situacoes().value(0), "71 A");
-    const struct {
-        const char* caso;
-        std::function<QString(const QString&)> resposta;
-        const char* motivo;
-    } casos[] = {
+    Autorizado71();
+    const CasoDoEvento casos[] = {
         {"another manifest", Troca("<chMDFe>\\d+</chMDFe>", "<chMDFe>" + SegundaChave + "</chMDFe>"),
          "a chave do retorno"},
         {"no protocol", Troca("<nProt>\\d+</nProt>", ""), "protocolo de encerramento"},
