@@ -191,10 +191,11 @@ bool CTeMotor::enviarCancelamentoCTe(const TDataSet& cte, QString& xml, QString&
         chave, cte["NUMERO_PROTOCOLO"].AsString(), TextoEmUmaLinha(DadosCancelamentoNFe.justificativa), momento, "1");
     TRetornoManager evento;
     lerRetornoEvento(resposta, evento);
-    // The event's registration is this CT-e's only under its key, with a protocol and a time up to now.
+    // The event's registration is this CT-e's only under its key, with a protocol and a time between its issue and now.
     if (IsOneOf(evento.situacao, {"101", "135"}))
-        if (const QString recusa = RecusaDoRetorno({.chave = chave, .prova = "cancelamento"}, evento.chaveAcesso,
-                                                   evento.protocoloCancelamento, evento.dataCancelamento);
+        if (const QString recusa =
+                RecusaDoRetorno({.chave = chave, .emissao = cte["DATA_EMISSAO"].AsDateTime(), .prova = "cancelamento"},
+                                evento.chaveAcesso, evento.protocoloCancelamento, evento.dataCancelamento);
             !recusa.isEmpty()) {
             evento.situacao.clear();
             evento.descricaoSituacao = recusa;

@@ -675,10 +675,13 @@ void OperacoesMDFe::cancelarMDFe(int id)
                                                       justificativa, mdfe["DATA_HORA_EVENTO"].AsString(), "1",
                                                       mdfe["FUSO"].AsString()),
                          evento);
-        // The event's registration is this manifest's only under its key, with a protocol and a time up to now.
+        // The event's registration is this manifest's only under its key, with a protocol and a time between its
+        // issue and now.
         if (const QString recusa =
-                RecusaDoRetorno({.chave = mdfe["CHAVE_ACESSO"].AsString(), .prova = "cancelamento"}, evento.chaveAcesso,
-                                evento.protocoloCancelamento, evento.dataCancelamento);
+                RecusaDoRetorno({.chave = mdfe["CHAVE_ACESSO"].AsString(),
+                                 .emissao = mdfe["DATA_EMISSAO"].AsDateTime(),
+                                 .prova = "cancelamento"},
+                                evento.chaveAcesso, evento.protocoloCancelamento, evento.dataCancelamento);
             evento.situacao == "135" && !recusa.isEmpty())
             Raise(recusa);
         registrarCancelamento(evento.protocoloCancelamento, evento.situacao, evento.descricaoSituacao, id,
@@ -752,11 +755,18 @@ void OperacoesMDFe::encerrarMDFe(int id)
                 mdfe["DATA_ENCERRAMENTO_MDFE"].AsString(), mdfe["EMITENTE_UF_CODIGO_IBGE"].AsString(),
                 mdfe["EMITENTE_MUNICIPIO_CODIGO"].AsString(), mdfe["FUSO_HORARIO"].AsString(), "");
             console.servidor.validaException(retorno);
-            // A closing that the authority refuses is said; the consult below still applies what it holds.
+            // A closing that the authority refuses is said; the consult below still applies what it holds. A
+            // registration (the event's protocol and time, read as any event's) is this manifest's only under its
+            // key, with a protocol and a time between its issue and now; any other changes nothing.
             TRetornoManager evento;
             lerRetornoEvento(retorno, evento);
             if (evento.situacao != "135")
                 console.exibirLog(evento.situacao + "  " + evento.descricaoSituacao, Color::Red);
+            else if (const QString recusa = RecusaDoRetorno(
+                         {.chave = chave, .emissao = mdfe["DATA_EMISSAO"].AsDateTime(), .prova = "encerramento"},
+                         evento.chaveAcesso, evento.protocoloCancelamento, evento.dataCancelamento);
+                     !recusa.isEmpty())
+                Raise(recusa);
         } else {
             const QString retorno =
                 console.servidor.Post(MDFeNoServidor.Caminho("encerra"),
@@ -772,8 +782,10 @@ void OperacoesMDFe::encerrarMDFe(int id)
         }
         console.exibirLog("Processando retorno...");
         transacao.Commit();
-        const TRetornoManager resultado = consultarMDFe(chave, id);
-        setarSituacaoMDFeEncerrado(resultado);
+        // The consult's closing is judged as every reply of the manifest is.
+        TRetornoManager resultado = consultarMDFe(chave, id);
+        if (resultado.situacao == "E")
+            aplicarRetornoMDFe(resultado, false);
         exibirRetornoMDFe(resultado);
     } catch (const EAbort&) {
         throw;

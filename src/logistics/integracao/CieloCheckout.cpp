@@ -6,6 +6,8 @@
 #include "logistics/integracao/MonitoramentoViagens.h"
 #include "platform/core/Text.h"
 
+#include <cmath>
+
 using sql = CieloCheckout_sql;
 
 namespace {
@@ -37,13 +39,20 @@ TDateTime Iso(const Json& texto)
     return *data;
 }
 
-/// The moment of a payment, which cannot lie after now: a reply that says so speaks of no payment that was made.
-TDateTime MomentoDoPagamento(const Json& texto)
+/// The moment of a payment, which lies between the day the order was placed and now: a reply that says otherwise
+/// speaks of no payment of this order.
+TDateTime MomentoDoPagamento(const Json& texto, const Pedido& pedido)
 {
     const TDateTime momento = Iso(texto);
     if (momento > Now() + 5.0 / (24 * 60))
         Raise("Retorno recusado: a data do pagamento no retorno da API (" + texto.AsString() +
               ") é posterior a agora. O pedido fica como estava; consulte novamente.");
+    // The order keeps the day it was placed, and the checkout writes its moments in UTC: the day is judged.
+    if (const TField& emissao = pedido["DATA_EMISSAO"];
+        !emissao.IsNull() && std::floor(momento.Days()) < std::floor(emissao.AsDateTime().Days()))
+        Raise("Retorno recusado: a data do pagamento no retorno da API (" + texto.AsString() +
+              ") é anterior ao pedido (" + FormatDateTime("dd/mm/yyyy", emissao.AsDateTime()) +
+              "). O pedido fica como estava; consulte novamente.");
     return momento;
 }
 
@@ -182,7 +191,7 @@ void GravaRetornoPagamentosLink(const Pedido& pedido, const QString& retorno)
     if (!registro)
         return;
     const QString numero = NumeroDoPedido(primeiro.Require("orderNumber"), registro->cartao == "A");
-    const TDateTime momento = MomentoDoPagamento(pagamento.Require("createdDate"));
+    const TDateTime momento = MomentoDoPagamento(pagamento.Require("createdDate"), pedido);
     ExecSQL(sql::GravaPagamentosLink,
             {{"SEQUENCIAL_PEDIDO", pedido.Chave()},
              {"ORDER_NUMBER", numero},
@@ -205,8 +214,8 @@ void GravaRetornoPagamento(const Pedido& pedido, const QString& retorno)
     const QString unitario = itens.Count() > 0 && itens[0].Has("unitPrice") ? itens[0]["unitPrice"].AsString() : "0";
     const Json& pagamento = resposta.Require("payment");
     const int status = TCieloCheckout::RetornaStatusPagamento(pagamento.Require("status").AsString());
-    const TDateTime criacao = MomentoDoPagamento(pagamento.Require("createdDate"));
-    const TDateTime fim = MomentoDoPagamento(pagamento.Require("finishedDate"));
+    const TDateTime criacao = MomentoDoPagamento(pagamento.Require("createdDate"), pedido);
+    const TDateTime fim = MomentoDoPagamento(pagamento.Require("finishedDate"), pedido);
     auto registro = RegistroDoStatus(status, "F");
     if (!registro)
         return;

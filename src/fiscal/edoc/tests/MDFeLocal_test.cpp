@@ -21,6 +21,22 @@ namespace {
 
 const QString SegundaChave = "35241248217365000107580010000000781000000726";
 
+/// The authority's event reply with what matches `de` put as `por`.
+std::function<QString(const QString&)> Troca(const char* de, const QString& por)
+{
+    return [=](const QString& resposta) {
+        QString alterada = resposta;
+        return alterada.replace(QRegularExpression(de), por);
+    };
+}
+
+/// An event reply altered as `resposta` does, and the words of its refusal.
+struct CasoDoEvento {
+    const char* caso;
+    std::function<QString(const QString&)> resposta;
+    const char* motivo;
+};
+
 /// Manifests 71 and 72 of company 1, which issues through its local engines, towards the MDF-e authority here.
 struct MDFeLocal : ScreenTest {
     void SetUp() override
@@ -61,6 +77,14 @@ struct MDFeLocal : ScreenTest {
             user.Close(tela);
         });
         return console;
+    }
+
+    /// Manifest 71 alone on the tab, sent and authorised.
+    void Autorizado71()
+    {
+        DefineClausulaIn(16, {71});
+        NaAba([&](TF_eDoc_Nativo& tela) { user.Click(tela.btnEnvia); });
+        ASSERT_EQ(Situacoes().value(0), "71 A");
     }
 
     /// The situations of the manifests that the test put in, not of the sample company's own.
@@ -158,26 +182,15 @@ TEST_F(MDFeLocal, EachManifestGoesOnItsOwnAndIsMailedThenOneIsClosedAndTheOtherC
 // cancellation, for a resolve to read what the authority holds.
 TEST_F(MDFeLocal, ACancellationRegisteredForAnotherManifestOrWithoutProofCancelsNothing)
 {
-    DefineClausulaIn(16, {71});
-    NaAba([&](TF_eDoc_Nativo& tela) { user.Click(tela.btnEnvia); });
-    ASSERT_EQ(Situacoes().value(0), "71 A");
-    const auto troca = [](const char* de, const QString& por) {
-        return [=](const QString& resposta) {
-            QString alterada = resposta;
-            return alterada.replace(QRegularExpression(de), por);
-        };
-    };
-    const struct {
-        const char* caso;
-        std::function<QString(const QString&)> resposta;
-        const char* motivo;
-    } casos[] = {
+    Autorizado71();
+    const CasoDoEvento casos[] = {
         {"another manifest",
-         troca("<chMDFe>\\d+</chMDFe>", "<chMDFe>35241248217365000107580010000000781000000726</chMDFe>"),
+         Troca("<chMDFe>\\d+</chMDFe>", "<chMDFe>35241248217365000107580010000000781000000726</chMDFe>"),
          "a chave do retorno"},
-        {"no protocol", troca("<nProt>\\d+</nProt>", ""), "protocolo de cancelamento"},
-        {"line feed in the protocol", troca("<nProt>(\\d{3})", "<nProt>\\1&#10;"), "protocolo de cancelamento"},
-        {"2099", troca("<dhRegEvento>\\d{4}", "<dhRegEvento>2099"), "data de cancelamento"},
+        {"no protocol", Troca("<nProt>\\d+</nProt>", ""), "protocolo de cancelamento"},
+        {"line feed in the protocol", Troca("<nProt>(\\d{3})", "<nProt>\\1&#10;"), "protocolo de cancelamento"},
+        {"2099", Troca("<dhRegEvento>\\d{4}", "<dhRegEvento>2099"), "data de cancelamento"},
+        {"before the issue", Troca("<dhRegEvento>\\d{4}", "<dhRegEvento>2001"), "data de cancelamento"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -198,6 +211,43 @@ TEST_F(MDFeLocal, ACancellationRegisteredForAnotherManifestOrWithoutProofCancels
                           "WHERE ID_MDFE = 71"),
                   QStringList{"P-"});
     }
+}
+
+// A closing's registration closes the manifest only under its key, with its protocol, at a time between its issue and
+// now: any other changes nothing and says why, and the closing can be asked again.
+TEST_F(MDFeLocal, AClosingRegisteredForAnotherManifestOrWithoutProofClosesNothing)
+{
+    Autorizado71();
+    const CasoDoEvento casos[] = {
+        {"another manifest", Troca("<chMDFe>\\d+</chMDFe>", "<chMDFe>" + SegundaChave + "</chMDFe>"),
+         "a chave do retorno"},
+        {"no protocol", Troca("<nProt>\\d+</nProt>", ""), "protocolo de encerramento"},
+        {"line feed in the protocol", Troca("<nProt>(\\d{3})", "<nProt>\\1&#10;"), "protocolo de encerramento"},
+        {"U+200B in the protocol", Troca("<nProt>(\\d{3})", "<nProt>\\1&#8203;"), "protocolo de encerramento"},
+        {"2099", Troca("<dhRegEvento>\\d{4}", "<dhRegEvento>2099"), "data de encerramento"},
+        {"before the issue", Troca("<dhRegEvento>\\d{4}", "<dhRegEvento>2001"), "data de encerramento"},
+        {"no time", Troca("<dhRegEvento>[^<]*</dhRegEvento>", ""), "data de encerramento"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        sefaz.ResponderEvento = caso.resposta;
+        NaAba([&](TF_eDoc_Nativo& tela) {
+            user.Expect("Deseja realmente Encerrar esta(s) MDFe(s)?", Answer::Yes);
+            user.Expect("Ocorreu um erro durante o Encerramento da MDFe.");
+            user.Click(tela.btnEncerra);
+            EXPECT_CONTAINS(tela.RichProgresso.Text(), "Retorno recusado: ");
+            EXPECT_CONTAINS(tela.RichProgresso.Text(), caso.motivo);
+        });
+        EXPECT_EQ(SqlRows("SELECT SITUACAO_MDFE || NVL2(NUMERO_PROTOCOLO_ENCERRAMENTO, 'p', '-') FROM TALVO_FIS.MDFE "
+                          "WHERE ID_MDFE = 71"),
+                  QStringList{"A-"});
+    }
+    sefaz.ResponderEvento = [](const QString& resposta) { return resposta; };
+    NaAba([&](TF_eDoc_Nativo& tela) {
+        user.Expect("Deseja realmente Encerrar esta(s) MDFe(s)?", Answer::Yes);
+        user.Click(tela.btnEncerra);
+    });
+    EXPECT_EQ(Situacoes().value(0), "71 E") << log.toStdString();
 }
 
 // A closing that the authority refuses is read and said in red; the consult then applies what the authority holds.

@@ -16,7 +16,9 @@ struct Checkout : ScreenTest {
         Sql("UPDATE TALVO_MAT.INTEGRACAO_API SET URL = '" + peer.Url() +
             "', TOKEN = 'segredo-antigo', VALIDADE_TOKEN = SYSDATE + 1 WHERE ID_INTEGRACAO_API = 2");
         Sql("UPDATE TALVO_FIN.ESPECIE_COBRANCA SET TIPO_INTEGRACAO_API = 1 WHERE ID_ESPECIE_COBRANCA = 6");
-        Sql("UPDATE TALVO_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 6 WHERE SEQUENCIAL_PEDIDO = 1");
+        // Placed before the payments that the replies below give.
+        Sql("UPDATE TALVO_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 6, DATA_EMISSAO = DATE '2026-12-19' "
+            "WHERE SEQUENCIAL_PEDIDO = 1");
     }
 
     static Variant Pedido(const QString& coluna)
@@ -251,6 +253,10 @@ TEST_F(Checkout, APaymentReplyThatIsNoProofRecordsNothing)
         {"another order", "/api/orders/ord-9", pedido(R"("orderNumber":"ord-77",)", "2026-12-20T10:05:00Z"),
          "o número do pedido do retorno (\"ord-77\") não é o do documento (ord-9)"},
         {"finished in 2099", "/api/orders/ord-9", pedido("", "2099-01-01T10:05:00Z"), "posterior a agora"},
+        {"a payment before the order", "/api/links/lnk-1/payments", link(R"("ord-10")", "2026-12-18T23:59:00Z"),
+         "anterior ao pedido (19/12/2026)"},
+        {"finished before the order", "/api/orders/ord-9", pedido("", "2026-12-18T10:05:00Z"),
+         "anterior ao pedido (19/12/2026)"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
