@@ -91,6 +91,9 @@ public:
         if (!ilegiveis.isEmpty())
             ShowError("Não foi possível consultar no BoletoWeb os títulos de id de integração " + ilegiveis.join(", ") +
                       ". Suas linhas não entraram no retorno.");
+        if (!recusados.isEmpty())
+            ShowError(recusados.join(".\n") + ". Suas linhas não entraram no retorno; confira com o banco e importe "
+                                              "o arquivo de novo.");
     }
 
 private:
@@ -137,30 +140,33 @@ private:
             ilegiveis << id;
             return;
         }
+        const bool pago = boleto["PagamentoRealizado"].AsString() == "true";
+        if (const QString recusa = RecusaDasDatas(titulo, id, boleto, pago); !recusa.isEmpty()) {
+            recusados << recusa;
+            return;
+        }
         const QString pagamento =
             boleto["PagamentoData"].AsString() == "null" ? Hoje() : boleto["PagamentoData"].AsString();
         const QString credito = boleto["PagamentoDataCredito"].AsString();
         NamedValues linha = Comuns();
-        linha.insert(linha.end(), {{"EXECUTA_MOV_BANCARIO", boleto["PagamentoRealizado"].AsString() == "true" &&
-                                                                    boleto["situacao"].AsString() == "LIQUIDADO"
-                                                                ? 1
-                                                                : 0},
-                                   {"VALOR_PAGO", Numero(boleto["PagamentoValorPago"])},
-                                   {"VALOR_TITULO", Numero(boleto["TituloValor"])},
-                                   {"VALOR_DESPESA", Numero(boleto["PagamentoValorOutrasDespesas"])},
-                                   {"VALOR_ACRESCIMO", Numero(boleto["TituloValorJuros"])},
-                                   {"VALOR_DESCONTO", Numero(boleto["TituloValorDesconto"])},
-                                   {"SEU_NUMERO", boleto["TituloNossoNumeroImpressao"].AsString()},
-                                   {"NOSSO_NUMERO", nossoNumero},
-                                   {"NUMERO_TITULO", boleto["TituloNumeroDocumento"].AsString()},
-                                   {"NUMERO_CONTA_CORRENTE", boleto["CedenteConta"].AsString()},
-                                   {"DIGITO_CONTA_CORRENTE", boleto["CedenteContaNumeroDV"].AsString()},
-                                   {"NUMERO_AGENCIA", boleto["CedenteAgencia"].AsString()},
-                                   {"DIGITO_AGENCIA", boleto["CedenteAgenciaDV"].AsString()},
-                                   {"SEQUENCIAL_TITULO_RECEBER", titulo},
-                                   {"DATA_OPERACAO", Data(pagamento)},
-                                   {"DATA_CREDITO", Data(credito == "null" ? pagamento : credito)},
-                                   {"CARTEIRA_TITULO", boleto["CedenteCarteira"].AsString()}});
+        linha.insert(linha.end(),
+                     {{"EXECUTA_MOV_BANCARIO", pago && boleto["situacao"].AsString() == "LIQUIDADO" ? 1 : 0},
+                      {"VALOR_PAGO", Numero(boleto["PagamentoValorPago"])},
+                      {"VALOR_TITULO", Numero(boleto["TituloValor"])},
+                      {"VALOR_DESPESA", Numero(boleto["PagamentoValorOutrasDespesas"])},
+                      {"VALOR_ACRESCIMO", Numero(boleto["TituloValorJuros"])},
+                      {"VALOR_DESCONTO", Numero(boleto["TituloValorDesconto"])},
+                      {"SEU_NUMERO", boleto["TituloNossoNumeroImpressao"].AsString()},
+                      {"NOSSO_NUMERO", nossoNumero},
+                      {"NUMERO_TITULO", boleto["TituloNumeroDocumento"].AsString()},
+                      {"NUMERO_CONTA_CORRENTE", boleto["CedenteConta"].AsString()},
+                      {"DIGITO_CONTA_CORRENTE", boleto["CedenteContaNumeroDV"].AsString()},
+                      {"NUMERO_AGENCIA", boleto["CedenteAgencia"].AsString()},
+                      {"DIGITO_AGENCIA", boleto["CedenteAgenciaDV"].AsString()},
+                      {"SEQUENCIAL_TITULO_RECEBER", titulo},
+                      {"DATA_OPERACAO", Data(pagamento)},
+                      {"DATA_CREDITO", Data(credito == "null" ? pagamento : credito)},
+                      {"CARTEIRA_TITULO", boleto["CedenteCarteira"].AsString()}});
 
         const Json movimentos = boleto["TituloMovimentos"];
         if (movimentos.Text() == "[]" || movimentos.IsNull()) {
@@ -219,6 +225,34 @@ private:
         ExecSQL(insercoes.naoConciliado, linha, *conexao);
     }
 
+    /// Why the boleto's payment or credit date proves no payment of the title, or "": a paid boleto gives its payment
+    /// date, and each date given reads and falls between the title's issue and today. One before the issue is
+    /// another title's payment under this number; one still to come, no payment yet.
+    QString RecusaDasDatas(double titulo, const QString& id, const Json& boleto, bool pago) const
+    {
+        const auto emitido = CriaQuery(sql::EmissaoTitulo, {{"TITULO", titulo}}, *conexao);
+        const TDateTime hoje = Today();
+        const TDateTime emissao =
+            emitido["DATA_EMISSAO"].IsNull() ? TDateTime() : emitido["DATA_EMISSAO"].AsDateTime().DateOnly();
+        for (const auto& [campo, nome] :
+             {std::pair{"PagamentoData", "de pagamento"}, std::pair{"PagamentoDataCredito", "de crédito"}}) {
+            const QString texto = boleto[campo].AsString();
+            const bool dada = !texto.isEmpty() && texto != "null";
+            if (!dada && !(pago && QString(campo) == "PagamentoData"))
+                continue;
+            const Variant data = Data(texto);
+            const QString titulado = QString("O BoletoWeb deu ao título %1 (id de integração %2) ")
+                                         .arg(emitido["NUMERO_TITULO"].AsString(), id);
+            if (data.IsNull())
+                return titulado + QString("uma data %1 que não se lê (\"%2\")").arg(nome, texto);
+            const TDateTime dia = data.AsDateTime();
+            if (dia > hoje || (!emitido["DATA_EMISSAO"].IsNull() && dia < emissao))
+                return titulado + QString("a data %1 %2, fora do período de sua emissão, %3, a hoje")
+                                      .arg(nome, DateToStr(dia), DateToStr(emissao));
+        }
+        return {};
+    }
+
     /// Only a title of the return's bank, or one that it collects for, that holds the boleto's id; 0 when none.
     double TituloPorNossoNumero(const QString& nossoNumero, const QString& id) const
     {
@@ -233,6 +267,7 @@ private:
     HttpClient http = CriaHTTPHomologacao();
     TServicosBoletoWeb servicos;
     QStringList ilegiveis;
+    QStringList recusados;
 };
 
 } // namespace

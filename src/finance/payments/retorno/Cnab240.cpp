@@ -387,7 +387,7 @@ void LeDetalhe(Execucao& run, const Leiaute& leiaute, const Segmento& segmento, 
 
     const bool loteDeTransferencia = leiaute.lotesDeTransferencia && run.tipoLote == "T";
     const Campo campoChave = loteDeTransferencia ? Campo{74, 89} : segmento.chave;
-    const QString campo = linha.Texto(campoChave.de, campoChave.ate);
+    const QString campo = linha.Chave(campoChave.de, campoChave.ate);
     if (leiaute.chave != Leiaute::Numero)
         ConfereChave(campo, numeroLinha, campoChave);
     const Chave chave = LeChave(leiaute, campo);
@@ -437,7 +437,7 @@ void Processa(F_Processar_Retorno_Var& form, const Leiaute& leiaute)
 
     int processados = 0;
     for (int indice = leiaute.cabecalhoAntes ? 1 : 0; indice < leitura.L() && processados < leitura.L() - 2; ++indice) {
-        const LinhaRetorno linha{leitura.Linha(indice)};
+        const LinhaRetorno linha{leitura.Linha(indice), indice + 1};
         const QString tipoRegistro = linha.Bruto(8, 8);
         if (tipoRegistro == "1") {
             run.formaPagamento = linha.Texto(12, 13);

@@ -20,7 +20,7 @@ void ProcessarRetornoBradesco(F_Processar_Retorno_Var& F_Processar_Retorno)
         const bool propria = tipo == "D" || tipo == "T";
         // Form 30 pays a title that the bank found by its tracking code.
         const bool rastreado = linha.Texto(264, 265) == "30";
-        const QString numero = linha.Texto(propria ? 121 : 120, 135);
+        const QString numero = linha.Chave(propria ? 121 : 120, 135);
         const auto item = tipo == "T"  ? leitura.Transferencia(ChaveNumerica(numero))
                           : !rastreado ? leitura.Item(ChaveNumerica(numero))
                                        : leitura.Rastreamento(numero);

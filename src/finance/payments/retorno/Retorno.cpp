@@ -23,6 +23,21 @@ QString LinhaRetorno::Bruto(int de, int ate) const
     return Cut(linha, de, ate);
 }
 
+QString LinhaRetorno::Chave(int de, int ate) const
+{
+    const QString campo = Bruto(de, ate);
+    for (qsizetype i = 0; i < campo.size(); ++i)
+        if (campo[i] != ' ' && IsBlank(campo[i].unicode()))
+            Raise(QString("Linha %1: a chave do pagamento (colunas %2 a %3) contém um caractere invisível ou de "
+                          "controle (%4) na coluna %5. O arquivo não foi lido.")
+                      .arg(numero)
+                      .arg(de)
+                      .arg(ate)
+                      .arg(ControlCharacterName(campo[i]))
+                      .arg(de + i));
+    return TrimSpaces(campo);
+}
+
 Variant LinhaRetorno::Numero(int de, int ate) const
 {
     const QString texto = Texto(de, ate);
@@ -257,5 +272,5 @@ void LeituraRetorno::Termina(bool habilita) const
 void LinhasDePagamento(const LeituraRetorno& leitura, const std::function<void(const LinhaRetorno&, int)>& le)
 {
     for (int lidas = 0; lidas + 1 < leitura.L() && lidas < leitura.L() - 2; ++lidas)
-        le(LinhaRetorno{leitura.Linha(lidas + 1)}, lidas + 1);
+        le(LinhaRetorno{leitura.Linha(lidas + 1), lidas + 2}, lidas + 1);
 }

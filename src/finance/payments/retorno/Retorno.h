@@ -20,10 +20,16 @@ struct ItemRetorno {
 /// A line of the file, read by columns counted from 1. Fields are trimmed of blanks.
 struct LinhaRetorno {
     QString linha;
+    /// The line's number in the file, for the refusals that name it.
+    int numero = 0;
 
     QString Texto(int de, int ate) const;
     /// Without trimming.
     QString Bruto(int de, int ate) const;
+    /// The field that names the payment, without the plain spaces around it. A blank of another kind, an invisible
+    /// or a control character anywhere in it refuses the file: trimmed or dropped, it would turn the key into that of
+    /// another payment, and book that one.
+    QString Chave(int de, int ate) const;
     /// Null when empty; raises EConvertError when it is no number.
     Variant Numero(int de, int ate) const;
     /// Cents, as a value; raises EConvertError when the field is empty or no number.

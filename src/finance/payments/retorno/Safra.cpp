@@ -33,12 +33,12 @@ void ProcessarRetornoSafra(F_Processar_Retorno_Var& F_Processar_Retorno)
 
     LinhasDePagamento(leitura, [&](const LinhaRetorno& linha, int id) {
         const QString tipo = linha.Bruto(38, 38);
-        const qint64 numero = StrToIntDef(linha.Texto(39, 62), 0);
+        const qint64 numero = StrToIntDef(linha.Chave(39, 62), 0);
         const QString forma = linha.Bruto(108, 108);
         const QString codigo = linha.Bruto(109, 110);
         std::optional<ItemRetorno> item;
         if (tipo == "T")
-            item = leitura.Transferencia(ChaveNumerica(linha.Texto(121, 135)));
+            item = leitura.Transferencia(ChaveNumerica(linha.Chave(121, 135)));
         else if (numero > 0 && forma != "A" && !(forma == "K" && codigo == "11"))
             item = leitura.Item(numero);
         if (!item)

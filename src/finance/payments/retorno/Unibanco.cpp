@@ -40,7 +40,7 @@ void ProcessarRetornoUnibanco(F_Processar_Retorno_Var& F_Processar_Retorno)
         RegistroZero);
     int processados = 0;
     for (int indice = 1; indice < leitura.L(); ++indice) {
-        const LinhaRetorno linha{leitura.Linha(indice)};
+        const LinhaRetorno linha{leitura.Linha(indice), indice + 1};
         const QString registro = linha.Bruto(1, 1);
         if (registro != "1" && registro != "2")
             continue;
@@ -54,7 +54,7 @@ void ProcessarRetornoUnibanco(F_Processar_Retorno_Var& F_Processar_Retorno)
         int processar;
         QString chave;
         if (registro == "1") {
-            chave = linha.Texto(273, 282);
+            chave = linha.Chave(273, 282);
             if (!(item = leitura.Item(ChaveNumerica(chave))))
                 continue;
             const Variant banco = linha.Numero(215, 217), conta = linha.Numero(199, 204);
@@ -78,7 +78,7 @@ void ProcessarRetornoUnibanco(F_Processar_Retorno_Var& F_Processar_Retorno)
             if (!p)
                 continue;
             const bool tributo = p == &Tributo;
-            chave = linha.Texto(p->chave, p->chave + (tributo ? 10 : 14));
+            chave = linha.Chave(p->chave, p->chave + (tributo ? 10 : 14));
             if (!(item = leitura.Item(ChaveNumerica(chave))))
                 continue;
             const QString fornecedor = linha.Texto(p->fornecedor, p->fornecedor + 29);

@@ -355,6 +355,60 @@ TEST_F(RetornoPagamentos, ALineOfOnePaymentLeavesAnothersItemAndAKeyOfOtherChara
     }
 }
 
+// A key whose blank, invisible or control character trimming or dropping would turn into item 102's refuses the file,
+// naming the character and its column, and books nothing; the plain key then books. Written as UTF-8, which alone
+// holds every one of them.
+TEST_F(RetornoPagamentos, AKeyWithAnInvisibleOrControlCharacterIsRefusedNotTrimmedIntoAnother)
+{
+    const QString arquivo = TestPath("pagamentos/PG150324.RET");
+    ForceDirectories(ExtractFilePath(arquivo));
+    const auto escreve = [&](const QString& detalhe) {
+        WriteFile(arquivo, QStringList{Linha({{1, "0010000"}, {8, "0"}}), Linha({{1, "0010001"}, {8, "1"}, {12, "41"}}),
+                                       detalhe, Linha({{1, "00199999"}, {8, "9"}})}
+                               .join("\r\n")
+                               .toUtf8());
+    };
+    const struct {
+        QString chave;
+        const char* nome;
+        int coluna;
+    } casos[] = {
+        {"\tD102", "TAB", 74},
+        {"D102\t", "TAB", 78},
+        {"\vD102", "U+000B", 74},
+        {QString("D102") + QChar(0), "NUL", 78},
+        {QString(QChar(0x00A0)) + "D102", "U+00A0", 74},
+        {"D1" + QString(QChar(0x200B)) + "02", "U+200B", 76},
+        {"D102" + QString(QChar(0xFEFF)), "U+FEFF", 78},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        escreve(A(caso.chave, "00"));
+        Open<TF_RetornoPagamentos>("Retorno de pagamentos", [&](TF_RetornoPagamentos& form) {
+            user.Pick(form.C_Banco, "Banco do Brasil");
+            user.TypeAndLeave(form.Edit2, arquivo);
+            ExpectErrorForm(QString("Linha 3: a chave do pagamento (colunas 74 a 93) contém um caractere invisível ou "
+                                    "de controle (%1) na coluna %2. O arquivo não foi lido.")
+                                .arg(caso.nome)
+                                .arg(caso.coluna));
+            user.Click(form.B_Ler);
+            EXPECT_EQ(ColumnTexts(form.G_Retorno, "SITUACAO"), QStringList());
+            EXPECT_FALSE(form.b_processa.Enabled());
+            user.Close(form);
+        });
+    }
+    EXPECT_EQ(SqlRows("SELECT COUNT(*) FROM TALVO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = 5002"),
+              QStringList{"0"});
+
+    escreve(A("D102", "00"));
+    LeRetorno("Banco do Brasil", arquivo, [&](TF_RetornoPagamentos& form) {
+        user.Expect("Retorno processado: 1 pagamento(s) baixado(s) e 0 rejeitado(s).");
+        user.Click(form.b_processa);
+    });
+    EXPECT_EQ(SqlRows("SELECT VALOR_PAGO FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 5002"),
+              QStringList{"123,45"});
+}
+
 // Over generated amounts and days: the booking routine books a paid line exactly when the bank paid the amount sent
 // (or gave none) on a day from the payment's own to today, and books it once.
 RC_GTEST_FIXTURE_PROP(RetornoPagamentos, TheBookingRoutineBooksOnlyTheAmountSentOnAPossibleDay, ())

@@ -10,6 +10,12 @@
 
 namespace {
 
+/// A day on which the fixture's titles had been issued and could be paid.
+QString Ontem()
+{
+    return FormatDateTime("dd/mm/yyyy", Today() - 1);
+}
+
 struct Remessa : BoletoWebTest {
     Remessa()
     {
@@ -168,8 +174,8 @@ TEST_F(Remessa, AReturnIsUploadedAndItsLinesAreRead)
     });
 
     user.Expect("Arquivo de Retorno Importado com sucesso.");
-    EnviaArquivoRetorno(retorno, BoletoWebLocal::LinhaRetorno("00000003", "7.480,00", "05/03/2024") +
-                                     BoletoWebLocal::LinhaRetorno("00000004", "100,00", "05/03/2024") +
+    EnviaArquivoRetorno(retorno, BoletoWebLocal::LinhaRetorno("00000003", "7.480,00", Ontem()) +
+                                     BoletoWebLocal::LinhaRetorno("00000004", "100,00", Ontem()) +
                                      BoletoWebLocal::LinhaRetorno("0099", "50,00", "06/03/2024"));
     EXPECT_EQ(SelectValue("SELECT TOKEN_RETORNO_BOLETOWEB FROM TALVO_FIN.RETORNO WHERE SEQUENCIAL_RETORNO = 5"),
               "Rt00000003");
@@ -181,7 +187,7 @@ TEST_F(Remessa, AReturnIsUploadedAndItsLinesAreRead)
                       "EXECUTA_MOV_BANCARIO, VALOR_PAGO, VALOR_TITULO, VALOR_DESPESA, CODIGO_OCORRENCIA, "
                       "DESCRICAO_OCORRENCIA, DATA_OPERACAO, NVL(CONCILIADO, '-'), NUMERO_CONTA_CORRENTE "
                       "FROM TALVO_FIN.ARQUIVO_RETORNO ORDER BY SEQUENCIAL_RETORNO, NOSSO_NUMERO"),
-              QStringList({"902|4|0099|||||||||-|", "1|5|00000003|3|1|7480|7480|2,5|6|Liquidacao|05/03/2024|-|",
+              QStringList({"902|4|0099|||||||||-|", "1|5|00000003|3|1|7480|7480|2,5|6|Liquidacao|" + Ontem() + "|-|",
                            u"2|5|0099|0|1|50||1,9|6|Título não encontrado no BoletoWeb|06/03/2024|N|15230"_qs}));
     EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_TITULO_RECEBER || '=' || DESPESAS FROM TALVO_FIN.TITULO_RECEBER "
                       "WHERE SEQUENCIAL_TITULO_RECEBER IN (1, 3) ORDER BY 1"),
@@ -193,7 +199,7 @@ TEST_F(Remessa, ABoletoThatTheServiceDoesNotFindIsToldAndGivesNoLine)
     // As the service answers for a boleto of another beneficiary.
     servico.Homologacao().On("GET", "/api/v1/boletos", PeerReply{R"({"_status":"sucesso","_dados":[]})", 200});
     user.Expect("Arquivo de Retorno Importado com sucesso.");
-    EnviaArquivoRetorno(retorno, BoletoWebLocal::LinhaRetorno("00000004", "100,00", "05/03/2024"));
+    EnviaArquivoRetorno(retorno, BoletoWebLocal::LinhaRetorno("00000004", "100,00", Ontem()));
     user.Expect("Não foi possível consultar no BoletoWeb os títulos de id de integração " + IdDoTitulo(4).AsString());
     ConsultaRetornoBoletoWeb(retorno);
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.ARQUIVO_RETORNO WHERE SEQUENCIAL_RETORNO = 5").AsInteger(),
@@ -210,11 +216,48 @@ TEST_F(Remessa, AConsultThatAnswersForAnotherBoletoGivesNoLine)
         return servico.Atende(outro, true);
     });
     user.Expect("Arquivo de Retorno Importado com sucesso.");
-    EnviaArquivoRetorno(retorno, BoletoWebLocal::LinhaRetorno("00000003", "7.480,00", "05/03/2024"));
+    EnviaArquivoRetorno(retorno, BoletoWebLocal::LinhaRetorno("00000003", "7.480,00", Ontem()));
     user.Expect("Não foi possível consultar no BoletoWeb os títulos de id de integração " + terceiro);
     ConsultaRetornoBoletoWeb(retorno);
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.ARQUIVO_RETORNO WHERE SEQUENCIAL_RETORNO = 5").AsInteger(),
               0);
+}
+
+// A boleto paid before its title was issued, on a day still to come, or on no day that reads proves no payment of
+// the title: the service's line is refused by name and gives no row, and the next import asks again.
+TEST_F(Remessa, APaymentDateOutsideTheTitlesIssueAndTodayGivesNoLine)
+{
+    const QString id = IdDoTitulo(3).AsString();
+    const auto dia = [](int dias) { return FormatDateTime("dd/mm/yyyy", Today() + dias); };
+    const QString emissao = dia(-18);
+    const struct {
+        QString data;
+        QString motivo;
+    } casos[] = {
+        {dia(-19), "a data de pagamento " + dia(-19) + ", fora do período de sua emissão, " + emissao + ", a hoje"},
+        {"05/03/1990", "a data de pagamento 05/03/1990, fora do período de sua emissão, " + emissao + ", a hoje"},
+        {dia(1), "a data de pagamento " + dia(1) + ", fora do período de sua emissão, " + emissao + ", a hoje"},
+        {"15/03/2099", "a data de pagamento 15/03/2099, fora do período de sua emissão, " + emissao + ", a hoje"},
+        {"31/02/2026", u"uma data de pagamento que não se lê (\"31/02/2026\")"_qs},
+        {"", u"uma data de pagamento que não se lê (\"\")"_qs},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.data.toStdString());
+        user.Expect("Arquivo de Retorno Importado com sucesso.");
+        EnviaArquivoRetorno(retorno, BoletoWebLocal::LinhaRetorno("00000003", "7.480,00", caso.data));
+        user.Expect(u"O BoletoWeb deu ao título 4931-01 (id de integração "_qs + id + ") " + caso.motivo +
+                    ". Suas linhas não entraram no retorno");
+        ConsultaRetornoBoletoWeb(retorno);
+        EXPECT_EQ(
+            SelectValue("SELECT COUNT(*) FROM TALVO_FIN.ARQUIVO_RETORNO WHERE SEQUENCIAL_RETORNO = 5").AsInteger(), 0);
+    }
+
+    user.Expect("Arquivo de Retorno Importado com sucesso.");
+    EnviaArquivoRetorno(retorno, BoletoWebLocal::LinhaRetorno("00000003", "7.480,00", emissao));
+    ConsultaRetornoBoletoWeb(retorno);
+    EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_TITULO_RECEBER, VALOR_PAGO, DATA_OPERACAO FROM TALVO_FIN.ARQUIVO_RETORNO "
+                      "WHERE SEQUENCIAL_RETORNO = 5"),
+              QStringList{"3|7480|" + emissao});
 }
 
 TEST_F(Remessa, ABoletoWithoutMovementsIsConfirmedToday)
@@ -307,8 +350,8 @@ TEST_F(Remessa, ABicbancoReturnLineFindsItsTitleByThePrintedOurNumber)
     retorno.Open();
 
     user.Expect("Arquivo de Retorno Importado com sucesso.");
-    EnviaArquivoRetorno(retorno, BoletoWebLocal::LinhaRetorno("0120000001234", "7.480,00", "05/03/2024") +
-                                     BoletoWebLocal::LinhaRetorno("0120000001235", "10,00", "05/03/2024"));
+    EnviaArquivoRetorno(retorno, BoletoWebLocal::LinhaRetorno("0120000001234", "7.480,00", Ontem()) +
+                                     BoletoWebLocal::LinhaRetorno("0120000001235", "10,00", Ontem()));
     ConsultaRetornoBoletoWeb(retorno);
     EXPECT_EQ(SqlRows("SELECT NOSSO_NUMERO, SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.ARQUIVO_RETORNO "
                       "ORDER BY NOSSO_NUMERO"),

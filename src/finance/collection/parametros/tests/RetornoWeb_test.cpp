@@ -133,7 +133,8 @@ TEST_F(RetornoWeb, TheHomologationsRemittanceAndReturnGoThroughTheServiceAndAreB
     const QString pasta = TestPath("remessas") + "/";
     ForceDirectories(pasta);
     const QString arquivo = TestPath("RETORNO01.RET");
-    WriteFile(arquivo, Encode(BoletoWebLocal::LinhaRetorno("00000003", "7.480,00", "05/03/2024")));
+    WriteFile(arquivo,
+              Encode(BoletoWebLocal::LinhaRetorno("00000003", "7.480,00", FormatDateTime("dd/mm/yyyy", Today() - 1))));
 
     Detalhe([&](::Detalhe& detalhe) {
         user.OpenTab(detalhe.TBS_HomologGerarRemessa);
@@ -177,7 +178,7 @@ TEST_F(RetornoWeb, TheHomologationsRemittanceAndReturnGoThroughTheServiceAndAreB
     EXPECT_EQ(SqlRows("SELECT SITUACAO_BOLETOWEB FROM TALVO_FIN.RETORNO"), QStringList{"Processado"});
     EXPECT_EQ(Recebimentos(), QStringList{"3|7480|7480|0|0"});
     EXPECT_EQ(SqlRows("SELECT VALOR, DATA FROM TALVO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'R'"),
-              QStringList{"7480|05/03/2024"});
+              QStringList{"7480|" + FormatDateTime("dd/mm/yyyy", Today() - 1)});
     EXPECT_EQ(SqlRows("SELECT SITUACAO, PROCESSADO FROM TALVO_FIN.ARQUIVO_RETORNO"), QStringList{"O|1"});
 }
 
