@@ -1587,6 +1587,8 @@ TEST_F(Modalidade, AnApprovedTitlesModalityIsNeitherDeletedNorSentElsewhere)
         user.Click(tela.B_Grava);
         user.Verify();
         EXPECT_TRUE(tela.Visible());
+        // The refused change is still asked about on the way out; "No" drops it.
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
         user.Close(tela);
     });
     user.Click(detalhe.SpeedButton2);

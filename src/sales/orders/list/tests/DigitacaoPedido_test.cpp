@@ -235,7 +235,8 @@ TEST_F(Pedidos, ACardOrderIsVoidedAndItsLinkDeletedBeforeItIsCancelled)
     Sql("UPDATE TALVO_MAT.INTEGRACAO_API SET URL = '" + peer.Url() +
         "', TOKEN = 'segredo', VALIDADE_TOKEN = SYSDATE + 1 WHERE ID_INTEGRACAO_API = 2");
     auto& dialogo = CancelamentoCartao(*this, 1);
-    Sql("UPDATE TALVO_VEN.PEDIDO SET CARTAO_SITUACAO = 'A' WHERE SEQUENCIAL_PEDIDO = 1");
+    // The order was placed before the payment that the checkout answers with.
+    Sql("UPDATE TALVO_VEN.PEDIDO SET CARTAO_SITUACAO = 'A', DATA_EMISSAO = DATE '2026-12-19' WHERE SEQUENCIAL_PEDIDO = 1");
     peer.On("GET", "/api/links/abc/payments",
             PeerReply{R"({"orders":[{"orderNumber":"ord-9","payment":{"status":"Paid","price":"926600",)"
                       R"("createdDate":"2026-12-20T10:00:00Z"}}]})"});
