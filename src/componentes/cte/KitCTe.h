@@ -24,7 +24,8 @@ struct TDacteSettings {
     QString FraseHomologacao = "SEM VALOR FISCAL";
     QString FraseContingencia = "DACTE em Contingência - impresso em decorrência de problemas técnicos";
     int QtdeCopias = 1;
-    QString LineDelimiter = "|";
+    /// Empty on a component no settings file configured; the file's own default is "|".
+    QString LineDelimiter;
     QString ModeloRTMCCe = "modeloCCe.rtm";
     /// The manual's version, as text.
     QString VersaoManual;

@@ -384,8 +384,12 @@ void TKitCTe::ImprimirDacteXmlDiretorio(const QString& aDiretorioXml, const QStr
                 throw Exception("Arquivo inválido ou inexistente.");
             const QString xml = SemBom(TKitGovUtils::LoadFromFile(arquivo));
             if (exportar) {
-                DefinirPrintSetting("SalvarComo", JoinPath(aExportarArquivoPara,
-                                                           QFileInfo(arquivo).fileName().replace(".xml", ".pdf")));
+                // The folder lists "NOTA.XML" as well as "nota.xml": the first ".xml" is found whatever its
+                // case, or the PDF would be written over the CT-e's own XML.
+                QString nome = QFileInfo(arquivo).fileName();
+                if (const qsizetype extensao = nome.indexOf(".xml", 0, Qt::CaseInsensitive); extensao >= 0)
+                    nome.replace(extensao, 4, ".pdf");
+                DefinirPrintSetting("SalvarComo", JoinPath(aExportarArquivoPara, nome));
                 DefinirPrintSetting("FormatoExportacao", "1");
             }
             if (!aArquivoModelo.isEmpty())

@@ -362,12 +362,14 @@ bool TKitCTe::ValidarArquivoXmlDestinatario(const QString& aXml, QStringList* aE
 void TKitCTe::ValidarTamanhoArquivoEnvio(const QString& aLote) const
 {
     const double tamanho = aLote.size() / 1000.0;
+    // A decimal number as the locale writes one, without grouping: "1234,567", not "1.234,567".
+    QLocale formato = FormatoBrasileiro();
+    formato.setNumberOptions(QLocale::OmitGroupSeparator);
     if (tamanho > MaxSizeLoteEnvio)
-        throw EKitCTeMaxSizeException(
-            Preencher("O Lote de CTes possui %s KB ultrapassando o limite de %s KB.",
-                      {FormatoBrasileiro().toString(tamanho, 'f', 3).remove(QRegularExpression(",?0+$")),
-                       QString::number(MaxSizeLoteEnvio)}),
-            DiretorioLogErro());
+        throw EKitCTeMaxSizeException(Preencher("O Lote de CTes possui %s KB ultrapassando o limite de %s KB.",
+                                                {formato.toString(tamanho, 'f', 3).remove(QRegularExpression(",?0+$")),
+                                                 QString::number(MaxSizeLoteEnvio)}),
+                                      DiretorioLogErro());
 }
 
 QString TKitCTe::ChecarNumeroLote(const QString& aNumeroLote, const QString& aLote)

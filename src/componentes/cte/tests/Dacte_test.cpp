@@ -338,6 +338,21 @@ TEST_F(Dacte, AFolderOfXmlIsExportedFileByFileAndAFaultyFileDoesNotStopTheOthers
                     "b.xml com problema(s): XML para impressão do Dacte está vazio");
 }
 
+TEST_F(Dacte, AFolderExportedIntoItselfKeepsEveryXmlWhateverTheCaseOfItsName)
+{
+    const QString xml = Autorizado(1);
+    ForceDirectories(TestPath("proprios"));
+    WriteTextFile(TestPath("proprios/A.XML"), xml, Encoding::Utf8);
+    WriteTextFile(TestPath("proprios/b.xml.xml"), xml, Encoding::Utf8);
+    const QByteArray escrito = ReadFile(TestPath("proprios/A.XML"));
+    cte.ImprimirDacteXmlDiretorio(TestPath("proprios"), {}, TestPath("proprios"), {});
+    // Only the first ".xml" becomes ".pdf", in whatever case it is written.
+    EXPECT_EQ(ReadFile(TestPath("proprios/A.XML")), escrito);
+    EXPECT_EQ(ReadFile(TestPath("proprios/b.xml.xml")), escrito);
+    EXPECT_TRUE(ReadFile(TestPath("proprios/A.pdf")).startsWith("%PDF"));
+    EXPECT_TRUE(ReadFile(TestPath("proprios/b.pdf.xml")).startsWith("%PDF"));
+}
+
 TEST_F(Dacte, TheServiceTakersEmailCarriesTheCTeItsEventsAndItsDacteAndLeavesNoCopies)
 {
     const QString xml = Autorizado(1);

@@ -21,6 +21,8 @@ TEST(KitCTe, StartsInSaoPauloInHomologationWithItsFoldersBesideTheProgram)
     EXPECT_EQ(cte.MaxSizeLoteEnvio, 500);
     EXPECT_STREQ(TKitCTe::Versao, "13.1.69.48");
     EXPECT_EQ(cte.LocalList.size(), 27);
+    // Never configured by a file, the print's line delimiter is empty.
+    EXPECT_EQ(cte.DacteSettings.LineDelimiter, "");
     EXPECT_EQ(cte.DiretorioLog(), ProgramFolder() + "Log/");
     EXPECT_TRUE(DirectoryExists(ProgramFolder() + "Log"));
     EXPECT_EQ(cte.DiretorioLogErro(), ProgramFolder() + "LogErro/");
@@ -132,6 +134,8 @@ void EsperaOQueFoiEscritoAMao(const TKitCTe& cte, const QString& pasta)
     EXPECT_EQ(cte.DacteSettings.LogotipoEmitente, "logo.bmp");
     EXPECT_EQ(cte.DacteSettings.QtdeCopias, 2);
     EXPECT_EQ(cte.DacteSettings.FraseHomologacao, "TESTE");
+    // The file does not name it: its own default holds.
+    EXPECT_EQ(cte.DacteSettings.LineDelimiter, "|");
     EXPECT_EQ(cte.DacteSettings.ModeloRetrato, "retrato.rtm");
     EXPECT_EQ(cte.DacteSettings.VersaoManual, "4.00");
     EXPECT_EQ(cte.EmailSettings.ServidorSmtp, "smtp.boacarne.com");

@@ -797,6 +797,10 @@ TEST(KitCTeLote, ChecksSizeStatesAndTheObsoleteCancellation)
                  "O Lote de CTes possui 512,5 KB ultrapassando o limite de 500 KB.");
     EXPECT_ERROR(cte.ValidarTamanhoArquivoEnvio(QString(600000, 'x')),
                  "O Lote de CTes possui 600 KB ultrapassando o limite de 500 KB.");
+    // A limit raised in the settings file: the size is a plain decimal number, never grouped by thousands.
+    cte.MaxSizeLoteEnvio = 1000;
+    EXPECT_ERROR(cte.ValidarTamanhoArquivoEnvio(QString(1234567, 'x')),
+                 "O Lote de CTes possui 1234,567 KB ultrapassando o limite de 1000 KB.");
     EXPECT_ERROR(cte.ChecarNumeroLote("1ª", "<a/>"), "Número do Lote não pode conter acento: 1ª");
     EXPECT_EQ(cte.ChecarNumeroLote("1", "<xNome>JOÃO</xNome>"), "<xNome>JOAO</xNome>");
     QStringList erros;
