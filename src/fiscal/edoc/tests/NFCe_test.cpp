@@ -513,6 +513,22 @@ TEST_F(NFCe, AConsoleOpenedForTheCompanysNotesRefusesTheCouponsThatNeedAPointOfS
     criarGerenciadorEdoc(0, 2).gerenciarNFe(7001);
 }
 
+// The date that a coupon's cancel or void takes is that of the point of sale's connection, which may reach a database
+// of its own: when it cannot answer, the date is not taken from elsewhere.
+TEST_F(NFCe, TheServerDateIsAskedOfThePointOfSalesConnection)
+{
+    EXPECT_NO_THROW(console->fDataServidor());
+    console->BancoPdv().Close();
+    QString falha;
+    try {
+        console->fDataServidor();
+    } catch (const Exception& erro) {
+        falha = QString::fromUtf8(erro.what());
+    }
+    EXPECT_EQ(falha, "Erro ao buscar a Data Servidor");
+    EXPECT_THROW(console->ServerDate(), std::exception);
+}
+
 TEST_F(NFCe, TheMailLineSaysSentOnlyWhenTheServerSentIt)
 {
     ASSERT_TRUE(console->EnviarNFCe(1001, &console->RichProgresso, normal, TTipoEnvioNFCe::teNFCE));
