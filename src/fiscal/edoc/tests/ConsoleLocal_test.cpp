@@ -990,8 +990,8 @@ TEST_F(ConsoleLocal, ThePreviewShowsTheNotesWithoutDanfeInTheConferenceReport)
         });
     };
     PrintCapture prints;
-    // The company's NF-e give quantities three decimals.
-    Sql("UPDATE TALVO_NFE.PARAMETROS SET CASA_DECIMAL_QUANTIDADE_NFE = 3 WHERE CODIGO_EMPRESA = 1");
+    // The company's NF-e give quantities two decimals, which the copy shows even when the second is a zero.
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET CASA_DECIMAL_QUANTIDADE_NFE = 2 WHERE CODIGO_EMPRESA = 1");
     preview();
     // The authorised note goes to its DANFE, the typed one to the conference copy, on the screen.
     ASSERT_EQ(mesa.abertos.size(), 1) << log;
@@ -1010,7 +1010,7 @@ TEST_F(ConsoleLocal, ThePreviewShowsTheNotesWithoutDanfeInTheConferenceReport)
     ASSERT_FALSE(quantidades.isEmpty());
     for (const QString& quantidade : quantidades) {
         const double valor = QString(quantidade).replace(',', '.').toDouble();
-        const QString escrita = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(valor, 'f', 3);
+        const QString escrita = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(valor, 'f', 2);
         EXPECT_TRUE(texto.split('\n').contains(escrita)) << escrita << "\n" << texto;
     }
 
