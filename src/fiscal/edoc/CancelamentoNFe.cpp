@@ -433,6 +433,9 @@ void cancelarNFeFacade(TF_eDoc& console)
 void cancelarImpressao(TF_eDoc& console, int pImprime)
 {
     executarCancelamento(console, pImprime, "Deseja realmente Cancelar esta(s) Nota(s)?", false);
+    // A printed invoice is cancelled in the database alone: the group shows no user of an electronic cancellation.
+    if (DadosCancelamentoNFe.confirmado && console.TabSheetNFe.TabVisible())
+        console.T_UsuarioCancelamento.SetVisible(false);
 }
 
 void TF_eDoc_Nativo::InformacoesDoCancelamento(TForm& sender)

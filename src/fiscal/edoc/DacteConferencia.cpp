@@ -7,26 +7,30 @@ std::unique_ptr<Report> relatorioDacteConferencia(const ConferenciaCTe& c)
     const double w = report->Width();
 
     report->Group("ID_CTE").NewPage = true;
-    ReportBand& cabecalho = report->Detail(62);
-    ReportItem& logo = cabecalho.Image({0, 0, 30, 16}, c.logo);
+    // Every page, also one that a CT-e's documents or vehicles run onto, opens with the issuer, the CT-e's number and
+    // the page label, and counts itself for that label.
+    ReportBand& pagina = report->PageHeader(18);
+    ReportItem& logo = pagina.Image({0, 0, 30, 16}, c.logo);
     logo.Visible = !c.logo.IsEmpty();
-    cabecalho.Text({32, 0, 100, 0}, "{EMITENTE}").Bold().Size(10);
-    cabecalho.Text({32, 5, 100, 0}, "CNPJ: {EMITENTE_CNPJ}   I.E.: {EMITENTE_IE}");
-    cabecalho.Text({32, 9, 100, 0}, "{EMITENTE_ENDERECO}");
-    cabecalho.Label({w - 60, 0, 60, 0}, "DACTE - CONFERÊNCIA").Bold().Right();
-    cabecalho.Label({w - 60, 5, 60, 0}, "Documento sem valor fiscal").Size(7).Right();
-    ReportItem& pagina =
-        cabecalho.Label({w - 60, 10, 60, 0}, [&contador = c.contador] { return "1/" + QString::number(contador); });
-    pagina.Right();
-    cabecalho.Cell({0, 18, 40, 9}, "MODELO / SÉRIE / NÚMERO", "{MODELO} / {SERIE} / {NUMERO_DOCUMENTO}");
-    cabecalho.Cell({42, 18, 30, 9}, "EMISSÃO", "{DATA_EMISSAO:dd/mm/yyyy}");
-    cabecalho.Cell({74, 18, 20, 9}, "CFOP", "{CFOP}");
-    cabecalho.Cell({96, 18, w - 96, 9}, "SITUAÇÃO", "{DESCRICAO_SITUACAO}");
-    cabecalho.Cell({0, 28, w / 2 - 1, 9}, "REMETENTE", "{REMETENTE} - {REMETENTE_CNPJ} - {REMETENTE_CIDADE}");
-    cabecalho.Cell({w / 2 + 1, 28, w / 2 - 1, 9}, "DESTINATÁRIO",
+    pagina.Text({32, 0, 100, 0}, "{EMITENTE}").Bold().Size(10);
+    pagina.Text({32, 5, 100, 0}, "CNPJ: {EMITENTE_CNPJ}   I.E.: {EMITENTE_IE}");
+    pagina.Text({32, 9, 100, 0}, "{EMITENTE_ENDERECO}");
+    pagina.Label({w - 60, 0, 60, 0}, "DACTE - CONFERÊNCIA").Bold().Right();
+    pagina.Label({w - 60, 5, 60, 0}, "Documento sem valor fiscal").Size(7).Right();
+    pagina.Label({w - 60, 10, 60, 0}, [&contador = c.contador] { return "1/" + QString::number(contador); }).Right();
+    int* contador = &c.contador;
+    pagina.OnBeforePrint = [contador] { ++*contador; };
+
+    ReportBand& cabecalho = report->Detail(44);
+    cabecalho.Cell({0, 0, 40, 9}, "MODELO / SÉRIE / NÚMERO", "{MODELO} / {SERIE} / {NUMERO_DOCUMENTO}");
+    cabecalho.Cell({42, 0, 30, 9}, "EMISSÃO", "{DATA_EMISSAO:dd/mm/yyyy}");
+    cabecalho.Cell({74, 0, 20, 9}, "CFOP", "{CFOP}");
+    cabecalho.Cell({96, 0, w - 96, 9}, "SITUAÇÃO", "{DESCRICAO_SITUACAO}");
+    cabecalho.Cell({0, 10, w / 2 - 1, 9}, "REMETENTE", "{REMETENTE} - {REMETENTE_CNPJ} - {REMETENTE_CIDADE}");
+    cabecalho.Cell({w / 2 + 1, 10, w / 2 - 1, 9}, "DESTINATÁRIO",
                    "{DESTINATARIO} - {DESTINATARIO_CNPJ} - {DESTINATARIO_CIDADE}");
-    cabecalho.Cell({0, 38, 100, 9}, "PRODUTO PREDOMINANTE", "{PRODUTO_PREDOMINANTE}");
-    cabecalho.Cell({102, 38, w - 102, 9}, "VALOR TOTAL DA CARGA", "{VALOR_TOTAL_CARGA:#,0.00}").Right();
+    cabecalho.Cell({0, 20, 100, 9}, "PRODUTO PREDOMINANTE", "{PRODUTO_PREDOMINANTE}");
+    cabecalho.Cell({102, 20, w - 102, 9}, "VALOR TOTAL DA CARGA", "{VALOR_TOTAL_CARGA:#,0.00}").Right();
     const struct {
         const char* titulo;
         const char* campo;
@@ -41,22 +45,17 @@ std::unique_ptr<Report> relatorioDacteConferencia(const ConferenciaCTe& c)
     const double largura = w / 6;
     for (int i = 0; i < 6; ++i)
         cabecalho
-            .Cell({i * largura, 48, largura - 1, 9}, QString::fromUtf8(valores[i].titulo),
+            .Cell({i * largura, 30, largura - 1, 9}, QString::fromUtf8(valores[i].titulo),
                   QString("{%1:#,0.00}").arg(valores[i].campo))
             .Right();
-    cabecalho.Label({0, 58, w, 0}, "DOCUMENTOS ORIGINÁRIOS").Bold();
-    // Each header reopens the CT-e's details and counts itself for the page label.
+    cabecalho.Label({0, 40, w, 0}, "DOCUMENTOS ORIGINÁRIOS").Bold();
+    // The CT-e's details are reopened once for it, not by a page that opens in the middle of them.
     TQuery* ctes = &c.ctes;
     TQuery* documentos = &c.documentos;
     TQuery* servicos = &c.servicos;
-    int* contador = &c.contador;
-    cabecalho.OnBeforePrint = [ctes, documentos, servicos, contador] {
-        documentos->Reopen({{"ID_CTE", (*ctes)["ID_CTE"].Value()}});
-        servicos->Reopen({{"ID_CTE", (*ctes)["ID_CTE"].Value()}});
-        ++*contador;
-    };
 
     ReportSection& docs = report->SubReport(c.documentos);
+    docs.OnStart = [ctes, documentos] { documentos->Reopen({{"ID_CTE", (*ctes)["ID_CTE"].Value()}}); };
     ReportBand& doc = docs.Detail(4.5);
     // A document with a key shows only its key line; a paper note its series and number and its issuer.
     ReportItem& chave = doc.Text({0, 0.5, w, 0}, "{DESC_DOC_NFE}");
@@ -70,6 +69,7 @@ std::unique_ptr<Report> relatorioDacteConferencia(const ConferenciaCTe& c)
     };
 
     ReportSection& servs = report->SubReport(c.servicos);
+    servs.OnStart = [ctes, servicos] { servicos->Reopen({{"ID_CTE", (*ctes)["ID_CTE"].Value()}}); };
     servs.ColumnHeader(5).Label({0, 1, w, 0}, "COMPONENTES DO VALOR DA PRESTAÇÃO").Bold();
     ReportBand& servico = servs.Detail(4.5);
     servico.Text({0, 0.5, 100, 0}, "{NOME}");

@@ -49,6 +49,11 @@ ReportSection& ParcelasEItens(Report& report, const ConferenciaNFe& conferencia,
     ReportSection& itens = report.SubReport(conferencia.itens);
     itens.OnStart = [notas = &conferencia.notas, consulta = &conferencia.itens] {
         consulta->Reopen({{"ID_NOTA_FISCAL", (*notas)["ID_NOTA_FISCAL"].Value()}});
+        // A product's quantity shows as many decimals as its company's NF-e give it, trailing zeros included.
+        if (!consulta->IsEmpty() && !(*consulta)["CASAS_QUANTIDADE"].IsNull()) {
+            const int casas = static_cast<int>((*consulta)["CASAS_QUANTIDADE"].AsInteger());
+            (*consulta)["QUANTIDADE"].DisplayFormat = casas > 0 ? "#,0." + QString(casas, '0') : QString("#,0");
+        }
     };
     Colunas(itens.ColumnHeader(5), itens.Detail(4), colunas, largura, {5, 0.5, 3});
     return itens;
@@ -90,7 +95,7 @@ std::unique_ptr<Report> relatorioConferenciaNFe(const ConferenciaNFe& conferenci
         {"NCM", 16, "{NCM}", false},
         {"CST", 8, "{CST}", false},
         {"UN", 8, "{UNIDADE}", false},
-        {"QUANT.", 17, "{QUANTIDADE:#,0.####}", true},
+        {"QUANT.", 17, "{QUANTIDADE}", true},
         {"V. UNIT.", 17, "{VALOR_UNITARIO:#,0.0000}", true},
         {"V. TOTAL", 17, "{TOTAL_ITEM:#,0.00}", true},
         {"V. ICMS", 15, "{VALOR_ICMS:#,0.00}", true},

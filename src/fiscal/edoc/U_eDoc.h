@@ -450,6 +450,9 @@ public:
     /// The point of sale's parameters, as the last call of `setarParametrosEDocNFCe` opened them on the point of
     /// sale's connection; null before.
     std::unique_ptr<TQuery> Q_Parametros_NFCe_DBE;
+    /// Those parameters' row. The console's own set-up reaches the company's server but reads no point of sale, so
+    /// an operation that needs its versions, printer or tax number raises until the point of sale's set-up has run.
+    const TDataSet& ParametrosPdv() const;
 
     /// The document server, which both consoles use for what the engines do not do.
     TServidorEdoc servidor;

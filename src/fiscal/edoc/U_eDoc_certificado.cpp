@@ -148,10 +148,11 @@ void TF_eDoc::atualizarModoOperacao()
     }
 }
 
+// The coupons' dates are those of the point of sale's connection, on whichever database it reaches.
 TDateTime TF_eDoc::fDataServidor()
 {
     try {
-        return SelectValue(sql::DataServidor).AsDateTime();
+        return SelectValue(sql::DataServidor, {}, BancoPdv()).AsDateTime();
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception&) {
@@ -161,7 +162,7 @@ TDateTime TF_eDoc::fDataServidor()
 
 TDateTime TF_eDoc::ServerDate()
 {
-    return SelectValue(sql::DataServidor).AsDateTime();
+    return SelectValue(sql::DataServidor, {}, BancoPdv()).AsDateTime();
 }
 
 QString TF_eDoc::GetNomeDiretorioTemp()

@@ -29,9 +29,7 @@ TRetornoManager TF_eDoc::EnviarCFeSAT(double id_Cupom, TLog* mmFita, const TForm
         cupom.id_NFCe = id_Cupom;
         cupom.TipoEnvio = TipoEnvio;
         RegistrarLogNFCe("   Enviando arquivo...", mmFita, id_Cupom);
-        if (!Q_Parametros_NFCe_DBE)
-            throw Exception("Atenção! Parâmetros do PDV não configurados!");
-        retorno = sat.enviarCFESat(existeCST900 ? 1 : 0, cupom, *Q_Parametros_NFCe_DBE, mmFita);
+        retorno = sat.enviarCFESat(existeCST900 ? 1 : 0, cupom, ParametrosPdv(), mmFita);
         RegistrarLogNFCe("   Aguardando retorno do SAT...", mmFita, id_Cupom);
         RegistrarLogNFCe("   Processando retorno do SAT...", mmFita, id_Cupom);
         if (retorno.situacao == "A")

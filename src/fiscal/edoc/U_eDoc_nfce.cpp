@@ -67,6 +67,13 @@ void TF_eDoc::setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, dou
     fOrigemEnvioNota = Origem_Envio_log;
 }
 
+const TDataSet& TF_eDoc::ParametrosPdv() const
+{
+    if (!Q_Parametros_NFCe_DBE || Q_Parametros_NFCe_DBE->IsEmpty())
+        throw Exception("Atenção! Parâmetros do PDV não configurados!");
+    return *Q_Parametros_NFCe_DBE;
+}
+
 double TF_eDoc::GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio)
 {
     return ::GerarNFCeNumeroLote(TipoEnvio, BancoPdv());
@@ -251,9 +258,10 @@ void TF_eDoc::EnviarCupomManager(const TFormaEmissao& forma, TRetornoManager& re
         fita(Tracos);
         fita("Início do Envio da " + palavra + " a SEFAZ");
         fita(" ");
+        // Before the coupon is marked as sent: without them it stays in typing, and the tape says why.
+        const TDataSet& parametros = ParametrosPdv();
         AtualizarCupomProcessamento(id);
 
-        const TDataSet& parametros = *Q_Parametros_NFCe_DBE;
         const ContextoTx2NFCe contexto{.banco = &BancoPdv(),
                                        .ambiente = AmbienteNFCe(),
                                        .ambienteConsole = lblAmbiente.Caption(),
@@ -623,7 +631,7 @@ QString TF_eDoc::ImprimirNFe_NFCeServidorEdoc(double ID_CUPOM, const QString& ch
             AbreArquivo(arquivo);
             return url;
         }
-        const TDataSet& parametros = *Q_Parametros_NFCe_DBE;
+        const TDataSet& parametros = ParametrosPdv();
         const QString forma = parametros["FORMA_IMPRESSAO"].AsString();
         const QString impressora = parametros["NFCE_IMPRESSORA"].AsString();
         if (forma == "E" && TipoImpressao == "R")

@@ -106,7 +106,7 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const Q
     } else {
         CancelarCupomEmTransacao(id_Cupom, Justificativa, UserName, mmFita, [&] {
             const QString chave = cupom["CHAVE_ACESSO"].AsString();
-            const TDataSet& parametros = *Q_Parametros_NFCe_DBE;
+            const TDataSet& parametros = ParametrosPdv();
             // Every value goes encoded, and the justification as one line: what it holds cannot change the fields.
             const QString resposta = servidor.Post(QString(Raiz) + Caminho(TipoEnvio) + "/cancela",
                                                    {{"ChaveNota", chave},
@@ -211,13 +211,12 @@ TRetornoManager TF_eDoc::InutilizarNFCe(const QString& Serie, const QString& Not
                                         const QString& motivo, bool MostrarExcecao, TTipoEnvioNFCe TipoEnvio)
 {
     const QString resposta =
-        servidor.Post(QString(Raiz) + Caminho(TipoEnvio) + "/inutiliza",
-                      {{"Ano", FormatDateTime("yy", ServerDate())},
-                       {"Serie", Serie},
-                       {"NFIni", NotaIni},
-                       {"NFFin", NotaFin},
-                       {"CNPJ", Q_Parametros_NFCe_DBE ? (*Q_Parametros_NFCe_DBE)["CNPJ"].AsString() : QString()},
-                       {"Justificativa", motivo}});
+        servidor.Post(QString(Raiz) + Caminho(TipoEnvio) + "/inutiliza", {{"Ano", FormatDateTime("yy", ServerDate())},
+                                                                          {"Serie", Serie},
+                                                                          {"NFIni", NotaIni},
+                                                                          {"NFFin", NotaFin},
+                                                                          {"CNPJ", ParametrosPdv()["CNPJ"].AsString()},
+                                                                          {"Justificativa", motivo}});
     TRetornoManager retorno;
     const QStringList campos = servidor.Campos(resposta);
     retorno.protocolo = campos.value(0);

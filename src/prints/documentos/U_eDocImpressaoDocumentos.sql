@@ -1,6 +1,6 @@
 -- The documents of the CT-e under key 16, one row for each CT-e and document. A model is usable by the members of
--- its folder's group, named as they stand; the freight letters of the CT-e's own company's
--- fleet are not printed.
+-- its folder's group, named as they stand; a party that is the fleet of any company of the group has no contract
+-- or freight letter.
 -- name: ppQ_Reports
 SELECT *
   FROM (SELECT M.ID_MODELO_DOCUMENTO, 'CO' TIPO, M.NOME_ARQUIVO || '-' || C.ID_CTE NOME_ARQUIVO, M.MODELO,
@@ -22,7 +22,6 @@ SELECT *
            AND NOT EXISTS (SELECT 1 FROM TALVO_VEN.ENTIDADE EN, TALVO_VEN.TRANSPORTADORA T, TALVO_FIS.EMPRESA EM
                             WHERE EN.ID_ENTIDADE = V.SUBCONTRATADO_ID_ENTIDADE
                               AND T.ID_ENTIDADE = EN.ID_ENTIDADE
-                              AND EM.CODIGO_EMPRESA = C.CODIGO_EMPRESA
                               AND EM.CGC = EN.CPF_CNPJ)
         UNION ALL
         SELECT M.ID_MODELO_DOCUMENTO, 'DE' TIPO, M.NOME_ARQUIVO || '-' || C.ID_CTE NOME_ARQUIVO, M.MODELO,
@@ -52,7 +51,6 @@ SELECT *
            AND NOT EXISTS (SELECT 1 FROM TALVO_VEN.ENTIDADE EN, TALVO_VEN.TRANSPORTADORA T, TALVO_FIS.EMPRESA EM
                             WHERE EN.ID_ENTIDADE = V.SUBCONTRATADO_ID_ENTIDADE
                               AND T.ID_ENTIDADE = EN.ID_ENTIDADE
-                              AND EM.CODIGO_EMPRESA = C.CODIGO_EMPRESA
                               AND EM.CGC = EN.CPF_CNPJ)
         UNION ALL
         SELECT 0 ID_MODELO_DOCUMENTO, 'AB' TIPO, NULL NOME_ARQUIVO, NULL MODELO, NULL TIPO_DOCUMENTO, NULL DESCRICAO,

@@ -106,7 +106,9 @@ TEST_F(CartaFrete, AFirstPrintIsLoggedAndLaterOnesAreDraftsOrCountedReprints)
     EXPECT_TRUE(carta.contains(" - 733 - CEP: 19010080 - ")) << carta.toStdString();
     EXPECT_FALSE(carta.contains(", 733")) << carta.toStdString();
     EXPECT_TRUE(carta.contains("Avenida do Boiadeiro - 1200")) << carta.toStdString();
-    EXPECT_TRUE(carta.contains("CEP: 79108550 - Campo Grande - 1200 - MS")) << carta.toStdString();
+    // The issuer's postal code with its city and state, on each of the three parts.
+    EXPECT_EQ(carta.count("CEP: 79108550 - Campo Grande - MS"), 3) << carta.toStdString();
+    EXPECT_FALSE(carta.contains("Campo Grande - 1200")) << carta.toStdString();
     EXPECT_TRUE(carta.contains("Valor do serviço: 1.250,00")) << carta.toStdString();
     EXPECT_TRUE(carta.contains("Ademir Lopes - CPF: 085.273.941-97"));
     // The contracted party's tax number has its mask, as the driver's and the taker's have.
@@ -162,7 +164,7 @@ TEST_F(CartaFrete, AFirstPrintIsLoggedAndLaterOnesAreDraftsOrCountedReprints)
     EXPECT_EQ(NotasEntrada(), 1);
 }
 
-TEST_F(CartaFrete, OnlyTheFleetOfTheCTesOwnCompanyGoesWithoutALetter)
+TEST_F(CartaFrete, TheFleetOfAnyCompanyOfTheGroupGoesWithoutALetter)
 {
     const auto imprime = [&](bool carta) {
         Documentos([&](TF_eDoc& tela) {
@@ -180,16 +182,17 @@ TEST_F(CartaFrete, OnlyTheFleetOfTheCTesOwnCompanyGoesWithoutALetter)
             user.Click(tela.btnDocumentos);
         });
     };
-    // The carrier is a sister company's fleet: it is paid by its letter.
-    Sql("UPDATE TALVO_VEN.ENTIDADE SET CPF_CNPJ = (SELECT CGC FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1) "
-        "WHERE ID_ENTIDADE = 5302");
+    // An outside carrier is paid by its letter.
     imprime(true);
     EXPECT_EQ(prints.Outputs.size(), 1u);
-    // The CT-e's own company's fleet gets none.
-    Sql("UPDATE TALVO_VEN.ENTIDADE SET CPF_CNPJ = (SELECT CGC FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2) "
-        "WHERE ID_ENTIDADE = 5302");
-    imprime(false);
-    EXPECT_EQ(prints.Outputs.size(), 1u);
+    // The fleet of the CT-e's own company, and that of the other company of the group, get none.
+    for (const int empresa : {2, 1}) {
+        Sql("UPDATE TALVO_VEN.ENTIDADE SET CPF_CNPJ = (SELECT CGC FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E) "
+            "WHERE ID_ENTIDADE = 5302",
+            {{"E", empresa}});
+        imprime(false);
+        EXPECT_EQ(prints.Outputs.size(), 1u) << empresa;
+    }
 }
 
 TEST_F(CartaFrete, AContractRegisteredInTheCiotSaysSoAndACarrierMayDropTheHeader)

@@ -321,9 +321,10 @@ TEST_F(Comprovantes, TheConferenceCopyShowsTheIcmsWithoutThePovertyFundAndWhatTh
     const int devolucao = pdf.Text(1).contains("1522 / 1") ? 1 : 2;
     const QString venda = pdf.Text(3 - devolucao);
     // The totals: 358,08 of ICMS and 50,00 of ST, the fund's 50,32 and 10,00 apart. The picanha: 176,12 of ICMS at
-    // 7 %; the hamburger: ten boxes at 101,0880, its 181,96 at 18 %. Each by the NCM of its fiscal classification.
-    for (const char* trecho : {"358,08", "50,00", "02013000 000 KG 40 62,9000 2.516,00 176,12 7,00",
-                               "16025000 010 CX 10 101,0880 1.010,88 181,96 18,00"})
+    // 7 %; the hamburger: ten boxes at 101,0880, its 181,96 at 18 %. Each by the NCM of its fiscal classification, each
+    // quantity with the four decimals of the company's NF-e.
+    for (const char* trecho : {"358,08", "50,00", "02013000 000 KG 40,0000 62,9000 2.516,00 176,12 7,00",
+                               "16025000 010 CX 10,0000 101,0880 1.010,88 181,96 18,00"})
         EXPECT_TRUE(venda.contains(QString::fromUtf8(trecho))) << trecho << "\n" << venda.toStdString();
     for (const char* trecho : {"408,40", "60,00", "226,44", "9,00", "32,4"})
         EXPECT_FALSE(venda.contains(QString::fromUtf8(trecho))) << trecho << "\n" << venda.toStdString();
@@ -332,7 +333,7 @@ TEST_F(Comprovantes, TheConferenceCopyShowsTheIcmsWithoutThePovertyFundAndWhatTh
     const int linhas = Scalar("SELECT COUNT(*) FROM TALVO_MAT.ITEM_NOTA_SAIDA I, TALVO_MAT.NOTA_SAIDA N WHERE "
                               "N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_PEDIDO = 8")
                            .AsInteger();
-    EXPECT_EQ(devolvida.count(QRegularExpression(" 0 [0-9.]+,[0-9]{4} ")), linhas) << devolvida.toStdString();
+    EXPECT_EQ(devolvida.count(QRegularExpression(" 0,0000 [0-9.]+,[0-9]{4} ")), linhas) << devolvida.toStdString();
 }
 
 TEST_F(Comprovantes, AReceiptLineAndTheReceiptsTotalCarryTheLinesIcmsSt)

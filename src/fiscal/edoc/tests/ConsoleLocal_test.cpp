@@ -990,6 +990,8 @@ TEST_F(ConsoleLocal, ThePreviewShowsTheNotesWithoutDanfeInTheConferenceReport)
         });
     };
     PrintCapture prints;
+    // The company's NF-e give quantities two decimals, which the copy shows even when the second is a zero.
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET CASA_DECIMAL_QUANTIDADE_NFE = 2 WHERE CODIGO_EMPRESA = 1");
     preview();
     // The authorised note goes to its DANFE, the typed one to the conference copy, on the screen.
     ASSERT_EQ(mesa.abertos.size(), 1) << log;
@@ -1002,6 +1004,15 @@ TEST_F(ConsoleLocal, ThePreviewShowsTheNotesWithoutDanfeInTheConferenceReport)
          {"Documento", "para", "Conferência", "1522 / 1", "DIANTEIRO BOVINO COM OSSO", "14.978,62"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(trecho))) << trecho << "\n" << texto.toStdString();
     EXPECT_FALSE(texto.contains("1521 / 1")) << texto;
+    const QStringList quantidades = SqlRows(
+        "SELECT NVL(I.QUANTIDADE_COMERCIAL, NVL(I.PESO_LIQUIDO, I.QUANTIDADE)) FROM TALVO_MAT.ITEM_NOTA_SAIDA I, "
+        "TALVO_NFE.NOTA_FISCAL F WHERE F.NUMERO_DOCUMENTO = 1522 AND I.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA");
+    ASSERT_FALSE(quantidades.isEmpty());
+    for (const QString& quantidade : quantidades) {
+        const double valor = QString(quantidade).replace(',', '.').toDouble();
+        const QString escrita = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(valor, 'f', 2);
+        EXPECT_TRUE(texto.split('\n').contains(escrita)) << escrita << "\n" << texto;
+    }
 
     // A cancelled note is previewed as such only where the company marks cancelled copies.
     Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE NUMERO_DOCUMENTO = 1522");

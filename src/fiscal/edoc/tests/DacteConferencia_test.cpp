@@ -87,3 +87,32 @@ SELECT 98112, 211, 9811, 'AP-OUTRA', NULL FROM DUAL;
     ctes.Reopen({{"MANUAL", 1}});
     EXPECT_EQ(ctes.RecordCount(), 1);
 }
+
+// A CT-e whose documents run onto a second page heads that page too, and the label counts every page of the preview.
+TEST_F(DacteConferencia, EveryPageOpensWithTheIssuerAndItsLabelCountsThePagesOfThePreview)
+{
+    for (int i = 0; i < 60; ++i)
+        Sql("INSERT INTO TALVO_FIS.CTE_DOCUMENTO (ID_CTE_DOCUMENTO, ID_CTE, MODELO, SERIE, NUMERO, RETIRADA_CNPJ) "
+            "VALUES (:ID, 211, 1, '3', :N, '12.345.678/0001-90')",
+            {{"ID", 9800 + i}, {"N", 500 + i}});
+    DefineClausulaIn(5, {211, 212});
+    ctes.Reopen({{"MANUAL", 0}});
+    relatorioDacteConferencia({ctes, documentos, servicos, veiculos, {}, contador})->Preview();
+
+    const PdfReader pdf(prints.Document());
+    pdf.SavePictures("dacte-conferencia-paginas");
+    ASSERT_EQ(pdf.PageCount(), 3);
+    for (int pagina = 1; pagina <= 3; ++pagina) {
+        const QString texto = pdf.Text(pagina);
+        EXPECT_TRUE(texto.contains(QString::fromUtf8("DACTE - CONFERÊNCIA"))) << pagina;
+        EXPECT_TRUE(QRegularExpression(QString("(^|\\s)1/%1(\\s|$)").arg(pagina)).match(texto).hasMatch())
+            << pagina << "\n"
+            << texto.toStdString();
+    }
+    EXPECT_EQ(contador, 3);
+    // The documents of the first CT-e print once each, across its two pages.
+    const QString texto = pdf.Text();
+    for (const char* documento : {"NF 3/500", "NF 3/559"})
+        EXPECT_EQ(texto.count(documento), 1) << documento;
+    EXPECT_FALSE(pdf.Text(3).contains("NF 3/5"));
+}

@@ -1,6 +1,7 @@
 #include "fiscal/edoc/Sat.h"
 #include "fiscal/edoc/U_eDoc.h"
 
+#include "fiscal/edoc/ControleTipoDocumento.h"
 #include "fiscal/edoc/Tx2NFCe.h"
 #include "fiscal/edoc/U_eDoc_nfce.h"
 #include "frame/Consultas.h"
@@ -469,6 +470,63 @@ TEST_F(NFCe, AnAuthorisedCouponIsCancelledWithItsJustificationInOneEncodedLineUn
     EXPECT_EQ(QUrl::fromPercentEncoding(campos[1].toUtf8()).replace('+', ' '),
               "Justificativa=Troca & devolução = 100% de mercadoria");
     EXPECT_GE(Linha("Evento Registrado e Vinculado a NFCe!"), 0);
+}
+
+// A console that the caller opened for the company's notes reaches the company's server, but knows no point of sale:
+// what needs the point of sale's versions, printer or tax number says so, and the coupon stays as it was.
+TEST_F(NFCe, AConsoleOpenedForTheCompanysNotesRefusesTheCouponsThatNeedAPointOfSale)
+{
+    Sql("INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, TIPO_DOCUMENTO, SITUACAO, FORMA_EMISSAO, ESPECIE, "
+        "CODIGO_EMPRESA) VALUES (7001, 1, 'D', 1, 'NFE', 2)");
+    const QString recusa = "Atenção! Parâmetros do PDV não configurados!";
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        EXPECT_FALSE(tela.EnviarNFCe(1001, &tela.RichProgresso, normal, TTipoEnvioNFCe::teNFCE));
+        EXPECT_EQ(Situacao(), "D");
+        EXPECT_EQ(Pedidos("/nfce/envia"), 0);
+        const int linha = LinhaDaFita(tela.RichProgresso, recusa);
+        ASSERT_GE(linha, 0) << tela.RichProgresso.Text().toStdString();
+        EXPECT_EQ(tela.RichProgresso.LineColor(linha), Color::Red);
+        EXPECT_GE(LinhaDaFita(tela.RichProgresso, "Término do Envio da NFCe a SEFAZ"), linha);
+
+        // The point of sale's own console authorises it; this one can neither cancel nor print it again.
+        ASSERT_TRUE(console->EnviarNFCe(1001, &console->RichProgresso, normal, TTipoEnvioNFCe::teNFCE));
+        user.Expect("Ocorreu um erro durante o cancelamento do Cupom! " + recusa);
+        EXPECT_THROW(tela.CancelarNFCe(1001, Chave(), "Cliente desistiu da compra", &tela.RichProgresso, "ADMIN",
+                                       TTipoEnvioNFCe::teNFCE),
+                     EAbort);
+        EXPECT_EQ(Situacao(), "A");
+        EXPECT_EQ(Pedidos("/nfce/cancela"), 0);
+        const int impressoes = Pedidos("/nfce/imprime");
+        QString falha;
+        try {
+            tela.ImprimirNFCe(Chave(), &tela.RichProgresso);
+        } catch (const Exception& erro) {
+            falha = QString::fromUtf8(erro.what());
+        }
+        EXPECT_EQ(falha, recusa);
+        EXPECT_EQ(Pedidos("/nfce/imprime"), impressoes);
+        EXPECT_THROW(tela.InutilizarNFCe("1", "5", "6", "Numeração pulada pelo caixa", true, TTipoEnvioNFCe::teNFCE),
+                     Exception);
+        EXPECT_EQ(Pedidos("/nfce/inutiliza"), 0);
+        user.Close(tela);
+    });
+    criarGerenciadorEdoc(0, 2).gerenciarNFe(7001);
+}
+
+// The date that a coupon's cancel or void takes is that of the point of sale's connection, which may reach a database
+// of its own: when it cannot answer, the date is not taken from elsewhere.
+TEST_F(NFCe, TheServerDateIsAskedOfThePointOfSalesConnection)
+{
+    EXPECT_NO_THROW(console->fDataServidor());
+    console->BancoPdv().Close();
+    QString falha;
+    try {
+        console->fDataServidor();
+    } catch (const Exception& erro) {
+        falha = QString::fromUtf8(erro.what());
+    }
+    EXPECT_EQ(falha, "Erro ao buscar a Data Servidor");
+    EXPECT_THROW(console->ServerDate(), std::exception);
 }
 
 TEST_F(NFCe, TheMailLineSaysSentOnlyWhenTheServerSentIt)

@@ -10,6 +10,7 @@
 #include "host/edoc/ServidorEdocLocal.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
+#include "testing/Pdf.h"
 #include "testing/Peers.h"
 #include "testing/PrintCapture.h"
 #include "testing/Screen.h"
@@ -162,6 +163,48 @@ TEST_F(NotasImpressas, TheTotalIsPrintedInSpanishAndEnglishWordsWithTheOrdersCur
         const QStringList linhas = texto.split('\n');
         EXPECT_TRUE(linhas.contains(espanhol) && linhas.contains(ingles)) << texto;
     }
+}
+
+// Order 7 goes abroad in two containers of one commercial invoice, of which the customer paid 1.000,00 in advance;
+// order 8 is sold on a credit card, a condition of the credit type whose one instalment falls on the day.
+TEST_F(NotasImpressas, AnExportInvoiceShowsItsShipmentAndIsOwedLessItsAdvanceAndTheSaleFollowsItsConditionsType)
+{
+    Sql("INSERT INTO TALVO_FIS.LAYOUT_NOTA_FISCAL (ID_LAYOUT_NOTA_FISCAL, DESCRICAO, LAYOUT) VALUES (3, 'Exportação', "
+        "'report \"E\" source=RBpp_NotaFiscal\ndetail 10\n  text 0 0 190 0 \"{NUMERO_DOCUMENTO}|{CONDICAO_VENDA}|"
+        "{PONTO_PARTIDA}|{PONTO_CHEGADA}\"\n  text 0 5 190 0 \"{REFERENCIA_PEDIDO}|{VALOR_ADIANTAMENTO:#,0.00}|{NAVIO}|"
+        "{INCOTERMS}|{CONTAINER}|{NUMERO_INVOICE}|{VALOR_LIQUIDO:#,0.00}\"')");
+    Sql("UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET ID_LAYOUT_NOTA_FISCAL = 3");
+    Sql("UPDATE TALVO_VEN.ROMANEIO SET PONTO_PARTIDA = 'Presidente Prudente - SP', "
+        "PONTO_CHEGADA = 'Porto de Paranaguá - PR' WHERE SEQUENCIAL_ROMANEIO = 1");
+    SqlScript(R"(
+UPDATE TALVO_VEN.ORDEM_VENDA SET NUMERO_REFERENCIA_CLIENTE = 'PO-7781' WHERE ID_ORDEM_VENDA = 1;
+INSERT INTO TALVO_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA, NUMERO_INVOICE, NAVIO, INCOTERMS)
+VALUES (9701, 1, 'INV-2027/03', 'MSC ALINA', 'FOB');
+INSERT INTO TALVO_VEN.CONTAINER (SEQUENCIAL_CONTAINER, SEQUENCIAL_PEDIDO, ID_INVOICE, NUMERO_CONTAINER, VALOR_ADIANTAMENTO)
+SELECT 9701, 7, 9701, 'MSCU4455667', 600 FROM DUAL UNION ALL
+SELECT 9702, 7, 9701, 'MSCU4455668', 400 FROM DUAL;
+UPDATE TALVO_MAT.NOTA_SAIDA SET VALOR_TOTAL = 5000 WHERE SEQUENCIAL_PEDIDO = 7;
+UPDATE TALVO_MAT.NOTA_SAIDA SET VALOR_TOTAL = 1234.5 WHERE SEQUENCIAL_PEDIDO = 8;
+INSERT INTO TALVO_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO, DESCRICAO,
+                                          TIPO_CONDICAO)
+VALUES (97, 970, 'Cartão de Crédito', 1);
+INSERT INTO TALVO_VEN.PARCELA_CONDICAO (SEQUENCIAL_CONDICAO_PAGAMENTO, NUMERO_PARCELA, QUANTIDADE_DIAS, PERCENTUAL)
+VALUES (97, 1, 0, 100);
+UPDATE TALVO_VEN.PEDIDO SET SEQUENCIAL_CONDICAO_PAGAMENTO = DECODE(SEQUENCIAL_PEDIDO, 7, 1, 97)
+ WHERE SEQUENCIAL_PEDIDO IN (7, 8);
+UPDATE TALVO_MAT.NOTA_SAIDA SET SEQUENCIAL_CONDICAO_PAGAMENTO = NULL WHERE SEQUENCIAL_PEDIDO IN (7, 8);
+)");
+    Imprime({});
+    ASSERT_EQ(prints.Outputs.size(), 2u);
+    PdfReader(prints.Outputs[0].Document).SavePictures("nota-exportacao");
+    const QStringList exportacao = prints.Outputs[0].Text().split('\n');
+    EXPECT_TRUE(exportacao.contains("1521|CONTADO|Presidente Prudente - SP|Porto de Paranaguá - PR"))
+        << exportacao.join('\n');
+    EXPECT_TRUE(exportacao.contains("PO-7781|1.000,00|MSC ALINA|FOB|MSCU4455667, MSCU4455668|INV-2027/03|4.000,00"))
+        << exportacao.join('\n');
+    const QStringList cartao = prints.Outputs[1].Text().split('\n');
+    EXPECT_TRUE(cartao.contains("1522|CREDITO|Presidente Prudente - SP|Porto de Paranaguá - PR")) << cartao.join('\n');
+    EXPECT_TRUE(cartao.contains("||||||1.234,50")) << cartao.join('\n');
 }
 
 TEST_F(NotasImpressas, AnIncomingInvoicePrintsOnTheLayoutOfItsEntryNotesCategory)

@@ -200,6 +200,37 @@ struct CancelamentosGravados : ServicosRomaneio {
 
 } // namespace
 
+// On the note's own tab the cancel shows the group with its protocol, but no user of an electronic cancellation.
+TEST_F(RomaneioFaturado, APrintedInvoiceCancelledOnItsTabShowsItsCancellationWithoutAUser)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1");
+    Situacao(7, "A");
+    const int id =
+        Scalar("SELECT ID_NOTA_FISCAL FROM TALVO_NFE.NOTA_FISCAL WHERE SEQUENCIAL_NOTA = :N", {{"N", Nota(7)}})
+            .AsInteger();
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        ASSERT_TRUE(tela.TabSheetNFe.TabVisible());
+        EXPECT_FALSE(tela.GroupCancelamento.Visible());
+        user.Expect("Deseja realmente Cancelar esta(s) Nota(s)?", Answer::Yes);
+        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
+            dialogo.MemoJustificativaCancelamento.SetText("Nota impressa em duplicidade");
+            user.Click(dialogo.SpeedButton3);
+        });
+        user.Click(tela.BtnCancelaIntegral);
+        EXPECT_TRUE(tela.GroupCancelamento.Visible());
+        EXPECT_TRUE(tela.T_ProtocoloCancelamento.Visible());
+        EXPECT_FALSE(tela.T_UsuarioCancelamento.Visible());
+        user.Close(tela);
+    });
+    ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarNFe(id);
+    EXPECT_EQ(
+        SqlRows("SELECT N.SITUACAO, F.JUSTIFICATIVA_CANCELAMENTO FROM TALVO_MAT.NOTA_SAIDA N, "
+                "TALVO_NFE.NOTA_FISCAL F WHERE F.ID_NOTA_FISCAL = :I AND N.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA",
+                {{"I", id}}),
+        QStringList{"C|Nota impressa em duplicidade"});
+    DadosCancelamentoNFe = {};
+}
+
 TEST_F(RomaneioFaturado, ACompanyWithoutNFeCancelsItsPrintedInvoiceInTheDatabase)
 {
     Sql("UPDATE TALVO_VEN.PARAMETROS SET UTILIZA_NFE = 0, UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R' "

@@ -226,6 +226,8 @@ const Excecao Excecoes[]{
       "TALVO_FIN.TITULO_PAGAR_ANEXOS.NOME_ARQUIVO", "TALVO_FIN.TITULO_RECEBER_BOLETO.NOME_ARQUIVO",
       "TALVO_MAT.NOTA_ENTRADA_ANEXOS.NOME_ARQUIVO", "TALVO_VEN.PEDIDO_INTEGRACAO.NOME_ARQUIVO",
       "TALVO_VEN.RETORNO_ROTEIRIZADOR.NOME_ARQUIVO"}},
+    {"the number that its owner painted on a container, which sails again with later orders",
+     {"TALVO_VEN.CONTAINER.NUMERO_CONTAINER"}},
     {"the homologation sends its test remittance again under the number of the one before",
      {"TALVO_FIN.REMESSA.NUMERO_REMESSA"}},
     {"the key list of a statement, or the record number in the system that the data came from",

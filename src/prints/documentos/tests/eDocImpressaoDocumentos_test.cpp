@@ -135,11 +135,12 @@ TEST_F(DocumentosCTe, EachContractAndDeclarationRunsWithItsOwnCteUnderKey17)
 
 TEST_F(DocumentosCTe, OnlyTheKindsThatTheCteHaveAreOffered)
 {
-    // Without subcontracting no contract, and the company's own fleet gets no freight letter.
+    // Without subcontracting no contract, and the fleet of a company of the group (here not the CT-e's own) gets no
+    // freight letter.
     Sql("UPDATE TALVO_FIS.CTE_VIAGEM SET SUBCONTRATACAO = NULL, SUBCONTRATADO_ID_ENTIDADE = 5990");
     Sql("INSERT INTO TALVO_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ) "
-        "SELECT 5990, 'Frota Própria', E.CGC FROM TALVO_FIS.EMPRESA E, TALVO_FIS.CTE C "
-        "WHERE C.ID_CTE = 951 AND E.CODIGO_EMPRESA = C.CODIGO_EMPRESA");
+        "SELECT 5990, 'Frota Própria', MIN(E.CGC) FROM TALVO_FIS.EMPRESA E, TALVO_FIS.CTE C "
+        "WHERE C.ID_CTE = 951 AND E.CODIGO_EMPRESA <> C.CODIGO_EMPRESA");
     Sql("INSERT INTO TALVO_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE) VALUES (990, 5990)");
     Sql("DELETE FROM TALVO_FIS.CTE_VIAGEM_ABASTECIMENTO");
     auto& dialogo = Abre({951});

@@ -1,6 +1,7 @@
--- Payment conditions. Users type the code, rows refer to the key.
+-- Payment conditions. Users type the code, rows refer to the key. TIPO_CONDICAO: 0 cash sale, 1 (or empty) credit.
 CREATE TABLE TALVO_VEN.CONDICAO_PAGAMENTO (
     SEQUENCIAL_CONDICAO_PAGAMENTO NUMBER(10) PRIMARY KEY,
     CODIGO_CONDICAO_PAGAMENTO NUMBER(10),
+    TIPO_CONDICAO NUMBER(1),
     DESCRICAO VARCHAR2(60)
 );

@@ -1,8 +1,10 @@
--- Containers of export orders.
+-- Containers of export orders: the container's number, and what the customer paid in advance for its goods.
 CREATE TABLE TALVO_VEN.CONTAINER (
     SEQUENCIAL_CONTAINER NUMBER(10) PRIMARY KEY,
     SEQUENCIAL_PEDIDO NUMBER(10),
     ID_CONTAINER NUMBER(10),
     ID_INVOICE NUMBER(10),
+    NUMERO_CONTAINER VARCHAR2(20),
+    VALOR_ADIANTAMENTO NUMBER(15,2),
     VALOR_TAXA_CAMBIO NUMBER(15,6)
 );
