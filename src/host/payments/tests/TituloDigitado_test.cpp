@@ -174,6 +174,10 @@ TEST_F(TituloDigitado, ARejectedTitleIsNotPaid)
     const QString numero = "NF-7731";
     const QString chave = Digita(numero);
     PagaPeloBrasil(numero);
+    // A modality without its own account pays the supplier's, and the approvers are shown that one.
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_BANCO_FORNECEDOR = NULL, CODIGO_AGENCIA_FORNECEDOR = NULL, "
+        "CONTA_CORRENTE_FORNECEDOR = NULL, DIGITO_CONTA_FORNECEDOR = NULL WHERE SEQUENCIAL_TITULO_PAGAR = " +
+        chave);
 
     Decide(numero, false);
     EXPECT_EQ(Aprovacao(chave), "R|ADMIN|R|ADMIN|id");
