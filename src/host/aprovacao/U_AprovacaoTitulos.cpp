@@ -7,20 +7,58 @@
 
 using sql = U_AprovacaoTitulos_sql;
 
-TF_AprovacaoTitulos::TF_AprovacaoTitulos() : TForm("Aprovação de Títulos a Receber")
+namespace {
+
+const CarteiraAprovacao Receber{
+    .caption = "Aprovação de Títulos a Receber",
+    .lista = sql::Q_Lista,
+    .decide = sql::Decide,
+    .marca = nullptr,
+    .chave = "SEQUENCIAL_TITULO_RECEBER",
+    .colunas =
+        {
+            {"NUMERO_TITULO", "Título"},
+            {"NOME_CLIENTE", "Cliente", Col::Width{40}},
+            {"DATA_EMISSAO", "Emissão"},
+            {"DATA_VENCIMENTO", "Vencimento"},
+            {"VALOR", "Valor", ",0.00", Col::Sum},
+            {"USUARIO_CRIACAO", "Criado por", Col::Width{12}},
+        },
+};
+
+// The approvers see to whom and how the title is to be paid: what they approve is what its payment sends.
+const CarteiraAprovacao Pagar{
+    .caption = "Aprovação de Títulos a Pagar",
+    .lista = sql::Q_ListaPagar,
+    .decide = sql::DecidePagar,
+    .marca = &sql::MarcaPagar,
+    .chave = "SEQUENCIAL_TITULO_PAGAR",
+    .colunas =
+        {
+            {"NUMERO_TITULO", "Título"},
+            {"RAZAO_SOCIAL", "Fornecedor", Col::Width{32}},
+            {"DATA_VENCIMENTO", "Vencimento"},
+            {"VALOR", "Valor", ",0.00", Col::Sum},
+            {"MODALIDADE", "Modalidade", Col::Width{24}},
+            {"CONTA", "Banco-Agência-Conta", Col::Width{20}},
+            {"USUARIO_CRIACAO", "Criado por", Col::Width{12}},
+        },
+};
+
+} // namespace
+
+TF_AprovacaoTitulos::TF_AprovacaoTitulos() : TF_AprovacaoTitulos(Receber) {}
+
+TF_AprovacaoTitulosPagar::TF_AprovacaoTitulosPagar() : TF_AprovacaoTitulos(Pagar) {}
+
+TF_AprovacaoTitulos::TF_AprovacaoTitulos(const CarteiraAprovacao& carteira)
+    : TForm(carteira.caption), carteira(carteira)
 {
-    Q_Lista.SetSQL(sql::Q_Lista);
+    Q_Lista.SetSQL(carteira.lista);
 
     SetSize(110, 20);
     SetBody(Column{Grid, Row{B_Aprovar, B_Reprovar, Stretch, B_Sair}});
-    Grid.SetColumns({
-        {"NUMERO_TITULO", "Título"},
-        {"NOME_CLIENTE", "Cliente", Col::Width{40}},
-        {"DATA_EMISSAO", "Emissão"},
-        {"DATA_VENCIMENTO", "Vencimento"},
-        {"VALOR", "Valor", ",0.00", Col::Sum},
-        {"USUARIO_CRIACAO", "Criado por", Col::Width{12}},
-    });
+    Grid.SetColumns(carteira.colunas);
 
     B_Aprovar.OnClick = [this] { Decide("A"); };
     B_Reprovar.OnClick = [this] { Decide("R"); };
@@ -42,9 +80,11 @@ void TF_AprovacaoTitulos::Decide(const QString& situacao)
     const bool aprova = situacao == "A";
     if (!Confirm(QString("Deseja %1 o título %2?").arg(aprova ? "aprovar" : "reprovar", numero)))
         return;
+    const NamedValues decisao{{"SITUACAO", situacao}, {"TITULO", Q_Lista[carteira.chave].Value()}};
     Transaction transaction;
-    const qint64 feitos =
-        ExecSQL(sql::Decide, {{"SITUACAO", situacao}, {"TITULO", Q_Lista["SEQUENCIAL_TITULO_RECEBER"].Value()}});
+    const qint64 feitos = ExecSQL(carteira.decide, decisao);
+    if (feitos > 0 && carteira.marca)
+        ExecSQL(*carteira.marca, decisao);
     transaction.Commit();
     Lista();
     if (feitos == 0)

@@ -25,6 +25,7 @@ const QHash<QString, QString> RightOf{
     {"Liquidação de títulos", Host_sql::DireitoTitulosReceber},
     {"Instruções de cobrança", Host_sql::DireitoTitulosReceber},
     {"Títulos a pagar", Host_sql::DireitoTitulosPagar},
+    {"Aprovação de títulos a pagar", Host_sql::DireitoTitulosPagar},
     {"Impressão de cheques", Host_sql::DireitoTitulosPagar},
     {"Enviar pagamentos", Host_sql::DireitoTitulosPagar},
     {"Retorno de pagamentos", Host_sql::DireitoTitulosPagar},

@@ -64,6 +64,17 @@ struct Modalidade : ScreenTest {
         user.Click(detalhe.SpeedButton1);
     }
 
+    /// Adds a row through the modality screen: that much of the title to the supplier's account at Itaú.
+    void AdicionaItau(TF_Titulo_Pagar_Detalhe& detalhe, const QString& valor)
+    {
+        user.ExpectModal<Tela>([&](Tela& tela) {
+            user.TypeAndLeave(tela.DBEdit2, "341");
+            user.TypeAndLeave(tela.DBEdit1, valor);
+            user.Click(tela.B_Grava);
+        });
+        user.Click(detalhe.SpeedButton1);
+    }
+
     /// The pages and sub-pages that the screen offers.
     static QString Oferecidas(Tela& tela)
     {
@@ -1429,12 +1440,7 @@ TEST_F(Modalidade, ThePixKeyIsCheckedAlikeByTheButtonAndByClosingAndInTheReturnF
 TEST_F(Modalidade, InTheReturnARowThatTheDatabaseKeepsStaysListedAndIsNotDeletedLater)
 {
     auto& detalhe = Altera();
-    user.ExpectModal<Tela>([&](Tela& tela) {
-        user.TypeAndLeave(tela.DBEdit2, "341");
-        user.TypeAndLeave(tela.DBEdit1, "400,00");
-        user.Click(tela.B_Grava);
-    });
-    user.Click(detalhe.SpeedButton1);
+    AdicionaItau(detalhe, "400,00");
     Devolucao(true);
     Sql("CREATE OR REPLACE TRIGGER TALVO_FIN.TG_FALHA_MODALIDADE BEFORE DELETE ON TALVO_FIN.TITULO_PAGAR_MODALIDADE "
         "FOR EACH ROW BEGIN RAISE_APPLICATION_ERROR(-20001, 'Modalidade em remessa'); END;");
@@ -1593,4 +1599,85 @@ TEST_F(Modalidade, AnApprovedTitlesModalityIsNeitherDeletedNorSentElsewhere)
     });
     user.Click(detalhe.SpeedButton2);
     EXPECT_EQ(Linhas(), "341/01=1000 341-1572-40211-7");
+}
+
+// While payments are approved, nothing that a bank file reads from an approved title's modality changes through the
+// screen, and no modality is added to send part of the title elsewhere; another workstation's approval holds against
+// an editor opened before it; a title that was not approved goes back to approval when its modality is put right.
+TEST_F(Modalidade, WhatTheApproversSawIsWhatTheModalityPays)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET APROVACAO_PAGAMENTO = 1");
+    const QString alteracao = "Atenção! Título a Pagar já Aprovado! Para alterar o favorecido, a conta, o código de "
+                              "barras, a chave PIX ou os dados da modalidade de pagamento, retorne o título para "
+                              "aprovação.";
+    const QString linhas = "341/01=600 341-1572-40211-7";
+
+    // The title waits for approval with 600,00 of it to the supplier's account at Itaú, and another workstation
+    // approves it while this one has it open.
+    auto& detalhe = Altera();
+    AdicionaItau(detalhe, "600,00");
+    ASSERT_EQ(Linhas(), linhas);
+    const auto aprovador = DatabaseSession().OpenAnother();
+    aprovador->Begin();
+    aprovador->Prepare("UPDATE TALVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A' WHERE SEQUENCIAL_TITULO_PAGAR = 90")
+        ->Execute({});
+    aprovador->Commit();
+
+    // Each change that a bank file would carry, one at a time.
+    using Campos = std::vector<std::pair<const char*, Variant>>;
+    const Campos casos[] = {
+        {{"CONTA_CORRENTE_FORNECEDOR", "999999"}},
+        {{"DIGITO_CONTA_FORNECEDOR", "3"}},
+        {{"CODIGO_AGENCIA_FORNECEDOR", "0001"}},
+        {{"RAZAO_SOCIAL_FAVORECIDO", "Outro Favorecido Ltda"}, {"CNPJ_CPF_FAVORECIDO", "11222333000181"}},
+        {{"TIPO_CHAVE", "02"}},
+        {{"CHAVE_PIX", "outro@exemplo.com.br"}},
+        {{"CODIGO_BARRA_BOLETO", "34191000000000000001090012345678102945512001"}},
+        {{"MODALIDADE_PAGAMENTO", "03"}},
+    };
+    for (const Campos& caso : casos) {
+        SCOPED_TRACE(caso.front().first);
+        user.ExpectModal<Tela>([&](Tela& tela) {
+            for (const auto& [campo, valor] : caso)
+                tela.MainTable[campo] = valor;
+            user.ExpectError(alteracao);
+            user.Click(tela.B_Grava);
+            user.Verify();
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            user.Close(tela);
+        });
+        user.Click(detalhe.SpeedButton2);
+    }
+    // The rest of the title is not sent to another account, nor is the row deleted to be written again.
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        user.TypeAndLeave(tela.DBEdit2, "341");
+        tela.MainTable["CONTA_CORRENTE_FORNECEDOR"] = "999999";
+        user.TypeAndLeave(tela.DBEdit1, "400,00");
+        user.ExpectError("Atenção! Título a Pagar já Aprovado! Para incluir uma modalidade de pagamento, retorne o "
+                         "título para aprovação. Um pagamento que o banco rejeitou é enviado de novo pela sua própria "
+                         "modalidade, em \"Novo pagamento\".");
+        user.Click(tela.B_Grava);
+        user.Verify();
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(tela);
+    });
+    user.Click(detalhe.SpeedButton1);
+    user.Expect("Deseja excluir registro?", Answer::Yes);
+    user.ExpectError("Atenção! Título a Pagar já Aprovado! Para excluir a modalidade de pagamento, retorne o título "
+                     "para aprovação.");
+    user.Click(detalhe.SpeedButton3);
+    user.Verify();
+    EXPECT_EQ(Linhas(), linhas);
+
+    // Not approved: the account is put right, and the title waits for its approvers again.
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'R' WHERE SEQUENCIAL_TITULO_PAGAR = 90");
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        tela.MainTable["CONTA_CORRENTE_FORNECEDOR"] = "40212";
+        user.Click(tela.B_Grava);
+    });
+    user.Click(detalhe.SpeedButton2);
+    EXPECT_EQ(Linhas(), "341/01=600 341-1572-40212-7");
+    EXPECT_EQ(
+        Scalar("SELECT SITUACAO_APROVACAO FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 90").AsString(),
+        "N");
 }

@@ -166,8 +166,8 @@ TEST_F(EnvioPagamentos, WhilePaymentsAreApprovedOnlyApprovedTitlesArePaid)
 }
 
 // While the company approves its payments, a payment writes what was approved: a decided title's modality keeps its
-// value, whatever value a statement brings, a new one pays at most what the title comes to, and a file that would pay
-// more through several modalities is not sent.
+// value, whatever value a statement brings, no modality is added to it, and a file that would pay more through
+// several modalities is not sent.
 TEST_F(EnvioPagamentos, APaymentWritesWhatWasApproved)
 {
     Sql("UPDATE TALVO.CONFIG_TALVO SET APROVACAO_PAGAMENTO = 1");
@@ -176,7 +176,8 @@ TEST_F(EnvioPagamentos, APaymentWritesWhatWasApproved)
     const QString recusa =
         "Atenção! Título a Pagar já Aprovado! Para alterar o valor da modalidade de pagamento, retorne o título para "
         "aprovação.";
-    const QString alem = "O valor a pagar não pode ser maior que o valor do título!";
+    const QString inclusao = "Atenção! Título a Pagar já Aprovado! Para incluir uma modalidade de pagamento, retorne "
+                             "o título para aprovação.";
     const auto altera = [&](const QString& coluna, const Variant& valor, int modalidade = 3) {
         try {
             Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET " + coluna +
@@ -187,13 +188,12 @@ TEST_F(EnvioPagamentos, APaymentWritesWhatWasApproved)
         }
         return QString();
     };
-    const auto insere = [&](const Variant& valor, const Variant& documento = Variant()) {
+    const auto insere = [&](int chave, const Variant& valor, const Variant& documento = Variant()) {
         try {
-            // An approved title's modality stays once written: the trial one is undone, not deleted.
-            Sql("BEGIN SAVEPOINT TENTATIVA; INSERT INTO TALVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, "
-                "SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, VALOR, VALOR_DOCUMENTO) "
-                "VALUES (991, 3, 1, '01', :V, :D); ROLLBACK TO TENTATIVA; END;",
-                {{"V", valor}, {"D", documento}});
+            Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+                "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, VALOR, VALOR_DOCUMENTO) "
+                "VALUES (:C, 3, 1, '01', :V, :D)",
+                {{"C", chave}, {"V", valor}, {"D", documento}});
         } catch (const EDatabaseError& erro) {
             return QString::fromUtf8(erro.what());
         }
@@ -206,11 +206,10 @@ TEST_F(EnvioPagamentos, APaymentWritesWhatWasApproved)
             RC_ASSERT(altera("VALOR", valor).contains(recusa));
             RC_ASSERT(altera("VALOR_DOCUMENTO", valor).contains(recusa));
         }
-        RC_ASSERT(insere(valor).contains(alem) == (centavos > 2674000));
+        RC_ASSERT(insere(991, valor).contains(inclusao));
     }));
     EXPECT_CONTAINS(altera("VALOR", Variant()), recusa);
-    EXPECT_CONTAINS(insere(267400, 267400), alem);
-    EXPECT_CONTAINS(insere(100, 267400), alem);
+    EXPECT_CONTAINS(insere(991, 100, 267400), inclusao);
     // A pending title's modality may not move onto the approved one, nor the approved one's away.
     EXPECT_CONTAINS(altera("SEQUENCIAL_TITULO_PAGAR", 3, 1), recusa);
     EXPECT_CONTAINS(altera("SEQUENCIAL_TITULO_PAGAR", 1), recusa);
@@ -218,10 +217,12 @@ TEST_F(EnvioPagamentos, APaymentWritesWhatWasApproved)
     EXPECT_EQ(altera("TIPO_CONTA", "2", 1), "");
     EXPECT_EQ(altera("VALOR", 4000, 1), "");
 
-    // Two modalities that each stay within the title pay twice what was approved: payment 32 is not sent.
-    EXPECT_EQ(insere(26740), "");
-    Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
-        "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, VALOR) VALUES (992, 3, 1, '01', 26740)");
+    // Two modalities that each stay within the title, written while it waited and then approved, pay twice what the
+    // title comes to: payment 32 is not sent.
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'N' WHERE SEQUENCIAL_TITULO_PAGAR = 3");
+    EXPECT_EQ(insere(991, 26740), "");
+    EXPECT_EQ(insere(992, 26740), "");
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A' WHERE SEQUENCIAL_TITULO_PAGAR = 3");
     Sql("UPDATE TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :P",
         {{"P", Sandbox::Folder() + "/Remessas/"}});
     Open<TF_EnvioPagamentos>("Enviar pagamentos", [&](TF_EnvioPagamentos& form) {
@@ -230,12 +231,37 @@ TEST_F(EnvioPagamentos, APaymentWritesWhatWasApproved)
         user.Click(form.B_Enviar);
         user.Click(form.B_Sair);
     });
-    EXPECT_TRUE(prints.Last().Text().simplified().contains(alem)) << prints.Last().Text();
+    EXPECT_TRUE(prints.Last().Text().simplified().contains("O valor a pagar não pode ser maior que o valor do título!"))
+        << prints.Last().Text();
     EXPECT_EQ(SqlRows("SELECT SITUACAO FROM TALVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 2"),
               QStringList{"A"});
 
     Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'N' WHERE SEQUENCIAL_TITULO_PAGAR = 3");
     EXPECT_EQ(altera("VALOR", 13370), "");
+}
+
+// The bank writers read the title that a payment item pays through the item's modality: an item pays only a modality
+// of its own title, so that an approved title's item never carries another title's payee.
+TEST_F(EnvioPagamentos, APaymentItemPaysOnlyAModalityOfItsOwnTitle)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET APROVACAO_PAGAMENTO = 1");
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A' WHERE SEQUENCIAL_TITULO_PAGAR IN (3, 4)");
+    // Item 3 pays approved title 3 (90412) by its modality 3; title 1 is pending, title 4 approved.
+    for (int modalidade : {1, 4}) {
+        SCOPED_TRACE(modalidade);
+        EXPECT_ERROR(Sql("UPDATE TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO SET ID_TITULO_PAGAR_MODALIDADE = :M "
+                         "WHERE SEQUENCIAL_ITEM_PAGAMENTO = 3",
+                         {{"M", modalidade}}),
+                     QString("Atenção! A modalidade de pagamento %1 não é do título 90412.").arg(modalidade));
+        EXPECT_ERROR(Sql("INSERT INTO TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, "
+                         "SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) "
+                         "VALUES (990, 2, 3, :M)",
+                         {{"M", modalidade}}),
+                     QString("Atenção! A modalidade de pagamento %1 não é do título 90412.").arg(modalidade));
+    }
+    EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_TITULO_PAGAR || '|' || ID_TITULO_PAGAR_MODALIDADE FROM "
+                      "TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 2 ORDER BY 1"),
+              (QStringList{"3|3", "4|4"}));
 }
 
 // While the company approves its payments, whom a decided title pays is what its approvers saw: no column of its

@@ -389,40 +389,49 @@ END;
 /
 
 -- While the company approves its payments, a payment or a payment file takes only approved titles, whichever road
--- puts them there.
+-- puts them there. The bank writers read the title through the item's modality, so a modality of another title is
+-- refused: the title that is approved is the one that is paid.
 CREATE OR REPLACE TRIGGER TALVO_FIN.ITEM_PAGAMENTO_APROVADO BEFORE INSERT OR UPDATE ON TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO
 FOR EACH ROW
 DECLARE
+    V_TITULO_MODALIDADE NUMBER;
     V_SITUACAO VARCHAR2(1);
     V_NUMERO VARCHAR2(30);
 BEGIN
     IF :NEW.SEQUENCIAL_TITULO_PAGAR IS NULL
-       OR (UPDATING AND NVL(:OLD.SEQUENCIAL_TITULO_PAGAR, -1) = :NEW.SEQUENCIAL_TITULO_PAGAR) THEN
-        RETURN;
-    END IF;
-    IF TALVO_FIN.APROVACAO_PAGAMENTO_EM_USO = 0 THEN
+       OR (UPDATING AND NVL(:OLD.SEQUENCIAL_TITULO_PAGAR, -1) = :NEW.SEQUENCIAL_TITULO_PAGAR
+           AND NVL(:OLD.ID_TITULO_PAGAR_MODALIDADE, -1) = NVL(:NEW.ID_TITULO_PAGAR_MODALIDADE, -1)) THEN
         RETURN;
     END IF;
     SELECT MAX(SITUACAO_APROVACAO), MAX(NUMERO_TITULO) INTO V_SITUACAO, V_NUMERO
       FROM TALVO_FIN.TITULO_PAGAR
      WHERE SEQUENCIAL_TITULO_PAGAR = :NEW.SEQUENCIAL_TITULO_PAGAR;
-    IF NVL(V_SITUACAO, '-') <> 'A' THEN
+    IF :NEW.ID_TITULO_PAGAR_MODALIDADE IS NOT NULL THEN
+        SELECT MAX(SEQUENCIAL_TITULO_PAGAR) INTO V_TITULO_MODALIDADE
+          FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE
+         WHERE ID_TITULO_PAGAR_MODALIDADE = :NEW.ID_TITULO_PAGAR_MODALIDADE;
+        IF V_TITULO_MODALIDADE <> :NEW.SEQUENCIAL_TITULO_PAGAR THEN
+            RAISE_APPLICATION_ERROR(-20001, 'Atenção! A modalidade de pagamento ' || :NEW.ID_TITULO_PAGAR_MODALIDADE
+                                    || ' não é do título ' || V_NUMERO || '.');
+        END IF;
+    END IF;
+    IF TALVO_FIN.APROVACAO_PAGAMENTO_EM_USO = 1 AND NVL(V_SITUACAO, '-') <> 'A' THEN
         RAISE_APPLICATION_ERROR(-20001, 'Atenção! O título ' || V_NUMERO || ' não está aprovado e não pode ser pago.');
     END IF;
 END;
 /
 
 -- While the company approves its payments, what a decided title's modalities pay and to whom is what its approvers
--- judged: a modality's value, payee, bank data, bar code, PIX key or any other column that the bank writers read does
--- not change, nor does a modality move to another title or go away, unless the title goes back to approval first; a
--- new modality pays at most what the title comes to today (a boleto, at most its face value). The bank writers refuse
--- a title whose modalities together pay more.
+-- judged: no modality of a visaed or approved title changes in any column (its value, payee, bank data, bar code, PIX
+-- key or any other that the bank writers read), moves to another title, goes away or is added, unless the title goes
+-- back to approval first. A payment that the bank rejected is sent again by the same modality, which "Novo pagamento"
+-- offers again; a new row would pay the same balance a second time, or pay someone the approvers never saw. A title
+-- that was not approved is still being put right: changing its modalities takes it back to approval, as the title
+-- editor does with its own fields. The title is read under its row lock, so that an approval and a change of the
+-- title's modalities take turns.
 CREATE OR REPLACE TRIGGER TALVO_FIN.TITULO_PAGAR_MODALIDADE_APROVADO
 BEFORE INSERT OR UPDATE OR DELETE ON TALVO_FIN.TITULO_PAGAR_MODALIDADE FOR EACH ROW
 DECLARE
-    V_SITUACAO VARCHAR2(1);
-    V_VALOR NUMBER;
-    V_ATUALIZADO NUMBER;
     V_DADOS NUMBER := 0;
     V_ALTERACAO VARCHAR2(200);
 BEGIN
@@ -514,34 +523,27 @@ BEGIN
     IF TALVO_FIN.APROVACAO_PAGAMENTO_EM_USO = 0 THEN
         RETURN;
     END IF;
-    IF UPDATING OR DELETING THEN
-        SELECT MAX(SITUACAO_APROVACAO) INTO V_SITUACAO
-          FROM TALVO_FIN.TITULO_PAGAR
-         WHERE SEQUENCIAL_TITULO_PAGAR IN (:OLD.SEQUENCIAL_TITULO_PAGAR, :NEW.SEQUENCIAL_TITULO_PAGAR)
-           AND SITUACAO_APROVACAO IN ('A', 'V', 'R');
-        IF V_SITUACAO IS NOT NULL THEN
-            V_ALTERACAO := CASE WHEN DELETING THEN 'excluir a modalidade de pagamento'
-                                WHEN V_DADOS = 1 THEN 'alterar o favorecido, a conta, o código de barras, a chave PIX '
-                                                      || 'ou os dados da modalidade de pagamento'
-                                ELSE 'alterar o valor da modalidade de pagamento' END;
+    V_ALTERACAO := CASE WHEN INSERTING THEN 'incluir uma modalidade de pagamento'
+                        WHEN DELETING THEN 'excluir a modalidade de pagamento'
+                        WHEN V_DADOS = 1 THEN 'alterar o favorecido, a conta, o código de barras, a chave PIX '
+                                              || 'ou os dados da modalidade de pagamento'
+                        ELSE 'alterar o valor da modalidade de pagamento' END;
+    FOR T IN (SELECT SEQUENCIAL_TITULO_PAGAR, SITUACAO_APROVACAO
+                FROM TALVO_FIN.TITULO_PAGAR
+               WHERE SEQUENCIAL_TITULO_PAGAR IN (:OLD.SEQUENCIAL_TITULO_PAGAR, :NEW.SEQUENCIAL_TITULO_PAGAR)
+                 FOR UPDATE) LOOP
+        IF T.SITUACAO_APROVACAO = 'R' THEN
+            UPDATE TALVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'N'
+             WHERE SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR;
+        ELSIF T.SITUACAO_APROVACAO IN ('A', 'V') THEN
             RAISE_APPLICATION_ERROR(-20001, 'Atenção! Título a Pagar '
-                                    || CASE V_SITUACAO WHEN 'A' THEN 'já Aprovado'
-                                                       WHEN 'V' THEN 'já Vistado'
-                                                       ELSE 'Não Aprovado' END
-                                    || '! Para ' || V_ALTERACAO || ', retorne o título para aprovação.');
+                                    || CASE T.SITUACAO_APROVACAO WHEN 'A' THEN 'já Aprovado' ELSE 'já Vistado' END
+                                    || '! Para ' || V_ALTERACAO || ', retorne o título para aprovação.'
+                                    || CASE WHEN INSERTING THEN ' Um pagamento que o banco rejeitou é enviado de novo '
+                                                                || 'pela sua própria modalidade, em "Novo pagamento".'
+                                       END);
         END IF;
-        RETURN;
-    END IF;
-    SELECT MAX(SITUACAO_APROVACAO), MAX(VALOR) INTO V_SITUACAO, V_VALOR
-      FROM TALVO_FIN.TITULO_PAGAR
-     WHERE SEQUENCIAL_TITULO_PAGAR = :NEW.SEQUENCIAL_TITULO_PAGAR;
-    IF V_SITUACAO IN ('A', 'V', 'R') THEN
-        V_ATUALIZADO := TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(:NEW.SEQUENCIAL_TITULO_PAGAR, TRUNC(SYSDATE));
-        IF ROUND(NVL(:NEW.VALOR, 0), 2) > ROUND(V_ATUALIZADO, 2)
-           OR ROUND(NVL(:NEW.VALOR_DOCUMENTO, 0), 2) > ROUND(GREATEST(V_ATUALIZADO, NVL(V_VALOR, 0)), 2) THEN
-            RAISE_APPLICATION_ERROR(-20001, 'O valor a pagar não pode ser maior que o valor do título!');
-        END IF;
-    END IF;
+    END LOOP;
 END;
 /
 
