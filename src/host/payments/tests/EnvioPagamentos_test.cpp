@@ -264,6 +264,51 @@ TEST_F(EnvioPagamentos, APaymentItemPaysOnlyAModalityOfItsOwnTitle)
               (QStringList{"3|3", "4|4"}));
 }
 
+// A modality that names no account is paid to the supplier's account of the day the file is written, and every file
+// names the supplier: while a decided title of the supplier waits to be paid, neither changes under its approvers.
+TEST_F(EnvioPagamentos, AnApprovedTitleWithoutAnAccountOfItsOwnKeepsItsSuppliersAccount)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET APROVACAO_PAGAMENTO = 1");
+    // Title 3 (90412) is paid by modality 3, left without an account of its own while it waited, then approved.
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_BANCO_FORNECEDOR = NULL, CODIGO_AGENCIA_FORNECEDOR = NULL, "
+        "DIGITO_AGENCIA_FORNECEDOR = NULL, CONTA_CORRENTE_FORNECEDOR = NULL, DIGITO_CONTA_FORNECEDOR = NULL "
+        "WHERE ID_TITULO_PAGAR_MODALIDADE = 3");
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A' WHERE SEQUENCIAL_TITULO_PAGAR = 3");
+    const QString fornecedor =
+        SqlRows("SELECT CODIGO_FORNECEDOR FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 3").value(0);
+    ASSERT_FALSE(fornecedor.isEmpty());
+    const QString antes = SqlRows("SELECT CODIGO_BANCO || '|' || CODIGO_AGENCIA || '|' || CONTA_CORRENTE_FORNECEDOR "
+                                  "|| '|' || CGC || '|' || RAZAO_SOCIAL FROM TALVO_MAT.FORNECEDOR "
+                                  "WHERE CODIGO_FORNECEDOR = " +
+                                  fornecedor)
+                              .value(0);
+    const QString recusa = "Atenção! O fornecedor " + fornecedor +
+                           " tem títulos a pagar aprovados que ainda serão pagos com estes dados (título 90412). "
+                           "Para alterar a conta, o nome ou o CNPJ/CPF do fornecedor, retorne esses títulos para "
+                           "aprovação.";
+    for (const char* mudanca :
+         {"CODIGO_BANCO = 341", "CODIGO_AGENCIA = 9999", "DIGITO_AGENCIA = '9'", "CONTA_CORRENTE_FORNECEDOR = '777777'",
+          "DIGITO_CONTA_CORRENTE = '9'", "TIPO_CONTA = '2'", "CONTA_CORRENTE_FORNECEDOR = NULL",
+          "CGC = '11222333000181'", "RAZAO_SOCIAL = 'Outro Fornecedor Ltda'", "TIPO_PESSOA = 'F'"}) {
+        SCOPED_TRACE(mudanca);
+        EXPECT_ERROR(
+            Sql(QString("UPDATE TALVO_MAT.FORNECEDOR SET %1 WHERE CODIGO_FORNECEDOR = %2").arg(mudanca, fornecedor)),
+            recusa);
+    }
+    EXPECT_EQ(SqlRows("SELECT CODIGO_BANCO || '|' || CODIGO_AGENCIA || '|' || CONTA_CORRENTE_FORNECEDOR || '|' || "
+                      "CGC || '|' || RAZAO_SOCIAL FROM TALVO_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = " +
+                      fornecedor)
+                  .value(0),
+              antes);
+    // What the file does not read may change; the title's own fallbacks may not.
+    Sql("UPDATE TALVO_MAT.FORNECEDOR SET FONE = '1133334444' WHERE CODIGO_FORNECEDOR = " + fornecedor);
+    EXPECT_ERROR(Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET FINALIDADE_DOC = '99' WHERE SEQUENCIAL_TITULO_PAGAR = 3"),
+                 "Atenção! Título a Pagar já Aprovado!");
+    // Back to approval, the title lets the supplier's account change; its approvers then see the new one.
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'N' WHERE SEQUENCIAL_TITULO_PAGAR = 3");
+    Sql("UPDATE TALVO_MAT.FORNECEDOR SET CONTA_CORRENTE_FORNECEDOR = '777777' WHERE CODIGO_FORNECEDOR = " + fornecedor);
+}
+
 // While the company approves its payments, whom a decided title pays is what its approvers saw: no column of its
 // modality that a bank file reads changes, and the modality is not deleted to be written again to someone else.
 TEST_F(EnvioPagamentos, AnApprovedTitlePaysThePayeeItsApproversSaw)

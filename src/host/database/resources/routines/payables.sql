@@ -376,14 +376,54 @@ BEGIN
            OR NVL(:OLD.TIPO_DESCONTO, 'V') <> NVL(:NEW.TIPO_DESCONTO, 'V')
            OR NVL(:OLD.DESCONTO_DIARIO, 0) <> NVL(:NEW.DESCONTO_DIARIO, 0)
            OR NVL(:OLD.SEQUENCIAL_ESPECIE_TITULO, -1) <> NVL(:NEW.SEQUENCIAL_ESPECIE_TITULO, -1)
-           OR NVL(:OLD.CODIGO_INDICE, -1) <> NVL(:NEW.CODIGO_INDICE, -1) THEN
+           OR NVL(:OLD.CODIGO_INDICE, -1) <> NVL(:NEW.CODIGO_INDICE, -1)
+           -- The bank writers read these where the modality leaves them empty.
+           OR NVL(:OLD.TIPO_DOCUMENTO, CHR(1)) <> NVL(:NEW.TIPO_DOCUMENTO, CHR(1))
+           OR NVL(:OLD.FINALIDADE_DOC, CHR(1)) <> NVL(:NEW.FINALIDADE_DOC, CHR(1)) THEN
             RAISE_APPLICATION_ERROR(-20001, 'Atenção! Título a Pagar '
                                     || CASE :OLD.SITUACAO_APROVACAO WHEN 'A' THEN 'já Aprovado'
                                                                     WHEN 'V' THEN 'já Vistado'
                                                                     ELSE 'Não Aprovado' END
                                     || '! Para alterar o valor, os vencimentos, o fornecedor, o favorecido, o '
-                                    || 'desconto, a espécie ou a moeda, retorne o título para aprovação.');
+                                    || 'desconto, a espécie, a moeda ou a finalidade do pagamento, retorne o título '
+                                    || 'para aprovação.');
         END IF;
+    END IF;
+END;
+/
+
+-- While the company approves its payments, a modality that names no account of its own is paid to its supplier's
+-- account, and every payment file names the supplier by its name and tax number: these are what the approvers of the
+-- supplier's visaed or approved titles saw, so they do not change while such a title waits to be paid. The user takes
+-- those titles back to approval first, or keys the new account into their modalities before they are decided.
+CREATE OR REPLACE TRIGGER TALVO_MAT.FORNECEDOR_PAGAMENTO_APROVADO BEFORE UPDATE ON TALVO_MAT.FORNECEDOR FOR EACH ROW
+DECLARE
+    V_NUMERO VARCHAR2(30);
+BEGIN
+    IF NVL(:OLD.CODIGO_BANCO, -1E15) = NVL(:NEW.CODIGO_BANCO, -1E15)
+       AND NVL(:OLD.CODIGO_AGENCIA, -1E15) = NVL(:NEW.CODIGO_AGENCIA, -1E15)
+       AND NVL(:OLD.DIGITO_AGENCIA, CHR(1)) = NVL(:NEW.DIGITO_AGENCIA, CHR(1))
+       AND NVL(:OLD.CONTA_CORRENTE_FORNECEDOR, CHR(1)) = NVL(:NEW.CONTA_CORRENTE_FORNECEDOR, CHR(1))
+       AND NVL(:OLD.DIGITO_CONTA_CORRENTE, CHR(1)) = NVL(:NEW.DIGITO_CONTA_CORRENTE, CHR(1))
+       AND NVL(:OLD.TIPO_CONTA, CHR(1)) = NVL(:NEW.TIPO_CONTA, CHR(1))
+       AND NVL(:OLD.CGC, CHR(1)) = NVL(:NEW.CGC, CHR(1))
+       AND NVL(:OLD.RAZAO_SOCIAL, CHR(1)) = NVL(:NEW.RAZAO_SOCIAL, CHR(1))
+       AND NVL(:OLD.TIPO_PESSOA, CHR(1)) = NVL(:NEW.TIPO_PESSOA, CHR(1)) THEN
+        RETURN;
+    END IF;
+    IF TALVO_FIN.APROVACAO_PAGAMENTO_EM_USO = 0 THEN
+        RETURN;
+    END IF;
+    SELECT MIN(NUMERO_TITULO) INTO V_NUMERO
+      FROM TALVO_FIN.TITULO_PAGAR
+     WHERE CODIGO_FORNECEDOR = :OLD.CODIGO_FORNECEDOR
+       AND SITUACAO_APROVACAO IN ('A', 'V')
+       AND DATA_BAIXA IS NULL;
+    IF V_NUMERO IS NOT NULL THEN
+        RAISE_APPLICATION_ERROR(-20001, 'Atenção! O fornecedor ' || :OLD.CODIGO_FORNECEDOR || ' tem títulos a pagar '
+                                || 'aprovados que ainda serão pagos com estes dados (título ' || V_NUMERO || '). Para '
+                                || 'alterar a conta, o nome ou o CNPJ/CPF do fornecedor, retorne esses títulos para '
+                                || 'aprovação.');
     END IF;
 END;
 /
