@@ -732,7 +732,7 @@ TEST_F(TituloPagar, AltNPressesNovo)
 namespace {
 
 const QString AlteracaoRecusada = "! Para alterar o valor, os vencimentos, o fornecedor, o favorecido, o desconto, a "
-                                  "espécie ou a moeda, retorne o título para aprovação.";
+                                  "espécie, a moeda ou a finalidade do pagamento, retorne o título para aprovação.";
 
 QString Recusa(const std::function<void()>& alteracao)
 {
@@ -754,14 +754,12 @@ TEST_F(TituloPagar, ADecidedTitleKeepsWhatItsApproversJudged)
     const std::pair<QString, QString> situacoes[]{{"A", "Atenção! Título a Pagar já Aprovado" + AlteracaoRecusada},
                                                   {"V", "Atenção! Título a Pagar já Vistado" + AlteracaoRecusada},
                                                   {"R", "Atenção! Título a Pagar Não Aprovado" + AlteracaoRecusada}};
-    const QString alteracoes[]{"VALOR = VALOR * 10",
-                               "DATA_VENCIMENTO = DATA_VENCIMENTO + 30",
-                               "DATA_VENCIMENTO_ORIGINAL = DATA_VENCIMENTO_ORIGINAL + 30",
-                               "CODIGO_FORNECEDOR = 401",
-                               "DESCONTO = 50",
-                               "TIPO_DESCONTO = 'P'",
-                               "SEQUENCIAL_ESPECIE_TITULO = 3",
-                               "CODIGO_INDICE = 2"};
+    const QString alteracoes[]{"VALOR = VALOR * 10", "DATA_VENCIMENTO = DATA_VENCIMENTO + 30",
+                               "DATA_VENCIMENTO_ORIGINAL = DATA_VENCIMENTO_ORIGINAL + 30", "CODIGO_FORNECEDOR = 401",
+                               "DESCONTO = 50", "TIPO_DESCONTO = 'P'", "SEQUENCIAL_ESPECIE_TITULO = 3",
+                               "CODIGO_INDICE = 2",
+                               // The bank writers read these where the modality leaves them empty.
+                               "TIPO_DOCUMENTO = '99'", "FINALIDADE_DOC = '99'"};
     for (const auto& [situacao, mensagem] : situacoes) {
         Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = :S WHERE SEQUENCIAL_TITULO_PAGAR = 1",
             {{"S", situacao}});
