@@ -19,8 +19,8 @@ TEST(ufValida, TakesEveryStateInAnyCaseAndNoPairReadAcrossTwoCodes)
         EXPECT_TRUE(ufValida(uf)) << uf.toStdString();
     EXPECT_TRUE(ufValida("sp"));
     EXPECT_TRUE(ufValida(""));
-    // A state of blanks, as a fixed-width column holds none, is no state either.
-    EXPECT_TRUE(ufValida("  "));
+    // A state of blanks is no state.
+    EXPECT_FALSE(ufValida("  "));
     EXPECT_FALSE(ufValida("PM"));
     EXPECT_FALSE(ufValida("XX"));
 }
