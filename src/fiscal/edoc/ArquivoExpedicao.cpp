@@ -6,10 +6,10 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/EditMask.h"
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/net/Json.h"
 
-#include <QDate>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -54,15 +54,16 @@ QString completarTextoLayout(const QString& mascara, const QString& valor)
     return Valor(sql::CompletaTexto, {{"VALOR", valor.isEmpty() ? QString(" ") : valor}, {"MASCARA", mascara}});
 }
 
-/// A text that reads as a date (a day and month alone are of this year), written by the mask as a date pattern.
+/// A text that reads as a date under the short date format, written by the mask as a date pattern. Day and month may
+/// have one digit or two, the year two or four, and a day and month alone are of this year; a time is no date.
 bool passoData(QString& texto, const QString& mascara)
 {
-    QDate data = QDate::fromString(texto.trimmed(), "dd/MM/yyyy");
-    if (!data.isValid())
-        data = QDate::fromString(texto.trimmed() + '/' + QString::number(Today().Year()), "dd/MM/yyyy");
-    if (!data.isValid())
+    if (!texto.contains('/') || texto.contains(':'))
         return false;
-    texto = FormatDateTime(mascara, EncodeDate(data.year(), data.month(), data.day()));
+    const std::optional<TDateTime> data = TryStrToDateTime(texto);
+    if (!data)
+        return false;
+    texto = FormatDateTime(mascara, *data);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "finance/collection/boletoweb/Registro.h"
 #include "finance/receivables/boletos/GeracaoBoleto.h"
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.sql.h"
+#include "platform/core/DateTime.h"
 #include "platform/ui/Application.h"
 
 #include <QScopeGuard>
@@ -204,6 +205,8 @@ void incluirBoletosBoletoWeb(TF_eDoc& console)
     {
         const WaitCursor ocupado;
         IncluiBoletos(c.Q_ParametrosBoletoWeb, c.Q_Obs_Bancos, &console.RichProgresso);
+        // A moment for the registration's lines to reach the log before the PDFs are asked for.
+        Sleep(150);
     }
     LimpaClausulaIn(12);
     for (TDataSet& titulo : c.Q_ParametrosBoletoWeb)

@@ -101,23 +101,28 @@ void CTeServidor::cancelarCTe(int id_cte)
     erroCancelamento.clear();
 
     const QString chave = cte["CHAVE_ACESSO"].AsString();
-    // A justification made only of blanks is not replaced by the CT-e's stored one nor by "Erro na Digitação da Nota
-    // Fiscal", whose accents the CT-e's event refuses: the cancellation is refused for its justification instead, and
-    // the user types one.
-    const QString justificativa = DadosCancelamentoNFe.justificativa;
+    // A justification left blank is the CT-e's stored one, or the usual one when it has none, for the database and
+    // the request alike; the next CT-e of the run starts again from what the user typed.
+    const QString digitada = DadosCancelamentoNFe.justificativa;
+    const auto restaura = qScopeGuard([digitada] { DadosCancelamentoNFe.justificativa = digitada; });
+    if (digitada.trimmed().isEmpty())
+        DadosCancelamentoNFe.justificativa = cte["JUSTIFICATIVA_CANCELAMENTO"].IsNull()
+                                                 ? QString("Erro na Digitação da Nota Fiscal")
+                                                 : cte["JUSTIFICATIVA_CANCELAMENTO"].AsString();
     console.exibirLog("Configurando Cancelamento...");
     Transaction transacao;
+    // The database's own refusal reaches the log as it is; the dialog below points at the server's answer.
+    TQuery(sql::CancelaCTeBanco)
+        .ExecSQL({{"USUARIO", UsuarioBanco()},
+                  {"JUSTIFICATIVA", DadosCancelamentoNFe.justificativa},
+                  {"ID", id_cte},
+                  {"DATA", cte["DATA_CANCELAMENTO_CTE"]}});
+    if (documentoEmitidoForaSistema(id_cte) != 0) {
+        // Nothing of it is at the server: the database's cancellation is the whole of it.
+        transacao.Commit();
+        return;
+    }
     try {
-        TQuery(sql::CancelaCTeBanco)
-            .ExecSQL({{"USUARIO", UsuarioBanco()},
-                      {"JUSTIFICATIVA", justificativa},
-                      {"ID", id_cte},
-                      {"DATA", cte["DATA_CANCELAMENTO_CTE"]}});
-        if (documentoEmitidoForaSistema(id_cte) != 0) {
-            // Nothing of it is at the server: the database's cancellation is the whole of it.
-            transacao.Commit();
-            return;
-        }
         console.exibirLog("Carregando dados Cancelamento...");
         console.exibirLog("Recebendo Retorno...");
         QString xml, data;
@@ -132,11 +137,8 @@ void CTeServidor::cancelarCTe(int id_cte)
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception&) {
-        // The dialog points at the authority's answer in the log; a CT-e issued outside the system asks the authority
-        // nothing, and its database's failure reaches the log alone, on either console.
-        if (documentoEmitidoForaSistema(id_cte) == 0)
-            ShowError("Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no "
-                      "campo \"Progresso\" !");
+        ShowError("Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no "
+                  "campo \"Progresso\" !");
         throw;
     }
 }

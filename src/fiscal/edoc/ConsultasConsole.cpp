@@ -8,15 +8,15 @@ using sql = ConsultasConsole_sql;
 namespace {
 
 /// The first row's first column, or Null without a row.
-Variant Primeiro(const QString& consulta, const char* chave, double valor)
+Variant Primeiro(const QString& consulta, const char* chave, double valor, TDatabase& banco = DefaultDatabase())
 {
-    const auto q = CriaQuery(consulta, {{chave, valor}});
+    const auto q = CriaQuery(consulta, {{chave, valor}}, banco);
     return q.IsEmpty() ? Variant() : q.Fields().front()->Value();
 }
 
-double Numero(const QString& consulta, const char* chave, double valor)
+double Numero(const QString& consulta, const char* chave, double valor, TDatabase& banco = DefaultDatabase())
 {
-    const Variant v = Primeiro(consulta, chave, valor);
+    const Variant v = Primeiro(consulta, chave, valor, banco);
     return v.IsNull() ? 0 : v.AsFloat();
 }
 
@@ -27,9 +27,9 @@ QString Texto(const QString& consulta, const char* chave, double valor)
 
 } // namespace
 
-double EmpresaCupom(double cupom)
+double EmpresaCupom(double cupom, TDatabase& pontoDeVenda)
 {
-    return Numero(sql::EmpresaCupom, "CUPOM", cupom);
+    return Numero(sql::EmpresaCupom, "CUPOM", cupom, pontoDeVenda);
 }
 
 double CategoriaCupom(double cupom)

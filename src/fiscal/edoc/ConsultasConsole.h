@@ -5,7 +5,10 @@
 
 #include <QString>
 
-double EmpresaCupom(double cupom);
+class TDatabase;
+
+/// The coupon's company, read on the point of sale's connection, where the coupon is written.
+double EmpresaCupom(double cupom, TDatabase& pontoDeVenda);
 double CategoriaCupom(double cupom);
 QString CNPJIntermediadorCategoria(double categoria);
 QString PerfilCategoriaCupom(double categoria);

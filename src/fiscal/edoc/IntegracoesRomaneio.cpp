@@ -229,8 +229,8 @@ void btnTermoCompromissoClick(TF_eDoc& console)
     }
     if (romaneios.isEmpty())
         return;
-    // The form's preview button acts: the term is shown, to be printed or saved from the preview.
+    // The term goes to the printer without the form being shown, the form's preview button standing as the actor.
     auto impressao = F_ImprimeDocumento.Scoped();
-    impressao->VisualizaDocumentoSemTela(modelo.AsFloat(), {{"SEQUENCIAL_ROMANEIO", romaneios.join("\r\n")}},
-                                         &impressao->B_Visualiza);
+    impressao->ImprimeDocumentoSemTela(modelo.AsFloat(), {{"SEQUENCIAL_ROMANEIO", romaneios.join("\r\n")}},
+                                       &impressao->B_Visualiza);
 }

@@ -13,7 +13,6 @@
 #include "frame/rotinas/Rotinas.h"
 #include "platform/core/Files.h"
 #include "platform/print/PrintSystem.h"
-#include "platform/ui/Layout.h"
 
 #include "platform/net/Http.h"
 #include <QScopeGuard>
@@ -73,8 +72,6 @@ void OperacoesMDFe::prepararAbaMDFe()
         return;
     }
     mdfe::TKitMDFe& kit = nativo->kitMDFe;
-    // The engine's manifest is previewed first: "Preview" opens the print group, "Imprime" follows it.
-    console.LblDanfeDacte.SetContent(Row{console.btnPreview, console.btnImprime, console.btnComprovantes});
     console.comboModo.SetItemIndex(0);
     try {
         consultarStatusServicoMDFe();
@@ -973,7 +970,8 @@ void OperacoesMDFe::previewMDFe()
             Warn(aviso);
         return;
     }
-    // The skipped ones are named; what was fetched still opens.
+    // The skipped ones are named, and the warning tells the user that the others went out: what was fetched opens,
+    // as it does on the other tabs, rather than leaving the preview with nothing to show.
     if (!pulados.isEmpty())
         Warn(aviso + "\r" + "OS outros Documentos Selecionados foram impressos!");
     AbreArquivo(JuntaArquivosPDF(pdfs, NomeArquivoJunto("MDFe")));

@@ -71,7 +71,9 @@ bool notaTecnica2021001Vigente(int id_mdfe, const QString& ambiente)
 
 void gerarTx2MDFe(TMDFe& mdfe, double lote, const QString& ambiente)
 {
-    QStringList lista;
+    // A new text for each build: a build that fails leaves none of the previous manifest's lines in the record.
+    mdfe.MDFe.clear();
+    QStringList& lista = mdfe.MDFe;
     const Variant id = mdfe.id_mdfe;
     auto cabecalho = CriaQuery(sql::Q_TagsMDFe, {{"ID_MDFE", id}, {"hashCSRT", hashCSRT(mdfe.id_mdfe)}});
     mdfe.chave_acesso = cabecalho.IsEmpty() ? QString() : cabecalho["ID_3"].AsString().mid(4, 44);
@@ -111,8 +113,9 @@ void gerarTx2MDFe(TMDFe& mdfe, double lote, const QString& ambiente)
     grupo("seg", sql::Q_TagsMDFeSeguro, {}, [&](TDataSet& seguro) {
         grupo("NAVER", sql::Q_TagsMDFeAverbacao, {{"ID_MDFE_SEGURO", seguro["ID_MDFE_SEGURO"].Value()}});
     });
-    // Each payment's components and instalments follow it, before the next payment opens: the reader hangs them
-    // under the payment that is current.
+    // Each payment's components and instalments follow it, before the next payment opens, and its instalments are
+    // numbered from 001: a reader hangs a component or an instalment under the payment that is current, so that with
+    // all payments first every component and instalment would land under the last one, and the first would have none.
     auto pagamentos = CriaQuery(
         sql::Q_TagsMDFeInfPag,
         {{"ID_MDFE", id}, {"NT_2021_001", nt2021001}, {"NT_2021_002", nt2021002}, {"NT_2022_001", nt2022001}});
@@ -124,7 +127,6 @@ void gerarTx2MDFe(TMDFe& mdfe, double lote, const QString& ambiente)
         grupo("Comp", sql::Q_TagsMDFeComp, chave);
         grupo("infPrazo", sql::Q_TagsMDFeInfPrazo, chave);
     }
-    mdfe.MDFe = lista;
     gravarTx2MDFe(mdfe);
 }
 

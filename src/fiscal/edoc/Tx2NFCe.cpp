@@ -66,7 +66,7 @@ void AdicionarPagamentosTX2NFCe(QStringList& lista, double id, const ContextoTx2
     const double categoria = CategoriaCupom(id);
     const QString ambiente = contexto.ambiente.isEmpty() ? QString("P") : contexto.ambiente;
     const QString letra = ambiente.left(1);
-    const int empresa = static_cast<int>(EmpresaCupom(id));
+    const int empresa = static_cast<int>(EmpresaCupom(id, banco));
     const QString modelo = modeloDocumentoCupom(id, banco);
 
     const TDateTime vigencia = dataVigenciaNotaTecnicaPDV("2020.006", 1.00, empresa, modelo, letra, banco);
@@ -130,7 +130,7 @@ void GerarTX2NFCe(TNFCe& nfce, const ContextoTx2NFCe& contexto)
     const double id = nfce.id_NFCe;
     QStringList lista{"INCLUIR"};
 
-    const int empresa = static_cast<int>(EmpresaCupom(id));
+    const int empresa = static_cast<int>(EmpresaCupom(id, banco));
     const QString modelo = modeloDocumentoCupom(id, banco);
     const bool existeCST900 = !SelectValue(sql::Q_existeCST900_NFCe, {{"P_ID_CUPOM", id}}, banco).IsNull();
     const QString tipo = EhNFCe(nfce.TipoEnvio) ? "NFCE" : "NFE";

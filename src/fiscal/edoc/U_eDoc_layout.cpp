@@ -93,6 +93,7 @@ void TF_eDoc::Arrange()
         {"DESCRICAO_SITUACAO", "Situação"},
         {"MODO", "Modo"},
         {"DESCRICAO_TIPO_EMITENTE", "Tipo MDFe"},
+        {"EMITENTE_ID_ENTIDADE", "Entidade Emitente", Col::Hidden},
         {"EMITENTE", "Emitente"},
         {"VEICULO1_PLACA", "Placa"},
         {"DATA_EMISSAO", "Emissão"},

@@ -5,6 +5,7 @@
 #include "fiscal/edoc/CTeServidor.h"
 #include "fiscal/edoc/OperacoesMDFe.h"
 #include "fiscal/edoc/U_eDoc_estrada.h"
+#include "platform/ui/Layout.h"
 
 #include "fiscal/edoc/U_eDoc_transporte.sql.h"
 
@@ -67,6 +68,8 @@ void TF_eDoc::gerenciarMDFe()
                                                              &btnTermoCompromisso, &btnCertificados})
         oculto->SetVisible(false);
     LblDanfeDacte.SetCaption("DAMDFE");
+    // The manifest is previewed first: "Preview" opens the print group, "Imprime" follows it.
+    LblDanfeDacte.SetContent(Row{btnPreview, btnImprime, btnComprovantes});
     if (!MostraTransporte(TabSheetMDFe, Q_MDFe, "Nenhum documento eletrônico (Próprio) a ser gerenciado"))
         return;
     configurarParametrosEdoc(Q_MDFe["EMITENTE_CNPJ"]);

@@ -5,8 +5,8 @@
 
 bool ufValida(const QString& uf)
 {
-    // No state, or one of blanks, is checked elsewhere if at all.
-    if (IsBlank(uf))
+    // No state at all passes; blanks are no state and are looked for like any other text.
+    if (uf.isEmpty())
         return true;
     // Each code starts at an even offset, so that one read across two codes ("PM") is not taken for a state.
     static const QString Estados = "SPMGRJRSSCPRESDFMTMSGOTOBASEALPBPEMARNCEPIPAAMAPFNACRRRO";

@@ -395,6 +395,41 @@ TEST_F(CTeServidorTeste, ARefusedCancellationIsRolledBackAndShown)
     EXPECT_TRUE(Coluna("JUSTIFICATIVA_CANCELAMENTO", 211).isEmpty());
 }
 
+// A justification of blanks passes the dialog, which counts characters: the CT-e then goes with the justification it
+// has stored, or with the usual one when it has none.
+TEST_F(CTeServidorTeste, ABlankJustificationSendsTheStoredOneOrTheUsualOne)
+{
+    Sql("UPDATE TALVO_FIS.CTE SET JUSTIFICATIVA_CANCELAMENTO = 'Carga recusada pelo destinatario' WHERE ID_CTE = 211");
+    NaViagem([&](TF_eDoc& tela) {
+        user.Click(tela.btnEnvia);
+        Cancela(tela, 211, QString(15, ' '));
+        Cancela(tela, 212, QString(15, ' '));
+    });
+    EXPECT_EQ(servicos.servidor->Conhecimentos()[Chave101].justificativa, "Carga recusada pelo destinatario");
+    EXPECT_EQ(Situacao(211), "C");
+    EXPECT_EQ(Coluna("JUSTIFICATIVA_CANCELAMENTO", 212), "Erro na Digitação da Nota Fiscal");
+    EXPECT_EQ(Situacao(212), "C");
+}
+
+// The database's own refusal of the cancellation is the log's to tell; the dialog is for what the server answered.
+TEST_F(CTeServidorTeste, ACancellationThatTheDatabaseRefusesIsLoggedWithoutTheServersDialog)
+{
+    NaViagem([&](TF_eDoc& tela) {
+        user.Click(tela.btnEnvia);
+        Sql(R"(CREATE OR REPLACE TRIGGER TALVO_FIS.CTE_SEM_CANCELAMENTO BEFORE UPDATE ON TALVO_FIS.CTE FOR EACH ROW
+BEGIN
+    IF :NEW.SITUACAO = 'C' THEN
+        RAISE_APPLICATION_ERROR(-20001, 'CT-e com fechamento contabil encerrado');
+    END IF;
+END;)");
+        Cancela(tela, 211, Justificativa);
+        EXPECT_CONTAINS(tela.RichProgresso.Text(), "CT-e com fechamento contabil encerrado");
+    });
+    EXPECT_EQ(Situacao(211), "P");
+    for (const PeerRequest& pedido : servicos.servidor->Requisicoes())
+        EXPECT_FALSE(pedido.path.endsWith("/cte/cancela"));
+}
+
 TEST_F(CTeServidorTeste, ACancellationThatTheServerRegisteredIsKeptWhenItsEventCannotBeReadAfterIt)
 {
     NaViagem([&](TF_eDoc& tela) {

@@ -837,6 +837,20 @@ SELECT 9001, ID_ENTIDADE, 'FA', 'compras@araucaria.example' FROM TALVO_FIN.CLIEN
     EXPECT_TRUE(log.contains("Envio de email com o Layout da Expedição finalizado.")) << log;
 }
 
+namespace {
+
+/// Customer 104 is mailed the expedition file of its notes in layout 1, with a plain subject and message.
+constexpr auto ExpedicaoPorEmailAo104 = R"(
+INSERT INTO TALVO.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO) VALUES (7, 'Arquivo da Expedição');
+INSERT INTO TALVO.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, ASSUNTO, MENSAGEM)
+VALUES (70, 7, 'Expedição', 'Segue o arquivo.');
+UPDATE TALVO_VEN.PARAMETROS SET ID_AUTO_TEXTO_EXPED_FAT_EMAIL = 70 WHERE CODIGO_EMPRESA = 1;
+UPDATE TALVO_FIN.CLIENTE SET ENVIAR_ARQUIVO_EXPEDICAO_EMAIL = 1, ID_LAYOUT_ARQUIVO_EXP_REC = 1
+ WHERE CODIGO_CLIENTE = 104;
+)";
+
+} // namespace
+
 TEST_F(ConsoleLocal, TheFixedWidthLayoutPadsTextsAndNumbersAndAFieldOutOfFormatIsNamed)
 {
     SqlScript(R"(
@@ -850,13 +864,8 @@ SELECT 4, 1, 'ZEROS', '000', 4 FROM DUAL;
 INSERT INTO TALVO_VEN.EXPEDICAO_LEITURA (ID_EXPEDICAO_LEITURA, SEQUENCIAL_PEDIDO, CODIGO_BARRAS, PESO_LIQUIDO,
                                          PESO_BRUTO)
 VALUES (1, 7, '7891234567895', NULL, 13);
-INSERT INTO TALVO.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO) VALUES (7, 'Arquivo da Expedição');
-INSERT INTO TALVO.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, ASSUNTO, MENSAGEM)
-VALUES (70, 7, 'Expedição', 'Segue o arquivo.');
-UPDATE TALVO_VEN.PARAMETROS SET ID_AUTO_TEXTO_EXPED_FAT_EMAIL = 70 WHERE CODIGO_EMPRESA = 1;
-UPDATE TALVO_FIN.CLIENTE SET ENVIAR_ARQUIVO_EXPEDICAO_EMAIL = 1, ID_LAYOUT_ARQUIVO_EXP_REC = 1
- WHERE CODIGO_CLIENTE = 104;
 )");
+    SqlScript(ExpedicaoPorEmailAo104);
     Envia();
     // Cut to ten, ten digits with zeros, one blank for the missing weight, the zeros as they stand.
     const auto anexos = [&] {
@@ -882,6 +891,40 @@ UPDATE TALVO_FIN.CLIENTE SET ENVIAR_ARQUIVO_EXPEDICAO_EMAIL = 1, ID_LAYOUT_ARQUI
     EXPECT_FALSE(log.contains("Envio de email com o Layout da Expedição finalizado.")) << log;
 }
 
+// A text that reads as a date under the short date format is written by the column's mask: one digit for a day or a
+// month, two for a year, or no year at all (this one's); what does not read so stays as it is.
+TEST_F(ConsoleLocal, TheExpeditionFileWritesAShortDateByItsColumnsMask)
+{
+    SqlScript(R"(
+INSERT INTO TALVO_VEN.LAYOUT_ARQUIVO_EXP_REC (ID_LAYOUT_ARQUIVO_EXP_REC, DESCRICAO, FORMATO, ATIVO, EXPEDICAO)
+VALUES (1, 'Datas', 'P', 1, 1);
+INSERT INTO TALVO_VEN.LAYOUT_EXP_REC_CAMPOS (ID_LAYOUT_EXP_REC_CAMPOS, ID_LAYOUT_ARQUIVO_EXP_REC, CAMPO, FORMATO, ORDEM)
+SELECT 1, 1, 'NUMERO_PEDIDO', '999999', 1 FROM DUAL UNION ALL
+SELECT 2, 1, 'CODIGO_BARRAS', 'yyyymmdd', 2 FROM DUAL;
+INSERT INTO TALVO_VEN.EXPEDICAO_LEITURA (ID_EXPEDICAO_LEITURA, SEQUENCIAL_PEDIDO, CODIGO_BARRAS) VALUES (1, 7, NULL);
+)");
+    SqlScript(ExpedicaoPorEmailAo104);
+    const QString ano = QString::number(Today().Year());
+    const struct {
+        const char* texto;
+        QString escrito;
+    } casos[] = {
+        {"05/03/2024", "20240305"}, {"5/3/2024", "20240305"},     {"05/03/24", "20240305"},
+        {"5/3", ano + "0305"},      {"31/02/2024", "31/02/2024"}, {"CX-01", "CX-01"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.texto);
+        Sql("UPDATE TALVO_VEN.EXPEDICAO_LEITURA SET CODIGO_BARRAS = :T", {{"T", caso.texto}});
+        Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'D', NUMERO_DOCUMENTO = NULL, CHAVE_ACESSO = NULL");
+        Sql("DELETE FROM TALVO.NOTIFICACAO_ANEXO");
+        log.clear();
+        Envia();
+        const QStringList anexos = SqlRows("SELECT ANEXO FROM TALVO.NOTIFICACAO_ANEXO WHERE NOME_ARQUIVO LIKE "
+                                           "'EXPEDICAO%'");
+        EXPECT_EQ(anexos, QStringList{"7;" + caso.escrito + "\r\n"}) << log;
+    }
+}
+
 // A record of the customer's file is a line: a control character in a value would end it there or reach the
 // customer's program as something else, in every format whose records are lines, so the file is not sent, and the
 // field and the line are named. JSON writes such a character escaped, as it must.
@@ -896,13 +939,8 @@ SELECT 2, 1, 'PESO_BRUTO', '0000000000', 2 FROM DUAL;
 INSERT INTO TALVO_VEN.EXPEDICAO_LEITURA (ID_EXPEDICAO_LEITURA, SEQUENCIAL_PEDIDO, CODIGO_BARRAS, PESO_LIQUIDO,
                                          PESO_BRUTO)
 VALUES (1, 7, '7891234567895', 12, 13);
-INSERT INTO TALVO.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO) VALUES (7, 'Arquivo da Expedição');
-INSERT INTO TALVO.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, ASSUNTO, MENSAGEM)
-VALUES (70, 7, 'Expedição', 'Segue o arquivo.');
-UPDATE TALVO_VEN.PARAMETROS SET ID_AUTO_TEXTO_EXPED_FAT_EMAIL = 70 WHERE CODIGO_EMPRESA = 1;
-UPDATE TALVO_FIN.CLIENTE SET ENVIAR_ARQUIVO_EXPEDICAO_EMAIL = 1, ID_LAYOUT_ARQUIVO_EXP_REC = 1
- WHERE CODIGO_CLIENTE = 104;
 )");
+    SqlScript(ExpedicaoPorEmailAo104);
     const auto anexos = [&] {
         return SqlRows("SELECT NOME_ARQUIVO FROM TALVO.NOTIFICACAO_ANEXO WHERE NOME_ARQUIVO LIKE 'EXPEDICAO%'");
     };

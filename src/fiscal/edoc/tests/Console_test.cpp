@@ -419,7 +419,7 @@ TEST_F(Console, AClickOnTheAccessKeyOffersItsCopy)
     console.gerenciarNFe(nota["ID_NOTA_FISCAL"].AsInteger());
 }
 
-TEST_F(Console, TheCommitmentTermOfTheTickedNotesLoadListsIsPreviewed)
+TEST_F(Console, TheCommitmentTermOfTheTickedNotesLoadListsIsPrinted)
 {
     Faturado();
     IImplementsEdoc& console = criarGerenciadorEdoc(0, 1);
@@ -427,9 +427,11 @@ TEST_F(Console, TheCommitmentTermOfTheTickedNotesLoadListsIsPreviewed)
                 "certificado\"!");
     user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
         EXPECT_TRUE(tela.btnTermoCompromisso.Visible());
+        // On the printer that the print dialog confirms, not a preview on the screen.
+        prints.Confirm();
         user.Click(tela.btnTermoCompromisso);
         ASSERT_EQ(prints.Outputs.size(), 1u);
-        EXPECT_TRUE(prints.Last().Previewed);
+        EXPECT_FALSE(prints.Last().Previewed);
         const QString texto = prints.Last().Text();
         EXPECT_CONTAINS(texto, "TERMO DE COMPROMISSO");
         // Each load list once, however many of its notes are ticked.

@@ -11,6 +11,7 @@
 #include "platform/core/Desktop.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "testing/Geometry.h"
 #include "testing/GridTexts.h"
 #include "testing/Judges.h"
 #include "testing/Pdf.h"
@@ -206,6 +207,18 @@ TEST_F(MDFeServidor, ADriverChosenAmongTheEmployeesIsAddedToTheAuthorisedManifes
         OperacoesMDFe(tela).inserirCondutorMDFe();
     });
     EXPECT_EQ(Corpos("mdfe/inccond").size(), 1u);
+}
+
+TEST_F(MDFeServidor, TheTabsPrintGroupPutsPreviewBeforeImprimeAndItsGridKeepsTheIssuersEntity)
+{
+    NaAba([&](TF_eDoc& tela) {
+        EXPECT_EQ(tela.LblDanfeDacte.Caption(), "DAMDFE");
+        ASSERT_TRUE(tela.btnPreview.Visible() && tela.btnImprime.Visible());
+        EXPECT_LT(PlaceOnForm(tela.btnPreview).left(), PlaceOnForm(tela.btnImprime).left());
+        const GridColumn* entidade = tela.GridMDFe.FindColumn("EMITENTE_ID_ENTIDADE");
+        ASSERT_NE(entidade, nullptr);
+        EXPECT_FALSE(entidade->Visible());
+    });
 }
 
 TEST_F(MDFeServidor, ThePreviewOpensTheJoinedDamdfesAlsoWhenOneWasSkipped)

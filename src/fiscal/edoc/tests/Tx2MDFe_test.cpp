@@ -228,8 +228,10 @@ TEST_F(Tx2MDFe, AManifestWithoutKeyOrNFeParametersIsRefusedAndNotStored)
 {
     Sql("UPDATE TALVO_FIS.MDFE SET ARQUIVO_TX2 = 'anterior'");
     Sql("UPDATE TALVO_FIS.MDFE SET CHAVE_ACESSO = NULL");
-    TMDFe mdfe{.id_mdfe = 71};
+    // The record of a batch still holds the previous manifest's text; the refused build leaves none of it.
+    TMDFe mdfe{.id_mdfe = 71, .MDFe = {"incluirenviMDFe", "idLote=1"}};
     EXPECT_ERROR(gerarTx2MDFe(mdfe, 1, ""), "Atenção! A Chave de acesso não foi gerada corretamente!");
+    EXPECT_TRUE(mdfe.MDFe.isEmpty());
     Sql("UPDATE TALVO_FIS.MDFE SET CHAVE_ACESSO = :C", {{"C", manifesto::Chave}});
     Sql("DELETE FROM TALVO_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1");
     EXPECT_ERROR(gerarTx2MDFe(mdfe, 1, ""), "Atenção! A Chave de acesso não foi gerada corretamente!");

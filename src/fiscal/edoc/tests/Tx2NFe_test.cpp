@@ -373,6 +373,28 @@ TEST_F(Tx2NFe, ReferencesExportsAndACardSoldThroughAnIntermediaryConvertToANoteT
         EXPECT_TRUE(xml.contains(trecho)) << trecho.toStdString();
 }
 
+TEST_F(Tx2NFe, TheIntermediaryIsTheOneOfTheCategoryTheNoteIsIssuedUnder)
+{
+    EmProcessamento();
+    // Invoicing records the order's category on the note.
+    EXPECT_EQ(
+        Scalar("SELECT CATEGORIA FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", nota.id_nota}})
+            .AsInteger(),
+        Scalar("SELECT SEQUENCIAL_CATEGORIA_PEDIDO FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 7").AsInteger());
+    // The note goes under a marketplace's category; its outgoing invoice keeps the category it was invoiced under.
+    Sql("INSERT INTO TALVO_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, CNPJ_INTERMEDIADOR, "
+        "IDENTIFICACAO_PERFIL) VALUES (91, 'VENDA NO MARKETPLACE', '15436940000103', 'FRIGOJATOBA')");
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET CATEGORIA = 91 WHERE ID_NOTA_FISCAL = :ID", {{"ID", nota.id_nota}});
+
+    gerarTx2NFe(nota, contexto);
+    EXPECT_EQ(nota.NFe.Value("INDINTERMED_B25C"), "1");
+    const QStringList& linhas = nota.NFe;
+    const qsizetype yb = linhas.indexOf("INCLUIRPARTE=YB");
+    ASSERT_GE(yb, 0) << linhas.join('|').toStdString();
+    EXPECT_EQ(linhas.mid(yb, 4), (QStringList{"INCLUIRPARTE=YB", "CNPJ_YB02=15436940000103",
+                                              "IDCADINTTRAN_YB03=FRIGOJATOBA", "SALVARPARTE=YB"}));
+}
+
 TEST_F(Tx2NFe, AnEntryNoteRefersToTheNoteItComplementsItsDocumentsAndItsProducerInvoices)
 {
     REQUIRE_SHARED("fiscal");

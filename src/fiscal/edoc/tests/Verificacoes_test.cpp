@@ -19,8 +19,8 @@ TEST(ufValida, TakesEveryStateInAnyCaseAndNoPairReadAcrossTwoCodes)
         EXPECT_TRUE(ufValida(uf)) << uf.toStdString();
     EXPECT_TRUE(ufValida("sp"));
     EXPECT_TRUE(ufValida(""));
-    // A state of blanks, as a fixed-width column holds none, is no state either.
-    EXPECT_TRUE(ufValida("  "));
+    // A state of blanks is no state.
+    EXPECT_FALSE(ufValida("  "));
     EXPECT_FALSE(ufValida("PM"));
     EXPECT_FALSE(ufValida("XX"));
 }
@@ -100,14 +100,14 @@ TEST_F(Verificacoes, TheLookUpsAnswerFromTheirRowAndZeroOrNothingWithout)
         "IDENTIFICACAO_PERFIL) VALUES (4, '15436940000103', 'LOJA-JATOBA')");
     Sql("INSERT INTO TALVO_PDV.CUPOM (ID_CUPOM, CODIGO_EMPRESA, SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (71, 2, 4)");
     Sql("INSERT INTO TALVO_PDV.CUPOM (ID_CUPOM, CODIGO_EMPRESA) VALUES (72, 1)");
-    EXPECT_EQ(EmpresaCupom(71), 2);
+    EXPECT_EQ(EmpresaCupom(71, DefaultDatabase()), 2);
     EXPECT_EQ(CNPJIntermediadorCategoria(CategoriaCupom(71)), "15436940000103");
     EXPECT_EQ(PerfilCategoriaCupom(CategoriaCupom(71)), "LOJA-JATOBA");
     // A coupon without a category.
     EXPECT_EQ(CategoriaCupom(72), 0);
     EXPECT_EQ(CNPJIntermediadorCategoria(CategoriaCupom(72)), "");
     EXPECT_EQ(PerfilCategoriaCupom(CategoriaCupom(72)), "");
-    EXPECT_EQ(EmpresaCupom(73), 0);
+    EXPECT_EQ(EmpresaCupom(73, DefaultDatabase()), 0);
 
     Sql("INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA) VALUES (7101, 2)");
     EXPECT_EQ(EmpresaNotaFiscal(7101), 2);
