@@ -89,4 +89,81 @@ TEST_F(NumberForms, AnInvoiceABillOrAKeyWrittenAnotherWayIsRefusedAsTheSameOne)
               "");
 }
 
+// A range voided at the authority holds its numbers once in a year for the company's series as the authority reads it;
+// a number reserved for an order is one order's. Company 1's series "1" has 10 to 12 voided this year, and order 1
+// holds 501.
+TEST_F(NumberForms, AVoidedOrReservedNumberWrittenAnotherWayIsRefusedAsTheSameOne)
+{
+    const QString inutilizada = "Um número desta faixa já está inutilizado nesta série neste ano, ou reservado";
+    const auto faixa = [&](int id, const QString& serie, int inicial, int final,
+                           const QString& outros = "1, 'p1', NULL", const QString& criacao = "SYSDATE") {
+        return Recusa(
+            "INSERT INTO TALVO_MAT.INUTILIZACAO_NFE (ID_INUTILIZACAO_NFE, SERIE, NUMERO_INICIAL, NUMERO_FINAL, "
+            "CODIGO_EMPRESA, NUMERO_PROTOCOLO, SEQUENCIAL_PEDIDO, DATA_CRIACAO) VALUES (:ID, :S, :I, :F, " +
+                outros + ", " + criacao + ")",
+            {{"ID", id}, {"S", serie}, {"I", inicial}, {"F", final}});
+    };
+    ASSERT_EQ(faixa(1, "1", 10, 12), "");
+    ASSERT_EQ(faixa(2, "1", 501, 501, "1, NULL, 1"), "");
+    const struct {
+        QString serie;
+        int inicial, final;
+        QString outros, criacao;
+        bool recusada;
+    } casos[] = {
+        {"001", 12, 15, "1, 'p2', NULL", "SYSDATE", true},
+        {"1" + Nbsp, 11, 11, "1, 'p2', NULL", "SYSDATE", true},
+        {ZeroWidth + "01", 5, 10, "1, 'p2', NULL", "SYSDATE", true},
+        {"01", 501, 501, "1, NULL, 2", "SYSDATE", true},
+        {"1", 13, 20, "1, 'p2', NULL", "SYSDATE", false},
+        {"2", 10, 12, "1, 'p2', NULL", "SYSDATE", false},
+        {"1", 10, 12, "2, 'p2', NULL", "SYSDATE", false},
+        {"1", 10, 12, "1, 'p2', NULL", "ADD_MONTHS(SYSDATE, -12)", false},
+        {"1", 10, 12, "1, NULL, NULL", "SYSDATE", false},
+        {"1", 501, 501, "1, 'p2', NULL", "SYSDATE", false},
+    };
+    int id = 10;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE((caso.serie + ' ' + caso.outros + ' ' + caso.criacao).toStdString());
+        const QString recusa = faixa(++id, caso.serie, caso.inicial, caso.final, caso.outros, caso.criacao);
+        if (caso.recusada)
+            EXPECT_THAT(recusa.toStdString(), testing::HasSubstr(inutilizada.toStdString()));
+        else
+            EXPECT_EQ(recusa, "");
+    }
+    // A range moved onto a voided one is refused too; one let go frees its numbers.
+    EXPECT_THAT(Recusa("UPDATE TALVO_MAT.INUTILIZACAO_NFE SET SERIE = '001', NUMERO_INICIAL = 9 WHERE "
+                       "ID_INUTILIZACAO_NFE = 15",
+                       {})
+                    .toStdString(),
+                testing::HasSubstr(inutilizada.toStdString()));
+    Sql("DELETE FROM TALVO_MAT.INUTILIZACAO_NFE WHERE ID_INUTILIZACAO_NFE = 1");
+    EXPECT_EQ(faixa(30, "001", 10, 12), "");
+}
+
+// A payment's file is named once as the bank reads the name, whatever the case of its letters.
+TEST_F(NumberForms, APaymentsFileNameInOtherLettersIsRefusedAsTheSameOne)
+{
+    const QString nome = "Já existe um pagamento enviado com este nome de arquivo.";
+    Sql("UPDATE TALVO_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = 'PG010100' WHERE SEQUENCIAL_PAGAMENTO = 1");
+    for (const QString& outro : QStringList{"PG010100", "pg010100", "Pg010100"})
+        EXPECT_THAT(Recusa("UPDATE TALVO_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = :N WHERE SEQUENCIAL_PAGAMENTO = 2",
+                           {{"N", outro}})
+                        .toStdString(),
+                    testing::HasSubstr(nome.toStdString()))
+            << outro;
+    EXPECT_EQ(
+        Recusa("UPDATE TALVO_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = 'pg010101' WHERE SEQUENCIAL_PAGAMENTO = 2",
+               {}),
+        "");
+    // The name as written stays the file's; a payment renamed frees its old name.
+    EXPECT_EQ(Scalar("SELECT NOME_ARQUIVO FROM TALVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 2"),
+              "pg010101");
+    Sql("UPDATE TALVO_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = 'PG010102' WHERE SEQUENCIAL_PAGAMENTO = 1");
+    EXPECT_EQ(
+        Recusa("UPDATE TALVO_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = 'pg010100' WHERE SEQUENCIAL_PAGAMENTO = 2",
+               {}),
+        "");
+}
+
 } // namespace
