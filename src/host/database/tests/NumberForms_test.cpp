@@ -77,6 +77,14 @@ TEST_F(NumberForms, AnInvoiceABillOrAKeyWrittenAnotherWayIsRefusedAsTheSameOne)
                            {{"C", escrita}})
                         .toStdString(),
                     testing::HasSubstr("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema"));
+    // So is a coupon's.
+    const QString cupom = Scalar("SELECT CHAVE_ACESSO FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001").AsString();
+    ASSERT_EQ(cupom.size(), 44);
+    for (const QString& escrita : QStringList{cupom.left(10) + ZeroWidth + cupom.mid(10), Bom + cupom})
+        EXPECT_THAT(Recusa("INSERT INTO TALVO_PDV.CUPOM (ID_CUPOM, CODIGO_EMPRESA, CHAVE_ACESSO) VALUES (9901, 2, :C)",
+                           {{"C", escrita}})
+                        .toStdString(),
+                    testing::HasSubstr("Já existe um registro com estes dados."));
 
     // Another series is another numbering.
     EXPECT_EQ(Recusa("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = 1311, ESPECIE = 'NF', SERIE = '10' "
