@@ -174,4 +174,26 @@ TEST_F(NumberForms, APaymentsFileNameInOtherLettersIsRefusedAsTheSameOne)
         "");
 }
 
+// A route of the route service makes one load list of the company, however its id came.
+TEST_F(NumberForms, ARoutesIdWrittenAnotherWayMakesNoSecondLoadList)
+{
+    const auto romaneio = [&](int sequencial, int empresa, const Variant& rota) {
+        return Recusa("INSERT INTO TALVO_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, ID_INTEGRACAO_RAVEX) "
+                      "VALUES (:S, :E, :R)",
+                      {{"S", sequencial}, {"E", empresa}, {"R", rota}});
+    };
+    ASSERT_EQ(romaneio(9901, 1, "RT1"), "");
+    for (const QString& rota : QStringList{"RT1", "RT1 ", ZeroWidth + "RT1", "RT1" + Nbsp, "\tRT1"})
+        EXPECT_THAT(romaneio(9902, 1, rota).toStdString(),
+                    testing::HasSubstr("Esta rota do roteirizador já tem um romaneio da empresa."))
+            << rota;
+    EXPECT_EQ(romaneio(9903, 2, "RT1"), "");
+    EXPECT_EQ(romaneio(9904, 1, "RT2"), "");
+    EXPECT_EQ(romaneio(9905, 1, Variant()), "");
+    EXPECT_EQ(romaneio(9906, 1, Variant()), "");
+    // A load list let go frees its route.
+    Sql("DELETE FROM TALVO_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 9901");
+    EXPECT_EQ(romaneio(9907, 1, "RT1 "), "");
+}
+
 } // namespace
