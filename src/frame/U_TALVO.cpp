@@ -169,31 +169,8 @@ QString TraduzMensagemErro(const QString& text)
     static const QRegularExpression obrigatorio(R"re(ORA-0140[07].*\."([^"]+)"\))re");
     if (const auto campo = obrigatorio.match(text); campo.hasMatch())
         return "O campo \"" + NomeDoCampo(campo.captured(1)) + "\" é obrigatório. Informe-o e grave novamente.";
-    // A value too long or too large for its column, or no number where one goes: a value that came from outside, since
-    // an edit holds its field's length and a field refuses a number that its column cannot hold.
-    static const QRegularExpression longo(R"re(ORA-12899:.*\."([^"]+)" \(actual: (\d+), maximum: (\d+)\))re");
-    if (const auto campo = longo.match(text); campo.hasMatch())
-        return QString("O campo \"%1\" comporta no máximo %2 caracteres, e o valor informado tem %3. Corrija-o e grave "
-                       "novamente.")
-            .arg(NomeDoCampo(campo.captured(1)), campo.captured(3), campo.captured(2));
-    static const QRegularExpression grande(R"re(ORA-01438:[^\n]*?(?:\."([^"\n]+)")?\s*$)re",
-                                           QRegularExpression::MultilineOption);
-    if (const auto campo = grande.match(text); campo.hasMatch())
-        return campo.captured(1).isEmpty()
-                   ? QString("Um valor numérico informado é maior do que o seu campo comporta. Corrija-o e grave "
-                             "novamente.")
-                   : QString("O valor informado para o campo \"%1\" é maior do que ele comporta. Corrija-o e grave "
-                             "novamente.")
-                         .arg(NomeDoCampo(campo.captured(1)));
-    static const QRegularExpression numero(R"re(ORA-01722:[^\n]*?(?:'([^'\n]*)')?[^'\n]*?(?:\."([^"\n]+)")?\s*$)re",
-                                           QRegularExpression::MultilineOption);
-    if (const auto campo = numero.match(text); campo.hasMatch()) {
-        const QString valor =
-            campo.captured(1).isEmpty() ? QString("Um valor informado") : "O valor \"" + campo.captured(1) + "\"";
-        const QString onde =
-            campo.captured(2).isEmpty() ? QString() : " para o campo \"" + NomeDoCampo(campo.captured(2)) + "\"";
-        return valor + onde + " não é um número. Corrija-o e grave novamente.";
-    }
+    if (const QString valor = ValueErrorInWords(text, NomeDoCampo); !valor.isEmpty())
+        return valor;
     try {
         const QString readable = SelectValue(sql::MensagemErro, {{"TEXTO", text}}).AsString();
         return Trim(readable).isEmpty() ? text : readable;

@@ -43,7 +43,9 @@ TF_Erro::TF_Erro() : TForm("Erro")
 
 void TF_Erro::Translate(const std::exception& error)
 {
-    const QString text = QString::fromUtf8(error.what());
+    // The database's own text, which the technical copy keeps, also names the column that the screen may show.
+    const auto* database = dynamic_cast<const EDatabaseError*>(&error);
+    const QString text = database ? database->DatabaseText() : QString::fromUtf8(error.what());
     if (text.contains("CTB_ONLINE") && MostraInconsistenciasContabeis())
         return;
     // A timer can fail while an earlier error is still on screen.

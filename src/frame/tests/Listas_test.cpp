@@ -140,7 +140,7 @@ TEST_F(Listas, AListWhoseStatementFailsSaysSoAndTheOthersAndTheConsoleGoOn)
         Open(F_DocumentosValidos);
     }
     NoConsole(lista, [&](TF_Console& console) {
-        user.ExpectError("ORA-01722: invalid number");
+        user.ExpectError("O valor \"x\" não é um número.");
         Clica(console, console.B_Autoriza, 99001);
         Clica(console, console.B_Cancela, 99002);
     });

@@ -160,7 +160,11 @@ void MdeLocal::Distribui(const QString& banco)
     const auto sessao = EmbeddedDatabase::OpenTrusted(banco, "SYS");
     for (const int empresa : motores.keys()) {
         std::vector<Binding> valores{{"EMPRESA", empresa}};
-        sessao->Prepare("BEGIN TALVO_FIS.PKG_MDE.PR_DISTRIBUICAO_DFE(:EMPRESA); COMMIT; END;")->Execute(valores);
+        // Its failure is shown at the start: a value of the authority's that its column cannot hold is told in words.
+        InWordsOnError([&] {
+            return sessao->Prepare("BEGIN TALVO_FIS.PKG_MDE.PR_DISTRIBUICAO_DFE(:EMPRESA); COMMIT; END;")
+                ->Execute(valores);
+        });
     }
 }
 

@@ -137,7 +137,7 @@ void TQuery::Disconnect()
 ResultSet TQuery::Fetch()
 {
     TakeParamsFromMaster();
-    return Prepared().Query(params);
+    return InWordsOnError([this] { return Prepared().Query(params); });
 }
 
 TQuery& TQuery::Reopen(const NamedValues& values)
@@ -152,7 +152,7 @@ qint64 TQuery::ExecSQL(const NamedValues& values)
 {
     Close();
     SetParams(values);
-    const qint64 changed = Prepared().Execute(params);
+    const qint64 changed = InWordsOnError([this] { return Prepared().Execute(params); });
     TableChanges::Ran(Database().Handle(), text, Database().InTransaction());
     return changed;
 }

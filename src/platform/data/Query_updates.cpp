@@ -51,7 +51,8 @@ void TQuery::Write(const Row& before, const Row& after)
     std::vector<Binding> bindings;
     for (const QString& name : ParameterNames(sql))
         bindings.push_back(RowBinding(name, before, after));
-    const qint64 changed = Database().Handle().Prepare(SessionText(sql))->Execute(bindings);
+    const qint64 changed =
+        InWordsOnError([&] { return Database().Handle().Prepare(SessionText(sql))->Execute(bindings); });
     TableChanges::Ran(Database().Handle(), sql, Database().InTransaction());
     if (changed == 0 && keyword == "UPDATE")
         Fail("o registro não foi gravado, pois foi alterado ou excluído por outro usuário.");
@@ -154,5 +155,5 @@ bool TQuery::RefreshRecord()
     // The statement runs again as it stands, with the parameters that gave the rows: any statement can be read so,
     // where wrapping it in another might not be valid.
     TakeParamsFromMaster();
-    return TakeRow(Prepared().Query(params), keys);
+    return TakeRow(InWordsOnError([this] { return Prepared().Query(params); }), keys);
 }

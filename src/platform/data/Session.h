@@ -6,22 +6,54 @@
 
 #include <QList>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
-/// The message starts with the code, as in "ORA-00942: ...".
+/// The message starts with the code, as in "ORA-00942: ...", unless it was put in words (see InWords).
 class EDatabaseError : public Exception {
 public:
     explicit EDatabaseError(const QString& message, int code = 0);
+    /// A message for the user in place of the database's own text, which is kept for the technical log.
+    EDatabaseError(const QString& message, int code, const QString& databaseText);
     ~EDatabaseError() override;
 
     /// 942 for ORA-00942; 0 for an error of the data sets themselves.
     int Code() const { return code; }
+    /// The text as the database gave it.
+    const QString& DatabaseText() const { return databaseText; }
 
 private:
     int code;
+    QString databaseText;
 };
+
+/// Names a column as the user knows it; given the column's own name.
+using ColumnNamer = std::function<QString(const QString& column)>;
+
+/// A value that its column cannot hold (ORA-12899, ORA-01438) or that is no number (ORA-01722), told in the words of
+/// its field; empty for any other text. Without a namer the column keeps its own name.
+QString ValueErrorInWords(const QString& databaseText, const ColumnNamer& name = {});
+
+/// The error as a user reads it: a value error in words (ValueErrorInWords), with the database's text kept beside it;
+/// null for an error that needs no words.
+std::optional<EDatabaseError> InWords(const EDatabaseError& error);
+
+/// Runs a call on a session, so that a value error comes out of it in words and no raw refusal of a value typed or
+/// received reaches a user, whatever shows the message: a dialog, a log line, a status or a returned text.
+template <typename Call>
+decltype(auto) InWordsOnError(Call&& call)
+{
+    try {
+        return call();
+    } catch (const EDatabaseError& error) {
+        if (auto worded = InWords(error))
+            throw *std::move(worded);
+        throw;
+    }
+}
 
 enum class FieldType { Unknown, String, Integer, Float, Currency, Boolean, DateTime, Memo, Blob };
 

@@ -254,3 +254,18 @@ TEST_F(Averbacao, TheButtonOfTheCTeTabEndorsesTheTickedCTe)
 }
 
 } // namespace
+
+// A protocol longer than its column is refused in the column's words in the console's log, not as the database's own
+// text, and endorses nothing.
+TEST_F(Averbacao, AProtocolLongerThanItsColumnIsLoggedInWords)
+{
+    for (const int tamanho : {41, 300}) {
+        respostas = {Averbado(QString(tamanho, '7'))};
+        const QString log = Averba();
+        EXPECT_CONTAINS(log, QString("O campo \"NUMERO_AVERBACAO\" comporta no máximo 40 caracteres, e o valor "
+                                     "informado tem %1.")
+                                 .arg(tamanho));
+        EXPECT_FALSE(log.contains("ORA-")) << log;
+        EXPECT_EQ(Seguro(), QStringList{"P  --"});
+    }
+}

@@ -315,3 +315,23 @@ TEST_F(Registro, ARefusedFieldIsToldWithItsMessage)
     EXPECT_EQ(IdDoTitulo(3), Null);
     EXPECT_NE(IdDoTitulo(4), Null);
 }
+
+// An id longer than the title's column is refused in the column's words, in the title's history too, where the
+// database's own text would otherwise be kept and shown; the title stays unregistered.
+TEST_F(Registro, AnIdLongerThanItsColumnIsToldInWordsInTheHistory)
+{
+    servico.Homologacao().On("POST", "/api/v1/boletos/lote",
+                             [&](const PeerRequest&) { return Sucesso(QString(300, 'B'), "00000003"); });
+    const QString palavras = "O campo \"ID_INTEGRACAO_BOLETOWEB\" comporta no máximo 60 caracteres, e o valor "
+                             "informado tem 300.";
+    try {
+        IncluiBoletos(titulos, observacao);
+        ADD_FAILURE() << "registered";
+    } catch (const Exception& erro) {
+        EXPECT_CONTAINS(erro.Message(), palavras);
+    }
+    const QString historico = Historico(3).join('\n');
+    EXPECT_CONTAINS(historico, "Erro|" + palavras);
+    EXPECT_FALSE(historico.contains("ORA-")) << historico;
+    EXPECT_EQ(IdDoTitulo(3), Null);
+}

@@ -615,3 +615,17 @@ TEST_F(Cheques, ChangesOnlyThePayeeOfAListedChequeUntilItIsPrinted)
     EXPECT_EQ(SelectValue("SELECT NOMINAL FROM TALVO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 2"),
               "Posto Rodoviário Santa Luzia");
 }
+
+// A cheque number longer than its column, typed in the range, is refused in the column's words, not as the
+// database's own text, and no cheque is numbered.
+TEST_F(Cheques, AChequeNumberLongerThanItsColumnIsRefusedInWords)
+{
+    EscolheConta();
+    user.TypeAndLeave(tela.AdrockSpinEdit3, "12345678901");
+    user.TypeAndLeave(tela.AdrockSpinEdit4, "12345678902");
+    user.Expect("Deseja imprimir o(s) cheque(s) ?", Answer::Yes);
+    user.ExpectError("O campo \"DOCUMENTO\" comporta no máximo 10 caracteres, e o valor informado tem 11.");
+    user.Click(tela.B_Print);
+    EXPECT_EQ(Documento(1), "-");
+    EXPECT_EQ(Documento(2), "-");
+}

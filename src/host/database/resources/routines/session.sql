@@ -107,6 +107,13 @@ CREATE OR REPLACE PACKAGE BODY TALVO.PKG_ERRO AS
                   SELECT 'UK_PAGAMENTO_ARQUIVO',
                          'Já existe um pagamento enviado com este nome de arquivo. Informe outro nome.' FROM DUAL
                   UNION ALL
+                  SELECT 'UK_ROMANEIO_ROTA',
+                         'Esta rota do roteirizador já tem um romaneio da empresa.' FROM DUAL
+                  UNION ALL
+                  SELECT 'UK_INUTILIZACAO_NFE_NUMERO',
+                         'Um número desta faixa já está inutilizado nesta série neste ano, ou reservado para outro '
+                         || 'pedido.' FROM DUAL
+                  UNION ALL
                   SELECT 'UK_PAGAMENTO_TITULO_MODALIDADE',
                          'Pagamento recusado: esta modalidade de pagamento do título já foi paga.' FROM DUAL
                   UNION ALL

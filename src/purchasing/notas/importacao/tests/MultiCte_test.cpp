@@ -10,20 +10,23 @@ namespace {
 
 const QString Chave7793 = "35251226541839000120570010000077931000077937";
 
-/// A CT-e of the carrier Rota Fria for one of the company's load lists, of layout 4.00 or 3.00.
-QString CTe(const QString& versao)
+/// A CT-e of the carrier Rota Fria for one of the company's load lists, of layout 4.00 or 3.00; with a text of it
+/// written otherwise, as the carrier signed it so.
+QString CTe(const QString& versao, const std::pair<QString, QString>& troca = {})
 {
     return Autorizada(
-        "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"" + versao + "\"><CTe><infCte versao=\"" +
-        versao + "\" Id=\"CTe" + Chave7793 +
-        "\"><ide><cUF>35</cUF><CFOP>5353</CFOP><mod>57</mod><serie>1</serie><nCT>7793</nCT><dhEmi>2025-12-22T09:00:00-03:00</dhEmi><cMunIni>3541406</cMunIni><UFIni>SP</UFIni>"
-        "<cMunFim>3550308</cMunFim><UFFim>SP</UFFim></ide>"
-        "<emit><CNPJ>26541839000120</CNPJ></emit><dest><CNPJ>48217365000107</CNPJ></dest>"
-        "<vPrest><vTPrest>1480.00</vTPrest><Comp><xNome>Frete peso</xNome><vComp>1300.00</vComp></Comp>"
-        "<Comp><xNome>Pedágio</xNome><vComp>180.00</vComp></Comp></vPrest><imp><ICMS><ICMS00><CST>00</CST>"
-        "<vBC>1480.00</vBC><pICMS>12.00</pICMS><vICMS>177.60</vICMS></ICMS00></ICMS></imp>"
-        "<infCTeNorm><cobr><fat><nFat>7793</nFat><vOrig>1480.00</vOrig></fat></cobr></infCTeNorm></infCte></CTe>"
-        "</cteProc>");
+        QString(
+            "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"" + versao + "\"><CTe><infCte versao=\"" +
+            versao + "\" Id=\"CTe" + Chave7793 +
+            "\"><ide><cUF>35</cUF><CFOP>5353</CFOP><mod>57</mod><serie>1</serie><nCT>7793</nCT><dhEmi>2025-12-22T09:00:00-03:00</dhEmi><cMunIni>3541406</cMunIni><UFIni>SP</UFIni>"
+            "<cMunFim>3550308</cMunFim><UFFim>SP</UFFim></ide>"
+            "<emit><CNPJ>26541839000120</CNPJ></emit><dest><CNPJ>48217365000107</CNPJ></dest>"
+            "<vPrest><vTPrest>1480.00</vTPrest><Comp><xNome>Frete peso</xNome><vComp>1300.00</vComp></Comp>"
+            "<Comp><xNome>Pedágio</xNome><vComp>180.00</vComp></Comp></vPrest><imp><ICMS><ICMS00><CST>00</CST>"
+            "<vBC>1480.00</vBC><pICMS>12.00</pICMS><vICMS>177.60</vICMS></ICMS00></ICMS></imp>"
+            "<infCTeNorm><cobr><fat><nFat>7793</nFat><vOrig>1480.00</vOrig></fat></cobr></infCTeNorm></infCte></CTe>"
+            "</cteProc>")
+            .replace(troca.first.isEmpty() ? QString("\x01") : troca.first, troca.second));
 }
 
 struct MultiCte : ScreenTest {
@@ -226,4 +229,19 @@ TEST_F(MultiCte, ARowWhoseXmlIsAnotherCteBooksNothing)
                      {{"A", Chave7793}, {"B", outra}})
                   .AsInteger(),
               0);
+}
+
+// A value of the carrier's document that its column cannot hold is written into the row in the column's words, not as
+// the database's own text, and nothing is imported.
+TEST_F(MultiCte, AValueTooLargeForItsColumnIsWrittenIntoTheRowInWords)
+{
+    for (const QString& valor : {QString("9999999999999.00"), QString("1234567890123456789012345")}) {
+        SCOPED_TRACE(valor.toStdString());
+        Sql("DELETE FROM TALVO_VEN.ITEM_MULTICTE WHERE ID_ITEM_MULTICTE = 7793");
+        auto& lista = Lista(CTe("4.00", {"<vComp>1300.00</vComp>", "<vComp>" + valor + "</vComp>"}));
+        user.Click(lista.btnImportarMultiCTE);
+        EXPECT_CONTAINS(Erro(), "O valor informado para o campo \"VALOR_UNITARIO\" é maior do que ele comporta.");
+        EXPECT_FALSE(Erro().contains("ORA-")) << Erro();
+        EXPECT_EQ(Notas(), 0);
+    }
 }

@@ -138,6 +138,9 @@ TEST_F(Gravacao, AReservedInvoiceNumberBelongsToOneOrder)
     user.Expect("Numeração de Nota Fiscal Reservada não permitida! Numeração Reservada para o Pedido 1! Verifique!");
     // Within the save's transaction, the refusal also brings back the order's own earlier reservation.
     EXPECT_THROW(EmTransacao([&] { reserva(2, "1", 501); }), EAbort);
+    // The series as the authority reads it: "001" is "1".
+    user.Expect("Numeração de Nota Fiscal Reservada não permitida! Numeração Reservada para o Pedido 1! Verifique!");
+    EXPECT_THROW(EmTransacao([&] { reserva(2, "001", 501); }), EAbort);
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.INUTILIZACAO_NFE WHERE SEQUENCIAL_PEDIDO IS NOT NULL"), 2);
 
     reserva(1, "1", 0);

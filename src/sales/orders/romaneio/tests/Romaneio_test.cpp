@@ -403,7 +403,8 @@ TEST_F(Romaneio, AHandOverThatFailsHalfwayChangesNothing)
     user.Click(tela.b_Romaneio);
 
     user.Type(tela.Edit1, QString(2001, 'x'));
-    user.ExpectError("ORA-12899");
+    // The database's refusal reaches the user in the words of the column, not as its own text.
+    user.ExpectError("O campo \"OBSERVACOES\" comporta no máximo 2000 caracteres, e o valor informado tem 2001.");
     user.Click(tela.b_enviar);
     EXPECT_EQ(Lista("EXPEDIDO", 40), 0);
     EXPECT_EQ(Ordens({2, 6, 1}), (Values{1, 2, 3}));
