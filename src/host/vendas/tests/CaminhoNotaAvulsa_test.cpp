@@ -125,3 +125,15 @@ TEST_F(CaminhoNotaAvulsa, TheListShowsTheNumberThatTheConsoleGaveTheNote)
         user.Click(lista.B_Sair);
     });
 }
+
+// The company keeps a moment of authorisation as the authority's reply names it, on Brasília's clock, whatever the
+// machine's zone: the sample's authorised note holds the moment that the authority answers for it, and the authority
+// knows the notes of earlier runs at the instant it authorised them.
+TEST_F(CaminhoNotaAvulsa, AMomentOfAuthorisationIsTheAuthoritysWhateverTheMachinesZone)
+{
+    const QString autorizacao = Nota(946, "TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')");
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 946");
+    const QString progresso = Console(946, [&](TF_eDoc_Nativo& console) { user.Click(console.btnResolve); });
+    EXPECT_EQ(Nota(946, "SITUACAO || ' ' || TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')"), "A " + autorizacao)
+        << progresso.toStdString();
+}
