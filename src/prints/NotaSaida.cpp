@@ -736,6 +736,31 @@ void RenumeraTitulos(Impressao& impressao)
                {"SEQUENCIAL_NOTA_SAIDA", impressao.N("SEQUENCIAL_NOTA_SAIDA").Value()}});
 }
 
+/// Whether the invoice's recording gives its titles the invoice's number.
+bool RenumeraAoRegistrar(const Edicao& edicao)
+{
+    return edicao.registro == Registro::AtualizaNotaC || edicao.registro == Registro::AtualizaNota ||
+           edicao.registro == Registro::Avulsa || edicao.registraRenumera;
+}
+
+/// Refuses, before anything of the invoice is printed or written, a number that its titles cannot take because a
+/// title of the same customer, day and species already bears it: the invoice keeps the fiscal number, and the user
+/// renumbers that title.
+void VerificaNumeroDosTitulos(const Impressao& impressao)
+{
+    const auto outro = CriaQuery(Etiquetada(sql::TituloComNumeroDaNota, impressao.edicao.etiqueta),
+                                 {{"NOTA", static_cast<qint64>(impressao.numero)},
+                                  {"SEQUENCIAL_NOTA_SAIDA", impressao.N("SEQUENCIAL_NOTA_SAIDA").Value()},
+                                  {"SEQUENCIAL_PEDIDO", impressao.N("SEQUENCIAL_PEDIDO").Value()}});
+    if (outro.IsEmpty())
+        return;
+    Refuse(QString("A nota %1 não foi impressa: o título a receber %2 do cliente %3, emitido em %4, já tem o número "
+                   "que um título desta nota tomaria. Altere o número daquele título e imprima a nota novamente.")
+               .arg(static_cast<qint64>(impressao.numero))
+               .arg(Trim(outro["NUMERO_TITULO"].AsString()), outro["CODIGO_CLIENTE"].AsString(),
+                    FormatDateTime("dd/mm/yyyy", outro["DATA_EMISSAO"].AsDateTime())));
+}
+
 /// Whether the invoice takes the sequence's next number: the browser's numbering when the form is not controlled,
 /// a standalone invoice's when the setting has the edition's value.
 bool NumeraNaImpressao(const Impressao& impressao)
@@ -940,6 +965,8 @@ void ImprimeNota(Origem& origem, const Edicao& edicao, TRDprint& rd, const std::
     } else {
         impressao.numero = form ? form->numero_nota_inicial : impressao.N(edicao.colunaNumero).AsFloat();
     }
+    if (registra && RenumeraAoRegistrar(edicao))
+        VerificaNumeroDosTitulos(impressao);
     if (edicao.trabalho == Trabalho::PorNota)
         rd.TitulodoRelatorio = TituloDoTrabalho(origem) + " " + QString::number(static_cast<qint64>(impressao.numero));
     if (registra && edicao.registraAntes) {

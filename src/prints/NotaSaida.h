@@ -281,6 +281,8 @@ struct Edicao {
     Marcacao marcacao = {};
     /// Renumbers the titles before the instalments print (the standard step), in the invoice's transaction.
     bool renumeraTitulos = true;
+    /// For Registro::Proprio: the edition's recording gives the invoice's titles its number.
+    bool registraRenumera = false;
     /// An invoice already printed takes a new number and is recorded again, instead of keeping its stored one.
     bool reimpressaoRenumera = false;
     /// Records the invoice, and commits, as soon as it has its number, before anything of it is printed.

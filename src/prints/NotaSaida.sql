@@ -9,6 +9,34 @@ SELECT TALVO_MAT.NUMERO_NOTA_LIVRE(:EMPRESA, MAX(SEQUENCIA_NOTA) + 1, :NOTA) PRO
   FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA
  WHERE CODIGO_EMPRESA = :EMPRESA
 
+-- name: TituloComNumeroDaNota
+-- A receivable title outside the invoice that already bears a number that the invoice's titles are to take: its
+-- number followed by each one's part from its first "-" on, of the same company, species, customer and day of issue.
+-- A title of an invoice not numbered yet is left out: it bears its order's number until its own print.
+SELECT O.SEQUENCIAL_TITULO_RECEBER, O.NUMERO_TITULO, O.DATA_EMISSAO, O.CODIGO_CLIENTE
+  FROM TALVO_FIN.TITULO_RECEBER T, TALVO_FIN.TITULO_RECEBER O
+ WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER
+                                         FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R
+                                        WHERE R.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+                                           OR (R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+                                               AND R.SEQUENCIAL_NOTA_SAIDA IS NULL))
+   AND O.SEQUENCIAL_TITULO_RECEBER NOT IN (SELECT R.SEQUENCIAL_TITULO_RECEBER
+                                             FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R
+                                            WHERE R.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+                                               OR (R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+                                                   AND R.SEQUENCIAL_NOTA_SAIDA IS NULL))
+   AND NVL(O.CODIGO_EMPRESA, 0) = NVL(T.CODIGO_EMPRESA, 0)
+   AND NVL(O.SEQUENCIAL_ESPECIE_TITULO, 0) = NVL(T.SEQUENCIAL_ESPECIE_TITULO, 0)
+   AND NVL(O.CODIGO_CLIENTE, 0) = NVL(T.CODIGO_CLIENTE, 0)
+   AND TRUNC(O.DATA_EMISSAO) = TRUNC(T.DATA_EMISSAO)
+   AND TRIM(O.NUMERO_TITULO) = TO_CHAR(:NOTA) || DECODE(INSTR(T.NUMERO_TITULO, '-'), 0, NULL,
+                                                        SUBSTR(T.NUMERO_TITULO, INSTR(T.NUMERO_TITULO, '-')))
+   AND NOT EXISTS (SELECT 1
+                     FROM TALVO_MAT.NOTA_SAIDA N
+                    WHERE N.SEQUENCIAL_NOTA_SAIDA = O.SEQUENCIAL_NOTA_SAIDA
+                      AND N.NOTA_SAIDA IS NULL)
+ ORDER BY O.NUMERO_TITULO
+
 -- name: SelecaoClausulaIn
 -- fragment
  AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0)

@@ -221,6 +221,7 @@ Edicao Orlesca(const Formulario& f, std::optional<bool> gerenciador)
         .numeracao = Numeracao::SequenciaPulaZero,
         .registro = Registro::Proprio,
         .renumeraTitulos = false,
+        .registraRenumera = true,
         .registraAntes = true,
         .paginacao = {.tipo = Paginacao::Transporte, .linhas = 20},
         .cabecalho =

@@ -45,10 +45,18 @@ TF_DevolucaoProdutos::TF_DevolucaoProdutos()
 
 void TF_DevolucaoProdutos::AbrePedido()
 {
-    Q_Devolucao.Reopen({{"SEQUENCIAL_PEDIDO", E_Pedido.AsInteger()}});
-    Q_WorkItemPedido.Reopen({{"SEQUENCIAL_PEDIDO", E_Pedido.AsInteger()}});
+    const qint64 pedido = E_Pedido.AsInteger();
+    Q_Devolucao.Reopen({{"SEQUENCIAL_PEDIDO", pedido}});
+    // An order the return cannot take shows no products to return.
+    Q_WorkItemPedido.Reopen({{"SEQUENCIAL_PEDIDO", Q_Devolucao.IsEmpty() ? 0 : pedido}});
     ID_DEVOLUCAO_PEDIDO = {};
     Concluido = false;
+    if (E_Pedido.IsEmpty() || !Q_Devolucao.IsEmpty())
+        return;
+    if (SelectValue(sql::SituacaoPedido, {{"SEQUENCIAL_PEDIDO", pedido}}).AsString() == "C")
+        Refuse("O pedido " + QString::number(pedido) + " está cancelado: não há devolução de um pedido cancelado.",
+               E_Pedido);
+    Refuse("Pedido " + QString::number(pedido) + " não encontrado.", E_Pedido);
 }
 
 void TF_DevolucaoProdutos::Assistente()

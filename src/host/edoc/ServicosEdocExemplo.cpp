@@ -71,18 +71,24 @@ void PorLinha(Session& sessao, const QString& consulta, const std::function<void
         fazer(&linhas.cells[celula]);
 }
 
+/// The moment of an authorisation as the company keeps it, in the words of the authority's reply: Brasília's clock.
+TDateTime MomentoDaAutorizacao(const Variant& guardado)
+{
+    return FromUtcOffset(guardado.AsDateTime(), BrasiliaUtcOffsetMinutes);
+}
+
 /// The authorities know what the sample company holds as authorised by them, before what they saw in earlier runs.
 void ConheceAutorizados(Session& sessao, ServicosEdocExemplo& servicos)
 {
     PorLinha(sessao, sql::NotasAutorizadas, [&](const Variant* v) {
-        servicos.sefaz->Autorizada(v[0].AsString(), v[1].AsString(), v[2].AsDateTime(), v[3].AsString(),
+        servicos.sefaz->Autorizada(v[0].AsString(), v[1].AsString(), MomentoDaAutorizacao(v[2]), v[3].AsString(),
                                    v[4].AsInteger() == 1);
     });
     PorLinha(sessao, sql::CteAutorizados, [&](const Variant* v) {
-        servicos.cte->Autorizado(v[0].AsString(), v[1].AsString(), v[2].AsDateTime(), v[3].AsString());
+        servicos.cte->Autorizado(v[0].AsString(), v[1].AsString(), MomentoDaAutorizacao(v[2]), v[3].AsString());
     });
     PorLinha(sessao, sql::MdfeAutorizados, [&](const Variant* v) {
-        servicos.mdfe->Autorizado(v[0].AsString(), v[1].AsString(), v[2].AsDateTime(), v[3].AsString());
+        servicos.mdfe->Autorizado(v[0].AsString(), v[1].AsString(), MomentoDaAutorizacao(v[2]), v[3].AsString());
     });
 }
 

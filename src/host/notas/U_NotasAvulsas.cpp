@@ -16,7 +16,9 @@ TF_NotasAvulsas::TF_NotasAvulsas() : TF_Nota_Avulsa("Notas Avulsas")
 
     SetSize(110, 22);
     SetBody(Column{Grid, Form{{"Propriedade rural", CB_Propriedade}}, Row{B_Imprimir, B_NFe, Stretch, B_Sair}});
+    // A note in typing has no number yet: its ID, which the console shows too, names it.
     Grid.SetColumns({
+        {"SEQUENCIAL_NOTA_SAIDA", "ID"},
         {"NOTA_SAIDA", "Nota"},
         {"DATA_EMISSAO", "Emissão"},
         {"NOME_CLIENTE", "Cliente", Col::Width{40}},
@@ -58,6 +60,10 @@ void TF_NotasAvulsas::AbreNFe()
         Refuse("A nota avulsa escolhida não tem NF-e.");
     TConsoleTransporte abertura{TConsoleTransporte::NFe, static_cast<int>(Host::Current().Login().company),
                                 static_cast<int>(Q_Lista["ID_NOTA_FISCAL"].AsInteger())};
-    // The list follows what the console changes by itself.
+    const Variant nota = Q_Lista["SEQUENCIAL_NOTA_SAIDA"].Value();
     Host::Current().Varnok.Call("ex_gerenciar_transporte", abertura);
+    // What the console did (a number, an authorisation, a cancellation) shows when the user comes back to the list,
+    // on the note he left from.
+    Lista();
+    Q_Lista.Locate({{"SEQUENCIAL_NOTA_SAIDA", nota}});
 }

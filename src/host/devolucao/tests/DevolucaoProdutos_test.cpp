@@ -76,3 +76,28 @@ TEST_F(DevolucaoProdutos, AReturnTakesBackOnlyWhatAStandingInvoiceLeftToReturn)
                      "'D', V); END;"),
                  "A nota fiscal " + nota + " do pedido 9310 está cancelada");
 }
+
+// An order that the return cannot take is told as the user leaves its number, its products are not shown, and
+// nothing is written.
+TEST_F(DevolucaoProdutos, AnOrderThatDoesNotExistOrWasCancelledIsToldAndNothingIsWritten)
+{
+    const Variant devolucoes = SelectValue("SELECT COUNT(*) FROM TALVO_VEN.DEVOLUCAO_PEDIDO");
+    Open<TF_DevolucaoProdutos>("Devolução de produtos", [&](TF_DevolucaoProdutos& form) {
+        for (const auto& [pedido, texto] : std::initializer_list<std::pair<QString, QString>>{
+                 {"987654", "Pedido 987654 não encontrado."},
+                 {"5", "O pedido 5 está cancelado: não há devolução de um pedido cancelado."},
+             }) {
+            user.Expect(texto);
+            user.TypeAndLeave(form.E_Pedido, pedido);
+            EXPECT_TRUE(form.E_Pedido.Focused()) << pedido;
+            EXPECT_TRUE(form.Q_WorkItemPedido.IsEmpty()) << pedido;
+        }
+        // The wizard is not reached: the number is refused again on the way to its button.
+        user.Expect("O pedido 5 está cancelado: não há devolução de um pedido cancelado.");
+        user.Click(form.B_Assistente);
+        user.TypeAndLeave(form.E_Pedido, "2");
+        EXPECT_EQ(form.Q_WorkItemPedido.RecordCount(), 2) << "an order that exists is taken as before";
+        user.Click(form.B_Sair);
+    });
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.DEVOLUCAO_PEDIDO"), devolucoes);
+}

@@ -100,3 +100,40 @@ TEST_F(CaminhoNotaAvulsa, ANoteTheAuthorityDoesNotKnowKeepsItsAuthorisationOnEve
                 << progresso.toStdString();
     }
 }
+
+// Back from the console the list shows what it did: the note in typing that "Envia" numbered and authorised is
+// listed under its number, and stays the current row. Until then the list names it by the ID the console shows.
+TEST_F(CaminhoNotaAvulsa, TheListShowsTheNumberThatTheConsoleGaveTheNote)
+{
+    Open<TF_NotasAvulsas>("Notas avulsas", [&](TF_NotasAvulsas& lista) {
+        QStringList campos;
+        for (const GridColumn* coluna : lista.Grid.VisibleColumns())
+            campos << coluna->FieldName() + "=" + coluna->Caption();
+        EXPECT_TRUE(campos.contains("SEQUENCIAL_NOTA_SAIDA=ID")) << campos.join(", ").toStdString();
+
+        user.PickRow(lista.Grid, {"SEQUENCIAL_NOTA_SAIDA", 884});
+        EXPECT_TRUE(lista.Q_Lista["NOTA_SAIDA"].IsNull());
+        user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& console) {
+            user.Click(console.btnEnvia);
+            user.Close(console);
+        });
+        user.Click(lista.B_NFe);
+
+        EXPECT_EQ(Nota(884, "SITUACAO"), "A");
+        EXPECT_EQ(lista.Q_Lista["SEQUENCIAL_NOTA_SAIDA"].AsInteger(), 884);
+        EXPECT_EQ(lista.Q_Lista["NOTA_SAIDA"].AsString(), Nota(884, "NUMERO_DOCUMENTO"));
+        user.Click(lista.B_Sair);
+    });
+}
+
+// The company keeps a moment of authorisation as the authority's reply names it, on Brasília's clock, whatever the
+// machine's zone: the sample's authorised note holds the moment that the authority answers for it, and the authority
+// knows the notes of earlier runs at the instant it authorised them.
+TEST_F(CaminhoNotaAvulsa, AMomentOfAuthorisationIsTheAuthoritysWhateverTheMachinesZone)
+{
+    const QString autorizacao = Nota(946, "TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')");
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 946");
+    const QString progresso = Console(946, [&](TF_eDoc_Nativo& console) { user.Click(console.btnResolve); });
+    EXPECT_EQ(Nota(946, "SITUACAO || ' ' || TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')"), "A " + autorizacao)
+        << progresso.toStdString();
+}

@@ -69,14 +69,14 @@ VALUES (946, 1, 'ABC1D23', '0094601', 1, TRUNC(SYSDATE) + 6 / 24, 1, 'N', 0, 'C'
 
 -- They were issued and authorised at six, or at the moment the sample is made if that is earlier: no document is dated
 -- after it reached the authority. Their keys are of the month of that moment in Brasília, their protocols of the year
--- that the sample is made in.
+-- that the sample is made in. The moment of authorisation is the authority's, as its reply names it: in Brasília.
 INSERT INTO TALVO_NFE.NOTA_FISCAL
        (ID_NOTA_FISCAL, NUMERO_DOCUMENTO, SEQUENCIAL_NOTA, TIPO_DOCUMENTO, SITUACAO, FORMA_EMISSAO, ESPECIE, SERIE,
         CODIGO_EMPRESA, ORIGEM, ID_ENTIDADE_DEST, DATA_EMISSAO, CHAVE_ACESSO, NUMERO_PROTOCOLO, DATA_AUTORIZACAO,
         USUARIO_TRANSMISSAO, CATEGORIA)
 SELECT K.ID, K.NUMERO, K.ID, 1, 'A', 1, 'NFE', '1', 1, 'A', C.ID_ENTIDADE, LEAST(TRUNC(SYSDATE) + 6 / 24, SYSDATE),
        K.C || TALVO_NFE.DIGITO_CHAVE_ACESSO(K.C), '135' || TO_CHAR(SYSDATE, 'YY') || '0000' || K.ID || '001',
-       LEAST(TRUNC(SYSDATE) + 6 / 24, SYSDATE), 'ADMIN', 1
+       TALVO.DATA_NO_FUSO(LEAST(TRUNC(SYSDATE) + 6 / 24, SYSDATE), '-03:00'), 'ADMIN', 1
   FROM TALVO_FIN.CLIENTE C,
        (SELECT 946 ID, 4461 NUMERO, 104 CLIENTE,
                '35' || TO_CHAR(TALVO.DATA_NO_FUSO(LEAST(TRUNC(SYSDATE) + 6 / 24, SYSDATE), '-03:00'), 'YYMM')
