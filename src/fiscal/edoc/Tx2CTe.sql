@@ -1,7 +1,8 @@
 -- name: Q_TagsCTe
 -- The CT-e itself, for its layout version: "3.00" and "4.00" as they stand, any other as 2.00. Parties other than the
 -- four of the carriage are written only for a taker of role 4; the cargo and billing only for a normal or a
--- substitute CT-e. The key is the last column.
+-- substitute CT-e. In the test environment every party's name is the homologation text before 4.00, and the
+-- sender's name in 4.00. The key is the last column.
 SELECT DECODE(V.VERSAO_MODAL, '3.00', V.VERSAO_MODAL, '4.00', V.VERSAO_MODAL, '2.00') versao_2,
        'CTe' || V.CHAVE_ACESSO id_3, TO_CHAR(V.EMITENTE_UF_CODIGO_IBGE) cUF_5, V.CCT cCT_6, V.CFOP CFOP_7,
        V.CFOP_DESCRICAO natOp_8,
@@ -43,7 +44,7 @@ SELECT DECODE(V.VERSAO_MODAL, '3.00', V.VERSAO_MODAL, '4.00', V.VERSAO_MODAL, '2
            || V.FUSO_HORARIO, NULL) dhCont_602,
        V.CONTINGENCIA_JUSTIFICATIVA xJust_603, V.OBSERVACOES_GERAIS xObs_87,
        V.EMITENTE_CNPJ cnpj_95, V.EMITENTE_IE ie_96,
-       CASE WHEN V.TIPO_AMBIENTE <> 1 THEN DECODE(V.VERSAO_MODAL, '4.00', V.EMITENTE_NOME,
+       CASE WHEN V.TIPO_AMBIENTE <> 1 THEN DECODE(V.VERSAO_MODAL, '4.00', V.REMETENTE_NOME,
             'CT-E EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL') ELSE V.EMITENTE_NOME END xNome_97,
        V.EMITENTE_FANTASIA xFant_98, V.EMITENTE_LOGRADOURO xLgr_100, V.EMITENTE_NUMERO nro_101,
        V.EMITENTE_COMPLEMENTO xCpl_102, V.EMITENTE_BAIRRO xBairro_103, TO_CHAR(V.EMITENTE_CODIGO_MUNICIPIO) cMun_104,
@@ -59,7 +60,7 @@ SELECT DECODE(V.VERSAO_MODAL, '3.00', V.VERSAO_MODAL, '4.00', V.VERSAO_MODAL, '2
        V.REMETENTE_EMAIL email_604,
        V.EXPEDIDOR_CNPJ cnpj_165, V.EXPEDIDOR_CPF cpf_166, V.EXPEDIDOR_IE ie_167,
        CASE WHEN V.EXPEDIDOR_CNPJ IS NULL AND V.EXPEDIDOR_CPF IS NULL THEN NULL
-            WHEN V.TIPO_AMBIENTE <> 1 THEN DECODE(V.VERSAO_MODAL, '4.00', V.EXPEDIDOR_NOME,
+            WHEN V.TIPO_AMBIENTE <> 1 THEN DECODE(V.VERSAO_MODAL, '4.00', V.REMETENTE_NOME,
             'CT-E EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL') ELSE V.EXPEDIDOR_NOME END xNome_168,
        V.EXPEDIDOR_FONE fone_169, V.EXPEDIDOR_LOGRADOURO xLgr_171,
        V.EXPEDIDOR_NUMERO nro_172, V.EXPEDIDOR_COMPLEMENTO xCpl_173,
@@ -68,7 +69,7 @@ SELECT DECODE(V.VERSAO_MODAL, '3.00', V.VERSAO_MODAL, '4.00', V.VERSAO_MODAL, '2
        V.EXPEDIDOR_PAIS xPais_180,
        V.RECEBEDOR_CNPJ cnpj_182, V.RECEBEDOR_CPF cpf_183, V.RECEBEDOR_IE ie_184,
        CASE WHEN V.RECEBEDOR_CNPJ IS NULL AND V.RECEBEDOR_CPF IS NULL THEN NULL
-            WHEN V.TIPO_AMBIENTE <> 1 THEN DECODE(V.VERSAO_MODAL, '4.00', V.RECEBEDOR_NOME,
+            WHEN V.TIPO_AMBIENTE <> 1 THEN DECODE(V.VERSAO_MODAL, '4.00', V.REMETENTE_NOME,
             'CT-E EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL') ELSE V.RECEBEDOR_NOME END xNome_185,
        V.RECEBEDOR_FONE fone_186, V.RECEBEDOR_LOGRADOURO xLgr_188,
        V.RECEBEDOR_NUMERO nro_189, V.RECEBEDOR_COMPLEMENTO xCpl_190,
@@ -76,7 +77,7 @@ SELECT DECODE(V.VERSAO_MODAL, '3.00', V.VERSAO_MODAL, '4.00', V.VERSAO_MODAL, '2
        V.RECEBEDOR_CEP CEP_194, V.RECEBEDOR_UF UF_195, TO_CHAR(V.RECEBEDOR_CODIGO_PAIS) cpais_196,
        V.RECEBEDOR_PAIS xPais_197,
        V.DESTINATARIO_CNPJ cnpj_199, V.DESTINATARIO_CPF cpf_200, V.DESTINATARIO_IE ie_201,
-       CASE WHEN V.TIPO_AMBIENTE <> 1 THEN DECODE(V.VERSAO_MODAL, '4.00', V.DESTINATARIO_NOME,
+       CASE WHEN V.TIPO_AMBIENTE <> 1 THEN DECODE(V.VERSAO_MODAL, '4.00', V.REMETENTE_NOME,
             'CT-E EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL') ELSE V.DESTINATARIO_NOME END xNome_202,
        V.DESTINATARIO_FONE fone_203, V.DESTINATARIO_SUFRAMA isuf_204, V.DESTINATARIO_LOGRADOURO xLgr_206,
        V.DESTINATARIO_NUMERO nro_207,
@@ -422,9 +423,11 @@ SELECT LPAD(TALVO.SO_NUMERO(P.CNPJ_FORNECEDOR), 14, '0') CNPJForn_1002, P.NUMERO
  ORDER BY P.ID_CTE_VALE_PEDAGIO
 
 -- name: Q_TagsCTeVeiculos
--- At most four vehicles, traction first (a trailer has wheel type 00). Layout 2.00 describes each and the owner of one that is not the fleet's;
--- the later layouts name only the plate, in an observation. A RENAVAM of eleven digits stays whole.
-SELECT * FROM (
+-- At most four vehicles, chosen traction first (a trailer has wheel type 00), so that a trailer never takes the place
+-- of a traction unit. The document server's text names the chosen trailers first, the engine's (:tracao_primeiro 1)
+-- the traction units first. Layout 2.00 describes each and the owner of one that is not the fleet's; the later
+-- layouts name only the plate, in an observation. A RENAVAM of eleven digits stays whole.
+SELECT X.* FROM (SELECT * FROM (
 SELECT DECODE(V.VERSAO_MODAL, '3.00', NULL, '4.00', NULL, TO_CHAR(E.CODIGO_EQUIPAMENTO)) cInt_332,
        DECODE(V.VERSAO_MODAL, '3.00', NULL, '4.00', NULL, LPAD(E.RENAVAM, GREATEST(9, LENGTH(E.RENAVAM)), '0')) renavam_333,
        DECODE(V.VERSAO_MODAL, '3.00', NULL, '4.00', NULL, E.PLACA) placa_334,
@@ -459,7 +462,9 @@ SELECT DECODE(V.VERSAO_MODAL, '3.00', NULL, '4.00', NULL, TO_CHAR(E.CODIGO_EQUIP
    AND V.ID_CTE = E.ID_CTE
    AND V.TIPO_CTE IN (0, 3)
  ORDER BY DECODE(NVL(E.TIPO_RODADO, '00'), '00', 1, 0), E.ID_CTE_VEICULO)
- WHERE ROWNUM <= 4
+ WHERE ROWNUM <= 4) X, TALVO_FIS.CTE_VEICULO E
+ WHERE E.ID_CTE_VEICULO = X.ID_CTE_VEICULO
+ ORDER BY DECODE(NVL(E.TIPO_RODADO, '00'), '00', 1, 0) * DECODE(:tracao_primeiro, 1, 1, -1), E.ID_CTE_VEICULO
 
 -- name: Q_TagsCTeMotoristas
 -- The drivers: described in layout 2.00, named in an observation in the later ones.
