@@ -219,6 +219,29 @@ TEST_F(Tx2CTe, ATractionUnitIsNeverLeftOutForATrailerAndEachConsoleWritesItsOwnO
     EXPECT_EQ(placas(OrdemVeiculos::TracaoPrimeiro), (QStringList{"FRI4A21", "FRG2B34", "REB1A11", "REB2A11"}));
 }
 
+TEST_F(Tx2CTe, ThePreviousDocumentsIssuerIsTheNamedPartyWholeOrElseTheEntityOfTheKeysTaxNumber)
+{
+    const auto entidade = [&](const QString& coluna) {
+        return Scalar("SELECT " + coluna + " FROM TALVO_VEN.ENTIDADE WHERE ID_ENTIDADE = 5101").AsString();
+    };
+    const QString cnpj = entidade("TALVO.SO_NUMERO(CPF_CNPJ)");
+    const QString chave = "352412" + cnpj + "57001000000555100000555" + "0";
+    Sql("INSERT INTO TALVO_FIS.CTE_DOCANTERIOR (ID_CTE_DOCANTERIOR, ID_CTE, CHAVE_ACESSO) VALUES (1, 211, :K)",
+        {{"K", chave}});
+    const QString documento = "|incluiridDocAntEle|CHCTE_1410=" + chave + "|salvaridDocAntEle";
+
+    // Nobody named: the entity whose tax number the key holds.
+    EXPECT_EQ(Grupos(Monta(), "emiDocAnt"),
+              QStringList{"CNPJ_284=" + cnpj + "|IE_286=" + entidade("RG_INSCRICAO") + "|UF_287=" + entidade("UF") +
+                          "|XNOME_288=" + entidade("NOME") + documento});
+    // The sender named, without a state registration: it lends none from that entity.
+    Sql("UPDATE TALVO_FIS.CTE SET EMISSOR_DOC_ANTERIOR_PAPEL = 0 WHERE ID_CTE = 211");
+    Sql("UPDATE TALVO_VEN.ENTIDADE SET RG_INSCRICAO = NULL WHERE ID_ENTIDADE = 5002");
+    EXPECT_EQ(Grupos(Monta(), "emiDocAnt"),
+              QStringList{"CNPJ_284=48217365000280|UF_287=MS|XNOME_288=Frigorífico Vale do Jatobá Ltda - Filial MS" +
+                          documento});
+}
+
 TEST_F(Tx2CTe, ATakerWithoutAnInvoicingAddressIsToldInRedAndTheLineStaysEmpty)
 {
     Sql("DELETE FROM TALVO_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = 5104");
