@@ -1,5 +1,5 @@
 // The TX2 text of a CT-e, written from the tag queries whose column names are the layout's field names, and the checks
-// that a CT-e passes before it is written. Both consoles build it the same way.
+// that a CT-e passes before it is written. Both consoles build it the same way, but for the order of the vehicles.
 #pragma once
 
 #include "platform/core/StringList.h"
