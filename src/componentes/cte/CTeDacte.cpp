@@ -8,6 +8,7 @@
 #include "componentes/kit/KitXPath.h"
 #include "platform/core/Files.h"
 #include "platform/core/Text.h"
+#include "platform/ui/ClassName.h"
 
 #include <QRegularExpression>
 
@@ -301,9 +302,9 @@ void TKitCTeDacte::CarregarDados()
     } catch (const EAbort&) {
         throw;
     } catch (const Exception& erro) {
-        throw EKitCTeQuebraDeLinhaException(
-            QString("Erro durante o tratamento de quebra de linha: %1 - %2").arg(typeid(erro).name(), erro.Message()),
-            DiretorioLogErro);
+        throw EKitCTeQuebraDeLinhaException(QString("Erro durante o tratamento de quebra de linha: %1 - %2")
+                                                .arg(ClassNameOf(typeid(erro)), erro.Message()),
+                                            DiretorioLogErro);
     }
     JuntarObservacoes();
     Publicar(ModeloRelatorio());

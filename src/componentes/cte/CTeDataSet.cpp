@@ -573,6 +573,8 @@ void TKitCTeDataSet::ProcessarTx2(const QString& aTx2Content)
         const qsizetype igual = linha.indexOf('=');
         const QString nome = linha.left(igual).trimmed();
         const QString valor = linha.mid(igual + 1).trimmed();
+        // A character that XML cannot carry would make the CT-e's XML unreadable: it is refused with its field and
+        // line, as any outside text is.
         if (const QString recusa = CaractereInvalidoTx2(nome, valor, numero + 1); !recusa.isEmpty())
             Erro(recusa);
         try {

@@ -197,9 +197,14 @@ QString TKitCTeXmlUtils::GetRecibo(const QString& aXML, const QString& aPathLogE
 
 QString TKitCTeXMLLogs::LerLog(const QString& log) const
 {
-    // A missing file is not refused here: the service taker's file is also built from logs handed over as their
-    // text (a batch just sent, a reply given to the component), and such a text names no file.
-    return FileExists(log) ? TKitGovUtils::LoadFromFile(log) : log;
+    if (!FileExists(log))
+        throw EKitCTeCheckParams(Preencher("Arquivo de Log:  %s não encontrado.", {log}), diretorioLogErro);
+    return TKitGovUtils::LoadFromFile(log);
+}
+
+QString TKitCTeXMLLogs::ArquivoOuTexto(const QString& log) const
+{
+    return FileExists(log) ? LerLog(log) : log;
 }
 
 void TKitCTeXMLLogs::ChecarChave(const QString& chave) const
@@ -217,7 +222,7 @@ QString TKitCTeXMLLogs::AchaCTeAssinadaLogEnvio(const QString& aIdCTe, const QSt
                                                 TVersaoManualCTe aVersaoManual) const
 {
     ChecarChave(aIdCTe);
-    const QString texto = QrCodeEmCData(LerLog(aLogEnvLote));
+    const QString texto = QrCodeEmCData(ArquivoOuTexto(aLogEnvLote));
     if (!TKitGovUtils::IsValidXml(texto))
         throw EKitCTeCheckParams("Arquivo de Log Vazio", diretorioLogErro);
     if (aVersaoManual == vm400)
@@ -232,7 +237,7 @@ QString TKitCTeXMLLogs::AchaCTeAssinadaLogEnvio(const QString& aIdCTe, const QSt
 QString TKitCTeXMLLogs::AchaInfProtLogConsCT(const QString& aIdCTe, const QString& aLogConsCT) const
 {
     ChecarChave(aIdCTe);
-    return Selecionar(LerLog(aLogConsCT), ".//tec:protCTe", false, Tec);
+    return Selecionar(ArquivoOuTexto(aLogConsCT), ".//tec:protCTe", false, Tec);
 }
 
 QString TKitCTeXMLLogs::AchaInfProtLogConsRec(const QString& aChCTe, const QString& aLogConsRecibo) const
@@ -240,7 +245,7 @@ QString TKitCTeXMLLogs::AchaInfProtLogConsRec(const QString& aChCTe, const QStri
     if (!TKitCTEUtils::PossuiSomenteNros(aChCTe))
         throw EKitChaveCTeException("A Chave deve ser composta apenas por Números", diretorioLogErro);
     QString protocolo = Selecionar(
-        LerLog(aLogConsRecibo),
+        ArquivoOuTexto(aLogConsRecibo),
         QString("//*[local-name()=\"protCTe\"]//*[local-name()=\"chCTe\"][text()=\"%1\"]/../..").arg(aChCTe), false);
     const QString declaracao = QString(" xmlns=\"%1\"").arg("http://www.portalfiscal.inf.br/cte");
     if (const qsizetype onde = protocolo.indexOf(declaracao); onde >= 0)

@@ -63,18 +63,20 @@ public:
     /// whole log, before it the CT-e of the batch that holds the key.
     QString AchaCTeAssinadaLogEnvio(const QString& aIdCTe, const QString& aLogEnvLote,
                                     TVersaoManualCTe aVersaoManual) const;
-    /// The first protCTe of a situation query's reply.
+    /// The first protCTe of a situation query's reply, a file or its text.
     QString AchaInfProtLogConsCT(const QString& aIdCTe, const QString& aLogConsCT) const;
-    /// The protCTe of the key in a receipt query's reply, without its namespace declaration.
+    /// The protCTe of the key in a receipt query's reply, a file or its text, without its namespace declaration.
     QString AchaInfProtLogConsRec(const QString& aChCTe, const QString& aLogConsRecibo) const;
-    /// Each infCte of a send log.
+    /// Each infCte of a send log's file.
     void ListaChavesLogEnv(const QString& aLogEnv, QStringList& aListOut) const;
-    /// The keys of a receipt query's reply whose protocol has that status.
+    /// The keys of a receipt query's reply, in its log file, whose protocol has that status.
     void ListaChavesLogRecibo(const QString& aLogConsRecibo, int cStat, QStringList& aListOut) const;
 
 private:
-    /// The file's text, or the argument itself when it is no file.
+    /// The log file's text; a missing file raises.
     QString LerLog(const QString& log) const;
+    /// The log file's text, or the argument itself when it is no file.
+    QString ArquivoOuTexto(const QString& log) const;
     void ChecarChave(const QString& chave) const;
 
     QString diretorioLogErro;

@@ -286,8 +286,8 @@ private:
     void PrepararDataSet(TKitCTeDataSet& dataSet, const QString& secao, bool simplificado) const;
     /// The batch with the given number where its own is empty or "0".
     QString AjustarIdLote(const QString& aNumLote, const QString& aLote) const;
-    /// A link to the send log for each CT-e of the batch, while logs are saved.
-    void GravarReferenciasChaves(const QString& logEnvio, const QString& lote);
+    /// A link to the send log for each CT-e that the log holds, while logs are saved; a CT-e without its Id raises.
+    void GravarReferenciasChaves(const QString& logEnvio);
 
     void CarregarConfiguracoes(TIniFile& ini);
     void SalvarConfiguracoes(TIniFile& ini);

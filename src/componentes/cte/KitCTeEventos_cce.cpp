@@ -88,10 +88,10 @@ void TKitCTeEventos::ImprimindoCCe(Render render)
         if (TKitCTeXmlUtils::GetNumEventosCte(XMLCCe) == 0)
             throw EKitCTeReportException(
                 "XML para impressão do Dacte está vazio, ou não é um XML válido para impressão", DiretorioLogErro());
-        // A letter that the authority did not register is not printed: its print would pass for a registered one.
-        CheckXmlImpressao(XMLCCe);
+        // A letter without the authority's protocol loads nothing, and is refused as such: its print would pass for
+        // a registered one. The events that the text counts are one letter, loaded once.
         dados.CreateXSDDataset();
-        dados.LoadFromXMLContent(XMLCCe);
+        dados.LoadFromXMLContent(XMLCCe.contains("<nProt>") ? XMLCCe : QString());
         relatorio = std::make_unique<TKitRelatorioXsd>(TKitLeiauteRelatorio{.Modais = {{"evCCeCTe", "CCe"}}});
         relatorio->CriarModais(dados.MappingFileName(), [] { return std::make_unique<TKitXSDDatasetCTe>(); });
         TKitXPath documento;

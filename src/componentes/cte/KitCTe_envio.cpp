@@ -77,7 +77,7 @@ QString TKitCTe::EnviarCTSincrono(const QString& aXML)
     TKitGovUtils& utils = ObterUtils();
     const QString logEnvio = TKitGovUtils::GetLogFileName("env-lot", chave);
     utils.Log(aXML, "env-lot", DiretorioLog(), logEnvio, chave);
-    GravarReferenciasChaves(logEnvio, aXML);
+    GravarReferenciasChaves(logEnvio);
 
     return FalhandoComo<EKitCTeException>({}, DiretorioLogErro(), [&] {
         const QString raiz = simplificado ? "CTeSimp" : "CTe";
@@ -104,16 +104,15 @@ QString TKitCTe::EnviarCTSincrono(const QString& aXML)
     });
 }
 
-void TKitCTe::GravarReferenciasChaves(const QString& logEnvio, const QString& lote)
+void TKitCTe::GravarReferenciasChaves(const QString& logEnvio)
 {
     if (!SalvarLogsEmDisco)
         return;
     const TKitVinculoLote vinculo{DiretorioXmlTomadorServico(), DiretorioLog()};
     QStringList documentos;
-    TKitCTeXMLLogs(DiretorioLogErro()).ListaChavesLogEnv(lote, documentos);
+    TKitCTeXMLLogs(DiretorioLogErro()).ListaChavesLogEnv(DiretorioLog() + logEnvio, documentos);
     for (const QString& infCte : documentos)
-        if (const qsizetype id = infCte.indexOf("Id=\"CTe"); id >= 0)
-            vinculo.Salvar(infCte.mid(id + 7, 44), logEnvio);
+        vinculo.Salvar(ObterIdCTe(infCte), logEnvio);
 }
 
 QString TKitCTe::AjustarIdLote(const QString& aNumLote, const QString& aLote) const
@@ -141,7 +140,7 @@ QString TKitCTe::EnviarCT(const QString& aNumLote, const QString& aLoteCTs)
     const QString lote = ValidarLoteParaEnvio(aNumLote, AjustarIdLote(aNumLote, aLoteCTs));
     const QString logEnvio = GerarNomeArquivoLog("env-lot", aNumLote);
     Log(lote, "env-lot", aNumLote, logEnvio);
-    GravarReferenciasChaves(logEnvio, lote);
+    GravarReferenciasChaves(logEnvio);
 
     return FalhandoComo<EKitCTeException>({}, DiretorioLogErro(), [&] {
         const QString envelope =

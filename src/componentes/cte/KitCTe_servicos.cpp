@@ -115,7 +115,8 @@ QString TKitCTe::Chamar(const Chamada& chamada)
     ValidarEsquemaComando(pedido, chamada.comando);
     const QString envelope =
         TKitCTeXmlUtils::Cte_EnveloparSoap(pedido, LoadTemplate(chamada.envelope), GetLocalCode(), VersaoManual());
-    Log(envelope, chamada.logPedido, chamada.id);
+    // The request's log holds the request itself, not the envelope that carries it.
+    Log(pedido, chamada.logPedido, chamada.id);
     const QString endereco = GetWSAddress(VersaoManual() == vm400 ? chamada.servico400 : chamada.servico300);
     TKitGovX& gov = GetGov();
     gov.FamilyNamespace = NamespaceCTe;

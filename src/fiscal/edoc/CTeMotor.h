@@ -34,7 +34,8 @@ public:
     void resolverUmCTe(int id, const QString& chave, const QString& numero);
 
 private:
-    bool consultaStatusAoAverbar() const override { return false; }
+    bool consultaStatusDoServidor() const override { return false; }
+    OrdemVeiculos ordemVeiculos() const override { return OrdemVeiculos::TracaoPrimeiro; }
     /// The cancellation event through the engine; a refusal is logged, and the database's cancellation undone.
     bool enviarCancelamentoCTe(const TDataSet& cte, QString& xml, QString& data) override;
     /// The engine handed the event back with its answer.

@@ -124,7 +124,7 @@ void CTeServidor::gerenciaEnvioCTe(TQuery& selecao)
 void CTeServidor::averbar(TQuery& selecao)
 {
     std::function<void()> status;
-    if (consultaStatusAoAverbar())
+    if (consultaStatusDoServidor())
         status = [this] { consultarStatusCTe(); };
     averbarSelecaoCTe(console, selecao, status);
 }
@@ -157,7 +157,7 @@ void CTeServidor::prepararCTe(TCTe& cte)
 {
     setarFormaEmissaoCTe(cte);
     setarSituacaoCTeProcessamento(cte.id_cte);
-    montarTx2CTe(cte, log());
+    montarTx2CTe(cte, log(), ordemVeiculos());
 }
 
 TRetornoManager CTeServidor::enviarCTe(TQuery& selecao)

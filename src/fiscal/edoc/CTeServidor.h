@@ -106,8 +106,11 @@ public:
 protected:
     /// The insurer's run on the selection after a send, a resolve or a cancellation.
     void averbar(TQuery& selecao);
-    /// The document server's status is consulted before the insurer's run; the engine's console has no such step.
-    virtual bool consultaStatusAoAverbar() const { return true; }
+    /// The document server's status is consulted before the insurer's run and before a confirmed cancellation; the
+    /// engine's console has no such steps.
+    virtual bool consultaStatusDoServidor() const { return true; }
+    /// The order of the vehicles in the CT-e's text.
+    virtual OrdemVeiculos ordemVeiculos() const { return OrdemVeiculos::ReboquesPrimeiro; }
     /// Asks the authority's way to cancel the CT-e of `cte` (a row of `Q_CancelamentoCTe`) and records its answer;
     /// false when the refusal was only logged. A way that hands the event and its moment back at once puts them in
     /// `xml` and `data`.

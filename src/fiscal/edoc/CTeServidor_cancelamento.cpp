@@ -60,6 +60,9 @@ void CTeServidor::confirmarCancelamentoCTe(TQuery& selecao)
             dialogo->ShowModal();
             try {
                 if (DadosCancelamentoNFe.confirmado) {
+                    // As in the send, the status is asked only while "Atualiza" is enabled.
+                    if (consultaStatusDoServidor())
+                        consultarStatusCTe();
                     for (TDataSet& cte : selecao)
                         cancelarCTe(cte["ID_CTE"].AsInteger());
                     reselecionarCTe(selecao);

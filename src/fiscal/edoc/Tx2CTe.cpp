@@ -33,21 +33,27 @@ void adicionarGrupos(QStringList& lista, const QString& consulta, int id_cte, co
 }
 
 /// A vehicle or a driver is described in its own group, or named in an observation.
-void adicionarGruposOuObservacao(QStringList& lista, const QString& consulta, int id_cte, const QString& grupo)
+void adicionarGruposOuObservacao(QStringList& lista, const QString& consulta, const NamedValues& parametros,
+                                 const QString& grupo)
 {
-    auto linhas = CriaQuery(consulta, {{"id_cte", id_cte}});
+    auto linhas = CriaQuery(consulta, parametros);
     adicionarGrupos(lista, linhas,
                     [&](const TDataSet& linha) { return linha["XCAMPO_89"].IsNull() ? grupo : QString("ObsCont"); });
 }
 
-void incluirVeiculosCTe(QStringList& lista, int id_cte)
+NamedValues veiculosDoCTe(int id_cte, OrdemVeiculos ordem)
 {
-    adicionarGruposOuObservacao(lista, sql::Q_TagsCTeVeiculos, id_cte, "veic");
+    return {{"id_cte", id_cte}, {"tracao_primeiro", ordem == OrdemVeiculos::TracaoPrimeiro ? 1 : 0}};
+}
+
+void incluirVeiculosCTe(QStringList& lista, int id_cte, OrdemVeiculos ordem)
+{
+    adicionarGruposOuObservacao(lista, sql::Q_TagsCTeVeiculos, veiculosDoCTe(id_cte, ordem), "veic");
 }
 
 void incluirMotoristasCTe(QStringList& lista, int id_cte)
 {
-    adicionarGruposOuObservacao(lista, sql::Q_TagsCTeMotoristas, id_cte, "moto");
+    adicionarGruposOuObservacao(lista, sql::Q_TagsCTeMotoristas, {{"id_cte", id_cte}}, "moto");
 }
 
 void incluirSeguroCTe(QStringList& lista, int id_cte)
@@ -131,7 +137,7 @@ void gravarTx2CTe(int id_cte, const QStringList& linhas)
     }
 }
 
-void montarTx2CTe(TCTe& cte, const LogCTe& log)
+void montarTx2CTe(TCTe& cte, const LogCTe& log, OrdemVeiculos ordem)
 {
     cte.CTe.clear();
     const int empresa = BuscaCampo("TALVO_FIS.CTE", "CODIGO_EMPRESA", "ID_CTE", cte.id_cte).AsInteger();
@@ -153,7 +159,7 @@ void montarTx2CTe(TCTe& cte, const LogCTe& log)
     incluirMultimodalCTe(cte.CTe, cte.id_cte);
     incluirComplementosCTe(cte.CTe, cte.id_cte);
     adicionarGrupos(cte.CTe, sql::Q_TagsCTeValePedagio, cte.id_cte, "valePed");
-    incluirVeiculosCTe(cte.CTe, cte.id_cte);
+    incluirVeiculosCTe(cte.CTe, cte.id_cte, ordem);
     incluirMotoristasCTe(cte.CTe, cte.id_cte);
     incluirEmailCTe(cte.CTe, cte.id_cte, log);
     gravarTx2CTe(cte.id_cte, cte.CTe);
@@ -204,7 +210,7 @@ bool validarTagsCTe(const QString& numero, int id_cte, const LogCTe& log)
         valido = false;
     };
 
-    auto veiculos = CriaQuery(sql::Q_TagsCTeVeiculos, {{"id_cte", id_cte}});
+    auto veiculos = CriaQuery(sql::Q_TagsCTeVeiculos, veiculosDoCTe(id_cte, OrdemVeiculos::ReboquesPrimeiro));
     if (veiculos.IsEmpty())
         log("ERRO CTE: " + numero + ". É necessário informar um veículo.", Color::Black);
     for (TDataSet& veiculo : veiculos) {

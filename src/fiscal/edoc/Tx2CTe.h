@@ -1,5 +1,5 @@
 // The TX2 text of a CT-e, written from the tag queries whose column names are the layout's field names, and the checks
-// that a CT-e passes before it is written. Both consoles build it the same way.
+// that a CT-e passes before it is written. Both consoles build it the same way, but for the order of the vehicles.
 #pragma once
 
 #include "platform/core/StringList.h"
@@ -20,9 +20,13 @@ struct TCTe {
 /// Where the builder and the checks write their lines in the console's log.
 using LogCTe = std::function<void(const QString& texto, Color cor)>;
 
+/// The order of a CT-e's vehicles in its text: the document server's names the trailers first, the engine's the
+/// traction units.
+enum class OrdemVeiculos { ReboquesPrimeiro, TracaoPrimeiro };
+
 /// Fills the CT-e's lines and its access key, and stores the text on the CT-e. The CSRT hash is taken over the key that
 /// the record holds when the build starts.
-void montarTx2CTe(TCTe& cte, const LogCTe& log);
+void montarTx2CTe(TCTe& cte, const LogCTe& log, OrdemVeiculos ordem = OrdemVeiculos::ReboquesPrimeiro);
 /// Stores the text as the CT-e's TX2; the copy is for the record only, so a failure is ignored.
 void gravarTx2CTe(int id_cte, const QStringList& linhas);
 

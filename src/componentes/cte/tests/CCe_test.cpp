@@ -10,6 +10,8 @@
 #include "testing/Pdf.h"
 #include "testing/Peers.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using namespace cte;
@@ -53,6 +55,14 @@ TEST_F(CartaDeCorrecao, ALetterWrittenInTx2IsSentFiledAndPrintedWithItsCorrectio
           "xObs", "ENTREGA NA PORTARIA 2", "135 - "})
         EXPECT_CONTAINS(texto, parte);
     EXPECT_CONTAINS(texto, "3524 1211 2223 3300 0181 5700 1000 0000 7711 2345 6780");
+    // A letter whose reply holds no protocol loads nothing to print; one registered with another status prints.
+    const QString carta = TKitGovUtils::LoadFromFile(cce);
+    ASSERT_TRUE(carta.contains("<cStat>135</cStat>"));
+    EXPECT_ERROR(
+        cte.ExportarCCe(QString(carta).remove(QRegularExpression("<nProt>[^<]*</nProt>")), {}, TestPath("sem.pdf"), 1),
+        "XML não informado.");
+    cte.ExportarCCe(QString(carta).replace("<cStat>135</cStat>", "<cStat>134</cStat>"), {}, TestPath("alerta.pdf"), 1);
+    EXPECT_CONTAINS(PdfReader::FromFile(TestPath("alerta.pdf")).Text(1), "ENTREGA NA PORTARIA 2");
     EXPECT_THROW(cte.EditarModeloCCe(TKitGovUtils::LoadFromFile(cce), {}), EUnavailable);
 
     // The service taker's e-mail takes the letter and its print.

@@ -261,21 +261,32 @@ TEST(CTeUtils, CleansRequestsWrapsThemAndCutsTheCTeOfABatch)
     EXPECT_EQ(TKitCTeXmlUtils::GetChave("não é xml", {}), "");
 }
 
-TEST(CTeUtils, AReceiptListsTheKeysOfAStatusAndAStatusThatIsNoNumberFails)
+TEST(CTeUtils, AReceiptLogListsTheKeysOfAStatusAndAStatusThatIsNoNumberOrAMissingLogFails)
 {
     const TKitCTeXMLLogs logs({});
     const auto protocolo = [](const QString& chave, const QString& situacao) {
         return "<protCTe><infProt><chCTe>" + chave + "</chCTe><cStat>" + situacao + "</cStat></infProt></protCTe>";
     };
     const auto recibo = [&](const QString& segunda) {
-        return "<retConsReciCTe xmlns=\"http://www.portalfiscal.inf.br/cte\">" + protocolo("111", "100") +
-               protocolo("222", segunda) + protocolo("333", "100") + "</retConsReciCTe>";
+        const QString arquivo = TestPath("pro-rec-" + segunda + ".xml");
+        WriteTextFile(arquivo,
+                      "<retConsReciCTe xmlns=\"http://www.portalfiscal.inf.br/cte\">" + protocolo("111", "100") +
+                          protocolo("222", segunda) + protocolo("333", "100") + "</retConsReciCTe>",
+                      Encoding::Utf8);
+        return arquivo;
     };
     QStringList chaves;
     logs.ListaChavesLogRecibo(recibo("204"), 100, chaves);
     EXPECT_EQ(chaves, QStringList({"111", "333"}));
     chaves.clear();
     EXPECT_ERROR(logs.ListaChavesLogRecibo(recibo("2O4"), 100, chaves), "'2O4' não é um número inteiro válido.");
+    chaves.clear();
+    const QString ausente = TestPath("pro-rec-ausente.xml");
+    EXPECT_ERROR_AS(logs.ListaChavesLogRecibo(ausente, 100, chaves), EKitCTeCheckParams,
+                    "Arquivo de Log:  " + ausente + " não encontrado.");
+    EXPECT_ERROR_AS(logs.ListaChavesLogEnv(ausente, chaves), EKitCTeCheckParams,
+                    "Arquivo de Log:  " + ausente + " não encontrado.");
+    EXPECT_TRUE(chaves.isEmpty());
 }
 
 } // namespace

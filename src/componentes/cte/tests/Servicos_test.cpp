@@ -99,7 +99,8 @@ TEST_F(Servicos, TheStatusOfTheServiceComesFromTheAuthorityAndIsLogged)
     const QStringList logs = ListFiles(cte.DiretorioLog(), "*-ped-sta.xml");
     ASSERT_EQ(logs.size(), 1);
     const QByteArray log = ReadFile(cte.DiretorioLog() + logs.front());
-    EXPECT_TRUE(log.startsWith("\xEF\xBB\xBF<?xml") || log.startsWith("\xEF\xBB\xBF<soap12")) << log.toStdString();
+    // The request itself, not the envelope that carried it.
+    EXPECT_TRUE(log.startsWith("\xEF\xBB\xBF<consStatServCTe")) << log.toStdString();
     EXPECT_TRUE(log.endsWith("\r\n"));
     EXPECT_EQ(cte.UltimoLogEnvio, cte.DiretorioLog() + logs.front());
     EXPECT_TRUE(cte.UltimoLogRetorno.endsWith("-sta.xml"));
@@ -679,6 +680,12 @@ TEST_F(Servicos, TheOldLayoutSendsABatchForAReceiptThatFilesEachAuthorisedCTe)
     EXPECT_ERROR(cte.ConsultarRecibo("35100000000001ç"), "Número do Recibo não pode conter acentos: 35100000000001ç");
     const QString consulta = cte.ConsultarRecibo(recibo);
     EXPECT_TRUE(consulta.startsWith("<retConsReciCTe")) << consulta.toStdString();
+    // The request's log holds the request, not its envelope.
+    const QStringList pedidosRecibo = ListFiles(cte.DiretorioLog(), "*-ped-rec.xml");
+    ASSERT_EQ(pedidosRecibo.size(), 1);
+    const QString pedidoRecibo = TKitGovUtils::LoadFromFile(cte.DiretorioLog() + pedidosRecibo.front());
+    EXPECT_TRUE(pedidoRecibo.startsWith("<consReciCTe")) << pedidoRecibo.toStdString();
+    EXPECT_CONTAINS(pedidoRecibo, "<nRec>" + recibo + "</nRec>");
     EXPECT_CONTAINS(consulta, "<cStat>104</cStat>");
     for (const QString& chave : {Chave, outra}) {
         const QString arquivo = cte.DiretorioXmlTomadorServico() + chave + "-cte.xml";
@@ -690,6 +697,12 @@ TEST_F(Servicos, TheOldLayoutSendsABatchForAReceiptThatFilesEachAuthorisedCTe)
         EXPECT_FALSE(FileExists(cte.DiretorioXmlTomadorServico() + chave));
     }
     EXPECT_FALSE(FileExists(cte.DiretorioXmlTomadorServico() + recibo));
+
+    // A CT-e of the batch without its Id links nothing, and the batch does not go out.
+    const auto enviados = sefaz.Peer().Requests().size();
+    EXPECT_ERROR(cte.EnviarCT("18", QString(assinado).replace("Id=\"CTe" + outra + "\"", "")),
+                 "Não foi possível encontrar o ID da Nota, formato do ID no arquivo não está correto");
+    EXPECT_EQ(sefaz.Peer().Requests().size(), enviados);
 
     cte.SetVersaoManual(vm400);
     EXPECT_ERROR(cte.ConsultarRecibo(recibo), "Consulta recibo descontinuada pela SEFAZ na versão manual 4.00");

@@ -86,6 +86,10 @@ TEST_F(CTeMotorTeste, TheEngineSendsTheSignedCTeAndItsAuthorisationIsStored)
     WriteTextFile(arquivo, Coluna("ARQUIVO_CTE"), Encoding::Utf8);
     EXPECT_TRUE(SchemaAccepts(arquivo, SharedPath("fiscal/schemas/cte/procCTe_v4.00.xsd")));
     EXPECT_TRUE(SignatureAccepts(arquivo, "infCte"));
+    // The engine's text names the traction unit before its trailer.
+    const QString texto = Coluna("ARQUIVO_TX2");
+    EXPECT_GE(texto.indexOf("XTEXTO_90=FRI4A21"), 0) << texto.toStdString();
+    EXPECT_LT(texto.indexOf("XTEXTO_90=FRI4A21"), texto.indexOf("XTEXTO_90=FRG2B34"));
 }
 
 TEST_F(CTeMotorTeste, AResolveAppliesWhatTheAuthorityHoldsAndAModeChangeReachesTheEngine)

@@ -149,6 +149,11 @@ TEST_F(Transporte, TheTripTabShowsTheCteOfItsOrdersAndOfItselfByTheTripsIssuer)
     CTe(813, 42, "1", "D", 1, 1, 1);
     Sql("UPDATE TALVO_FIS.CTE SET ID_CTE_VIAGEM_PEDIDO = 311 WHERE ID_CTE IN (811, 813)");
     Sql("UPDATE TALVO_FIS.CTE SET ID_CTE_VIAGEM = 31 WHERE ID_CTE = 812");
+    Sql("UPDATE TALVO_FIS.CTE SET TOMADOR_PAPEL = 3, DESTINATARIO_ID_ENTIDADE = 5104 WHERE ID_CTE = 811");
+    Sql("UPDATE TALVO_FIS.CTE SET TOMADOR_PAPEL = 0, REMETENTE_ID_ENTIDADE = 5002 WHERE ID_CTE = 812");
+    Sql("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO) "
+        "VALUES (98311, 7311, 2, 7)");
+    Sql("INSERT INTO TALVO_FIS.CTE_CARTA_FRETE (SEQUENCIAL_CARTA_FRETE, ID_CTE, ID_CTE_VIAGEM) VALUES (7812, 812, 31)");
     DefineClausulaIn(14, {31});
 
     IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
@@ -158,7 +163,17 @@ TEST_F(Transporte, TheTripTabShowsTheCteOfItsOrdersAndOfItselfByTheTripsIssuer)
         // The other company's CT-e is not the trip's issuer's.
         EXPECT_EQ(Valores(tela.GridViagem, "ID_CTE"), (QStringList{"811", "812"}));
         EXPECT_EQ(Valores(tela.GridViagem, "ID_CTE_VIAGEM"), (QStringList{"31", "31"}));
-        EXPECT_EQ(Ids(tela.selecionarCTe(), "ID_CTE"), (QStringList{"811", "812"}));
+        // What a caller reads back of each CT-e: its issuer's city, the entity whose e-mail its taker's role names,
+        // the invoice of its trip's order and its freight letter.
+        TQuery& selecao = tela.selecionarCTe();
+        EXPECT_EQ(Ids(selecao, "ID_CTE"), (QStringList{"811", "812"}));
+        EXPECT_EQ(
+            Ids(selecao, "EMITENTE_CIDADE_UF"),
+            QStringList(
+                2, Scalar("SELECT CIDADE || '/' || UF FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2").AsString()));
+        EXPECT_EQ(Ids(selecao, "ID_ENTIDADE_EMAIL"), (QStringList{"5104", "5002"}));
+        EXPECT_EQ(Ids(selecao, "SEQUENCIAL_NOTA_SAIDA"), (QStringList{"98311", ""}));
+        EXPECT_EQ(Ids(selecao, "SEQUENCIAL_CARTA_FRETE"), (QStringList{"", "7812"}));
         user.Close(tela);
     });
     console.gerenciarViagem();

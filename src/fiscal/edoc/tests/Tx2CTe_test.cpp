@@ -31,7 +31,7 @@ constexpr char CTe101[] =
     "IE_114=283000740|XNOME_115=Frigorífico Vale do Jatobá Ltda - Filial MS|XFANT_116=Vale do Jatobá MS|"
     "FONE_117=1839005002|XLGR_119=Avenida do Boiadeiro|NRO_120=1200|XBAIRRO_122=Núcleo Industrial|"
     "CMUN_123=5002704|XMUN_124=Campo Grande|CEP_125=79108550|UF_126=MS|CPAIS_127=1058|XPAIS_128=BRASIL|"
-    "CNPJ_199=37450928000188|IE_201=562038488118|XNOME_202=Casa de Carnes Três Irmãos Ltda|"
+    "CNPJ_199=37450928000188|IE_201=562038488118|XNOME_202=Frigorífico Vale do Jatobá Ltda - Filial MS|"
     "FONE_203=1839005104|XLGR_206=Rua das Paineiras|NRO_207=733|XBAIRRO_209=Centro|CMUN_210=3541406|"
     "XMUN_211=Presidente Prudente|CEP_212=19010080|UF_213=SP|CPAIS_214=1058|XPAIS_215=BRASIL|"
     "EMAIL_608=compras@tresirmaos.example|VTPREST_228=1250.00|VREC_229=1250.00|CST_609=00|VBC_610=1250.00|"
@@ -43,8 +43,8 @@ constexpr char CTe101[] =
     "incluirComp|XNOME_231=FRETE PESO REFR|VCOMP_232=1100.00|salvarComp|"
     "incluirComp|XNOME_231=PEDAGIO|VCOMP_232=150.00|salvarComp|"
     "incluirinfQ|CUNID_274=01|TPMED_275=PESO BRUTO|QCARGA_276=279.6500|salvarinfQ|"
-    "incluirObsCont|XCAMPO_89=PLACA|XTEXTO_90=FRI4A21|salvarObsCont|"
     "incluirObsCont|XCAMPO_89=PLACA|XTEXTO_90=FRG2B34|salvarObsCont|"
+    "incluirObsCont|XCAMPO_89=PLACA|XTEXTO_90=FRI4A21|salvarObsCont|"
     "incluirObsCont|XCAMPO_89=MOTORISTA|XTEXTO_90=João Batista Arruda|salvarObsCont|"
     "emaildestinatario=compras@tresirmaos.example";
 
@@ -134,6 +134,26 @@ TEST_F(Tx2CTe, TheSampleCTeOfLayout400IsWrittenLineByLineAndStored)
     EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
 }
 
+TEST_F(Tx2CTe, InTheTestEnvironmentLayout400NamesEveryPartyByTheSenderAndEarlierLayoutsByTheHomologationText)
+{
+    // A shipper and a receiver of their own, and a sender who is not the issuer.
+    Sql("UPDATE TALVO_FIS.CTE SET REMETENTE_ID_ENTIDADE = 5101, EXPEDIDOR_ID_ENTIDADE = 5002, "
+        "RECEBEDOR_ID_ENTIDADE = 5104 WHERE ID_CTE = 211");
+    const QString remetente = Scalar("SELECT NOME FROM TALVO_VEN.ENTIDADE WHERE ID_ENTIDADE = 5101").AsString();
+    for (const auto& [versao, nome] :
+         {std::pair{"4.00", remetente}, {"3.00", QString(Homologacao)}, {"2.00", QString(Homologacao)}}) {
+        Versao(versao);
+        const QStringList linhas = Monta();
+        for (const char* campo : {"XNOME_97", "XNOME_115", "XNOME_168", "XNOME_185", "XNOME_202"})
+            EXPECT_EQ(Campo(linhas, campo), nome) << versao << " " << campo;
+    }
+    // In production each party has its own name.
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1 WHERE CODIGO_EMPRESA = 2");
+    const QStringList producao = Monta();
+    EXPECT_EQ(Campo(producao, "XNOME_115"), remetente);
+    EXPECT_EQ(Campo(producao, "XNOME_202"), "Casa de Carnes Três Irmãos Ltda");
+}
+
 TEST_F(Tx2CTe, EarlierLayoutsNameTheTestEnvironmentAndLayout200DescribesVehiclesAndDrivers)
 {
     Versao("3.00");
@@ -151,11 +171,11 @@ TEST_F(Tx2CTe, EarlierLayoutsNameTheTestEnvironmentAndLayout200DescribesVehicles
     EXPECT_EQ(Campo(dois, "INDIETOMA_1406"), "(none)");
     EXPECT_EQ(Grupos(dois, "ObsCont"), QStringList());
     EXPECT_EQ(Grupos(dois, "veic"),
-              (QStringList{"CINT_332=71|RENAVAM_333=01122334455|PLACA_334=FRI4A21|TARA_335=8900|CAPKG_336=27000|"
-                           "CAPM3_337=0|TPPROP_338=P|TPVEIC_339=0|TPROD_340=03|TPCAR_341=02|UF_342=SP",
-                           "CINT_332=72|RENAVAM_333=05566778899|PLACA_334=FRG2B34|TARA_335=7400|CAPKG_336=27000|"
-                           "CAPM3_337=90|TPPROP_338=P|TPVEIC_339=1|TPROD_340=00|TPCAR_341=02|UF_342=SP"}))
-        << "traction first";
+              (QStringList{"CINT_332=72|RENAVAM_333=05566778899|PLACA_334=FRG2B34|TARA_335=7400|CAPKG_336=27000|"
+                           "CAPM3_337=90|TPPROP_338=P|TPVEIC_339=1|TPROD_340=00|TPCAR_341=02|UF_342=SP",
+                           "CINT_332=71|RENAVAM_333=01122334455|PLACA_334=FRI4A21|TARA_335=8900|CAPKG_336=27000|"
+                           "CAPM3_337=0|TPPROP_338=P|TPVEIC_339=0|TPROD_340=03|TPCAR_341=02|UF_342=SP"}))
+        << "by tpVeic descending: the trailer first";
     EXPECT_EQ(Grupos(dois, "moto"), QStringList{"XNOME_354=João Batista Arruda|CPF_355=08527394197"});
 }
 
@@ -177,6 +197,49 @@ TEST_F(Tx2CTe, AVehicleOfAnotherOwnerCarriesItsOwnerAndAFifthVehicleIsNeverWritt
         "PLACA_334=AGR1C11|TARA_335=0|CAPKG_336=0|CAPM3_337=0|TPPROP_338=T|TPVEIC_339=0|"
         "TPROD_340=03|TPCAR_341=00|UF_342=MS|CPF_344=06739412804|RNTRC_346=00004412|XNOME_347=Valdir Gomes Pacheco|IE_348=ISENTO|UF_349=SP|"
         "TPPROP_350=2");
+}
+
+TEST_F(Tx2CTe, ATractionUnitIsNeverLeftOutForATrailerAndEachConsoleWritesItsOwnOrder)
+{
+    for (int i = 1; i <= 3; ++i)
+        Sql("INSERT INTO TALVO_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA, TIPO_PROPRIEDADE_VEICULO, TIPO_RODADO, "
+            "UF) VALUES (:ID, 211, :PLACA, 'P', '00', 'SP')",
+            {{"ID", 2112 + i}, {"PLACA", QString("REB%1A11").arg(i)}});
+    const auto placas = [&](OrdemVeiculos ordem) {
+        TCTe cte{.id_cte = 211};
+        montarTx2CTe(cte, registra, ordem);
+        QStringList lista;
+        for (const QString& grupo : Grupos(cte.CTe, "ObsCont"))
+            if (grupo.startsWith("XCAMPO_89=PLACA|"))
+                lista << grupo.section('=', -1);
+        return lista;
+    };
+    // The traction unit FRI4A21 and four trailers: the last trailer is the one left out.
+    EXPECT_EQ(placas(OrdemVeiculos::ReboquesPrimeiro), (QStringList{"FRG2B34", "REB1A11", "REB2A11", "FRI4A21"}));
+    EXPECT_EQ(placas(OrdemVeiculos::TracaoPrimeiro), (QStringList{"FRI4A21", "FRG2B34", "REB1A11", "REB2A11"}));
+}
+
+TEST_F(Tx2CTe, ThePreviousDocumentsIssuerIsTheNamedPartyWholeOrElseTheEntityOfTheKeysTaxNumber)
+{
+    const auto entidade = [&](const QString& coluna) {
+        return Scalar("SELECT " + coluna + " FROM TALVO_VEN.ENTIDADE WHERE ID_ENTIDADE = 5101").AsString();
+    };
+    const QString cnpj = entidade("TALVO.SO_NUMERO(CPF_CNPJ)");
+    const QString chave = "352412" + cnpj + "57001000000555100000555" + "0";
+    Sql("INSERT INTO TALVO_FIS.CTE_DOCANTERIOR (ID_CTE_DOCANTERIOR, ID_CTE, CHAVE_ACESSO) VALUES (1, 211, :K)",
+        {{"K", chave}});
+    const QString documento = "|incluiridDocAntEle|CHCTE_1410=" + chave + "|salvaridDocAntEle";
+
+    // Nobody named: the entity whose tax number the key holds.
+    EXPECT_EQ(Grupos(Monta(), "emiDocAnt"),
+              QStringList{"CNPJ_284=" + cnpj + "|IE_286=" + entidade("RG_INSCRICAO") + "|UF_287=" + entidade("UF") +
+                          "|XNOME_288=" + entidade("NOME") + documento});
+    // The sender named, without a state registration: it lends none from that entity.
+    Sql("UPDATE TALVO_FIS.CTE SET EMISSOR_DOC_ANTERIOR_PAPEL = 0 WHERE ID_CTE = 211");
+    Sql("UPDATE TALVO_VEN.ENTIDADE SET RG_INSCRICAO = NULL WHERE ID_ENTIDADE = 5002");
+    EXPECT_EQ(Grupos(Monta(), "emiDocAnt"),
+              QStringList{"CNPJ_284=48217365000280|UF_287=MS|XNOME_288=Frigorífico Vale do Jatobá Ltda - Filial MS" +
+                          documento});
 }
 
 TEST_F(Tx2CTe, ATakerWithoutAnInvoicingAddressIsToldInRedAndTheLineStaysEmpty)
