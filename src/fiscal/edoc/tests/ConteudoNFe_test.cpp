@@ -308,3 +308,110 @@ TEST_F(ConteudoNFe, ASaleAbroadNamesTheCustomersCountryAndTheExterior)
     EXPECT_TRUE(xml.contains(QRegularExpression("<enderEmit>.*<cPais>1058</cPais><xPais>BRASIL</xPais>.*</enderEmit>")))
         << xml.toStdString();
 }
+
+// Accessory expenses typed on the invoice are shared by its lines by their values, the last taking what the rounding
+// left, so that they add up to the note's: 30,00 over 5.195,54, 1.420,00 and 900,00.
+TEST_F(ConteudoNFe, AccessoryExpensesAreSharedByTheLinesAndAddUpToTheNotes)
+{
+    FaturaRomaneio(480);
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET DESPESAS_ACESSORIAS = 30, VALOR_TOTAL = VALOR_TOTAL + 30 "
+        "WHERE SEQUENCIAL_PEDIDO = 4801");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET VALOR = VALOR + 30 WHERE SEQUENCIAL_TITULO_RECEBER = "
+        "(SELECT MIN(T.SEQUENCIAL_TITULO_RECEBER) FROM TALVO_FIN.TITULO_RECEBER T, TALVO_MAT.NOTA_SAIDA N "
+        "WHERE T.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_PEDIDO = 4801)");
+    GravaClausulaIn(14, 480);
+    const QString xml = Autorizada(EnviaNoConsole([](TF_eDoc_Nativo& console) { console.gerenciarRomaneio(); }));
+    EXPECT_TRUE(Item(xml, "1001").contains("<vOutro>20.74</vOutro>")) << xml.toStdString();
+    EXPECT_TRUE(Item(xml, "4002").contains("<vOutro>5.67</vOutro>")) << xml.toStdString();
+    EXPECT_TRUE(Item(xml, "5001").contains("<vOutro>3.59</vOutro>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<vOutro>30.00</vOutro><vNF>7462.89</vNF>")) << xml.toStdString();
+}
+
+// The order's insurance is shared by the lines like charged freight, and the note's value and its titles hold it:
+// 60,00 over the same three lines.
+TEST_F(ConteudoNFe, TheOrdersInsuranceIsSharedByTheLinesAndHeldByTheValueAndTheTitles)
+{
+    Sql("UPDATE TALVO_VEN.PEDIDO SET VALOR_SEGURO = 60 WHERE SEQUENCIAL_PEDIDO = 4801");
+    const QString xml = Autorizada(Envia());
+    EXPECT_TRUE(Item(xml, "1001").contains("<vSeg>41.48</vSeg>")) << xml.toStdString();
+    EXPECT_TRUE(Item(xml, "4002").contains("<vSeg>11.34</vSeg>")) << xml.toStdString();
+    EXPECT_TRUE(Item(xml, "5001").contains("<vSeg>7.18</vSeg>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<vFrete>0.00</vFrete><vSeg>60.00</vSeg>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<vNF>7492.89</vNF>")) << xml.toStdString();
+    EXPECT_EQ(SelectValue("SELECT SUM(T.VALOR) FROM TALVO_FIN.TITULO_RECEBER T, TALVO_MAT.NOTA_SAIDA N "
+                          "WHERE T.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_PEDIDO = 4801")
+                  .AsFloat(),
+              7492.89);
+}
+
+// A company of the simplified regime states each line's ICMS by the CSOSN that answers its rule: taxed beef and soap
+// by 102, the meatballs under substitution by 202 with their ST; it charges no ICMS of its own in the totals.
+TEST_F(ConteudoNFe, ASimplifiedRegimeCompanyStatesItsLinesByCsosn)
+{
+    Sql("UPDATE TALVO_FIS.EMPRESA SET REGIME_TRIBUTARIO = 1 WHERE CODIGO_EMPRESA = 1");
+    const QString xml = Autorizada(Envia());
+    EXPECT_TRUE(xml.contains("<CRT>1</CRT>")) << xml.toStdString();
+    EXPECT_TRUE(Item(xml, "1001").contains("<ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102>"))
+        << xml.toStdString();
+    EXPECT_TRUE(Item(xml, "4002")
+                    .contains("<ICMSSN202><orig>0</orig><CSOSN>202</CSOSN><modBCST>4</modBCST>"
+                              "<pMVAST>40.00</pMVAST><vBCST>1928.36</vBCST><pICMSST>18.00</pICMSST>"
+                              "<vICMSST>99.17</vICMSST></ICMSSN202>"))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<ICMSTot><vBC>0.00</vBC><vICMS>0.00</vICMS>")) << xml.toStdString();
+}
+
+// What the data holds of the sale reaches the note: the customer recorded as a final consumer, the cheque it pays by,
+// the load list's vehicle, the day the goods leave, the customer's purchase order and item, which this customer
+// requires, and what the order says of a line.
+TEST_F(ConteudoNFe, TheNoteSaysWhatTheSaleRecords)
+{
+    Sql("UPDATE TALVO_FIN.CLIENTE SET CONSUMIDOR_FINAL = 1, EXIGE_INF_PEDIDO_COMPRA_XML = 1 WHERE CODIGO_CLIENTE = 109");
+    Sql("UPDATE TALVO_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 5, PEDIDO_CLIENTE = 'OC-7781' WHERE SEQUENCIAL_PEDIDO = 4801");
+    Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET CODIGO_ITEM_PEDIDO_CLIENTE = 10, OBSERVACAO = 'Manter refrigerado' "
+        "WHERE SEQUENCIAL_PEDIDO = 4801 AND SEQUENCIAL_PRODUTO = (SELECT SEQUENCIAL_PRODUTO FROM TALVO_VEN.PRODUTO "
+        "WHERE CODIGO_PRODUTO = '1001')");
+    Sql("UPDATE TALVO_VEN.PRODUTO SET CEST = '1708400' WHERE CODIGO_PRODUTO = '4002'");
+    FaturaRomaneio(480);
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET DATA_SAIDA = TRUNC(SYSDATE) + 1 WHERE SEQUENCIAL_PEDIDO = 4801");
+    GravaClausulaIn(14, 480);
+    const QString xml = Autorizada(EnviaNoConsole([](TF_eDoc_Nativo& console) { console.gerenciarRomaneio(); }));
+
+    EXPECT_TRUE(xml.contains("<indFinal>1</indFinal>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<dhSaiEnt>" + QDate::currentDate().addDays(1).toString("yyyy-MM-dd") +
+                             "T00:00:00-03:00</dhSaiEnt>"))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<veicTransp><placa>FRI4A21</placa></veicTransp>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<detPag><tPag>02</tPag><vPag>7432.89</vPag></detPag>")) << xml.toStdString();
+    const QString picanha = Item(xml, "1001");
+    for (const char* trecho :
+         {"<xPed>OC-7781</xPed><nItemPed>10</nItemPed>", "<infAdProd>Manter refrigerado</infAdProd>"})
+        EXPECT_TRUE(picanha.contains(trecho)) << trecho << "\n" << picanha.toStdString();
+    EXPECT_TRUE(Item(xml, "4002").contains("<CEST>1708400</CEST>")) << xml.toStdString();
+}
+
+// The technical responsible goes in the note only once the technical note that brings its group applies.
+TEST_F(ConteudoNFe, TheTechnicalResponsibleWaitsForItsTechnicalNote)
+{
+    Sql("UPDATE TALVO_PDV.NOTA_TECNICA_VIGENCIA SET DATA_VIGENCIA = SYSDATE + 30 WHERE CODIGO = '2020.005'");
+    const QString xml = Autorizada(Envia());
+    EXPECT_FALSE(xml.contains("<infRespTec>")) << xml.toStdString();
+}
+
+// The company's own entry note is not issued here: its text would go without recipient, items or totals. The send
+// says so before the note takes a number or reaches the authority.
+TEST_F(ConteudoNFe, AnEntryNoteOfTheCompanyIsRefusedBeforeItIsSent)
+{
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NOTA_ENTRADA, "
+        "SERIE) VALUES (9201, 1, 401, 77, '1')");
+    Sql("INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SEQUENCIAL_NOTA, TIPO_DOCUMENTO, SITUACAO, FORMA_EMISSAO, "
+        "ESPECIE, SERIE, CODIGO_EMPRESA, ORIGEM) VALUES (9201, 9201, 0, 'D', 1, 'NFE', '1', 1, 'ES')");
+    user.Expect("Atenção! A NF-e de nota de entrada não é emitida por este sistema.");
+    EnviaNoConsole([](TF_eDoc_Nativo& console) { console.gerenciarNFe(9201); });
+    EXPECT_EQ(SelectValue("SELECT SITUACAO || '/' || NUMERO_DOCUMENTO FROM TALVO_NFE.NOTA_FISCAL "
+                          "WHERE ID_NOTA_FISCAL = 9201")
+                  .AsString(),
+              "D/");
+    for (const PeerRequest& pedido : servicos.sefaz->Peer().Requests())
+        EXPECT_FALSE(pedido.path.endsWith("/NfeRecepcao4")) << pedido.path.toStdString();
+}
