@@ -415,3 +415,28 @@ TEST_F(ConteudoNFe, AnEntryNoteOfTheCompanyIsRefusedBeforeItIsSent)
     for (const PeerRequest& pedido : servicos.sefaz->Peer().Requests())
         EXPECT_FALSE(pedido.path.endsWith("/NfeRecepcao4")) << pedido.path.toStdString();
 }
+
+// A sale to a final consumer who pays no ICMS, in Paraná, owes that state the difference between its rate of 18 % and
+// the interstate 12 %, on each line's whole value: the picanha 5.039,67, the meatballs 1.377,40, the soap 873,00 with
+// its IPI of 43,65. The note's value does not hold it.
+TEST_F(ConteudoNFe, ASaleToAFinalConsumerInAnotherStateGivesThatStatesIcms)
+{
+    Sql("UPDATE TALVO_FIN.CLIENTE SET UF = 'PR', CIDADE = 'Londrina', INSCRICAO_ESTADUAL = NULL, CONSUMIDOR_FINAL = 1 "
+        "WHERE CODIGO_CLIENTE = 109");
+    Sql("UPDATE TALVO_VEN.ITEM_GRUPO_ICMS SET ALIQUOTA_DESTINO = 18 WHERE DESTINO = 2 AND SEQUENCIAL_CATEGORIA_PEDIDO = 1");
+    const QString xml = Autorizada(Envia());
+    EXPECT_TRUE(xml.contains("<idDest>2</idDest><cMunFG>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<indIEDest>9</indIEDest>")) << xml.toStdString();
+    const auto difal = [](const char* base, const char* valor) {
+        return QString("<ICMSUFDest><vBCUFDest>%1</vBCUFDest><pICMSUFDest>18.00</pICMSUFDest><pICMSInter>12.00"
+                       "</pICMSInter><pICMSInterPart>100.00</pICMSInterPart><vICMSUFDest>%2</vICMSUFDest>"
+                       "<vICMSUFRemet>0.00</vICMSUFRemet></ICMSUFDest>")
+            .arg(base, valor);
+    };
+    EXPECT_TRUE(Item(xml, "1001").contains(difal("5039.67", "302.38"))) << xml.toStdString();
+    EXPECT_TRUE(Item(xml, "4002").contains(difal("1377.40", "82.64"))) << xml.toStdString();
+    EXPECT_TRUE(Item(xml, "5001").contains(difal("916.65", "55.00"))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<vICMSDeson>0.00</vICMSDeson><vFCPUFDest>0.00</vFCPUFDest><vICMSUFDest>440.02"
+                             "</vICMSUFDest><vICMSUFRemet>0.00</vICMSUFRemet>"))
+        << xml.toStdString();
+}

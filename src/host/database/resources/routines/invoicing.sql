@@ -75,6 +75,7 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
         V_IPI NUMBER;
         V_RESTO NUMBER;
         V_FRETE NUMBER;
+        V_DIFAL NUMBER;
         V_VALOR NUMBER;
         V_PARCELAS NUMBER;
         V_REGIAO NUMBER;
@@ -215,6 +216,33 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
                    AND SEQUENCIAL_ITEM_NOTA_SAIDA = (SELECT MAX(L.SEQUENCIAL_ITEM_NOTA_SAIDA)
                                                        FROM TALVO_MAT.ITEM_NOTA_SAIDA L
                                                       WHERE L.SEQUENCIAL_NOTA_SAIDA = V_NOTA);
+            END IF;
+
+            -- A sale to a final consumer who pays no ICMS, in another state, owes that state the difference between
+            -- its internal rate (the rule's destination rate) and the interstate one, on the whole value of the line.
+            SELECT COUNT(*)
+              INTO V_DIFAL
+              FROM TALVO_FIN.CLIENTE C, TALVO_FIS.EMPRESA E
+             WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE
+               AND E.CODIGO_EMPRESA = P.CODIGO_EMPRESA
+               AND C.UF <> E.UF
+               AND C.UF <> 'EX'
+               AND TALVO.SO_NUMERO(C.INSCRICAO_ESTADUAL) IS NULL
+               AND (C.TIPO_PESSOA = 'F' OR NVL(C.CONSUMIDOR_FINAL, 0) = 1);
+            IF V_DIFAL > 0 THEN
+                UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
+                   SET BASE_ICMS_UF_DESTINO = TOTAL_ITEM - NVL(VALOR_DESCONTO, 0) + NVL(VALOR_IPI, 0)
+                                              + NVL(VALOR_FRETE, 0) + NVL(VALOR_SEGURO, 0),
+                       ALIQUOTA_ICMS_UF_DESTINO = ALIQUOTA_ICMS_ST
+                 WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA
+                   AND ALIQUOTA_ICMS - NVL(ALIQUOTA_FCP, 0) IN (4, 7, 12)
+                   AND NVL(ALIQUOTA_ICMS_ST, 0) > ALIQUOTA_ICMS - NVL(ALIQUOTA_FCP, 0);
+                UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
+                   SET VALOR_ICMS_UF_DESTINO = ROUND(BASE_ICMS_UF_DESTINO
+                                                     * (ALIQUOTA_ICMS_UF_DESTINO - ALIQUOTA_ICMS + NVL(ALIQUOTA_FCP, 0))
+                                                     / 100, 2)
+                 WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA
+                   AND ALIQUOTA_ICMS_UF_DESTINO IS NOT NULL;
             END IF;
 
             SELECT NVL(SUM(TOTAL_ITEM), 0), NVL(SUM(VALOR_IPI), 0),
