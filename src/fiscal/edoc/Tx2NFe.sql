@@ -666,7 +666,8 @@ SELECT P.NUMERO_DRAWNBACK
    AND P.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO
 
 -- name: Q_TagsNFePagamentoCartao
--- The card that paid the note's order: its last transaction at the checkout.
+-- The card that paid the note's order: its last transaction at the checkout, and who paid it, the intermediary of a
+-- sale through another's platform or else the species' acquirer.
 SELECT LPAD(NVL(TO_CHAR(EC.MEIO_PAGAMENTO_SEFAZ), '3'), 2, '0') TPAG_YA02,
        CASE WHEN NVL(EC.MEIO_PAGAMENTO_SEFAZ, 3) = 99
              AND TRUNC(SYSDATE) >= TALVO_PDV.DATAVIGENCIANOTATECNICA('2020.006', :EMPRESA, :MODELO_DOC, 1.20, :AMBIENTE)
@@ -675,7 +676,7 @@ SELECT LPAD(NVL(TO_CHAR(EC.MEIO_PAGAMENTO_SEFAZ), '3'), 2, '0') TPAG_YA02,
        CASE WHEN F.TIPO_DOCUMENTO = 0
              AND TRUNC(SYSDATE) >= TALVO_PDV.DATAVIGENCIANOTATECNICA('2020.006', :EMPRESA, :MODELO_DOC, 1.10, :AMBIENTE)
             THEN NULL
-            WHEN :ENVIOU_B25C = '1' THEN :CNPJ_INTERMED END CNPJ_YA05,
+            WHEN :ENVIOU_B25C = '1' THEN :CNPJ_INTERMED ELSE TALVO.SO_NUMERO(EC.CNPJ_CREDENCIADORA) END CNPJ_YA05,
        DECODE(UPPER(TRIM(H.BANDEIRA)), 'VISA', '01', 'MASTERCARD', '02', 'AMERICAN EXPRESS', '03', 'SOROCRED', '04',
               'DINERS CLUB', '05', 'ELO', '06', 'HIPERCARD', '07', 'AURA', '08', 'CABAL', '09', 'ALELO', '10',
               'BANES CARD', '11', 'CALCARD', '12', 'CREDZ', '13', 'DISCOVER', '14', 'GOODCARD', '15', 'GREENCARD',
