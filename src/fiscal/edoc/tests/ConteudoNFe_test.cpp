@@ -381,7 +381,7 @@ TEST_F(ConteudoNFe, TheNoteSaysWhatTheSaleRecords)
     EXPECT_TRUE(xml.contains("<dhSaiEnt>" + QDate::currentDate().addDays(1).toString("yyyy-MM-dd") +
                              "T00:00:00-03:00</dhSaiEnt>"))
         << xml.toStdString();
-    EXPECT_TRUE(xml.contains("<veicTransp><placa>FRI4A21</placa></veicTransp>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<veicTransp><placa>FRI4A21</placa><UF>SP</UF><RNTC>04718233</RNTC></veicTransp>")) << xml.toStdString();
     EXPECT_TRUE(xml.contains("<detPag><tPag>02</tPag><vPag>7432.89</vPag></detPag>")) << xml.toStdString();
     const QString picanha = Item(xml, "1001");
     for (const char* trecho :
