@@ -381,7 +381,8 @@ TEST_F(ConteudoNFe, TheNoteSaysWhatTheSaleRecords)
     EXPECT_TRUE(xml.contains("<dhSaiEnt>" + QDate::currentDate().addDays(1).toString("yyyy-MM-dd") +
                              "T00:00:00-03:00</dhSaiEnt>"))
         << xml.toStdString();
-    EXPECT_TRUE(xml.contains("<veicTransp><placa>FRI4A21</placa><UF>SP</UF><RNTC>04718233</RNTC></veicTransp>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<veicTransp><placa>FRI4A21</placa><UF>SP</UF><RNTC>04718233</RNTC></veicTransp>"))
+        << xml.toStdString();
     EXPECT_TRUE(xml.contains("<detPag><tPag>02</tPag><vPag>7432.89</vPag></detPag>")) << xml.toStdString();
     const QString picanha = Item(xml, "1001");
     for (const char* trecho :
@@ -438,5 +439,21 @@ TEST_F(ConteudoNFe, ASaleToAFinalConsumerInAnotherStateGivesThatStatesIcms)
     EXPECT_TRUE(Item(xml, "5001").contains(difal("916.65", "55.00"))) << xml.toStdString();
     EXPECT_TRUE(xml.contains("<vICMSDeson>0.00</vICMSDeson><vFCPUFDest>0.00</vFCPUFDest><vICMSUFDest>440.02"
                              "</vICMSUFDest><vICMSUFRemet>0.00</vICMSUFRemet>"))
+        << xml.toStdString();
+}
+
+// A company that withholds its carrier's ICMS on the freight states it with the transport: 20 % of the 100,00 of
+// freight that the price holds is the base, 12 % of it the ICMS, under the company's freight CFOP within the state.
+TEST_F(ConteudoNFe, TheCarriersWithheldIcmsGoesWithTheTransport)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET IMPRIME_FRETE_NOTA = 1, PERCENTUAL_BASE = 20, CFOP_FRETE_DE = 5352, "
+        "CFOP_FRETE_FE = 6352 WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE TALVO_VEN.PEDIDO SET VALOR_FRETE = 100, COBRAR_FRETE_VENDA = 0 WHERE SEQUENCIAL_PEDIDO = 4801");
+    FaturaRomaneio(480);
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET ALIQUOTA_FRETE = 12 WHERE SEQUENCIAL_PEDIDO = 4801");
+    GravaClausulaIn(14, 480);
+    const QString xml = Autorizada(EnviaNoConsole([](TF_eDoc_Nativo& console) { console.gerenciarRomaneio(); }));
+    EXPECT_TRUE(xml.contains("<retTransp><vServ>100.00</vServ><vBCRet>20.00</vBCRet><pICMSRet>12.00</pICMSRet>"
+                             "<vICMSRet>2.40</vICMSRet><CFOP>5352</CFOP><cMunFG>3541406</cMunFG></retTransp>"))
         << xml.toStdString();
 }
