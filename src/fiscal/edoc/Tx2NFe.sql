@@ -389,12 +389,18 @@ SELECT TO_CHAR((SELECT COUNT(*) FROM TALVO_MAT.ITEM_NOTA_SAIDA I2
 
 -- name: Q_ParteNFe
 -- The note's payments by the collection species of its receivable titles (the note's own for a title that names
--- none), each by the species' code for the authority, a boleto's where the species names none; without titles, none
--- (90). A payment without a card has no card group, so no card tax number: an intermediary is named in its own group.
+-- none), each by the species' code for the authority, a boleto's where the species names none, and its titles' value
+-- (the note's, when one species has them all); without titles, none (90). A payment without a card has no card group, so no card tax number: an intermediary is named in its own group.
 -- Once the technical note asks for it, a boleto names who collects it: the tax number and state of the bank agency of
 -- its first title, both or neither.
 SELECT DECODE(G.TITULOS, 0, '90', NVL(LPAD(TO_CHAR(EC.MEIO_PAGAMENTO_SEFAZ), 2, '0'), '15')) TPAG_YA02,
-       DECODE(G.TITULOS, 0, '0.00', TO_CHAR(G.VALOR, 'FM999999999990.00')) VPAG_YA03,
+       CASE WHEN G.TITULOS > 0 AND EC.MEIO_PAGAMENTO_SEFAZ = 99
+             AND TRUNC(SYSDATE) >= TALVO_PDV.DATAVIGENCIANOTATECNICA('2020.006', :EMPRESA, :MODELO_DOC, 1.20, :AMBIENTE)
+            THEN EC.DESCRICAO END xPag_YA02a,
+       CASE WHEN G.TITULOS = 0 THEN '0.00'
+            WHEN G.VALOR = (SELECT SUM(T2.VALOR) FROM TALVO_FIN.TITULO_RECEBER T2 WHERE T2.SEQUENCIAL_NOTA_SAIDA = G.NOTA)
+            THEN TO_CHAR(G.TOTAL_NOTA, 'FM999999999990.00')
+            ELSE TO_CHAR(G.VALOR, 'FM999999999990.00') END VPAG_YA03,
        CASE WHEN G.TITULOS > 0 AND NVL(EC.MEIO_PAGAMENTO_SEFAZ, 15) = 15
              AND TRUNC(SYSDATE) >= TALVO_PDV.DATAVIGENCIANOTATECNICA('2023.004', :EMPRESA, :MODELO_DOC, 1.11, :AMBIENTE)
             THEN (SELECT MAX(DECODE(AG.UF, NULL, NULL, TALVO.SO_NUMERO(AG.CNPJ)))
@@ -411,6 +417,7 @@ SELECT DECODE(G.TITULOS, 0, '90', NVL(LPAD(TO_CHAR(EC.MEIO_PAGAMENTO_SEFAZ), 2, 
                      AND AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA) END UFPag_YA03d,
        G.ID_NOTA_FISCAL chave
   FROM (SELECT MAX(F.ID_NOTA_FISCAL) ID_NOTA_FISCAL, NVL(T.ID_ESPECIE_COBRANCA, N.ID_ESPECIE_COBRANCA) ESPECIE,
+               MAX(N.SEQUENCIAL_NOTA_SAIDA) NOTA, MAX(N.VALOR_TOTAL) TOTAL_NOTA,
                COUNT(T.SEQUENCIAL_TITULO_RECEBER) TITULOS, SUM(T.VALOR) VALOR,
                MIN(T.SEQUENCIAL_TITULO_RECEBER) PRIMEIRO
           FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N, TALVO_FIN.TITULO_RECEBER T

@@ -457,3 +457,30 @@ TEST_F(ConteudoNFe, TheCarriersWithheldIcmsGoesWithTheTransport)
                              "<vICMSRet>2.40</vICMSRet><CFOP>5352</CFOP><cMunFG>3541406</cMunFG></retTransp>"))
         << xml.toStdString();
 }
+
+// Each collection species of the note's titles is one payment with its titles' value: the first boleto of Banco do
+// Brasil, collected by its agency, and the second title moved to the wallet, which the authority's code 99 leaves to
+// be described.
+TEST_F(ConteudoNFe, EachSpeciesOfTheTitlesIsOnePayment)
+{
+    FaturaRomaneio(480);
+    const QString titulos =
+        "SELECT T.SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.TITULO_RECEBER T, TALVO_MAT.NOTA_SAIDA N "
+        "WHERE T.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_PEDIDO = 4801";
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 3 WHERE SEQUENCIAL_TITULO_RECEBER = "
+        "(SELECT MAX(SEQUENCIAL_TITULO_RECEBER) FROM (" +
+        titulos + "))");
+    const auto valor = [&](const QString& qual) {
+        return SelectValue("SELECT TO_CHAR(VALOR, 'FM999999990.00') FROM TALVO_FIN.TITULO_RECEBER "
+                           "WHERE SEQUENCIAL_TITULO_RECEBER = (SELECT " +
+                           qual + "(SEQUENCIAL_TITULO_RECEBER) FROM (" + titulos + "))")
+            .AsString();
+    };
+    GravaClausulaIn(14, 480);
+    const QString xml = Autorizada(EnviaNoConsole([](TF_eDoc_Nativo& console) { console.gerenciarRomaneio(); }));
+    EXPECT_TRUE(xml.contains("<detPag><tPag>15</tPag><vPag>" + valor("MIN") +
+                             "</vPag><CNPJPag>00000000432148</CNPJPag><UFPag>SP</UFPag></detPag>"
+                             "<detPag><tPag>99</tPag><xPag>Carteira</xPag><vPag>" +
+                             valor("MAX") + "</vPag></detPag>"))
+        << xml.toStdString();
+}
