@@ -484,3 +484,18 @@ TEST_F(ConteudoNFe, EachSpeciesOfTheTitlesIsOnePayment)
                              valor("MAX") + "</vPag></detPag>"))
         << xml.toStdString();
 }
+
+// A boleto species that names a code of the authority's newer ones (PIX, 17) before the technical note that brings
+// them applies stops the send, and the note is back in typing.
+TEST_F(ConteudoNFe, ANewPaymentCodeOfTheTitlesSpeciesIsRefusedBeforeItsTechnicalNote)
+{
+    Sql("UPDATE TALVO_PDV.NOTA_TECNICA_VIGENCIA SET DATA_VIGENCIA = TRUNC(SYSDATE) + 30 WHERE CODIGO = '2020.006'");
+    Sql("UPDATE TALVO_FIN.ESPECIE_COBRANCA SET MEIO_PAGAMENTO_SEFAZ = 17 WHERE ID_ESPECIE_COBRANCA = 1");
+    const QString log = Envia();
+    EXPECT_TRUE(
+        log.contains("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do "
+                     "dia " +
+                     SelectValue("SELECT TO_CHAR(TRUNC(SYSDATE) + 30, 'DD/MM/YYYY HH24:MI:SS') FROM DUAL").AsString()))
+        << log.toStdString();
+    EXPECT_EQ(Nota("SITUACAO"), "D");
+}
