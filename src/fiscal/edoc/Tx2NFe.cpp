@@ -361,10 +361,19 @@ QString leiauteNFeRecusado(int id_nota)
            "nos parâmetros da empresa.";
 }
 
+QString notaEntradaRecusada(int id_nota)
+{
+    if (tipoDocumentoNota(id_nota) != 0)
+        return {};
+    return "Atenção! A NF-e de nota de entrada não é emitida por este sistema.";
+}
+
 void gerarTx2NFe(TNFe& nota, const ContextoTx2& contexto)
 {
     nota.NFe.clear();
     if (const QString recusa = leiauteNFeRecusado(nota.id_nota); !recusa.isEmpty())
+        Raise(recusa);
+    if (const QString recusa = notaEntradaRecusada(nota.id_nota); !recusa.isEmpty())
         Raise(recusa);
     nota.NFe << "INCLUIR";
     const auto parametros = CriaQuery(sql::ParametrosTx2, {{"id_nota", nota.id_nota}});

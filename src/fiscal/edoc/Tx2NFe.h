@@ -36,7 +36,11 @@ void gerarTx2ReferenciasNFe(QStringList& lista, int id_nota);
 
 /// Why the note's company cannot issue it: a layout other than 4.00, the only one written; empty when it can.
 QString leiauteNFeRecusado(int id_nota);
-/// Fills the note's lines and its access key, and stores the text on the note. Refuses a company on another layout.
+/// Why an entry note of the company cannot be issued: its text reads only outgoing invoices, so it would go without
+/// recipient, items or totals; empty for an outgoing note.
+QString notaEntradaRecusada(int id_nota);
+/// Fills the note's lines and its access key, and stores the text on the note. Refuses a company on another layout
+/// and an entry note.
 void gerarTx2NFe(TNFe& nota, const ContextoTx2& contexto);
 
 /// The e-mail addresses of type "FA" of the note's recipient and carrier, each joined with ",", and its number.

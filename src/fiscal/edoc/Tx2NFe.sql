@@ -9,11 +9,17 @@ SELECT '4.00' versao_A02, 'NFe' || V.CHAVE_ACESSO ID_A03, TO_CHAR(V.EMIT_CUF) cU
            natOp_B04, '55' mod_B06,
        TO_CHAR(TO_NUMBER(TALVO.SO_NUMERO(V.SERIE))) serie_B07, TO_CHAR(V.NUMERO_DOCUMENTO) nNF_B08,
        TALVO.DATA_HORA_FUSO(V.DATA_EMISSAO, '-03:00') dhEmi_B09,
+       -- The goods leave on the day that the invoice records (the day, in Brasília), and not before the note that
+       -- they travel with: on the day of issue, or earlier, at its moment.
+       CASE WHEN V.DATA_SAIDA > TRUNC(V.DATA_EMISSAO) THEN TO_CHAR(V.DATA_SAIDA, 'YYYY-MM-DD') || 'T00:00:00-03:00'
+            WHEN V.DATA_SAIDA IS NOT NULL THEN TALVO.DATA_HORA_FUSO(V.DATA_EMISSAO, '-03:00') END dhSaiEnt_B10,
        TO_CHAR(V.TIPO_DOCUMENTO) tpNF_B11, TO_CHAR(V.EMIT_MUNICIPIO) cMunFG_B12, '1' tpImp_B21,
        TO_CHAR(NVL(V.FORMA_EMISSAO, 1)) tpEmis_B22, SUBSTR(V.CHAVE_ACESSO, 44, 1) cDV_B23,
        TO_CHAR(NVL(V.IDENTIFICACAO_AMBIENTE_NFE, 2)) tpAmb_B24,
        TO_CHAR(NVL(V.FINALIDADE_NFE, 1)) finNFe_B25,
-       DECODE(V.DEST_TIPO_PESSOA, 'F', '1', '0') indFinal_B25a, '9' indPres_B25b,
+       -- A person, or a company that the customer's record names a final consumer.
+       CASE WHEN V.DEST_TIPO_PESSOA = 'F' OR V.DEST_CONSUMIDOR_FINAL = 1 THEN '1' ELSE '0' END indFinal_B25a,
+       '9' indPres_B25b,
        -- Sold through another's platform when the order's category names the intermediary.
        CASE WHEN TRUNC(SYSDATE) >= TALVO_PDV.DATAVIGENCIANOTATECNICA('2020.006', V.CODIGO_EMPRESA, '55', 1.00, :AMBIENTE)
             THEN (SELECT DECODE(MAX(CP.CNPJ_INTERMEDIADOR), NULL, '0', '1')
@@ -51,6 +57,10 @@ SELECT '4.00' versao_A02, 'NFe' || V.CHAVE_ACESSO ID_A03, TO_CHAR(V.EMIT_CUF) cU
                  OR (V.EMIT_REGIME_TRIBUTARIO = 1 AND :existeCST900 = 0) THEN '0.00'
             ELSE TO_CHAR(T.VALOR_ICMS, 'FM999999999990.00') END vICMS_W04,
        TO_CHAR(NVL(T.DESONERADO, 0), 'FM999999999990.00') vICMSDeson_W04a,
+       -- The destination state's ICMS of a sale to a final consumer there; no poverty fund of that state is kept.
+       DECODE(NVL(T.UF_DESTINO, 0), 0, NULL, '0.00') vFCPUFDest_W04c,
+       DECODE(NVL(T.UF_DESTINO, 0), 0, NULL, TO_CHAR(T.UF_DESTINO, 'FM999999999990.00')) vICMSUFDest_W04e,
+       DECODE(NVL(T.UF_DESTINO, 0), 0, NULL, '0.00') vICMSUFRemet_W04g,
        CASE WHEN NVL(T.BASE_ICMS, 0) = 0 OR :existeCSTMonofasica = 1
                  OR (V.EMIT_REGIME_TRIBUTARIO = 1 AND :existeCST900 = 0) THEN '0.00'
             ELSE TO_CHAR(T.VALOR_FCP, 'FM999999999990.00') END vFCP_W04h,
@@ -59,11 +69,12 @@ SELECT '4.00' versao_A02, 'NFe' || V.CHAVE_ACESSO ID_A03, TO_CHAR(V.EMIT_CUF) cU
        TO_CHAR(NVL(T.FCP_ST, 0), 'FM999999999990.00') vFCPST_W06a,
        '0.00' vFCPSTRet_W06b, TO_CHAR(NVL(T.PRODUTOS, 0), 'FM999999999990.00') vProd_W07,
        -- The total freight is the sum of the lines' shares of what the note charges.
-       TO_CHAR(NVL(T.FRETE, 0), 'FM999999999990.00') vFrete_W08, '0.00' vSeg_W09,
+       TO_CHAR(NVL(T.FRETE, 0), 'FM999999999990.00') vFrete_W08, TO_CHAR(NVL(T.SEGURO, 0), 'FM999999999990.00') vSeg_W09,
        TO_CHAR(NVL(T.DESCONTO, 0), 'FM999999999990.00') vDesc_W10, TO_CHAR(NVL(T.II, 0), 'FM999999999990.00') vII_W11,
        TO_CHAR(NVL(T.IPI, 0), 'FM999999999990.00') vIPI_W12, '0.00' vIPIDevol_W12a,
        TO_CHAR(NVL(T.PIS, 0), 'FM999999999990.00') vPIS_W13, TO_CHAR(NVL(T.COFINS, 0), 'FM999999999990.00') vCOFINS_W14,
-       TO_CHAR(NVL(V.DESPESAS_ACESSORIAS, 0), 'FM999999999990.00') vOutro_W15,
+       -- The accessory expenses are shared by the lines (the line query's vOutro), so a note with lines holds them.
+       TO_CHAR(DECODE(NVL(T.PRODUTOS, 0), 0, 0, NVL(V.DESPESAS_ACESSORIAS, 0)), 'FM999999999990.00') vOutro_W15,
        TO_CHAR(NVL(V.VALOR_TOTAL, 0), 'FM999999999990.00') vNF_W16,
        DECODE(V.TIPO_FRETE, 'C', '0', 'F', '1', '9') modFrete_X02,
        CASE WHEN :NAO_ENVIA_TRANSP = 1 OR V.TRANSP_TIPO_PESSOA = 'F' THEN NULL ELSE V.TRANSP_DOCUMENTO END CNPJ_X04,
@@ -73,30 +84,51 @@ SELECT '4.00' versao_A02, 'NFe' || V.CHAVE_ACESSO ID_A03, TO_CHAR(V.EMIT_CUF) cU
        DECODE(:NAO_ENVIA_TRANSP, 1, NULL, V.TRANSP_ENDERECO) xEnder_X08,
        DECODE(:NAO_ENVIA_TRANSP, 1, NULL, V.TRANSP_CIDADE) xMun_X09,
        DECODE(:NAO_ENVIA_TRANSP, 1, NULL, V.TRANSP_UF) UF_X10,
+       -- The carrier's ICMS that the company withholds on the freight (RF: only a company that does), on the part of
+       -- the service that its parameters make the base, under its freight CFOP within or outside the state; the
+       -- service begins where the company is.
+       DECODE(RF.CODIGO_EMPRESA, NULL, NULL, TO_CHAR(V.FRETE, 'FM999999999990.00')) vServ_X12,
+       DECODE(RF.CODIGO_EMPRESA, NULL, NULL, TO_CHAR(ROUND(V.FRETE * RF.PERCENTUAL_BASE / 100, 2), 'FM999999999990.00'))
+           vBCRet_X13,
+       DECODE(RF.CODIGO_EMPRESA, NULL, NULL, TO_CHAR(NVL(V.ALIQUOTA_FRETE, 0), 'FM990.00')) pICMSRet_X14,
+       DECODE(RF.CODIGO_EMPRESA, NULL, NULL,
+              TO_CHAR(ROUND(ROUND(V.FRETE * RF.PERCENTUAL_BASE / 100, 2) * NVL(V.ALIQUOTA_FRETE, 0) / 100, 2),
+                      'FM999999999990.00')) vICMSRet_X15,
+       DECODE(RF.CODIGO_EMPRESA, NULL, NULL, TO_CHAR(DECODE(V.EMIT_UF, V.DEST_UF, RF.CFOP_FRETE_DE, RF.CFOP_FRETE_FE)))
+           CFOP_X16,
+       DECODE(RF.CODIGO_EMPRESA, NULL, NULL, TO_CHAR(V.EMIT_MUNICIPIO)) cMunFG_X17,
+       -- The plate as the layout writes it, letters and digits only.
+       DECODE(:NAO_ENVIA_TRANSP, 1, NULL, UPPER(REPLACE(REPLACE(TRIM(V.PLACA_VEICULO), '-', ''), ' ', ''))) placa_X19,
+       CASE WHEN :NAO_ENVIA_TRANSP <> 1 AND V.PLACA_VEICULO IS NOT NULL THEN V.VEICULO_UF END UF_X20,
+       CASE WHEN :NAO_ENVIA_TRANSP <> 1 AND V.PLACA_VEICULO IS NOT NULL THEN TRIM(V.VEICULO_RNTC) END RNTC_X21,
        DECODE(NVL(V.QUANTIDADE_VOLUMES, 0), 0, NULL, TO_CHAR(V.QUANTIDADE_VOLUMES)) qVol_X27,
        V.ESPECIE_VOLUMES esp_X28, V.MARCA marca_X29,
        DECODE(NVL(V.PESO_LIQUIDO, 0), 0, NULL, TO_CHAR(V.PESO_LIQUIDO, 'FM999999999990.000')) pesoL_X31,
        DECODE(NVL(V.PESO_BRUTO, 0), 0, NULL, TO_CHAR(V.PESO_BRUTO, 'FM999999999990.000')) pesoB_X32,
        V.OBSERVACOES_ADICIONAIS infAdFisco_Z02, V.OBSERVACOES infCpl_Z03, :impressora_edoc impressora,
        CASE WHEN V.DEST_EXTERIOR = 1 THEN '3' WHEN V.EMIT_UF = V.DEST_UF THEN '1' ELSE '2' END idDest_B11a,
-       -- The technical responsible of the company's system, and its CSRT's id and hash once the technical note that
-       -- brings them applies.
-       TALVO.SO_NUMERO(P.CNPJ_RESP_TECNICO) CNPJ_ZD02,
-       DECODE(P.CNPJ_RESP_TECNICO, NULL, NULL, P.NOME_RESP_TECNICO) xContato_ZD04,
-       DECODE(P.CNPJ_RESP_TECNICO, NULL, NULL, P.EMAIL_RESP_TECNICO) email_ZD05,
-       DECODE(P.CNPJ_RESP_TECNICO, NULL, NULL, TALVO.SO_NUMERO(P.FONE_RESP_TECNICO)) fone_ZD06,
-       CASE WHEN P.CNPJ_RESP_TECNICO IS NOT NULL AND NVL(P.ENVIA_HASH_RESP_TECNICO, 0) = 1
+       -- The technical responsible of the company's system (RT: only once the technical note that brings the group
+       -- applies), and its CSRT's id and hash once its later version does.
+       TALVO.SO_NUMERO(RT.CNPJ_RESP_TECNICO) CNPJ_ZD02,
+       DECODE(RT.CNPJ_RESP_TECNICO, NULL, NULL, RT.NOME_RESP_TECNICO) xContato_ZD04,
+       DECODE(RT.CNPJ_RESP_TECNICO, NULL, NULL, RT.EMAIL_RESP_TECNICO) email_ZD05,
+       DECODE(RT.CNPJ_RESP_TECNICO, NULL, NULL, TALVO.SO_NUMERO(RT.FONE_RESP_TECNICO)) fone_ZD06,
+       CASE WHEN RT.CNPJ_RESP_TECNICO IS NOT NULL AND NVL(RT.ENVIA_HASH_RESP_TECNICO, 0) = 1
                  AND TRUNC(SYSDATE) >= TALVO_PDV.DATAVIGENCIANOTATECNICA('2020.005', V.CODIGO_EMPRESA, '55', 1.20,
                                                                         :AMBIENTE)
-            THEN TO_CHAR(P.ID_CSRT_RESP_TECNICO) END idCSRT_ZD08,
-       CASE WHEN P.CNPJ_RESP_TECNICO IS NOT NULL AND NVL(P.ENVIA_HASH_RESP_TECNICO, 0) = 1
+            THEN TO_CHAR(RT.ID_CSRT_RESP_TECNICO) END idCSRT_ZD08,
+       CASE WHEN RT.CNPJ_RESP_TECNICO IS NOT NULL AND NVL(RT.ENVIA_HASH_RESP_TECNICO, 0) = 1
                  AND TRUNC(SYSDATE) >= TALVO_PDV.DATAVIGENCIANOTATECNICA('2020.005', V.CODIGO_EMPRESA, '55', 1.20,
                                                                         :AMBIENTE)
             THEN :hashCSRT END hashCSRT_ZD09,
        V.ID_NOTA_FISCAL chave -- Chave - Não gera tag - Sempre deixar na ultima coluna
-  FROM TALVO_NFE.VW_NFE2 V, TALVO_NFE.PARAMETROS P,
+  FROM TALVO_NFE.VW_NFE2 V, TALVO_NFE.PARAMETROS RT,
+       (SELECT CODIGO_EMPRESA, PERCENTUAL_BASE, CFOP_FRETE_DE, CFOP_FRETE_FE FROM TALVO_VEN.PARAMETROS
+         WHERE IMPRIME_FRETE_NOTA = 1 AND PERCENTUAL_BASE > 0 AND CFOP_FRETE_DE IS NOT NULL
+           AND CFOP_FRETE_FE IS NOT NULL) RF,
        (SELECT I.SEQUENCIAL_NOTA_SAIDA, SUM(I.TOTAL_ITEM) PRODUTOS, SUM(NVL(I.VALOR_DESCONTO, 0)) DESCONTO,
-               SUM(NVL(I.VALOR_FRETE, 0)) FRETE,
+               SUM(NVL(I.VALOR_FRETE, 0)) FRETE, SUM(NVL(I.VALOR_SEGURO, 0)) SEGURO,
+               SUM(NVL(I.VALOR_ICMS_UF_DESTINO, 0)) UF_DESTINO,
                SUM(CASE WHEN I.PROPRIO = 1 AND I.ALIQUOTA_ICMS <> 0 THEN I.BASE_ICMS ELSE 0 END) BASE_ICMS,
                SUM(CASE WHEN I.PROPRIO = 1 THEN I.VALOR_ICMS - NVL(I.VALOR_FCP, 0) ELSE 0 END) VALOR_ICMS,
                SUM(CASE WHEN I.CST = '00' AND NVL(I.VALOR_FCP, 0) > 0 THEN I.VALOR_FCP ELSE 0 END) VALOR_FCP,
@@ -123,7 +155,10 @@ SELECT '4.00' versao_A02, 'NFe' || V.CHAVE_ACESSO ID_A03, TO_CHAR(V.EMIT_CUF) cU
                  FROM TALVO_MAT.ITEM_NOTA_SAIDA X) I
          GROUP BY I.SEQUENCIAL_NOTA_SAIDA) T
  WHERE V.ID_NOTA_FISCAL = :id_nota
-   AND P.CODIGO_EMPRESA(+) = V.CODIGO_EMPRESA
+   AND RT.CODIGO_EMPRESA(+) = CASE WHEN TRUNC(SYSDATE) >= TALVO_PDV.DATAVIGENCIANOTATECNICA('2020.005',
+                                                                                 V.CODIGO_EMPRESA, '55', 1.00, :AMBIENTE)
+                                   THEN V.CODIGO_EMPRESA END
+   AND RF.CODIGO_EMPRESA(+) = CASE WHEN V.FRETE > 0 THEN V.CODIGO_EMPRESA END
    AND T.SEQUENCIAL_NOTA_SAIDA(+) = V.SEQUENCIAL_NOTA_SAIDA
    AND V.VISIVEL = 'S'
    AND :AMBIENTE IS NOT NULL
@@ -196,7 +231,7 @@ SELECT TO_CHAR((SELECT COUNT(*) FROM TALVO_MAT.ITEM_NOTA_SAIDA I2
        NVL(PR.DESCRICAO_FATURAMENTO, PR.DESCRICAO) xProd_I04,
        NVL(NVL((SELECT TALVO.SO_NUMERO(CF.CODIGO_NCM) FROM TALVO_FIS.CLASSIFICACAO_FISCAL CF
                  WHERE CF.ID_CLASSIFICACAO_FISCAL = PR.ID_CLASSIFICACAO_FISCAL),
-               TALVO.SO_NUMERO(PR.CLASSIFICACAO_FISCAL)), '00') NCM_I05,
+               TALVO.SO_NUMERO(PR.CLASSIFICACAO_FISCAL)), '00') NCM_I05, TALVO.SO_NUMERO(PR.CEST) CEST_I05c,
        TO_CHAR(TRUNC(I.CODIGO_NATUREZA_OPERACAO)) CFOP_I08,
        -- What the customer bought, where the line is sold in another unit than it is taxed in.
        NVL(I.UNIDADE_COMERCIAL, DECODE(I.POR_UNIDADE, 1, I.CODIGO_UNIDADE_MEDIDA, 'KG')) uCom_I09,
@@ -213,9 +248,27 @@ SELECT TO_CHAR((SELECT COUNT(*) FROM TALVO_MAT.ITEM_NOTA_SAIDA I2
        TO_CHAR(DECODE(I.POR_UNIDADE, 1, I.QUANTIDADE, I.PESO_LIQUIDO), 'FM99999999990.0000') qTrib_I14,
        TO_CHAR(I.VALOR_UNITARIO, 'FM9999999990.0000') vUnTrib_I14a,
        CASE WHEN NVL(I.VALOR_FRETE, 0) > 0 THEN TO_CHAR(I.VALOR_FRETE, 'FM999999999990.00') END vFrete_I15,
+       CASE WHEN NVL(I.VALOR_SEGURO, 0) > 0 THEN TO_CHAR(I.VALOR_SEGURO, 'FM999999999990.00') END vSeg_I16,
        CASE WHEN NVL(I.VALOR_DESCONTO, 0) > 0 THEN TO_CHAR(I.VALOR_DESCONTO, 'FM999999999990.00') END vDesc_I17,
+       -- The note's accessory expenses, shared by the lines' values; the last line takes what the rounding left.
+       CASE WHEN NVL(N.DESPESAS_ACESSORIAS, 0) > 0 AND I.PRODUTOS > 0
+            THEN TO_CHAR(CASE WHEN I.ULTIMO = 1
+                              THEN N.DESPESAS_ACESSORIAS
+                                   - (SELECT NVL(SUM(ROUND(N.DESPESAS_ACESSORIAS * O.TOTAL_ITEM / I.PRODUTOS, 2)), 0)
+                                        FROM TALVO_MAT.ITEM_NOTA_SAIDA O
+                                       WHERE O.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA
+                                         AND O.SEQUENCIAL_ITEM_NOTA_SAIDA <> I.SEQUENCIAL_ITEM_NOTA_SAIDA)
+                              ELSE ROUND(N.DESPESAS_ACESSORIAS * I.TOTAL_ITEM / I.PRODUTOS, 2) END,
+                         'FM999999999990.00') END vOutro_I17a,
        '1' indTot_I17b,
-       SUBSTR(I.CODIGO_SITUACAO_TRIBUTARIA, 1, 1) orig_N11, I.CST CST_N12,
+       -- An issuer of the simplified regime states the CSOSN that answers the rule's situation; its own ICMS is in
+       -- the regime's (a line under code 900 excepted).
+       DECODE(I.CODIGO_SITUACAO_TRIBUTARIA, '900', '0', SUBSTR(I.CODIGO_SITUACAO_TRIBUTARIA, 1, 1)) orig_N11,
+       DECODE(I.SIMPLES, 1, NULL, I.CST) CST_N12,
+       CASE WHEN I.SIMPLES = 1
+            THEN DECODE(I.CODIGO_SITUACAO_TRIBUTARIA, '900', '900',
+                        DECODE(I.CST, '00', '102', '20', '102', '10', '202', '70', '202', '30', '203', '40', '103',
+                               '41', '400', '50', '400', '60', '500', '900')) END CSOSN_N12a,
        CASE WHEN I.PROPRIO = 1 THEN '3' END modBC_N13,
        CASE WHEN I.PROPRIO = 1 AND I.CST IN ('20', '51', '70', '90') AND NVL(I.REDUCAO_BASE_ICMS, 0) > 0
             THEN TO_CHAR(I.REDUCAO_BASE_ICMS, 'FM990.00') END pRedBC_N14,
@@ -228,8 +281,10 @@ SELECT TO_CHAR((SELECT COUNT(*) FROM TALVO_MAT.ITEM_NOTA_SAIDA I2
        -- The line's ICMS holds the poverty fund's, which the layout gives apart.
        CASE WHEN I.PROPRIO = 1 THEN TO_CHAR(I.ALIQUOTA_ICMS - NVL(I.ALIQUOTA_FCP, 0), 'FM990.00') END pICMS_N16,
        CASE WHEN I.PROPRIO = 1 THEN TO_CHAR(I.VALOR_ICMS - NVL(I.VALOR_FCP, 0), 'FM999999999990.00') END vICMS_N17,
-       CASE WHEN I.CST = '00' AND NVL(I.VALOR_FCP, 0) > 0 THEN TO_CHAR(I.ALIQUOTA_FCP, 'FM990.00') END pFCP_N17b,
-       CASE WHEN I.CST = '00' AND NVL(I.VALOR_FCP, 0) > 0 THEN TO_CHAR(I.VALOR_FCP, 'FM999999999990.00') END vFCP_N17c,
+       CASE WHEN I.PROPRIO = 1 AND I.CST = '00' AND NVL(I.VALOR_FCP, 0) > 0 THEN TO_CHAR(I.ALIQUOTA_FCP, 'FM990.00')
+            END pFCP_N17b,
+       CASE WHEN I.PROPRIO = 1 AND I.CST = '00' AND NVL(I.VALOR_FCP, 0) > 0
+            THEN TO_CHAR(I.VALOR_FCP, 'FM999999999990.00') END vFCP_N17c,
        -- Substitution by the value added: the rule's margin over the line's value with its IPI.
        CASE WHEN I.ST = 1 THEN '4' END modBCST_N18,
        CASE WHEN I.ST = 1 THEN TO_CHAR(NVL(I.MVA_ICMS_ST, 0), 'FM990.00') END pMVAST_N19,
@@ -277,15 +332,32 @@ SELECT TO_CHAR((SELECT COUNT(*) FROM TALVO_MAT.ITEM_NOTA_SAIDA I2
             THEN TO_CHAR(NVL(I.ALIQUOTA_COFINS, 0), 'FM990.00') END pCOFINS_S08,
        CASE WHEN I.CST_COFINS IN ('01', '02') OR I.CST_COFINS >= '49'
             THEN TO_CHAR(NVL(I.VALOR_COFINS, 0), 'FM999999999990.00') END vCOFINS_S11,
+       -- The ICMS of the destination state, all of it its own (the interstate share of 100 %).
+       CASE WHEN NVL(I.VALOR_ICMS_UF_DESTINO, 0) > 0 THEN TO_CHAR(I.BASE_ICMS_UF_DESTINO, 'FM999999999990.00')
+            END vBCUFDest_NA03,
+       CASE WHEN NVL(I.VALOR_ICMS_UF_DESTINO, 0) > 0 THEN TO_CHAR(I.ALIQUOTA_ICMS_UF_DESTINO, 'FM990.00')
+            END pICMSUFDest_NA07,
+       CASE WHEN NVL(I.VALOR_ICMS_UF_DESTINO, 0) > 0 THEN TO_CHAR(I.ALIQUOTA_ICMS - NVL(I.ALIQUOTA_FCP, 0), 'FM990.00')
+            END pICMSInter_NA09,
+       CASE WHEN NVL(I.VALOR_ICMS_UF_DESTINO, 0) > 0 THEN '100.00' END pICMSInterPart_NA11,
+       CASE WHEN NVL(I.VALOR_ICMS_UF_DESTINO, 0) > 0 THEN TO_CHAR(I.VALOR_ICMS_UF_DESTINO, 'FM999999999990.00')
+            END vICMSUFDest_NA15,
+       CASE WHEN NVL(I.VALOR_ICMS_UF_DESTINO, 0) > 0 THEN '0.00' END vICMSUFRemet_NA17,
+       -- The customer's order and its item, for a customer who requires them; what the order says of the line.
+       DECODE(CL.EXIGE_INF_PEDIDO_COMPRA_XML, 1, SUBSTR(TRIM(PE.PEDIDO_CLIENTE), 1, 15)) xPed_I60,
+       DECODE(CL.EXIGE_INF_PEDIDO_COMPRA_XML, 1, TO_CHAR(IP.CODIGO_ITEM_PEDIDO_CLIENTE)) nItemPed_I61,
+       SUBSTR(TRIM(IP.OBSERVACAO), 1, 500) infAdProd_V01,
        I.SEQUENCIAL_ITEM_NOTA_SAIDA chave
-  FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N,
+  FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N, TALVO_VEN.PEDIDO PE, TALVO_VEN.ITEM_PEDIDO IP,
+       TALVO_FIN.CLIENTE CL,
        -- A line priced by the unit it is sold in (a box of hamburgers) goes by its count; any other by its weight,
        -- in kilograms: the value of the line is that quantity times its price. Its ICMS situation says which groups
-       -- it carries: its own ICMS, ST, relieved ICMS.
+       -- it carries: its own ICMS (none in the simplified regime but under code 900), ST, relieved ICMS.
        (SELECT X.*, SUBSTR(X.CODIGO_SITUACAO_TRIBUTARIA, 2, 2) CST,
                CASE WHEN NVL(X.TIPO_UNIDADE_MEDIDA, 'U') = 'U' AND X.CODIGO_UNIDADE_MEDIDA <> 'KG'
                     THEN 1 ELSE 0 END POR_UNIDADE,
                CASE WHEN SUBSTR(X.CODIGO_SITUACAO_TRIBUTARIA, 2, 2) IN ('00', '10', '20', '51', '70', '90')
+                     AND (X.SIMPLES = 0 OR X.CODIGO_SITUACAO_TRIBUTARIA = '900')
                     THEN 1 ELSE 0 END PROPRIO,
                CASE WHEN SUBSTR(X.CODIGO_SITUACAO_TRIBUTARIA, 2, 2) IN ('10', '30', '70')
                       OR (SUBSTR(X.CODIGO_SITUACAO_TRIBUTARIA, 2, 2) = '90' AND NVL(X.BASE_ICMS_ST, 0) > 0)
@@ -293,46 +365,68 @@ SELECT TO_CHAR((SELECT COUNT(*) FROM TALVO_MAT.ITEM_NOTA_SAIDA I2
                CASE WHEN SUBSTR(X.CODIGO_SITUACAO_TRIBUTARIA, 2, 2) IN ('20', '30', '40', '41', '50', '70', '90')
                      AND NVL(X.VALOR_ICMS_DESONERADO, 0) > 0 AND X.MOTIVO_DESONERACAO_ICMS IS NOT NULL
                     THEN 1 ELSE 0 END DESONERADO
-          FROM TALVO_MAT.ITEM_NOTA_SAIDA X) I, TALVO_VEN.PRODUTO PR
+          FROM (SELECT Y.*,
+                       (SELECT DECODE(MAX(E.REGIME_TRIBUTARIO), 1, 1, 0)
+                          FROM TALVO_MAT.NOTA_SAIDA NS, TALVO_FIS.EMPRESA E
+                         WHERE NS.SEQUENCIAL_NOTA_SAIDA = Y.SEQUENCIAL_NOTA_SAIDA
+                           AND E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA) SIMPLES,
+                       (SELECT SUM(L.TOTAL_ITEM) FROM TALVO_MAT.ITEM_NOTA_SAIDA L
+                         WHERE L.SEQUENCIAL_NOTA_SAIDA = Y.SEQUENCIAL_NOTA_SAIDA) PRODUTOS,
+                       (SELECT DECODE(MAX(L.SEQUENCIAL_ITEM_NOTA_SAIDA), Y.SEQUENCIAL_ITEM_NOTA_SAIDA, 1, 0)
+                          FROM TALVO_MAT.ITEM_NOTA_SAIDA L
+                         WHERE L.SEQUENCIAL_NOTA_SAIDA = Y.SEQUENCIAL_NOTA_SAIDA) ULTIMO
+                  FROM TALVO_MAT.ITEM_NOTA_SAIDA Y) X) I, TALVO_VEN.PRODUTO PR
  WHERE F.ID_NOTA_FISCAL = :id_nota_fiscal
    AND F.TIPO_DOCUMENTO = 1
    AND N.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA
    AND I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA
    AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+   AND PE.SEQUENCIAL_PEDIDO(+) = N.SEQUENCIAL_PEDIDO
+   AND IP.SEQUENCIAL_ITEM_PEDIDO(+) = I.SEQUENCIAL_ITEM_PEDIDO
+   AND CL.CODIGO_CLIENTE(+) = N.CODIGO_CLIENTE
    AND F.CODIGO_EMPRESA = :EMPRESA
  ORDER BY I.SEQUENCIAL_ITEM_NOTA_SAIDA
 
 -- name: Q_ParteNFe
--- A payment by boleto or without payment has no card group, so no card tax number: an intermediary is named in its
--- own group. Once the technical note asks for it, a boleto names who collects it: the tax number and state of the bank
--- agency of the note's first receivable title, both or neither.
-SELECT DECODE(COUNT(T.SEQUENCIAL_TITULO_RECEBER), 0, '90', '15') TPAG_YA02,
-       DECODE(COUNT(T.SEQUENCIAL_TITULO_RECEBER), 0, '0.00', TO_CHAR(MAX(N.VALOR_TOTAL), 'FM999999999990.00')) VPAG_YA03,
-       CASE WHEN COUNT(T.SEQUENCIAL_TITULO_RECEBER) > 0
+-- The note's payments by the collection species of its receivable titles (the note's own for a title that names
+-- none), each by the species' code for the authority, a boleto's where the species names none, and its titles' value
+-- (the note's, when one species has them all); without titles, none (90). A payment without a card has no card group, so no card tax number: an intermediary is named in its own group.
+-- Once the technical note asks for it, a boleto names who collects it: the tax number and state of the bank agency of
+-- its first title, both or neither.
+SELECT DECODE(G.TITULOS, 0, '90', NVL(LPAD(TO_CHAR(EC.MEIO_PAGAMENTO_SEFAZ), 2, '0'), '15')) TPAG_YA02,
+       CASE WHEN G.TITULOS > 0 AND EC.MEIO_PAGAMENTO_SEFAZ = 99
+             AND TRUNC(SYSDATE) >= TALVO_PDV.DATAVIGENCIANOTATECNICA('2020.006', :EMPRESA, :MODELO_DOC, 1.20, :AMBIENTE)
+            THEN EC.DESCRICAO END xPag_YA02a,
+       CASE WHEN G.TITULOS = 0 THEN '0.00'
+            WHEN G.VALOR = (SELECT SUM(T2.VALOR) FROM TALVO_FIN.TITULO_RECEBER T2 WHERE T2.SEQUENCIAL_NOTA_SAIDA = G.NOTA)
+            THEN TO_CHAR(G.TOTAL_NOTA, 'FM999999999990.00')
+            ELSE TO_CHAR(G.VALOR, 'FM999999999990.00') END VPAG_YA03,
+       CASE WHEN G.TITULOS > 0 AND NVL(EC.MEIO_PAGAMENTO_SEFAZ, 15) = 15
              AND TRUNC(SYSDATE) >= TALVO_PDV.DATAVIGENCIANOTATECNICA('2023.004', :EMPRESA, :MODELO_DOC, 1.11, :AMBIENTE)
             THEN (SELECT MAX(DECODE(AG.UF, NULL, NULL, TALVO.SO_NUMERO(AG.CNPJ)))
                     FROM TALVO_FIN.TITULO_RECEBER T1, TALVO_FIN.CONTA_CORRENTE CC, TALVO_FIN.AGENCIA AG
-                   WHERE T1.SEQUENCIAL_TITULO_RECEBER = (SELECT MIN(T2.SEQUENCIAL_TITULO_RECEBER)
-                                                           FROM TALVO_FIN.TITULO_RECEBER T2, TALVO_NFE.NOTA_FISCAL F2
-                                                          WHERE F2.ID_NOTA_FISCAL = :id_nota_fiscal
-                                                            AND T2.SEQUENCIAL_NOTA_SAIDA = F2.SEQUENCIAL_NOTA)
+                   WHERE T1.SEQUENCIAL_TITULO_RECEBER = G.PRIMEIRO
                      AND CC.SEQUENCIAL_CONTA_CORRENTE = T1.SEQUENCIAL_CONTA_CORRENTE
                      AND AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA) END CNPJPag_YA03c,
-       CASE WHEN COUNT(T.SEQUENCIAL_TITULO_RECEBER) > 0
+       CASE WHEN G.TITULOS > 0 AND NVL(EC.MEIO_PAGAMENTO_SEFAZ, 15) = 15
              AND TRUNC(SYSDATE) >= TALVO_PDV.DATAVIGENCIANOTATECNICA('2023.004', :EMPRESA, :MODELO_DOC, 1.11, :AMBIENTE)
             THEN (SELECT MAX(DECODE(TALVO.SO_NUMERO(AG.CNPJ), NULL, NULL, AG.UF))
                     FROM TALVO_FIN.TITULO_RECEBER T1, TALVO_FIN.CONTA_CORRENTE CC, TALVO_FIN.AGENCIA AG
-                   WHERE T1.SEQUENCIAL_TITULO_RECEBER = (SELECT MIN(T2.SEQUENCIAL_TITULO_RECEBER)
-                                                           FROM TALVO_FIN.TITULO_RECEBER T2, TALVO_NFE.NOTA_FISCAL F2
-                                                          WHERE F2.ID_NOTA_FISCAL = :id_nota_fiscal
-                                                            AND T2.SEQUENCIAL_NOTA_SAIDA = F2.SEQUENCIAL_NOTA)
+                   WHERE T1.SEQUENCIAL_TITULO_RECEBER = G.PRIMEIRO
                      AND CC.SEQUENCIAL_CONTA_CORRENTE = T1.SEQUENCIAL_CONTA_CORRENTE
                      AND AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA) END UFPag_YA03d,
-       MAX(F.ID_NOTA_FISCAL) chave
-  FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N, TALVO_FIN.TITULO_RECEBER T
- WHERE F.ID_NOTA_FISCAL = :id_nota_fiscal
-   AND N.SEQUENCIAL_NOTA_SAIDA = DECODE(F.TIPO_DOCUMENTO, 1, F.SEQUENCIAL_NOTA)
-   AND T.SEQUENCIAL_NOTA_SAIDA(+) = N.SEQUENCIAL_NOTA_SAIDA
+       G.ID_NOTA_FISCAL chave
+  FROM (SELECT MAX(F.ID_NOTA_FISCAL) ID_NOTA_FISCAL, NVL(T.ID_ESPECIE_COBRANCA, N.ID_ESPECIE_COBRANCA) ESPECIE,
+               MAX(N.SEQUENCIAL_NOTA_SAIDA) NOTA, MAX(N.VALOR_TOTAL) TOTAL_NOTA,
+               COUNT(T.SEQUENCIAL_TITULO_RECEBER) TITULOS, SUM(T.VALOR) VALOR,
+               MIN(T.SEQUENCIAL_TITULO_RECEBER) PRIMEIRO
+          FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N, TALVO_FIN.TITULO_RECEBER T
+         WHERE F.ID_NOTA_FISCAL = :id_nota_fiscal
+           AND N.SEQUENCIAL_NOTA_SAIDA(+) = DECODE(F.TIPO_DOCUMENTO, 1, F.SEQUENCIAL_NOTA)
+           AND T.SEQUENCIAL_NOTA_SAIDA(+) = N.SEQUENCIAL_NOTA_SAIDA
+         GROUP BY NVL(T.ID_ESPECIE_COBRANCA, N.ID_ESPECIE_COBRANCA)) G, TALVO_FIN.ESPECIE_COBRANCA EC
+ WHERE EC.ID_ESPECIE_COBRANCA(+) = G.ESPECIE
+ ORDER BY G.PRIMEIRO
 
 -- name: EmailsNFe
 -- The invoicing addresses of the note's recipient and carrier, where the note's origin keeps them: the recipient that
@@ -598,7 +692,8 @@ SELECT P.NUMERO_DRAWNBACK
    AND P.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO
 
 -- name: Q_TagsNFePagamentoCartao
--- The card that paid the note's order: its last transaction at the checkout.
+-- The card that paid the note's order: its last transaction at the checkout, and who paid it, the intermediary of a
+-- sale through another's platform or else the species' acquirer.
 SELECT LPAD(NVL(TO_CHAR(EC.MEIO_PAGAMENTO_SEFAZ), '3'), 2, '0') TPAG_YA02,
        CASE WHEN NVL(EC.MEIO_PAGAMENTO_SEFAZ, 3) = 99
              AND TRUNC(SYSDATE) >= TALVO_PDV.DATAVIGENCIANOTATECNICA('2020.006', :EMPRESA, :MODELO_DOC, 1.20, :AMBIENTE)
@@ -607,7 +702,7 @@ SELECT LPAD(NVL(TO_CHAR(EC.MEIO_PAGAMENTO_SEFAZ), '3'), 2, '0') TPAG_YA02,
        CASE WHEN F.TIPO_DOCUMENTO = 0
              AND TRUNC(SYSDATE) >= TALVO_PDV.DATAVIGENCIANOTATECNICA('2020.006', :EMPRESA, :MODELO_DOC, 1.10, :AMBIENTE)
             THEN NULL
-            WHEN :ENVIOU_B25C = '1' THEN :CNPJ_INTERMED END CNPJ_YA05,
+            WHEN :ENVIOU_B25C = '1' THEN :CNPJ_INTERMED ELSE TALVO.SO_NUMERO(EC.CNPJ_CREDENCIADORA) END CNPJ_YA05,
        DECODE(UPPER(TRIM(H.BANDEIRA)), 'VISA', '01', 'MASTERCARD', '02', 'AMERICAN EXPRESS', '03', 'SOROCRED', '04',
               'DINERS CLUB', '05', 'ELO', '06', 'HIPERCARD', '07', 'AURA', '08', 'CABAL', '09', 'ALELO', '10',
               'BANES CARD', '11', 'CALCARD', '12', 'CREDZ', '13', 'DISCOVER', '14', 'GOODCARD', '15', 'GREENCARD',

@@ -148,6 +148,12 @@ bool validarSelecaoNFe(TF_eDoc& console, TQuery& selecao, char operacao)
             Warn(recusa);
             return false;
         }
+    if (operacao == 'E')
+        for (TDataSet& linha : selecao)
+            if (const QString recusa = notaEntradaRecusada(linha["ID_NOTA_FISCAL"].AsInteger()); !recusa.isEmpty()) {
+                Warn(recusa);
+                return false;
+            }
     // Each failed test is told, and the next is made all the same. The selection was read from the same notes a
     // moment ago, with their situations, so it is asked here rather than the notes again.
     const QString esperada = operacao == 'E' ? "D" : "P";

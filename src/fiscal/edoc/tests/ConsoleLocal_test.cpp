@@ -565,6 +565,9 @@ TEST_F(ConsoleLocal, ACardSaleIsCapturedOnceItsNoteIsAuthorised)
     EXPECT_TRUE(log.contains("Integração Vendas Cartão - Atualizando valor da transação ...NFE 1521")) << log;
     EXPECT_TRUE(log.contains("Integração Vendas Cartão - Transação OK")) << log;
     EXPECT_EQ(Notas("F.SITUACAO"), (QStringList{"A", "A"})) << log;
+    // Sold on no one else's platform, the card names the acquirer that pays it.
+    const QString xml = Notas("F.ARQUIVO_NFE").join('\n');
+    EXPECT_TRUE(xml.contains("<card><tpIntegra>1</tpIntegra><CNPJ>27450183000101</CNPJ>")) << xml;
 }
 
 TEST_F(ConsoleLocal, TheCarrierIsToldWhichNotesTravelOnTheLoadList)

@@ -308,3 +308,194 @@ TEST_F(ConteudoNFe, ASaleAbroadNamesTheCustomersCountryAndTheExterior)
     EXPECT_TRUE(xml.contains(QRegularExpression("<enderEmit>.*<cPais>1058</cPais><xPais>BRASIL</xPais>.*</enderEmit>")))
         << xml.toStdString();
 }
+
+// Accessory expenses typed on the invoice are shared by its lines by their values, the last taking what the rounding
+// left, so that they add up to the note's: 30,00 over 5.195,54, 1.420,00 and 900,00.
+TEST_F(ConteudoNFe, AccessoryExpensesAreSharedByTheLinesAndAddUpToTheNotes)
+{
+    FaturaRomaneio(480);
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET DESPESAS_ACESSORIAS = 30, VALOR_TOTAL = VALOR_TOTAL + 30 "
+        "WHERE SEQUENCIAL_PEDIDO = 4801");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET VALOR = VALOR + 30 WHERE SEQUENCIAL_TITULO_RECEBER = "
+        "(SELECT MIN(T.SEQUENCIAL_TITULO_RECEBER) FROM TALVO_FIN.TITULO_RECEBER T, TALVO_MAT.NOTA_SAIDA N "
+        "WHERE T.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_PEDIDO = 4801)");
+    GravaClausulaIn(14, 480);
+    const QString xml = Autorizada(EnviaNoConsole([](TF_eDoc_Nativo& console) { console.gerenciarRomaneio(); }));
+    EXPECT_TRUE(Item(xml, "1001").contains("<vOutro>20.74</vOutro>")) << xml.toStdString();
+    EXPECT_TRUE(Item(xml, "4002").contains("<vOutro>5.67</vOutro>")) << xml.toStdString();
+    EXPECT_TRUE(Item(xml, "5001").contains("<vOutro>3.59</vOutro>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<vOutro>30.00</vOutro><vNF>7462.89</vNF>")) << xml.toStdString();
+}
+
+// The order's insurance is shared by the lines like charged freight, and the note's value and its titles hold it:
+// 60,00 over the same three lines.
+TEST_F(ConteudoNFe, TheOrdersInsuranceIsSharedByTheLinesAndHeldByTheValueAndTheTitles)
+{
+    Sql("UPDATE TALVO_VEN.PEDIDO SET VALOR_SEGURO = 60 WHERE SEQUENCIAL_PEDIDO = 4801");
+    const QString xml = Autorizada(Envia());
+    EXPECT_TRUE(Item(xml, "1001").contains("<vSeg>41.48</vSeg>")) << xml.toStdString();
+    EXPECT_TRUE(Item(xml, "4002").contains("<vSeg>11.34</vSeg>")) << xml.toStdString();
+    EXPECT_TRUE(Item(xml, "5001").contains("<vSeg>7.18</vSeg>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<vFrete>0.00</vFrete><vSeg>60.00</vSeg>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<vNF>7492.89</vNF>")) << xml.toStdString();
+    EXPECT_EQ(SelectValue("SELECT SUM(T.VALOR) FROM TALVO_FIN.TITULO_RECEBER T, TALVO_MAT.NOTA_SAIDA N "
+                          "WHERE T.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_PEDIDO = 4801")
+                  .AsFloat(),
+              7492.89);
+}
+
+// A company of the simplified regime states each line's ICMS by the CSOSN that answers its rule: taxed beef and soap
+// by 102, the meatballs under substitution by 202 with their ST; it charges no ICMS of its own in the totals.
+TEST_F(ConteudoNFe, ASimplifiedRegimeCompanyStatesItsLinesByCsosn)
+{
+    Sql("UPDATE TALVO_FIS.EMPRESA SET REGIME_TRIBUTARIO = 1 WHERE CODIGO_EMPRESA = 1");
+    const QString xml = Autorizada(Envia());
+    EXPECT_TRUE(xml.contains("<CRT>1</CRT>")) << xml.toStdString();
+    EXPECT_TRUE(Item(xml, "1001").contains("<ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102>"))
+        << xml.toStdString();
+    EXPECT_TRUE(Item(xml, "4002")
+                    .contains("<ICMSSN202><orig>0</orig><CSOSN>202</CSOSN><modBCST>4</modBCST>"
+                              "<pMVAST>40.00</pMVAST><vBCST>1928.36</vBCST><pICMSST>18.00</pICMSST>"
+                              "<vICMSST>99.17</vICMSST></ICMSSN202>"))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<ICMSTot><vBC>0.00</vBC><vICMS>0.00</vICMS>")) << xml.toStdString();
+}
+
+// What the data holds of the sale reaches the note: the customer recorded as a final consumer, the cheque it pays by,
+// the load list's vehicle, the day the goods leave, the customer's purchase order and item, which this customer
+// requires, and what the order says of a line.
+TEST_F(ConteudoNFe, TheNoteSaysWhatTheSaleRecords)
+{
+    Sql("UPDATE TALVO_FIN.CLIENTE SET CONSUMIDOR_FINAL = 1, EXIGE_INF_PEDIDO_COMPRA_XML = 1 WHERE CODIGO_CLIENTE = 109");
+    Sql("UPDATE TALVO_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 5, PEDIDO_CLIENTE = 'OC-7781' WHERE SEQUENCIAL_PEDIDO = 4801");
+    Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET CODIGO_ITEM_PEDIDO_CLIENTE = 10, OBSERVACAO = 'Manter refrigerado' "
+        "WHERE SEQUENCIAL_PEDIDO = 4801 AND SEQUENCIAL_PRODUTO = (SELECT SEQUENCIAL_PRODUTO FROM TALVO_VEN.PRODUTO "
+        "WHERE CODIGO_PRODUTO = '1001')");
+    Sql("UPDATE TALVO_VEN.PRODUTO SET CEST = '1708400' WHERE CODIGO_PRODUTO = '4002'");
+    FaturaRomaneio(480);
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET DATA_SAIDA = TRUNC(SYSDATE) + 1 WHERE SEQUENCIAL_PEDIDO = 4801");
+    GravaClausulaIn(14, 480);
+    const QString xml = Autorizada(EnviaNoConsole([](TF_eDoc_Nativo& console) { console.gerenciarRomaneio(); }));
+
+    EXPECT_TRUE(xml.contains("<indFinal>1</indFinal>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<dhSaiEnt>" + QDate::currentDate().addDays(1).toString("yyyy-MM-dd") +
+                             "T00:00:00-03:00</dhSaiEnt>"))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<veicTransp><placa>FRI4A21</placa><UF>SP</UF><RNTC>04718233</RNTC></veicTransp>"))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<detPag><tPag>02</tPag><vPag>7432.89</vPag></detPag>")) << xml.toStdString();
+    const QString picanha = Item(xml, "1001");
+    for (const char* trecho :
+         {"<xPed>OC-7781</xPed><nItemPed>10</nItemPed>", "<infAdProd>Manter refrigerado</infAdProd>"})
+        EXPECT_TRUE(picanha.contains(trecho)) << trecho << "\n" << picanha.toStdString();
+    EXPECT_TRUE(Item(xml, "4002").contains("<CEST>1708400</CEST>")) << xml.toStdString();
+}
+
+// The technical responsible goes in the note only once the technical note that brings its group applies.
+TEST_F(ConteudoNFe, TheTechnicalResponsibleWaitsForItsTechnicalNote)
+{
+    Sql("UPDATE TALVO_PDV.NOTA_TECNICA_VIGENCIA SET DATA_VIGENCIA = SYSDATE + 30 WHERE CODIGO = '2020.005'");
+    const QString xml = Autorizada(Envia());
+    EXPECT_FALSE(xml.contains("<infRespTec>")) << xml.toStdString();
+}
+
+// The company's own entry note is not issued here: its text would go without recipient, items or totals. The send
+// says so before the note takes a number or reaches the authority.
+TEST_F(ConteudoNFe, AnEntryNoteOfTheCompanyIsRefusedBeforeItIsSent)
+{
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NOTA_ENTRADA, "
+        "SERIE) VALUES (9201, 1, 401, 77, '1')");
+    Sql("INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SEQUENCIAL_NOTA, TIPO_DOCUMENTO, SITUACAO, FORMA_EMISSAO, "
+        "ESPECIE, SERIE, CODIGO_EMPRESA, ORIGEM) VALUES (9201, 9201, 0, 'D', 1, 'NFE', '1', 1, 'ES')");
+    user.Expect("Atenção! A NF-e de nota de entrada não é emitida por este sistema.");
+    EnviaNoConsole([](TF_eDoc_Nativo& console) { console.gerenciarNFe(9201); });
+    EXPECT_EQ(SelectValue("SELECT SITUACAO || '/' || NUMERO_DOCUMENTO FROM TALVO_NFE.NOTA_FISCAL "
+                          "WHERE ID_NOTA_FISCAL = 9201")
+                  .AsString(),
+              "D/");
+    for (const PeerRequest& pedido : servicos.sefaz->Peer().Requests())
+        EXPECT_FALSE(pedido.path.endsWith("/NfeRecepcao4")) << pedido.path.toStdString();
+}
+
+// A sale to a final consumer who pays no ICMS, in Paraná, owes that state the difference between its rate of 18 % and
+// the interstate 12 %, on each line's whole value: the picanha 5.039,67, the meatballs 1.377,40, the soap 873,00 with
+// its IPI of 43,65. The note's value does not hold it.
+TEST_F(ConteudoNFe, ASaleToAFinalConsumerInAnotherStateGivesThatStatesIcms)
+{
+    Sql("UPDATE TALVO_FIN.CLIENTE SET UF = 'PR', CIDADE = 'Londrina', INSCRICAO_ESTADUAL = NULL, CONSUMIDOR_FINAL = 1 "
+        "WHERE CODIGO_CLIENTE = 109");
+    Sql("UPDATE TALVO_VEN.ITEM_GRUPO_ICMS SET ALIQUOTA_DESTINO = 18 WHERE DESTINO = 2 AND SEQUENCIAL_CATEGORIA_PEDIDO = 1");
+    const QString xml = Autorizada(Envia());
+    EXPECT_TRUE(xml.contains("<idDest>2</idDest><cMunFG>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<indIEDest>9</indIEDest>")) << xml.toStdString();
+    const auto difal = [](const char* base, const char* valor) {
+        return QString("<ICMSUFDest><vBCUFDest>%1</vBCUFDest><pICMSUFDest>18.00</pICMSUFDest><pICMSInter>12.00"
+                       "</pICMSInter><pICMSInterPart>100.00</pICMSInterPart><vICMSUFDest>%2</vICMSUFDest>"
+                       "<vICMSUFRemet>0.00</vICMSUFRemet></ICMSUFDest>")
+            .arg(base, valor);
+    };
+    EXPECT_TRUE(Item(xml, "1001").contains(difal("5039.67", "302.38"))) << xml.toStdString();
+    EXPECT_TRUE(Item(xml, "4002").contains(difal("1377.40", "82.64"))) << xml.toStdString();
+    EXPECT_TRUE(Item(xml, "5001").contains(difal("916.65", "55.00"))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<vICMSDeson>0.00</vICMSDeson><vFCPUFDest>0.00</vFCPUFDest><vICMSUFDest>440.02"
+                             "</vICMSUFDest><vICMSUFRemet>0.00</vICMSUFRemet>"))
+        << xml.toStdString();
+}
+
+// A company that withholds its carrier's ICMS on the freight states it with the transport: 20 % of the 100,00 of
+// freight that the price holds is the base, 12 % of it the ICMS, under the company's freight CFOP within the state.
+TEST_F(ConteudoNFe, TheCarriersWithheldIcmsGoesWithTheTransport)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET IMPRIME_FRETE_NOTA = 1, PERCENTUAL_BASE = 20, CFOP_FRETE_DE = 5352, "
+        "CFOP_FRETE_FE = 6352 WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE TALVO_VEN.PEDIDO SET VALOR_FRETE = 100, COBRAR_FRETE_VENDA = 0 WHERE SEQUENCIAL_PEDIDO = 4801");
+    FaturaRomaneio(480);
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET ALIQUOTA_FRETE = 12 WHERE SEQUENCIAL_PEDIDO = 4801");
+    GravaClausulaIn(14, 480);
+    const QString xml = Autorizada(EnviaNoConsole([](TF_eDoc_Nativo& console) { console.gerenciarRomaneio(); }));
+    EXPECT_TRUE(xml.contains("<retTransp><vServ>100.00</vServ><vBCRet>20.00</vBCRet><pICMSRet>12.00</pICMSRet>"
+                             "<vICMSRet>2.40</vICMSRet><CFOP>5352</CFOP><cMunFG>3541406</cMunFG></retTransp>"))
+        << xml.toStdString();
+}
+
+// Each collection species of the note's titles is one payment with its titles' value: the first boleto of Banco do
+// Brasil, collected by its agency, and the second title moved to the wallet, which the authority's code 99 leaves to
+// be described.
+TEST_F(ConteudoNFe, EachSpeciesOfTheTitlesIsOnePayment)
+{
+    FaturaRomaneio(480);
+    const QString titulos =
+        "SELECT T.SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.TITULO_RECEBER T, TALVO_MAT.NOTA_SAIDA N "
+        "WHERE T.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_PEDIDO = 4801";
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 3 WHERE SEQUENCIAL_TITULO_RECEBER = "
+        "(SELECT MAX(SEQUENCIAL_TITULO_RECEBER) FROM (" +
+        titulos + "))");
+    const auto valor = [&](const QString& qual) {
+        return SelectValue("SELECT TO_CHAR(VALOR, 'FM999999990.00') FROM TALVO_FIN.TITULO_RECEBER "
+                           "WHERE SEQUENCIAL_TITULO_RECEBER = (SELECT " +
+                           qual + "(SEQUENCIAL_TITULO_RECEBER) FROM (" + titulos + "))")
+            .AsString();
+    };
+    GravaClausulaIn(14, 480);
+    const QString xml = Autorizada(EnviaNoConsole([](TF_eDoc_Nativo& console) { console.gerenciarRomaneio(); }));
+    EXPECT_TRUE(xml.contains("<detPag><tPag>15</tPag><vPag>" + valor("MIN") +
+                             "</vPag><CNPJPag>00000000432148</CNPJPag><UFPag>SP</UFPag></detPag>"
+                             "<detPag><tPag>99</tPag><xPag>Carteira</xPag><vPag>" +
+                             valor("MAX") + "</vPag></detPag>"))
+        << xml.toStdString();
+}
+
+// A boleto species that names a code of the authority's newer ones (PIX, 17) before the technical note that brings
+// them applies stops the send, and the note is back in typing.
+TEST_F(ConteudoNFe, ANewPaymentCodeOfTheTitlesSpeciesIsRefusedBeforeItsTechnicalNote)
+{
+    Sql("UPDATE TALVO_PDV.NOTA_TECNICA_VIGENCIA SET DATA_VIGENCIA = TRUNC(SYSDATE) + 30 WHERE CODIGO = '2020.006'");
+    Sql("UPDATE TALVO_FIN.ESPECIE_COBRANCA SET MEIO_PAGAMENTO_SEFAZ = 17 WHERE ID_ESPECIE_COBRANCA = 1");
+    const QString log = Envia();
+    EXPECT_TRUE(
+        log.contains("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do "
+                     "dia " +
+                     SelectValue("SELECT TO_CHAR(TRUNC(SYSDATE) + 30, 'DD/MM/YYYY HH24:MI:SS') FROM DUAL").AsString()))
+        << log.toStdString();
+    EXPECT_EQ(Nota("SITUACAO"), "D");
+}

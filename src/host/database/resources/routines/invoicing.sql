@@ -65,7 +65,8 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
 
     -- Invoices the approved orders of one load list, with their lines and taxes, and marks them and the list invoiced. Each instalment of the
     -- order's payment condition becomes a title numbered "order-instalment" in the company's form ("4931-01"): the
-    -- print gives it the invoice's number in place of the order's. The caller's transaction makes it all or nothing.
+    -- print gives it the invoice's number in place of the order's. The invoice travels on the list's vehicle. The caller's
+    -- transaction makes it all or nothing.
     PROCEDURE FATURAMENTO(P_SEQUENCIAL_ROMANEIO NUMBER) IS
         V_FATURADO NUMBER;
         V_NOTA NUMBER;
@@ -73,6 +74,8 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
         V_TOTAL NUMBER;
         V_IPI NUMBER;
         V_RESTO NUMBER;
+        V_FRETE NUMBER;
+        V_DIFAL NUMBER;
         V_VALOR NUMBER;
         V_PARCELAS NUMBER;
         V_REGIAO NUMBER;
@@ -91,7 +94,7 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
         FOR P IN (SELECT P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE,
                          P.SEQUENCIAL_CONDICAO_PAGAMENTO, P.SEQUENCIAL_TRANSPORTADORA, P.SEQUENCIAL_CATEGORIA_PEDIDO,
                          P.TIPO_FRETE, P.ID_ESPECIE_COBRANCA, P.CODIGO_REPRESENTANTE, NVL(P.VALOR_FRETE, 0) FRETE,
-                         NVL(P.COBRAR_FRETE_VENDA, 0) COBRAR_FRETE,
+                         NVL(P.COBRAR_FRETE_VENDA, 0) COBRAR_FRETE, NVL(P.VALOR_SEGURO, 0) SEGURO,
                          P.OBSERVACAO_NOTA, P.OBSERVACAO_CORPO_NOTA,
                          NVL(P.DESCONTO_PROMOCIONAL, 0) + NVL(P.DESCONTO_CONCEDIDO, 0) + NVL(P.DESCONTO_ESPECIAL, 0)
                              DESCONTO
@@ -103,11 +106,14 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
             INSERT INTO TALVO_MAT.NOTA_SAIDA
                    (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO, CODIGO_CLIENTE,
                     SEQUENCIAL_TRANSPORTADORA, SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, ESPECIE, SERIE, DATA_EMISSAO,
-                    DATA_SAIDA, TIPO_FRETE, FRETE, OBSERVACOES, OBSERVACOES_CORPO, ESPECIE_VOLUMES, MARCA, ORIGEM)
-            VALUES (V_NOTA, P.SEQUENCIAL_PEDIDO, P.CODIGO_EMPRESA, P_SEQUENCIAL_ROMANEIO, P.CODIGO_CLIENTE,
-                    P.SEQUENCIAL_TRANSPORTADORA, P.SEQUENCIAL_CATEGORIA_PEDIDO, 'F', 'NF', '1', TRUNC(SYSDATE),
-                    TRUNC(SYSDATE), P.TIPO_FRETE, P.FRETE, P.OBSERVACAO_NOTA, P.OBSERVACAO_CORPO_NOTA, 'CAIXAS',
-                    'PROPRIA', 'A');
+                    DATA_SAIDA, TIPO_FRETE, FRETE, OBSERVACOES, OBSERVACOES_CORPO, ESPECIE_VOLUMES, MARCA, ORIGEM,
+                    ID_ESPECIE_COBRANCA, PLACA_VEICULO)
+            SELECT V_NOTA, P.SEQUENCIAL_PEDIDO, P.CODIGO_EMPRESA, P_SEQUENCIAL_ROMANEIO, P.CODIGO_CLIENTE,
+                   P.SEQUENCIAL_TRANSPORTADORA, P.SEQUENCIAL_CATEGORIA_PEDIDO, 'F', 'NF', '1', TRUNC(SYSDATE),
+                   TRUNC(SYSDATE), P.TIPO_FRETE, P.FRETE, P.OBSERVACAO_NOTA, P.OBSERVACAO_CORPO_NOTA, 'CAIXAS',
+                   'PROPRIA', 'A', P.ID_ESPECIE_COBRANCA, R.PLACA_VEICULO
+              FROM TALVO_VEN.ROMANEIO R
+             WHERE R.SEQUENCIAL_ROMANEIO = P_SEQUENCIAL_ROMANEIO;
 
             -- A company that issues NF-e gets the electronic record of the invoice, in typing and in normal
             -- emission; the console numbers it when it is sent.
@@ -187,25 +193,61 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
             -- Freight that the order charges to the customer is paid with the goods: each line bears its share by
             -- its value, the last line what the rounding of the others left, and the invoice's value and its titles
             -- hold it. Freight that the order does not charge is in the price of the goods, as the invoice prints
-            -- say ("FRETE INCLUSO NO VALOR DA MERCADORIA"): no line bears it and the value stays the goods'.
+            -- say ("FRETE INCLUSO NO VALOR DA MERCADORIA"): no line bears it and the value stays the goods'. The
+            -- order's insurance is shared and held the same way.
             SELECT NVL(SUM(TOTAL_ITEM), 0) INTO V_TOTAL FROM TALVO_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
-            IF P.COBRAR_FRETE = 1 AND P.FRETE > 0 AND V_TOTAL > 0 THEN
+            V_FRETE := 0;
+            IF P.COBRAR_FRETE = 1 THEN
+                V_FRETE := P.FRETE;
+            END IF;
+            IF (V_FRETE > 0 OR P.SEGURO > 0) AND V_TOTAL > 0 THEN
                 UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
-                   SET VALOR_FRETE = ROUND(P.FRETE * TOTAL_ITEM / V_TOTAL, 2)
+                   SET VALOR_FRETE = ROUND(V_FRETE * TOTAL_ITEM / V_TOTAL, 2),
+                       VALOR_SEGURO = ROUND(P.SEGURO * TOTAL_ITEM / V_TOTAL, 2)
                  WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
                 UPDATE TALVO_MAT.ITEM_NOTA_SAIDA I
-                   SET VALOR_FRETE = P.FRETE - (SELECT NVL(SUM(O.VALOR_FRETE), 0) FROM TALVO_MAT.ITEM_NOTA_SAIDA O
+                   SET VALOR_FRETE = V_FRETE - (SELECT NVL(SUM(O.VALOR_FRETE), 0) FROM TALVO_MAT.ITEM_NOTA_SAIDA O
                                                  WHERE O.SEQUENCIAL_NOTA_SAIDA = V_NOTA
-                                                   AND O.SEQUENCIAL_ITEM_NOTA_SAIDA <> I.SEQUENCIAL_ITEM_NOTA_SAIDA)
+                                                   AND O.SEQUENCIAL_ITEM_NOTA_SAIDA <> I.SEQUENCIAL_ITEM_NOTA_SAIDA),
+                       VALOR_SEGURO = P.SEGURO - (SELECT NVL(SUM(O.VALOR_SEGURO), 0) FROM TALVO_MAT.ITEM_NOTA_SAIDA O
+                                                   WHERE O.SEQUENCIAL_NOTA_SAIDA = V_NOTA
+                                                     AND O.SEQUENCIAL_ITEM_NOTA_SAIDA <> I.SEQUENCIAL_ITEM_NOTA_SAIDA)
                  WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA
                    AND SEQUENCIAL_ITEM_NOTA_SAIDA = (SELECT MAX(L.SEQUENCIAL_ITEM_NOTA_SAIDA)
                                                        FROM TALVO_MAT.ITEM_NOTA_SAIDA L
                                                       WHERE L.SEQUENCIAL_NOTA_SAIDA = V_NOTA);
             END IF;
 
+            -- A sale to a final consumer who pays no ICMS, in another state, owes that state the difference between
+            -- its internal rate (the rule's destination rate) and the interstate one, on the whole value of the line.
+            SELECT COUNT(*)
+              INTO V_DIFAL
+              FROM TALVO_FIN.CLIENTE C, TALVO_FIS.EMPRESA E
+             WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE
+               AND E.CODIGO_EMPRESA = P.CODIGO_EMPRESA
+               AND C.UF <> E.UF
+               AND C.UF <> 'EX'
+               AND TALVO.SO_NUMERO(C.INSCRICAO_ESTADUAL) IS NULL
+               AND (C.TIPO_PESSOA = 'F' OR NVL(C.CONSUMIDOR_FINAL, 0) = 1);
+            IF V_DIFAL > 0 THEN
+                UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
+                   SET BASE_ICMS_UF_DESTINO = TOTAL_ITEM - NVL(VALOR_DESCONTO, 0) + NVL(VALOR_IPI, 0)
+                                              + NVL(VALOR_FRETE, 0) + NVL(VALOR_SEGURO, 0),
+                       ALIQUOTA_ICMS_UF_DESTINO = ALIQUOTA_ICMS_ST
+                 WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA
+                   AND ALIQUOTA_ICMS - NVL(ALIQUOTA_FCP, 0) IN (4, 7, 12)
+                   AND NVL(ALIQUOTA_ICMS_ST, 0) > ALIQUOTA_ICMS - NVL(ALIQUOTA_FCP, 0);
+                UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
+                   SET VALOR_ICMS_UF_DESTINO = ROUND(BASE_ICMS_UF_DESTINO
+                                                     * (ALIQUOTA_ICMS_UF_DESTINO - ALIQUOTA_ICMS + NVL(ALIQUOTA_FCP, 0))
+                                                     / 100, 2)
+                 WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA
+                   AND ALIQUOTA_ICMS_UF_DESTINO IS NOT NULL;
+            END IF;
+
             SELECT NVL(SUM(TOTAL_ITEM), 0), NVL(SUM(VALOR_IPI), 0),
                    NVL(SUM(TOTAL_ITEM), 0) - NVL(SUM(VALOR_DESCONTO), 0) + NVL(SUM(VALOR_IPI), 0)
-                   + NVL(SUM(VALOR_ICMS_ST), 0) + NVL(SUM(VALOR_FRETE), 0)
+                   + NVL(SUM(VALOR_ICMS_ST), 0) + NVL(SUM(VALOR_FRETE), 0) + NVL(SUM(VALOR_SEGURO), 0)
               INTO V_TOTAL, V_IPI, V_VALOR_NOTA
               FROM TALVO_MAT.ITEM_NOTA_SAIDA
              WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;

@@ -7,7 +7,9 @@
 -- MVA_ICMS_ST its ST margin, ALIQUOTA_ICMS_ST the destination's rate and ALIQUOTA_FCP_ST its fund's;
 -- VALOR_ICMS_DESONERADO is the ICMS that a relief of reason MOTIVO_DESONERACAO_ICMS waives. CST_PIS and CST_COFINS,
 -- with their bases, rates and values, are the product's PIS/COFINS situation on the sale. VALOR_FRETE is the line's
--- share of the freight that the invoice charges. SEQUENCIAL_ITEM_NOTA_SERVICO is the typed line of a standalone
+-- share of the freight that the invoice charges, VALOR_SEGURO of the insurance. BASE_ICMS_UF_DESTINO,
+-- ALIQUOTA_ICMS_UF_DESTINO and VALOR_ICMS_UF_DESTINO are the ICMS due to the state of a final consumer who pays no
+-- ICMS, in another state: the difference between its internal rate and the interstate one. SEQUENCIAL_ITEM_NOTA_SERVICO is the typed line of a standalone
 -- invoice that the line was written from.
 CREATE TABLE TALVO_MAT.ITEM_NOTA_SAIDA (
     SEQUENCIAL_ITEM_NOTA_SAIDA NUMBER(10) PRIMARY KEY,
@@ -62,7 +64,11 @@ CREATE TABLE TALVO_MAT.ITEM_NOTA_SAIDA (
     ALIQUOTA_COFINS NUMBER(7,4) DEFAULT 0,
     VALOR_COFINS NUMBER(15,2) DEFAULT 0,
     VALOR_FRETE NUMBER(15,2) DEFAULT 0,
-    SEQUENCIAL_ITEM_NOTA_SERVICO NUMBER(10)
+    SEQUENCIAL_ITEM_NOTA_SERVICO NUMBER(10),
+    VALOR_SEGURO NUMBER(15,2) DEFAULT 0,
+    BASE_ICMS_UF_DESTINO NUMBER(15,2),
+    ALIQUOTA_ICMS_UF_DESTINO NUMBER(7,2),
+    VALOR_ICMS_UF_DESTINO NUMBER(15,2)
 );
 
 CREATE SEQUENCE TALVO_MAT.SQ_ITEM_NOTA_SAIDA START WITH 1000;
