@@ -2,9 +2,13 @@
 
 #include "componentes/kit/KitArquivos.h"
 #include "componentes/kit/KitGovUtils.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Files.h"
+#include "platform/core/Text.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 void TKitIni::Chave(const QString& nome, QString& valor, const QString& padrao) const
 {
@@ -44,26 +48,44 @@ void TKitIni::Convertida(const QString& nome, const QString& texto, const QStrin
         arquivo.WriteString(secao, nome, texto);
 }
 
-void TKitIni::Email(TKitEmailSettings& email, const std::function<TUseTLS(const QString&)>& tls) const
+void TKitIni::Email(TKitEmailSettings& email, const std::function<TUseTLS(const QString&)>& tls,
+                    const QStringList& gravacao) const
 {
     const TKitIni mail = Secao("MAIL");
-    mail.Chave("Servidor", email.ServidorSmtp);
-    mail.Chave("EmailRemetente", email.EmailRemetente);
-    mail.Chave("EmailDestinatario", email.EmailDestinatario);
-    mail.Chave("Assunto", email.Assunto);
-    mail.Chave("Mensagem", email.Mensagem);
-    mail.Chave("Usuario", email.Usuario);
-    mail.Segredo("Senha", email.Senha);
-    mail.Chave("Porta", email.Porta, 0);
-    mail.Chave("Autenticacao", email.Autenticacao, false);
-    mail.Chave("TimeOut", email.TimeOut, 30000);
-    mail.Chave("CCo", email.CCo);
-    mail.Chave("CC", email.CC);
-    mail.Chave("ConteudoHtml", email.ConteudoHtml, false);
-    mail.Chave("UseSecureBlackBox", email.UseSecureBlackBox, false);
-    mail.Chave("QtdeTentativas", email.QtdeTentativas, 3);
-    mail.Convertida("UseTLS", UseTLSToStr(email.UseTLS), "UseRequireTLS",
-                    [&](const QString& lido) { email.UseTLS = tls(lido); });
+    const std::pair<const char*, std::function<void(const QString&)>> chaves[] = {
+        {"Servidor", [&](const QString& nome) { mail.Chave(nome, email.ServidorSmtp); }},
+        {"EmailRemetente", [&](const QString& nome) { mail.Chave(nome, email.EmailRemetente); }},
+        {"EmailDestinatario", [&](const QString& nome) { mail.Chave(nome, email.EmailDestinatario); }},
+        {"Assunto", [&](const QString& nome) { mail.Chave(nome, email.Assunto); }},
+        {"Mensagem", [&](const QString& nome) { mail.Chave(nome, email.Mensagem); }},
+        {"Usuario", [&](const QString& nome) { mail.Chave(nome, email.Usuario); }},
+        {"Senha", [&](const QString& nome) { mail.Segredo(nome, email.Senha); }},
+        {"Porta", [&](const QString& nome) { mail.Chave(nome, email.Porta, 0); }},
+        {"Autenticacao", [&](const QString& nome) { mail.Chave(nome, email.Autenticacao, false); }},
+        {"TimeOut", [&](const QString& nome) { mail.Chave(nome, email.TimeOut, 30000); }},
+        {"CCo", [&](const QString& nome) { mail.Chave(nome, email.CCo); }},
+        {"CC", [&](const QString& nome) { mail.Chave(nome, email.CC); }},
+        {"ConteudoHtml", [&](const QString& nome) { mail.Chave(nome, email.ConteudoHtml, false); }},
+        {"UseSecureBlackBox", [&](const QString& nome) { mail.Chave(nome, email.UseSecureBlackBox, false); }},
+        {"QtdeTentativas", [&](const QString& nome) { mail.Chave(nome, email.QtdeTentativas, 3); }},
+        {"UseTLS",
+         [&](const QString& nome) {
+             mail.Convertida(nome, UseTLSToStr(email.UseTLS), "UseRequireTLS",
+                             [&](const QString& lido) { email.UseTLS = tls(lido); });
+         }},
+    };
+    if (Lendo() || gravacao.isEmpty()) {
+        for (const auto& [nome, chave] : chaves)
+            chave(nome);
+        return;
+    }
+    // Each key is written under the name as the order spells it.
+    for (const QString& nome : gravacao) {
+        const auto chave = std::ranges::find_if(chaves, [&](const auto& c) { return SameText(c.first, nome); });
+        if (chave == std::end(chaves))
+            throw Exception("No such e-mail key: " + nome);
+        chave->second(nome);
+    }
 }
 
 QString ResolverArquivoConfig(const QString& nome, const QString& nomePadrao)

@@ -26,8 +26,10 @@ public:
     void Convertida(const QString& nome, const QString& texto, const QString& padrao,
                     const std::function<void(const QString&)>& aplicar) const;
 
-    /// The keys of the section MAIL; the engine's own reading of the TLS mode, which refuses in its words.
-    void Email(TKitEmailSettings& email, const std::function<TUseTLS(const QString&)>& tls = StrToUseTLS) const;
+    /// The keys of the section MAIL; the engine's own reading of the TLS mode, which refuses in its words. They are
+    /// read in one order, and written in the order and the spelling of `gravacao` when it is given.
+    void Email(TKitEmailSettings& email, const std::function<TUseTLS(const QString&)>& tls = StrToUseTLS,
+               const QStringList& gravacao = {}) const;
 
     TIniFile& arquivo;
     const Sentido sentido;

@@ -50,4 +50,7 @@ struct TKitEmailSettings {
     bool UseSecureBlackBox = false; ///< kept for the settings file; there is one mail client here
     /// A login goes over TLS until the settings file names another mode, as that file's own default does.
     TUseTLS UseTLS = utUseRequireTLS;
+    /// The MDF-e kit's: whether an MDF-e, not an event, goes with its DAMDFE as PDF. The other engines keep their
+    /// flag on the component, where their settings files have it.
+    bool AnexarDAMDFEPDF = false;
 };

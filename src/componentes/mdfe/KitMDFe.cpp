@@ -312,8 +312,25 @@ void TKitMDFe::Configuracoes(const TKitIni& ini, bool lendo)
         chaves[nome](nome);
 
     const TKitIni mail = ini.Secao("MAIL");
-    mail.Chave("AnexarDamdfePDF", AnexarDAMDFEPDF, true);
-    mail.Email(EmailSettings, [](const QString& lido) { return mdfe::StrToUseTLS(lido); });
+    mail.Chave("AnexarDamdfePDF", EmailSettings.AnexarDAMDFEPDF, true);
+    static const QStringList GravacaoEmail{"Servidor",
+                                           "EmailRemetente",
+                                           "EmailDestinatario",
+                                           "CCo",
+                                           "CC",
+                                           "Assunto",
+                                           "Mensagem",
+                                           "Usuario",
+                                           "Senha",
+                                           "Porta",
+                                           "Autenticacao",
+                                           "Timeout",
+                                           "ConteudoHtml",
+                                           "UseSecureBlackBox",
+                                           "QtdeTentativas",
+                                           "UseTLS"};
+    mail.Email(
+        EmailSettings, [](const QString& lido) { return mdfe::StrToUseTLS(lido); }, GravacaoEmail);
 
     const TKitIni damdfe = ini.Secao("DAMDFE");
     TDAMDFESettings& d = DAMDFESettings;

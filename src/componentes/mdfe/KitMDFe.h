@@ -65,8 +65,6 @@ public:
     QString Proxy;
     QString UsuarioProxy;
     QString SenhaProxy;
-    /// Whether an MDF-e, not an event, goes by e-mail with its DAMDFE.
-    bool AnexarDAMDFEPDF = false;
 
     TOnProgressMDFe OnProgress;
     /// The recipient file's name and text, after it is written.
@@ -229,8 +227,8 @@ public:
     TKitMDFeDamdfe& Damdfe();
 
     // E-mail.
-    /// An MDF-e or event XML, a file's or the text, with its DAMDFE when AnexarDAMDFEPDF and it is an MDF-e, and the
-    /// files of `aOutros`, separated by ",". To EmailSettings.EmailDestinatario without an address.
+    /// An MDF-e or event XML, a file's or the text, with its DAMDFE when EmailSettings.AnexarDAMDFEPDF and it is an
+    /// MDF-e, and the files of `aOutros`, separated by ",". To EmailSettings.EmailDestinatario without an address.
     void EnviaEmailXMLMDFe(const QString& aArquivoXML, const QString& aOutros, const QString& aEmailDestinatario);
     /// The recipient's XML built from the logs of a send, a cancellation or a closing, by e-mail.
     void EnviaEmailXMLMDFe(const QString& aChave, TTipoOperacaoMDFe aTipoOperacao, const QString& aLogEnvio,

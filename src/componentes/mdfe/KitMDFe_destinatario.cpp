@@ -10,6 +10,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/Text.h"
+#include "platform/xml/Xml.h" // XmlUnescape
 
 #include <QRegularExpression>
 
@@ -41,6 +42,24 @@ QString ParteComChave(const QString& xml, const QString& tag, const QString& cha
         if (elemento.contains(chave, Qt::CaseInsensitive))
             return elemento;
     return {};
+}
+
+/// Every QR code that a reply carries bare, in a CDATA section: the authority may write its "&" unescaped, which would
+/// leave the reply unreadable. Its value is kept, an escaped "&amp;" standing for the "&" that it is.
+QString QrCodeEmCData(const QString& resposta)
+{
+    if (!resposta.contains("<qrCodMDFe>") || resposta.contains("<qrCodMDFe><![CDATA["))
+        return resposta;
+    static const QRegularExpression QrCode("<qrCodMDFe>(.*?)</qrCodMDFe>",
+                                           QRegularExpression::DotMatchesEverythingOption);
+    QString resultado;
+    qsizetype feito = 0;
+    for (const QRegularExpressionMatch& achado : QrCode.globalMatch(resposta)) {
+        resultado += resposta.mid(feito, achado.capturedStart() - feito) + "<qrCodMDFe><![CDATA[" +
+                     XmlUnescape(achado.captured(1)) + "]]></qrCodMDFe>";
+        feito = achado.capturedEnd();
+    }
+    return resultado + resposta.mid(feito);
 }
 
 } // namespace
@@ -133,14 +152,17 @@ QString TKitMDFe::GerarXMLDestinatarioMDFe(const QString& aChaveMDFe, const QStr
         throw EKitMDFeCheckParamsException(
             CreateFmt, QString("O digVal encontrado no Xml de Envio %1 difere do digVal de processamento %2 ")
                            .arg(ExtrairValorTag("DigestValue", envio), ExtrairValorTag("digVal", consulta)));
-    // Both parts are cut out of the texts as they came, so that the signature still holds.
+    // The MDF-e is cut out of the text as it came, so that its signature still holds.
     const QString mdfe = ParteComChave(envio, "MDFe", aChaveMDFe);
     if (mdfe.isEmpty())
         throw EKitMDFeGerarXMLDestinatarioException(
             "Erro ao manipular o log de envio. Favor verificar o seu conteúdo.");
-    QString protocolo = ParteComChave(consulta, "protMDFe", aChaveMDFe);
+    // The protocol is cut out the same way. The authority's replies hold it as their first part with the key; one
+    // given alone is taken whole, with its own version.
+    const QString resposta = QrCodeEmCData(consulta);
+    QString protocolo = ParteComChave(resposta, "protMDFe", aChaveMDFe);
     if (protocolo.isEmpty())
-        protocolo = ParteComChave(consulta, "infProt", aChaveMDFe);
+        protocolo = ParteComChave(resposta, "infProt", aChaveMDFe);
     if (protocolo.isEmpty())
         throw EKitMDFeGerarXMLDestinatarioException(
             "Erro ao manipular o log de consulta. Favor verificar o seu conteúdo.");

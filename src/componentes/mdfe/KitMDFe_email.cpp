@@ -87,7 +87,8 @@ void TKitMDFe::EnviaEmailXMLMDFe(const QString& aArquivoXML, const QString& aOut
     const QString tipo = ExtrairValorTag("tpEvento", xml);
     if (evento && !tipo.isEmpty())
         arquivoXml = pasta + chave + (tipo == "110111" ? "-can.xml" : "-enc.xml");
-    Enviar(xml, arquivoXml, pasta + chave + ".pdf", !evento && AnexarDAMDFEPDF, aOutros, aEmailDestinatario, {});
+    Enviar(xml, arquivoXml, pasta + chave + ".pdf", !evento && EmailSettings.AnexarDAMDFEPDF, aOutros,
+           aEmailDestinatario, {});
 }
 
 void TKitMDFe::EnviaEmailXMLMDFe(const QString& aChave, TTipoOperacaoMDFe aTipoOperacao, const QString& aLogEnvio,
@@ -103,7 +104,7 @@ void TKitMDFe::EnviaEmailXMLMDFe(const QString& aChave, TTipoOperacaoMDFe aTipoO
             throw EKitMDFeXMLInvalidoException(invalido);
         return texto;
     };
-    const bool comPdf = AnexarDAMDFEPDF;
+    const bool comPdf = EmailSettings.AnexarDAMDFEPDF;
     const QString envio = ler(aLogEnvio, "Log de envio informado = ", "Log de envio informado em conteúdo",
                               "Xml do log de envio é inválido");
     const QString retorno = ler(aLogRetorno, "Log de retorno informado = ", "Log de retorno informado em conteúdo",

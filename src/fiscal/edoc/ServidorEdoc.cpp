@@ -31,6 +31,23 @@ QString CampoDaLinha(const QStringList& campos, int posicao, int ultimo, const Q
     return campos[posicao - 1];
 }
 
+using Exigidos = std::initializer_list<std::pair<const char*, const char*>>;
+
+/// What the address and the cookie are made of, each with the refusal of its absence, in the order of the checks.
+constexpr Exigidos Conexao{
+    {"edoc_host", "Atenção! Host não configurado!"},   {"edoc_porta", "Atenção! Porta não configurada!"},
+    {"edoc_grupo", "Atenção! Grupo não configurado!"}, {"edoc_usuario", "Atenção! Usuario não configurado!"},
+    {"edoc_senha", "Atenção! Senha não configurada!"},
+};
+
+void Exigir(const TDataSet& parametros, Exigidos colunas)
+{
+    // A value of blanks names no server either; it is refused here rather than as a failed connection.
+    for (const auto& [coluna, mensagem] : colunas)
+        if (parametros[coluna].AsString().trimmed().isEmpty())
+            throw Exception(mensagem);
+}
+
 } // namespace
 
 TServidorEdoc::TServidorEdoc()
@@ -46,26 +63,26 @@ TServidorEdoc::TServidorEdoc()
 
 void TServidorEdoc::Configurar(const TDataSet& parametros, const Variant& cnpj)
 {
-    const std::pair<const char*, const char*> exigidos[] = {
-        {"edoc_host", "Atenção! Host não configurado!"},
-        {"edoc_porta", "Atenção! Porta não configurada!"},
-        {"edoc_grupo", "Atenção! Grupo não configurado!"},
-        {"edoc_usuario", "Atenção! Usuario não configurado!"},
-        {"edoc_senha", "Atenção! Senha não configurada!"},
-        {"edoc_delimitador", "Atenção! Delimitador não configurado!"},
-    };
-    // A value of blanks names no server either; it is refused here rather than as a failed connection.
-    for (const auto& [coluna, mensagem] : exigidos)
-        if (parametros[coluna].AsString().trimmed().isEmpty())
-            throw Exception(mensagem);
+    Exigir(parametros, Conexao);
+    Exigir(parametros, {{"edoc_delimitador", "Atenção! Delimitador não configurado!"}});
+    EnderecoECookie(parametros, cnpj);
+    delimitador = parametros["edoc_delimitador"].AsString();
+}
 
+void TServidorEdoc::Conectar(const TDataSet& parametros, const Variant& cnpj)
+{
+    Exigir(parametros, Conexao);
+    EnderecoECookie(parametros, cnpj);
+}
+
+void TServidorEdoc::EnderecoECookie(const TDataSet& parametros, const Variant& cnpj)
+{
     const QString numero = cnpj.IsNull() ? parametros["cnpj"].AsString() : cnpj.AsString();
     serverURL = "http://" + parametros["edoc_host"].AsString() + ':' + parametros["edoc_porta"].AsString();
     // The server reads the cookie's values as they are; they are never shown.
     http.Headers.Set("Cookie", "DivavadUDUDar=cnpj=" + numero + "&grupo=" + parametros["edoc_grupo"].AsString() +
                                    "&usuario=" + parametros["edoc_usuario"].AsString() +
                                    "&senha=" + parametros["edoc_senha"].AsString() + ';');
-    delimitador = parametros["edoc_delimitador"].AsString();
 }
 
 QString TServidorEdoc::Get(const QString& caminho) const

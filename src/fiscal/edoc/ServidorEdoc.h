@@ -23,6 +23,9 @@ public:
     /// From the company's parameters (`Q_Parametros`): the address, the delimiter and the cookie. A Null `cnpj` is
     /// the company's own tax number. Raises "Atenção! Host não configurado!" and the like for the first one missing.
     void Configurar(const TDataSet& parametros, const Variant& cnpj);
+    /// The address and the cookie only, for a request that reads no delimited reply; the same refusals but the
+    /// delimiter's.
+    void Conectar(const TDataSet& parametros, const Variant& cnpj);
 
     /// "http://" + host + ":" + port.
     const QString& ServerURL() const { return serverURL; }
@@ -64,6 +67,7 @@ public:
 
 private:
     QString Resposta(const QString& retorno) const;
+    void EnderecoECookie(const TDataSet& parametros, const Variant& cnpj);
 
     HttpClient http;
     QString serverURL;

@@ -146,7 +146,7 @@ void TF_Inutilizacao_eDoc::inutilizar(const QString& inicial, const QString& fin
             }
         } else {
             TServidorEdoc servidor;
-            servidor.Configurar(parametros, parametros["CNPJ"]);
+            servidor.Conectar(parametros, parametros["CNPJ"]);
             ServerURL = servidor.ServerURL();
             const QString resposta =
                 servidor.Post(QString("/DivavadUDUDar/") + (servico ? "nfse" : "nfe") + "/inutiliza",

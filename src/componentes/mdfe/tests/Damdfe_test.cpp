@@ -125,7 +125,7 @@ TEST_F(Damdfe, TheEmailOfAManifestCarriesItsXmlTheFurtherPdfAndItsDamdfe)
 {
     SmtpSink smtp;
     ConfigurarEmail(smtp.Port());
-    mdfe.AnexarDAMDFEPDF = true;
+    mdfe.EmailSettings.AnexarDAMDFEPDF = true;
     Autorizado();
     const QString outro = TestPath("outro.pdf");
     WriteFile(outro, "%PDF-1.4 outro");

@@ -16,7 +16,7 @@ protected:
     {
         ComponenteMDFe::SetUp();
         ConfigurarEmail(smtp.Port());
-        mdfe.AnexarDAMDFEPDF = false;
+        mdfe.EmailSettings.AnexarDAMDFEPDF = false;
         protocolo = Autorizado();
     }
 
@@ -51,7 +51,7 @@ TEST_F(Email, SendsTheManifestWithTheFilesNamedAndLeavesNoTemporaryFile)
 
 TEST_F(Email, AnEventGoesUnderTheKeyThatItNamesAndWithoutPdf)
 {
-    mdfe.AnexarDAMDFEPDF = true;
+    mdfe.EmailSettings.AnexarDAMDFEPDF = true;
     mdfe.CancelarMDFe(ChaveDoManifesto(), protocolo, "Carga devolvida ao remetente", "2024-12-11T10:00:00", "1", "");
     // A recipient of blanks is none: the message goes to the recipient of the settings.
     mdfe.EnviaEmailXMLMDFe(Destinatario("-can.xml"), {}, "   ");

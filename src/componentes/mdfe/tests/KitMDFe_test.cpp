@@ -38,7 +38,7 @@ TEST(KitMDFe, AnEmptySettingsFileGivesTheDefaultsOfEachKey)
     EXPECT_EQ(mdfe.EmailSettings.TimeOut, 30000);
     EXPECT_EQ(mdfe.EmailSettings.QtdeTentativas, 3);
     EXPECT_EQ(mdfe.EmailSettings.UseTLS, utUseRequireTLS);
-    EXPECT_TRUE(mdfe.AnexarDAMDFEPDF);
+    EXPECT_TRUE(mdfe.EmailSettings.AnexarDAMDFEPDF);
     EXPECT_EQ(mdfe.DAMDFESettings.QtdeCopias, 1);
     EXPECT_EQ(mdfe.DAMDFESettings.ModeloImpressao(), 1);
     EXPECT_EQ(mdfe.DAMDFESettings.LineDelimiter, "");
@@ -80,6 +80,7 @@ TEST(KitMDFe, SavesPasswordsProtectedAndReadsThemBack)
     mdfe.SenhaCertificado = "s3nha";
     mdfe.SenhaProxy = "proxy-secreta";
     mdfe.EmailSettings.Senha = "mail-secreta";
+    mdfe.EmailSettings.AnexarDAMDFEPDF = false;
     mdfe.DAMDFESettings.SetModeloImpressao(2);
     mdfe.VersaoManual = vm30a;
     mdfe.CaracteresRemoverAcentos = "ÁÉ";
@@ -94,6 +95,12 @@ TEST(KitMDFe, SavesPasswordsProtectedAndReadsThemBack)
         EXPECT_FALSE(texto.contains(segredo)) << segredo;
     EXPECT_CONTAINS(texto, "ModeloImpressao=Paisagem");
     EXPECT_CONTAINS(texto, "PINCODE=");
+    QStringList email;
+    for (const QString& linha : TIniFile(arquivo).SectionValues("MAIL"))
+        email << linha.section('=', 0, 0);
+    EXPECT_EQ(email, (QStringList{"AnexarDamdfePDF", "Servidor", "EmailRemetente", "EmailDestinatario", "CCo", "CC",
+                                  "Assunto", "Mensagem", "Usuario", "Senha", "Porta", "Autenticacao", "Timeout",
+                                  "ConteudoHtml", "UseSecureBlackBox", "QtdeTentativas", "UseTLS"}));
 
     TKitMDFe lido;
     lido.LoadConfig(pasta + "/");
@@ -103,6 +110,7 @@ TEST(KitMDFe, SavesPasswordsProtectedAndReadsThemBack)
     EXPECT_EQ(lido.SenhaCertificado, "s3nha");
     EXPECT_EQ(lido.SenhaProxy, "proxy-secreta");
     EXPECT_EQ(lido.EmailSettings.Senha, "mail-secreta");
+    EXPECT_FALSE(lido.EmailSettings.AnexarDAMDFEPDF);
     EXPECT_EQ(lido.VersaoManual, vm30a);
     EXPECT_EQ(lido.CaracteresRemoverAcentos, "ÁÉ");
     EXPECT_EQ(lido.DAMDFESettings.ModeloImpressao(), 2);

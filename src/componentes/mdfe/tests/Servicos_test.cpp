@@ -5,6 +5,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Files.h"
 #include "platform/core/IniFile.h"
+#include "platform/xml/Xml.h"
 #include "platform/xml/XmlSignature.h"
 #include "testing/MomentosDeEvento.h"
 
@@ -165,6 +166,29 @@ TEST_F(Servicos, TheRecipientsFileOfAManifestWithAccentsStillVerifies)
     EXPECT_CONTAINS(mdfe.EnviarMDFeSincrono(documento.Root().Xml()), "<cStat>100</cStat>");
     EXPECT_CONTAINS(ReadTextFile(Recebido(), Encoding::Utf8), "D'ÁVILA");
     EXPECT_TRUE(BemAssinado(Recebido(), "infMDFe"));
+}
+
+// A QR code that a reply carries bare, with its "&" unescaped, comes out in a CDATA section, so that the processed file
+// still reads.
+TEST_F(Servicos, ABareQrCodeOfTheReplyComesInCData)
+{
+    const QString assinado = mdfe.AssinarMDFe(InfMDFe());
+    const QString resposta = mdfe.EnviarMDFeSincrono(assinado);
+    const QString chave = ChaveDoManifesto();
+    const QString arquivo = TestPath("proc.xml");
+    const QString endereco = "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode?chMDFe=" + chave + "&tpAmb=2";
+
+    const QString comQrCode =
+        QString(resposta).replace("</protMDFe>", "<qrCodMDFe>" + endereco + "</qrCodMDFe></protMDFe>");
+    const QString proc = mdfe.GerarXMLDestinatarioMDFe(chave, assinado, comQrCode, arquivo);
+    ASSERT_TRUE(XmlDocument::IsWellFormed(proc)) << proc;
+    EXPECT_CONTAINS(ExtrairElemento("protMDFe", proc), "<qrCodMDFe><![CDATA[" + endereco + "]]></qrCodMDFe>");
+
+    // A protocol given alone is taken whole; a reply without the key has none.
+    mdfe.GerarXMLDestinatarioMDFe(chave, assinado, ExtrairElementoComAtributos("protMDFe", resposta), arquivo);
+    EXPECT_TRUE(AceitoPeloEsquema("procMDFe_v3.00.xsd", ReadTextFile(arquivo, Encoding::Utf8)));
+    EXPECT_ERROR(mdfe.GerarXMLDestinatarioMDFe(chave, assinado, QString(resposta).remove(chave), arquivo),
+                 "Erro ao manipular o log de consulta. Favor verificar o seu conteúdo.");
 }
 
 TEST_F(Servicos, ASituationQueryAfterALostReplyLeavesTheProcessedFile)

@@ -178,6 +178,19 @@ TEST_F(Inutilizacao, TheDocumentServerVoidsNFeAndNFSeRangesOfCompanyTwo)
     dialogo.setarTipoInutilizacao(0);
 }
 
+// The voiding speaks to the server with its address and cookie only: a company without a delimiter voids all the same.
+TEST_F(Inutilizacao, ACompanyWithoutADelimiterVoidsThroughTheDocumentServer)
+{
+    LoginAs("ADMIN", 2);
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET SERIE_NFSE = 'S' WHERE CODIGO_EMPRESA = 2");
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET EDOC_DELIMITADOR = NULL WHERE CODIGO_EMPRESA = 2");
+    auto& dialogo = Open(F_Inutilizacao_eDoc);
+    dialogo.setarTipoInutilizacao(1);
+    Inutiliza(dialogo, "S", "7", "8", motivo, "RPS 7 a 8 da série S inutilizados");
+    dialogo.setarTipoInutilizacao(0);
+    EXPECT_EQ(Faixas(), QStringList{"2|S|7|8|p|1|-"});
+}
+
 TEST(InutilizacaoServidor, OnlyAGrantWithoutExceptionOrRejectionIsASuccess)
 {
     const std::pair<QString, QString> casos[] = {
