@@ -387,6 +387,18 @@ void ConcluiGravacoesInterrompidas()
 
 } // namespace
 
+void ConcluiRemessasAoIniciar()
+{
+    try {
+        ConcluiGravacoesInterrompidas();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        ShowError(QString("Não foi possível concluir as gravações de remessa interrompidas: ") + erro.what() +
+                  "\nA próxima gravação tentará de novo.");
+    }
+}
+
 void SalvaArquivosRemessa(const QString& resposta, double remessa, double empresa, const QString& pasta)
 {
     ConcluiGravacoesInterrompidas();

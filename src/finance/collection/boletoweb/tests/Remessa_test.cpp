@@ -94,6 +94,33 @@ TEST_F(Remessa, ARemittanceThatCannotBeRecordedLeavesNoFile)
     }
 }
 
+// A save that stopped between its file and its record (the writer is stopped right at that seam, as a crash would stop
+// it) is found as the library starts: the file stood complete and the bank may have it, so the remittance is
+// recorded, with a word that names the file.
+TEST_F(Remessa, ASaveThatStoppedAfterItsFileTookItsNameIsRecordedAsTheLibraryStarts)
+{
+    const QString pasta = TestPath("remessas") + "/";
+    ForceDirectories(pasta);
+    struct Parada {};
+    const Finally solta([] { OnWriteStep = nullptr; });
+    OnWriteStep = [](const char* step) {
+        if (QByteArray(step) == "named")
+            throw Parada{};
+    };
+    EXPECT_THROW(GeraRemessaBoletoWeb(Ids(), 7, 1, 0, pasta), Parada);
+    OnWriteStep = nullptr;
+    EXPECT_EQ(Remessa7(), QStringList{"G|||"});
+    EXPECT_EQ(ListFiles(pasta), QStringList{"CB000003.REM"});
+
+    user.Expect("O arquivo de remessa " + pasta +
+                "CB000003.REM foi gravado, mas a gravação foi interrompida antes de ser registrada.\nA remessa 7 foi "
+                "registrada agora.");
+    ConcluiRemessasAoIniciar();
+    EXPECT_EQ(ListFiles(pasta), QStringList{"CB000003.REM"});
+    EXPECT_EQ(Remessa7(), QStringList{"G|CB000003.REM|Remessa gerada|ADMIN"});
+    EXPECT_TRUE(InterruptedWrites("remessa BoletoWeb").empty());
+}
+
 // The service's file goes to the bank as ours do: a record that holds a control character, or that a line feed cut in
 // two, is refused before anything is written or recorded. So is a file whose name cannot be taken.
 TEST_F(Remessa, AServicesFileThatTheBankCannotReadIsNotSaved)
