@@ -35,13 +35,20 @@ QString RecusaDaChave(const QString& pedida, const QString& chave, const QString
     return {};
 }
 
+QString RecusaDoProtocolo(const ProvaPedida& pedida, const QString& protocolo)
+{
+    if (!IsCode(protocolo) || (pedida.protocoloEmDigitos && !IsDigits(Trim(protocolo))))
+        return "Retorno recusado: o retorno não traz o protocolo de " + pedida.prova + " (" + Mostrado(protocolo) +
+               "). O documento fica como estava; consulte novamente.";
+    return {};
+}
+
 QString RecusaDoRetorno(const ProvaPedida& pedida, const QString& chave, const QString& protocolo, const QString& data)
 {
     if (const QString recusa = RecusaDaChave(pedida.chave, chave, pedida.campo); !recusa.isEmpty())
         return recusa;
-    if (!IsCode(protocolo) || (pedida.protocoloEmDigitos && !IsDigits(Trim(protocolo))))
-        return "Retorno recusado: o retorno não traz o protocolo de " + pedida.prova + " (" + Mostrado(protocolo) +
-               "). O documento fica como estava; consulte novamente.";
+    if (const QString recusa = RecusaDoProtocolo(pedida, protocolo); !recusa.isEmpty())
+        return recusa;
     const auto local = IsBlank(data) ? std::nullopt : MomentoLocal(data);
     if (!local || *local > Now() + pedida.folga ||
         (pedida.emissao.Days() != 0 && *local < pedida.emissao - pedida.folga))

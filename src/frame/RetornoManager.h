@@ -38,6 +38,10 @@ struct ProvaPedida {
 /// the document server writes it ("dd/mm/yyyy hh:nn:ss", Brasília's time), or with its offset; a reply without it
 /// proves nothing, since nothing then places the proof between the issue and now.
 QString RecusaDoRetorno(const ProvaPedida& pedida, const QString& chave, const QString& protocolo, const QString& data);
+/// Why the protocol that a reply gives for what `pedida.prova` names proves nothing: it is blank, holds a blank of
+/// another kind than a space around it, an invisible or a control character, or is no number where the authority's
+/// must be. For a reply that names the document by the request alone, as the document server's line of an event does.
+QString RecusaDoProtocolo(const ProvaPedida& pedida, const QString& protocolo);
 /// The same, for a reply that names only the document: its key or id must be the one asked, as `campo` names it ("a
 /// chave", "o número", "o id").
 QString RecusaDaChave(const QString& pedida, const QString& chave, const QString& campo = "a chave");

@@ -1,6 +1,7 @@
 #include "finance/payments/Remessa.h"
 
 #include "finance/payments/Remessa.sql.h"
+#include "frame/Consultas.h"
 #include "frame/U_TALVO.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
@@ -292,4 +293,32 @@ bool ConcluiEnviosInterrompidos(const Variant& pagamento)
         esteEnviado = esteEnviado || envio.pagamento.AsString() == pagamento.AsString();
     }
     return esteEnviado;
+}
+
+void ConcluiEnviosAoIniciar()
+{
+    try {
+        QStringList pastas;
+        for (const InterruptedWrite& gravacao : InterruptedWrites(TipoEnvio))
+            pastas << ExtractFilePath(gravacao.path);
+        ConcluiEnviosInterrompidos({});
+        for (TDataSet& parametro : CriaQuery(sql::PastasDeRemessa))
+            pastas << ExtractFilePath(JoinPath(parametro["PASTA"].AsString(), "x"));
+        pastas.removeDuplicates();
+        for (const QString& pasta : pastas)
+            for (const QString& arquivo : UnnotedTemporaries(pasta)) {
+                const Variant numero = SelectValue(sql::EnviadoSobONome, {{"NOME", SemExtensao(arquivo)}});
+                if (FileExists(arquivo) || numero.IsNull())
+                    continue;
+                Warn("O pagamento " + numero.AsString() + " está registrado como enviado no arquivo " + arquivo +
+                     ", mas na pasta há apenas o arquivo temporário ~" + ExtractFileName(arquivo) +
+                     ".tmp, de um envio interrompido.\nEle ficou como estava: o banco pode já ter levado o arquivo. "
+                     "Confira com o banco antes de enviar o pagamento de novo, e então remova o arquivo temporário.");
+            }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        ShowError(QString("Não foi possível concluir os envios de pagamento interrompidos: ") + erro.what() +
+                  "\nO próximo envio tentará de novo.");
+    }
 }

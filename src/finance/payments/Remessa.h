@@ -48,6 +48,12 @@ void GeraRemessa(TEnvio& envio, TSenha& senha, const Leiaute& leiaute);
 /// Finishes or undoes each send that a crash cut short, with a word to the user: a payment whose file had taken its
 /// name is recorded as sent, and a file that had not is removed. Gives whether that payment was among them.
 bool ConcluiEnviosInterrompidos(const Variant& pagamento);
+/// The same as the library starts, before any payment is sent; then, in the folders of the accounts' payment files and
+/// of the sends just finished, a temporary file that no note names but whose name is that of a payment recorded as
+/// sent, while the file itself is not there, is named to the user and left as it is: a writer that kept no note wrote
+/// it, and the bank may have taken the file already, so that neither renaming nor removing it is safe. A failure is
+/// shown and the start goes on; the next send tries again.
+void ConcluiEnviosAoIniciar();
 
 class Remessa {
 public:

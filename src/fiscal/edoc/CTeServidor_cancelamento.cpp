@@ -183,6 +183,11 @@ void CTeServidor::registrarCancelamentoCTe(const QString& protocolo, const QStri
     erroCancelamento = mensagem;
     if (codigo != "101" && codigo != "135")
         throw Exception(erroCancelamento);
+    // The server's line names the CT-e by the request alone; what it proves stands in its protocol.
+    if (const QString recusa = RecusaDoProtocolo({.prova = "cancelamento"}, protocolo); !recusa.isEmpty()) {
+        erroCancelamento = recusa;
+        throw Exception(recusa);
+    }
     TQuery(sql::RegistraCancelamentoCTe)
         .ExecSQL({{"PROTOCOLO", protocolo},
                   {"JUSTIFICATIVA", DadosCancelamentoNFe.justificativa},

@@ -707,6 +707,9 @@ QString OperacoesMDFe::registrarCancelamento(const QString& protocolo, const QSt
     ultimoRetornoCancelamento = mensagem;
     if (codigo != "135")
         Raise(mensagem);
+    // The server's line names the manifest by the request alone; what it proves stands in its protocol.
+    if (const QString recusa = RecusaDoProtocolo({.prova = "cancelamento"}, protocolo); !recusa.isEmpty())
+        Raise(recusa);
     ExecSQL(sql::CanceladoNoServidor, {{"PROTOCOLO", protocolo},
                                        {"JUSTIFICATIVA", DadosCancelamentoNFe.justificativa},
                                        {"USUARIO", UsuarioBanco().trimmed()},

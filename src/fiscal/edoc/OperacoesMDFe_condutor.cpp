@@ -65,6 +65,14 @@ void OperacoesMDFe::adicionarCondutor(TQuery& selecao, const TDataSet& condutor)
                                                            {"NomeCondutor", condutor["NOME"].AsString()},
                                                            {"CPFCondutor", condutor["CPF_CNPJ"].AsString()}});
             console.servidor.validaException(retorno);
+            // The server's line (protocol, status, reason) names the manifest by the request alone: the driver is
+            // the manifest's only once the authority registered the event under a protocol that shows.
+            const QStringList campos = console.servidor.Campos(retorno);
+            if (campos.value(1).trimmed() != "135")
+                Raise(campos.mid(2).join(' ').trimmed().isEmpty() ? retorno : campos.mid(2).join(' ').trimmed());
+            if (const QString recusa = RecusaDoProtocolo({.prova = "inclusão do condutor"}, campos.value(0));
+                !recusa.isEmpty())
+                Raise(recusa);
             TQuery(sql::GravaCondutorMDFe)
                 .ExecSQL({{"ID_MDFE", id},
                           {"ID_ENTIDADE", condutor["ID_ENTIDADE"]},

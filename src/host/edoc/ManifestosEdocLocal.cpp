@@ -167,7 +167,7 @@ QString ManifestosEdocLocal::Evento(const QString& acao, const QMap<QString, QSt
     } else {
         m.condutores << corpo.value("nomecondutor") + " " + corpo.value("cpfcondutor");
     }
-    return protocolo + d + "135" + d + "Evento registrado e vinculado a MDF-e";
+    return ResponderEvento(protocolo + d + "135" + d + "Evento registrado e vinculado a MDF-e");
 }
 
 QString ManifestosEdocLocal::Consulta(const QMap<QString, QString>& consulta) const

@@ -34,6 +34,8 @@ public:
     void Reter(const QString& chave) { retidos << chave; }
     /// The authority answers the next events with that status and reason, instead of registering them.
     void RecusarEventos(const QString& cstat, const QString& motivo) { recusa = {cstat, motivo}; }
+    /// The line that answers an event, as the server sends it back; a test may make it another.
+    std::function<QString(const QString& linha)> ResponderEvento = [](const QString& linha) { return linha; };
 
     const QMap<QString, Manifesto>& Manifestos() const { return manifestos; }
     /// The last protocol number given.

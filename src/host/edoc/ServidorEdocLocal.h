@@ -64,6 +64,9 @@ public:
     /// Whom it serves.
     const Conta& Dono() const { return conta; }
 
+    /// The line that answers a CT-e's cancellation that the authority registered, as the server sends it back; a
+    /// test may make it another.
+    std::function<QString(const QString& linha)> ResponderCancelamentoCTe = [](const QString& linha) { return linha; };
     /// The notes of these keys are refused with that reason and never reach the authority.
     void Rejeitar(const QString& chave, const QString& motivo);
     /// The notes of these keys stay received, in processing, until a resolve.
@@ -111,6 +114,8 @@ public:
     void ResponderServico(const std::optional<QString>& situacao, const QString& motivo = {});
     /// The CT-e it received, by their keys; their texts are kept as they came, and they are authorised here.
     QMap<QString, Documento> Conhecimentos() const;
+    /// Holds those CT-e again, as `Conhecimentos` gave them, in place of what it holds now.
+    void Restaurar(const QMap<QString, Documento>& guardados);
     QString Modo() const;
     std::vector<Impressao> Impressoes() const;
     /// The last "ImprimirUnidadeTributada" that the mode was given, empty before any.

@@ -38,6 +38,12 @@ QMap<QString, ServidorEdocLocal::Documento> ServidorEdocLocal::Conhecimentos() c
     return conhecimentos;
 }
 
+void ServidorEdocLocal::Restaurar(const QMap<QString, Documento>& guardados)
+{
+    const std::lock_guard trava(guarda);
+    conhecimentos = guardados;
+}
+
 QString ServidorEdocLocal::AtendeCTe(const QString& acao, const PeerRequest& pedido)
 {
     const QMap<QString, QString> corpo = Parametros(pedido.Text());
@@ -203,6 +209,6 @@ QString ServidorEdocLocal::CancelaCTe(const QMap<QString, QString>& campos)
                          "</chCTe><tpEvento>110111</tpEvento></infEvento></eventoCTe><retEventoCTe "
                          "versao=\"4.00\"><infEvento><cStat>135</cStat><nProt>" +
                          d->protocoloCancelamento + "</nProt></infEvento></retEventoCTe></procEventoCTe>";
-    return d->protocoloCancelamento + conta.delimitador + "135" + conta.delimitador +
-           "Evento registrado e vinculado a CT-e";
+    return ResponderCancelamentoCTe(d->protocoloCancelamento + conta.delimitador + "135" + conta.delimitador +
+                                    "Evento registrado e vinculado a CT-e");
 }

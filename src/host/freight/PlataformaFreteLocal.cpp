@@ -225,6 +225,13 @@ void PlataformaFreteLocal::EmiteCTe(int protocoloCarga, Documento cte)
     ctes.emplace(protocoloCarga, std::move(cte));
 }
 
+void PlataformaFreteLocal::RetiraDocumentos(int protocoloCarga)
+{
+    const std::scoped_lock lock(mutex);
+    ctes.erase(protocoloCarga);
+    mdfes.erase(protocoloCarga);
+}
+
 void PlataformaFreteLocal::EmiteMDFe(int protocoloCarga, Documento mdfe)
 {
     const std::scoped_lock lock(mutex);

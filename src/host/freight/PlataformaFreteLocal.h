@@ -188,6 +188,8 @@ public:
     /// The CT-e of the load of that integration protocol. An order that one names gets no other from the platform.
     void EmiteCTe(int protocoloCarga, Documento cte);
     void EmiteMDFe(int protocoloCarga, Documento mdfe);
+    /// The load of that integration protocol has no CT-e nor MDF-e any more, as before they were issued.
+    void RetiraDocumentos(int protocoloCarga);
     /// The MDF-e that it issued for the load of that integration protocol.
     std::vector<Documento> MDFes(int protocoloCarga) const;
 

@@ -183,7 +183,7 @@ QString CteLocal::ReceberEvento(const QString& pedido)
         cancelamentoDaChave[chave] = processado;
         registro.Anotar("cancelamento", sequencia, {chave, processado});
     }
-    return retorno;
+    return ResponderEvento(retorno);
 }
 
 QString CteLocal::ConsultarSituacao(const QString& pedido) const

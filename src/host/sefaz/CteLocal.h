@@ -26,6 +26,8 @@ public:
                    ? Status{"136", "Evento registrado, mas não vinculado a CT-e"}
                    : Status{"135", "Evento registrado e vinculado a CT-e"};
     };
+    /// The reply to an event, as the authority sends it back after registering it; a test may make it another.
+    std::function<QString(const QString& resposta)> ResponderEvento = [](const QString& resposta) { return resposta; };
     /// Each event registered, in the order it came.
     struct Evento {
         QString tpEvento;

@@ -5,6 +5,7 @@
 
 #include "logistics/fretes/U_MultiCTe.sql.h"
 #include "platform/core/Files.h"
+#include "platform/core/Text.h"
 
 #include "services/documentos/Contratos.h"
 #include "services/documentos/Documentos.h"
@@ -16,6 +17,24 @@ namespace {
 // The files that a retrieval asks for, by their place in the platform's TipoDocumentoRetorno.
 constexpr int ApenasPDF = 1;
 constexpr int PDFeXML = 3;
+
+/// Why a document that the platform gives for the load cannot be written to it, or "": one that the authority holds
+/// (authorised or cancelled, "A" or "C") names itself by a key of 44 digits and was issued at a moment that reads and
+/// is not after now; another may still lack them, but what it gives must stand as well. A key with a blank, an
+/// invisible or a control character within it, or a day still to come, is no authority's.
+QString RecusaDoDocumento(const QString& especie, qint64 numero, const QString& chave, const QString& emissao,
+                          const QString& sigla)
+{
+    const bool daAutoridade = sigla == "A" || sigla == "C";
+    const QString documento = QString("%1 %2 da plataforma").arg(especie).arg(numero);
+    if ((daAutoridade || !chave.isEmpty()) && (!IsCode(chave) || !IsDigits(Trim(chave)) || Trim(chave).size() != 44))
+        return documento + " não foi gravado: sua chave (\"" + chave + "\") não é uma chave de acesso de 44 dígitos.";
+    const Variant momento = MomentoDaPlataforma(emissao, false);
+    if ((daAutoridade || !emissao.trimmed().isEmpty()) &&
+        (momento.IsNull() || momento.AsDateTime() > Now() + 5.0 / (24 * 60)))
+        return documento + " não foi gravado: sua emissão (\"" + emissao + "\") não é um momento até agora.";
+    return {};
+}
 
 } // namespace
 
@@ -114,12 +133,19 @@ void TF_MultiCTe::BuscaCTesPorCarga(const Variant& protocolo)
         const std::vector<qint64> pedidos = documento.Get_ProtocolosDePedidos();
         if (pedidos.empty())
             continue; // a CT-e that names no order has no row to go to
+        const QString sigla = SiglaSituacaoCTe(documento.Get_SituacaoCTeSefaz());
+        if (const QString recusa = RecusaDoDocumento("CT-e", documento.Get_Numero(), documento.Get_Chave(),
+                                                     documento.Get_DataEmissao(), sigla);
+            !recusa.isEmpty()) {
+            exibirLog(recusa + " Resolva a carga de novo depois de conferir com a plataforma.", Color::Red);
+            continue;
+        }
         ExecSQL(sql::GravaCTe, {{"PROTOCOLO_INTEGRACAO", pedidos.front()},
                                 {"CTE_NUMERO", documento.Get_Numero()},
                                 {"CTE_SERIE", documento.Get_Serie()},
                                 {"CTE_CHAVE_ACESSO", documento.Get_Chave()},
                                 {"CTE_DATA_EMISSAO", MomentoDaPlataforma(documento.Get_DataEmissao(), true)},
-                                {"CTE_SITUACAO", SiglaSituacaoCTe(documento.Get_SituacaoCTeSefaz())},
+                                {"CTE_SITUACAO", sigla},
                                 {"CTE_XML", documento.Get_XML()},
                                 {"CTE_PDF", QByteArray::fromBase64(documento.Get_PDF().toLatin1())}});
     }
@@ -144,13 +170,20 @@ void TF_MultiCTe::BuscaMDFesPorCarga(const Variant& protocolo)
     // manifest of the load is unknown to the user.
     const auto manifestos = retorno.Objeto<documentos::Pagina>().Itens<documentos::MDFe>();
     for (const documentos::MDFe& documento : manifestos) {
+        const QString sigla = SiglaSituacaoMDFe(documento.Get_StatusMDFe());
+        if (const QString recusa = RecusaDoDocumento("MDF-e", documento.Get_Numero(), documento.Get_Chave(),
+                                                     documento.Get_DataEmissao(), sigla);
+            !recusa.isEmpty()) {
+            exibirLog(recusa + " Resolva a carga de novo depois de conferir com a plataforma.", Color::Red);
+            continue;
+        }
         const QByteArray pdf = QByteArray::fromBase64(documento.Get_PDF().toLatin1());
         ExecSQL(sql::GravaMDFe, {{"PROTOCOLO_INTEGRACAO", protocolo},
                                  {"MDFE_NUMERO", documento.Get_Numero()},
                                  {"MDFE_SERIE", documento.Get_Serie()},
                                  {"MDFE_CHAVE_ACESSO", documento.Get_Chave()},
                                  {"MDFE_DATA_EMISSAO", MomentoDaPlataforma(documento.Get_DataEmissao(), true)},
-                                 {"MDFE_SITUACAO", SiglaSituacaoMDFe(documento.Get_StatusMDFe())},
+                                 {"MDFE_SITUACAO", sigla},
                                  {"MDFE_PDF", pdf}});
         const QString numero = QString::number(documento.Get_Numero());
         QString linha = "MDF-e " + numero + " série " + QString::number(documento.Get_Serie()) + ", chave " +

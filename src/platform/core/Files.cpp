@@ -364,17 +364,29 @@ bool WriteFileAndRecord(const QString& path, const QByteArray& content, const QS
     return true;
 }
 
-std::vector<InterruptedWrite> InterruptedWrites(const QString& kind)
+namespace {
+
+/// Each note of a write in progress, by its path, with its text.
+std::vector<std::pair<QString, QString>> Journals()
 {
     const QString folder = ProgramFolder() + JournalFolder;
+    std::vector<std::pair<QString, QString>> journals;
+    for (const QString& name : ListFiles(folder, "*.txt"))
+        journals.emplace_back(folder + name, QString::fromUtf8(ReadFile(folder + name)));
+    return journals;
+}
+
+} // namespace
+
+std::vector<InterruptedWrite> InterruptedWrites(const QString& kind)
+{
     std::vector<InterruptedWrite> writes;
-    for (const QString& name : ListFiles(folder, "*.txt")) {
-        const QString text = QString::fromUtf8(ReadFile(folder + name));
+    for (const auto& [journal, text] : Journals()) {
         const QString path = text.section('\n', 0, 0);
         if (text.section('\n', 1, 1) != kind)
             continue;
         // The temporary file goes away only as the file takes its name.
-        writes.push_back({folder + name, path, text.section('\n', 2), !FileExists(TemporaryBeside(path))});
+        writes.push_back({journal, path, text.section('\n', 2), !FileExists(TemporaryBeside(path))});
     }
     std::ranges::sort(writes, {}, [](const InterruptedWrite& write) {
         return ExtractFileName(write.journal).section('-', 0, 0).toLongLong();
@@ -388,6 +400,20 @@ void EndInterruptedWrite(const InterruptedWrite& write, bool removeFile)
     if (removeFile)
         DeleteFile(write.path);
     DeleteFile(write.journal);
+}
+
+QStringList UnnotedTemporaries(const QString& folder)
+{
+    QStringList noted;
+    for (const auto& [journal, text] : Journals())
+        noted << ResolvePath(text.section('\n', 0, 0));
+    const QString inside = ExtractFilePath(JoinPath(folder, "x"));
+    QStringList unnoted;
+    for (const QString& name : ListFiles(inside, "~*.tmp"))
+        if (const QString path = inside + name.mid(1, name.size() - 5);
+            name.size() > 5 && !noted.contains(ResolvePath(path)))
+            unnoted << path;
+    return unnoted;
 }
 
 void WriteTextFile(const QString& path, const QString& text, Encoding encoding)

@@ -97,6 +97,11 @@ struct InterruptedWrite {
 std::vector<InterruptedWrite> InterruptedWrites(const QString& kind);
 /// Once the writer has finished or undone it: the note goes, and the temporary file; with `removeFile` the file too.
 void EndInterruptedWrite(const InterruptedWrite& write, bool removeFile);
+/// The files of the folder under a temporary name ("~NAME.tmp") that no note of a write names, each as the path that
+/// it stands for (the folder and NAME). A writer that kept no note left them, or another program that names its own
+/// files so, in a folder that others share: nothing proves who wrote one or whether it is complete, so nothing here
+/// removes or renames them. A writer whose records name NAME may tell the user.
+QStringList UnnotedTemporaries(const QString& folder);
 /// Told of each step of WriteFileAndRecord ("written", "named"), for a test that stops a process there.
 extern std::function<void(const char* step)> OnWriteStep;
 void AppendFile(const QString& path, const QByteArray& content);

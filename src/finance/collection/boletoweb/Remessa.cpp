@@ -141,7 +141,7 @@ private:
             return;
         }
         const bool pago = boleto["PagamentoRealizado"].AsString() == "true";
-        if (const QString recusa = RecusaDasDatas(titulo, id, boleto, pago); !recusa.isEmpty()) {
+        if (const QString recusa = RecusaDasDatas(titulo, "id de integração " + id, boleto, pago); !recusa.isEmpty()) {
             recusados << recusa;
             return;
         }
@@ -192,46 +192,62 @@ private:
         ExecSQL(insercoes.conciliado, linha, *conexao);
     }
 
+    /// A line that the service could not reconcile names its title by the our-number alone, which must then stand
+    /// as a code: by its digits, "0000\t3" would find title 3. Its dates are judged as a reconciled line's, against
+    /// the issue of the title that the our-number finds.
     void GravaTituloNaoConciliado(const Json& titulo)
     {
-        const QString nossoNumero = titulo["TituloNossoNumero"].AsString();
+        const QString nossoNumero = titulo["TituloNossoNumero"].Code();
+        if (nossoNumero.isEmpty()) {
+            recusados << "O BoletoWeb deu um título não conciliado sob o nosso número " +
+                             titulo["TituloNossoNumero"].Text() + ", que não é o número de um título";
+            return;
+        }
         const QString pagamento = titulo["PagamentoData"].AsString();
         const QString credito = titulo["PagamentoDataCredito"].AsString();
+        const bool pago = titulo["PagamentoRealizado"].AsString() == "true";
+        const double achado = LocalizaTituloNossoNumero(nossoNumero, 0, retorno.banco);
+        if (const QString recusa = RecusaDasDatas(achado, "nosso número " + nossoNumero, titulo, pago);
+            !recusa.isEmpty()) {
+            recusados << recusa;
+            return;
+        }
         const auto conta = CriaQuery(sql::ContaDoRetorno, {{"CONTA", retorno.conta}}, *conexao);
         // Only this return's lines of the our-number are replaced; other returns keep theirs.
         ExecSQL(sql::ExcluiArquivoRetorno, {{"NOSSO_NUMERO", nossoNumero}, {"RETORNO", retorno.chave}}, *conexao);
         NamedValues linha = Comuns();
-        linha.insert(linha.end(),
-                     {{"EXECUTA_MOV_BANCARIO", titulo["PagamentoRealizado"].AsString() == "true" ? 1 : 0},
-                      {"VALOR_PAGO", Numero(titulo["PagamentoValorPago"])},
-                      {"VALOR_DESPESA", Numero(titulo["PagamentoValorTaxaCobranca"])},
-                      {"VALOR_ACRESCIMO", 0},
-                      {"VALOR_DESCONTO", 0},
-                      {"COMPLEMENTO", Variant()},
-                      {"SEU_NUMERO", titulo["TituloIdentificacaoEmpresa"].AsString()},
-                      {"NOSSO_NUMERO", nossoNumero},
-                      {"NUMERO_TITULO", titulo["TituloNumeroDocumento"].AsString()},
-                      {"NUMERO_CONTA_CORRENTE", conta["NUMERO_CONTA"].Value()},
-                      {"DIGITO_CONTA_CORRENTE", conta["DIGITO"].Value()},
-                      {"NUMERO_AGENCIA", conta["CODIGO_AGENCIA"].Value()},
-                      {"DIGITO_AGENCIA", conta["DIGITO_AGENCIA"].Value()},
-                      {"SEQUENCIAL_TITULO_RECEBER", LocalizaTituloNossoNumero(nossoNumero, 0, retorno.banco)},
-                      {"DATA_OPERACAO", Data(pagamento)},
-                      {"DATA_CREDITO", Data(credito == "null" ? pagamento : credito)},
-                      {"DATA_MOVIMENTO", Data(pagamento)},
-                      {"CODIGO_OCORRENCIA", InstrucaoDaOcorrencia(titulo["CodigoMovimento"].AsString())},
-                      {"DESCRICAO_OCORRENCIA", titulo["Ocorrencias"][0].AsString()},
-                      {"CONCILIADO", "N"}});
+        linha.insert(linha.end(), {{"EXECUTA_MOV_BANCARIO", pago ? 1 : 0},
+                                   {"VALOR_PAGO", Numero(titulo["PagamentoValorPago"])},
+                                   {"VALOR_DESPESA", Numero(titulo["PagamentoValorTaxaCobranca"])},
+                                   {"VALOR_ACRESCIMO", 0},
+                                   {"VALOR_DESCONTO", 0},
+                                   {"COMPLEMENTO", Variant()},
+                                   {"SEU_NUMERO", titulo["TituloIdentificacaoEmpresa"].AsString()},
+                                   {"NOSSO_NUMERO", nossoNumero},
+                                   {"NUMERO_TITULO", titulo["TituloNumeroDocumento"].AsString()},
+                                   {"NUMERO_CONTA_CORRENTE", conta["NUMERO_CONTA"].Value()},
+                                   {"DIGITO_CONTA_CORRENTE", conta["DIGITO"].Value()},
+                                   {"NUMERO_AGENCIA", conta["CODIGO_AGENCIA"].Value()},
+                                   {"DIGITO_AGENCIA", conta["DIGITO_AGENCIA"].Value()},
+                                   {"SEQUENCIAL_TITULO_RECEBER", achado},
+                                   {"DATA_OPERACAO", Data(pagamento)},
+                                   {"DATA_CREDITO", Data(credito == "null" ? pagamento : credito)},
+                                   {"DATA_MOVIMENTO", Data(pagamento)},
+                                   {"CODIGO_OCORRENCIA", InstrucaoDaOcorrencia(titulo["CodigoMovimento"].AsString())},
+                                   {"DESCRICAO_OCORRENCIA", titulo["Ocorrencias"][0].AsString()},
+                                   {"CONCILIADO", "N"}});
         ExecSQL(insercoes.naoConciliado, linha, *conexao);
     }
 
     /// Why the boleto's payment or credit date proves no payment of the title, or "": a paid boleto gives its payment
     /// date, and each date given reads and falls between the title's issue and today. One before the issue is
-    /// another title's payment under this number; one still to come, no payment yet.
-    QString RecusaDasDatas(double titulo, const QString& id, const Json& boleto, bool pago) const
+    /// another title's payment under this number; one still to come, no payment yet. `chamado` is how the service
+    /// named the boleto ("id de integração 12"); a title that nothing found (0) bounds the dates by today alone.
+    QString RecusaDasDatas(double titulo, const QString& chamado, const Json& boleto, bool pago) const
     {
         const auto emitido = CriaQuery(sql::EmissaoTitulo, {{"TITULO", titulo}}, *conexao);
         const TDateTime hoje = Today();
+        const bool achado = !emitido.IsEmpty();
         const TDateTime emissao =
             emitido["DATA_EMISSAO"].IsNull() ? TDateTime() : emitido["DATA_EMISSAO"].AsDateTime().DateOnly();
         for (const auto& [campo, nome] :
@@ -241,14 +257,18 @@ private:
             if (!dada && !(pago && QString(campo) == "PagamentoData"))
                 continue;
             const Variant data = Data(texto);
-            const QString titulado = QString("O BoletoWeb deu ao título %1 (id de integração %2) ")
-                                         .arg(emitido["NUMERO_TITULO"].AsString(), id);
+            const QString titulado =
+                "O BoletoWeb deu " +
+                (achado ? QString("ao título %1 (%2) ").arg(emitido["NUMERO_TITULO"].AsString(), chamado)
+                        : "ao " + chamado + " ");
             if (data.IsNull())
                 return titulado + QString("uma data %1 que não se lê (\"%2\")").arg(nome, texto);
             const TDateTime dia = data.AsDateTime();
-            if (dia > hoje || (!emitido["DATA_EMISSAO"].IsNull() && dia < emissao))
+            if (!emitido["DATA_EMISSAO"].IsNull() && (dia > hoje || dia < emissao))
                 return titulado + QString("a data %1 %2, fora do período de sua emissão, %3, a hoje")
                                       .arg(nome, DateToStr(dia), DateToStr(emissao));
+            if (dia > hoje)
+                return titulado + QString("a data %1 %2, que ainda não chegou").arg(nome, DateToStr(dia));
         }
         return {};
     }
@@ -366,6 +386,18 @@ void ConcluiGravacoesInterrompidas()
 }
 
 } // namespace
+
+void ConcluiRemessasAoIniciar()
+{
+    try {
+        ConcluiGravacoesInterrompidas();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        ShowError(QString("Não foi possível concluir as gravações de remessa interrompidas: ") + erro.what() +
+                  "\nA próxima gravação tentará de novo.");
+    }
+}
 
 void SalvaArquivosRemessa(const QString& resposta, double remessa, double empresa, const QString& pasta)
 {

@@ -14,6 +14,9 @@ class Variant;
 /// the user chooses when there is none, an automatic one goes to the bank by the service.
 void GeraRemessaBoletoWeb(const QStringList& ids, double remessa, double empresa, int automatico, const QString& pasta);
 void SalvaArquivosRemessa(const QString& resposta, double remessa, double empresa, const QString& pasta);
+/// As the library starts: each save of a remittance that a crash cut short is finished or undone, with a word to the
+/// user, as a save does before it writes. A failure is shown and the start goes on; the next save tries again.
+void ConcluiRemessasAoIniciar();
 void AtualizaRemessa(const QString& situacao, const QString& arquivo, const QString& mensagem, double remessa,
                      const QString& nomeArquivo);
 void GravaErroRemessa(double remessa, const QString& erro);

@@ -7,6 +7,8 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 
+#include <cmath>
+
 using sync_sql = U_ParametrosCobrancaDetalhe_sync_sql;
 
 namespace {
@@ -31,7 +33,12 @@ void GravaIdDaResposta(const QString& resposta, const QString& mensagem, const s
     try {
         if (json["_status"].Text() != "\"sucesso\"")
             Raise(json.Text());
-        grava(StrToFloat(json["_dados"]["id"].Text()));
+        // An id names the account only when it is a whole number above zero: 0 or -5 would stand for none.
+        const Json id = json["_dados"]["id"];
+        const double numero = StrToFloat(id.Text());
+        if (numero < 1 || numero != std::floor(numero))
+            Raise("o BoletoWeb não deu um id (" + id.Text() + ")");
+        grava(numero);
     } catch (const Exception& erro) {
         Raise(mensagem + erro.Message());
     }

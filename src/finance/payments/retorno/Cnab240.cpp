@@ -241,7 +241,7 @@ const Leiaute Santander{
     .inicio =
         [](Execucao& run) {
             run.Form().ConfirmacaoAgendamento = 1;
-            if (Cut(run.leitura.Linha(0), 143, 143) == "1")
+            if (LinhaRetorno{run.leitura.Linha(0), 1}.Bruto(143, 143) == "1")
                 run.leitura.RecusaRemessa();
         },
     .registro =
@@ -281,7 +281,7 @@ const Leiaute HSBC{
     // A consistency file answers a scheduling.
     .inicio =
         [](Execucao& run) {
-            const int consistencia = static_cast<int>(StrToInt(Cut(run.leitura.Linha(0), 181, 181)));
+            const int consistencia = static_cast<int>(StrToInt(LinhaRetorno{run.leitura.Linha(0), 1}.Bruto(181, 181)));
             run.leitura.Confirma(consistencia,
                                  consistencia == 1 ? "Consistência de Arquivo" : "Confirmação de Pagamentos");
         },

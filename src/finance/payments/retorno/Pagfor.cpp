@@ -8,7 +8,7 @@ void ProcessarRetornoBradesco(F_Processar_Retorno_Var& F_Processar_Retorno)
 {
     LeituraRetorno leitura(F_Processar_Retorno, 500, EntreCabecalhoETrailer, RegistroZero);
     leitura.ExigeTrailer();
-    const LinhaRetorno cabecalho{leitura.Linha(0)};
+    const LinhaRetorno cabecalho{leitura.Linha(0), 1};
     if (cabecalho.Bruto(106, 106) == "0")
         leitura.RecusaRemessa();
     const int agendamento = static_cast<int>(StrToInt(cabecalho.Bruto(68, 68)));

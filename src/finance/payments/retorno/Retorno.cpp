@@ -13,29 +13,40 @@
 
 using sql = Retorno_sql;
 
-QString LinhaRetorno::Texto(int de, int ate) const
-{
-    return Bruto(de, ate).trimmed();
-}
+namespace {
 
-QString LinhaRetorno::Bruto(int de, int ate) const
+/// The field, refused as the line's reader says when it holds anything but plain spaces that shows nothing.
+QString Conferido(const LinhaRetorno& linha, int de, int ate, const QString& nome)
 {
-    return Cut(linha, de, ate);
-}
-
-QString LinhaRetorno::Chave(int de, int ate) const
-{
-    const QString campo = Bruto(de, ate);
+    const QString campo = Cut(linha.linha, de, ate);
     for (qsizetype i = 0; i < campo.size(); ++i)
         if (campo[i] != ' ' && IsBlank(campo[i].unicode()))
-            Raise(QString("Linha %1: a chave do pagamento (colunas %2 a %3) contém um caractere invisível ou de "
-                          "controle (%4) na coluna %5. O arquivo não foi lido.")
-                      .arg(numero)
+            Raise(QString("Linha %1: %2 (colunas %3 a %4) contém um caractere invisível ou de controle (%5) na coluna "
+                          "%6. O arquivo não foi lido.")
+                      .arg(linha.numero)
+                      .arg(nome)
                       .arg(de)
                       .arg(ate)
                       .arg(ControlCharacterName(campo[i]))
                       .arg(de + i));
-    return TrimSpaces(campo);
+    return campo;
+}
+
+} // namespace
+
+QString LinhaRetorno::Texto(int de, int ate) const
+{
+    return TrimSpaces(Bruto(de, ate));
+}
+
+QString LinhaRetorno::Bruto(int de, int ate) const
+{
+    return Conferido(*this, de, ate, "o campo");
+}
+
+QString LinhaRetorno::Chave(int de, int ate) const
+{
+    return TrimSpaces(Conferido(*this, de, ate, "a chave do pagamento"));
 }
 
 Variant LinhaRetorno::Numero(int de, int ate) const

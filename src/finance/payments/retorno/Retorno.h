@@ -17,18 +17,23 @@ struct ItemRetorno {
     Variant modalidade; ///< the title's ID_TITULO_PAGAR_MODALIDADE; none for a transfer
 };
 
-/// A line of the file, read by columns counted from 1. Fields are trimmed of blanks.
+/// A line of the file, read by columns counted from 1.
+///
+/// Every field that is read, whatever it holds (the key, a date, an amount, a status, the bank's occurrence codes),
+/// may hold plain spaces only besides what shows: a blank of another kind, an invisible or a control character
+/// anywhere in it refuses the file, naming the line, the field's columns, the character and its column. Trimmed or
+/// dropped, it would make another value of the field: a TAB before "00" would read as paid, one inside a key as the
+/// key of another payment.
 struct LinhaRetorno {
     QString linha;
     /// The line's number in the file, for the refusals that name it.
     int numero = 0;
 
+    /// Without the plain spaces around it.
     QString Texto(int de, int ate) const;
     /// Without trimming.
     QString Bruto(int de, int ate) const;
-    /// The field that names the payment, without the plain spaces around it. A blank of another kind, an invisible
-    /// or a control character anywhere in it refuses the file: trimmed or dropped, it would turn the key into that of
-    /// another payment, and book that one.
+    /// The field that names the payment, without the plain spaces around it; its refusal names it as the key.
     QString Chave(int de, int ate) const;
     /// Null when empty; raises EConvertError when it is no number.
     Variant Numero(int de, int ate) const;

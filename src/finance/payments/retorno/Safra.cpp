@@ -28,7 +28,7 @@ void ProcessarRetornoSafra(F_Processar_Retorno_Var& F_Processar_Retorno)
 {
     LeituraRetorno leitura(F_Processar_Retorno, 400, EntreCabecalhoETrailer, RegistroZero);
     leitura.ExigeTrailer();
-    if (Cut(leitura.Linha(0), 2, 2) == "1")
+    if (LinhaRetorno{leitura.Linha(0), 1}.Bruto(2, 2) == "1")
         leitura.RecusaRemessa();
 
     LinhasDePagamento(leitura, [&](const LinhaRetorno& linha, int id) {

@@ -19,8 +19,15 @@
 #include "testing/SharedData.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace {
+
+/// A reply of the authority with a part replaced.
+std::function<QString(const QString&)> Troca(const char* de, const QString& por)
+{
+    return [=](const QString& resposta) { return QString(resposta).replace(QRegularExpression(de), por); };
+}
 
 struct CTeMotorTeste : ScreenTest {
     void SetUp() override
@@ -64,6 +71,8 @@ struct CTeMotorTeste : ScreenTest {
     SmtpSink smtp;
     CteLocal sefaz{SharedPath("fiscal/schemas/cte")};
     QString chave;
+    /// The console's progress, as the last dialog left it.
+    QString log;
 };
 
 } // namespace
@@ -153,6 +162,70 @@ TEST_F(CTeMotorTeste, TheCancellationEventGoesThroughTheEngineAndTheCTeEndsCance
     EXPECT_EQ(seguradora.enviados[0], Coluna("ARQUIVO_CTE"));
     EXPECT_EQ(seguradora.enviados[1], Coluna("XML_CANCELAMENTO"));
     EXPECT_EQ(Scalar("SELECT SITUACAO_AVERBACAO FROM TALVO_FIS.CTE_SEGURO WHERE ID_CTE = 211").AsString(), "C");
+}
+
+// A cancellation's registration cancels the CT-e only under its key, with its protocol, at a time between its issue
+// and now: any other records no cancellation and says why, and the cancellation can be asked again.
+TEST_F(CTeMotorTeste, ACancellationRegisteredForAnotherCTeOrWithoutProofCancelsNothing)
+{
+    TF_eDoc_Nativo& console = Console();
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        user.Click(tela.btnEnvia);
+        user.Close(tela);
+    });
+    console.gerenciarViagem();
+    ASSERT_EQ(Coluna("SITUACAO"), "A");
+    const QString outra = Scalar("SELECT CHAVE_ACESSO FROM TALVO_FIS.CTE WHERE ID_CTE = 212").AsString();
+    ASSERT_NE(outra, chave);
+    const struct {
+        const char* caso;
+        std::function<QString(const QString&)> resposta;
+        const char* motivo;
+    } casos[] = {
+        // The engine itself refuses a reply for another key than the one it asked for.
+        {"another CT-e", Troca("<chCTe>\\d+</chCTe>", "<chCTe>" + outra + "</chCTe>"),
+         "A chave do log de pedido de cancelamento não confere com a chave do log de retorno"},
+        {"no protocol", Troca("<nProt>\\d+</nProt>", ""), "protocolo de cancelamento"},
+        {"line feed in the protocol", Troca("<nProt>(\\d{3})", "<nProt>\\1&#10;"), "protocolo de cancelamento"},
+        {"U+200B in the protocol", Troca("<nProt>(\\d{3})", "<nProt>\\1&#8203;"), "protocolo de cancelamento"},
+        {"2099", Troca("<dhRegEvento>\\d{4}", "<dhRegEvento>2099"), "data de cancelamento"},
+        {"before the issue", Troca("<dhRegEvento>\\d{4}", "<dhRegEvento>2001"), "data de cancelamento"},
+        {"no time", Troca("<dhRegEvento>[^<]*</dhRegEvento>", ""), "data de cancelamento"},
+    };
+    const auto cancela = [&](bool erro) {
+        Sql("UPDATE TALVO_FIS.CTE SET SITUACAO = 'A' WHERE ID_CTE = 211");
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+            // An authorised CT-e comes unticked.
+            user.ClickCell(tela.GridViagem, {"ID_CTE", "211"}, "SEL");
+            user.Expect("Deseja realmente Cancelar esta(s) CTe(s)?", Answer::Yes);
+            user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
+                user.Type(dialogo.MemoJustificativaCancelamento, "Frete lancado em duplicidade");
+                user.Click(dialogo.SpeedButton3);
+            });
+            if (erro)
+                user.Expect("Ocorreu um erro durante o cancelamento da CTe.");
+            user.Click(tela.btnCancela);
+            log = tela.RichProgresso.Text();
+            user.Close(tela);
+        });
+        console.gerenciarViagem();
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        sefaz.ResponderEvento = caso.resposta;
+        const bool doMotor = caso.motivo[0] == 'A';
+        cancela(doMotor);
+        if (!doMotor)
+            EXPECT_CONTAINS(log, "Retorno recusado: ");
+        EXPECT_CONTAINS(log, caso.motivo);
+        EXPECT_NE(Coluna("SITUACAO"), "C");
+        EXPECT_EQ(Coluna("NUMERO_PROTOCOLO_CANCELAMENTO"), "");
+        EXPECT_EQ(Coluna("DATA_CANCELAMENTO"), "");
+    }
+    sefaz.ResponderEvento = [](const QString& resposta) { return resposta; };
+    cancela(false);
+    EXPECT_EQ(Coluna("SITUACAO"), "C") << log.toStdString();
+    EXPECT_FALSE(Coluna("NUMERO_PROTOCOLO_CANCELAMENTO").isEmpty());
 }
 
 TEST_F(CTeMotorTeste, AnEngineWithoutItsSettingsAsksNoAuthorityAsTheConsoleOpens)

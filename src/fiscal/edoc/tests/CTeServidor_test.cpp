@@ -23,6 +23,8 @@
 #include <QFileInfo>
 #include <QUrlQuery>
 
+#include <QRegularExpression>
+
 namespace {
 
 /// An access key as the DACTE prints it, in groups of four digits.
@@ -428,6 +430,38 @@ END;)");
     EXPECT_EQ(Situacao(211), "P");
     for (const PeerRequest& pedido : servicos.servidor->Requisicoes())
         EXPECT_FALSE(pedido.path.endsWith("/cte/cancela"));
+}
+
+// The server's line of a cancellation names the CT-e by the request alone, so its protocol is what proves it: one that
+// cannot stand for the authority's cancels nothing, and the reason is shown.
+TEST_F(CTeServidorTeste, ACancellationWhoseProtocolProvesNothingIsRolledBackAndShown)
+{
+    const std::pair<const char*, QString> casos[] = {
+        {"no protocol", ""},
+        {"line feed", "135\n000000001"},
+        {"U+200B", u"135\u200B000000001"_qs},
+        {"letters", "ABC"},
+    };
+    NaViagem([&](TF_eDoc& tela) { user.Click(tela.btnEnvia); });
+    const auto autorizados = servicos.servidor->Conhecimentos();
+    for (const auto& [caso, protocolo] : casos) {
+        SCOPED_TRACE(caso);
+        const QString dado = protocolo;
+        servicos.servidor->ResponderCancelamentoCTe = [dado](const QString& linha) {
+            return QString(linha).replace(QRegularExpression("^\\d+"), dado);
+        };
+        NaViagem([&](TF_eDoc& tela) {
+            Cancela(tela, 211, Justificativa,
+                    "Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no "
+                    "campo \"Progresso\" !");
+            EXPECT_CONTAINS(tela.RichProgresso.Text(),
+                            "Retorno recusado: o retorno não traz o protocolo de cancelamento");
+        });
+        EXPECT_EQ(Situacao(211), "P");
+        EXPECT_TRUE(Coluna("NUMERO_PROTOCOLO_CANCELAMENTO", 211).isEmpty());
+        Sql("UPDATE TALVO_FIS.CTE SET SITUACAO = 'A' WHERE ID_CTE = 211");
+        servicos.servidor->Restaurar(autorizados);
+    }
 }
 
 TEST_F(CTeServidorTeste, ACancellationThatTheServerRegisteredIsKeptWhenItsEventCannotBeReadAfterIt)

@@ -20,6 +20,7 @@
 #include "testing/Screen.h"
 #include "testing/SharedData.h"
 
+#include <QRegularExpression>
 #include <QUrlQuery>
 
 namespace {
@@ -76,6 +77,25 @@ struct MDFeServidor : ScreenTest {
         DefineClausulaIn(16, std::vector<Variant>(ids.begin(), ids.end()));
         NaAba([&](TF_eDoc& tela) { user.Click(tela.btnEnvia); });
         DefineClausulaIn(16, {71, 72});
+    }
+
+    /// "Cancela" of the ticked manifests, confirmed with a justification.
+    void Cancela(TF_eDoc& tela)
+    {
+        user.Expect("Deseja realmente Cancelar esta(s) MDFe(s)?", Answer::Yes);
+        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
+            user.Type(dialogo.MemoJustificativaCancelamento, "Carga devolvida pelo cliente");
+            user.Click(dialogo.SpeedButton3);
+        });
+        user.Click(tela.btnCancela);
+    }
+
+    /// The server's lines of the events that the authority registers carry that protocol in place of their own.
+    void ProtocoloDosEventos(const QString& protocolo)
+    {
+        Servidor().ResponderEvento = [protocolo](const QString& linha) {
+            return QString(linha).replace(QRegularExpression("^\\d+"), protocolo);
+        };
     }
 
     /// Ticks every manifest of the tab.
@@ -281,17 +301,88 @@ TEST_F(MDFeServidor, AClosingOrCancellationThatTheAuthorityRefusesLeavesTheManif
     Servidor().RecusarEventos("631", "Rejeição: Duplicidade de evento");
     DefineClausulaIn(16, {71});
     NaAba([&](TF_eDoc& tela) {
-        user.Expect("Deseja realmente Cancelar esta(s) MDFe(s)?", Answer::Yes);
-        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
-            user.Type(dialogo.MemoJustificativaCancelamento, "Carga devolvida pelo cliente");
-            user.Click(dialogo.SpeedButton3);
-        });
-        user.Click(tela.btnCancela);
+        Cancela(tela);
         EXPECT_CONTAINS(tela.RichProgresso.Text(), "Rejeição: Duplicidade de evento");
     });
     // Sent for cancellation, it waits in processing for "Resolve".
     EXPECT_EQ(Situacoes().value(0), "71 P");
     EXPECT_TRUE(SelectValue("SELECT NUMERO_PROTOCOLO_CANCELAMENTO FROM TALVO_FIS.MDFE WHERE ID_MDFE = 71").IsNull());
+}
+
+namespace {
+
+/// The server's event lines whose protocol cannot stand for the authority's: none, blanks, a line feed or an invisible
+/// character within it, letters.
+const std::pair<const char*, QString> ProtocolosQueNaoProvam[] = {
+    {"no protocol", ""},
+    {"blanks", "   "},
+    {"line feed", "941\n000001"},
+    {"U+200B", u"941\u200B000001"_qs},
+    {"NUL", QString("941") + QChar(0) + "1"},
+    {"letters", "ABC"},
+};
+
+} // namespace
+
+// The server's line of a cancellation names the manifest by the request alone, so its protocol is what proves it: one
+// that cannot stand for the authority's cancels nothing and says why; the manifest waits for "Resolve", as after any
+// refused cancellation.
+TEST_F(MDFeServidor, ACancellationWhoseProtocolProvesNothingCancelsNothing)
+{
+    Envia({71});
+    DefineClausulaIn(16, {71});
+    // The server registers each cancellation before its line goes out; each case starts from the authorised manifest.
+    const auto autorizados = Servidor().Manifestos();
+    for (const auto& [caso, protocolo] : ProtocolosQueNaoProvam) {
+        SCOPED_TRACE(caso);
+        Servidor().Restaurar(autorizados, Servidor().UltimoProtocolo());
+        Sql("UPDATE TALVO_FIS.MDFE SET SITUACAO_MDFE = 'A' WHERE ID_MDFE = 71");
+        ProtocoloDosEventos(protocolo);
+        NaAba([&](TF_eDoc& tela) {
+            Cancela(tela);
+            EXPECT_CONTAINS(tela.RichProgresso.Text(),
+                            "Retorno recusado: o retorno não traz o protocolo de cancelamento");
+        });
+        EXPECT_EQ(SqlRows("SELECT SITUACAO_MDFE || NVL2(NUMERO_PROTOCOLO_CANCELAMENTO, 'p', '-') FROM TALVO_FIS.MDFE "
+                          "WHERE ID_MDFE = 71"),
+                  QStringList{"P-"});
+    }
+}
+
+// A driver is the manifest's only once the authority registered its event under a protocol that shows: a refusal of
+// the event, or a line whose protocol proves nothing, records no driver and says why.
+TEST_F(MDFeServidor, ADriverWhoseEventTheAuthorityDidNotRegisterIsNotRecorded)
+{
+    Envia({71});
+    DefineClausulaIn(16, {71});
+    const auto inclui = [&](const QString& motivo) {
+        NaAba([&](TF_eDoc& tela) {
+            Marca(tela);
+            ExpectLookup(16);
+            if (!motivo.isEmpty())
+                user.Expect("Ocorreu um erro durante a Inserção do Condutor da MDFe.");
+            OperacoesMDFe(tela).inserirCondutorMDFe();
+            if (!motivo.isEmpty())
+                EXPECT_CONTAINS(tela.RichProgresso.Text(), motivo);
+        });
+    };
+    const auto condutores = [&] {
+        return SqlRows("SELECT ID_MDFE || ' ' || NOME FROM TALVO_FIS.MDFE_MOTORISTA WHERE ID_MDFE_MOTORISTA >= 1000");
+    };
+    for (const auto& [caso, protocolo] : ProtocolosQueNaoProvam) {
+        SCOPED_TRACE(caso);
+        ProtocoloDosEventos(protocolo);
+        inclui("Retorno recusado: o retorno não traz o protocolo de inclusão do condutor");
+        EXPECT_EQ(condutores(), QStringList());
+    }
+    Servidor().ResponderEvento = [](const QString& linha) { return linha; };
+    Servidor().RecusarEventos("580", "Rejeição: MDF-e não está autorizado");
+    inclui("Rejeição: MDF-e não está autorizado");
+    EXPECT_EQ(condutores(), QStringList());
+
+    Servidor().RecusarEventos({}, {});
+    inclui({});
+    EXPECT_EQ(condutores(), QStringList{u"71 João Batista Arruda"_qs});
 }
 
 TEST_F(MDFeServidor, AResolveFindsTheHeldManifestAuthorisedAndTheChecksRefuseWhatMayNotGoOn)

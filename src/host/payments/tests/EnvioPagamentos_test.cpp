@@ -9,9 +9,56 @@
 
 #include <rapidcheck.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
-class EnvioPagamentos : public HostTest {};
+class EnvioPagamentos : public HostTest {
+protected:
+    /// The folder of the accounts' payment files, and the path that today's first file takes there.
+    QString Pasta()
+    {
+        const QString pasta = Sandbox::Folder() + "/Remessas/";
+        ForceDirectories(pasta);
+        Sql("UPDATE TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :P", {{"P", pasta}});
+        return pasta;
+    }
+    static QString Nome() { return "PG" + FormatDateTime("ddmm", Today()) + "00"; }
+
+    /// Payment 31 sent from the host's list by a host of its own on the same data, killed at that step of its file's
+    /// write, as a crash or a power cut would stop it.
+    void EnviaEMorre(const char* passo)
+    {
+        const pid_t filho = fork();
+        if (filho == 0) {
+            LoginAs("ADMIN");
+            OnWriteStep = [passo](const char* step) {
+                if (QByteArray(step) == passo)
+                    ::kill(::getpid(), SIGKILL);
+            };
+            try {
+                Open<TF_EnvioPagamentos>("Enviar pagamentos", [&](TF_EnvioPagamentos& form) {
+                    user.PickRow(form.Grid, {"NUMERO_PAGAMENTO", 31});
+                    user.Click(form.B_Enviar);
+                });
+            } catch (...) {
+            }
+            _exit(0);
+        }
+        int estado = 0;
+        ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+        ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << "the send ran past " << passo;
+    }
+
+    QString Situacao()
+    {
+        return SelectValue("SELECT SITUACAO || '|' || NOME_ARQUIVO FROM TALVO_FIN.PAGAMENTO_ELETRONICO "
+                           "WHERE SEQUENCIAL_PAGAMENTO = 1")
+            .AsString();
+    }
+};
 
 } // namespace
 
@@ -376,4 +423,57 @@ TEST_F(EnvioPagamentos, AnApprovedTitlePaysThePayeeItsApproversSaw)
               "");
     EXPECT_EQ(executa("DELETE FROM TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE ID_TITULO_PAGAR_MODALIDADE = 3"), "");
     EXPECT_EQ(executa("DELETE FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = 3"), "");
+}
+
+// A send that a crash stopped between its file and its record is found as the host starts again, before any screen
+// opens: a file that had taken its name stood complete, and the bank may have taken it, so the payment is recorded as
+// sent; one that had not is removed, and the payment waits to be sent. Either way the user is told which file it was.
+TEST_F(EnvioPagamentos, ASendThatACrashStoppedIsFinishedOrUndoneAsTheHostStarts)
+{
+    const QString pasta = Pasta(), arquivo = pasta + Nome() + ".REM";
+
+    EnviaEMorre("written");
+    EXPECT_EQ(ListFiles(pasta), QStringList{"~" + Nome() + ".REM.tmp"});
+    user.Expect("O envio do pagamento 31 foi interrompido antes que o arquivo " + arquivo +
+                " estivesse gravado.\nO arquivo incompleto foi removido, e o pagamento continua por enviar.");
+    LoginAs("ADMIN");
+    EXPECT_EQ(ListFiles(pasta), QStringList());
+    EXPECT_EQ(Situacao(), "A|");
+
+    EnviaEMorre("named");
+    EXPECT_EQ(ListFiles(pasta), QStringList{Nome() + ".REM"});
+    EXPECT_EQ(Situacao(), "A|");
+    const QByteArray escrito = ReadFile(arquivo);
+    user.Expect("O arquivo " + arquivo +
+                " do pagamento 31 foi gravado, mas o envio foi interrompido antes de ser registrado.\nO pagamento "
+                "foi registrado agora como enviado.");
+    LoginAs("ADMIN");
+    EXPECT_EQ(Situacao(), "E|" + Nome());
+    EXPECT_EQ(ReadFile(arquivo), escrito);
+    EXPECT_TRUE(InterruptedWrites("pagamento eletrônico").empty());
+
+    // Nothing is left to finish: the next start says nothing.
+    LoginAs("ADMIN");
+}
+
+// A temporary file that no note names was not written by this system's present writer: an older one, which recorded
+// the payment before its file took its name, or another program in a folder that others share. It is never removed
+// nor renamed; where it bears the name of a payment recorded as sent whose file is not there, the user is told.
+TEST_F(EnvioPagamentos, ATemporaryFileWithoutANoteIsLeftAsItIsAndNamedWhenItIsASentPaymentsFile)
+{
+    const QString pasta = Pasta();
+    Sql("UPDATE TALVO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'E', NOME_ARQUIVO = :N WHERE SEQUENCIAL_PAGAMENTO = 1",
+        {{"N", Nome()}});
+    WriteFile(pasta + "~" + Nome() + ".REM.tmp", "meio arquivo");
+    WriteFile(pasta + "~PLANILHA.XLS.tmp", "de outro programa");
+    user.Expect("O pagamento 31 está registrado como enviado no arquivo " + pasta + Nome() +
+                ".REM, mas na pasta há apenas o arquivo temporário ~" + Nome() +
+                ".REM.tmp, de um envio interrompido.\nEle ficou como estava: o banco pode já ter levado o arquivo.");
+    LoginAs("ADMIN");
+    EXPECT_EQ(ListFiles(pasta), (QStringList{"~" + Nome() + ".REM.tmp", "~PLANILHA.XLS.tmp"}));
+    EXPECT_EQ(Situacao(), "E|" + Nome());
+
+    // Once the bank's file stands, the temporary file is only a leftover beside it, and nothing is said.
+    WriteFile(pasta + Nome() + ".REM", "arquivo do banco");
+    LoginAs("ADMIN");
 }

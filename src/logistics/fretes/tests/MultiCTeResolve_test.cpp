@@ -137,6 +137,57 @@ TEST_F(MultiCTeResolve, IntegratesEachInvoiceAndBringsBackTheLoadsDocuments)
     user.Screenshot(form, "TF_MultiCTe_resolvido");
 }
 
+// A CT-e or MDF-e that the platform gives as the authority's is written to the load only under a key of 44 digits and
+// an issue that reads and is not after now: any other is named in red and writes nothing, and the next resolve asks
+// again.
+TEST_F(MultiCTeResolve, APlatformsDocumentWithoutAKeyOrAnIssueThatCanStandWritesNothing)
+{
+    auto& form = Enviada();
+    const auto cte = [&](const QString& chave, const QString& emissao, const QString& situacao = "Autorizada") {
+        PlataformaFreteLocal::Documento documento = PlataformaFreteLocal::CTe(901, 1);
+        documento.protocolosPedido = {ProtocoloPedido(0)};
+        documento.chave = chave;
+        documento.dataEmissao = emissao;
+        documento.situacao = situacao;
+        return documento;
+    };
+    const QString chave = PlataformaFreteLocal::CTe(901, 1).chave,
+                  emissao = PlataformaFreteLocal::CTe(901, 1).dataEmissao;
+    const struct {
+        const char* caso;
+        PlataformaFreteLocal::Documento documento;
+        const char* motivo;
+    } casos[] = {
+        {"no key", cte("", emissao), "não é uma chave de acesso de 44 dígitos"},
+        {"43 digits", cte(chave.left(43), emissao), "não é uma chave de acesso de 44 dígitos"},
+        {"U+200B", cte(chave.left(20) + QChar(0x200B) + chave.mid(21), emissao), "não é uma chave de acesso"},
+        {"line feed", cte(chave.left(20) + '\n' + chave.mid(21), emissao), "não é uma chave de acesso"},
+        {"letters", cte(chave.left(40) + "ABCD", emissao), "não é uma chave de acesso"},
+        {"2099", cte(chave, "28/12/2099 00:00:00"), "não é um momento até agora"},
+        {"no issue", cte(chave, ""), "não é um momento até agora"},
+        {"no such day", cte(chave, "31/02/2026 10:00:00"), "não é um momento até agora"},
+        {"cancelled without a key", cte("", emissao, "Cancelada"), "não é uma chave de acesso"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        plataforma.RetiraDocumentos(Protocolo());
+        plataforma.EmiteCTe(Protocolo(), caso.documento);
+        user.Click(form.btnResolveNFe);
+        EXPECT_CONTAINS(form.RichProgresso.Text(), "CT-e 901 da plataforma não foi gravado: ");
+        EXPECT_CONTAINS(form.RichProgresso.Text(), caso.motivo);
+        EXPECT_EQ(SqlRows("SELECT NVL(CTE_CHAVE_ACESSO, '-') || NVL(CTE_SITUACAO, '-') FROM TALVO_VEN.ITEM_MULTICTE "
+                          "WHERE SEQUENCIAL_PEDIDO = 2"),
+                  QStringList{"--"});
+    }
+    plataforma.RetiraDocumentos(Protocolo());
+    PlataformaFreteLocal::Documento mdfe = PlataformaFreteLocal::MDFe(77, 3, {chave});
+    mdfe.chave = mdfe.chave.left(30) + QChar(0x200B) + mdfe.chave.mid(31);
+    plataforma.EmiteMDFe(Protocolo(), mdfe);
+    user.Click(form.btnResolveNFe);
+    EXPECT_CONTAINS(form.RichProgresso.Text(), "MDF-e 77 da plataforma não foi gravado: ");
+    EXPECT_EQ(Scalar("SELECT NVL(MDFE_CHAVE_ACESSO, '-') FROM TALVO_VEN.ROMANEIO_MULTICTE").AsString(), "-");
+}
+
 TEST_F(MultiCTeResolve, ThePlatformIssuesEachOrdersCteForItsInvoicesAndTheLoadsMdfeOnceAllAreIn)
 {
     REQUIRE_SHARED("fiscal/schemas/cte/procCTe_v4.00.xsd");

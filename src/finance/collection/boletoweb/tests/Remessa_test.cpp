@@ -94,6 +94,33 @@ TEST_F(Remessa, ARemittanceThatCannotBeRecordedLeavesNoFile)
     }
 }
 
+// A save that stopped between its file and its record (the writer is stopped right at that seam, as a crash would stop
+// it) is found as the library starts: the file stood complete and the bank may have it, so the remittance is
+// recorded, with a word that names the file.
+TEST_F(Remessa, ASaveThatStoppedAfterItsFileTookItsNameIsRecordedAsTheLibraryStarts)
+{
+    const QString pasta = TestPath("remessas") + "/";
+    ForceDirectories(pasta);
+    struct Parada {};
+    const Finally solta([] { OnWriteStep = nullptr; });
+    OnWriteStep = [](const char* step) {
+        if (QByteArray(step) == "named")
+            throw Parada{};
+    };
+    EXPECT_THROW(GeraRemessaBoletoWeb(Ids(), 7, 1, 0, pasta), Parada);
+    OnWriteStep = nullptr;
+    EXPECT_EQ(Remessa7(), QStringList{"G|||"});
+    EXPECT_EQ(ListFiles(pasta), QStringList{"CB000003.REM"});
+
+    user.Expect("O arquivo de remessa " + pasta +
+                "CB000003.REM foi gravado, mas a gravação foi interrompida antes de ser registrada.\nA remessa 7 foi "
+                "registrada agora.");
+    ConcluiRemessasAoIniciar();
+    EXPECT_EQ(ListFiles(pasta), QStringList{"CB000003.REM"});
+    EXPECT_EQ(Remessa7(), QStringList{"G|CB000003.REM|Remessa gerada|ADMIN"});
+    EXPECT_TRUE(InterruptedWrites("remessa BoletoWeb").empty());
+}
+
 // The service's file goes to the bank as ours do: a record that holds a control character, or that a line feed cut in
 // two, is refused before anything is written or recorded. So is a file whose name cannot be taken.
 TEST_F(Remessa, AServicesFileThatTheBankCannotReadIsNotSaved)
@@ -258,6 +285,71 @@ TEST_F(Remessa, APaymentDateOutsideTheTitlesIssueAndTodayGivesNoLine)
     EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_TITULO_RECEBER, VALOR_PAGO, DATA_OPERACAO FROM TALVO_FIN.ARQUIVO_RETORNO "
                       "WHERE SEQUENCIAL_RETORNO = 5"),
               QStringList{"3|7480|" + emissao});
+}
+
+// A line that the service could not reconcile finds its title by the our-number alone. An our-number with a control
+// or invisible character within it names no title (by its digits it would find this one), and a payment dated before
+// the title's issue, after today or on no day proves none: each is refused by name, gives no line, and the next import
+// asks again.
+TEST_F(Remessa, ANotReconciledLineUnderAnOurNumberThatCannotStandOrOutsideItsTitlesDatesGivesNoLine)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET CODIGO_BANCO = 1, NUMERO_TITULO_BANCO = '00000099', "
+        "DATA_EMISSAO = TRUNC(SYSDATE) - 10 WHERE SEQUENCIAL_TITULO_RECEBER = 1");
+    const QString numero =
+        SelectValue("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 1")
+            .AsString();
+    const auto dia = [](int dias) { return FormatDateTime("dd/mm/yyyy", Today() + dias); };
+    const QString emissao = dia(-10);
+    // The service's reply, with the our-number as the case gives it.
+    QString nossoNumero;
+    servico.Homologacao().On("GET", "/api/v1/retornos/", [&](const PeerRequest& pedido) {
+        PeerReply resposta = servico.Atende(pedido, true);
+        resposta.body.replace("\"00000099\"", ("\"" + nossoNumero + "\"").toUtf8());
+        return resposta;
+    });
+    const QString titulado = u"O BoletoWeb deu ao título "_qs + numero + u" (nosso número 00000099) "_qs;
+    const QString fora = ", fora do período de sua emissão, " + emissao + ", a hoje";
+    const auto ilegivel = [](const QString& mostrado) {
+        return u"O BoletoWeb deu um título não conciliado sob o nosso número \""_qs + mostrado +
+               u"\", que não é o número de um título"_qs;
+    };
+    const struct {
+        const char* caso;
+        QString nossoNumero;
+        QString data;
+        QString motivo;
+    } casos[] = {
+        {"before the issue", "00000099", dia(-11), titulado + "a data de pagamento " + dia(-11) + fora},
+        {"1990", "00000099", "05/03/1990", titulado + "a data de pagamento 05/03/1990" + fora},
+        {"tomorrow", "00000099", dia(1), titulado + "a data de pagamento " + dia(1) + fora},
+        {"2099", "00000099", "15/03/2099", titulado + "a data de pagamento 15/03/2099" + fora},
+        {"no such day", "00000099", "31/02/2026",
+         titulado + u"uma data de pagamento que não se lê (\"31/02/2026\")"_qs},
+        {"no day", "00000099", "", titulado + u"uma data de pagamento que não se lê (\"\")"_qs},
+        {"TAB", "0000\\t0099", Ontem(), ilegivel("0000\\t0099")},
+        {"line feed", "0000\\n0099", Ontem(), ilegivel("0000\\n0099")},
+        {"NUL", "0000\\u00000099", Ontem(), ilegivel("0000\\u00000099")},
+        {"U+200B", "0000\\u200b0099", Ontem(), ilegivel(u"0000\u200B0099"_qs)},
+        {"blank", " ", Ontem(), ilegivel(" ")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        nossoNumero = caso.nossoNumero;
+        user.Expect("Arquivo de Retorno Importado com sucesso.");
+        EnviaArquivoRetorno(retorno, BoletoWebLocal::LinhaRetorno("00000099", "50,00", caso.data));
+        user.Expect(caso.motivo + ". Suas linhas não entraram no retorno");
+        ConsultaRetornoBoletoWeb(retorno);
+        EXPECT_EQ(
+            SelectValue("SELECT COUNT(*) FROM TALVO_FIN.ARQUIVO_RETORNO WHERE SEQUENCIAL_RETORNO = 5").AsInteger(), 0);
+    }
+
+    nossoNumero = "00000099";
+    user.Expect("Arquivo de Retorno Importado com sucesso.");
+    EnviaArquivoRetorno(retorno, BoletoWebLocal::LinhaRetorno("00000099", "50,00", emissao));
+    ConsultaRetornoBoletoWeb(retorno);
+    EXPECT_EQ(SqlRows("SELECT NOSSO_NUMERO, SEQUENCIAL_TITULO_RECEBER, VALOR_PAGO, DATA_OPERACAO, CONCILIADO "
+                      "FROM TALVO_FIN.ARQUIVO_RETORNO WHERE SEQUENCIAL_RETORNO = 5"),
+              QStringList{"00000099|1|50|" + emissao + "|N"});
 }
 
 TEST_F(Remessa, ABoletoWithoutMovementsIsConfirmedToday)

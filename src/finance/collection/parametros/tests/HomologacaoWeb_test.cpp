@@ -151,6 +151,12 @@ TEST_F(HomologacaoWeb, AFailedSynchronisationIsToldAndRecordsNothing)
         {{R"({"_status":"erro","_dados":{}})", 200},
          R"(Ocorreu um erro ao salvar o ID_CONTA_BOLETOWEB, Verifique: {"_status":"erro","_dados":{}})"},
         {{R"({"_status":"sucesso","_dados":{"id":"A1"}})", 200}, "Ocorreu um erro ao salvar o ID_CONTA_BOLETOWEB"},
+        // An id that names no account.
+        {{R"({"_status":"sucesso","_dados":{"id":0}})", 200}, "o BoletoWeb não deu um id (0)"},
+        {{R"({"_status":"sucesso","_dados":{"id":-5}})", 200}, "o BoletoWeb não deu um id (-5)"},
+        {{R"({"_status":"sucesso","_dados":{"id":1.5}})", 200}, "Ocorreu um erro ao salvar o ID_CONTA_BOLETOWEB"},
+        {{R"({"_status":"sucesso","_dados":{"id":null}})", 200}, "Ocorreu um erro ao salvar o ID_CONTA_BOLETOWEB"},
+        {{R"({"_status":"sucesso","_dados":{}})", 200}, "Ocorreu um erro ao salvar o ID_CONTA_BOLETOWEB"},
     };
     for (const Caso& caso : casos) {
         servico.Homologacao().On("POST", "/api/v1/cedentes/contas", caso.resposta);

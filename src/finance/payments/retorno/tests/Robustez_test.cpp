@@ -287,3 +287,50 @@ TEST_F(Robustez, EachReaderCountsColumnsInCharactersAndRefusesARecordCutShort)
         EXPECT_ERROR(Le(leitor, longo), "Registro maior que o leiaute");
     }
 }
+
+// Every field that a row is booked from (the payment date, the amount paid, the bank's occurrence codes, the kind and
+// form of the payment) refuses the file when it holds a blank other than a space, an invisible or a control
+// character, as the key does: trimmed or dropped, the field would read as another date, amount or status ("\t0" as a
+// rejection, a TAB beside "00" as a payment). Nothing is listed, so nothing can be booked.
+TEST_F(Robustez, AFieldThatARowIsBookedFromRefusesAnInvisibleOrControlCharacter)
+{
+    const struct {
+        const char* nome;
+        Leitor leitor;
+        decltype(&Cnab240) layout;
+        int de, ate;
+    } campos[] = {
+        {"CNAB 240, payment date", ProcessarRetornoCNAB240, &Cnab240, 155, 162},
+        {"CNAB 240, amount paid", ProcessarRetornoCNAB240, &Cnab240, 163, 177},
+        {"CNAB 240, occurrence", ProcessarRetornoCNAB240, &Cnab240, 231, 232},
+        {"CNAB 240, second occurrence", ProcessarRetornoCNAB240, &Cnab240, 233, 234},
+        {"Itau, amount due", ProcessarRetornoItau, &Cnab240, 120, 134},
+        {"PAGFOR, payment date", ProcessarRetornoBradesco, &Pagfor, 266, 273},
+        {"PAGFOR, amount paid", ProcessarRetornoBradesco, &Pagfor, 205, 219},
+        {"PAGFOR, occurrence", ProcessarRetornoBradesco, &Pagfor, 279, 280},
+        {"Unibanco, payment date", ProcessarRetornoUnibanco, &Unibanco, 378, 383},
+        {"Unibanco, amount paid", ProcessarRetornoUnibanco, &Unibanco, 488, 500},
+        {"Unibanco, status", ProcessarRetornoUnibanco, &Unibanco, 376, 377},
+        {"Safra, form of payment", ProcessarRetornoSafra, &Safra, 108, 108},
+        {"Safra, occurrence", ProcessarRetornoSafra, &Safra, 109, 110},
+        {"Safra, payment date", ProcessarRetornoSafra, &Safra, 385, 390},
+        {"Safra, amount paid", ProcessarRetornoSafra, &Safra, 218, 230},
+    };
+    const std::pair<QChar, const char*> caracteres[] = {
+        {'\t', "TAB"}, {QChar(0), "NUL"}, {'\v', "U+000B"}, {QChar(0xA0), "U+00A0"}, {QChar(0x200B), "U+200B"},
+    };
+    for (const auto& campo : campos)
+        for (const auto& [caractere, nome] : caracteres) {
+            SCOPED_TRACE(QString("%1, %2").arg(campo.nome, nome));
+            QStringList linhas = campo.layout->linhas;
+            linhas[campo.layout->detalhe][campo.de - 1] = caractere;
+            EXPECT_ERROR(Le(campo.leitor, Encode(linhas.join("\r\n") + "\r\n", Encoding::Utf8)),
+                         QString("Linha %1: o campo (colunas %2 a %3) contém um caractere invisível ou de controle "
+                                 "(%4) na coluna %2. O arquivo não foi lido.")
+                             .arg(campo.layout->detalhe + 1)
+                             .arg(campo.de)
+                             .arg(campo.ate)
+                             .arg(nome));
+            EXPECT_TRUE(form.Q_Retorno.IsEmpty());
+        }
+}
