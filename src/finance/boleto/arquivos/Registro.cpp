@@ -96,25 +96,33 @@ QString Aceite(const Registro& registro)
 
 namespace {
 
-QString Documento(TTipoInscricao tipo, const QString& numero)
+QString Documento(const QString& quem, const TBolPessoa& pessoa)
 {
-    if (tipo == tiPessoaFisica)
-        return InscriptionNumber(numero, Inscription::Cpf, 11);
-    if (tipo == tiPessoaJuridica)
-        return InscriptionNumber(numero, Inscription::Cnpj, 14);
-    return CpfCnpjOrZeros(numero, 14);
+    // The bank refuses a tax number whose check digits are wrong; the user is told whose it is, so that one title's
+    // payer, or the company's own registration, can be put right before the file goes.
+    try {
+        if (pessoa.TipoInscricao == tiPessoaFisica)
+            return InscriptionNumber(pessoa.NumeroCPFCGC, Inscription::Cpf, 11);
+        if (pessoa.TipoInscricao == tiPessoaJuridica)
+            return InscriptionNumber(pessoa.NumeroCPFCGC, Inscription::Cnpj, 14);
+        return CpfCnpjOrZeros(pessoa.NumeroCPFCGC, 14);
+    } catch (const EFieldValue& erro) {
+        const QString nome = pessoa.Nome.trimmed();
+        throw EFieldValue(
+            QString("CPF/CNPJ %1%2: %3").arg(quem, nome.isEmpty() ? QString() : " (" + nome + ")", erro.Message()));
+    }
 }
 
 } // namespace
 
 QString DocumentoCedente(const Registro& registro)
 {
-    return Documento(registro.Cedente.TipoInscricao, registro.Cedente.NumeroCPFCGC);
+    return Documento("do cedente", registro.Cedente);
 }
 
 QString DocumentoSacado(const Registro& registro)
 {
-    return Documento(registro.Sacado.TipoInscricao, registro.Sacado.NumeroCPFCGC);
+    return Documento("do sacado", registro.Sacado);
 }
 
 int InscricaoCedente(const Registro& registro)

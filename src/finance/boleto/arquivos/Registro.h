@@ -49,7 +49,7 @@ Origem EnderecoSacado(auto TBolEndereco::*campo)
 QString Logradouro(const Registro& registro);
 QString Aceite(const Registro& registro);
 /// The cedente's and the sacado's CPF or CNPJ, as their kind of person has it, or either for another kind, whose
-/// blank number is zeros; a number that is none of them is refused.
+/// blank number is zeros; a number that is none of them is refused, naming whose it is.
 QString DocumentoCedente(const Registro& registro);
 QString DocumentoSacado(const Registro& registro);
 /// 1 for a person, 2 for a company, else 3.

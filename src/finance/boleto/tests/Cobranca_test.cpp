@@ -951,6 +951,44 @@ TEST_F(Cobranca, APayersDocumentIsACpfOrACnpjOnEveryLayout)
         }
 }
 
+// A tax number whose check digits are wrong stops the file with whose it is and the title that brings it, so that the
+// user knows what to put right; the bank would refuse it.
+TEST_F(Cobranca, AWrongTaxNumberNamesItsTitleAndWhoseItIs)
+{
+    struct Caso {
+        TLayoutArquivo layout;
+        const char* banco;
+        bool sacado;
+        const char* colunas;
+    };
+    const Caso casos[] = {
+        {laCNAB400, "341", true, "nas colunas 221 a 234"},
+        {laCNAB400, "341", false, "nas colunas 4 a 17"},
+        {laCNAB240, "104", true, "nas colunas 19 a 33"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(QString("%1 %2 %3").arg(caso.banco).arg(caso.layout).arg(caso.sacado));
+        cobranca.Titulos.Clear();
+        cobranca.LayoutArquivo = caso.layout;
+        cobranca.Titulos.Add(Exemplo(caso.banco));
+        TBolTitulo errado = Exemplo(caso.banco);
+        errado.NumeroDocumento = "4513-1";
+        errado.NossoNumero = "2468014";
+        if (caso.sacado)
+            errado.Sacado.NumeroCPFCGC = "52998224726";
+        else
+            errado.Cedente.NumeroCPFCGC = "11222333000182";
+        cobranca.Titulos.Add(errado);
+        DeleteFile(cobranca.NomeArquivo);
+        const QString quem = caso.sacado ? "CPF/CNPJ do sacado (Açougue São João): \"52998224726\" não é um CPF"
+                                         : "CPF/CNPJ do cedente (Frigorífico Boa Carne Ltda): \"11222333000182\" não "
+                                           "é um CNPJ";
+        EXPECT_ERROR(cobranca.GerarRemessa(), "Título 4513-1 (nosso número 2468014): " + quem);
+        EXPECT_ERROR(cobranca.GerarRemessa(), caso.colunas);
+        EXPECT_FALSE(FileExists(cobranca.NomeArquivo));
+    }
+}
+
 // The payer's postal code is a number kept on the left: a letter, a blank or a dash stops the remittance instead of
 // reaching the bank (a title holds eight characters of it, so "87013-010" comes as "87013-01", a digit short).
 TEST_F(Cobranca, APayersPostalCodeHoldsDigitsOnly)

@@ -15,7 +15,7 @@
 
 class TDataSet;
 
-enum TOperacaoBoleto { opVisualizar, opEnviar, opReenviar };
+enum TOperacaoBoleto { opEnviar, opReenviar, opVisualizar };
 
 /// Whose rules turn a row of the selection into the boleto: the run's, the direct print's, or those of the laser print
 /// of the invoice print screen.

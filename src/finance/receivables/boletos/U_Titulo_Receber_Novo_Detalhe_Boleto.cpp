@@ -7,6 +7,8 @@
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/Controles.h"
 
+#include <optional>
+
 using sql = U_Titulo_Receber_Novo_Detalhe_Boleto_sql;
 
 namespace {
@@ -97,14 +99,10 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::ValidaDataBase()
         return;
     const TDateTime hoje = DataHoraServidor().DateOnly();
     const TDateTime original = VencimentoOriginal();
-    if (original >= hoje && edtDataBase.Date() < original) {
-        Inform("A Data Base não pode ser menor que a data de vencimento!");
-        Abort();
-    }
-    if (original < hoje && edtDataBase.Date() < hoje) {
-        Inform("A Data Base não pode ser menor que a data corrente!");
-        Abort();
-    }
+    if (original >= hoje && edtDataBase.Date() < original)
+        Refuse("A Data Base não pode ser menor que a data de vencimento!", Msg::Information);
+    if (original < hoje && edtDataBase.Date() < hoje)
+        Refuse("A Data Base não pode ser menor que a data corrente!", Msg::Information);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::B_VisualizaClick()
@@ -147,6 +145,10 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Gera(bool visualiza)
         if (ImpressaoBoletoPelaTelaTituloReceber && F_Titulo_Receber_Novo_Detalhe)
             F_Titulo_Receber_Novo_Detalhe->vErroHomologacao = F_eDocImpressaoBoleto.VDivergenciaHomologacao;
     };
+    // In the list's batch a refusal is the title's inconsistency, not the end of the batch.
+    std::optional<RefusalsRaised> recusas;
+    if (ImpressaoBoletoPelaTelaTituloReceber)
+        recusas.emplace();
     try {
         ValidaDataBase();
         const QString tipo = SelectValue(sql::TipoRemessaTitulo, {{"TITULO", SequencialTitulo}}).AsString();
@@ -174,7 +176,12 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Gera(bool visualiza)
         if (ImpressaoBoletoPelaTelaTituloReceber)
             Close();
     } catch (const EAbort&) {
-        throw;
+        // The one silent abort left in a batch is the run's after a title that the outside component printed
+        // itself: that title is done, and the batch goes on with the next.
+        if (!ImpressaoBoletoPelaTelaTituloReceber)
+            throw;
+        homologacao();
+        Close();
     } catch (const Exception& e) {
         if (!ImpressaoBoletoPelaTelaTituloReceber)
             throw;

@@ -2,6 +2,7 @@
 
 #include "finance/receivables/boletos/GeracaoBoleto.h"
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "finance/receivables/boletos/testing/Gravador.h"
 #include "frame/Consultas.h"
 #include "frame/U_TALVO.h"
 #include "platform/core/Event.h"
@@ -222,3 +223,54 @@ TEST_F(LoteBoleto, TheDialogTellsWhyATitleMayNotHaveABoleto)
     EXPECT_TRUE(desktop.pedidos.isEmpty()) << "nothing shown";
     EXPECT_EQ(Inconsistencias(3), Values{motivo});
 }
+
+namespace {
+
+// A base date before the first title's original due date is refused: that title gets the reason and the dialog
+// closes, and the batch goes on with the next title.
+TEST_F(LoteBoleto, ABaseDateRefusedForOneTitleIsItsInconsistencyAndTheBatchGoesOn)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = TRUNC(SYSDATE) + 5, DATA_VENCIMENTO_ORIGINAL = "
+        "TRUNC(SYSDATE) + 5, SITUACAO_APROVACAO = 'P' WHERE SEQUENCIAL_TITULO_RECEBER = 1");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'A' WHERE SEQUENCIAL_TITULO_RECEBER = 1");
+    const QString recusa = "A Data Base não pode ser menor que a data de vencimento!";
+    auto& lista = Lista();
+    Marca(lista, {1, 3});
+
+    user.Expect("Confirma a geração dos boletos dos Títulos selecionados?", Answer::Yes);
+    user.ExpectModal<TF_Titulo_Receber_Novo_Detalhe_Boleto>([&](auto& dialogo) {
+        user.Type(dialogo.mmJustificativa, "Boletos do fechamento do mês");
+        dialogo.rdgValorDocumento.SetItemIndex(2);
+        dialogo.edtDataBase.SetDate(DataHoraServidor().DateOnly() + 1);
+        user.Expect(recusa);
+        user.Click(dialogo.B_Imprime);
+        EXPECT_FALSE(dialogo.Visible()) << "the dialog closes";
+    });
+    ExpectNaoGerados({{1, recusa}});
+    user.Click(lista.b_Boleto);
+
+    EXPECT_EQ(Boletos(1), 0);
+    EXPECT_EQ(Inconsistencias(1), Values{recusa});
+    EXPECT_EQ(Boletos(3), 1) << "the title after the refused one still gets its boleto";
+}
+
+// The outside component prints its title itself and ends the run silently: the batch still reaches the next title.
+TEST_F(LoteBoleto, GoesOnAfterATitlePrintedByTheOutsideComponent)
+{
+    Gravador gravador;
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET UTILIZA_COBREBEMX = 1 WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET CAMINHO_IMAGENS_COBREBEMX = '/srv/imagens' WHERE CODIGO_EMPRESA = 1");
+    Vencimento("TRUNC(SYSDATE) + 5", "1");
+    auto& lista = Lista();
+    Marca(lista, {1, 3});
+
+    user.Expect("Confirma a geração dos boletos dos Títulos selecionados?", Answer::Yes);
+    EscolheNoDialogo();
+    user.Click(lista.b_Boleto);
+
+    EXPECT_EQ(gravador.impressos.size(), 2u) << "both titles printed by the component";
+    EXPECT_EQ(Inconsistencias(1), Values{});
+    EXPECT_EQ(Inconsistencias(3), Values{});
+}
+
+} // namespace
