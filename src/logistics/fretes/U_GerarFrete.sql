@@ -48,12 +48,13 @@ SELECT MIN(E.ID_ENTIDADE)
  WHERE EM.CODIGO_EMPRESA = :EMPRESA
    AND E.CPF_CNPJ = EM.CGC
 
+-- The sender's state is its city's; a sender that is no customer, as the company itself, by its own postal code.
 -- name: Remetente
-SELECT E.NOME, CI.UF
+SELECT E.NOME, NVL(CI.UF, E.UF) UF
   FROM TALVO_VEN.ENTIDADE E, TALVO_FIN.CLIENTE C, TALVO_FIN.CEP CE, TALVO_FIN.CIDADE CI
  WHERE E.ID_ENTIDADE = :CODIGO
    AND C.ID_ENTIDADE(+) = E.ID_ENTIDADE
-   AND CE.CEP(+) = C.CEP
+   AND CE.CEP(+) = NVL(C.CEP, E.CEP)
    AND CI.ID_CIDADE(+) = CE.CODIGO_CIDADE
 
 -- name: PesquisaRemetente

@@ -66,6 +66,10 @@ TEST_F(CaminhoManifesto, TheLoadListsFreightBillsGoToAManifestWhoseListingIsSave
     Fatura(470);
     // Before their NF-e the invoices have no number, which the bills and the manifest would name.
     GeraFrete([&](TF_GerarFrete& gerar) {
+        // The company sends, and its state shows under its name.
+        EXPECT_EQ(gerar.L_UFRemetente.Caption(),
+                  Scalar("SELECT UF FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString());
+        EXPECT_FALSE(gerar.L_UFRemetente.Caption().isEmpty());
         ExpectErrorForm("Emita a NF-e das notas do romaneio antes de gerar o frete.");
         Alt('G');
         user.Close(gerar);

@@ -137,3 +137,15 @@ TEST_F(CaminhoNotaAvulsa, AMomentOfAuthorisationIsTheAuthoritysWhateverTheMachin
     EXPECT_EQ(Nota(946, "SITUACAO || ' ' || TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')"), "A " + autorizacao)
         << progresso.toStdString();
 }
+
+// A return of goods to a supplier names the supplier in the console as a sale names its customer.
+TEST_F(CaminhoNotaAvulsa, TheConsoleNamesTheSupplierOfAReturn)
+{
+    Console(885, [&](TF_eDoc_Nativo& console) {
+        EXPECT_EQ(console.T_Entidade.Caption(), "401");
+        EXPECT_EQ(
+            console.T_Nome.Caption(),
+            SelectValue("SELECT RAZAO_SOCIAL FROM TALVO_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 401").AsString());
+        EXPECT_FALSE(console.T_Nome.Caption().isEmpty());
+    });
+}

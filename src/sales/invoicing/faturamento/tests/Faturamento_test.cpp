@@ -435,3 +435,26 @@ TEST_F(Faturamento, TheBoletoPrintsBankIsLookedUpByF3)
     EXPECT_EQ(boletos.CurrencyEdit1.Value(), 1);
     EXPECT_EQ(boletos.Label5.Caption(), BuscaCampo("TALVO_FIN.BANCO", "NOME", "CODIGO_BANCO", 1).AsString());
 }
+
+// A load list whose manifest the freight platform issued does not read as having none; a cancelled platform load is
+// history and shows nothing.
+TEST_F(Faturamento, TheFreightPlatformsManifestOfALoadListIsShownInItsColumn)
+{
+    const Variant romaneio = SelectValue("SELECT MIN(SEQUENCIAL_ROMANEIO) FROM TALVO_VEN.ROMANEIO "
+                                         "WHERE NVL(EXPEDIDO, 0) = 1 AND SEQUENCIAL_ROMANEIO_PRINCIPAL IS NULL");
+    const auto coluna = [&] {
+        auto& tela = Open(F_Faturamento);
+        user.PickRow(tela.GridRomaneio, {"SEQUENCIAL_ROMANEIO", romaneio});
+        const QString texto = tela.Q_Romaneio["DESCRICAO_MDFE"].AsString();
+        user.Close(tela);
+        return texto;
+    };
+    Sql("INSERT INTO TALVO_VEN.ROMANEIO_MULTICTE (ID_ROMANEIO_MULTICTE, SEQUENCIAL_ROMANEIO, PROTOCOLO_INTEGRACAO, "
+        "MDFE_NUMERO, MDFE_SERIE, MDFE_SITUACAO, SITUACAO_CANCELAMENTO) VALUES (9001, " +
+        romaneio.AsString() + ", 5, 70, 1, 'A', 'C')");
+    EXPECT_EQ(coluna(), "Sem MDFe");
+    Sql("INSERT INTO TALVO_VEN.ROMANEIO_MULTICTE (ID_ROMANEIO_MULTICTE, SEQUENCIAL_ROMANEIO, PROTOCOLO_INTEGRACAO, "
+        "MDFE_NUMERO, MDFE_SERIE, MDFE_SITUACAO) VALUES (9002, " +
+        romaneio.AsString() + ", 6, 78, 1, 'A')");
+    EXPECT_EQ(coluna(), "MDF-e 78 da plataforma: Autorizado");
+}

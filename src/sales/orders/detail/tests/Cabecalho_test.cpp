@@ -462,3 +462,26 @@ TEST_F(Cabecalho, ADeliveryDateThatDoesNotExistIsToldInTheWordsOfItsBoxAndEscape
     user.Press(Qt::Key_Escape);
     EXPECT_FALSE(form.Visible());
 }
+
+// Leaving the screen skips the agent field's own check, and its question offers to save: the save holds the agent to
+// the customer's region, which is the user's, all the same. Customer 104 is served by both agents, on terms that the
+// save does not check here, and VENDAS sees only agent 201's region.
+TEST_F(Cabecalho, AnAgentRefusedInTheFieldIsRefusedByTheSaveThatLeavingOffers)
+{
+    Sql("INSERT INTO TALVO_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) VALUES (104, 202)");
+    Parametros("BUSCA_ESPECIE_COBRANCA_VENDA = 1");
+    LoginAs("VENDAS");
+    auto& form = NovoPedido();
+    user.TypeAndLeave(form.DBEdit1, "201");
+    user.TypeAndLeave(form.DBEdit4, "104");
+    user.Expect("Este representante não está relacionado com pelo a região de venda ou \nnão há permissões nas região "
+                "de venda para o usuário ! ");
+    user.TypeAndLeave(form.DBEdit1, "202");
+    ASSERT_TRUE(form.DBEdit1.Focused());
+
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::Yes);
+    user.Expect("Este não é um agente válido ou \nRegião de Venda não permitida para o usuário! ");
+    user.Press(Qt::Key_Escape);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_VEN.PEDIDO WHERE CODIGO_REPRESENTANTE = 202 AND CODIGO_CLIENTE = 104"),
+              0);
+}
