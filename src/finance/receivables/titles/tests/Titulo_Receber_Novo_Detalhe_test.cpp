@@ -739,6 +739,26 @@ TEST_F(TituloDetalhe, AnInvoicingTitleShowsTheDocumentItComesFrom)
     }
 }
 
+TEST_F(TituloDetalhe, ATitleWhoseInvoiceCameBackShowsTheReturnsEntryNote)
+{
+    // Invoice 931 came back under entry note 1490; 933's return was cancelled, so nothing came back.
+    Sql("INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB, SEQUENCIAL_TITULO_RECEBER, "
+        "SEQUENCIAL_NOTA_SAIDA) SELECT 1, 3, 931 FROM DUAL UNION ALL SELECT 2, 4, 933 FROM DUAL");
+    user.Click(lista.B_Pesquisa);
+
+    ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
+    EXPECT_EQ(lista.MainTable["ESPECIE"].AsString(), "NF");
+    EXPECT_EQ(lista.MainTable["SERIE"].AsString(), "1");
+    auto& detalhe = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    EXPECT_TRUE(detalhe.pnlNotaEntrada.Visible());
+    EXPECT_EQ(detalhe.T_NotaEntrada.Text(), "1490");
+    detalhe.Close();
+
+    ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 4}}));
+    OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    EXPECT_FALSE(detalhe.pnlNotaEntrada.Visible());
+}
+
 TEST_F(TituloDetalhe, TheCostObjectIsAskedForOnlyWhereTheTitlesCompanyWantsIt)
 {
     Sql("UPDATE TALVO_FIN.PARAMETROS SET OBRIGATORIO_OBJETO_CUSTO = 0");
