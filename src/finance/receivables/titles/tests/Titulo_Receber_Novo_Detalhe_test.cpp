@@ -256,6 +256,30 @@ TEST_F(TituloDetalhe, SendingForApprovalLocksTheTitle)
         EXPECT_FALSE(campo->ReadOnly() || !campo->Enabled()) << nome;
 }
 
+// The editor is made once and reused: what one title locked is not carried to the next.
+TEST_F(TituloDetalhe, ATitleOpensWithItsOwnLocksNotThoseOfTheTitleShownBefore)
+{
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET CODIGO_ESPECIE_COBRANCA = DECODE(CODIGO_EMPRESA, 2, 1, 0)");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'N' WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET ORIGEM = 'F', MANUAL = 0, CODIGO_EMPRESA = 2, CODIGO_EMPRESA_LOCAL = 2 "
+        "WHERE SEQUENCIAL_TITULO_RECEBER = 4");
+    user.Click(lista.B_Pesquisa);
+
+    ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
+    auto& detalhe = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    EXPECT_TRUE(detalhe.E_Mora.ReadOnly());
+    EXPECT_TRUE(detalhe.EspecieCobranca.Edit.ReadOnly());
+    detalhe.Close();
+
+    // An invoicing title of a company whose parameter names a charge species leaves both open.
+    ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 4}}));
+    OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    EXPECT_FALSE(detalhe.E_Mora.ReadOnly());
+    EXPECT_FALSE(detalhe.EspecieCobranca.Edit.ReadOnly());
+    EXPECT_TRUE(detalhe.EspecieCobranca.Button.Enabled());
+    EXPECT_TRUE(detalhe.Cliente.Edit.ReadOnly());
+}
+
 TEST_F(TituloDetalhe, AnApprovedTitleReturnsToEditingWithoutItsApproval)
 {
     ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
