@@ -69,6 +69,26 @@ TEST_F(Recebimento, AnAccountOfAnotherCompanyIsRefusedWhereOnlyTheLocalCompanysA
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'R'"), 0);
 }
 
+// The type's account is checked when it is used, not while the dialog opens.
+TEST_F(Recebimento, AProposedAccountThatCannotBeUsedIsRefusedOnOKNotAtOpening)
+{
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET ATIVA = 'N' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    Lista({3});
+    user.TypeAndLeave(tela.Edit3, "1");
+
+    user.ExpectModal<Banco>([&](Banco& banco) {
+        EXPECT_FALSE(banco.Edit3.Text().isEmpty());
+        EXPECT_EQ(banco.Label_Nome_Conta.Caption(), "");
+        user.Expect("Número de Conta Corrente Inválido !");
+        user.Click(banco.B_OK);
+        EXPECT_TRUE(banco.Edit3.Focused());
+        user.Close(banco);
+    });
+    user.Click(tela.b_baixar);
+
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'R'"), 0);
+}
+
 TEST_F(Recebimento, CancellingOneTitleOfAMovementShrinksItAndReopensThatTitle)
 {
     Lista({1, 2, 3});
