@@ -280,6 +280,30 @@ TEST_F(TituloDetalhe, ATitleOpensWithItsOwnLocksNotThoseOfTheTitleShownBefore)
     EXPECT_TRUE(detalhe.Cliente.Edit.ReadOnly());
 }
 
+TEST_F(TituloDetalhe, TheUsersBoxShowsWhoMadeTheTitleAndWhoDecidedIt)
+{
+    struct Caso {
+        const char* codigo;
+        QString legenda, usuario;
+    };
+    for (const Caso& caso :
+         std::vector<Caso>{{"A", "Aprovação", "GERENTE"}, {"R", "Reprovação", "GERENTE"}, {"P", "Aprovação", ""}}) {
+        SCOPED_TRACE(caso.codigo);
+        Sql(QString("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = '%1', USUARIO_APROVACAO = 'GERENTE', "
+                    "DATA_APROVACAO = TRUNC(SYSDATE) WHERE SEQUENCIAL_TITULO_RECEBER = 3")
+                .arg(caso.codigo));
+        user.Click(lista.B_Pesquisa);
+        ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
+        auto& detalhe = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+        EXPECT_EQ(detalhe.T_UsuarioCriacao.Text(), "FINANCEIRO");
+        EXPECT_FALSE(detalhe.T_DataCriacao.Text().isEmpty());
+        EXPECT_EQ(detalhe.L_Aprovacao.Caption(), caso.legenda);
+        EXPECT_EQ(detalhe.T_UsuarioAprovacao.Text(), caso.usuario);
+        EXPECT_EQ(detalhe.T_DataAprovacao.Text().isEmpty(), caso.usuario.isEmpty());
+        detalhe.Close();
+    }
+}
+
 TEST_F(TituloDetalhe, AnApprovedTitleReturnsToEditingWithoutItsApproval)
 {
     ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
