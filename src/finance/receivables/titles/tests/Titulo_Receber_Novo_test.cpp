@@ -304,6 +304,11 @@ TEST_F(TitulosReceber, ExportsTheListedTitlesToACommaSeparatedFile)
 
     user.ExpectFile(std::nullopt);
     user.Click(lista.b_exportar); // cancelled: nothing more
+
+    user.ExpectFile("  ");
+    user.Expect("ATENÇÃO: Escolha um arquivo de saída válido !");
+    user.Click(lista.b_exportar);
+    EXPECT_EQ(user.Dialogs().back().kind, Msg::Error);
 }
 
 TEST_F(TitulosReceber, ExportQuotesAFieldWithACommaSoThatTheColumnsStay)
