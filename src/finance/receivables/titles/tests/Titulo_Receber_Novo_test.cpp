@@ -285,6 +285,8 @@ TEST_F(TitulosReceber, PrintsTheListingOfTheTitlesShown)
 TEST_F(TitulosReceber, ExportsTheListedTitlesToACommaSeparatedFile)
 {
     auto& lista = Open(F_Titulo_Receber_Novo);
+    // Every listed title is written, whether marked or not.
+    EXPECT_EQ(lista.b_exportar.ShownHint(), "Exportar os títulos listados");
     const QString arquivo = Sandbox::Folder() + "/titulos";
     user.ExpectFile(arquivo);
     user.Expect("Arquivo gerado !");
