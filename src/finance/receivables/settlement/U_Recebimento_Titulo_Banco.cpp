@@ -131,8 +131,12 @@ void TF_Recebimento_Titulo_Banco::B_OKClick()
     if (Edit3.Text().trimmed().isEmpty() || Edit6.Text().trimmed().isEmpty() || DateEdit1.Date().IsEmpty() ||
         Edit5.Text().trimmed().isEmpty())
         Refuse("Falta Dados !", Msg::Error);
+    // The movement is of the company of the row that totalling leaves current: the last one.
+    TQuery& trabalho = F_Recebimento_Titulo->Q_Recebimento_Titulo;
+    trabalho.Last();
     liquidacao::RegistraMovimento({.chave = geraDocumento ? seq_movimento_bancario : 0,
                                    .contaCorrente = seq_conta,
+                                   .empresa = trabalho["CODIGO_EMPRESA"].Value(),
                                    .data = DateEdit1.Date(),
                                    .historico = Edit5.Text().trimmed().toInt(),
                                    .especie = Edit6.Text().trimmed(),

@@ -33,6 +33,28 @@ TEST_F(Recebimento, ThreeTitlesSettledByBankAreOneMovementOfTheirNetsAndThreeRec
     EXPECT_EQ(tela.Q_Titulo_Aberto.RecordCount(), 0); // all three are settled
 }
 
+// The movement belongs to the company of the work query's last row, as the dialog leaves it after totalling.
+TEST_F(Recebimento, ABankMovementTakesTheCompanyOfTheLastTitleSettled)
+{
+    for (int empresa : {1, 2}) {
+        SCOPED_TRACE(empresa);
+        Sql("DELETE FROM TALVO_FIN.RECEBIMENTO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER IN (2, 3)");
+        Sql("DELETE FROM TALVO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'R'");
+        Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET DATA_BAIXA = NULL, VALOR_RECEBIDO = 0, CODIGO_EMPRESA = "
+            "DECODE(SEQUENCIAL_TITULO_RECEBER, 2, " +
+            QString::number(3 - empresa) + ", " + QString::number(empresa) +
+            ") WHERE SEQUENCIAL_TITULO_RECEBER IN (2, 3)");
+        QVariant ultima;
+        BaixaNoBanco({2, 3}, [&](Banco& banco) {
+            tela.Q_Recebimento_Titulo.Last();
+            ultima = tela.Q_Recebimento_Titulo["CODIGO_EMPRESA"].AsInteger();
+            user.Click(banco.B_OK);
+        });
+        EXPECT_EQ(SqlRows("SELECT CODIGO_EMPRESA FROM TALVO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'R'"),
+                  QStringList{ultima.toString()});
+    }
+}
+
 TEST_F(Recebimento, AKeyOfASettledTitleIsRefused)
 {
     user.Expect("Título receber inexistente nesta empresa ou já liquidado !");
