@@ -2,6 +2,7 @@
 #include "finance/receivables/boletos/U_Notify.h"
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
+#include "finance/receivables/boletos/testing/EnviaBoleto.h"
 #include "finance/receivables/titles/AcoesBoleto.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
@@ -324,15 +325,7 @@ TEST_F(TituloAbas, SendNamesTheInvoiceThatTheTitlesRowCarries)
     const QString nota = F_Titulo_Receber_Novo->MainTable["NOTA_SAIDA"].AsString();
     ASSERT_EQ(nota, "1301"); // the invoice of the title's latest link
     Aba(detalhe, detalhe.TabBoleto);
-
-    user.Expect("Deseja Gerar Notificação para o Título Selecionado?", Answer::Yes);
-    user.ExpectModal<TF_Notify>([&](TF_Notify& notify) {
-        user.Expect("Deseja Enviar as Notificações?", Answer::Yes);
-        user.Expect("Notificações Geradas com Sucesso!");
-        user.Click(notify.btnEnviar);
-    });
-    user.Click(detalhe.b_EnviaBoleto);
-
+    EnviaBoleto(user, detalhe);
     EXPECT_EQ(SelectValue("SELECT ASSUNTO FROM TALVO.NOTIFICACAO").AsString(), "Boleto da nota " + nota);
 }
 
