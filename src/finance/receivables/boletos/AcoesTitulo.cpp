@@ -35,7 +35,7 @@ void EnviaBoletoTitulo(const TDataSet& titulo, const TDataSet& parametro)
                               "<CONTA_REMESSA>", "<AGENCIA_REMESSA>", "<CLIENTE_TITULOS_VENCIMENTO_DIA>"})
         entidade.adicionarTag(vazia, "");
     entidade.adicionarTag("<RAZAO_SOCIAL_REPRESENTANTE>", titulo["RAZAO_SOCIAL_REPRESENTANTE"].AsString());
-    entidade.adicionarTag("<TITULO_NUMERO_NOTA>", SelectValue(sql::NotaDoTitulo, {{"TITULO", chave}}).AsString());
+    entidade.adicionarTag("<TITULO_NUMERO_NOTA>", titulo["NOTA_SAIDA"].AsString());
     entidade.adicionarTag("<TITULO_DATA_VENCIMENTO>", titulo["DATA_VENCIMENTO"].AsString());
 
     auto dialogo = F_Notify.Scoped();

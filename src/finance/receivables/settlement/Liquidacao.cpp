@@ -249,7 +249,7 @@ qint64 RegistraMovimento(const Movimento& m)
             chave = ProximoSequencial("talvo_fin.sq_movimento_bancario");
         ExecSQL(sql::InsereMovimento, {
                                           {"MOVIMENTO", chave},
-                                          {"EMPRESA", SelectValue(sql::EmpresaTrabalho)},
+                                          {"EMPRESA", m.empresa},
                                           {"CONTA", m.contaCorrente},
                                           {"DATA", m.data},
                                           {"HISTORICO", m.historico},

@@ -99,6 +99,7 @@ std::optional<ContaDaBaixa> LeContaDaBaixa(const QString& numero, int tipoBaixa,
 struct Movimento {
     qint64 chave = 0; // drawn in advance, or 0 to draw it now
     qint64 contaCorrente = 0;
+    Variant empresa; // the company of the work query's current row
     TDateTime data;
     int historico = 0;
     QString especie;

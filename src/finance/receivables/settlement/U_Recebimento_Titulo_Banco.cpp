@@ -17,7 +17,7 @@ TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco() : TFilter("Recebiment
     geraDocumento = LeConfiguracao("GERA_DOC_SEQUENCIAL_BANCARIO").AsInteger() == 1;
     utilizaEmpresaLocal = LeConfiguracao("UTILIZA_EMPRESA_LOCAL").AsInteger() == 1;
 
-    Edit3.OnExit = {this, &TF_Recebimento_Titulo_Banco::Edit3Exit};
+    Edit3.OnExit = [this] { Edit3Exit(true); };
     Edit5.OnExit = [this] { Edit5Exit(true); };
     Edit7.OnExit = {this, &TF_Recebimento_Titulo_Banco::Edit7Exit};
     LigaPesquisa(Edit3, b_conta, [this] {
@@ -55,21 +55,23 @@ void TF_Recebimento_Titulo_Banco::FormShow()
     Edit5.SetReadOnly(!alteraHistorico);
     b_historico.SetEnabled(alteraHistorico);
     Edit5Exit(false);
+    // The type's account is named here and refused only when it is used: a refusal while opening would stop the
+    // showing half done.
     if (!Edit3.Text().isEmpty())
-        Edit3Exit();
+        Edit3Exit(false);
 }
 
-void TF_Recebimento_Titulo_Banco::Edit3Exit()
+void TF_Recebimento_Titulo_Banco::Edit3Exit(bool avisa)
 {
     const std::optional<liquidacao::ContaDaBaixa> conta = liquidacao::LeContaDaBaixa(
         Edit3.Text(), F_Recebimento_Titulo->Edit3.Text().trimmed().toInt(),
         utilizaEmpresaLocal ? std::optional<int>(F_Recebimento_Titulo->EmpresaLocal()) : std::nullopt);
     seq_conta = conta ? conta->chave : 0;
-    if (!conta)
+    Label_Nome_Conta.SetCaption(conta ? conta->nome : QString());
+    Label_Banco.SetCaption(conta ? conta->codigoBanco + " - " + conta->nomeBanco : QString());
+    Label_Agencia.SetCaption(conta ? conta->codigoAgencia + " - " + conta->nomeAgencia : QString());
+    if (!conta && avisa)
         Refuse("Número de Conta Corrente Inválido !", Edit3, Msg::Error);
-    Label_Nome_Conta.SetCaption(conta->nome);
-    Label_Banco.SetCaption(conta->codigoBanco + " - " + conta->nomeBanco);
-    Label_Agencia.SetCaption(conta->codigoAgencia + " - " + conta->nomeAgencia);
 }
 
 void TF_Recebimento_Titulo_Banco::Edit5Exit(bool avisa)
@@ -124,13 +126,17 @@ void TF_Recebimento_Titulo_Banco::b_excluiClick()
 
 void TF_Recebimento_Titulo_Banco::B_OKClick()
 {
-    Edit3Exit();
+    Edit3Exit(true);
     Edit7Exit();
     if (Edit3.Text().trimmed().isEmpty() || Edit6.Text().trimmed().isEmpty() || DateEdit1.Date().IsEmpty() ||
         Edit5.Text().trimmed().isEmpty())
         Refuse("Falta Dados !", Msg::Error);
+    // The movement is of the company of the row that totalling leaves current: the last one.
+    TQuery& trabalho = F_Recebimento_Titulo->Q_Recebimento_Titulo;
+    trabalho.Last();
     liquidacao::RegistraMovimento({.chave = geraDocumento ? seq_movimento_bancario : 0,
                                    .contaCorrente = seq_conta,
+                                   .empresa = trabalho["CODIGO_EMPRESA"].Value(),
                                    .data = DateEdit1.Date(),
                                    .historico = Edit5.Text().trimmed().toInt(),
                                    .especie = Edit6.Text().trimmed(),

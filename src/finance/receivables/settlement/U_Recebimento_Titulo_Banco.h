@@ -42,7 +42,7 @@ public:
 
 private:
     void Arrange();
-    void Edit3Exit();
+    void Edit3Exit(bool avisa);
     void Edit5Exit(bool avisa);
     void Edit7Exit();
     void b_excluiClick();

@@ -3,6 +3,7 @@
 #include "platform/core/Format.h"
 #include "platform/data/DataSet.h"
 
+// A field with a comma is quoted, or it would shift every column after it.
 QString CampoExportacao(const QString& campo)
 {
     if (!campo.contains(','))

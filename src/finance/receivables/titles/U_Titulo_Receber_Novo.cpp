@@ -446,7 +446,7 @@ void TF_Titulo_Receber_Novo::b_exportarClick()
     if (!arquivo)
         return;
     if (arquivo->trimmed().isEmpty())
-        Refuse("ATENÇÃO: Escolha um arquivo de saída válido !");
+        Refuse("ATENÇÃO: Escolha um arquivo de saída válido !", Msg::Error);
     if (MainTable.IsEmpty()) {
         Inform("Não há dados para serem gerados !");
         return;

@@ -60,7 +60,7 @@ public:
     int BoletosNovos = 0;
 
     TSpeedButton b_reabertura{this, "&Reabertura", Icon::Undo, {.changes = true, .enabled = false, .visible = false}};
-    TSpeedButton b_exportar{this, "E&xportar", Icon::Export, {.hint = "Exportar os títulos marcados"}};
+    TSpeedButton b_exportar{this, "E&xportar", Icon::Export, {.hint = "Exportar os títulos listados"}};
     TSpeedButton b_Boleto{
         this, "&Boleto", Icon::Print, {.changes = true, .hint = "Gerar os boletos dos títulos marcados"}};
     TMenuItem Exportar1{this, b_exportar};

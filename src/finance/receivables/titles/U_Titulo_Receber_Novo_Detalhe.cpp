@@ -188,6 +188,9 @@ void TF_Titulo_Receber_Novo_Detalhe::AplicaEdicao()
         return LiberaEdicao();
     if (ConsultaDaLista())
         return;
+    // The editor is made once and reused: each title starts from the open set and takes its own locks, so that none
+    // that the title shown before took stays behind.
+    LiberaEdicao();
     campo(Empresa, replicacao);
     campo(Banco, true);
     if (origem == "F" || origem == "M") {

@@ -241,6 +241,11 @@ public:
     TPanel pnlSituacaoAprovacao{this, {.color = Rgb(43, 120, 228)}};
     TLabel lblAprovacao{this, "Aprovação", {.bold = true, .fontColor = Color::White}};
     TLabel lblSituacaoAprovacao{this, "", {.bold = true, .fontColor = Color::White, .stretch = true}};
+    TDBText T_UsuarioCriacao{this, "USUARIO_CRIACAO"};
+    TDBText T_DataCriacao{this, "DATA_CRIACAO"};
+    TLabel L_Aprovacao{this, "Aprovação"};
+    TDBText T_UsuarioAprovacao{this, "USUARIO_APROVA"};
+    TDBText T_DataAprovacao{this, "DATA_APROVA"};
 
     qint64 plano_contas_unificado = 0;
     qint64 nUtilizaEmpresaLocal = 0;

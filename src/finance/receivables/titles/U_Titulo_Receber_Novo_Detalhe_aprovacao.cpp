@@ -22,7 +22,8 @@ void TF_Titulo_Receber_Novo_Detalhe::MostraAprovacao()
     B_EnviarAprovacao.SetCaption(codigo == "P" ? Enviar : "Retornar Edição");
     B_EnviarAprovacao.SetHint(codigo == "P" ? "Enviar Título para Aprovação" : "Retornar Enviar Título Edição");
     lblSituacaoAprovacao.SetCaption(titulo_receber::DescricaoSituacaoAprovacao(codigo));
-    lblAprovacao.SetCaption(codigo == "R" ? "Reprovação" : "Aprovação");
+    for (TLabel* legenda : {&lblAprovacao, &L_Aprovacao})
+        legenda->SetCaption(codigo == "R" ? "Reprovação" : "Aprovação");
     Color fundo = Rgb(43, 120, 228);
     Color texto = Color::White;
     if (codigo == "N") {

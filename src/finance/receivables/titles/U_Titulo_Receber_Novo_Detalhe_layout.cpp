@@ -25,7 +25,12 @@ void TF_Titulo_Receber_Novo_Detalhe::Arrange()
         },
         Panel{pnlCorrespondente, Row{"Banco Correspondente", T_BancoCorrespondente, "Conta Correspondente",
                                      T_ContaCorrespondente, T_NomeContaCorrespondente, Stretch}},
-        Row{R_Origem, Panel{pnlDocumentoOrigem, Row{"Documento Origem", T_DocumentoOrigem}}, Stretch},
+        Row{R_Origem, Panel{pnlDocumentoOrigem, Row{"Documento Origem", T_DocumentoOrigem}}, Stretch,
+            Group{"Usuários",
+                  Form{
+                      {"Criação", Row{T_UsuarioCriacao, T_DataCriacao}},
+                      {L_Aprovacao, Row{T_UsuarioAprovacao, T_DataAprovacao}},
+                  }}},
         Tabs{
             PageControl1,
             Page{TabDocumento,

@@ -120,11 +120,11 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterEdit()
 void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost()
 {
     TQuery& q = Q_Titulo_Receber;
+    if (vSelecao || atualizandoLinha)
+        return;
     // A due date typed alone is also the original one: the boleto, the interest and the bank's file read that.
     if (q["DATA_VENCIMENTO_ORIGINAL"].IsNull() && !q["DATA_VENCIMENTO"].IsNull())
         q["DATA_VENCIMENTO_ORIGINAL"] = q["DATA_VENCIMENTO"].Value();
-    if (vSelecao || atualizandoLinha)
-        return;
     TF_Titulo_Receber_Novo_Detalhe* editor = F_Titulo_Receber_Novo_Detalhe.Get();
     const bool inserindo = q.State() == DataSetState::Insert;
     if (inserindo)

@@ -3,8 +3,8 @@
 #include "finance/collection/parametros/U_ParametrosCobranca.h"
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe.h"
 #include "finance/collection/parametros/tests/PassosHomologacao.h"
-#include "finance/receivables/boletos/U_Notify.h"
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "finance/receivables/boletos/testing/EnviaBoleto.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "host/banco/BancoLocal.h"
@@ -84,13 +84,7 @@ TEST_F(BoletosTitulos, TheTitleEditorIssuesABoletoAndSendsItToTheCustomer)
             // The company e-mails every boleto that it issues; "Envia" sends it once more.
             antes = SelectValue("SELECT COUNT(*) FROM TALVO.NOTIFICACAO").AsInteger();
 
-            user.Expect("Deseja Gerar Notificação para o Título Selecionado?", Answer::Yes);
-            user.ExpectModal<TF_Notify>([&](TF_Notify& notify) {
-                user.Expect("Deseja Enviar as Notificações?", Answer::Yes);
-                user.Expect("Notificações Geradas com Sucesso!");
-                user.Click(notify.btnEnviar);
-            });
-            user.Click(detalhe.b_EnviaBoleto);
+            EnviaBoleto(user, detalhe);
             user.Click(detalhe.B_Sair);
         });
         user.Click(lista.B_Altera);

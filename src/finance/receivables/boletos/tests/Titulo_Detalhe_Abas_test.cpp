@@ -2,6 +2,7 @@
 #include "finance/receivables/boletos/U_Notify.h"
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
+#include "finance/receivables/boletos/testing/EnviaBoleto.h"
 #include "finance/receivables/titles/AcoesBoleto.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
@@ -310,6 +311,22 @@ TEST_F(TituloAbas, SendOpensTheNotificationWithTheBoletoAndQueuesOneEmail)
     EXPECT_TRUE(SelectValue("SELECT MENSAGEM FROM TALVO.NOTIFICACAO").AsString().endsWith(": boleto_4931.pdf"));
     EXPECT_EQ(SelectValue("SELECT NOME_ARQUIVO FROM TALVO.NOTIFICACAO_ANEXO").AsString(), "boleto_4931.pdf");
     EXPECT_EQ(SelectValue("SELECT ANEXO FROM TALVO.NOTIFICACAO_ANEXO").AsBytes(), QByteArray("%PDF-1.4 boleto"));
+}
+
+// The e-mail names the invoice that the title's row carries, also when the title has several.
+TEST_F(TituloAbas, SendNamesTheInvoiceThatTheTitlesRowCarries)
+{
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 1 WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE TALVO.AUTO_TEXTO SET ASSUNTO = 'Boleto da nota <TITULO_NUMERO_NOTA>' WHERE ID_AUTO_TEXTO = 1");
+    Sql("INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB, SEQUENCIAL_TITULO_RECEBER, "
+        "SEQUENCIAL_NOTA_SAIDA) SELECT 1, 3, 931 FROM DUAL UNION ALL SELECT 2, 3, 938 FROM DUAL");
+    GuardaBoleto(3, "boleto_4931.pdf");
+    auto& detalhe = Edita(3);
+    const QString nota = F_Titulo_Receber_Novo->MainTable["NOTA_SAIDA"].AsString();
+    ASSERT_EQ(nota, "1301"); // the invoice of the title's latest link
+    Aba(detalhe, detalhe.TabBoleto);
+    EnviaBoleto(user, detalhe);
+    EXPECT_EQ(SelectValue("SELECT ASSUNTO FROM TALVO.NOTIFICACAO").AsString(), "Boleto da nota " + nota);
 }
 
 TEST_F(TituloAbas, SendWithoutABoletoOffersToIssueOneAndSendsNothing)

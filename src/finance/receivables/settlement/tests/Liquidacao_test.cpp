@@ -25,8 +25,12 @@ struct Liquidacao : DatabaseTest {
     }
     qint64 RegistraNoBanco()
     {
-        return RegistraMovimento(
-            {.contaCorrente = 1, .data = Hoje(), .historico = 1, .especie = "CRE", .documento = "DIVERSOS"});
+        return RegistraMovimento({.contaCorrente = 1,
+                                  .empresa = 1,
+                                  .data = Hoje(),
+                                  .historico = 1,
+                                  .especie = "CRE",
+                                  .documento = "DIVERSOS"});
     }
 };
 

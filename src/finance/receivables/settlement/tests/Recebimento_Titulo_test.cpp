@@ -33,6 +33,28 @@ TEST_F(Recebimento, ThreeTitlesSettledByBankAreOneMovementOfTheirNetsAndThreeRec
     EXPECT_EQ(tela.Q_Titulo_Aberto.RecordCount(), 0); // all three are settled
 }
 
+// The movement belongs to the company of the work query's last row, as the dialog leaves it after totalling.
+TEST_F(Recebimento, ABankMovementTakesTheCompanyOfTheLastTitleSettled)
+{
+    for (int empresa : {1, 2}) {
+        SCOPED_TRACE(empresa);
+        Sql("DELETE FROM TALVO_FIN.RECEBIMENTO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER IN (2, 3)");
+        Sql("DELETE FROM TALVO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'R'");
+        Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET DATA_BAIXA = NULL, VALOR_RECEBIDO = 0, CODIGO_EMPRESA = "
+            "DECODE(SEQUENCIAL_TITULO_RECEBER, 2, " +
+            QString::number(3 - empresa) + ", " + QString::number(empresa) +
+            ") WHERE SEQUENCIAL_TITULO_RECEBER IN (2, 3)");
+        QVariant ultima;
+        BaixaNoBanco({2, 3}, [&](Banco& banco) {
+            tela.Q_Recebimento_Titulo.Last();
+            ultima = tela.Q_Recebimento_Titulo["CODIGO_EMPRESA"].AsInteger();
+            user.Click(banco.B_OK);
+        });
+        EXPECT_EQ(SqlRows("SELECT CODIGO_EMPRESA FROM TALVO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'R'"),
+                  QStringList{ultima.toString()});
+    }
+}
+
 TEST_F(Recebimento, AKeyOfASettledTitleIsRefused)
 {
     user.Expect("Título receber inexistente nesta empresa ou já liquidado !");
@@ -61,6 +83,26 @@ TEST_F(Recebimento, AnAccountOfAnotherCompanyIsRefusedWhereOnlyTheLocalCompanysA
     user.ExpectModal<Banco>([&](Banco& banco) {
         user.Expect("Número de Conta Corrente Inválido !");
         user.TypeAndLeave(banco.Edit3, "15480");
+        EXPECT_TRUE(banco.Edit3.Focused());
+        user.Close(banco);
+    });
+    user.Click(tela.b_baixar);
+
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'R'"), 0);
+}
+
+// The type's account is checked when it is used, not while the dialog opens.
+TEST_F(Recebimento, AProposedAccountThatCannotBeUsedIsRefusedOnOKNotAtOpening)
+{
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET ATIVA = 'N' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    Lista({3});
+    user.TypeAndLeave(tela.Edit3, "1");
+
+    user.ExpectModal<Banco>([&](Banco& banco) {
+        EXPECT_FALSE(banco.Edit3.Text().isEmpty());
+        EXPECT_EQ(banco.Label_Nome_Conta.Caption(), "");
+        user.Expect("Número de Conta Corrente Inválido !");
+        user.Click(banco.B_OK);
         EXPECT_TRUE(banco.Edit3.Focused());
         user.Close(banco);
     });

@@ -256,6 +256,54 @@ TEST_F(TituloDetalhe, SendingForApprovalLocksTheTitle)
         EXPECT_FALSE(campo->ReadOnly() || !campo->Enabled()) << nome;
 }
 
+// The editor is made once and reused: what one title locked is not carried to the next.
+TEST_F(TituloDetalhe, ATitleOpensWithItsOwnLocksNotThoseOfTheTitleShownBefore)
+{
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET CODIGO_ESPECIE_COBRANCA = DECODE(CODIGO_EMPRESA, 2, 1, 0)");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'N' WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET ORIGEM = 'F', MANUAL = 0, CODIGO_EMPRESA = 2, CODIGO_EMPRESA_LOCAL = 2 "
+        "WHERE SEQUENCIAL_TITULO_RECEBER = 4");
+    user.Click(lista.B_Pesquisa);
+
+    ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
+    auto& detalhe = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    EXPECT_TRUE(detalhe.E_Mora.ReadOnly());
+    EXPECT_TRUE(detalhe.EspecieCobranca.Edit.ReadOnly());
+    detalhe.Close();
+
+    // An invoicing title of a company whose parameter names a charge species leaves both open.
+    ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 4}}));
+    OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    EXPECT_FALSE(detalhe.E_Mora.ReadOnly());
+    EXPECT_FALSE(detalhe.EspecieCobranca.Edit.ReadOnly());
+    EXPECT_TRUE(detalhe.EspecieCobranca.Button.Enabled());
+    EXPECT_TRUE(detalhe.Cliente.Edit.ReadOnly());
+}
+
+TEST_F(TituloDetalhe, TheUsersBoxShowsWhoMadeTheTitleAndWhoDecidedIt)
+{
+    struct Caso {
+        const char* codigo;
+        QString legenda, usuario;
+    };
+    for (const Caso& caso :
+         std::vector<Caso>{{"A", "Aprovação", "GERENTE"}, {"R", "Reprovação", "GERENTE"}, {"P", "Aprovação", ""}}) {
+        SCOPED_TRACE(caso.codigo);
+        Sql(QString("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = '%1', USUARIO_APROVACAO = 'GERENTE', "
+                    "DATA_APROVACAO = TRUNC(SYSDATE) WHERE SEQUENCIAL_TITULO_RECEBER = 3")
+                .arg(caso.codigo));
+        user.Click(lista.B_Pesquisa);
+        ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
+        auto& detalhe = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+        EXPECT_EQ(detalhe.T_UsuarioCriacao.Text(), "FINANCEIRO");
+        EXPECT_FALSE(detalhe.T_DataCriacao.Text().isEmpty());
+        EXPECT_EQ(detalhe.L_Aprovacao.Caption(), caso.legenda);
+        EXPECT_EQ(detalhe.T_UsuarioAprovacao.Text(), caso.usuario);
+        EXPECT_EQ(detalhe.T_DataAprovacao.Text().isEmpty(), caso.usuario.isEmpty());
+        detalhe.Close();
+    }
+}
+
 TEST_F(TituloDetalhe, AnApprovedTitleReturnsToEditingWithoutItsApproval)
 {
     ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
@@ -737,6 +785,26 @@ TEST_F(TituloDetalhe, AnInvoicingTitleShowsTheDocumentItComesFrom)
             user.Screenshot(detalhe);
         detalhe.Close();
     }
+}
+
+TEST_F(TituloDetalhe, ATitleWhoseInvoiceCameBackShowsTheReturnsEntryNote)
+{
+    // Invoice 931 came back under entry note 1490; 933's return was cancelled, so nothing came back.
+    Sql("INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB, SEQUENCIAL_TITULO_RECEBER, "
+        "SEQUENCIAL_NOTA_SAIDA) SELECT 1, 3, 931 FROM DUAL UNION ALL SELECT 2, 4, 933 FROM DUAL");
+    user.Click(lista.B_Pesquisa);
+
+    ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
+    EXPECT_EQ(lista.MainTable["ESPECIE"].AsString(), "NF");
+    EXPECT_EQ(lista.MainTable["SERIE"].AsString(), "1");
+    auto& detalhe = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    EXPECT_TRUE(detalhe.pnlNotaEntrada.Visible());
+    EXPECT_EQ(detalhe.T_NotaEntrada.Text(), "1490");
+    detalhe.Close();
+
+    ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 4}}));
+    OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    EXPECT_FALSE(detalhe.pnlNotaEntrada.Visible());
 }
 
 TEST_F(TituloDetalhe, TheCostObjectIsAskedForOnlyWhereTheTitlesCompanyWantsIt)

@@ -285,6 +285,8 @@ TEST_F(TitulosReceber, PrintsTheListingOfTheTitlesShown)
 TEST_F(TitulosReceber, ExportsTheListedTitlesToACommaSeparatedFile)
 {
     auto& lista = Open(F_Titulo_Receber_Novo);
+    // Every listed title is written, whether marked or not.
+    EXPECT_EQ(lista.b_exportar.ShownHint(), "Exportar os títulos listados");
     const QString arquivo = Sandbox::Folder() + "/titulos";
     user.ExpectFile(arquivo);
     user.Expect("Arquivo gerado !");
@@ -304,6 +306,29 @@ TEST_F(TitulosReceber, ExportsTheListedTitlesToACommaSeparatedFile)
 
     user.ExpectFile(std::nullopt);
     user.Click(lista.b_exportar); // cancelled: nothing more
+
+    user.ExpectFile("  ");
+    user.Expect("ATENÇÃO: Escolha um arquivo de saída válido !");
+    user.Click(lista.b_exportar);
+    EXPECT_EQ(user.Dialogs().back().kind, Msg::Error);
+}
+
+// Marking titles for boletos changes nothing of them: a title without an original due date keeps none.
+TEST_F(TitulosReceber, MarkingATitleForItsBoletoChangesNothingElseOfIt)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'P' WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET DATA_VENCIMENTO_ORIGINAL = NULL WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    auto& lista = Open(F_Titulo_Receber_Novo);
+    user.Click(lista.b_SelecionarTodos);
+
+    const QString arquivo = Sandbox::Folder() + "/marcados";
+    user.ExpectFile(arquivo);
+    user.Expect("Arquivo gerado !");
+    user.Click(lista.b_exportar);
+    const QStringList linhas = ReadTextFile(arquivo + ".csv").split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 3);
+    ASSERT_TRUE(linhas[1].startsWith("1,3,"));
+    EXPECT_EQ(linhas[1].split(',')[9], "");
 }
 
 TEST_F(TitulosReceber, ExportQuotesAFieldWithACommaSoThatTheColumnsStay)
