@@ -254,6 +254,12 @@ void PlataformaFreteLocal::ExigeToken(const QString& exigido)
     token = exigido;
 }
 
+void PlataformaFreteLocal::DataDoCancelamento(const std::optional<QString>& data)
+{
+    const std::scoped_lock lock(mutex);
+    dataCancelamentoDada = data;
+}
+
 void PlataformaFreteLocal::DecideCancelamento(const QString& situacao, const QString& motivo)
 {
     const std::scoped_lock lock(mutex);
@@ -479,7 +485,8 @@ PeerReply PlataformaFreteLocal::DetalhesCancelamento(const XmlNode& operacao)
                          "<b:MotivoCancelamento>%3</b:MotivoCancelamento>%4"
                          "<b:SituacaoCancelamento>%5</b:SituacaoCancelamento>"
                          "<b:UsuarioERP>%6</b:UsuarioERP><b:UsuarioDuzoduvevezud i:nil=\"true\"/></a:Objeto>")
-                     .arg(NsCarga, carga->dataCancelamento, XmlEscape(carga->motivoCancelamento),
+                     .arg(NsCarga, XmlEscape(dataCancelamentoDada.value_or(carga->dataCancelamento)),
+                          XmlEscape(carga->motivoCancelamento),
                           motivoRejeicao.isEmpty() ? QString("<b:MotivoRejeicaoCancelamento i:nil=\"true\"/>")
                                                    : "<b:MotivoRejeicaoCancelamento>" + XmlEscape(motivoRejeicao) +
                                                          "</b:MotivoRejeicaoCancelamento>",

@@ -178,6 +178,9 @@ public:
     /// How the platform stands on the cancellations asked for from now on: "Cancelada" (as it starts),
     /// "EmCancelamento", "AguardandoAprovacao", or "CancelamentoRejeitado" with the reason given.
     void DecideCancelamento(const QString& situacao, const QString& motivoRejeicao = {});
+    /// The date that the cancellation's details give from now on, as the platform writes it; by default the moment the
+    /// cancellation was asked for.
+    void DataDoCancelamento(const std::optional<QString>& data);
     /// The settings of section "PlataformaFrete" that make the default address this service.
     std::vector<std::pair<QString, QString>> Configuracao() const;
 
@@ -246,5 +249,6 @@ private:
     std::multimap<int, Documento> mdfes;
     QString token;
     QString decisaoCancelamento = "Cancelada";
+    std::optional<QString> dataCancelamentoDada;
     QString motivoRejeicao;
 };

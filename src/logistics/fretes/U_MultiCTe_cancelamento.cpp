@@ -51,9 +51,21 @@ void TF_MultiCTe::ConsultaCancelamentoCarga(const Variant& protocolo)
 
     const auto cancelamento = retorno.Objeto<cargas::CargaCancelamento>();
     const QString situacao = cancelamento.Get_SituacaoCancelamento();
+    // A decided cancellation is dated by a moment that reads and is not still to come; any date given must stand.
+    const QString dataInformada = cancelamento.Get_DataCancelamento();
+    const Variant data = MomentoDaPlataforma(dataInformada, false);
+    const bool decidido = situacao == "Cancelada" || situacao == "CancelamentoRejeitado";
+    if ((decidido || !dataInformada.trimmed().isEmpty()) &&
+        (data.IsNull() || data.AsDateTime() > Now() + 5.0 / (24 * 60))) {
+        exibirLog("O cancelamento da carga não foi gravado: sua data (\"" + dataInformada +
+                      "\") não é um momento até agora. Consulte o cancelamento de novo depois de conferir com a "
+                      "plataforma.",
+                  Color::Red);
+        return;
+    }
     Q_RomaneioMultiCTe.Reopen({{"SEQUENCIAL_ROMANEIO", SequencialRomaneio}});
     Q_RomaneioMultiCTe.Edit();
-    Q_RomaneioMultiCTe["DATA_CANCELAMENTO"] = MomentoDaPlataforma(cancelamento.Get_DataCancelamento(), false);
+    Q_RomaneioMultiCTe["DATA_CANCELAMENTO"] = data;
     Q_RomaneioMultiCTe["USUARIO_CANCELAMENTO"] = cancelamento.Get_UsuarioERP();
     Q_RomaneioMultiCTe["MOTIVO_CANCELAMENTO"] = cancelamento.Get_MotivoCancelamento();
     Q_RomaneioMultiCTe["SITUACAO_CANCELAMENTO"] = situacao == "Cancelada"               ? Variant("C")

@@ -377,6 +377,16 @@ TEST_F(MultiCTeResolve, ACancellationIsAskedForWithAReasonAndFollowedUntilThePla
 
     // While the platform has not decided, the resolve only asks again.
     plataforma.DecideCancelamento("CancelamentoRejeitado", "Documentos já emitidos.");
+    // A decision dated by a moment that does not read, or one still to come, is no decision: nothing is written.
+    for (const QString& data : {QString(), QString("2099-01-01T10:00:00"), QString("31/02/2026"), QString("ontem")}) {
+        SCOPED_TRACE(data.toStdString());
+        plataforma.DataDoCancelamento(data);
+        user.Click(form.btnResolveNFe);
+        EXPECT_CONTAINS(form.RichProgresso.Text(), "O cancelamento da carga não foi gravado: sua data (\"" + data +
+                                                       "\") não é um momento até agora.");
+        EXPECT_EQ(Scalar("SELECT SITUACAO_CANCELAMENTO FROM TALVO_VEN.ROMANEIO_MULTICTE").AsString(), "E");
+    }
+    plataforma.DataDoCancelamento(std::nullopt);
     const auto antes = Chamadas().size();
     user.Click(form.btnResolveNFe);
     EXPECT_EQ(Chamadas().mid(antes), (QStringList{"ConsultarDetalhesCancelamentoDaCarga", "BuscarSituacaoCarga"}));
