@@ -230,6 +230,10 @@ public:
     /// How the lines sit between the memo's sides.
     void SetAlignment(Align align);
     Align Alignment() const { return alignment; }
+    /// Without a setting the vertical bar shows while the text does not fit.
+    enum class ScrollBars { Automatic, None, Vertical };
+    void SetScrollBars(ScrollBars bars);
+    ScrollBars GetScrollBars() const { return scrollBars; }
 
 protected:
     QPlainTextEdit* Editor() const;
@@ -248,6 +252,7 @@ private:
 
     QString accepted; ///< what a refused change returns to
     Align alignment = Align::Default;
+    ScrollBars scrollBars = ScrollBars::Automatic;
     const int maxLength;
     const bool upperCase;
     bool modified = false;

@@ -35,6 +35,14 @@ void TMemo::SetAlignment(Align align)
     Editor()->document()->setDefaultTextOption(option);
 }
 
+void TMemo::SetScrollBars(ScrollBars bars)
+{
+    scrollBars = bars;
+    Editor()->setVerticalScrollBarPolicy(bars == ScrollBars::None       ? Qt::ScrollBarAlwaysOff
+                                         : bars == ScrollBars::Vertical ? Qt::ScrollBarAlwaysOn
+                                                                        : Qt::ScrollBarAsNeeded);
+}
+
 QString TMemo::Text() const
 {
     return Editor()->toPlainText().replace('\n', "\r\n");
