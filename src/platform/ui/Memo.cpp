@@ -11,6 +11,7 @@
 TMemo::TMemo(TForm* form, const ControlOptions& options)
     : TFieldControl(form, NewBox<QPlainTextEdit>(options), options),
       maxLength(options.maxLength),
+      column(options.column),
       upperCase(options.upperCase)
 {
     ShowReadOnly();
@@ -100,7 +101,8 @@ void TMemo::Edited()
     if (typed == accepted)
         return;
     const TField* field = Field();
-    const int limit = maxLength ? maxLength : field && field->DataType() == FieldType::String ? field->Size() : 0;
+    const int own = maxLength ? maxLength : column.Length();
+    const int limit = own ? own : field && field->DataType() == FieldType::String ? field->Size() : 0;
     const bool tooLong = limit && Text().size() > limit && typed.size() > accepted.size();
     {
         const Finally show([&] {
