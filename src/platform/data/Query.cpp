@@ -199,6 +199,14 @@ qint64 ExecSQL(const QString& sql, const NamedValues& values, TDatabase& databas
     return TQuery(sql, database).ExecSQL(values);
 }
 
+ColumnInfo ColumnOf(const QString& column, TDatabase& database)
+{
+    const qsizetype dot = column.lastIndexOf('.');
+    TQuery query("SELECT " + column.mid(dot + 1) + " FROM " + column.left(dot) + " WHERE 1 = 0", database);
+    const TField& field = *query.Reopen().Fields().at(0);
+    return {field.FieldName(), field.DataType(), field.Size(), field.Precision(), field.Scale()};
+}
+
 Variant SelectValue(const QString& sql, const NamedValues& values, TDatabase& database)
 {
     TQuery query(sql, database);

@@ -107,5 +107,8 @@ private:
 /// Runs a statement or a block once; returns the number of rows changed.
 qint64 ExecSQL(const QString& sql, const NamedValues& values = {}, TDatabase& database = DefaultDatabase());
 
+/// What a column holds, as a field over it learns it: "SCHEMA.TABLE.COLUMN".
+ColumnInfo ColumnOf(const QString& column, TDatabase& database = DefaultDatabase());
+
 /// The first column of the first row, or Null.
 Variant SelectValue(const QString& sql, const NamedValues& values = {}, TDatabase& database = DefaultDatabase());

@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/data/Database.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Icon.h"
 
@@ -18,6 +19,15 @@ class TPopupMenu;
 
 enum class Align { Default, Left, Center, Right };
 
+/// "SCHEMA.TABLE.COLUMN", on the connection of the library that names it.
+struct ColumnName {
+    constexpr ColumnName() = default;
+    ColumnName(const char* name, TDatabase& database = DefaultDatabase()) : name(name), database(&database) {}
+
+    const char* name = nullptr;
+    TDatabase* database = nullptr;
+};
+
 /// How a control starts out. Name what you need, in alphabetical order; a control ignores what does not apply to it.
 struct ControlOptions {
     Align align = Align::Default;
@@ -26,6 +36,9 @@ struct ControlOptions {
     int chars = 0;        ///< the width; without it, the control takes it from its field or its kind
     bool checked = false;
     Color color = Color::Default;
+    /// The column that a plain edit's value is written to: it takes no more than the column holds, as an edit bound to
+    /// a field of that column does.
+    ColumnName column;
     int columns = 0;       ///< of a radio group; without it, all items share one line
     int decimals = -1;     ///< of a number
     bool editable = false; ///< a combo box that also takes typed text

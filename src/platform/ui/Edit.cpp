@@ -4,6 +4,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
 #include "platform/data/Field.h"
+#include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Widgets.h"
 
@@ -99,12 +100,24 @@ QString WithoutPoints(QString number)
 
 } // namespace
 
+int ColumnLimit::Length()
+{
+    if (length || column.isEmpty() || !database || !database->Connected())
+        return length.value_or(0);
+    const ColumnInfo info = ColumnOf(column, *database);
+    length = info.type == FieldType::String || info.type == FieldType::Memo ? info.size
+             : info.precision                                               ? info.precision + (info.scale > 0 ? 1 : 0)
+                                                                            : 0;
+    return *length;
+}
+
 TCustomEdit::TCustomEdit(TForm* form, const ControlOptions& options, int defaultChars)
     : TFieldControl(form, new LineWidget, options),
       chars(options.chars),
       format(options.format),
       ownMask(options.mask),
       maxLength(options.maxLength),
+      column(options.column),
       align(options.align),
       upperCase(options.upperCase)
 {
@@ -211,7 +224,8 @@ void TCustomEdit::FitLimit(qsizetype length)
         return;
     const TField* field = Field();
     const int fieldSize = field && field->DataType() == FieldType::String ? field->Size() : 0;
-    const int limit = std::max(maxLength ? maxLength : fieldSize ? fieldSize : 32767, int(length));
+    const int own = maxLength ? maxLength : column.Length();
+    const int limit = std::max(own ? own : fieldSize ? fieldSize : 32767, int(length));
     if (limit != Line()->maxLength())
         Line()->setMaxLength(limit);
 }
@@ -353,6 +367,7 @@ QString TCustomEdit::Validated() const
 void TCustomEdit::FocusChanged(bool focused)
 {
     editing = focused;
+    FitLimit(Line()->text().size());
     Redisplay();
     // An empty mask keeps its blanks in sight, as "__/__/____": selected, they would read as spaces.
     if (focused && !(IsEmpty() && !mask.isEmpty()))

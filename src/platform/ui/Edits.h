@@ -3,8 +3,26 @@
 
 #include "platform/ui/FieldControl.h"
 
+#include <optional>
+
 class QLineEdit;
 class QPlainTextEdit;
+
+/// The characters that a plain edit of a column takes: what the column holds (a number's digits, and its decimal
+/// comma), read once the database can be asked, as a field over the column learns it.
+class ColumnLimit {
+public:
+    explicit ColumnLimit(const ColumnName& column) : column(column.name ? column.name : ""), database(column.database)
+    {}
+
+    /// 0 for no column, and while the database cannot be asked yet.
+    int Length();
+
+private:
+    QString column;
+    TDatabase* database;
+    std::optional<int> length;
+};
 
 /// The base of the one-line edits. OnChange runs whenever the value really changes: by typing, from code or with the
 /// row.
@@ -79,6 +97,7 @@ private:
 
     QString text, ownMask, mask;
     int maxLength;
+    ColumnLimit column;
     const Align align;
     const bool upperCase;
     bool modified = false, showsField = false, editing = false;
@@ -230,6 +249,10 @@ public:
     /// How the lines sit between the memo's sides.
     void SetAlignment(Align align);
     Align Alignment() const { return alignment; }
+    /// Without a setting the vertical bar shows while the text does not fit.
+    enum class ScrollBars { Automatic, None, Vertical };
+    void SetScrollBars(ScrollBars bars);
+    ScrollBars GetScrollBars() const { return scrollBars; }
 
 protected:
     QPlainTextEdit* Editor() const;
@@ -248,7 +271,9 @@ private:
 
     QString accepted; ///< what a refused change returns to
     Align alignment = Align::Default;
+    ScrollBars scrollBars = ScrollBars::Automatic;
     const int maxLength;
+    ColumnLimit column;
     const bool upperCase;
     bool modified = false;
 };

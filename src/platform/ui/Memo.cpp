@@ -11,6 +11,7 @@
 TMemo::TMemo(TForm* form, const ControlOptions& options)
     : TFieldControl(form, NewBox<QPlainTextEdit>(options), options),
       maxLength(options.maxLength),
+      column(options.column),
       upperCase(options.upperCase)
 {
     ShowReadOnly();
@@ -33,6 +34,14 @@ void TMemo::SetAlignment(Align align)
                         : align == Align::Right ? Qt::AlignRight
                                                 : Qt::AlignLeft);
     Editor()->document()->setDefaultTextOption(option);
+}
+
+void TMemo::SetScrollBars(ScrollBars bars)
+{
+    scrollBars = bars;
+    Editor()->setVerticalScrollBarPolicy(bars == ScrollBars::None       ? Qt::ScrollBarAlwaysOff
+                                         : bars == ScrollBars::Vertical ? Qt::ScrollBarAlwaysOn
+                                                                        : Qt::ScrollBarAsNeeded);
 }
 
 QString TMemo::Text() const
@@ -92,7 +101,8 @@ void TMemo::Edited()
     if (typed == accepted)
         return;
     const TField* field = Field();
-    const int limit = maxLength ? maxLength : field && field->DataType() == FieldType::String ? field->Size() : 0;
+    const int own = maxLength ? maxLength : column.Length();
+    const int limit = own ? own : field && field->DataType() == FieldType::String ? field->Size() : 0;
     const bool tooLong = limit && Text().size() > limit && typed.size() > accepted.size();
     {
         const Finally show([&] {

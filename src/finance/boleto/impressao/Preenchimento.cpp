@@ -174,13 +174,7 @@ private:
         secao.txtEnderecoCedente = IsBlank(cedente.EnderecoCedente) ? QString() : cedente.EnderecoCedente;
         secao.txtSacadoNome = AnsiUpperCase(titulo.Sacado.Nome);
         secao.txtSacadoCPFCGC = Inscricao(titulo.Sacado);
-        // A part left empty takes its separator with it: an address kept whole in the street has no number.
-        QString rua = e.Rua;
-        if (!Trim(e.Numero).isEmpty())
-            rua += ", " + e.Numero;
-        if (!Trim(e.Complemento).isEmpty())
-            rua += "   " + e.Complemento;
-        secao.txtSacadoRuaNumeroComplemento = AnsiUpperCase(rua);
+        secao.txtSacadoRuaNumeroComplemento = AnsiUpperCase(e.Rua + ", " + e.Numero + "   " + e.Complemento);
         secao.txtSacadoCEPBairroCidadeEstado = AnsiUpperCase(
             QStringList{FormatarMascara("00000-000;0; ", e.CEP), e.Bairro, e.Cidade, e.Estado}.join("    "));
         if (!IsBlank(titulo.SacadoAvalista.Nome)) {

@@ -51,7 +51,7 @@ public:
 
     void B_CancelaClick() override;
 
-    TSpinEdit AdrockSpinEdit1{this, {.chars = 8}};
+    TSpinEdit AdrockSpinEdit1{this, {.chars = 8, .column = "TALVO_FIN.MOVIMENTO_BANCARIO.DOCUMENTO"}};
 
 private:
     void Arrange();

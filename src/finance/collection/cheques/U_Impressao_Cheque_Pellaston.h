@@ -22,18 +22,18 @@ public:
     TQuery Q_Total{this};
     TQuery Q_Cheque{this};
 
-    TSpinEdit AdrockSpinEdit1{this, {.chars = 5}};
+    TSpinEdit AdrockSpinEdit1{this, {.chars = 5, .column = "TALVO_FIN.BANCO.CODIGO_BANCO"}};
     TSpeedButton b_conta{this, Icon::Search, {.hint = "Pesquisa bancos (F3)"}};
     TEdit Edit2{this, {.readOnly = true, .stretch = true, .tabStop = false}};
-    TEdit Edit1{this, {.chars = 6}};
+    TEdit Edit1{this, {.chars = 6, .column = "TALVO_FIN.AGENCIA.CODIGO_AGENCIA"}};
     TSpeedButton SpeedButton3{this, Icon::Search, {.hint = "Pesquisa agências (F3)"}};
     TEdit Edit3{this, {.readOnly = true, .stretch = true, .tabStop = false}};
-    TSpinEdit AdrockSpinEdit2{this, {.chars = 10}};
+    TSpinEdit AdrockSpinEdit2{this, {.chars = 10, .column = "TALVO_FIN.CONTA_CORRENTE.NUMERO_CONTA"}};
     TSpeedButton SpeedButton4{this, Icon::Search, {.hint = "Pesquisa contas (F3)"}};
     TEdit Edit4{this, {.readOnly = true, .stretch = true, .tabStop = false}};
     TGroupBox GroupBox1{this, "Numeração de Cheques"};
-    TSpinEdit AdrockSpinEdit3{this, {.chars = 8}};
-    TSpinEdit AdrockSpinEdit4{this, {.chars = 8}};
+    TSpinEdit AdrockSpinEdit3{this, {.chars = 8, .column = "TALVO_FIN.MOVIMENTO_BANCARIO.DOCUMENTO"}};
+    TSpinEdit AdrockSpinEdit4{this, {.chars = 8, .column = "TALVO_FIN.MOVIMENTO_BANCARIO.DOCUMENTO"}};
     TButton b_executa{this, "", Icon::Run, {.hint = "Executa a consulta"}};
 
     TSpeedButton B_Print{this, "&Cheque", Icon::Print, {.hint = "Imprime cheques"}};

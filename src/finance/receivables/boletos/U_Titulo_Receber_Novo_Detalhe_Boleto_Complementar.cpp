@@ -405,6 +405,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::b_imprimeClick()
     const QString remessa = TipoParametrizacao(Q_TituloReceberGerado["SEQUENCIAL_CONTA_CORRENTE"].Value());
     if (remessa != "PM" && remessa != "PA") {
         TF_eDocImpressaoBoleto boleto;
+        boleto.Empresa = titulo["CODIGO_EMPRESA"].Value();
         boleto.ImprimeBoletoGerado(novo, true);
         return;
     }

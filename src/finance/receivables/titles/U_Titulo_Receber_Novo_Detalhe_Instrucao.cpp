@@ -87,7 +87,13 @@ TF_Titulo_Receber_Novo_Observacao_Instrucao::TF_Titulo_Receber_Novo_Observacao_I
 {
     B_OK.SetCaption("&Sair");
     B_Cancela.SetVisible(false);
-    // The memo shows its vertical scroll bar whenever the observation does not fit, which is what a fixed count of
-    // characters only stood for: a short text has none and a long one can be scrolled.
     SetBody(DBMemo1);
+}
+
+void TF_Titulo_Receber_Novo_Observacao_Instrucao::FormShow()
+{
+    TFilter::FormShow();
+    const TField* observacao = DBMemo1.Field();
+    const bool longa = observacao && observacao->AsString().size() > 500;
+    DBMemo1.SetScrollBars(longa ? TMemo::ScrollBars::Vertical : TMemo::ScrollBars::None);
 }

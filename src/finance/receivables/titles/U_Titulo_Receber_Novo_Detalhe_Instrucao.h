@@ -28,6 +28,8 @@ class TF_Titulo_Receber_Novo_Observacao_Instrucao : public TFilter {
 public:
     explicit TF_Titulo_Receber_Novo_Observacao_Instrucao(TQuery& instrucoes);
 
+    void FormShow() override;
+
     TDBMemo DBMemo1;
 };
 

@@ -36,7 +36,7 @@ public:
     TRadioGroup rdgNomeSocialRazaoSocial{
         this, "Identificar clientes por", {{"Nome Fantasia", "F"}, {"Razão Social", "R"}}, {.columns = 2}};
     TLabel Label1{this, "Observações"};
-    TEdit Edit1{this, {.stretch = true}};
+    TEdit Edit1{this, {.column = "TALVO_VEN.ROMANEIO.OBSERVACOES", .stretch = true}};
 
     TGroupBox GroupBox1{this, "Pedidos"};
     TDBGrid DBGrid1{

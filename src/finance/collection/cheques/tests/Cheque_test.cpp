@@ -616,16 +616,21 @@ TEST_F(Cheques, ChangesOnlyThePayeeOfAListedChequeUntilItIsPrinted)
               "Posto Rodoviário Santa Luzia");
 }
 
-// A cheque number longer than its column, typed in the range, is refused in the column's words, not as the
-// database's own text, and no cheque is numbered.
-TEST_F(Cheques, AChequeNumberLongerThanItsColumnIsRefusedInWords)
+// The boxes of the range, and those of the bank, agency and account, take no more digits than their columns hold:
+// the range's last number cannot outgrow the cheque's number.
+TEST_F(Cheques, EachBoxTakesNoMoreDigitsThanItsColumnHolds)
 {
     EscolheConta();
     user.TypeAndLeave(tela.AdrockSpinEdit3, "12345678901");
     user.TypeAndLeave(tela.AdrockSpinEdit4, "12345678902");
-    user.Expect("Deseja imprimir o(s) cheque(s) ?", Answer::Yes);
-    user.ExpectError("O campo \"DOCUMENTO\" comporta no máximo 10 caracteres, e o valor informado tem 11.");
-    user.Click(tela.B_Print);
+    EXPECT_EQ(tela.AdrockSpinEdit3.Text(), "1234567890");
+    EXPECT_EQ(tela.AdrockSpinEdit4.Text(), "1234567890");
+
+    // So do the look-up boxes; an empty one is left without a search.
+    user.Type(tela.AdrockSpinEdit2, QString(17, '7'));
+    EXPECT_EQ(tela.AdrockSpinEdit2.Text(), QString(15, '7'));
+    user.Type(tela.AdrockSpinEdit2, "");
+    user.Type(tela.Edit1, QString(12, '7'));
+    EXPECT_EQ(tela.Edit1.Text(), QString(10, '7'));
     EXPECT_EQ(Documento(1), "-");
-    EXPECT_EQ(Documento(2), "-");
 }

@@ -5,6 +5,7 @@
 #include "host/boletoweb/BoletoWebLocal.h"
 #include "platform/core/Event.h"
 #include "platform/core/IniFile.h"
+#include "platform/net/Json.h"
 #include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
 
@@ -142,9 +143,11 @@ TEST_F(BoletoComplementar, SavingMakesTheNewTitleAndUndoingRemovesItUnlessItHasA
 }
 
 // Title 4 is Bradesco's, whose agreement the bank approved: its new title goes to the production service, for the
-// company's tax number.
+// company's tax number, under the number of the order that it is related to, as the bank asks.
 TEST_F(BoletoComplementar, TheBoletoOfAnApprovedAccountIsRegisteredAndPrintedAtProduction)
 {
+    Sql("UPDATE TALVO_FIN.BANCO SET NUMERO_DOCUMENTO_BOLETO = 'P' WHERE CODIGO_BANCO = 237");
+    Sql("INSERT INTO TALVO_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO) VALUES (9303, 8777)");
     BoletoWebLocal servico;
     for (const auto& [chave, valor] : servico.Configuracao())
         WriteSetting("BoletoWeb", chave, valor);
@@ -161,6 +164,9 @@ TEST_F(BoletoComplementar, TheBoletoOfAnApprovedAccountIsRegisteredAndPrintedAtP
         Sql("INSERT INTO TALVO_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER) "
             "VALUES (900, " +
             novo + ")");
+        Sql("INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB, "
+            "SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) VALUES (9304, " +
+            novo + ", 9303)");
         user.Click(tela.b_imprime);
         user.Click(tela.B_Sair);
     });
@@ -172,6 +178,15 @@ TEST_F(BoletoComplementar, TheBoletoOfAnApprovedAccountIsRegisteredAndPrintedAtP
               SelectValue("SELECT E.CGC FROM TALVO_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = 1").AsString());
     EXPECT_TRUE(servico.Homologacao().Requests().empty());
     EXPECT_EQ(desktop.pedidos.size(), 1) << "the boletos' PDF was printed";
+    QStringList documentos;
+    for (const PeerRequest& pedido : servico.Producao().Requests()) {
+        if (!pedido.path.endsWith("/lote") || !pedido.Text().startsWith('['))
+            continue;
+        const Json lote = Json::Parse(pedido.Text());
+        for (const Json& boleto : lote.Items())
+            documentos << boleto["TituloNumeroDocumento"].AsString();
+    }
+    EXPECT_EQ(documentos, QStringList{"8777"});
 }
 
 // With the unified chart the account must be a childless ledger account of the title's company that is active and

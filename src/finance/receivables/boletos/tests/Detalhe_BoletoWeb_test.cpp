@@ -183,26 +183,38 @@ TEST_F(DetalheBoletoWeb, TheRegistrationCarriesThePayersCityOfItsPostalCode)
     EXPECT_EQ(form.Q_ParametrosBoletoWeb["UF"].AsString(), "PR");
 }
 
-// The document number is the order's or the invoice's as the bank asks, and the title's own when it has none.
+// The document number is the order's or the invoice's as the bank asks, found through the title's relationship or
+// its own invoice key, and the title's own when it has none.
 TEST_F(DetalheBoletoWeb, TheDocumentNumberIsTheOneTheBankAsksForOrTheTitlesOwn)
 {
     SqlScript("INSERT INTO TALVO_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO) VALUES (9301, 8123);"
+              "INSERT INTO TALVO_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO) VALUES (9303, 8777);"
               "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO) "
               "VALUES (9302, 5555, 9301);");
     auto& form = Abre(3);
+    enum Ligacao { Nenhuma, NotaDoTitulo, Relacao, SoPedido };
     struct Caso {
         const char* pede;
-        bool comNota;
+        Ligacao ligacao;
         const char* numero;
     };
-    for (const Caso& caso : {Caso{"T", true, "4931-01"}, Caso{"N", false, "4931-01"}, Caso{"P", false, "4931-01"},
-                             Caso{"N", true, "5555"}, Caso{"P", true, "8123"}}) {
-        SCOPED_TRACE(std::string(caso.pede) + (caso.comNota ? " with its invoice" : " without an invoice"));
+    for (const Caso& caso :
+         {Caso{"T", NotaDoTitulo, "4931-01"}, Caso{"N", Nenhuma, "4931-01"}, Caso{"P", Nenhuma, "4931-01"},
+          Caso{"N", NotaDoTitulo, "5555"}, Caso{"P", NotaDoTitulo, "8123"}, Caso{"N", Relacao, "5555"},
+          Caso{"P", Relacao, "8777"}, Caso{"P", SoPedido, "8777"}, Caso{"N", SoPedido, "4931-01"}}) {
+        SCOPED_TRACE(std::string(caso.pede) + " linked by " + std::to_string(caso.ligacao));
         Sql(QString("UPDATE TALVO_FIN.BANCO SET NUMERO_DOCUMENTO_BOLETO = '%1' WHERE CODIGO_BANCO = 1").arg(caso.pede));
         Sql(QString(
                 "UPDATE TALVO_FIN.TITULO_RECEBER SET SEQUENCIAL_NOTA_SAIDA = %1 WHERE SEQUENCIAL_TITULO_RECEBER = 3")
-                .arg(caso.comNota ? "9302" : "NULL"));
+                .arg(caso.ligacao == NotaDoTitulo ? "9302" : "NULL"));
+        Sql("DELETE FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+        if (caso.ligacao == Relacao || caso.ligacao == SoPedido)
+            Sql(QString(
+                    "INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB, "
+                    "SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA) VALUES (9304, 3, 9303, %1)")
+                    .arg(caso.ligacao == Relacao ? "9302" : "NULL"));
         form.Q_ParametrosBoletoWeb.Reopen({{"OPCAO_VALOR", 0}, {"DATA_BASE", Variant()}, {"TITULO_RECEBER", 3}});
+        ASSERT_EQ(form.Q_ParametrosBoletoWeb.RecordCount(), 1);
         EXPECT_EQ(form.Q_ParametrosBoletoWeb["NUMERO_DOCUMENTO"].AsString(), caso.numero);
         const Json boleto =
             Json::Parse(MontaJSONBoletos(form.Q_ParametrosBoletoWeb, ListaCamposBoleto, form.Q_Obs_Banco))

@@ -641,6 +641,25 @@ TEST_F(TituloDetalhe, ADoubleClickShowsAnInstructionsObservationOnlyWhenItHasOne
         });
     user.DoubleClickRow(detalhe.grdInstrucao, 0);
     EXPECT_TRUE(mostrou);
+
+    // Up to 500 characters the memo has no scroll bar, from 501 a vertical one, however the text is broken.
+    using Barras = TMemo::ScrollBars;
+    for (const auto& [observacao, barras] :
+         {std::pair{QString(500, 'a'), Barras::None}, std::pair{QString(501, 'a'), Barras::Vertical},
+          std::pair{QString("linha\r\n").repeated(40), Barras::None}}) {
+        SCOPED_TRACE(observacao.size());
+        Sql("UPDATE TALVO_FIN.INSTRUCAO_TITULO SET OBSERVACAO = '" + observacao +
+            "' WHERE SEQUENCIAL_INSTRUCAO_RECEBER = 901");
+        detalhe.Q_Instrucao.Reopen();
+        std::optional<Barras> vistas;
+        user.ExpectModal<TF_Titulo_Receber_Novo_Observacao_Instrucao>(
+            [&](TF_Titulo_Receber_Novo_Observacao_Instrucao& dialogo) {
+                vistas = dialogo.DBMemo1.GetScrollBars();
+                user.Click(dialogo.B_OK);
+            });
+        user.DoubleClickRow(detalhe.grdInstrucao, 0);
+        EXPECT_EQ(vistas, barras);
+    }
 }
 
 TEST_F(TituloDetalhe, AnInstructionIsSavedAndTheTitleReadAgainWithWhatItChanged)

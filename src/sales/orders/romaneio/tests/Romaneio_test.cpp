@@ -402,8 +402,11 @@ TEST_F(Romaneio, AHandOverThatFailsHalfwayChangesNothing)
     ExpectLookup(40);
     user.Click(tela.b_Romaneio);
 
+    // The observation takes what its column holds, and no more.
     user.Type(tela.Edit1, QString(2001, 'x'));
-    // The database's refusal reaches the user in the words of the column, not as its own text.
+    EXPECT_EQ(tela.Edit1.Text(), QString(2000, 'x'));
+    // A longer one set by code is refused by the database, in the words of the column, not as its own text.
+    tela.Edit1.SetText(QString(2001, 'x'));
     user.ExpectError("O campo \"OBSERVACOES\" comporta no máximo 2000 caracteres, e o valor informado tem 2001.");
     user.Click(tela.b_enviar);
     EXPECT_EQ(Lista("EXPEDIDO", 40), 0);
