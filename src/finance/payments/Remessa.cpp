@@ -1,5 +1,6 @@
 #include "finance/payments/Remessa.h"
 
+#include "finance/payments/Programa.h"
 #include "finance/payments/Remessa.sql.h"
 #include "frame/Consultas.h"
 #include "frame/U_TALVO.h"
@@ -12,20 +13,6 @@
 using sql = Remessa_sql;
 
 Remessa::Remessa(TEnvio& envio, TSenha& senha) : Senha(senha), envio(envio) {}
-
-namespace {
-
-/// The statement with the layout's tag after its first keyword.
-QString ComPrograma(const SqlText& texto, const QString& programa)
-{
-    const QString sql = texto;
-    if (programa.isEmpty())
-        return sql;
-    const qsizetype fim = sql.indexOf(QRegularExpression("\\s"));
-    return fim < 0 ? sql + " " + programa : sql.left(fim) + " " + programa + sql.mid(fim);
-}
-
-} // namespace
 
 QString Remessa::Sql(const SqlText& texto) const
 {

@@ -34,6 +34,8 @@ struct Execucao;
 
 struct Leiaute {
     std::vector<Segmento> segmentos;
+    /// The program tag of the item look-ups; none for a layout that has none.
+    const char* programa = "";
     /// The bank whose utility bills carry its agency and account.
     int bancoContaO = 0;
     /// J-52 segments: processed as a J; skipped when column 15 is blank; skipped always.
@@ -115,6 +117,7 @@ const Segmento N{'N', ChaveN, {58, 87}, {1, 3}, {}, {}, {}, {}, {96, 110}, {96, 
 
 const Leiaute Generico{
     .segmentos = {A, J, O, N},
+    .programa = "/*PRG #8027*/",
     .bancoContaO = 356,
     .transferenciaPorLetra = true,
     .inicio = ConfirmaPagamentos,
@@ -131,6 +134,7 @@ Segmento ComValores(Segmento segmento, Campo documento, Campo pago, Campo pagame
 
 const Leiaute Real{
     .segmentos = {ComValores(A, {120, 134}, {120, 134}, VencimentoA), J, O, N},
+    .programa = "/*PRG #7967*/",
     .bancoContaO = 356,
     .j52 = Leiaute::SemTesteJ52,
     .chave = Leiaute::Numero,
@@ -202,6 +206,7 @@ Segmento ComBancoNoInicio(Segmento segmento)
 
 const Leiaute Itau{
     .segmentos = {ItauA, ItauJ, ItauO(), ItauN()},
+    .programa = "/*PRG# 7327*/",
     .bancoContaO = 341,
     .j52 = Leiaute::SemTesteJ52,
     .chave = Leiaute::Numero,
@@ -274,6 +279,7 @@ Segmento HsbcA()
 
 const Leiaute HSBC{
     .segmentos = {HsbcA(), ComValores(J, {155, 167}, {155, 167}, {145, 152})},
+    .programa = "/*PRG# 7328*/",
     .j52 = Leiaute::SemTesteJ52,
     .chave = Leiaute::Numero,
     .cabecalhoAntes = true,
@@ -299,6 +305,7 @@ const Leiaute HSBC{
 
 const Leiaute BradescoCNAB240{
     .segmentos = {A, J, O, N},
+    .programa = "/*PRG #8027*/",
     .bancoContaO = 356,
     .j52 = Leiaute::J52Sempre,
     .chave = Leiaute::DigitosOuZero,
@@ -431,7 +438,8 @@ void Processa(F_Processar_Retorno_Var& form, const Leiaute& leiaute)
 {
     LeituraRetorno leitura(
         form, 240, [](const QString& linha, int, int) { return Cut(linha, 8, 8) == "3"; },
-        leiaute.cabecalhoAntes ? [](const QString& linha) { return Cut(linha, 8, 8) == "0"; } : ECabecalho{});
+        leiaute.cabecalhoAntes ? [](const QString& linha) { return Cut(linha, 8, 8) == "0"; } : ECabecalho{},
+        leiaute.programa);
     Execucao run{leitura};
     leiaute.inicio(run);
 

@@ -6,7 +6,7 @@
 
 void ProcessarRetornoBradesco(F_Processar_Retorno_Var& F_Processar_Retorno)
 {
-    LeituraRetorno leitura(F_Processar_Retorno, 500, EntreCabecalhoETrailer, RegistroZero);
+    LeituraRetorno leitura(F_Processar_Retorno, 500, EntreCabecalhoETrailer, RegistroZero, "/*PRG# 7327*/");
     leitura.ExigeTrailer();
     const LinhaRetorno cabecalho{leitura.Linha(0), 1};
     if (cabecalho.Bruto(106, 106) == "0")

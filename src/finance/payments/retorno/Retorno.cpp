@@ -1,6 +1,7 @@
 #include "finance/payments/retorno/Retorno.h"
 
 #include "finance/cnab/Record.h"
+#include "finance/payments/Programa.h"
 #include "finance/payments/retorno/Retorno.sql.h"
 #include "frame/Consultas.h"
 #include "platform/core/Encoding.h"
@@ -181,8 +182,9 @@ QString NomeDoBanco(int banco)
 
 } // namespace
 
-LeituraRetorno::LeituraRetorno(F_Processar_Retorno_Var& form, int largura, EDetalhe detalhe, ECabecalho cabecalho)
-    : form(form)
+LeituraRetorno::LeituraRetorno(F_Processar_Retorno_Var& form, int largura, EDetalhe detalhe, ECabecalho cabecalho,
+                               QString programa)
+    : form(form), programa(std::move(programa))
 {
     TQuery& retorno = Form().Q_Retorno;
     retorno.Close();
@@ -234,7 +236,7 @@ std::optional<ItemRetorno> LeituraRetorno::Item(const Variant& sequencial) const
 {
     if (sequencial.IsNull())
         return {};
-    const auto item = CriaQuery(sql::Item, {{"SEQUENCIAL", sequencial}});
+    const auto item = CriaQuery(ComPrograma(sql::Item, programa), {{"SEQUENCIAL", sequencial}});
     if (item.IsEmpty())
         return {};
     return ItemRetorno{ItemRetorno::Titulo, item["SEQUENCIAL_TITULO_PAGAR"].Value(),
@@ -245,7 +247,7 @@ std::optional<ItemRetorno> LeituraRetorno::Transferencia(const Variant& id) cons
 {
     if (id.IsNull())
         return {};
-    const auto item = CriaQuery(sql::Transferencia, {{"SEQUENCIAL", id}});
+    const auto item = CriaQuery(ComPrograma(sql::Transferencia, programa), {{"SEQUENCIAL", id}});
     if (item.IsEmpty())
         return {};
     return ItemRetorno{ItemRetorno::Transferencia, item["ID_ITEM_PAGAMENTO_TRANSF"].Value(), {}};

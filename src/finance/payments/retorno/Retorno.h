@@ -78,7 +78,9 @@ bool RegistroZero(const QString& linha);
 /// refuses the file too, since two files joined into one would list each payment twice.
 class LeituraRetorno {
 public:
-    LeituraRetorno(F_Processar_Retorno_Var& form, int largura, EDetalhe detalhe, ECabecalho cabecalho = nullptr);
+    /// The look-ups of the items carry the layout's program tag, when it has one.
+    LeituraRetorno(F_Processar_Retorno_Var& form, int largura, EDetalhe detalhe, ECabecalho cabecalho = nullptr,
+                   QString programa = {});
 
     /// The form as its variable holds it now.
     TF_Processar_Retorno& Form() const { return *form; }
@@ -111,6 +113,7 @@ public:
 
 private:
     F_Processar_Retorno_Var& form;
+    QString programa;
     QStringList linhas;
     /// The screen's grid is refreshed once, when the run ends, and not for each column of each row.
     std::optional<DisabledControls> semGrade;

@@ -26,7 +26,7 @@ QString DataSeculo(const QString& texto)
 
 void ProcessarRetornoSafra(F_Processar_Retorno_Var& F_Processar_Retorno)
 {
-    LeituraRetorno leitura(F_Processar_Retorno, 400, EntreCabecalhoETrailer, RegistroZero);
+    LeituraRetorno leitura(F_Processar_Retorno, 400, EntreCabecalhoETrailer, RegistroZero, "/*PRG# 7327*/");
     leitura.ExigeTrailer();
     if (LinhaRetorno{leitura.Linha(0), 1}.Bruto(2, 2) == "1")
         leitura.RecusaRemessa();

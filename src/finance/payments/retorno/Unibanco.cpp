@@ -37,7 +37,7 @@ void ProcessarRetornoUnibanco(F_Processar_Retorno_Var& F_Processar_Retorno)
         [](const QString& linha, int indice, int) {
             return indice > 0 && (linha.startsWith('1') || linha.startsWith('2'));
         },
-        RegistroZero);
+        RegistroZero, "/*PRG #7973*/");
     int processados = 0;
     for (int indice = 1; indice < leitura.L(); ++indice) {
         const LinhaRetorno linha{leitura.Linha(indice), indice + 1};

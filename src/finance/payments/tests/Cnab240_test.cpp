@@ -5,6 +5,7 @@
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "testing/Rastro.h"
 #include "testing/Sandbox.h"
 #include "testing/Screen.h"
 
@@ -63,43 +64,15 @@ protected:
     TF_Enviar_Pagamento_Banco_Senha senha;
 };
 
-/// Passes every statement on to the sample's session, and keeps its text, as a session trace of the database does.
-class Rastro : public Session {
-public:
-    explicit Rastro(Session& sessao) : sessao(sessao) {}
-
-    std::unique_ptr<Statement> Prepare(const QString& sql) override
-    {
-        textos << sql;
-        return sessao.Prepare(sql);
-    }
-    void Begin() override { sessao.Begin(); }
-    void Commit() override { sessao.Commit(); }
-    void Rollback() override { sessao.Rollback(); }
-    bool InTransaction() const override { return sessao.InTransaction(); }
-    std::unique_ptr<Session> OpenAnother() override { return sessao.OpenAnother(); }
-    std::unique_ptr<Session> OpenAs(const QString& user, const QString& password) override
-    {
-        return sessao.OpenAs(user, password);
-    }
-
-    QStringList textos;
-
-private:
-    Session& sessao;
-};
-
 } // namespace
 
 // The writer's own statements name the program after their first keyword, so that the database's trace tells them.
 TEST_F(Cnab240, TheWritersStatementsCarryTheProgramsTag)
 {
     Rastro rastro(DatabaseSession());
-    DefaultDatabase().Attach(rastro);
     envio.Q_Pagamento.Reopen({{"EMPRESA", 1}});
     envio.Q_Pagamento.Locate({{"SEQUENCIAL_PAGAMENTO", 2}});
     Gera();
-    DefaultDatabase().Attach(DatabaseSession());
 
     for (const QString inicio : {"SELECT /*PRG #7863*/ SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR\n  FROM "
                                  "TALVO_FIN.TITULO_PAGAR",

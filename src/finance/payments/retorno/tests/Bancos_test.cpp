@@ -59,6 +59,8 @@ TEST_F(Pagfor, ReadsEachKindOfPaymentLine)
                                      Pagamento("0000000000001234", "BD"),
                                      Trailer,
                                  });
+    // Its look-ups name the program, as a trace of the database shows them.
+    EsperaPrograma("/*PRG# 7327*/");
 
     EXPECT_EQ(form.Label8.Caption(), "Confirmação de Agendamento");
     EXPECT_EQ(
@@ -158,6 +160,8 @@ TEST_F(Unibanco, ReadsEachRecordTypeAndTheTaxDatesYearFirst)
                           {488, "0000000000980"}}),
            Registro(500, {{1, "9"}}),
        });
+    // Its look-ups name the program, as a trace of the database shows them.
+    EsperaPrograma("/*PRG #7973*/");
 
     EXPECT_EQ(Linhas({"ID", "SITUACAO", "CAMPO_TOTAL", "VALOR_PAGAMENTO", "DATA_VENCIMENTO", "DATA_PAGAMENTO",
                       "PROCESSAR", "CODIGO_BANCO", "IR1"}),
@@ -266,6 +270,8 @@ TEST_F(Safra, ReadsEachKindOfPaymentLine)
            Pagamento("D", "1234", "K", "00", {{358, "0000000004000"}, {371, "160324"}}),
            Trailer,
        });
+    // Its look-ups name the program, as a trace of the database shows them.
+    EsperaPrograma("/*PRG# 7327*/");
 
     EXPECT_EQ(Linhas({"ID", "SITUACAO", "TIPO", "NUMERO_PAGAMENTO", "NUMERO_TITULO", "ID_TITULO_PAGAR_MODALIDADE",
                       "CGC", "CAMPO_TOTAL", "VALOR_DOCUMENTO", "VALOR_PAGAMENTO", "DATA_VENCIMENTO", "DATA_PAGAMENTO",

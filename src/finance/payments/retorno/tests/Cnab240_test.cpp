@@ -305,3 +305,26 @@ TEST_F(Cnab240, ItauReadsEachTaxFormInItsOwnColumns)
                   QStringList{"OK|512,3|524,8|20/03/2024|" + pagamento});
     }
 }
+
+// Each bank's look-ups name its program, so that a trace of the database's sessions tells the readers apart.
+TEST_F(Cnab240, EachReadersLookUpsCarryItsProgramsTag)
+{
+    const struct {
+        Leitor leitor;
+        const char* programa;
+    } leitores[] = {{ProcessarRetornoCNAB240, "/*PRG #8027*/"},
+                    {ProcessarRetornoBrasil, "/*PRG #8027*/"},
+                    {ProcessarRetornoReal, "/*PRG #7967*/"},
+                    {ProcessarRetornoItau, "/*PRG# 7327*/"},
+                    {ProcessarRetornoSantander, ""},
+                    {ProcessarRetornoHSBC, "/*PRG# 7328*/"},
+                    {ProcessarRetornoBradescoCNAB240, "/*PRG #8027*/"}};
+    // HSBC reads the kind of file from the header's column 181.
+    const QString cabecalho = Registro(240, {{1, "0010000"}, {8, "0"}, {181, "0"}});
+    for (const auto& [leitor, programa] : leitores) {
+        SCOPED_TRACE(programa);
+        Le(leitor,
+           {cabecalho, Lote(), A("0000000000000101", "00"), Lote("50", "01"), A("0000000000000055", "00"), Trailer});
+        EsperaPrograma(programa);
+    }
+}

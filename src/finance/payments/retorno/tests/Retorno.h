@@ -7,7 +7,11 @@
 
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "testing/Rastro.h"
 #include "testing/Screen.h"
+
+#include <QRegularExpression>
+#include <QScopeGuard>
 
 using Leitor = void (*)(F_Processar_Retorno_Var&);
 
@@ -21,6 +25,8 @@ inline QString Registro(int tamanho, std::initializer_list<std::pair<int, QStrin
 }
 
 struct RetornoTest : ScreenTest {
+    /// Every statement of the test, as a trace of the database's sessions shows it.
+    Rastro rastro{DatabaseSession()};
     TF_RetornoPagamentos& form = Open(F_RetornoPagamentos);
 
     RetornoTest()
@@ -54,8 +60,26 @@ struct RetornoTest : ScreenTest {
         const QString arquivo = TestPath("RETORNO.RET");
         WriteFile(arquivo, conteudo);
         form.Edit2.SetText(arquivo);
+        rastro.textos.clear();
+        const auto guarda = qScopeGuard([&] {
+            static const QRegularExpression consulta("ROWNUM.*FROM TALVO_FIN\\.ITEM_PAGAMENTO_",
+                                                     QRegularExpression::DotMatchesEverythingOption);
+            consultas = rastro.textos.filter(consulta);
+        });
         leitor(F_Processar_Retorno);
     }
+
+    /// Every look-up of an item or a transfer of the last run names the layout's program, or none.
+    void EsperaPrograma(const QString& programa)
+    {
+        ASSERT_FALSE(consultas.isEmpty());
+        const QString inicio = programa.isEmpty() ? "SELECT ROWNUM" : "SELECT " + programa + " ROWNUM";
+        for (const QString& consulta : consultas)
+            EXPECT_TRUE(consulta.startsWith(inicio)) << consulta.toStdString();
+    }
+
+    /// The reader's look-ups of items and transfers in the last run, in their order.
+    QStringList consultas;
 
     /// Each row as the texts of those columns, with "|" between them.
     QStringList Linhas(const QStringList& colunas)
