@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -49,4 +50,20 @@ bool ShowsWholeWidth(const TControl& control)
 {
     auto* view = qobject_cast<QAbstractScrollArea*>(control.Widget());
     return view && view->horizontalScrollBar()->maximum() == 0;
+}
+
+QRect ScreenArea(const TForm& form)
+{
+    return form.Widget()->screen()->availableGeometry();
+}
+
+QRect WindowPlace(const TForm& form)
+{
+    return form.Widget()->frameGeometry();
+}
+
+void DragWindowTo(TForm& form, QPoint place)
+{
+    form.Widget()->move(place);
+    QCoreApplication::processEvents();
 }

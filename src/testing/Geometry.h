@@ -20,3 +20,13 @@ bool ShowsLocked(const TControl& field);
 
 /// Whether a scrolling control, such as a grid, shows all of its width without scrolling sideways.
 bool ShowsWholeWidth(const TControl& control);
+
+/// The screen's working area where the form's window is, in pixels.
+QRect ScreenArea(const TForm& form);
+
+/// The form's window with its frame, in pixels on the screen.
+QRect WindowPlace(const TForm& form);
+
+/// Drags the form's window so that its top left corner comes to that point, as a user drags its title bar, and lets
+/// the window answer the move.
+void DragWindowTo(TForm& form, QPoint place);

@@ -45,7 +45,6 @@ TDocumentosRelacionados::TDocumentosRelacionados(TF_Nota_Entrada_Detalhe_Novo& e
         {"SEQUENCIAL_ROMANEIO", "Romaneio"},
     });
     view_DocRelacionados.SetPopupMenu(&PopupDocumentos);
-    view_DocRelacionados.OnDblClick = [this] { B_modificaRefClick(); };
     b_addDocumentosRelacionados.OnClick = [this] { b_addDocumentosRelacionadosClick(); };
     B_modificaRef.OnClick = [this] { B_modificaRefClick(); };
     b_delDocumentosRelacionados.OnClick = [this] { b_delDocumentosRelacionadosClick(); };

@@ -204,6 +204,8 @@ SELECT /*PRG #6753*/ CI.UF
    AND CI.ID_CIDADE(+) = C.CODIGO_CIDADE
    AND P.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL
 
+-- The carrier that issued a CT-e: the issuer's code is the code of its entity, and the carrier is that entity's. The
+-- entity's key is no code of a supplier or customer, and compared with one it would propose an unrelated carrier.
 -- name: TransportadoraDoEmitente
 SELECT T.SEQUENCIAL_TRANSPORTADORA, T.RAZAO_SOCIAL, T.ID_ENTIDADE
   FROM TALVO_VEN.TRANSPORTADORA T, TALVO_VEN.ENTIDADE E

@@ -9,6 +9,17 @@
 
 using sql = U_Nota_Entrada_Detalhe_Novo_ordens_sql;
 
+namespace {
+
+/// Whether the note already delivers an order, among the rows that the order grid lists: a link that the list leaves
+/// out (its order gone, or of another supplier) does not count.
+bool PossuiOrdem(const Variant& nota)
+{
+    return Existe("SELECT 1 FROM (" + QString(sql::Q_Ordem_Compra_Entregue) + ")", {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
+}
+
+} // namespace
+
 void TF_Nota_Entrada_Detalhe_Novo::LigaOrdens()
 {
     F_Nota_Entrada_Detalhe_Ordem_Novo.Create(*this);
@@ -26,7 +37,7 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaOrdens()
         TQuery& nota = *MainTable;
         const Variant chave = nota["SEQUENCIAL_NOTA_ENTRADA"].Value();
         if (SelectValue(sql::PermiteVariasOrdens, {{"CODIGO_EMPRESA", nota["CODIGO_EMPRESA"]}}).AsInteger() == 0 &&
-            Existe(sql::PossuiOrdem, {{"SEQUENCIAL_NOTA_ENTRADA", chave}}) && !linha["NUMERO_ORDEM"].IsNull())
+            PossuiOrdem(chave) && !linha["NUMERO_ORDEM"].IsNull())
             Refuse("Operação não permitida! Está configurado nos Parâmetros Nota Entrada que não permite Várias Ordens "
                    "de Compra para a mesma nota fiscal. Por favor verifique.",
                    Msg::Error);
@@ -86,7 +97,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_ordemClick()
         Abort();
     Sessao.saveHeaderAndReedit();
     if (SelectValue(sql::PermiteVariasOrdens, {{"CODIGO_EMPRESA", nota["CODIGO_EMPRESA"]}}).AsInteger() == 0 &&
-        Existe(sql::PossuiOrdem, {{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}}))
+        PossuiOrdem(nota["SEQUENCIAL_NOTA_ENTRADA"].Value()))
         Refuse("Operação não permitida! Está configurado nos Parâmetros Nota Entrada que não permite Várias Ordens de "
                "Compra para a mesma nota fiscal. Por favor verifique.",
                Msg::Error);

@@ -3,6 +3,8 @@
 #include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Novo.sql.h"
 #include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 
+#include "platform/ui/OnScreen.h"
+
 using sql = U_Nota_Entrada_Detalhe_Item_Novo_sql;
 
 namespace {
@@ -25,6 +27,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo() : TF_Deta
     Q_NF_Item.SetSQL(sql::Q_NF_Item);
     Q_FormatoICMSSTRetido.SetSQL(sql::Q_FormatoICMSSTRetido);
     Arrange();
+    // Dragged, it stays within the screen, as it opens there.
+    KeepOnScreen(*this);
     LigaValores();
     LigaMaterial();
     LigaIcms();
@@ -415,7 +419,7 @@ QStringList TF_Nota_Entrada_Detalhe_Item_Novo::Valores(const TDataSet& item)
 void TF_Nota_Entrada_Detalhe_Item_Novo::AjustaForm()
 {
     // The distribution, lot, asset and import tabs share one tab control with the taxes, so the form's height does
-    // not change with them; the window is bounded by the screen when it opens.
+    // not change with them; the window is bounded by the screen when it opens, and when it is moved.
     SetSize(120, 36);
 }
 

@@ -195,6 +195,19 @@ TEST_F(Ordens, ASecondOrderIsRefusedWhereTheCompanyAllowsOne)
 
 } // namespace
 
+// Only the orders that the grid lists count: a link whose order is gone holds no order on the note.
+TEST_F(Ordens, ALinkThatTheOrderGridDoesNotListIsNoSecondOrder)
+{
+    ExecSQL("UPDATE TALVO_MAT.NOTA_ENTRADA_PARAMETROS SET PERMITE_VARIAS_ORDENS_COMPRA = 0 WHERE CODIGO_EMPRESA = 1");
+    ExecSQL(
+        "INSERT INTO TALVO_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)"
+        " VALUES (101, 2026, 999)");
+    ComOrdem([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        EXPECT_EQ(ColumnTexts(editor.Ordens.grdOrdemCompra, "NUMERO_ORDEM"), QStringList{"OC-088"});
+    });
+    EXPECT_EQ(Ligadas(), 2);
+}
+
 TEST_F(Ordens, TheOrderHistoryOfAnItemListsTheNotesThatReceivedItsMaterial)
 {
     ComOrdem([&](TF_Nota_Entrada_Detalhe_Novo& editor) {

@@ -1171,3 +1171,21 @@ TEST_F(Itens, TheRatesAndTheMonophasicQuantitiesShowInTheItemsFormats)
         user.Close(item);
     });
 }
+
+// Dragged past any edge of the screen, the item editor comes back within it; one wider or taller than the screen keeps
+// its left or top edge on the screen.
+TEST_F(Itens, TheItemEditorDraggedPastTheScreensEdgeStaysWithinIt)
+{
+    NovoItem([&](Item& item) {
+        const QRect tela = ScreenArea(item);
+        DragWindowTo(item, {tela.left() - 300, tela.top() - 200});
+        EXPECT_EQ(WindowPlace(item).topLeft(), tela.topLeft());
+
+        DragWindowTo(item, {tela.right(), tela.bottom()});
+        const QRect janela = WindowPlace(item);
+        EXPECT_EQ(janela.left(), std::max(tela.left(), tela.right() + 1 - janela.width()));
+        EXPECT_EQ(janela.top(), std::max(tela.top(), tela.bottom() + 1 - janela.height()));
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+}
