@@ -1189,3 +1189,23 @@ TEST_F(Itens, TheItemEditorDraggedPastTheScreensEdgeStaysWithinIt)
         user.Close(item);
     });
 }
+
+// The purchase units offered are the material's conversions, its own unit among them only where it has one.
+TEST_F(Itens, ThePurchaseUnitsAreTheMaterialsConversions)
+{
+    const auto unidades = [&] {
+        QStringList lista;
+        NovoItem([&](Item& item) {
+            ExpectLookup(901);
+            user.Press(item.DBEdit1, Qt::Key_F3);
+            for (TDataSet& unidade : item.Q_Unidade)
+                lista << unidade["CODIGO_UNIDADE_MEDIDA"].AsString();
+            item.MainTable->Cancel();
+            user.Close(item);
+        });
+        return lista;
+    };
+    EXPECT_EQ(unidades(), (QStringList{"CX", "KG"}));
+    Sql("DELETE FROM TALVO_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = 901 AND UNIDADE_MEDIDA_CONVERSAO = 'KG'");
+    EXPECT_EQ(unidades(), QStringList{"CX"});
+}
