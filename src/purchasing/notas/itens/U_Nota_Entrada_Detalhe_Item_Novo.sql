@@ -18,12 +18,7 @@ SELECT /*PRG #1757*/ Unidade_Medida.codigo_unidade_medida, Unidade_Medida.descri
   FROM TALVO_MAT.Unidade_Medida, TALVO_MAT.Conversao_Unidade
  WHERE Conversao_Unidade.Unidade_Medida_Conversao = Unidade_Medida.codigo_unidade_medida
    AND Conversao_Unidade.Codigo_Material = :material
-UNION
-SELECT U.codigo_unidade_medida, U.descricao
-  FROM TALVO_MAT.Unidade_Medida U, TALVO_MAT.Material M
- WHERE U.codigo_unidade_medida = M.codigo_unidade_medida
-   AND M.Codigo_Material = :material
- ORDER BY 1
+ ORDER BY Unidade_Medida.codigo_unidade_medida
 
 -- name: FatorConversao
 SELECT /*PRG #1757*/ talvo_mat.f_fator_conversao_compra(:cod_material,:unidade) FATOR_CONVERSAO FROM Dual

@@ -48,10 +48,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaDifal()
     CKLIBERABASEDIF.OnClick = [this] {
         if (!MainTable->Editing())
             return;
+        // Released, the differential waits for the base the user types; locked again, it is worked out at once.
+        if (!CKLIBERABASEDIF.Checked() && DBEditBASEDIFERENCIAL.CanFocus())
+            atualizaDifal();
         HabilitaEditPorCheckBox(DBEditBASEDIFERENCIAL, &CKLIBERABASEDIF);
         if (CKLIBERABASEDIF.Checked() && DBEditBASEDIFERENCIAL.CanFocus())
             DBEditBASEDIFERENCIAL.SetFocus();
-        atualizaDifal();
     };
     tbDifal.OnShow = [this] {
         if (edtDifaBaseCalcUFTermino.CanFocus())

@@ -159,6 +159,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
             .despesasNota = nota["DESPESAS_ACESSORIAS"].AsFloat(),
             .frete = item["VALOR_FRETE"].AsFloat(),
             .ipiNaBase = item["DESTACA_IPI_BASE_CALCULO_ICMS"].AsInteger() == 1 ? item["VALOR_IPI"].AsFloat() : 0,
+            // The taxation of the situation just chosen: the row's own takes it only below, and the first
+            // recomputation after a change of situation would work the tax out under the old one.
             .tipoTributacao = int(tipoIcms),
             .atualizaBase = recalcula.atualiza_base,
             .naoConsideraDesconto = cbNaoConsideraDesconto.Checked(),

@@ -80,6 +80,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::bloqueiaCamposRegraImposto()
 {
     for (TControl* campo : CamposRegraImposto())
         Trava(*campo, true);
+    // The IPI situation's description takes the locked colour of the fields beside it.
+    txtSituacaoIpi.SetColor(Color::Locked);
     for (TDBCheckBox* box : {&cbIcms, &cbIpi, &cbPis, &cbCofins, &CBICMSST, &cbxDifAliquota})
         box->SetEnabled(false);
 }

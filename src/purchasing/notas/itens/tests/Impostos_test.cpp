@@ -280,6 +280,7 @@ TEST_F(Impostos, UnderAutomaticEntryTaxesTheMaterialBringsItsRules)
         EXPECT_EQ(item.MainTable["ID_PARAMETRO_IMP_ENT_ICMS"].AsInteger(), 2);
         EXPECT_FALSE(item.DBEdit20.Enabled());
         EXPECT_FALSE(item.DBEdit4.Enabled());
+        EXPECT_EQ(item.txtSituacaoIpi.BackColor(), Color::Locked);
         EXPECT_TRUE(item.btnVisualizaRegrasImpostos.Visible());
 
         user.ExpectModal<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(

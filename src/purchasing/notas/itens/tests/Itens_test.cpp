@@ -821,6 +821,24 @@ TEST_F(Itens, AnInterstateItemOpenedKeepsItsDifferentialBaseAndValueLockedUntilT
     GravaItemInterestadual();
 }
 
+// Released, the differential base waits for the user's value; locked again, the differential is worked out at once.
+TEST_F(Itens, TheDifferentialWaitsForTheReleasedBaseAndIsWorkedOutWhenItIsLockedAgain)
+{
+    depois = [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        Reabre(editor, [&](Item& item) {
+            const double diferencial = item.MainTable["VALOR_DIFERENCIAL_ALIQUOTA"].AsFloat();
+            item.MainTable["VALOR_DIFERENCIAL_ALIQUOTA"] = 999;
+            user.Check(item.CKLIBERABASEDIF);
+            EXPECT_DOUBLE_EQ(item.MainTable["VALOR_DIFERENCIAL_ALIQUOTA"].AsFloat(), 999);
+            user.Check(item.CKLIBERABASEDIF, false);
+            EXPECT_DOUBLE_EQ(item.MainTable["VALOR_DIFERENCIAL_ALIQUOTA"].AsFloat(), diferencial);
+            item.MainTable->Cancel();
+            user.Close(item);
+        });
+    };
+    GravaItemInterestadual();
+}
+
 TEST_F(Itens, AnInterstateItemOpensWithItsDifferentialAndCreditMarkAsItsRatesGiveThem)
 {
     // Bought at 12 % from another state for 18 % within ours, by a company whose items from outside add the
@@ -1188,4 +1206,24 @@ TEST_F(Itens, TheItemEditorDraggedPastTheScreensEdgeStaysWithinIt)
         item.MainTable->Cancel();
         user.Close(item);
     });
+}
+
+// The purchase units offered are the material's conversions, its own unit among them only where it has one.
+TEST_F(Itens, ThePurchaseUnitsAreTheMaterialsConversions)
+{
+    const auto unidades = [&] {
+        QStringList lista;
+        NovoItem([&](Item& item) {
+            ExpectLookup(901);
+            user.Press(item.DBEdit1, Qt::Key_F3);
+            for (TDataSet& unidade : item.Q_Unidade)
+                lista << unidade["CODIGO_UNIDADE_MEDIDA"].AsString();
+            item.MainTable->Cancel();
+            user.Close(item);
+        });
+        return lista;
+    };
+    EXPECT_EQ(unidades(), (QStringList{"CX", "KG"}));
+    Sql("DELETE FROM TALVO_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = 901 AND UNIDADE_MEDIDA_CONVERSAO = 'KG'");
+    EXPECT_EQ(unidades(), QStringList{"CX"});
 }
