@@ -142,6 +142,7 @@ TEST_F(RetornoWeb, TheHomologationsRemittanceAndReturnGoThroughTheServiceAndAreB
         user.Type(detalhe.EDT_SalvarRemessaEm, pasta);
         user.Expect("Arquivo de Remessa salvo em: " + pasta);
         user.Click(detalhe.B_GeraArquivoHomolog);
+        EXPECT_EQ(user.Dialogs().back().text, "Arquivo de Remessa salvo em: " + pasta);
         user.Screenshot(detalhe);
 
         user.TypeAndLeave(detalhe.DBENumeroRemessa, "0");
