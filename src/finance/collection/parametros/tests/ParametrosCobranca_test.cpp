@@ -105,11 +105,15 @@ TEST_F(ParametrosCobranca, PrintingListsTheAccountsAndThenPreviewsTheBandedGridO
 TEST_F(ParametrosCobranca, ANewAccountIsSavedWithItsCatalogueRowsAndIsBeingHomologated)
 {
     SemConvenioItau();
+    const QString descricao = "Itaú cobrança registrada da carteira 109, com protesto automático após cinco dias úteis";
+    const QString DESCRICAO = descricao.toUpper();
+    ASSERT_GT(descricao.size(), 80);
     user.ExpectModal<Detalhe>([&](Detalhe& detalhe) {
         user.TypeAndLeave(detalhe.EDT_ContaCorrente, "30562");
         EXPECT_CONTAINS(detalhe.LBL_Banco.Caption(), "Itaú");
         user.OpenTab(detalhe.TBS_Convenio);
-        user.TypeAndLeave(detalhe.DBEDescricao, "Itaú cobrança registrada");
+        // Longer than the wallets of old held: the wallet and the species take the agreement's whole description.
+        user.TypeAndLeave(detalhe.DBEDescricao, descricao);
         user.TypeAndLeave(detalhe.DBECarteiraBoleto, "109");
         user.TypeAndLeave(detalhe.DBECarteiraRemessa, "109");
         user.TypeAndLeave(detalhe.DBEEspecie, "1");
@@ -136,7 +140,7 @@ TEST_F(ParametrosCobranca, ANewAccountIsSavedWithItsCatalogueRowsAndIsBeingHomol
     EXPECT_EQ(lista.MainTable["CODIGO_BANCO"].AsInteger(), 341);
     const Variant especie = lista.MainTable["ID_ESPECIE_COBRANCA"].Value();
     const Variant carteira = lista.MainTable["CODIGO_CARTEIRA"].Value();
-    EXPECT_EQ(lista.MainTable["CONVENIO"].AsString(), especie.AsString() + " - ITAÚ COBRANÇA REGISTRADA");
+    EXPECT_EQ(lista.MainTable["CONVENIO"].AsString(), especie.AsString() + " - " + DESCRICAO);
 
     const auto e =
         CriaQuery("SELECT * FROM TALVO_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :ID", {{"ID", especie}});
@@ -146,8 +150,9 @@ TEST_F(ParametrosCobranca, ANewAccountIsSavedWithItsCatalogueRowsAndIsBeingHomol
     EXPECT_EQ(e["CODIGO_BANCO"].AsInteger(), 341);
     EXPECT_EQ(e["CODIGO_CARTEIRA"].Value(), carteira);
     EXPECT_EQ(e["SEQUENCIAL_ESPECIE_TITULO"].AsInteger(), 1);
+    EXPECT_EQ(e["DESCRICAO"].AsString(), DESCRICAO);
     const auto c = CriaQuery("SELECT * FROM TALVO_FIN.CARTEIRA WHERE CODIGO_CARTEIRA = :C", {{"C", carteira}});
-    EXPECT_EQ(c["DESCRICAO"].AsString(), "ITAÚ COBRANÇA REGISTRADA");
+    EXPECT_EQ(c["DESCRICAO"].AsString(), DESCRICAO);
     EXPECT_EQ(c["CARTEIRA_IMPRESSAO"].AsString(), "109");
     EXPECT_EQ(
         SelectValue("SELECT COUNT(*) FROM TALVO_FIN.CARTEIRA_BANCO WHERE CODIGO_BANCO = 341 AND CODIGO_CARTEIRA = "
@@ -164,6 +169,10 @@ TEST_F(ParametrosCobranca, ANewAccountIsSavedWithItsCatalogueRowsAndIsBeingHomol
     EXPECT_EQ(conta["NOSSO_NUMERO_INI"].AsInteger(), 1000);
     EXPECT_EQ(conta["NOSSO_NUMERO_FIM"].AsInteger(), 99999);
     EXPECT_EQ(conta["TIPO_REMESSA"].AsString(), "SM");
+
+    // The agreement agrees with the catalogue rows it made.
+    auto& detalhe = OpenEdit(F_ParametrosCobrancaDetalhe, lista.MainTable);
+    EXPECT_NO_THROW(detalhe.Pr_ValidaParametroCobrancaOrigem());
 }
 
 TEST_F(ParametrosCobranca, TheAccountIsLookedUpByF3)
