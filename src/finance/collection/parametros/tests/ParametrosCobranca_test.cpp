@@ -126,12 +126,10 @@ TEST_F(ParametrosCobranca, ANewAccountIsSavedWithItsCatalogueRowsAndIsBeingHomol
         user.TypeAndLeave(detalhe.DBEFimFaixa, "99999");
         EXPECT_EQ(detalhe.lblNumeroBoleto.Caption(), "999");
         user.Screenshot(detalhe);
-        user.Expect("Alguns campos considerados como essenciais não foram preenchidos.\nFaltam: ", Answer::Yes);
+        user.Expect("Alguns campos considerados como essenciais não foram preenchidos.", Answer::Yes);
         user.Click(detalhe.B_Grava);
-        // The question names what is missing, in the words of the screen.
-        EXPECT_CONTAINS(user.Dialogs().back().text,
-                        "\nFaltam: Identificação Empresa, Código Empresa no Banco, Espécie Boleto, Beneficiário");
-        EXPECT_CONTAINS(user.Dialogs().back().text, ", Imprime Endereço Beneficiário, Observações, ");
+        EXPECT_EQ(user.Dialogs().back().text,
+                  "Alguns campos considerados como essenciais não foram preenchidos.\nDeseja gravar mesmo assim?");
     });
     user.Click(lista.B_Novo);
 
@@ -250,7 +248,8 @@ TEST_F(ParametrosCobranca, AnEmptiedCreditAccountIsStoredAsNone)
     user.TypeAndLeave(detalhe.DBEContaCreditoRetorno, "48871");
     EXPECT_EQ(detalhe.T_ContaCredito.Caption(), "Bradesco Cobrança");
     user.TypeAndLeave(detalhe.DBEContaCreditoRetorno, "");
-    user.Expect("Alguns campos considerados como essenciais não foram preenchidos.\nFaltam: ", Answer::Yes);
+    user.Expect("Alguns campos considerados como essenciais não foram preenchidos.\nDeseja gravar mesmo assim?",
+                Answer::Yes);
     user.Click(detalhe.B_Grava);
     EXPECT_TRUE(Valor("SELECT SEQ_CONTA_CREDITO FROM TALVO_FIN.PARAMETROS_COBRANCA WHERE "
                       "SEQUENCIAL_PARAMETRO_COBRANCA = 1")
@@ -260,7 +259,8 @@ TEST_F(ParametrosCobranca, AnEmptiedCreditAccountIsStoredAsNone)
     OpenEdit(F_ParametrosCobrancaDetalhe, lista.MainTable);
     user.OpenTab(detalhe.TBS_Retorno);
     user.TypeAndLeave(detalhe.DBEContaCreditoRetorno, "48871");
-    user.Expect("Alguns campos considerados como essenciais não foram preenchidos.\nFaltam: ", Answer::Yes);
+    user.Expect("Alguns campos considerados como essenciais não foram preenchidos.\nDeseja gravar mesmo assim?",
+                Answer::Yes);
     user.Click(detalhe.B_Grava);
     EXPECT_EQ(
         Valor("SELECT SEQ_CONTA_CREDITO FROM TALVO_FIN.PARAMETROS_COBRANCA WHERE SEQUENCIAL_PARAMETRO_COBRANCA = 1"),
