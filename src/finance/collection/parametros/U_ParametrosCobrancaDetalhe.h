@@ -328,7 +328,6 @@ public:
     TGroupBox GBX_HomologGerarBoletos{this, "Passo 2 - Gerar Boletos"};
     TEdit EDT_SalvarBoletosEm{this, {.chars = 40}};
     /// The name of the file that the folder button's dialog was given; the web service's boletos are written under it.
-    QString NomeBoletosHomolog = "boletosHomolog.pdf";
     TToolButton B_SalvarBoletosEm{this, "", Icon::Folder};
     TToolButton B_GerarBoletos{this, "Gerar Boletos", {.changes = true}};
     TToolButton B_P2{this, "", Icon::Ok, {.changes = true, .tag = 2}};

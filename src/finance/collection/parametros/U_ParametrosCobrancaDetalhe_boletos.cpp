@@ -62,10 +62,8 @@ int ProximaParcelaHomologacao(const QString& numero, const QString& separador)
 
 void TF_ParametrosCobrancaDetalhe::B_SalvarBoletosEmClick()
 {
-    if (auto nome = AskFileToSave({.filter = "pdf|*.pdf", .name = NomeBoletosHomolog, .extension = "pdf"})) {
+    if (auto nome = AskFileToSave({.filter = "pdf|*.pdf", .name = "boletosHomolog.pdf", .extension = "pdf"}))
         EDT_SalvarBoletosEm.SetText(ExtractFilePath(*nome));
-        NomeBoletosHomolog = ExtractFileName(*nome);
-    }
 }
 
 void TF_ParametrosCobrancaDetalhe::ValidaParametrosHomologacao()
@@ -186,9 +184,7 @@ void TF_ParametrosCobrancaDetalhe::EmiteBoletosWeb()
     ListaTitulosHomologacao(55);
     Q_SolicitaBoletoWeb.Reopen();
     GeraPDFBoletos(Q_SolicitaBoletoWeb, "FINANCEIRO", "TITULOS_RECEBER", {});
-    // The one PDF of them all takes the name that the user gave the dialog, and the user is told where it went.
-    Inform("Boletos salvos em: " +
-           ImprimeBoletos(Q_SolicitaBoletoWeb, {}, nullptr, EDT_SalvarBoletosEm.Text(), NomeBoletosHomolog));
+    ImprimeBoletos(Q_SolicitaBoletoWeb, {}, nullptr, EDT_SalvarBoletosEm.Text());
 }
 
 void TF_ParametrosCobrancaDetalhe::EmiteBoletosProprios()

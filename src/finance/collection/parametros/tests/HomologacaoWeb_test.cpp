@@ -194,15 +194,14 @@ TEST_F(HomologacaoWeb, AWebAgreementGoesFromTheSynchronisationThroughItsBoletosR
         user.Expect("Dados Sincronizados com Sucesso!");
         tecla(detalhe.B_Sync);
 
-        // The dialog proposes its name, and the user gives another: the PDF is written under it, and the user is
-        // told where it went.
+        // The dialog proposes its name and the user gives another: only the folder is taken, and the one PDF of
+        // them all bears the service's name there.
         user.ExpectFile(pasta + "itau_homologacao.pdf");
         tecla(detalhe.B_SalvarBoletosEm);
         EXPECT_EQ(ExtractFileName(user.Dialogs().back().proposal), "boletosHomolog.pdf");
         // In the user's own folder, not in the one that the program was started from.
         EXPECT_EQ(ExtractFilePath(user.Dialogs().back().proposal), JoinPath(QDir::homePath(), ""));
         EXPECT_EQ(detalhe.EDT_SalvarBoletosEm.Text(), pasta);
-        user.Expect("Boletos salvos em: " + pasta + "itau_homologacao.pdf");
         tecla(detalhe.B_GerarBoletos);
         ASSERT_EQ(detalhe.Q_BoletosHomolog.RecordCount(), 2);
         EXPECT_EQ(servico.Boletos().size(), 2);
@@ -212,8 +211,8 @@ TEST_F(HomologacaoWeb, AWebAgreementGoesFromTheSynchronisationThroughItsBoletosR
                               "B.SEQUENCIAL_TITULO_RECEBER AND T.HOMOLOGACAO = 1")
                       .AsInteger(),
                   2);
-        EXPECT_EQ(ListFiles(pasta, "*.pdf"), QStringList{"itau_homologacao.pdf"});
-        EXPECT_TRUE(ReadFile(pasta + "itau_homologacao.pdf").startsWith("%PDF"));
+        EXPECT_EQ(ListFiles(pasta, "*.pdf"), QStringList{"BRANTOVABoletoWeb.pdf"});
+        EXPECT_TRUE(ReadFile(pasta + "BRANTOVABoletoWeb.pdf").startsWith("%PDF"));
         tecla(detalhe.B_VisualizaBoleto);
         ASSERT_EQ(shell.abertos.size(), 1);
         EXPECT_TRUE(ReadFile(shell.abertos[0]).startsWith("%PDF"));
@@ -265,7 +264,6 @@ TEST_F(HomologacaoWeb, MethodCChargesTheFineOnTheAmountAndKeepsTheInterestAsItIs
     Rele();
     Detalhe([&](::Detalhe& detalhe) {
         detalhe.EDT_SalvarBoletosEm.SetText(pasta);
-        user.Expect("Boletos salvos em: " + pasta + "boletosHomolog.pdf");
         detalhe.GeraTitulosHomologacao(2);
     });
     auto titulos = CriaQuery("SELECT VALOR, MULTA, MORA_DIARIA FROM TALVO_FIN.TITULO_RECEBER WHERE HOMOLOGACAO = 1");
@@ -282,7 +280,6 @@ TEST_F(HomologacaoWeb, AnAccountWithACorrespondentIssuesItsTestTitlesThereAndSti
     Rele();
     Detalhe([&](::Detalhe& detalhe) {
         detalhe.EDT_SalvarBoletosEm.SetText(pasta);
-        user.Expect("Boletos salvos em: " + pasta + "boletosHomolog.pdf");
         detalhe.GeraTitulosHomologacao(1);
         detalhe.Q_BoletosHomolog.Reopen();
         EXPECT_EQ(detalhe.Q_BoletosHomolog.RecordCount(), 1);
