@@ -32,11 +32,14 @@ const ParametroHomologacao ParametrosHomologacao[] = {
     {"QT_TITULOS_HOMOLOG", "Por Favor, informe a Quantidade de Títulos na aba de Parametros Gerais."},
 };
 
-// A configuration that cannot be read stops the homologation with the database's words: taken as empty, it would store
-// the test titles by a method the company does not use.
+// A configuration table without the column is one of before that method: it counts as empty.
 QString Configuracao(const QString& coluna)
 {
-    return LeConfiguracao(coluna).AsString().toUpper();
+    try {
+        return LeConfiguracao(coluna).AsString().toUpper();
+    } catch (const EDatabaseError&) {
+        return {};
+    }
 }
 
 } // namespace

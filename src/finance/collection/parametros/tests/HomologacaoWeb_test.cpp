@@ -274,6 +274,34 @@ TEST_F(HomologacaoWeb, MethodCChargesTheFineOnTheAmountAndKeepsTheInterestAsItIs
     }
 }
 
+// A configuration table of before the two methods cannot hold method C: its titles are stored as where neither is set.
+TEST_F(HomologacaoWeb, AConfigurationWithoutTheMethodsStoresTheFineAsItIsAndTheInterestAsAShare)
+{
+    QStringList colunas;
+    const auto configuracao = CriaQuery("SELECT * FROM TALVO.CONFIG_TALVO");
+    for (const TField* campo : configuracao.Fields())
+        if (campo->FieldName() != "CALCULO_MORA" && campo->FieldName() != "CALCULO_MULTA")
+            colunas << campo->FieldName();
+    Sql("CREATE TABLE TALVO.CONFIG_ANTIGA AS SELECT " + colunas.join(", ") + " FROM TALVO.CONFIG_TALVO");
+    Sql("DROP TABLE TALVO.CONFIG_TALVO");
+    Sql("CREATE TABLE TALVO.CONFIG_TALVO AS SELECT * FROM TALVO.CONFIG_ANTIGA");
+    Sql("UPDATE TALVO_FIN.PARAMETROS_COBRANCA SET MULTA = 2, PERCENTUAL_MORA_DIARIA = 1 "
+        "WHERE SEQUENCIAL_PARAMETRO_COBRANCA = 1");
+    Rele();
+    Detalhe([&](::Detalhe& detalhe) {
+        Sincroniza(detalhe);
+        user.Type(detalhe.EDT_SalvarBoletosEm, pasta);
+        user.Click(detalhe.B_GerarBoletos);
+        EXPECT_EQ(detalhe.Q_BoletosHomolog.RecordCount(), 2);
+    });
+    auto titulos = CriaQuery("SELECT VALOR, MULTA, MORA_DIARIA FROM TALVO_FIN.TITULO_RECEBER WHERE HOMOLOGACAO = 1");
+    ASSERT_EQ(titulos.RecordCount(), 2);
+    for (TDataSet& titulo : titulos) {
+        EXPECT_EQ(titulo["MULTA"].AsFloat(), 2);
+        EXPECT_DOUBLE_EQ(titulo["MORA_DIARIA"].AsFloat(), titulo["VALOR"].AsFloat() / 100);
+    }
+}
+
 TEST_F(HomologacaoWeb, AnAccountWithACorrespondentIssuesItsTestTitlesThereAndStillListsThem)
 {
     Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET SEQ_CONTA_CORRESPONDENTE = 2 WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
