@@ -368,7 +368,8 @@ public:
 
     // The homologation's own remittance and return, produced and read through the web service
     /// Inserts a remittance of the account, with that number, and gives it the test titles' instructions.
-    void GeraRemessaHomologacao(const Variant& numero);
+    /// Returns the new remittance's key.
+    Variant GeraRemessaHomologacao(const Variant& numero);
     void VinculaInstrucoesRemessa(const Variant& remessa);
     QString IdIntegracaoTitulo(const Variant& titulo);
     /// Uploads a chosen return file to the web service and loads its reading as the rows of the return.

@@ -183,6 +183,31 @@ TEST_F(RetornoWeb, TheHomologationsRemittanceAndReturnGoThroughTheServiceAndAreB
     EXPECT_EQ(SqlRows("SELECT SITUACAO, PROCESSADO FROM TALVO_FIN.ARQUIVO_RETORNO"), QStringList{"O|1"});
 }
 
+// The list shows the remittance of the latest date first, which another workstation's clock may have put ahead of the
+// one just created: the instructions and the service's file still go to the new one.
+TEST_F(RetornoWeb, TheRemittanceJustCreatedTakesTheInstructionsAndTheFileWhenAnotherBearsALaterDate)
+{
+    Sql("INSERT INTO TALVO_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, "
+        "CODIGO_INSTRUCAO_COBRANCA) VALUES (9901, 3, 1)");
+    Sql("INSERT INTO TALVO_FIN.REMESSA (SEQUENCIAL_REMESSA, CODIGO_EMPRESA, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, "
+        "NUMERO_REMESSA, DATA, SITUACAO, NOME_ARQUIVO) VALUES (50, 1, 1, 1, 8, SYSDATE + 1, 'E', 'OUTRA.REM')");
+    const QString pasta = TestPath("remessas") + "/";
+    ForceDirectories(pasta);
+    Detalhe([&](::Detalhe& detalhe) {
+        user.OpenTab(detalhe.TBS_HomologGerarRemessa);
+        user.Type(detalhe.EDT_SalvarRemessaEm, pasta);
+        user.Expect("Arquivo de Remessa salvo em: " + pasta);
+        user.Click(detalhe.B_GeraArquivoHomolog);
+    });
+    const Variant nova = SelectValue("SELECT SEQUENCIAL_REMESSA FROM TALVO_FIN.REMESSA WHERE SEQUENCIAL_REMESSA <> 50");
+    EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_REMESSA, NUMERO_REMESSA, SITUACAO, NOME_ARQUIVO FROM TALVO_FIN.REMESSA "
+                      "ORDER BY DATA"),
+              QStringList({nova.AsString() + "|8|G|CB000003.REM", "50|8|E|OUTRA.REM"}));
+    EXPECT_EQ(SelectValue("SELECT SEQUENCIAL_REMESSA FROM TALVO_FIN.INSTRUCAO_TITULO "
+                          "WHERE SEQUENCIAL_INSTRUCAO_RECEBER = 9901"),
+              nova);
+}
+
 TEST_F(RetornoWeb, ARowAlreadyBookedIsNotBookedAgainWhileHeldRowsAre)
 {
     // An approved title changes its value only through editing, and is approved again.
