@@ -252,9 +252,10 @@ TEST_F(RetornoWeb, TheReturnWhoseRowsAreProcessedTakesTheInstructionsAndTheMark)
     EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_RETORNO || '=' || NVL(SITUACAO_BOLETOWEB, '-') FROM TALVO_FIN.RETORNO "
                       "ORDER BY 1"),
               QStringList({"5=Processado", "6=-"}));
-    EXPECT_EQ(SqlRows("SELECT CODIGO_INSTRUCAO_COBRANCA, SEQUENCIAL_RETORNO FROM TALVO_FIN.INSTRUCAO_TITULO "
+    // The instruction is the database user's, by the user's number, as the homologation's inclusion is.
+    EXPECT_EQ(SqlRows("SELECT CODIGO_INSTRUCAO_COBRANCA, SEQUENCIAL_RETORNO, USUARIO FROM TALVO_FIN.INSTRUCAO_TITULO "
                       "WHERE SEQUENCIAL_TITULO_RECEBER = 3 AND SEQUENCIAL_RETORNO IS NOT NULL"),
-              QStringList{"6|5"});
+              QStringList{"6|5|" + SelectValue("SELECT UID FROM DUAL").AsString()});
     EXPECT_EQ(SqlRows("SELECT SITUACAO FROM TALVO_FIN.ARQUIVO_RETORNO"), QStringList{"O"});
 }
 
@@ -320,11 +321,11 @@ TEST_F(RetornoWeb, ARebateKindBooksTheDiscountAsARebateInstructionWithTheWallets
     });
     EXPECT_EQ(Recebimentos(), QStringList{"4|95|95|0|0"});
     EXPECT_EQ(SelectValue("SELECT CODIGO_TIPO_BAIXA FROM TALVO_FIN.RECEBIMENTO_TITULO"), 2);
-    EXPECT_EQ(SqlRows("SELECT I.CODIGO_INSTRUCAO_COBRANCA, I.COMPLEMENTO FROM TALVO_FIN.INSTRUCAO_TITULO I, "
+    EXPECT_EQ(SqlRows("SELECT I.CODIGO_INSTRUCAO_COBRANCA, I.COMPLEMENTO, I.USUARIO FROM TALVO_FIN.INSTRUCAO_TITULO I, "
                       "TALVO_FIN.RELAC_ABATIMENTO_COBRANCA A, TALVO_FIN.RECEBIMENTO_TITULO R "
                       "WHERE A.SEQUENCIAL_INSTRUCAO_RECEBER = I.SEQUENCIAL_INSTRUCAO_RECEBER "
                       "AND R.ID_RECEBIMENTO_TITULO = A.ID_RECEBIMENTO_TITULO"),
-              QStringList{"2|5"});
+              QStringList{"2|5|" + SelectValue("SELECT UID FROM DUAL").AsString()});
 }
 
 TEST_F(RetornoWeb, NothingIsBookedForAPaymentOfNoKnownTitleNorForATitleWrittenOff)
