@@ -385,7 +385,8 @@ void DadosAdicionais(Impressao& i, const Forma& forma)
     i.Imprime(forma.rodape);
 }
 
-/// The series that the recording will need, checked before anything of the invoice reaches the printer.
+/// The series that the recording will need, checked before anything of the invoice reaches the printer: missing only
+/// at the recording, it would leave a fiscal form printed but not marked printed, to be printed again by the next run.
 void VerificaSerie(TF_Nota_Faturada& form, const Forma& forma)
 {
     TQuery& nota = form.Q_Imprime_Nota;

@@ -339,7 +339,7 @@ const Tipo Tipos[] = {
     {"NotaPromissoria", &UmDeCada::NotaPromissoria, {"8.350,50"}},
     {"ConhecimentoFrete", &UmDeCada::ConhecimentoFrete, {"009701", "CAIXAS", "273,69"}},
     {"Pedido", &UmDeCada::Pedido, {"Pedidos de Venda", "Número Pedido: 1"}},
-    {"Cheque", &UmDeCada::Cheque, {"3.500,00", "Relação Cheques Emitidos", "Copia: 7 Folha 1/1"}},
+    {"Cheque", &UmDeCada::Cheque, {"3.500,00", "Relação Cheques Emitidos", "Copia: 7/1"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Host, UmDeCada, testing::ValuesIn(Tipos),

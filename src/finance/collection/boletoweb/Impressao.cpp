@@ -134,11 +134,10 @@ void GeraPDFBoletos(TDataSet& titulos, const QString& sistema, const QString& or
     }
 }
 
-QString ImprimeBoletos(TDataSet& titulos, const QString& modo, TLog* log, const QString& pasta, const QString& nome)
+QString ImprimeBoletos(TDataSet& titulos, const QString& modo, TLog* log, const QString& pasta)
 {
     // A folder typed without its final separator still takes the file inside it.
-    const QString arquivo =
-        JoinPath(pasta.isEmpty() ? TempFolder() : pasta, nome.isEmpty() ? QString("BRANTOVABoletoWeb.pdf") : nome);
+    const QString arquivo = JoinPath(pasta.isEmpty() ? TempFolder() : pasta, "BRANTOVABoletoWeb.pdf");
     titulos.Close();
     titulos.Open();
     TServicosBoletoWeb servicos;

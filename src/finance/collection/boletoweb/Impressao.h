@@ -24,9 +24,8 @@ struct TDadosBoleto {
 void GeraPDFBoletos(TDataSet& titulos, const QString& sistema, const QString& origem, const QString& justificativa);
 
 /// Fetches one PDF with the boletos of all the titles and prints it ("Print"), opens it ("Open") or only saves it.
-/// An empty folder is the temporary one; an empty name is the service's usual one. Returns the file written.
-QString ImprimeBoletos(TDataSet& titulos, const QString& modo, TLog* log = nullptr, const QString& pasta = {},
-                       const QString& nome = {});
+/// An empty folder is the temporary one. Returns the file written.
+QString ImprimeBoletos(TDataSet& titulos, const QString& modo, TLog* log = nullptr, const QString& pasta = {});
 
 void DescartaBoleto(const TDataSet& titulos, const QString& id);
 void GravaBoletoTitulo(const TDadosBoleto& boleto, const QString& sistema, const QString& justificativa);

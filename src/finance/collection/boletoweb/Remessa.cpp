@@ -430,8 +430,7 @@ void SalvaArquivosRemessa(const QString& resposta, double remessa, double empres
         else if (WriteFileAndRecord(gravado, conteudo, TipoRemessa, gravacao.Nota(), {},
                                     [&] { gravacao.Registra(); }) &&
                  !pasta.isEmpty())
-            // The bank's file bears the service's name, which the user must know to find it.
-            Inform("Arquivo de Remessa salvo em: " + gravado);
+            Inform("Arquivo de Remessa salvo em: " + pasta);
     }
 }
 

@@ -21,7 +21,9 @@ QString Endereco(const QString& chave)
 HttpClient NovoCliente(const QString& cnpjSoftwareHouse, const QString& token, const QString& cnpjCedente)
 {
     HttpClient http;
-    http.TimeoutMilliseconds = static_cast<int>(StrToIntDef(Setting("BoletoWeb", "TempoLimite"), 60'000));
+    // The HTTP layer's own bound, unless the office sets another: each call holds the user's window while it waits.
+    http.TimeoutMilliseconds =
+        static_cast<int>(StrToIntDef(Setting("BoletoWeb", "TempoLimite"), HttpClient{}.TimeoutMilliseconds));
     http.Headers.Set("Content-Type", "application/json");
     http.Headers.Set("cnpj-sh", cnpjSoftwareHouse);
     http.Headers.Set("token-sh", token);

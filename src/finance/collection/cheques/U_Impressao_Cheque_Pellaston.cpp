@@ -15,30 +15,14 @@ namespace {
 /// Cheque movements are named by this key list while a statement reads them.
 constexpr int ChaveMovimentos = 5;
 
-/// The titles of a back, on its first line of 20 characters and the five of 60 below it. A line breaks between two
-/// titles, never inside one, unless a title alone is longer than the line; what does not fit is cut.
+/// The titles of a back: its first 20 characters beside the heading, then five lines of 60; the rest is cut.
 QStringList LinhasDoVerso(const QStringList& titulos)
 {
-    QStringList linhas;
-    QString linha;
-    const auto largura = [&] { return linhas.isEmpty() ? 20 : 60; };
-    for (qsizetype i = 0; i < titulos.size(); ++i) {
-        const QString titulo = titulos[i] + (i + 1 < titulos.size() ? "," : "");
-        const QString junto = linha.isEmpty() ? titulo : linha + " " + titulo;
-        if (junto.size() <= largura() || linha.isEmpty()) {
-            linha = junto;
-        } else {
-            linhas << linha;
-            linha = titulo;
-        }
-        while (linha.size() > largura()) {
-            linhas << linha.left(largura());
-            linha = linha.mid(linhas.last().size());
-        }
-    }
-    if (!linha.isEmpty())
-        linhas << linha;
-    return linhas.mid(0, 6);
+    const QString texto = titulos.join(", ");
+    QStringList linhas{texto.left(20)};
+    for (qsizetype inicio = 20; inicio < std::min<qsizetype>(texto.size(), 320); inicio += 60)
+        linhas << texto.mid(inicio, 60);
+    return linhas;
 }
 
 } // namespace
@@ -407,12 +391,8 @@ void TF_Impressao_Cheque_Pellaston::SpeedButton1Click()
         ++n;
         qint64 pagina = 1;
         const int total = titulos.RecordCount();
-        // The copy's number, then its sheet of the sheets that it takes: "2/1" would read as the second of one.
-        const qint64 folhas = std::max(1, (total + 13) / 14);
         const QString palavras = PalavrasDoValor(cheque["VALOR"].AsCurrency());
-        const auto copia = [&] {
-            return QString::number(n) + "  Folha " + QString::number(pagina) + "/" + QString::number(folhas);
-        };
+        const auto copia = [&] { return QString::number(n) + "/" + QString::number(pagina); };
         const QString banco = Espacos(12) + titulos["NOME_BANCO"].AsString().left(40);
         const QString agencia = Espacos(12) + Edit1.Text() + Espacos(44) + titulos["DATA"].AsString();
         const QString nominal = Espacos(29) + cheque["NOMINAL"].AsString().left(45);

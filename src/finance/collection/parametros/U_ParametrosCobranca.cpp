@@ -367,36 +367,6 @@ void TF_ParametrosCobranca::MainTableAfterInsert()
         detalhe->PrimeirasPaginas();
 }
 
-// The missing essential fields in the words of the detail's lines, in the order of the check.
-QStringList TF_ParametrosCobranca::EssenciaisFaltando(TF_ParametrosCobrancaDetalhe& detalhe)
-{
-    QStringList faltando;
-    for (const Essencial& essencial : Essenciais) {
-        const TField& campo = MainTable[essencial.coluna];
-        if (!((essencial.vazioFalta && campo.AsString().trimmed().isEmpty()) ||
-              (essencial.zeroFalta && campo.AsString() == "0")))
-            continue;
-        QString nome;
-        // A check box bears its words itself; a memo those of the group or page that holds it.
-        for (TFieldControl* controle : detalhe.ControlsOf<TFieldControl>()) {
-            if (controle->DataField() != essencial.coluna)
-                continue;
-            for (const TControl* dono = controle; dono && nome.isEmpty(); dono = dono->Parent())
-                nome = QString(dono == controle && !controle->LineCaption().isEmpty() ? controle->LineCaption()
-                                                                                      : dono->Caption())
-                           .remove('&')
-                           .remove('*')
-                           .remove(':')
-                           .trimmed();
-            if (!nome.isEmpty())
-                break;
-        }
-        faltando << (nome.isEmpty() ? QString(essencial.coluna) : nome);
-    }
-    faltando.removeDuplicates();
-    return faltando;
-}
-
 bool TF_ParametrosCobranca::Fn_ValidaCamposEssenciais()
 {
     for (const Essencial& essencial : Essenciais) {
@@ -462,12 +432,9 @@ void TF_ParametrosCobranca::MainTableBeforePost()
         VerificaMensagemGerarObservacaoPadraoVariaveis = 0;
     }
 
-    // The question names the missing fields between its two lines: asked only whether to save without them, the user
-    // could not tell which of some forty fields over five tabs they are.
     if (detalhe.ValidaCamposEssenciais && Fn_ValidaCamposEssenciais()) {
         detalhe.ValidaCamposEssenciais = false;
-        if (MessageDlg("Alguns campos considerados como essenciais não foram preenchidos.\nFaltam: " +
-                           EssenciaisFaltando(detalhe).join(", ") + ".\nDeseja gravar mesmo assim?",
+        if (MessageDlg("Alguns campos considerados como essenciais não foram preenchidos.\nDeseja gravar mesmo assim?",
                        Msg::Warning, Answers::YesNo) != Answer::Yes)
             Abort();
     }

@@ -25,7 +25,6 @@ public:
     Variant Empresa() const { return DBLKEmpresa.KeyValue(); }
     /// Whether an essential column of the current row is empty.
     bool Fn_ValidaCamposEssenciais();
-    QStringList EssenciaisFaltando(TF_ParametrosCobrancaDetalhe& detalhe);
     /// Leaves the form's values to be read only: its edits, choices, check boxes and speed buttons are disabled.
     static void DesabilitaAlteracao(TForm& form);
 

@@ -328,7 +328,6 @@ public:
     TGroupBox GBX_HomologGerarBoletos{this, "Passo 2 - Gerar Boletos"};
     TEdit EDT_SalvarBoletosEm{this, {.chars = 40}};
     /// The name of the file that the folder button's dialog was given; the web service's boletos are written under it.
-    QString NomeBoletosHomolog = "boletosHomolog.pdf";
     TToolButton B_SalvarBoletosEm{this, "", Icon::Folder};
     TToolButton B_GerarBoletos{this, "Gerar Boletos", {.changes = true}};
     TToolButton B_P2{this, "", Icon::Ok, {.changes = true, .tag = 2}};
@@ -369,7 +368,8 @@ public:
 
     // The homologation's own remittance and return, produced and read through the web service
     /// Inserts a remittance of the account, with that number, and gives it the test titles' instructions.
-    void GeraRemessaHomologacao(const Variant& numero);
+    /// Returns the new remittance's key.
+    Variant GeraRemessaHomologacao(const Variant& numero);
     void VinculaInstrucoesRemessa(const Variant& remessa);
     QString IdIntegracaoTitulo(const Variant& titulo);
     /// Uploads a chosen return file to the web service and loads its reading as the rows of the return.

@@ -32,11 +32,14 @@ const ParametroHomologacao ParametrosHomologacao[] = {
     {"QT_TITULOS_HOMOLOG", "Por Favor, informe a Quantidade de Títulos na aba de Parametros Gerais."},
 };
 
-// A configuration that cannot be read stops the homologation with the database's words: taken as empty, it would store
-// the test titles by a method the company does not use.
+// A configuration table without the column is one of before that method: it counts as empty.
 QString Configuracao(const QString& coluna)
 {
-    return LeConfiguracao(coluna).AsString().toUpper();
+    try {
+        return LeConfiguracao(coluna).AsString().toUpper();
+    } catch (const EDatabaseError&) {
+        return {};
+    }
 }
 
 } // namespace
@@ -62,10 +65,8 @@ int ProximaParcelaHomologacao(const QString& numero, const QString& separador)
 
 void TF_ParametrosCobrancaDetalhe::B_SalvarBoletosEmClick()
 {
-    if (auto nome = AskFileToSave({.filter = "pdf|*.pdf", .name = NomeBoletosHomolog, .extension = "pdf"})) {
+    if (auto nome = AskFileToSave({.filter = "pdf|*.pdf", .name = "boletosHomolog.pdf", .extension = "pdf"}))
         EDT_SalvarBoletosEm.SetText(ExtractFilePath(*nome));
-        NomeBoletosHomolog = ExtractFileName(*nome);
-    }
 }
 
 void TF_ParametrosCobrancaDetalhe::ValidaParametrosHomologacao()
@@ -186,9 +187,7 @@ void TF_ParametrosCobrancaDetalhe::EmiteBoletosWeb()
     ListaTitulosHomologacao(55);
     Q_SolicitaBoletoWeb.Reopen();
     GeraPDFBoletos(Q_SolicitaBoletoWeb, "FINANCEIRO", "TITULOS_RECEBER", {});
-    // The one PDF of them all takes the name that the user gave the dialog, and the user is told where it went.
-    Inform("Boletos salvos em: " +
-           ImprimeBoletos(Q_SolicitaBoletoWeb, {}, nullptr, EDT_SalvarBoletosEm.Text(), NomeBoletosHomolog));
+    ImprimeBoletos(Q_SolicitaBoletoWeb, {}, nullptr, EDT_SalvarBoletosEm.Text());
 }
 
 void TF_ParametrosCobrancaDetalhe::EmiteBoletosProprios()

@@ -88,9 +88,10 @@ void TF_ParametrosCobrancaDetalhe::HabilitaOperacoesRetorno()
 
 // ---- The remittance ----
 
-void TF_ParametrosCobrancaDetalhe::GeraRemessaHomologacao(const Variant& numero)
+Variant TF_ParametrosCobrancaDetalhe::GeraRemessaHomologacao(const Variant& numero)
 {
-    ExecSQL(retorno_sql::Q_GeraRemessa, {{"SEQUENCIAL_REMESSA", ProximoSequencial("TALVO_FIN.SQ_REMESSA")},
+    const Variant remessa = ProximoSequencial("TALVO_FIN.SQ_REMESSA");
+    ExecSQL(retorno_sql::Q_GeraRemessa, {{"SEQUENCIAL_REMESSA", remessa},
                                          {"CODIGO_EMPRESA", Empresa()},
                                          {"CODIGO_BANCO", CodigoBanco},
                                          {"DATA", Now()},
@@ -98,7 +99,8 @@ void TF_ParametrosCobrancaDetalhe::GeraRemessaHomologacao(const Variant& numero)
                                          {"USUARIO", UsuarioBanco()},
                                          {"SEQUENCIAL_CONTA_CORRENTE", SequencialCC}});
     Q_Remessa.Reopen();
-    VinculaInstrucoesRemessa(Q_Remessa["SEQUENCIAL_REMESSA"].Value());
+    VinculaInstrucoesRemessa(remessa);
+    return remessa;
 }
 
 void TF_ParametrosCobrancaDetalhe::VinculaInstrucoesRemessa(const Variant& remessa)
@@ -136,7 +138,8 @@ void TF_ParametrosCobrancaDetalhe::B_GeraArquivoHomologClick()
     if (!pasta.endsWith('/') && !pasta.endsWith('\\'))
         pasta += '/';
     Q_Remessa.Reopen();
-    GeraRemessaHomologacao(Q_Remessa.IsEmpty() ? Variant(0) : Q_Remessa["NUMERO_REMESSA"].Value());
+    const Variant remessa =
+        GeraRemessaHomologacao(Q_Remessa.IsEmpty() ? Variant(0) : Q_Remessa["NUMERO_REMESSA"].Value());
 
     QStringList ids;
     for (TDataSet& boleto : Q_BoletosHomolog)
@@ -147,9 +150,11 @@ void TF_ParametrosCobrancaDetalhe::B_GeraArquivoHomologClick()
         Q_Remessa.Reopen();
     };
     try {
+        // The list's first row is the remittance of the latest date, which need not be the one just created: the
+        // service's file is recorded on the new one, never over another's.
         const int tipo = CMB_TipoRemessa.ItemIndex();
         if (tipo == 0 || tipo == 1)
-            GeraRemessaBoletoWeb(ids, Q_Remessa["SEQUENCIAL_REMESSA"].AsFloat(), Empresa().AsFloat(), tipo, pasta);
+            GeraRemessaBoletoWeb(ids, remessa.AsFloat(), Empresa().AsFloat(), tipo, pasta);
     } catch (...) {
         depois();
         throw;

@@ -127,10 +127,9 @@ TEST_F(BoletosTitulos, TheWebAgreementsBoletosAreRegisteredRemittedAndCollectedT
 
             // The test titles and their boletos, registered at the service.
             user.Type(detalhe.EDT_SalvarBoletosEm, pasta);
-            // A folder typed without the dialog takes the name that the dialog proposes.
-            user.Expect("Boletos salvos em: " + pasta + "boletosHomolog.pdf");
             user.Click(detalhe.B_GerarBoletos);
             ASSERT_EQ(servico.Boletos().size(), 2);
+            EXPECT_EQ(ListFiles(pasta, "*.pdf"), QStringList{"BRANTOVABoletoWeb.pdf"});
             user.Click(detalhe.B_P2);
 
             const auto resposta = [&] {

@@ -61,9 +61,9 @@ struct Remessa : BoletoWebTest {
 TEST_F(Remessa, AManualRemittanceIsSavedInTheFolderAndItsRefusalsAreKept)
 {
     const QString pasta = TestPath() + "/";
-    // The message names the file, whose name is the service's.
-    user.Expect("Arquivo de Remessa salvo em: " + pasta + "CB000003.REM");
+    user.Expect("Arquivo de Remessa salvo em: " + pasta);
     GeraRemessaBoletoWeb(Ids(), 7, 1, 0, pasta);
+    EXPECT_EQ(user.Dialogs().back().text, "Arquivo de Remessa salvo em: " + pasta);
 
     EXPECT_EQ(Remessa7(), QStringList{"G|CB000003.REM|Remessa gerada|ADMIN"});
     // The service's file: a line for each boleto, its our-number and its amount.

@@ -355,8 +355,9 @@ TEST_F(Cheques, TheBackAndTheCopyNameTheTitlesPaid)
     user.Click(tela.b_verso);
     const DotMatrixPage& verso = prints.Last().Job.Pages.at(0);
     EXPECT_EQ(verso.At(3, 5), "Este cheque destina-se ao pagamento de: ");
-    EXPECT_EQ(verso.At(3, 46), "DUP-90511,") << "the line breaks between titles";
-    EXPECT_EQ(verso.At(4, 5), "DUP-0077812");
+    // The first 20 characters of the titles beside the heading, the rest on the line below.
+    EXPECT_EQ(verso.At(3, 46), "DUP-90511, DUP-00778");
+    EXPECT_EQ(verso.At(4, 5), "12");
     EXPECT_EQ(prints.Last().Job.Title, "Versos dos cheques");
 
     user.ExpectModal<TF_Impressao_Cheque_Pellaston_Numero>([&](TF_Impressao_Cheque_Pellaston_Numero& numero) {
@@ -367,10 +368,9 @@ TEST_F(Cheques, TheBackAndTheCopyNameTheTitlesPaid)
     ASSERT_EQ(prints.Outputs.size(), 2u);
     EXPECT_EQ(prints.Last().Caption, "Cópias dos cheques");
     const QStringList copia = Decode(prints.Last().Raw, Encoding::Windows1252).split("\r\n");
-    EXPECT_EQ(copia[0], QString(46, ' ') + "Copia: 7  Folha 1/1");
+    EXPECT_EQ(copia[0], QString(46, ' ') + "Copia: 7/1");
     EXPECT_EQ(copia.filter("Copia: ").size(), 2);
-    EXPECT_EQ(copia.filter("Copia: ").last(), QString(46, ' ') + "Copia: 8  Folha 1/1")
-        << "the second cheque's copy, on one sheet";
+    EXPECT_EQ(copia.filter("Copia: ").last(), QString(46, ' ') + "Copia: 8/1") << "the second cheque's copy";
     EXPECT_CONTAINS(copia[7], "TRÊS MIL E QUINHENTOS REAIS");
     // The number comes padded to ten, so right-aligning it in eight adds nothing.
     EXPECT_EQ(copia[12].left(15), "     DUP 90511 ");
@@ -378,12 +378,12 @@ TEST_F(Cheques, TheBackAndTheCopyNameTheTitlesPaid)
     EXPECT_EQ(tela.inicial_copia, 7);
 }
 
-// However long the titles' numbers, each stands whole on one line of the back, in their order; only what passes the
-// sixth line is left out.
-TEST_F(Cheques, TheBackBreaksItsLinesBetweenTitlesOnly)
+// A cheque that pays many titles: its back prints the titles' text in fixed slices, 20 characters beside the heading
+// and 60 on each of the five lines below, and cuts what passes 320; its copy goes on to a second sheet after 14.
+TEST_F(Cheques, ManyTitlesFillTheBackInSlicesAndTheCopyOnASecondSheet)
 {
     QStringList numeros;
-    for (int i = 0; i < 24; ++i) {
+    for (int i = 0; i < 26; ++i) {
         numeros << QString::number(70000 + i * 37) + QString(i % 4, '1') + (i % 3 == 0 ? "/" + QString::number(i) : "");
         Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
             "NUMERO_TITULO, NUMERO_TITULO_BANCO, SEQUENCIAL_ESPECIE_TITULO, VALOR) VALUES (:T, 1, 401, :N, '.', 1, 10)",
@@ -393,6 +393,12 @@ TEST_F(Cheques, TheBackBreaksItsLinesBetweenTitlesOnly)
             {{"P", 600 + i}, {"T", 600 + i}});
     }
     numeros.sort();
+    QStringList titulos;
+    for (const QString& numero : numeros)
+        titulos << "DUP-" + numero;
+    const QString texto = titulos.join(", ");
+    ASSERT_GT(texto.size(), 320);
+
     EscolheConta();
     user.PickRow(tela.DBGrid1, {"SEQUENCIAL_MOVIMENTO_BANCARIO", 1});
     user.Expect("Deseja excluir o registro ?", Answer::Yes);
@@ -401,22 +407,21 @@ TEST_F(Cheques, TheBackBreaksItsLinesBetweenTitlesOnly)
     user.Click(tela.b_verso);
 
     const DotMatrixPage& verso = prints.Last().Job.Pages.at(0);
-    QStringList linhas{verso.At(3, 46)};
-    for (int linha = 4; !verso.At(linha, 5).isEmpty(); ++linha)
-        linhas << verso.At(linha, 5);
-    ASSERT_EQ(linhas.size(), 6);
-    EXPECT_LE(linhas[0].size(), 20);
-    QStringList impressos;
-    for (const QString& linha : linhas) {
-        EXPECT_LE(linha.size(), 60) << linha;
-        impressos << linha.split(", ");
-    }
-    for (QString& titulo : impressos)
-        if (titulo.endsWith(','))
-            titulo.chop(1);
-    ASSERT_LT(impressos.size(), numeros.size()) << "the back holds six lines";
-    for (qsizetype i = 0; i < impressos.size(); ++i)
-        EXPECT_EQ(impressos[i], "DUP-" + numeros[i]);
+    EXPECT_EQ(verso.At(3, 46), texto.left(20));
+    for (int linha = 0; linha < 5; ++linha)
+        EXPECT_EQ(verso.At(4 + linha, 5), texto.mid(20 + 60 * linha, 60)) << linha;
+    EXPECT_TRUE(verso.At(9, 5).isEmpty());
+
+    user.ExpectModal<TF_Impressao_Cheque_Pellaston_Numero>([&](TF_Impressao_Cheque_Pellaston_Numero& numero) {
+        user.Type(numero.AdrockSpinEdit1, "3");
+        user.Click(numero.B_OK);
+    });
+    user.Click(tela.SpeedButton1);
+    const QStringList copia = Decode(prints.Last().Raw, Encoding::Windows1252).split("\r\n");
+    EXPECT_EQ(copia[0], QString(46, ' ') + "Copia: 3/1");
+    const qsizetype continua = copia.indexOf("       CONTINUA NA PROXIMA COPIA");
+    ASSERT_EQ(continua, 12 + 14 + 4) << "after the heading and 14 titles";
+    EXPECT_EQ(copia[continua + 4], "       CONTINUACAO DA COPIA ANTERIOR         Copia: 3/2");
 }
 
 // The copy-number dialog shows the whole of its caption, and Enter takes the number that it shows.
@@ -434,7 +439,7 @@ TEST_F(Cheques, EnterTakesTheCopyNumberThatTheDialogShows)
     prints.Installed.clear();
     user.Click(tela.SpeedButton1);
     ASSERT_EQ(prints.Outputs.size(), 1u);
-    EXPECT_CONTAINS(prints.Last().Text(), "Copia: 0  Folha 1/1");
+    EXPECT_CONTAINS(prints.Last().Text(), "Copia: 0/1");
 }
 
 // The copy goes to the printer as raw text: a payee's name brings it no line end, form feed, escape or NUL of its own

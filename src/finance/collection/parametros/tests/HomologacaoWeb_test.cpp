@@ -194,15 +194,14 @@ TEST_F(HomologacaoWeb, AWebAgreementGoesFromTheSynchronisationThroughItsBoletosR
         user.Expect("Dados Sincronizados com Sucesso!");
         tecla(detalhe.B_Sync);
 
-        // The dialog proposes its name, and the user gives another: the PDF is written under it, and the user is
-        // told where it went.
+        // The dialog proposes its name and the user gives another: only the folder is taken, and the one PDF of
+        // them all bears the service's name there.
         user.ExpectFile(pasta + "itau_homologacao.pdf");
         tecla(detalhe.B_SalvarBoletosEm);
         EXPECT_EQ(ExtractFileName(user.Dialogs().back().proposal), "boletosHomolog.pdf");
         // In the user's own folder, not in the one that the program was started from.
         EXPECT_EQ(ExtractFilePath(user.Dialogs().back().proposal), JoinPath(QDir::homePath(), ""));
         EXPECT_EQ(detalhe.EDT_SalvarBoletosEm.Text(), pasta);
-        user.Expect("Boletos salvos em: " + pasta + "itau_homologacao.pdf");
         tecla(detalhe.B_GerarBoletos);
         ASSERT_EQ(detalhe.Q_BoletosHomolog.RecordCount(), 2);
         EXPECT_EQ(servico.Boletos().size(), 2);
@@ -212,8 +211,8 @@ TEST_F(HomologacaoWeb, AWebAgreementGoesFromTheSynchronisationThroughItsBoletosR
                               "B.SEQUENCIAL_TITULO_RECEBER AND T.HOMOLOGACAO = 1")
                       .AsInteger(),
                   2);
-        EXPECT_EQ(ListFiles(pasta, "*.pdf"), QStringList{"itau_homologacao.pdf"});
-        EXPECT_TRUE(ReadFile(pasta + "itau_homologacao.pdf").startsWith("%PDF"));
+        EXPECT_EQ(ListFiles(pasta, "*.pdf"), QStringList{"BRANTOVABoletoWeb.pdf"});
+        EXPECT_TRUE(ReadFile(pasta + "BRANTOVABoletoWeb.pdf").startsWith("%PDF"));
         tecla(detalhe.B_VisualizaBoleto);
         ASSERT_EQ(shell.abertos.size(), 1);
         EXPECT_TRUE(ReadFile(shell.abertos[0]).startsWith("%PDF"));
@@ -265,7 +264,6 @@ TEST_F(HomologacaoWeb, MethodCChargesTheFineOnTheAmountAndKeepsTheInterestAsItIs
     Rele();
     Detalhe([&](::Detalhe& detalhe) {
         detalhe.EDT_SalvarBoletosEm.SetText(pasta);
-        user.Expect("Boletos salvos em: " + pasta + "boletosHomolog.pdf");
         detalhe.GeraTitulosHomologacao(2);
     });
     auto titulos = CriaQuery("SELECT VALOR, MULTA, MORA_DIARIA FROM TALVO_FIN.TITULO_RECEBER WHERE HOMOLOGACAO = 1");
@@ -276,13 +274,40 @@ TEST_F(HomologacaoWeb, MethodCChargesTheFineOnTheAmountAndKeepsTheInterestAsItIs
     }
 }
 
+// A configuration table of before the two methods cannot hold method C: its titles are stored as where neither is set.
+TEST_F(HomologacaoWeb, AConfigurationWithoutTheMethodsStoresTheFineAsItIsAndTheInterestAsAShare)
+{
+    QStringList colunas;
+    const auto configuracao = CriaQuery("SELECT * FROM TALVO.CONFIG_TALVO");
+    for (const TField* campo : configuracao.Fields())
+        if (campo->FieldName() != "CALCULO_MORA" && campo->FieldName() != "CALCULO_MULTA")
+            colunas << campo->FieldName();
+    Sql("CREATE TABLE TALVO.CONFIG_ANTIGA AS SELECT " + colunas.join(", ") + " FROM TALVO.CONFIG_TALVO");
+    Sql("DROP TABLE TALVO.CONFIG_TALVO");
+    Sql("CREATE TABLE TALVO.CONFIG_TALVO AS SELECT * FROM TALVO.CONFIG_ANTIGA");
+    Sql("UPDATE TALVO_FIN.PARAMETROS_COBRANCA SET MULTA = 2, PERCENTUAL_MORA_DIARIA = 1 "
+        "WHERE SEQUENCIAL_PARAMETRO_COBRANCA = 1");
+    Rele();
+    Detalhe([&](::Detalhe& detalhe) {
+        Sincroniza(detalhe);
+        user.Type(detalhe.EDT_SalvarBoletosEm, pasta);
+        user.Click(detalhe.B_GerarBoletos);
+        EXPECT_EQ(detalhe.Q_BoletosHomolog.RecordCount(), 2);
+    });
+    auto titulos = CriaQuery("SELECT VALOR, MULTA, MORA_DIARIA FROM TALVO_FIN.TITULO_RECEBER WHERE HOMOLOGACAO = 1");
+    ASSERT_EQ(titulos.RecordCount(), 2);
+    for (TDataSet& titulo : titulos) {
+        EXPECT_EQ(titulo["MULTA"].AsFloat(), 2);
+        EXPECT_DOUBLE_EQ(titulo["MORA_DIARIA"].AsFloat(), titulo["VALOR"].AsFloat() / 100);
+    }
+}
+
 TEST_F(HomologacaoWeb, AnAccountWithACorrespondentIssuesItsTestTitlesThereAndStillListsThem)
 {
     Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET SEQ_CONTA_CORRESPONDENTE = 2 WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
     Rele();
     Detalhe([&](::Detalhe& detalhe) {
         detalhe.EDT_SalvarBoletosEm.SetText(pasta);
-        user.Expect("Boletos salvos em: " + pasta + "boletosHomolog.pdf");
         detalhe.GeraTitulosHomologacao(1);
         detalhe.Q_BoletosHomolog.Reopen();
         EXPECT_EQ(detalhe.Q_BoletosHomolog.RecordCount(), 1);

@@ -105,11 +105,15 @@ TEST_F(ParametrosCobranca, PrintingListsTheAccountsAndThenPreviewsTheBandedGridO
 TEST_F(ParametrosCobranca, ANewAccountIsSavedWithItsCatalogueRowsAndIsBeingHomologated)
 {
     SemConvenioItau();
+    const QString descricao = "Itaú cobrança registrada da carteira 109, com protesto automático após cinco dias úteis";
+    const QString DESCRICAO = descricao.toUpper();
+    ASSERT_GT(descricao.size(), 80);
     user.ExpectModal<Detalhe>([&](Detalhe& detalhe) {
         user.TypeAndLeave(detalhe.EDT_ContaCorrente, "30562");
         EXPECT_CONTAINS(detalhe.LBL_Banco.Caption(), "Itaú");
         user.OpenTab(detalhe.TBS_Convenio);
-        user.TypeAndLeave(detalhe.DBEDescricao, "Itaú cobrança registrada");
+        // Longer than the wallets of old held: the wallet and the species take the agreement's whole description.
+        user.TypeAndLeave(detalhe.DBEDescricao, descricao);
         user.TypeAndLeave(detalhe.DBECarteiraBoleto, "109");
         user.TypeAndLeave(detalhe.DBECarteiraRemessa, "109");
         user.TypeAndLeave(detalhe.DBEEspecie, "1");
@@ -122,12 +126,10 @@ TEST_F(ParametrosCobranca, ANewAccountIsSavedWithItsCatalogueRowsAndIsBeingHomol
         user.TypeAndLeave(detalhe.DBEFimFaixa, "99999");
         EXPECT_EQ(detalhe.lblNumeroBoleto.Caption(), "999");
         user.Screenshot(detalhe);
-        user.Expect("Alguns campos considerados como essenciais não foram preenchidos.\nFaltam: ", Answer::Yes);
+        user.Expect("Alguns campos considerados como essenciais não foram preenchidos.", Answer::Yes);
         user.Click(detalhe.B_Grava);
-        // The question names what is missing, in the words of the screen.
-        EXPECT_CONTAINS(user.Dialogs().back().text,
-                        "\nFaltam: Identificação Empresa, Código Empresa no Banco, Espécie Boleto, Beneficiário");
-        EXPECT_CONTAINS(user.Dialogs().back().text, ", Imprime Endereço Beneficiário, Observações, ");
+        EXPECT_EQ(user.Dialogs().back().text,
+                  "Alguns campos considerados como essenciais não foram preenchidos.\nDeseja gravar mesmo assim?");
     });
     user.Click(lista.B_Novo);
 
@@ -136,7 +138,7 @@ TEST_F(ParametrosCobranca, ANewAccountIsSavedWithItsCatalogueRowsAndIsBeingHomol
     EXPECT_EQ(lista.MainTable["CODIGO_BANCO"].AsInteger(), 341);
     const Variant especie = lista.MainTable["ID_ESPECIE_COBRANCA"].Value();
     const Variant carteira = lista.MainTable["CODIGO_CARTEIRA"].Value();
-    EXPECT_EQ(lista.MainTable["CONVENIO"].AsString(), especie.AsString() + " - ITAÚ COBRANÇA REGISTRADA");
+    EXPECT_EQ(lista.MainTable["CONVENIO"].AsString(), especie.AsString() + " - " + DESCRICAO);
 
     const auto e =
         CriaQuery("SELECT * FROM TALVO_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :ID", {{"ID", especie}});
@@ -146,8 +148,9 @@ TEST_F(ParametrosCobranca, ANewAccountIsSavedWithItsCatalogueRowsAndIsBeingHomol
     EXPECT_EQ(e["CODIGO_BANCO"].AsInteger(), 341);
     EXPECT_EQ(e["CODIGO_CARTEIRA"].Value(), carteira);
     EXPECT_EQ(e["SEQUENCIAL_ESPECIE_TITULO"].AsInteger(), 1);
+    EXPECT_EQ(e["DESCRICAO"].AsString(), DESCRICAO);
     const auto c = CriaQuery("SELECT * FROM TALVO_FIN.CARTEIRA WHERE CODIGO_CARTEIRA = :C", {{"C", carteira}});
-    EXPECT_EQ(c["DESCRICAO"].AsString(), "ITAÚ COBRANÇA REGISTRADA");
+    EXPECT_EQ(c["DESCRICAO"].AsString(), DESCRICAO);
     EXPECT_EQ(c["CARTEIRA_IMPRESSAO"].AsString(), "109");
     EXPECT_EQ(
         SelectValue("SELECT COUNT(*) FROM TALVO_FIN.CARTEIRA_BANCO WHERE CODIGO_BANCO = 341 AND CODIGO_CARTEIRA = "
@@ -164,6 +167,10 @@ TEST_F(ParametrosCobranca, ANewAccountIsSavedWithItsCatalogueRowsAndIsBeingHomol
     EXPECT_EQ(conta["NOSSO_NUMERO_INI"].AsInteger(), 1000);
     EXPECT_EQ(conta["NOSSO_NUMERO_FIM"].AsInteger(), 99999);
     EXPECT_EQ(conta["TIPO_REMESSA"].AsString(), "SM");
+
+    // The agreement agrees with the catalogue rows it made.
+    auto& detalhe = OpenEdit(F_ParametrosCobrancaDetalhe, lista.MainTable);
+    EXPECT_NO_THROW(detalhe.Pr_ValidaParametroCobrancaOrigem());
 }
 
 TEST_F(ParametrosCobranca, TheAccountIsLookedUpByF3)
@@ -241,7 +248,8 @@ TEST_F(ParametrosCobranca, AnEmptiedCreditAccountIsStoredAsNone)
     user.TypeAndLeave(detalhe.DBEContaCreditoRetorno, "48871");
     EXPECT_EQ(detalhe.T_ContaCredito.Caption(), "Bradesco Cobrança");
     user.TypeAndLeave(detalhe.DBEContaCreditoRetorno, "");
-    user.Expect("Alguns campos considerados como essenciais não foram preenchidos.\nFaltam: ", Answer::Yes);
+    user.Expect("Alguns campos considerados como essenciais não foram preenchidos.\nDeseja gravar mesmo assim?",
+                Answer::Yes);
     user.Click(detalhe.B_Grava);
     EXPECT_TRUE(Valor("SELECT SEQ_CONTA_CREDITO FROM TALVO_FIN.PARAMETROS_COBRANCA WHERE "
                       "SEQUENCIAL_PARAMETRO_COBRANCA = 1")
@@ -251,7 +259,8 @@ TEST_F(ParametrosCobranca, AnEmptiedCreditAccountIsStoredAsNone)
     OpenEdit(F_ParametrosCobrancaDetalhe, lista.MainTable);
     user.OpenTab(detalhe.TBS_Retorno);
     user.TypeAndLeave(detalhe.DBEContaCreditoRetorno, "48871");
-    user.Expect("Alguns campos considerados como essenciais não foram preenchidos.\nFaltam: ", Answer::Yes);
+    user.Expect("Alguns campos considerados como essenciais não foram preenchidos.\nDeseja gravar mesmo assim?",
+                Answer::Yes);
     user.Click(detalhe.B_Grava);
     EXPECT_EQ(
         Valor("SELECT SEQ_CONTA_CREDITO FROM TALVO_FIN.PARAMETROS_COBRANCA WHERE SEQUENCIAL_PARAMETRO_COBRANCA = 1"),

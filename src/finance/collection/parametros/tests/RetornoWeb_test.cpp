@@ -142,6 +142,7 @@ TEST_F(RetornoWeb, TheHomologationsRemittanceAndReturnGoThroughTheServiceAndAreB
         user.Type(detalhe.EDT_SalvarRemessaEm, pasta);
         user.Expect("Arquivo de Remessa salvo em: " + pasta);
         user.Click(detalhe.B_GeraArquivoHomolog);
+        EXPECT_EQ(user.Dialogs().back().text, "Arquivo de Remessa salvo em: " + pasta);
         user.Screenshot(detalhe);
 
         user.TypeAndLeave(detalhe.DBENumeroRemessa, "0");
@@ -180,6 +181,31 @@ TEST_F(RetornoWeb, TheHomologationsRemittanceAndReturnGoThroughTheServiceAndAreB
     EXPECT_EQ(SqlRows("SELECT VALOR, DATA FROM TALVO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'R'"),
               QStringList{"7480|" + FormatDateTime("dd/mm/yyyy", Today() - 1)});
     EXPECT_EQ(SqlRows("SELECT SITUACAO, PROCESSADO FROM TALVO_FIN.ARQUIVO_RETORNO"), QStringList{"O|1"});
+}
+
+// The list shows the remittance of the latest date first, which another workstation's clock may have put ahead of the
+// one just created: the instructions and the service's file still go to the new one.
+TEST_F(RetornoWeb, TheRemittanceJustCreatedTakesTheInstructionsAndTheFileWhenAnotherBearsALaterDate)
+{
+    Sql("INSERT INTO TALVO_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, "
+        "CODIGO_INSTRUCAO_COBRANCA) VALUES (9901, 3, 1)");
+    Sql("INSERT INTO TALVO_FIN.REMESSA (SEQUENCIAL_REMESSA, CODIGO_EMPRESA, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, "
+        "NUMERO_REMESSA, DATA, SITUACAO, NOME_ARQUIVO) VALUES (50, 1, 1, 1, 8, SYSDATE + 1, 'E', 'OUTRA.REM')");
+    const QString pasta = TestPath("remessas") + "/";
+    ForceDirectories(pasta);
+    Detalhe([&](::Detalhe& detalhe) {
+        user.OpenTab(detalhe.TBS_HomologGerarRemessa);
+        user.Type(detalhe.EDT_SalvarRemessaEm, pasta);
+        user.Expect("Arquivo de Remessa salvo em: " + pasta);
+        user.Click(detalhe.B_GeraArquivoHomolog);
+    });
+    const Variant nova = SelectValue("SELECT SEQUENCIAL_REMESSA FROM TALVO_FIN.REMESSA WHERE SEQUENCIAL_REMESSA <> 50");
+    EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_REMESSA, NUMERO_REMESSA, SITUACAO, NOME_ARQUIVO FROM TALVO_FIN.REMESSA "
+                      "ORDER BY DATA"),
+              QStringList({nova.AsString() + "|8|G|CB000003.REM", "50|8|E|OUTRA.REM"}));
+    EXPECT_EQ(SelectValue("SELECT SEQUENCIAL_REMESSA FROM TALVO_FIN.INSTRUCAO_TITULO "
+                          "WHERE SEQUENCIAL_INSTRUCAO_RECEBER = 9901"),
+              nova);
 }
 
 TEST_F(RetornoWeb, ARowAlreadyBookedIsNotBookedAgainWhileHeldRowsAre)
@@ -226,9 +252,10 @@ TEST_F(RetornoWeb, TheReturnWhoseRowsAreProcessedTakesTheInstructionsAndTheMark)
     EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_RETORNO || '=' || NVL(SITUACAO_BOLETOWEB, '-') FROM TALVO_FIN.RETORNO "
                       "ORDER BY 1"),
               QStringList({"5=Processado", "6=-"}));
-    EXPECT_EQ(SqlRows("SELECT CODIGO_INSTRUCAO_COBRANCA, SEQUENCIAL_RETORNO FROM TALVO_FIN.INSTRUCAO_TITULO "
+    // The instruction is the database user's, by the user's number, as the homologation's inclusion is.
+    EXPECT_EQ(SqlRows("SELECT CODIGO_INSTRUCAO_COBRANCA, SEQUENCIAL_RETORNO, USUARIO FROM TALVO_FIN.INSTRUCAO_TITULO "
                       "WHERE SEQUENCIAL_TITULO_RECEBER = 3 AND SEQUENCIAL_RETORNO IS NOT NULL"),
-              QStringList{"6|5"});
+              QStringList{"6|5|" + SelectValue("SELECT UID FROM DUAL").AsString()});
     EXPECT_EQ(SqlRows("SELECT SITUACAO FROM TALVO_FIN.ARQUIVO_RETORNO"), QStringList{"O"});
 }
 
@@ -294,11 +321,11 @@ TEST_F(RetornoWeb, ARebateKindBooksTheDiscountAsARebateInstructionWithTheWallets
     });
     EXPECT_EQ(Recebimentos(), QStringList{"4|95|95|0|0"});
     EXPECT_EQ(SelectValue("SELECT CODIGO_TIPO_BAIXA FROM TALVO_FIN.RECEBIMENTO_TITULO"), 2);
-    EXPECT_EQ(SqlRows("SELECT I.CODIGO_INSTRUCAO_COBRANCA, I.COMPLEMENTO FROM TALVO_FIN.INSTRUCAO_TITULO I, "
+    EXPECT_EQ(SqlRows("SELECT I.CODIGO_INSTRUCAO_COBRANCA, I.COMPLEMENTO, I.USUARIO FROM TALVO_FIN.INSTRUCAO_TITULO I, "
                       "TALVO_FIN.RELAC_ABATIMENTO_COBRANCA A, TALVO_FIN.RECEBIMENTO_TITULO R "
                       "WHERE A.SEQUENCIAL_INSTRUCAO_RECEBER = I.SEQUENCIAL_INSTRUCAO_RECEBER "
                       "AND R.ID_RECEBIMENTO_TITULO = A.ID_RECEBIMENTO_TITULO"),
-              QStringList{"2|5"});
+              QStringList{"2|5|" + SelectValue("SELECT UID FROM DUAL").AsString()});
 }
 
 TEST_F(RetornoWeb, NothingIsBookedForAPaymentOfNoKnownTitleNorForATitleWrittenOff)
