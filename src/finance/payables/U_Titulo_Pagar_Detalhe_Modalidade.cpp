@@ -66,6 +66,11 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade() : TF_De
             {"VALOR_CAMPO", "Valor", Col::Editable, Col::Width{30}},
         });
 
+    // The reader as it comes: what a workstation without stored settings opens, and what the set-up dialog starts from.
+    ComPortLeitor.Port = "COM2";
+    ComPortLeitor.Flow = TComPort::FlowControl::Hardware;
+    ComPortLeitor.Dtr = false;
+
     SQL_FilialCitiBank = FiliaisCitibank();
     SQL_TipoDocUnb = GpsUnibanco();
     SQL_Boleto = " SELECT /*PRG #6018 */ '/*DESCRICAO_CAMPO*/' DESCRICAO_CAMPO, '/*VALOR_CAMPO*/' VALOR_CAMPO, "
