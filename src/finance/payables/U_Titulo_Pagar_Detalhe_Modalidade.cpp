@@ -82,6 +82,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade() : TF_De
     ComPortLeitor.Port = "COM2";
     ComPortLeitor.Flow = TComPort::FlowControl::Hardware;
     ComPortLeitor.Dtr = false;
+    ComPortLeitor.OnConnectionChange = [this] { AtualizaLeds(); };
 
     SQL_FilialCitiBank = FiliaisCitibank();
     SQL_TipoDocUnb = GpsUnibanco();

@@ -370,6 +370,13 @@ TEST_F(CodigoBarra, TheReaderStartsFromItsOwnSettingsAndDropsWhatFramesACode)
         leitor.Send("\x02" + Barra.toLatin1() + "\x03\r\n");
         ASSERT_TRUE(Aguarda([&] { return !itau.CodigoBoleto.Text().isEmpty(); }));
         EXPECT_EQ(itau.CodigoBoleto.Text(), Barra);
+
+        // A reader that goes away is shown as gone beside every bar-code field.
+        EXPECT_EQ(itau.lblLeitorBoleto.Caption(), "Leitor CodBar ativado");
+        leitor.Hangup();
+        EXPECT_TRUE(Aguarda([&] { return itau.lblLeitorBoleto.Caption() == "Leitor CodBar desativado"; }));
+        EXPECT_FALSE(tela.ComPortLeitor.Connected());
+        EXPECT_EQ(tela.Pagina(756).lblLeitorContas.Caption(), "Leitor CodBar desativado");
         user.Close(tela);
     });
     user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
