@@ -18,7 +18,14 @@ Terminal::Terminal() : master(posix_openpt(O_RDWR | O_NOCTTY))
 
 Terminal::~Terminal()
 {
-    close(master);
+    Hangup();
+}
+
+void Terminal::Hangup()
+{
+    if (master >= 0)
+        close(master);
+    master = -1;
 }
 
 QString Terminal::Port() const

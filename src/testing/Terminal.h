@@ -18,6 +18,8 @@ public:
     void Send(const QByteArray& bytes);
     /// What the system has written, waiting a little for it.
     QByteArray Receive();
+    /// The far end goes away, as a reader unplugged.
+    void Hangup();
 
 private:
     int master;

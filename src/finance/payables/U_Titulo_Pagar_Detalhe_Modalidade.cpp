@@ -39,6 +39,18 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade() : TF_De
         PaginaBanco& pagina = *paginas.back();
         LigaCodigosBarra(pagina);
         pagina.Forma.OnChange = [this, &pagina] { FormaEscolhida(pagina); };
+        // On Bradesco's PAGFOR page and on HSBC's the payment form changes only through its drop-down list: each change
+        // redoes the page, and the keyboard would walk through the forms one by one.
+        if ((banco.banco == 237 && !*banco.leiaute) || banco.banco == 399) {
+            pagina.Forma.OnKeyDown = [](KeyEvent& tecla) {
+                const bool sai = tecla.key == Qt::Key_Tab || tecla.key == Qt::Key_Backtab ||
+                                 tecla.key == Qt::Key_Return || tecla.key == Qt::Key_Escape;
+                const bool funcao = tecla.key >= Qt::Key_F1 && tecla.key <= Qt::Key_F35 && tecla.key != Qt::Key_F4;
+                if (!sai && !(funcao && tecla.modifiers == Qt::NoModifier))
+                    tecla.Swallow();
+            };
+            pagina.Forma.OnKeyPress = [](QChar& tecla) { tecla = {}; };
+        }
         LigaFavorecido(pagina);
         LigaChavePix(pagina);
         LigaTributos(pagina);
@@ -65,6 +77,12 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade() : TF_De
             {"DESCRICAO_CAMPO", "Campo", Col::Width{20}},
             {"VALOR_CAMPO", "Valor", Col::Editable, Col::Width{30}},
         });
+
+    // The reader as it comes: what a workstation without stored settings opens, and what the set-up dialog starts from.
+    ComPortLeitor.Port = "COM2";
+    ComPortLeitor.Flow = TComPort::FlowControl::Hardware;
+    ComPortLeitor.Dtr = false;
+    ComPortLeitor.OnConnectionChange = [this] { AtualizaLeds(); };
 
     SQL_FilialCitiBank = FiliaisCitibank();
     SQL_TipoDocUnb = GpsUnibanco();

@@ -38,7 +38,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick()
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(const QByteArray& pacote)
 {
-    const QString texto = QString::fromLatin1(pacote).trimmed();
+    // Blanks and control characters that frame the code on either side are the reader's, not the code's.
+    QString texto = QString::fromLatin1(pacote);
+    while (!texto.isEmpty() && texto.back() <= u' ')
+        texto.chop(1);
+    while (!texto.isEmpty() && texto.front() <= u' ')
+        texto.remove(0, 1);
     if (!MainTable)
         return;
     PaginaBanco* pagina = PaginaAtual();

@@ -22,6 +22,15 @@ TComPort::TComPort(TComponent* owner) : TComponent(owner), device(std::make_uniq
                 Guarded([this] { OnRxChar(); });
         },
         Qt::QueuedConnection);
+    // A device unplugged or hung up leaves the port open on nothing, and every read of it fails (a hang-up reads as
+    // end of file, which the port reports as a read error, over and over); it is closed, as the user sees it.
+    QObject::connect(
+        device.get(), &QSerialPort::errorOccurred, device.get(),
+        [this](QSerialPort::SerialPortError error) {
+            if ((error == QSerialPort::ResourceError || error == QSerialPort::ReadError) && Connected())
+                Guarded([this] { Close(); });
+        },
+        Qt::QueuedConnection);
 }
 
 TComPort::~TComPort() = default;
@@ -49,12 +58,15 @@ void TComPort::Open()
     device->setDataTerminalReady(Dtr);
     if (Flow != FlowControl::Hardware)
         device->setRequestToSend(Rts);
+    OnConnectionChange();
 }
 
 void TComPort::Close()
 {
-    if (Connected())
-        device->close();
+    if (!Connected())
+        return;
+    device->close();
+    OnConnectionChange();
 }
 
 bool TComPort::Connected() const

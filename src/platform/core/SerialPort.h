@@ -35,6 +35,8 @@ public:
 
     /// Bytes have arrived, and Read() gives them.
     Event<> OnRxChar;
+    /// The port has been opened or closed, or the device has gone away (which closes it): Connected() tells which.
+    Event<> OnConnectionChange;
 
 private:
     std::unique_ptr<QSerialPort> device;

@@ -2,6 +2,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "finance/payables/tests/Amostra.h"
+#include "frame/dialogs/U_ConfiguraPorta.h"
 #include "frame/dialogs/U_PesquisaGlobal.h"
 
 #include "platform/core/Format.h"
@@ -332,6 +333,50 @@ TEST_F(CodigoBarra, ACodeReadLandsWithoutItsBlanksInTheFieldOfTheRowsBankAndForm
         leitor.Send("83630000001234500012027011512345678901234567\r\n");
         ASSERT_TRUE(Aguarda([&] { return !tela.MainTable["CODIGO_BARRA_BOLETO"].IsNull(); }));
         EXPECT_EQ(bradesco.CodigoBarraContas.Text(), "83630000001234500012027011512345678901234567");
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton1);
+}
+
+TEST_F(CodigoBarra, TheReaderStartsFromItsOwnSettingsAndDropsWhatFramesACode)
+{
+    // Without stored settings the set-up dialog offers the reader's own port and its hardware handshake.
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        EXPECT_FALSE(tela.ComPortLeitor.Connected());
+        user.ExpectModal<TF_ConfiguraPorta>([&](TF_ConfiguraPorta& porta) {
+            EXPECT_EQ(porta.E_Porta.Text(), "COM2");
+            EXPECT_EQ(porta.C_Velocidade.Text(), "9600");
+            EXPECT_EQ(porta.C_Fluxo.Text(), "Hardware");
+            user.Click(porta.B_Cancela);
+        });
+        user.Click(tela.B_Leitor);
+        user.Close(tela);
+    });
+    user.Click(detalhe.SpeedButton1);
+
+    // A flow control that is none of the three texts keeps the handshake; the reader's start and end
+    // characters do not reach the field.
+    Terminal leitor;
+    ExecSQL("INSERT INTO TALVO_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, PORTA_LEITOR, CONTROLE_FLUXO_LEITOR) "
+            "VALUES (1, :ESTACAO, :PORTA, 'Xon')",
+            {{"ESTACAO", NomeEstacao().toUpper()}, {"PORTA", leitor.Port()}});
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        ASSERT_TRUE(tela.ComPortLeitor.Connected());
+        EXPECT_EQ(tela.ComPortLeitor.Flow, TComPort::FlowControl::Hardware);
+        EXPECT_FALSE(tela.ComPortLeitor.Dtr);
+        PaginaBanco& itau = Nova(tela, "341", "PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ");
+        leitor.Send("\x02" + Barra.toLatin1() + "\x03\r\n");
+        ASSERT_TRUE(Aguarda([&] { return !itau.CodigoBoleto.Text().isEmpty(); }));
+        EXPECT_EQ(itau.CodigoBoleto.Text(), Barra);
+
+        // A reader that goes away is shown as gone beside every bar-code field.
+        EXPECT_EQ(itau.lblLeitorBoleto.Caption(), "Leitor CodBar ativado");
+        leitor.Hangup();
+        EXPECT_TRUE(Aguarda([&] { return itau.lblLeitorBoleto.Caption() == "Leitor CodBar desativado"; }));
+        EXPECT_FALSE(tela.ComPortLeitor.Connected());
+        EXPECT_EQ(tela.Pagina(756).lblLeitorContas.Caption(), "Leitor CodBar desativado");
         user.Close(tela);
     });
     user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);

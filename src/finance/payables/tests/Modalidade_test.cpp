@@ -490,6 +490,32 @@ TEST_F(Modalidade, ASeparatePayeesAccountStaysLockedThroughTheFormsAndOnlyForIts
     });
 }
 
+// HSBC's and Bradesco PAGFOR's payment forms change only through the drop-down list: the keys that would walk or type
+// through the forms do nothing, and the keyboard still leaves the list.
+TEST_F(Modalidade, TheKeyboardLeavesHsbcsAndPagforsPaymentFormAsItIs)
+{
+    Sql("UPDATE TALVO_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 500' WHERE CODIGO_BANCO = 237");
+    auto& detalhe = Altera();
+    SemGravar(detalhe, [&](Tela& tela) {
+        for (const auto& [banco, doc] :
+             {std::pair{"399", "DOC - Documento de Crédito"}, std::pair{"237", "DOC - Documento Ordem de Crédito"}}) {
+            user.TypeAndLeave(tela.DBEdit2, banco);
+            TDBComboBox& forma = tela.PaginaAtual()->Forma;
+            user.Pick(forma, doc);
+            const QString escolhida = tela.MainTable["MODALIDADE_PAGAMENTO"].AsString();
+            user.Focus(forma);
+            for (Qt::Key tecla : {Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_PageDown, Qt::Key_F4})
+                user.Press(forma, tecla);
+            user.Press(forma, Qt::Key_Down, Qt::AltModifier);
+            user.Type("L");
+            EXPECT_EQ(tela.MainTable["MODALIDADE_PAGAMENTO"].AsString(), escolhida) << banco;
+            EXPECT_EQ(forma.Text(), doc) << banco;
+            user.Press(forma, Qt::Key_Tab);
+            EXPECT_FALSE(forma.Focused()) << banco;
+        }
+    });
+}
+
 TEST_F(Modalidade, AVehicleTaxTakesWhatTheBanksFileCarriesOfIt)
 {
     auto& detalhe = Altera();
