@@ -112,7 +112,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar() : TF_EntryGrid2("Título a Pagar", sql::Q_Tit
     Q_TituloPagar.AfterScroll = {this, &TF_Titulo_Pagar::Q_TituloPagarAfterScroll};
     SetGrid(DBGrid1);
     SetEditor(F_Titulo_Pagar_Detalhe.Create(*this));
-    F_Titulo_Pagar_DataPagamento.Create();
+    F_Titulo_Pagar_DataPagamento.Create(*this);
     F_Titulo_Pagar_Detalhe->MainTable = Q_TituloPagar;
 
     Q_Empresa.SetSQL(sql::Q_Empresa);

@@ -8,8 +8,8 @@
 
 void TF_Titulo_Pagar_Detalhe::LigaOcorrenciasEAnexos()
 {
-    F_Titulo_Pagar_Detalhe_Ocorrencia.Create();
-    F_Titulo_Pagar_Detalhe_Anexos.Create();
+    F_Titulo_Pagar_Detalhe_Ocorrencia.Create(*this);
+    F_Titulo_Pagar_Detalhe_Anexos.Create(*this);
 
     Q_HistoricoOcorrencia.UpdateObject = {sql::InsereOcorrencia, sql::AlteraOcorrencia, sql::ExcluiOcorrencia};
     Q_HistoricoOcorrencia.AfterInsert = [this] {
