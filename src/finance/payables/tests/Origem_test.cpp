@@ -101,6 +101,7 @@ TEST_F(Origem, WithoutNotesAnOriginAsksNothingAndShowsItsOwnControls)
         auto& detalhe = Altera(caso.chave);
         user.Pick(detalhe.RG_Origem, caso.origem);
         EXPECT_EQ(detalhe.TabSheet6.TabVisible(), caso.notas) << caso.chave << caso.origem;
+        EXPECT_EQ(detalhe.Label32.Visible() ? detalhe.Label32.Caption() : "", caso.notas ? "Emissão" : "");
         EXPECT_EQ(detalhe.DBEdit18.Visible(), caso.contrato) << caso.chave << caso.origem;
         EXPECT_EQ(detalhe.B_Contrato.Visible(), caso.contrato) << caso.chave << caso.origem;
         user.Press(Qt::Key_Tab);
