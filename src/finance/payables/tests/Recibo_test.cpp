@@ -146,3 +146,13 @@ TEST_F(Recibo, TheFullLayoutListsHowEachPayeeWasPaidAndDoesNotDischargeAnOpenTit
     EXPECT_EQ(texto.count("2ª Via"), 2);
     PdfReader(prints.Document()).SavePictures("recibo_pagar_f");
 }
+
+// A trace of the database names the program of the receipts' and the list's own statements.
+TEST_F(Recibo, TheReceiptsAndTheListsQueriesCarryTheProgramsTag)
+{
+    Imprime("");
+    Imprime("LAYOUT_B");
+    for (const TQuery* query : {&lista->Q_TituloPagar, &lista->Q_Empresa, &F_Titulo_Pagar_DataPagamento->Q_Recibo,
+                                &F_Titulo_Pagar_DataPagamento->Q_Recibo_layoutA})
+        EXPECT_TRUE(query->SQL().startsWith("SELECT /*PRG #4043*/ ")) << query->SQL().left(60).toStdString();
+}
