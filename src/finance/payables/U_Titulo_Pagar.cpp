@@ -5,6 +5,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "frame/Filtro.h"
 #include "frame/Relatorios.h"
+#include "platform/ui/Application.h"
 
 using sql = U_Titulo_Pagar_sql;
 
@@ -178,6 +179,8 @@ void TF_Titulo_Pagar::AbreComFiltro()
 
 void TF_Titulo_Pagar::B_PesquisaClick()
 {
+    // Also when F9 runs it, which no pointer's click does.
+    const WaitCursor espera;
     Q_TituloPagar.Close();
     Q_TituloPagar.SetSQL(sql_titulo_pagar);
     Q_TituloPagar.Param("RETORNO_PAGFOR") = CheckBox4.Checked() ? 1 : 0;

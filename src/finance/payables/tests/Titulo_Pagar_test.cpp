@@ -8,6 +8,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 
 #include "frame/dialogs/U_Erro.h"
+#include "platform/ui/Application.h"
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
 #include "testing/Teclado.h"
@@ -260,6 +261,21 @@ TEST_F(TituloPagar, TheCaseBoxAnswersTheLetterItShowsAndThePrintCtrlP)
     user.Press(Qt::Key_P, Qt::ControlModifier);
     ASSERT_EQ(prints.Outputs.size(), 1u);
     EXPECT_TRUE(prints.Last().Previewed);
+}
+
+// F9 searches under the hourglass, as the button does.
+TEST_F(TituloPagar, F9SearchesUnderTheHourglass)
+{
+    std::optional<bool> ampulheta;
+    const auto depois = lista.Q_TituloPagar.AfterOpen;
+    lista.Q_TituloPagar.AfterOpen = [&](TDataSet& q) {
+        ampulheta = WaitCursor::Shown();
+        depois(q);
+    };
+    user.Press(Qt::Key_F9);
+    ASSERT_TRUE(ampulheta.has_value());
+    EXPECT_TRUE(*ampulheta);
+    EXPECT_FALSE(WaitCursor::Shown());
 }
 
 TEST_F(TituloPagar, ACompanyPickedAfterASearchListsTheSameSearch)
