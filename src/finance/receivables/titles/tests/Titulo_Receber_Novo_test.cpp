@@ -13,6 +13,7 @@
 #include <QDir>
 
 #include "platform/core/Files.h"
+#include "platform/ui/Application.h"
 
 namespace {
 
@@ -48,6 +49,22 @@ TEST_F(TitulosReceber, ShowsTheOpenTitlesNotYetDueAndTheStatusBoxesChooseOthers)
 
 // Titles 1 and 2 are overdue, 3 and 4 not yet due: the chosen one stays white on dark blue while the user types a
 // search, and the others keep their red or blue.
+// F9 searches under the hourglass, as the button does.
+TEST_F(TitulosReceber, F9SearchesUnderTheHourglass)
+{
+    auto& lista = Open(F_Titulo_Receber_Novo);
+    std::optional<bool> ampulheta;
+    const auto depois = lista.MainTable.AfterOpen;
+    lista.MainTable.AfterOpen = [&](TDataSet& q) {
+        ampulheta = WaitCursor::Shown();
+        depois(q);
+    };
+    user.Press(Qt::Key_F9);
+    ASSERT_TRUE(ampulheta.has_value());
+    EXPECT_TRUE(*ampulheta);
+    EXPECT_FALSE(WaitCursor::Shown());
+}
+
 TEST_F(TitulosReceber, TheChosenTitleStaysWhiteOnDarkBlueWhileTheUserTypesASearch)
 {
     auto& lista = Open(F_Titulo_Receber_Novo);
