@@ -8,7 +8,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 
 #include "frame/dialogs/U_Erro.h"
-#include "platform/ui/Application.h"
+#include "testing/Ampulheta.h"
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
 #include "testing/Teclado.h"
@@ -266,16 +266,7 @@ TEST_F(TituloPagar, TheCaseBoxAnswersTheLetterItShowsAndThePrintCtrlP)
 // F9 searches under the hourglass, as the button does.
 TEST_F(TituloPagar, F9SearchesUnderTheHourglass)
 {
-    std::optional<bool> ampulheta;
-    const auto depois = lista.Q_TituloPagar.AfterOpen;
-    lista.Q_TituloPagar.AfterOpen = [&](TDataSet& q) {
-        ampulheta = WaitCursor::Shown();
-        depois(q);
-    };
-    user.Press(Qt::Key_F9);
-    ASSERT_TRUE(ampulheta.has_value());
-    EXPECT_TRUE(*ampulheta);
-    EXPECT_FALSE(WaitCursor::Shown());
+    EXPECT_EQ(AbreSobAmpulheta(lista.Q_TituloPagar, [&] { user.Press(Qt::Key_F9); }), true);
 }
 
 TEST_F(TituloPagar, ACompanyPickedAfterASearchListsTheSameSearch)

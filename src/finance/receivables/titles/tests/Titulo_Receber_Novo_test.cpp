@@ -4,6 +4,7 @@
 #include "finance/receivables/titles/ExportacaoTitulos.h"
 #include "frame/Consultas.h"
 
+#include "testing/Ampulheta.h"
 #include "testing/GridTexts.h"
 #include "testing/Pdf.h"
 #include "testing/Sandbox.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 
 #include "platform/core/Files.h"
-#include "platform/ui/Application.h"
 
 namespace {
 
@@ -53,16 +53,7 @@ TEST_F(TitulosReceber, ShowsTheOpenTitlesNotYetDueAndTheStatusBoxesChooseOthers)
 TEST_F(TitulosReceber, F9SearchesUnderTheHourglass)
 {
     auto& lista = Open(F_Titulo_Receber_Novo);
-    std::optional<bool> ampulheta;
-    const auto depois = lista.MainTable.AfterOpen;
-    lista.MainTable.AfterOpen = [&](TDataSet& q) {
-        ampulheta = WaitCursor::Shown();
-        depois(q);
-    };
-    user.Press(Qt::Key_F9);
-    ASSERT_TRUE(ampulheta.has_value());
-    EXPECT_TRUE(*ampulheta);
-    EXPECT_FALSE(WaitCursor::Shown());
+    EXPECT_EQ(AbreSobAmpulheta(lista.MainTable, [&] { user.Press(Qt::Key_F9); }), true);
 }
 
 TEST_F(TitulosReceber, TheChosenTitleStaysWhiteOnDarkBlueWhileTheUserTypesASearch)
