@@ -5,6 +5,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "frame/Filtro.h"
 #include "frame/Relatorios.h"
+#include "platform/ui/Application.h"
 
 using sql = U_Titulo_Pagar_sql;
 
@@ -112,7 +113,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar() : TF_EntryGrid2("Título a Pagar", sql::Q_Tit
     Q_TituloPagar.AfterScroll = {this, &TF_Titulo_Pagar::Q_TituloPagarAfterScroll};
     SetGrid(DBGrid1);
     SetEditor(F_Titulo_Pagar_Detalhe.Create(*this));
-    F_Titulo_Pagar_DataPagamento.Create();
+    F_Titulo_Pagar_DataPagamento.Create(*this);
     F_Titulo_Pagar_Detalhe->MainTable = Q_TituloPagar;
 
     Q_Empresa.SetSQL(sql::Q_Empresa);
@@ -178,6 +179,8 @@ void TF_Titulo_Pagar::AbreComFiltro()
 
 void TF_Titulo_Pagar::B_PesquisaClick()
 {
+    // Also when F9 runs it, which no pointer's click does.
+    const WaitCursor espera;
     Q_TituloPagar.Close();
     Q_TituloPagar.SetSQL(sql_titulo_pagar);
     Q_TituloPagar.Param("RETORNO_PAGFOR") = CheckBox4.Checked() ? 1 : 0;

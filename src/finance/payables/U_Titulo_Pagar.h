@@ -8,6 +8,8 @@
 class TF_Titulo_Pagar : public TF_EntryGrid2 {
 public:
     TF_Titulo_Pagar();
+    /// The editor and the payment-date dialog go first, while the titles' query still exists.
+    ~TF_Titulo_Pagar() override { FreeForms(*this); }
 
     void FormShow() override;
     void B_NovoClick() override;

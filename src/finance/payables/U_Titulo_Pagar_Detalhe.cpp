@@ -104,7 +104,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe() : TF_DetailGrid2("Título Pag
     LigaOrigemEFavorecido();
     LigaCustos();
     LigaHistorico();
-    F_GerarParcelasContasPagar.Create();
+    F_GerarParcelasContasPagar.Create(*this);
     b_parcela.OnClick = {this, &TF_Titulo_Pagar_Detalhe::b_parcelaClick};
     std::vector<Choice> origens;
     const bool academico = Configurado("utiliza_academico");

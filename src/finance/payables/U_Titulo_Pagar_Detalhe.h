@@ -24,6 +24,8 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
 
 public:
     TF_Titulo_Pagar_Detalhe();
+    /// Its dialogs go first, while the queries that they edit still exist.
+    ~TF_Titulo_Pagar_Detalhe() override { FreeForms(*this); }
 
     void FormShow() override;
     void FormClose(CloseAction& action) override;
@@ -158,7 +160,7 @@ public:
     TDBEdit dbdtDocumento{this, "DOCUMENTO", {.chars = 10, .visible = false}};
     TSpeedButton b_Matricula{this, Icon::Search, {.hint = "Pesquisa as matrículas", .visible = false}};
     TDBRadioGroup RG_Origem{this, "ORIGEM", "Origem", {}, {.columns = 4}};
-    TLabel Label32{this, "Título com documento de origem", {.visible = false}};
+    TLabel Label32{this, "Emissão", {.visible = false}};
 
     TPageControl PageControl1{this};
     TTabSheet TabSheet1{this, "Documento"};

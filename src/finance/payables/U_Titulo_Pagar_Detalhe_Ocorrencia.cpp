@@ -49,6 +49,8 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1Exit()
     // The kind is named in every case, also when the user may not use it and the exit stops.
     ocorrencia["DESCRICAO_OCORRENCIA"] = tipo.IsEmpty() ? Variant() : tipo["DESCRICAO"].Value();
     if (!tipo.IsEmpty()) {
+        // Each type starts from a free complement: a date mask left by an earlier type would bind another's text.
+        E_Complemento.SetEditMask(QString());
         if (tipo["PERMISSAO"].AsInteger() == 0)
             Refuse("Operação não permitida! Usuário: \"" + UsuarioBanco() +
                        "\", não tem permissão na oocorrencia a pagar: \"" + tipo["DESCRICAO"].AsString() +
@@ -60,7 +62,6 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1Exit()
             if (complemento == "D") {
                 E_Complemento.SetEditMask("!99/99/0000;0;");
             } else if (complemento == "C") {
-                E_Complemento.SetEditMask(QString());
                 TDataSet& titulo = F_Titulo_Pagar->Q_TituloPagar;
                 const QString campo = tipo["CAMPO_MODIFICACAO"].AsString();
                 if (campo == "U")

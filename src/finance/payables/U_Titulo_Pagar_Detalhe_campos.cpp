@@ -234,9 +234,6 @@ void TF_Titulo_Pagar_Detalhe::SaiDesconto(bool doValor)
     const bool percentual = MainTable["DESC_TIPO_DESCONTO"].AsString() == "%";
     VerificaDescontoTitulo(MainTable["VALOR"].AsFloat(), MainTable["DESCONTO"].AsFloat(), percentual,
                            &AdrockDBCalcEdit4);
-    // The whole value as a discount is allowed, but never taken without a word: "10" read as "100" looks the same.
-    if (doValor && percentual && MainTable["DESCONTO"].AsFloat() >= 99.995)
-        Inform("Atenção! O desconto de 100,00 % deixa o título sem valor a pagar até a data limite do desconto.");
     const bool comDesconto = MainTable["DESCONTO"].AsFloat() != 0;
     DBDateEdit4.SetEnabled(comDesconto);
     if (doValor) {

@@ -13,7 +13,7 @@ const char* const Verbos[] = {"adicionar", "alterar", "excluir"};
 
 void TF_Titulo_Pagar_Detalhe::LigaCustos()
 {
-    F_Titulo_Pagar_Detalhe_Custo.Create();
+    F_Titulo_Pagar_Detalhe_Custo.Create(*this);
     TQuery& custo = Q_Custo_Titulo_Pagar;
     // The dialog edits this editor's current line, also when the sales return shows it without opening a record.
     F_Titulo_Pagar_Detalhe_Custo->MainTable = custo;

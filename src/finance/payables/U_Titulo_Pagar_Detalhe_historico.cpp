@@ -29,6 +29,7 @@ class THistoricoPagamento : public TF_Relatorio_Default {
 public:
     THistoricoPagamento(TF_Titulo_Pagar_Detalhe& editor, TQuery& titulo) : TF_Relatorio_Default("Histórico Pagamento")
     {
+        SetMargins({6.35, 6.35, 6.35, 6.35});
         SetEmissao("Emissão : {now():dd/mm/yyyy hh:nn}     Página: {page} de {pages}");
         SetDataSet(editor.Q_Baixa);
         AddSource("Titulo", titulo);
@@ -61,9 +62,8 @@ public:
             x += coluna.largura + 1;
         }
 
-        // The summary shows the foreign settled line as the screen does; without it "Em Aberto" takes its place. Each
-        // settled line bears its screen caption, currency included, also beside the foreign one, so that two lines
-        // "Liquidado" do not stand one over the other without saying which currency each one counts.
+        // The summary shows the foreign settled line as the screen does; without it "Em Aberto" takes its place and
+        // the one settled line bears the screen's caption, with its currency.
         const bool estrangeira = editor.LbEstrangeira1.Visible();
         ReportBand& resumo = Summary(30);
         const auto linha = [&](double polegadas, const QString& rotulo, const QString& valor) {
@@ -72,9 +72,10 @@ public:
         };
         linha(0.3646, "Original", "{Titulo.VALOR:##,###,##0.00}");
         linha(0.5313, "Atualizado", "{Titulo.VALOR_LIQUIDO:##,###,##0.00}");
-        linha(0.6979, editor.LbNacional.Caption(), "{Resumo.VALOR_LIQUIDADO_N:##,###,##0.00}");
+        linha(0.6979, estrangeira ? QString("Liquidado") : editor.LbNacional.Caption(),
+              "{Resumo.VALOR_LIQUIDADO_N:##,###,##0.00}");
         if (estrangeira)
-            linha(0.8646, editor.LbEstrangeira1.Caption(), "{Resumo.VALOR_LIQUIDADO1_E:##,###,##0.00}");
+            linha(0.8646, "Liquidado", "{Resumo.VALOR_LIQUIDADO1_E:##,###,##0.00}");
         linha(estrangeira ? 1.0313 : 0.8646, "Em Aberto", "{VALOR_ABERTO:##,###,##0.00}");
     }
 };

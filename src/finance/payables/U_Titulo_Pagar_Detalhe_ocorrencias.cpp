@@ -8,8 +8,8 @@
 
 void TF_Titulo_Pagar_Detalhe::LigaOcorrenciasEAnexos()
 {
-    F_Titulo_Pagar_Detalhe_Ocorrencia.Create();
-    F_Titulo_Pagar_Detalhe_Anexos.Create();
+    F_Titulo_Pagar_Detalhe_Ocorrencia.Create(*this);
+    F_Titulo_Pagar_Detalhe_Anexos.Create(*this);
 
     Q_HistoricoOcorrencia.UpdateObject = {sql::InsereOcorrencia, sql::AlteraOcorrencia, sql::ExcluiOcorrencia};
     Q_HistoricoOcorrencia.AfterInsert = [this] {
@@ -61,8 +61,6 @@ void TF_Titulo_Pagar_Detalhe::LigaOcorrenciasEAnexos()
         if (coluna.FieldName() != "DESCRICAO_OCORRENCIA" ||
             Q_HistoricoOcorrencia["OBSERVACAO_MOSTRAR"].AsString().isEmpty())
             return;
-        // Reading the remark leaves its occurrence as it was, not in edit: the viewer changes nothing, and an
-        // occurrence in edit would be checked again and posted by the next save as if the user had changed it.
         const auto observacao = F_Titulo_Pagar_Ocorrencia.Scoped();
         observacao->mObservacao.SetText(Q_HistoricoOcorrencia["OBSERVACAO"].AsString());
         observacao->ShowModal();

@@ -1,6 +1,6 @@
 -- name: Q_VencimentosNotaEntrada
 SELECT /* PRG #7927 */ V.*, TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(V.SEQUENCIAL_TITULO_PAGAR) VALOR_ABERTO,
-       TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(V.SEQUENCIAL_TITULO_PAGAR, SYSDATE, NULL) VALOR_LIQUIDADO
+       TALVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(V.SEQUENCIAL_TITULO_PAGAR) VALOR_LIQUIDADO
   FROM (
 SELECT DECODE(T.ORIGEM, 'M', 'Notas de Entradas', 'T', 'Contatos', 'A', 'Adiantamentos', 'D', 'Outras Despesas',
               'P', 'Previsões', 'C', 'Acadêmico', 'O', 'Conversão', 'L', 'Folha de Pagamento') ORIGEM,

@@ -147,3 +147,9 @@ WaitCursor::~WaitCursor()
 {
     QApplication::restoreOverrideCursor();
 }
+
+bool WaitCursor::Shown()
+{
+    const QCursor* cursor = QApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
+}

@@ -43,6 +43,9 @@ public:
     WaitCursor();
     ~WaitCursor();
 
+    /// Whether one is in force.
+    static bool Shown();
+
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };

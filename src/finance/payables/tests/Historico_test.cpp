@@ -66,6 +66,24 @@ TEST_F(Historico, AnInvoicePaymentThatRebatesAGoodsReturnNamesTheReturnInvoice)
     EXPECT_EQ(ColumnTexts(detalhe.grdBaixa, "DOCUMENTO"), QStringList({"(DEV-NF: 31544)", "(DEB) 5501", "(CRE) 5502"}));
 }
 
+TEST_F(Historico, TheSettledSummaryCountsAnInvoicePaymentAtItsNetAsTheGridDoes)
+{
+    Sql("UPDATE TALVO_FIN.PAGAMENTO_FATURA SET ACRESCIMO1 = 30, DESCONTO2 = 10 WHERE SEQUENCIAL_TITULO_PAGAR = 61");
+    auto& detalhe = Altera(61);
+    EXPECT_EQ(CellOf(detalhe.grdBaixa, {"DOCUMENTO", "(DUP) 7410-1/1"}, "VALOR_LIQUIDO").text, "1.020,00");
+    // The reversal gave its payment back: the invoice payment is all that was settled.
+    EXPECT_EQ(detalhe.DBText_Nacional.Text(), "1.020,00");
+    // A bank payment without a movement account shows 0 for its bank, agency and account.
+    Sql("INSERT INTO TALVO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, VALOR_BRUTO, "
+        "VALOR_LIQUIDO, DATA_CRIACAO) VALUES (901, 61, 50, 50, TRUNC(SYSDATE))");
+    user.Close(detalhe);
+    auto& outro = Altera(61);
+    const auto sem_conta = [&](const char* campo) { return CellOf(outro.grdBaixa, {"VALOR_LIQUIDO", 50}, campo).text; };
+    EXPECT_EQ(sem_conta("CODIGO_BANCO"), "0");
+    EXPECT_EQ(sem_conta("CODIGO_AGENCIA"), "0");
+    EXPECT_EQ(sem_conta("NUMERO_CONTA"), "0");
+}
+
 TEST_F(Historico, ThePrintListsTheMovementsAndShowsTheForeignLineOnlyAsTheScreenDoes)
 {
     // Paid only in reais, with the company keeping no foreign account, title 61 has no foreign "Liquidado" line.
@@ -81,6 +99,8 @@ TEST_F(Historico, ThePrintListsTheMovementsAndShowsTheForeignLineOnlyAsTheScreen
           "Original 2.800,00", "Liquidado 1.000,00", "Em Aberto 1.800,00", "Emissão : ", "Página: 1 de 1"})
         EXPECT_TRUE(texto.contains(esperado)) << esperado << "\n" << texto.toStdString();
     EXPECT_FALSE(texto.contains("Liquidado (")) << texto.toStdString();
+    // The page keeps a quarter inch of margin.
+    EXPECT_NEAR(PdfReader(prints.Document()).Find("Empresa:").X, 6.35, 0.8);
     user.Close(nacional);
 
     // The next title printed from the same editor, paid in dollars, has its foreign line again.
@@ -91,7 +111,10 @@ TEST_F(Historico, ThePrintListsTheMovementsAndShowsTheForeignLineOnlyAsTheScreen
     ASSERT_TRUE(dolar.LbEstrangeira1.Visible());
     user.Click(dolar.b_imprimir);
     const QString outro = PdfReader(prints.Document()).Text();
-    EXPECT_TRUE(outro.contains("Liquidado (US$) 100,00")) << outro.toStdString();
+    // Beside the foreign line the national one is plain "Liquidado", as the foreign one is.
+    EXPECT_TRUE(outro.contains("Liquidado 0,00")) << outro.toStdString();
+    EXPECT_TRUE(outro.contains("Liquidado 100,00")) << outro.toStdString();
+    EXPECT_FALSE(outro.contains("Liquidado (")) << outro.toStdString();
     EXPECT_TRUE(outro.contains("Em Aberto")) << outro.toStdString();
     PdfReader(prints.Document()).SavePictures("historico_pagamento");
 }

@@ -257,3 +257,16 @@ TEST_F(Ocorrencias, TheOccurrenceAndAttachmentGridsAnswerTheirMenusKeys)
     });
     user.Press(Qt::Key_Insert);
 }
+
+TEST_F(Ocorrencias, ATypeWithAFreeComplementDropsTheDateMaskOfTheTypeBefore)
+{
+    user.ExpectModal<TF_Titulo_Pagar_Detalhe_Ocorrencia>([&](TF_Titulo_Pagar_Detalhe_Ocorrencia& ocorrencia) {
+        user.TypeAndLeave(ocorrencia.DBEdit1, "1");
+        user.TypeAndLeave(ocorrencia.DBEdit1, "5");
+        user.TypeAndLeave(ocorrencia.E_Complemento, "Fornecedor avisado");
+        EXPECT_EQ(ocorrencia.E_Complemento.Text(), "Fornecedor avisado");
+        user.Click(ocorrencia.B_Grava);
+    });
+    user.Click(detalhe.b_add_ocorrencia);
+    EXPECT_EQ(SelectValue("SELECT COMPLEMENTO FROM TALVO_FIN.HISTORICO_OCORRENCIA").AsString(), "Fornecedor avisado");
+}

@@ -101,6 +101,7 @@ TEST_F(Origem, WithoutNotesAnOriginAsksNothingAndShowsItsOwnControls)
         auto& detalhe = Altera(caso.chave);
         user.Pick(detalhe.RG_Origem, caso.origem);
         EXPECT_EQ(detalhe.TabSheet6.TabVisible(), caso.notas) << caso.chave << caso.origem;
+        EXPECT_EQ(detalhe.Label32.Visible() ? detalhe.Label32.Caption() : "", caso.notas ? "Emissão" : "");
         EXPECT_EQ(detalhe.DBEdit18.Visible(), caso.contrato) << caso.chave << caso.origem;
         EXPECT_EQ(detalhe.B_Contrato.Visible(), caso.contrato) << caso.chave << caso.origem;
         user.Press(Qt::Key_Tab);
@@ -304,6 +305,12 @@ TEST_F(Origem, TheDueDatesOfANoteListEveryTitleThatPaysIt)
 {
     ComNotas();
     Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 105 WHERE SEQUENCIAL_TITULO_PAGAR = 44");
+    // Title 44 is paid by a cheque dated three days ahead: paid, though not yet settled today.
+    Sql("INSERT INTO TALVO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, CODIGO_EMPRESA, "
+        "SEQUENCIAL_CONTA_CORRENTE, CODIGO_ESPECIE_MOVIMENTO, DATA, DOCUMENTO, VALOR, USUARIO, DATA_CRIACAO) "
+        "VALUES (803, 1, 1, 'CHQ', TRUNC(SYSDATE) + 3, '5503', 200, 'FINANCEIRO', TRUNC(SYSDATE))");
+    Sql("INSERT INTO TALVO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, "
+        "SEQUENCIAL_MOVIMENTO_BANCARIO, VALOR_BRUTO, VALOR_LIQUIDO) VALUES (905, 44, 803, 200, 200)");
     auto& detalhe = Altera();
     user.PickRow(detalhe.grdNotaEntrada, {"NOTA_ENTRADA", 1805});
     user.ExpectModal<TF_Titulo_Pagar_Vencimentos_Notas_Entrada>([&](TF_Titulo_Pagar_Vencimentos_Notas_Entrada& v) {
@@ -311,6 +318,7 @@ TEST_F(Origem, TheDueDatesOfANoteListEveryTitleThatPaysIt)
         chaves.sort();
         EXPECT_EQ(chaves, QStringList({"44", "61"})); // by its own link and by a due date of the note
         EXPECT_EQ(CellOf(v.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 61}, "VALOR_LIQUIDADO").text, "1.000,00");
+        EXPECT_EQ(CellOf(v.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 44}, "VALOR_LIQUIDADO").text, "200,00");
         // The list shows each title's amounts and adds none of them up.
         for (const char* campo : {"VALOR", "VALOR_ABERTO", "VALOR_LIQUIDADO"})
             EXPECT_EQ(FooterText(v.DBGrid1, campo), "") << campo;

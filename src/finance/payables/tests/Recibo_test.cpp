@@ -146,3 +146,35 @@ TEST_F(Recibo, TheFullLayoutListsHowEachPayeeWasPaidAndDoesNotDischargeAnOpenTit
     EXPECT_EQ(texto.count("2ª Via"), 2);
     PdfReader(prints.Document()).SavePictures("recibo_pagar_f");
 }
+
+// A trace of the database names the program of the receipts' and the list's own statements.
+TEST_F(Recibo, TheReceiptsAndTheListsQueriesCarryTheProgramsTag)
+{
+    Imprime("");
+    Imprime("LAYOUT_B");
+    for (const TQuery* query : {&lista->Q_TituloPagar, &lista->Q_Empresa, &F_Titulo_Pagar_DataPagamento->Q_Recibo,
+                                &F_Titulo_Pagar_DataPagamento->Q_Recibo_layoutA})
+        EXPECT_TRUE(query->SQL().startsWith("SELECT /*PRG #4043*/ ")) << query->SQL().left(60).toStdString();
+}
+
+// Each payee's receipt row carries its additions, discounts, the face value of its titles and its bank data.
+TEST_F(Recibo, EachReceiptRowCarriesThePayeesChargesTotalsAndBankData)
+{
+    // Title 61 fell due ten days ago: its fine, ten days of interest and its interest value are added.
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET MULTA = 56, MORA_DIARIA = 1.5, VALOR_JUROS = 4, ABATIMENTO = 20 "
+        "WHERE SEQUENCIAL_TITULO_PAGAR = 61");
+    Imprime("LAYOUT_B");
+    TQuery& recibo = F_Titulo_Pagar_DataPagamento->Q_Recibo;
+    ASSERT_TRUE(recibo.Locate({{"CODIGO_FORNECEDOR", 402}}));
+    EXPECT_EQ(recibo["ACRESCIMOS"].AsFloat(), 56 + 10 * 1.5 + 4);
+    EXPECT_EQ(recibo["DESCONTOS"].AsFloat(), 20);
+    EXPECT_EQ(recibo["VALOR_TITULO"].AsFloat(), 2800);
+    EXPECT_EQ(recibo["CNPJ"].AsString(), "44068371000180");
+    EXPECT_EQ(recibo["CODIGO_BANCO"].AsString() + " " + recibo["CODIGO_AGENCIA"].AsString() + " " +
+                  recibo["CONTA_CORRENTE_FORNECEDOR"].AsString(),
+              "237 1184-3 93026-1");
+    ASSERT_TRUE(recibo.Locate({{"CODIGO_FORNECEDOR", 403}}));
+    EXPECT_EQ(recibo["VALOR_TITULO"].AsFloat(),
+              Scalar("SELECT VALOR FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 2").AsFloat());
+    EXPECT_EQ(recibo["CODIGO_AGENCIA"].AsString(), "2876-2");
+}

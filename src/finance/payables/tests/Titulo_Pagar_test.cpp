@@ -1,7 +1,14 @@
+#include "finance/payables/U_GerarParcelasContasPagar.h"
 #include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_DataPagamento.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 
 #include "frame/dialogs/U_Erro.h"
+#include "testing/Ampulheta.h"
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
 #include "testing/Teclado.h"
@@ -69,6 +76,26 @@ TEST_F(TituloPagar, ANewTitleIsStoredWithItsDefaultsAndListedAsOpen)
 }
 
 // The list's columns, in their order; the amounts are in each title's own currency and are not added up.
+// Each list that a user or another screen opens makes one editor and its dialogs, and takes them all when it goes.
+TEST_F(TituloPagar, AListThatGoesTakesItsEditorAndTheirDialogsWithIt)
+{
+    const auto vivos = [] {
+        return std::vector<bool>{bool(F_Titulo_Pagar_Detalhe),       bool(F_Titulo_Pagar_DataPagamento),
+                                 bool(F_Titulo_Pagar_Detalhe_Custo), bool(F_Titulo_Pagar_Detalhe_Modalidade),
+                                 bool(F_GerarParcelasContasPagar),   bool(F_Titulo_Pagar_Detalhe_Ocorrencia),
+                                 bool(F_Titulo_Pagar_Detalhe_Anexos)};
+    };
+    EXPECT_EQ(vivos(), std::vector<bool>(7, true));
+    F_Titulo_Pagar.Free();
+    EXPECT_EQ(vivos(), std::vector<bool>(7, false));
+
+    // The next list has its own, and works.
+    auto& outra = Open(F_Titulo_Pagar);
+    EXPECT_EQ(vivos(), std::vector<bool>(7, true));
+    user.Click(outra.B_Pesquisa);
+    EXPECT_FALSE(outra.Q_TituloPagar.IsEmpty());
+}
+
 TEST_F(TituloPagar, TheListShowsItsColumnsInOrderAndNoTotals)
 {
     EXPECT_EQ(TitleTexts(lista.DBGrid1), (QStringList{"Empresa",
@@ -234,6 +261,12 @@ TEST_F(TituloPagar, TheCaseBoxAnswersTheLetterItShowsAndThePrintCtrlP)
     user.Press(Qt::Key_P, Qt::ControlModifier);
     ASSERT_EQ(prints.Outputs.size(), 1u);
     EXPECT_TRUE(prints.Last().Previewed);
+}
+
+// F9 searches under the hourglass, as the button does.
+TEST_F(TituloPagar, F9SearchesUnderTheHourglass)
+{
+    EXPECT_EQ(AbreSobAmpulheta(lista.Q_TituloPagar, [&] { user.Press(Qt::Key_F9); }), true);
 }
 
 TEST_F(TituloPagar, ACompanyPickedAfterASearchListsTheSameSearch)
@@ -672,8 +705,7 @@ TEST_F(TituloPagar, ADiscountThatLeavesTheValueNegativeIsRefused)
     user.TypeAndLeave(detalhe.AdrockDBCalcEdit4, "300");
     EXPECT_TRUE(detalhe.AdrockDBCalcEdit4.Focused());
 
-    // The whole value as a discount is allowed, and told.
-    user.Expect("Atenção! O desconto de 100,00 % deixa o título sem valor a pagar até a data limite do desconto.");
+    // The whole value as a discount is allowed.
     user.TypeAndLeave(detalhe.AdrockDBCalcEdit4, "100");
     // A valid discount leaves the updated value in sight.
     EXPECT_EQ(detalhe.T_ValorAtualizado.Text(), "300,00");

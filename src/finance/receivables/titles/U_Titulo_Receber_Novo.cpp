@@ -8,6 +8,7 @@
 #include "frame/Filtro.h"
 #include "frame/Relatorios.h"
 #include "platform/core/Files.h"
+#include "platform/ui/Application.h"
 
 using sql = U_Titulo_Receber_Novo_sql;
 
@@ -240,6 +241,8 @@ void TF_Titulo_Receber_Novo::B_ExcluiClick()
 
 void TF_Titulo_Receber_Novo::Pesquisa()
 {
+    // Also when F9 runs it, which no pointer's click does.
+    const WaitCursor espera;
     if (!Trim(Word_Search.Text()).isEmpty())
         Word_SearchExit();
     vSelecao = false;

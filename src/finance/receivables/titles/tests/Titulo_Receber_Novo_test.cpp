@@ -4,6 +4,7 @@
 #include "finance/receivables/titles/ExportacaoTitulos.h"
 #include "frame/Consultas.h"
 
+#include "testing/Ampulheta.h"
 #include "testing/GridTexts.h"
 #include "testing/Pdf.h"
 #include "testing/Sandbox.h"
@@ -48,6 +49,13 @@ TEST_F(TitulosReceber, ShowsTheOpenTitlesNotYetDueAndTheStatusBoxesChooseOthers)
 
 // Titles 1 and 2 are overdue, 3 and 4 not yet due: the chosen one stays white on dark blue while the user types a
 // search, and the others keep their red or blue.
+// F9 searches under the hourglass, as the button does.
+TEST_F(TitulosReceber, F9SearchesUnderTheHourglass)
+{
+    auto& lista = Open(F_Titulo_Receber_Novo);
+    EXPECT_EQ(AbreSobAmpulheta(lista.MainTable, [&] { user.Press(Qt::Key_F9); }), true);
+}
+
 TEST_F(TitulosReceber, TheChosenTitleStaysWhiteOnDarkBlueWhileTheUserTypesASearch)
 {
     auto& lista = Open(F_Titulo_Receber_Novo);

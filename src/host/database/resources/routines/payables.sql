@@ -19,6 +19,12 @@ CREATE OR REPLACE PACKAGE BODY TALVO_FIN.PKG_TITULO_PAGAR AS
         RETURN V_BANCO + V_FATURA;
     END;
 
+    -- What every payment of the title paid, whatever its date.
+    FUNCTION VALOR_PAGO(P_TITULO NUMBER) RETURN NUMBER IS
+    BEGIN
+        RETURN VALOR_LIQUIDADO(P_TITULO, TO_DATE('31/12/9999', 'DD/MM/YYYY'), NULL);
+    END;
+
     -- The face value less the rebate and what was paid; nothing once the title is settled.
     FUNCTION VALOR_ABERTO(P_TITULO NUMBER, P_DATA DATE) RETURN NUMBER IS
         V_VALOR NUMBER;
