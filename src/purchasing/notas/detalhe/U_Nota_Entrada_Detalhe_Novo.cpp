@@ -268,6 +268,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     // 34-36
     AssumeSituacao();
     exibePageControlInferior();
+    Q_EspecieSerie.Reopen({{"ID_MODELO_DOCUMENTO_EFD", nota["ID_MODELO_DOCUMENTO_EFD"]}});
     if (Direito.GroupBox6.Visible())
         Direito.cxDB_RegraFinanceira.SetEnabled(!PossuiBoletimPedidoCartao(nota["SEQUENCIAL_NOTA_ENTRADA"]));
 
