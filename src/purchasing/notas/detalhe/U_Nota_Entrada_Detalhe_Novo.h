@@ -699,6 +699,10 @@ private:
     void LigaFrete();
     void LigaInvoices();
     void LigaDistribuicao();
+    /// The cost system is in use: its start date is set.
+    bool UsaSistemaCusto();
+    /// Under the cost system a new note is distributed before it takes due dates: their buttons stay off until then.
+    void AguardaDistribuicao();
     /// The cost system covers the note: its start is set and the note entered on or after it; a new note without
     /// its entry date yet is covered, an existing one is not.
     bool CustoCobreNota();
