@@ -99,8 +99,9 @@ void TF_Nota_Entrada_Novo::btnImportarMultiCTEClick()
 void TF_Nota_Entrada_Novo::GeraEntradaMultiCTe(qint64 empresa, const QString& chave,
                                                [[maybe_unused]] const QString& numero)
 {
+    // The row carries the CT-e's XML: the company's settings give its state, and the XML store is not needed.
     Q_Empresa.Locate({{"CODIGO_EMPRESA", empresa}});
-    CarregaParametrosXml();
+    Q_ParametrosEDoc.Reopen();
     codEmpresa = empresa;
     const Variant protocolo = Q_MultiCTE["PROTOCOLO_INTEGRACAO"].Value();
     if (Q_MultiCTE["CTE_XML"].IsNull()) {

@@ -158,6 +158,16 @@ TEST_F(MultiCte, ACteOfLayout300IsBookedThroughTheNewestScreenAndAFailureLeavesN
     EXPECT_FALSE(ImportacaoAutomatica);
 }
 
+TEST_F(MultiCte, ACompanyWithoutAnXmlStoreBooksTheCteThatTheRowCarries)
+{
+    // The row holds the CT-e's XML: the XML store, from which the other tab downloads, has nothing to give it.
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET XML_HOST = NULL, XML_SENHA = NULL");
+    auto& lista = Lista(CTe("3.00"));
+    user.Click(lista.btnImportarMultiCTE);
+    EXPECT_EQ(Erro(), "");
+    EXPECT_EQ(Notas(), 1);
+}
+
 TEST_F(MultiCte, AComplementaryCteTakesTheCategoryOfItsOwn)
 {
     const QString chave = "35251226541839000120570010000077961000077960";
