@@ -1,3 +1,4 @@
+#include "frame/dialogs/U_Texto.h"
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
@@ -120,6 +121,13 @@ TEST_F(MultiCte, EachRefusalIsWrittenIntoTheRowAndNothingIsImported)
         EXPECT_EQ(Erro(), caso.erro);
     }
     EXPECT_EQ(Notas(), 0);
+    // The cell shows the start of the row's error; its button shows it whole.
+    user.ExpectModal<TF_Texto>([&](TF_Texto& texto) {
+        EXPECT_EQ(texto.Caption(), "Erro");
+        EXPECT_EQ(texto.Memo1.Text(), std::end(casos)[-1].erro);
+        user.Click(texto.B_OK);
+    });
+    user.ClickCellButton(lista.grd_MultiCTE, {"CTE_NUMERO", 7793}, "CTE_LOG_ERROS");
 }
 
 TEST_F(MultiCte, ARowWithoutXmlOrOfAnOlderLayoutIsNotImported)
