@@ -55,11 +55,10 @@ TXMLNode TXMLDocument::GetDocBinding(const XmlBinding& binding)
     TXMLNode root = DocumentElement();
     if (!root)
         root.dom = tree->Insert(binding.rootTag, binding.namespaceUri);
-    // A failed interface cast would say "Interface not supported", which tells the user, who reads Portuguese, nothing
-    // of what is wrong with the file: the message names the document that was expected.
+    // Any other root is a plain node, which the binding's root interface does not cast to.
     if (!root.dom.IsNamed(binding.rootTag) ||
         root.NamespaceURI().compare(binding.namespaceUri, Qt::CaseInsensitive) != 0)
-        throw EXmlError(QString("O documento XML não é do tipo esperado (") + binding.rootTag + ").");
+        throw EXmlError("Interface not supported");
     root.binding = &binding;
     return root;
 }

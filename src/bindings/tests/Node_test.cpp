@@ -198,13 +198,12 @@ TEST(BindingDocument, RefusesAnyOtherRoot)
     for (const char* text : {R"(<NFe xmlns="http://www.portalfiscal.inf.br/nfe"/>)", "<nfeProc/>", "<cteProc/>",
                              R"(<nfeProc xmlns="http://www.portalfiscal.inf.br/cte"/>)"}) {
         TXMLDocument document(text);
-        const QString nfe = "O documento XML não é do tipo esperado (nfeProc).";
-        const QString cte = "O documento XML não é do tipo esperado (cteProc).";
-        EXPECT_ERROR(procNFe_v200::GetnfeProc(document), nfe) << text;
-        EXPECT_ERROR(procNFe_v310::GetnfeProc(document), nfe) << text;
-        EXPECT_ERROR(procNFe_v400::GetnfeProc(document), nfe) << text;
-        EXPECT_ERROR(procCTe_v104::GetcteProc(document), cte) << text;
-        EXPECT_ERROR(procCTe_v200::GetcteProc(document), cte) << text;
+        const QString cast = "Interface not supported";
+        EXPECT_ERROR(procNFe_v200::GetnfeProc(document), cast) << text;
+        EXPECT_ERROR(procNFe_v310::GetnfeProc(document), cast) << text;
+        EXPECT_ERROR(procNFe_v400::GetnfeProc(document), cast) << text;
+        EXPECT_ERROR(procCTe_v104::GetcteProc(document), cast) << text;
+        EXPECT_ERROR(procCTe_v200::GetcteProc(document), cast) << text;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "purchasing/notas/U_HistoricoManifesto.h"
 
+#include "frame/dialogs/U_Texto.h"
 #include "platform/ui/Layout.h"
 #include "purchasing/notas/U_HistoricoManifesto.sql.h"
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
@@ -20,8 +21,12 @@ TF_HistoricoManifesto::TF_HistoricoManifesto() : TF_DetailGrid5("Histórico de M
         {"DESCR_EVENTO", "Evento", Col::Width{24}},
         {"DATA_EVENTO", "Data Evento"},
         {"USUARIO", "Usuário"},
-        {"JUSTIFICATIVA", "Justificativa", Col::Width{30}},
+        {"JUSTIFICATIVA", "Justificativa", Col::Width{30}, Col::Button},
     });
+    // The cell shows the start of a long justification; its button shows the whole.
+    view_Historico["JUSTIFICATIVA"].OnButtonClick = [this] {
+        MostraTexto("Justificativa", Q_Historico["JUSTIFICATIVA"].AsString());
+    };
     SetSize(130, 30);
     SetBody(Column{view_Historico, lbRetorno, DBMemo1});
 }

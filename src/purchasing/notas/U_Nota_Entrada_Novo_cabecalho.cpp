@@ -359,8 +359,8 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost()
                Msg::Error);
     // 15
     if (sessao.plano_contas_unificado == 1) {
-        editor.Q_ContaContabil.Reopen(
-            {{"CODIGO_EMPENHO", nota["CODIGO_EMPENHO"]}, {"CODIGO_EMPRESA", nota["CODIGO_EMPRESA"]}});
+        // The account's cost objects are read afresh: its only one is filled in, or none when it needs none.
+        editor.verifica_conta_contabil(nota["CODIGO_EMPENHO"].Value(), nota);
         const auto& conta = editor.Q_ContaContabil;
         if (conta["POSSUI_OBJETO_CUSTO"].AsInteger() >= 1 &&
             !Existe(sql::ObjetoCustoDaConta, {{"CODIGO_OBJETO_CUSTO", nota["CODIGO_OBJETO_CUSTO"]},

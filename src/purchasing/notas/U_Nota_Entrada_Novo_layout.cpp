@@ -72,7 +72,7 @@ void TF_Nota_Entrada_Novo::Arrange()
         {"CTE_DATA_EMISSAO", "Data Emissão"},
         {"DESCRICAO_CTE_SITUACAO", "Situação"},
         {"TIPO", "Tipo", Col::Width{20}},
-        {"CTE_LOG_ERROS", "Erro", Col::Width{30}},
+        {"CTE_LOG_ERROS", "Erro", Col::Width{30}, Col::Button},
         Col::Band{"Nota Entrada"},
         {"DOCUMENTO_NOTA_ENTRADA", "Documento"},
         {"SERIE_NOTA_ENTRADA", "Série"},

@@ -68,7 +68,8 @@ void TF_Nota_Entrada_Novo::EnviaManifestacao(const QString& especie, const TF_No
         for (const LinhaLog& linha : LinhasDoRetorno(retorno, e_delimitador))
             RegistraResultado(linha.texto, linha.cor);
     }
-    // The rows take the situations and colours of the events just recorded; the log of the returns stays.
+    // The rows take the situations of the events just recorded, from which the next manifestation of the same keys
+    // chooses its event (a CT-e in disagreement is offered the cancellation); the log of the returns stays.
     vLimpaMemo = false;
     const auto limpa = qScopeGuard([this] { vLimpaMemo = true; });
     B_LocalizaClick();

@@ -3,6 +3,7 @@
 // company's Multi CT-e parameters. What refuses or fails is written into the row's error column, never shown.
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 
+#include "frame/dialogs/U_Texto.h"
 #include "platform/core/Guard.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
@@ -51,6 +52,10 @@ void TF_Nota_Entrada_Novo::LigaMultiCTE()
     Q_ParametroMultiCte.SetSQL(sql::Q_ParametroMultiCte);
     btnImportarMultiCTE.OnClick = {this, &TF_Nota_Entrada_Novo::btnImportarMultiCTEClick};
     grd_MultiCTE.OnDblClick = [this] { btnPosicinarInconcistenciaClick(); };
+    // The cell shows the start of an import's errors; its button shows them whole.
+    grd_MultiCTE["CTE_LOG_ERROS"].OnButtonClick = [this] {
+        MostraTexto("Erro", Q_MultiCTE["CTE_LOG_ERROS"].AsString());
+    };
 }
 
 void TF_Nota_Entrada_Novo::GravaLogErroMultiCTE(const Variant& protocolo, const QString& mensagem)
@@ -99,8 +104,9 @@ void TF_Nota_Entrada_Novo::btnImportarMultiCTEClick()
 void TF_Nota_Entrada_Novo::GeraEntradaMultiCTe(qint64 empresa, const QString& chave,
                                                [[maybe_unused]] const QString& numero)
 {
+    // The row carries the CT-e's XML: the company's settings give its state, and the XML store is not needed.
     Q_Empresa.Locate({{"CODIGO_EMPRESA", empresa}});
-    CarregaParametrosXml();
+    Q_ParametrosEDoc.Reopen();
     codEmpresa = empresa;
     const Variant protocolo = Q_MultiCTE["PROTOCOLO_INTEGRACAO"].Value();
     if (Q_MultiCTE["CTE_XML"].IsNull()) {

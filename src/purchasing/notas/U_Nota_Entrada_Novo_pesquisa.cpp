@@ -69,15 +69,6 @@ void TF_Nota_Entrada_Novo::LigaCriterios()
     Combo_Empresa.OnCloseUp = [this] { B_LocalizaClick(); };
     Word_Search.OnChange = {this, &TF_Nota_Entrada_Novo::Word_SearchChange};
     Word_Search.OnExit = {this, &TF_Nota_Entrada_Novo::Word_SearchExit};
-    // A tab of documents follows the period that the user leaves, once it lists a period at all.
-    for (auto [documentos, inicial, final] : {std::tuple{&Q_ImportaXML, &cxDataInicial, &cxDataFinal},
-                                              std::tuple{&Q_MultiCTE, &cxDataInicialMultiCTE, &cxDataFinalMultiCTE}})
-        for (TDateEdit* data : {inicial, final})
-            data->OnExit = [this, documentos, inicial, final] {
-                if (documentos->Active() && (documentos->Param("DATA_INICIAL") != Variant(DataOuHoje(*inicial)) ||
-                                             documentos->Param("DATA_FINAL") != Variant(DataOuHoje(*final))))
-                    B_LocalizaClick();
-            };
     Word_Search.OnKeyDown = [this](KeyEvent& key) {
         if (key.Is(Qt::Key_Return) && btnLocaliza.Enabled()) {
             key.Swallow();

@@ -217,6 +217,14 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     if (editando)
         Sessao.numero_antigo = nota["NOTA_ENTRADA"].Value();
 
+    // 20: a new note under the cost system is distributed before it takes due dates
+    if (inserindo) {
+        Abas.GrCusto.SetVisible(UsaSistemaCusto());
+        AguardaDistribuicao();
+    } else {
+        Abas.GrCusto.SetVisible(CustoCobreNota());
+    }
+
     // 21-24
     Sessao.plano_contas_unificado = LeConfiguracao("plano_contas_unificado").AsInteger();
     Transporte.lbContaContabil.SetCaption(Sessao.plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
@@ -268,6 +276,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     // 34-36
     AssumeSituacao();
     exibePageControlInferior();
+    Q_EspecieSerie.Reopen({{"ID_MODELO_DOCUMENTO_EFD", nota["ID_MODELO_DOCUMENTO_EFD"]}});
     if (Direito.GroupBox6.Visible())
         Direito.cxDB_RegraFinanceira.SetEnabled(!PossuiBoletimPedidoCartao(nota["SEQUENCIAL_NOTA_ENTRADA"]));
 
@@ -356,6 +365,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     // The panels hold the buttons that a note's origin locks: the lock stands whatever the situation.
     if (status && MainTable["ORIGEM"].AsString() == "R")
         TravaPorOrigem();
+    if (status)
+        AguardaDistribuicao();
     // The totals panel opens the discount with the others; it stays locked while items carry discounts of their own.
     if (status)
         EditorItem().configurarCampoDesconto(0, 0, "N");
@@ -441,6 +452,18 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     Direito.btnExcluiOc.SetEnabled(Direito.groupOrdemCompraAnimais.Enabled());
     if (Direito.GroupBox6.Visible())
         Direito.cxDB_RegraFinanceira.SetEnabled(!PossuiBoletimPedidoCartao(MainTable["SEQUENCIAL_NOTA_ENTRADA"]));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AguardaDistribuicao()
+{
+    if (MainTable->State() != DataSetState::Insert || !UsaSistemaCusto())
+        return;
+    for (TControl* botao : std::initializer_list<TControl*>{&Abas.b_add_vencimento, &Abas.b_modifica_vencimento,
+                                                            &Abas.b_exclui_vencimento})
+        botao->SetEnabled(false);
+    for (TMenuItem* item : {&Financeiro.Adiciona2, &Financeiro.Modifica2, &Financeiro.Exclui2})
+        item->SetEnabled(false);
+    Financeiro.view_Titulo_Pagar.SetEnabled(true);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::TravaPorOrigem()

@@ -438,6 +438,10 @@ public:
     void LembraModeloCategoria();
     /// Binds the issuer's edits to the customer (a return category) or to the supplier.
     void HabilitaFornecedorOuCliente(bool cliente);
+    /// The cost object that the ledger account of `codigo_empenho` allows: its only one, filled and locked, or any.
+    void verifica_conta_contabil(const Variant& codigo_empenho);
+    /// The same for a header that is saved without the editor being opened on it.
+    void verifica_conta_contabil(const Variant& codigo_empenho, TQuery& nota);
     /// Brings the tab that becomes visible up to date.
     void PageControl1Change();
     /// VALOR_TOTAL from its parts; a CAT 108 import keeps the total typed.
@@ -695,6 +699,10 @@ private:
     void LigaFrete();
     void LigaInvoices();
     void LigaDistribuicao();
+    /// The cost system is in use: its start date is set.
+    bool UsaSistemaCusto();
+    /// Under the cost system a new note is distributed before it takes due dates: their buttons stay off until then.
+    void AguardaDistribuicao();
     /// The cost system covers the note: its start is set and the note entered on or after it; a new note without
     /// its entry date yet is covered, an existing one is not.
     bool CustoCobreNota();
@@ -849,8 +857,6 @@ private:
     void DBContaCorrenteExit();
     void DBE_ComissaoEntidadeExit();
     void DBEdit23Exit();
-    /// The cost object that the ledger account of `codigo_empenho` allows: its only one, filled and locked, or any.
-    void verifica_conta_contabil(const Variant& codigo_empenho);
     /// The cost objects to choose from: in the unified chart, those of an account that has several.
     Variant b_objeto_custoClick();
     void DBEdit24Exit();

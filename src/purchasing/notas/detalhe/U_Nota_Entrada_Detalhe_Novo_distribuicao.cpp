@@ -89,11 +89,17 @@ bool TF_Nota_Entrada_Detalhe_Novo::PossuiDocumentosRelacionados()
     return Abas.tsDocumentosRelacionados.TabVisible() && documentos.Active() && !documentos.IsEmpty();
 }
 
-bool TF_Nota_Entrada_Detalhe_Novo::CustoCobreNota()
+bool TF_Nota_Entrada_Detalhe_Novo::UsaSistemaCusto()
 {
     const Variant inicio = LeConfiguracao("Data_Sistema_Custo_NE");
-    if (inicio.IsNull() || inicio.AsString().trimmed().isEmpty())
+    return !inicio.IsNull() && !inicio.AsString().trimmed().isEmpty();
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::CustoCobreNota()
+{
+    if (!UsaSistemaCusto())
         return false;
+    const Variant inicio = LeConfiguracao("Data_Sistema_Custo_NE");
     const Variant entrada = MainTable["DATA_ENTRADA"].Value();
     if (entrada.IsNull())
         return MainTable->State() == DataSetState::Insert;

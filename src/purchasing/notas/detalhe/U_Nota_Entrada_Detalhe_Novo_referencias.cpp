@@ -189,7 +189,11 @@ Variant TF_Nota_Entrada_Detalhe_Novo::EntidadeDoFornecedor() const
 
 void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(const Variant& codigo_empenho)
 {
-    TQuery& nota = *MainTable;
+    verifica_conta_contabil(codigo_empenho, *MainTable);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(const Variant& codigo_empenho, TQuery& nota)
+{
     Q_ContaContabil.Reopen({{"CODIGO_EMPENHO", codigo_empenho}, {"CODIGO_EMPRESA", nota["CODIGO_EMPRESA"]}});
     if (!nota.Editing())
         nota.Edit();
@@ -202,7 +206,7 @@ void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(const Variant& codigo
         nota["CODIGO_OBJETO_CUSTO"] = Q_ContaContabil["CODIGO_OBJETO_CUSTO"].Value();
         nota["DESCRICAO_OBJETO_CUSTO"] = Q_ContaContabil["DESCRICAO"].Value();
         trava(true);
-    } else if (centroCusto != 0 && Situacao() != "F") {
+    } else if (centroCusto != 0 && nota["SITUACAO"].AsString() != "F") {
         trava(false);
     }
     if (centroCusto == 0) {

@@ -97,6 +97,38 @@ TEST_F(Distribuicao, OpeningTheFinancialTabSavesTheNoteAndOnlyANoteWithAnEntryDa
     });
 }
 
+TEST_F(Distribuicao, ANewNoteUnderTheCostSystemShowsTheDistributionAndWaitsForItsDueDates)
+{
+    // The cost system starts next month, yet a new note is distributed before it takes due dates. Opening the
+    // financial tab saves the note, which is refused while it lacks its access key: the tab shows what the editor
+    // prepared for it.
+    ExecSQL("UPDATE TALVO.CONFIG_TALVO SET DATA_SISTEMA_CUSTO_NE = TRUNC(SYSDATE) + 30");
+    Open(F_Nota_Entrada_Novo);
+    const auto novo = [&](bool custo) {
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+            user.TypeAndLeave(editor.Cabecalho.DBEdit28, "1");
+            user.TypeAndLeave(editor.Cabecalho.DBEdit1, "401");
+            user.Expect("Para o Modelo de Documento Digitado é Obrigatório Informar a Chave de Acesso!");
+            user.OpenTab(editor.Abas.TabSheetCusto);
+            EXPECT_EQ(editor.Abas.GrCusto.Visible(), custo);
+            EXPECT_EQ(editor.Abas.b_add_vencimento.Enabled(), !custo);
+            EXPECT_TRUE(editor.Financeiro.view_Titulo_Pagar.Enabled());
+            if (custo) {
+                EXPECT_FALSE(editor.Abas.b_modifica_vencimento.Enabled());
+                EXPECT_FALSE(editor.Abas.b_exclui_vencimento.Enabled());
+                EXPECT_FALSE(editor.Financeiro.Adiciona2.Enabled());
+                user.Screenshot(editor, "Distribuicao_nova_nota");
+            }
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            user.Close(editor);
+        });
+        user.Click(F_Nota_Entrada_Novo->B_Novo);
+    };
+    novo(true);
+    ExecSQL("UPDATE TALVO.CONFIG_TALVO SET DATA_SISTEMA_CUSTO_NE = NULL");
+    novo(false);
+}
+
 TEST_F(Distribuicao, ATransferNoteOfNoValueDistributesTheIcmsItCredits)
 {
     ExecSQL(

@@ -109,6 +109,7 @@ TEST_F(ExportarXml, AllCompaniesHaveNoBaseFolder)
         // A change of date brings the list's company back.
         dialogo.DataInicialEd.SetDate(Today() - 1);
         EXPECT_EQ(dialogo.Combo_Empresa.KeyValue().AsInteger(), 1);
+        EXPECT_EQ(dialogo.Combo_Empresa.Text(), "( 01) Frigorífico Vale do Jatobá Ltda");
     });
 }
 

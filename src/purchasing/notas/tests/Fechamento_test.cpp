@@ -202,6 +202,20 @@ TEST_F(Fechamento, AReopenIsRefusedBeforeItTouchesLotsReceptionsOrTitles)
     EXPECT_EQ(Gravado(106, "SITUACAO"), "A");
 }
 
+TEST_F(Fechamento, AReopenedNoteFormatsItsSeriesByItsOwnModel)
+{
+    // Closed paper note 1790, whose model now writes the series in three digits.
+    Sql("UPDATE TALVO_FIS.MODELO_DOCUMENTO_EFD SET FORMATO_SERIE = '000' WHERE CODIGO = '01'");
+    Lista();
+    Altera(106, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.Click(editor.b_conferir_nota);
+        user.TypeAndLeave(editor.Cabecalho.DBEdit3, "2");
+        EXPECT_EQ(editor.MainTable["SERIE"].AsString(), "002");
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        Sai(editor);
+    });
+}
+
 TEST_F(Fechamento, AReopenClearsOnlyTheReceptionOfTheNotesOwnIssuer)
 {
     // Note 1790/1 of supplier 401 (entity 5401), and another supplier's note of the same number and series.

@@ -1,3 +1,4 @@
+#include "frame/dialogs/U_Texto.h"
 #include "purchasing/notas/U_HistoricoManifesto.h"
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 
@@ -49,6 +50,21 @@ TEST_F(HistoricoManifesto, FromTheNotesTheHistoryOfTheKeyIsListedNewestFirstAndS
         user.Click(historico.B_Grava);
         EXPECT_EQ(ColumnTexts(historico.view_Historico, "DESCR_EVENTO").first(), "Desacordo");
         EXPECT_EQ(historico.chave, chave);
+
+        // A justification longer than its cell is read whole through the cell's button.
+        const QString justificativa = "Serviço de transporte não contratado pela empresa: a carga foi devolvida ao "
+                                      "remetente no mesmo dia, conforme o boletim de ocorrência 4471.";
+        Sql("UPDATE TALVO_NFE.HISTORICO_MANIFESTO SET JUSTIFICATIVA = :J WHERE ID_HISTORICO_MANIFESTO = 3",
+            {{"J", justificativa}});
+        user.Click(historico.B_Grava);
+        user.ExpectModal<TF_Texto>([&](TF_Texto& texto) {
+            EXPECT_EQ(texto.Caption(), "Justificativa");
+            EXPECT_EQ(texto.Memo1.Text(), justificativa);
+            EXPECT_FALSE(texto.B_Cancela.Visible());
+            user.Screenshot(texto, "HistoricoManifesto_justificativa");
+            user.Click(texto.B_OK);
+        });
+        user.ClickCellButton(historico.view_Historico, {"ID_HISTORICO_MANIFESTO", 3}, "JUSTIFICATIVA");
         user.Close(historico);
     });
     user.ClickCellButton(lista.grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", 101}, "ULTIMO_EVENTO");

@@ -139,16 +139,6 @@ TEST_F(ManifestacaoLista, TheRowTickIsReachedByTabAndShowsItsFocus)
     user.Screenshot(Lista(), "TF_Nota_Entrada_Novo_marca");
 }
 
-TEST_F(ManifestacaoLista, TheListFollowsThePeriodThatTheUserLeaves)
-{
-    const auto listada = [&] { return Lista().Q_ImportaXML.Locate({{"ID_MDECONSULTARETORNO", 1820}}); };
-    ASSERT_TRUE(listada()) << "issued yesterday";
-    user.TypeAndLeave(Lista().cxDataInicial, FormatDateTime("dd/mm/yyyy", Today()));
-    EXPECT_FALSE(listada());
-    user.TypeAndLeave(Lista().cxDataInicial, FormatDateTime("dd/mm/yyyy", Today() - 1));
-    EXPECT_TRUE(listada());
-}
-
 TEST_F(ManifestacaoLista, TheExportWritesTheListedDocumentsAndAsksNothingOfAnEmptyList)
 {
     user.ExpectFile(TestPath("documentos.xlsx"));
@@ -157,6 +147,7 @@ TEST_F(ManifestacaoLista, TheExportWritesTheListedDocumentsAndAsksNothingOfAnEmp
     EXPECT_TRUE(QFile::exists(TestPath("documentos.xlsx")));
 
     user.TypeAndLeave(Lista().cxDataInicial, FormatDateTime("dd/mm/yyyy", Today()));
+    user.Click(Lista().btnLocaliza);
     ASSERT_TRUE(Lista().Q_ImportaXML.IsEmpty());
     user.Click(Lista().btnExportaExcel);
 }

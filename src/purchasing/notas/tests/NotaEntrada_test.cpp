@@ -192,6 +192,8 @@ TEST_F(NotasEntrada, AllCompaniesServeTheNotesTabButNotTheAuthoritysDocuments)
     Lista().pgPrincipal.SetActivePage(Lista().tsImportacaoXML);
     Localiza();
     EXPECT_EQ(Lista().Combo_Empresa.KeyValue(), 1);
+    // The code in the number format "09", whose first place is the sign's.
+    EXPECT_EQ(Lista().Combo_Empresa.Text(), "( 01) Frigorífico Vale do Jatobá Ltda");
 }
 
 TEST_F(NotasEntrada, ASearchNoLongerKeepsTheNoteThatAnImportShowed)

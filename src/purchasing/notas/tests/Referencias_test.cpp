@@ -1,5 +1,6 @@
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/notas/divergencias/U_Consulta_Divergencia_Detalhe_Novo.h"
 
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
@@ -204,6 +205,47 @@ TEST_F(Referencias, InTheUnifiedChartTheAccountDecidesTheCostObject)
         EXPECT_TRUE(t.DBEdit23.Focused());
         user.TypeAndLeave(t.DBEdit23, "4101");
     });
+}
+
+TEST_F(Referencias, TheSaveReadsTheAccountsCostObjectsAfresh)
+{
+    // Freight goes to the plant or the office when the note is opened; the office is taken off the rateio table
+    // before the save, which then books the plant, its only object left. Once the account needs no cost centre, the
+    // save clears the object and its description.
+    Sql("UPDATE TALVO.CONFIG_TALVO SET PLANO_CONTAS_UNIFICADO = 1, UTILIZA_OBJETO_CUSTO_ENTRADA = 1");
+    Sql("UPDATE TALVO_FIS.CONTA_CONTABIL SET POSSUI_CENTRO_CUSTO = 1 WHERE CONTA = 4201");
+    Sql("INSERT INTO TALVO_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) "
+        "SELECT 3, 2 FROM DUAL UNION ALL SELECT 3, 3 FROM DUAL");
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET CODIGO_EMPENHO = 4201, CODIGO_OBJETO_CUSTO = NULL "
+        "WHERE SEQUENCIAL_NOTA_ENTRADA = 103");
+    const auto gravado = [] {
+        return BuscaCampo("TALVO_MAT.NOTA_ENTRADA", "CODIGO_OBJETO_CUSTO", "SEQUENCIAL_NOTA_ENTRADA", 103);
+    };
+    // The save evaluates the note and shows the divergences that it keeps.
+    const auto grava = [&](Editor& editor) {
+        for (int vez = 0; vez < 2; ++vez)
+            user.ExpectModal<TF_Consulta_Divergencia_Detalhe_Novo>([&](auto& lista) { user.Close(lista); });
+        user.Click(editor.B_Grava);
+    };
+    Altera(103, [&](Editor& editor) {
+        EXPECT_TRUE(editor.MainTable["CODIGO_OBJETO_CUSTO"].IsNull());
+        EXPECT_FALSE(editor.Transporte.DBEdit24.ReadOnly());
+        Sql("DELETE FROM TALVO_FIS.CONTA_CONTABIL_OBJETO_CUSTO WHERE CODIGO_CONTA_CONTABIL = 3 "
+            "AND CODIGO_OBJETO_CUSTO = 3");
+        grava(editor);
+        EXPECT_EQ(editor.MainTable["DESCRICAO_OBJETO_CUSTO"].AsString(), "Indústria");
+        EXPECT_TRUE(editor.Transporte.DBEdit24.ReadOnly());
+    });
+    EXPECT_EQ(gravado(), 2);
+
+    Altera(103, [&](Editor& editor) {
+        EXPECT_EQ(editor.MainTable["DESCRICAO_OBJETO_CUSTO"].AsString(), "Indústria");
+        Sql("UPDATE TALVO_FIS.CONTA_CONTABIL SET POSSUI_CENTRO_CUSTO = 0 WHERE CONTA = 4201");
+        Sql("DELETE FROM TALVO_FIS.CONTA_CONTABIL_OBJETO_CUSTO WHERE CODIGO_CONTA_CONTABIL = 3");
+        grava(editor);
+        EXPECT_TRUE(editor.MainTable["DESCRICAO_OBJETO_CUSTO"].IsNull());
+    });
+    EXPECT_TRUE(gravado().IsNull());
 }
 
 TEST_F(Referencias, TheFreightModalitiesFollowTheCompanysLayoutAndTheMunicipalitiesTheirKeys)

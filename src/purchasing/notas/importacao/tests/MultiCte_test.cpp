@@ -1,3 +1,4 @@
+#include "frame/dialogs/U_Texto.h"
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
@@ -120,6 +121,13 @@ TEST_F(MultiCte, EachRefusalIsWrittenIntoTheRowAndNothingIsImported)
         EXPECT_EQ(Erro(), caso.erro);
     }
     EXPECT_EQ(Notas(), 0);
+    // The cell shows the start of the row's error; its button shows it whole.
+    user.ExpectModal<TF_Texto>([&](TF_Texto& texto) {
+        EXPECT_EQ(texto.Caption(), "Erro");
+        EXPECT_EQ(texto.Memo1.Text(), std::end(casos)[-1].erro);
+        user.Click(texto.B_OK);
+    });
+    user.ClickCellButton(lista.grd_MultiCTE, {"CTE_NUMERO", 7793}, "CTE_LOG_ERROS");
 }
 
 TEST_F(MultiCte, ARowWithoutXmlOrOfAnOlderLayoutIsNotImported)
@@ -156,6 +164,16 @@ TEST_F(MultiCte, ACteOfLayout300IsBookedThroughTheNewestScreenAndAFailureLeavesN
     EXPECT_EQ(Erro(), "");
     EXPECT_EQ(Notas(), 1);
     EXPECT_FALSE(ImportacaoAutomatica);
+}
+
+TEST_F(MultiCte, ACompanyWithoutAnXmlStoreBooksTheCteThatTheRowCarries)
+{
+    // The row holds the CT-e's XML: the XML store, from which the other tab downloads, has nothing to give it.
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET XML_HOST = NULL, XML_SENHA = NULL");
+    auto& lista = Lista(CTe("3.00"));
+    user.Click(lista.btnImportarMultiCTE);
+    EXPECT_EQ(Erro(), "");
+    EXPECT_EQ(Notas(), 1);
 }
 
 TEST_F(MultiCte, AComplementaryCteTakesTheCategoryOfItsOwn)

@@ -199,7 +199,7 @@ TEST_F(Validade, WhatTheChecksReadIsWhatTheSaveBooks)
     };
     const Caso casos[] = {
         {Trocado(amostra, "\"http://www.portalfiscal.inf.br/nfe\"", "\"http://www.portalfiscal.inf.br/nfe/v2\""), false,
-         "O documento XML não é do tipo esperado (nfeProc)."},
+         "Interface not supported"},
         // An authorised copy in another namespace comes first; the note that the save would book is another.
         {Trocado(amostra, nfe,
                  Trocado(nfe, "xmlns=\"http://www.portalfiscal.inf.br/nfe\"", "xmlns=\"urn:copia\"") + numero(nfe)),
