@@ -275,15 +275,12 @@ TEST_F(Patrimonio, AStoredTransferKeepsItsInstalmentsWhenOpenedAgain)
 // holds is refused in the field's words when the user leaves it, and one that fits is taken with its decimals.
 TEST_F(Patrimonio, AnInstalmentValueTooLargeForItsColumnIsRefusedInWords)
 {
-    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET OPERACAO_CONTROLE_PATRIMONIAL = 'T'"
-        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+    Operacao("T");
     NovoItem([&](Item& item) {
-        Digita(item);
         TPatrimonioItem& p = item.Patrimonio;
+        Digita(item);
         user.OpenTab(item.TabSheet1);
         user.Check(p.cbGerarCIAP);
-        user.TypeAndLeave(p.DBValorCredito, "100,00");
-        user.Pick(p.cbNumeroParcela, "10");
 
         user.Expect(
             "O valor informado é maior do que o campo \"VALOR\" comporta: no máximo 11 dígitos antes da vírgula.");
@@ -291,9 +288,7 @@ TEST_F(Patrimonio, AnInstalmentValueTooLargeForItsColumnIsRefusedInWords)
         EXPECT_TRUE(p.edtValorParcela.Focused());
         user.TypeAndLeave(p.edtValorParcela, "-12.345.678.901,1234");
         EXPECT_EQ(p.edtValorParcela.Value(), -12345678901.1234);
-        user.Expect("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a "
-                    "quantidade Compra do Item da Nota! Deseja continuar?",
-                    Answer::Yes);
+        AceitaLocalizacao();
         item.MainTable->Cancel();
         user.Close(item);
     });
