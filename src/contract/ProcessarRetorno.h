@@ -9,7 +9,7 @@
 class TF_Processar_Retorno : public TForm {
 public:
     /// The full path of the return file.
-    TEdit Edit2{this, {.stretch = true}};
+    TEdit Edit2{this, {.column = "TALVO_FIN.RETORNO_PAGAMENTO_PROCESSADO.NOME_ARQUIVO", .stretch = true}};
     /// The return table: cached updates over a one-row select of DUAL, whose columns it defines.
     TQuery Q_Retorno{this};
     TLabel Label8{this};

@@ -38,7 +38,7 @@ public:
     TEdit edtDiaFixo{this, {.chars = 4}};
     TRadioGroup cxRadioGroup1{this, "Origem", {{"Manter  Origem", 0}, {"Previsão", 1}}, {.columns = 2}};
     TPanel Panel2{this, {.visible = false}};
-    TEdit EditEmpresaLocal{this, {.chars = 6}};
+    TEdit EditEmpresaLocal{this, {.chars = 6, .column = "TALVO_FIN.TITULO_PAGAR.CODIGO_EMPRESA_LOCAL"}};
     TSpeedButton B_Local{this, Icon::Search, {.hint = "Pesquisa o local de cobrança"}};
     TLabel Label10{this, ""};
     TDateEdit cxDateEdit2{this};

@@ -17,7 +17,7 @@ public:
     TDBEdit DBEdit1{this, "ID_OCORRENCIA_PAGAR", {.chars = 6}};
     TSpeedButton b_ocorrencia{this, Icon::Search, {.hint = "Pesquisa as ocorrências"}};
     TDBText T_Descricao{this, "DESCRICAO_OCORRENCIA", {.stretch = true}};
-    TEdit E_Complemento{this, {.chars = 30}};
+    TEdit E_Complemento{this, {.chars = 30, .column = "TALVO_FIN.HISTORICO_OCORRENCIA.COMPLEMENTO"}};
     TDBMemo M_Observacao{this, "OBSERVACAO", {.lines = 4, .maxLength = 1024}};
 
 private:

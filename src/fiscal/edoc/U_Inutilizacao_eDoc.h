@@ -30,8 +30,8 @@ public:
     TQuery Q_Inutilizacoes{this, sql::Q_Inutilizacoes};
     TDBGrid gridInutilizacoes{this, Q_Inutilizacoes, {.lines = 8}};
     TEdit edtSerie{this, {.chars = 4, .maxLength = 3}};
-    TNumEdit edtFaixaInicial{this, {.chars = 10}};
-    TNumEdit edtFaixaFinal{this, {.chars = 10}};
+    TNumEdit edtFaixaInicial{this, {.chars = 10, .column = "TALVO_MAT.INUTILIZACAO_NFE.NUMERO_INICIAL"}};
+    TNumEdit edtFaixaFinal{this, {.chars = 10, .column = "TALVO_MAT.INUTILIZACAO_NFE.NUMERO_FINAL"}};
     /// A reason is stored with at most 60 characters.
     TEdit edtMotivo{this, {.maxLength = 60, .stretch = true}};
     TComboBox cmbOperacao{this, {"0 - Entrada", "1 - Saída"}, {.chars = 12}};

@@ -41,15 +41,16 @@ public:
     /// 0 the whole invoice, 1 only its printed form; a company with NF-e always cancels the whole invoice.
     int imprime = 0;
 
-    TMemo MemoJustificativaCancelamento{this, {.lines = 5}};
+    // The authority takes a justification of at most 255 characters, which the manifest's column also holds.
+    TMemo MemoJustificativaCancelamento{this, {.column = "TALVO_FIS.MDFE.JUSTIFICATIVA_CANCELAMENTO", .lines = 5}};
     TPanel pnlMotivoCancelamento{this};
     TRadioButton rdbDesistenciaVenda{this, "Desistência da Venda", {.checked = true}};
     TRadioButton rdbNovoFaturamento{this, "Novo Faturamento"};
     TPanel pnlRecepcaoFisica{this};
-    TNumEdit edtRecepcaoFisica{this, {.chars = 10}};
+    TNumEdit edtRecepcaoFisica{this, {.chars = 10, .column = "TALVO_VEN.RECEPCAO_PRODUTO.ID_RECEPCAO_PRODUTO"}};
     TSpeedButton btnRecepcaoFisica{this, Icon::Search, {.hint = "Pesquisa a recepção física (F3)"}};
     TPanel pnlPedidoDestino{this};
-    TNumEdit edtPedidoDestino{this, {.chars = 10}};
+    TNumEdit edtPedidoDestino{this, {.chars = 10, .column = "TALVO_VEN.PEDIDO.SEQUENCIAL_PEDIDO"}};
     TSpeedButton btnPedidoDestino{this, Icon::Search, {.hint = "Pesquisa o pedido de destino (F3)"}};
     TButton btnTranferenciaExpedicao{this, "Transferir Expedição", Icon::AllRight};
     TPanel pnlRealizouTransferencia{this};

@@ -34,7 +34,7 @@ public:
     TMemo Memo1{this, {.lines = 3, .maxLength = 1024}};
     TPanel PanelVencimentoPagar{this};
     TDateEdit Vencimento_Pagar{this};
-    TEdit Edit5{this, {.chars = 8}};
+    TEdit Edit5{this, {.chars = 8, .column = "TALVO_FIN.TITULO_PAGAR.CODIGO_EMPENHO"}};
     TSpeedButton SpeedButton4{this, "", Icon::Search};
     TLabel L_EmpenhoPagar{this, "", {.bold = true}};
 
@@ -48,7 +48,7 @@ public:
     TDateEdit Vencimento_Receber{this};
     TMemo Memo2{this, {.lines = 3, .maxLength = 1024}};
     TLabel L_ContaReceber{this, "Conta Contábil"};
-    TEdit Edit4{this, {.chars = 8}};
+    TEdit Edit4{this, {.chars = 8, .column = "TALVO_FIN.TITULO_RECEBER.CODIGO_EMPENHO"}};
     TSpeedButton SpeedButton3{this, "", Icon::Search};
     TLabel L_EmpenhoReceber{this, "", {.bold = true}};
 

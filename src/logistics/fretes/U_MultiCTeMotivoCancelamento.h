@@ -14,7 +14,7 @@ public:
     /// The memo's lines, each ended by a line break, as the platform receives them.
     QString Motivo() const;
 
-    TMemo edtMotivo{this, {.chars = 60, .lines = 6}};
+    TMemo edtMotivo{this, {.chars = 60, .column = "TALVO_VEN.ROMANEIO_MULTICTE.MOTIVO_CANCELAMENTO", .lines = 6}};
     TSpeedButton B_Confirmar{this, "&Confirmar", Icon::Approve, {.hint = "Fechar a tela"}};
 };
 

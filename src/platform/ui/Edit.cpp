@@ -8,6 +8,8 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Widgets.h"
 
+#include <cmath>
+
 #include <QBoxLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -100,24 +102,40 @@ QString WithoutPoints(QString number)
 
 } // namespace
 
-int ColumnLimit::Length()
+void ColumnLimit::Learn()
 {
     if (length || column.isEmpty() || !database || !database->Connected())
-        return length.value_or(0);
+        return;
     const ColumnInfo info = ColumnOf(column, *database);
-    length = info.type == FieldType::String || info.type == FieldType::Memo ? info.size
-             : info.precision                                               ? info.precision + (info.scale > 0 ? 1 : 0)
-                                                                            : 0;
-    return *length;
+    if (info.type == FieldType::String || info.type == FieldType::Memo)
+        length = info.size;
+    else if (info.precision && info.scale > 0) {
+        wholeDigits = std::max(info.precision - info.scale, 1);
+        // Digits, comma, sign and a point for each thousand.
+        length = info.precision + 2 + (wholeDigits - 1) / 3;
+    } else
+        length = info.precision;
+}
+
+int ColumnLimit::Length()
+{
+    Learn();
+    return length.value_or(0);
+}
+
+int ColumnLimit::WholeDigits()
+{
+    Learn();
+    return wholeDigits;
 }
 
 TCustomEdit::TCustomEdit(TForm* form, const ControlOptions& options, int defaultChars)
     : TFieldControl(form, new LineWidget, options),
       chars(options.chars),
       format(options.format),
+      column(options.column),
       ownMask(options.mask),
       maxLength(options.maxLength),
-      column(options.column),
       align(options.align),
       upperCase(options.upperCase)
 {
@@ -541,6 +559,12 @@ QString TNumEdit::Validated() const
     if (IsEmpty())
         return {};
     const double value = Limited(StrToFloat(WithoutPoints(Text())));
+    // A value too large for its column is refused here, in the field's words, before anything is written.
+    if (const int digits = column.WholeDigits(); digits && std::abs(value) >= std::pow(10.0, digits))
+        throw EConvertError(QString("O valor informado é maior do que o campo \"%1\" comporta: no máximo %2 dígitos "
+                                    "antes da vírgula.")
+                                .arg(column.Name())
+                                .arg(digits));
     return FloatToStr(Decimals() < 0 ? value : RoundHalfAway(value, Decimals()));
 }
 

@@ -17,11 +17,19 @@ public:
 
     /// 0 for no column, and while the database cannot be asked yet.
     int Length();
+    /// The digits before the comma that a number column with decimals holds; 0 for any other column. Its length
+    /// leaves room for a sign and thousands separators, so that the value, not the typing, is what is bounded.
+    int WholeDigits();
+    /// The column's own name, for the words of a refusal.
+    QString Name() const { return column.mid(column.lastIndexOf('.') + 1); }
 
 private:
+    void Learn();
+
     QString column;
     TDatabase* database;
     std::optional<int> length;
+    int wholeDigits = 0;
 };
 
 /// The base of the one-line edits. OnChange runs whenever the value really changes: by typing, from code or with the
@@ -84,6 +92,8 @@ protected:
 
     int chars;      ///< 0 unless declared
     QString format; ///< its own, which goes before the field's
+    /// The column that a plain edit writes, which a number edit's value must also fit.
+    mutable ColumnLimit column;
 
 private:
     void Edited();
@@ -97,7 +107,6 @@ private:
 
     QString text, ownMask, mask;
     int maxLength;
-    ColumnLimit column;
     const Align align;
     const bool upperCase;
     bool modified = false, showsField = false, editing = false;

@@ -54,7 +54,7 @@ public:
     TDateEdit cxDataEvento{this};
     TEdit edFuso{this, {.chars = 6}};
     TComboBox ComboBox1{this};
-    TMemo Memo2{this, {.lines = 4}};
+    TMemo Memo2{this, {.column = "TALVO_NFE.HISTORICO_MANIFESTO.JUSTIFICATIVA", .lines = 4}};
 
 private:
     QString especie;

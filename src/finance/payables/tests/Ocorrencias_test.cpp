@@ -5,6 +5,7 @@
 
 #include "platform/core/Desktop.h"
 #include "platform/core/Files.h"
+#include "testing/Columns.h"
 #include "testing/GridTexts.h"
 #include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
@@ -269,4 +270,16 @@ TEST_F(Ocorrencias, ATypeWithAFreeComplementDropsTheDateMaskOfTheTypeBefore)
     });
     user.Click(detalhe.b_add_ocorrencia);
     EXPECT_EQ(SelectValue("SELECT COMPLEMENTO FROM TALVO_FIN.HISTORICO_OCORRENCIA").AsString(), "Fornecedor avisado");
+}
+
+// The complement is kept in the title's history: it takes no more than that column holds.
+TEST_F(Ocorrencias, TheComplementTakesNoMoreThanItsColumnHolds)
+{
+    user.ExpectModal<TF_Titulo_Pagar_Detalhe_Ocorrencia>([&](TF_Titulo_Pagar_Detalhe_Ocorrencia& ocorrencia) {
+        user.TypeAndLeave(ocorrencia.DBEdit1, "3");
+        ExpectEachTakesWhatItsColumnHolds(user, {{ocorrencia.E_Complemento, 500}});
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Click(ocorrencia.B_Sair);
+    });
+    user.Click(detalhe.b_add_ocorrencia);
 }

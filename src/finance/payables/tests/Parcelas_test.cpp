@@ -2,6 +2,7 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 
+#include "testing/Columns.h"
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
 
@@ -177,5 +178,18 @@ TEST_F(Parcelamento, WithoutAValueNothingIsGenerated)
     user.Click(detalhe.b_parcela);
     EXPECT_TRUE(detalhe.DBEdit4.Focused());
     user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Close(detalhe);
+}
+
+// The local company of a forecast is written into each instalment: it takes no more digits than that column holds.
+TEST_F(Parcelamento, TheLocalCompanyTakesNoMoreDigitsThanItsColumnHolds)
+{
+    auto& detalhe = Altera();
+    user.ExpectModal<Parcelas>([&](Parcelas& parcelas) {
+        user.Pick(parcelas.cxRadioGroup1, 1);
+        ExpectEachTakesWhatItsColumnHolds(user, {{parcelas.EditEmpresaLocal, 10}});
+        user.Close(parcelas);
+    });
+    user.Click(detalhe.b_parcela);
     user.Close(detalhe);
 }

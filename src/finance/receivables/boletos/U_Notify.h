@@ -40,9 +40,9 @@ public:
     TButton b_DesmarcarTodos{this, "Desmarcar Todos"};
     TButton b_InverterSelecao{this, "Inverter Seleção"};
     TLookupCombo cbRemetente{this, {Q_Remetente, "REMETENTE_DEFAULT", "REMETENTE_DEFAULT"}, {.chars = 40}};
-    TEdit edtAssunto{this, {.stretch = true}};
+    TEdit edtAssunto{this, {.column = "TALVO.NOTIFICACAO.ASSUNTO", .stretch = true}};
     TSpeedButton btnLocalizarAssunto{this, Icon::Search, {.hint = "Escolhe um texto padrão"}};
-    TMemo meMensagens{this, {.lines = 10}};
+    TMemo meMensagens{this, {.column = "TALVO.NOTIFICACAO.MENSAGEM", .lines = 10}};
     TPanel pnlAnexos{this};
     TDBGrid lvAnexos{this, Q_Anexos, {.lines = 4}};
     TButton btnAnexarArquivo{this, "Anexar"};

@@ -21,7 +21,7 @@ public:
     bool ImpressaoBoletoPelaTelaTituloReceber = false;
 
     TDateEdit edtDataBase{this};
-    TMemo mmJustificativa{this};
+    TMemo mmJustificativa{this, {.column = "TALVO_FIN.TITULO_RECEBER_BOLETO.JUSTIFICATIVA"}};
     TRadioGroup rdgValorDocumento{
         this, "Valor Documento", {"Valor Original", "Valor Em Aberto", "Valor Atualizado"}, {.columns = 1}};
     TSpeedButton B_Envia{this, "&Envia", Icon::Mail};

@@ -27,7 +27,7 @@ public:
     TQuery Q_SolicitaBoletoWeb;
 
     TLabel txtCliente{this, "", {.bold = true}};
-    TEdit edtTitulo{this, {.chars = 20}};
+    TEdit edtTitulo{this, {.chars = 20, .column = "TALVO_FIN.TITULO_RECEBER.NUMERO_TITULO"}};
     TEdit edtContaContabil{this, {.chars = 10}};
     TSpeedButton btnContaContabil{this, Icon::Search};
     TLabel lblContaContabil{this, "", {.bold = true}};

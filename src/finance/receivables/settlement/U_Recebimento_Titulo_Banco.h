@@ -21,15 +21,16 @@ public:
     TLabel Label_Nome_Conta{this};
     TEdit Edit3{this, {.chars = 12}};
     TSpeedButton b_conta{this, Icon::Search, {.hint = "Pesquisa contas correntes"}};
-    TEdit Edit6{this, {.chars = 4, .upperCase = true}};
+    TEdit Edit6{this,
+                {.chars = 4, .column = "TALVO_FIN.MOVIMENTO_BANCARIO.CODIGO_ESPECIE_MOVIMENTO", .upperCase = true}};
     TSpeedButton b_especie{this, Icon::Search, {.hint = "Pesquisa espécies de movimento"}};
     TDateEdit DateEdit1{this};
     TLabel Label_Total{this, "", {.bold = true}};
-    TEdit Edit5{this, {.chars = 4}};
+    TEdit Edit5{this, {.chars = 4, .column = "TALVO_FIN.MOVIMENTO_BANCARIO.CODIGO_HISTORICO"}};
     TSpeedButton b_historico{this, Icon::Search, {.hint = "Pesquisa históricos bancários"}};
     TLabel Label_Historico{this};
     TLabel Label_Indice{this};
-    TEdit Edit7{this, {.chars = 10}};
+    TEdit Edit7{this, {.chars = 10, .column = "TALVO_FIN.MOVIMENTO_BANCARIO.DOCUMENTO"}};
     TDBGrid DBGrid1{this, {.lines = 8}};
     TSpeedButton b_modifica{this, "Modifica", Icon::Edit};
     TSpeedButton b_exclui{this, "Exclui", Icon::Delete};

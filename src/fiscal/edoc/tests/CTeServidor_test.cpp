@@ -11,6 +11,7 @@
 #include "platform/core/Desktop.h"
 #include "platform/core/Event.h"
 #include "platform/core/Files.h"
+#include "testing/Columns.h"
 #include "testing/GridTexts.h"
 #include "testing/Judges.h"
 #include "testing/Pdf.h"
@@ -618,6 +619,7 @@ TEST_F(CTeServidorTeste, TheObservationsOfTheTickedCTeInTypingAreEditedOnTheTrip
         Marca(tela, 211);
         user.ExpectModal<TF_eDocObservacao>([&](TF_eDocObservacao& dialogo) {
             EXPECT_EQ(dialogo.MemoObservacoes.Text(), "Entregar pela doca 3.");
+            ExpectEachTakesWhatItsColumnHolds(user, {{dialogo.MemoObservacoes, 2000}});
             user.Type(dialogo.MemoObservacoes, "Descarga somente com agendamento.");
             user.Click(dialogo.B_Grava);
         });

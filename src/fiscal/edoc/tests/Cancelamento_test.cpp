@@ -4,6 +4,7 @@
 
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
+#include "testing/Columns.h"
 #include "testing/Screen.h"
 
 namespace {
@@ -252,4 +253,18 @@ TEST_F(Cancelamento, LeavingSeveralNotesTakesBackTheBoxesOfATransferThatMovedOnl
     });
     EXPECT_FALSE(DadosCancelamentoNFe.confirmado);
     EXPECT_EQ(PedidosDasCaixas(), (QStringList{"7", "7", "7"}));
+}
+
+// The justification takes no more than the authority and the manifest's column take, and the destination order and
+// the reception no more digits than their keys.
+TEST_F(Cancelamento, EachBoxTakesNoMoreThanItsColumnHolds)
+{
+    Seleciona({7});
+    Cancela([&](TF_eDocCancelamento& dialogo) {
+        ExpectEachTakesWhatItsColumnHolds(user, {{dialogo.MemoJustificativaCancelamento, 255}});
+        user.Click(dialogo.rdbNovoFaturamento);
+        ExpectEachTakesWhatItsColumnHolds(user, {{dialogo.edtPedidoDestino, 10}});
+        user.Click(dialogo.B_Sair);
+    });
+    EXPECT_FALSE(DadosCancelamentoNFe.confirmado);
 }

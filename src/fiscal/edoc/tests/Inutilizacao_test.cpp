@@ -10,6 +10,7 @@
 #include "platform/core/Format.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
+#include "testing/Columns.h"
 #include "testing/Peers.h"
 #include "testing/Screen.h"
 #include "testing/SharedData.h"
@@ -208,4 +209,11 @@ TEST(InutilizacaoServidor, OnlyAGrantWithoutExceptionOrRejectionIsASuccess)
             EXPECT_EQ(QString::fromUtf8(e.what()), erro) << resposta.toStdString();
         }
     }
+}
+
+// The range's numbers are kept with the voiding: each takes no more digits than its column holds.
+TEST_F(Inutilizacao, TheRangeTakesNoMoreDigitsThanItsColumnsHold)
+{
+    auto& dialogo = Open(F_Inutilizacao_eDoc);
+    ExpectEachTakesWhatItsColumnHolds(user, {{dialogo.edtFaixaInicial, 10}, {dialogo.edtFaixaFinal, 10}});
 }

@@ -11,6 +11,7 @@
 #include "platform/core/Desktop.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "testing/Columns.h"
 #include "testing/Geometry.h"
 #include "testing/GridTexts.h"
 #include "testing/Judges.h"
@@ -501,6 +502,7 @@ TEST_F(MDFeServidor, TheObservationsOfAManifestInTypingAreItsComplementaryInform
         EXPECT_TRUE(tela.btnObservacoes.Visible());
         user.ExpectModal<TF_eDocObservacao>([&](TF_eDocObservacao& dialogo) {
             EXPECT_EQ(dialogo.MemoObservacoes.Text().remove('\r'), "Carga refrigerada\nManter a -18 graus");
+            ExpectEachTakesWhatItsColumnHolds(user, {{dialogo.MemoObservacoes, 4000}});
             user.Type(dialogo.MemoObservacoes, "Carga congelada\nManter a -20 graus");
             user.Click(dialogo.B_Grava);
         });

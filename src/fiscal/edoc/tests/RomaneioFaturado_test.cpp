@@ -8,6 +8,7 @@
 #include "fiscal/edoc/tests/Certificado.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
+#include "testing/Columns.h"
 #include "testing/Peers.h"
 #include "testing/Screen.h"
 
@@ -91,6 +92,7 @@ TEST_F(RomaneioFaturado, TheTextGoesOnlyToTheSelectedNotesStillInTyping)
     Console([&](TF_eDoc& tela) {
         user.ExpectModal<TF_eDocObservacao>([&](TF_eDocObservacao& dialogo) {
             EXPECT_FALSE(dialogo.MemoObservacoes.ReadOnly());
+            ExpectEachTakesWhatItsColumnHolds(user, {{dialogo.MemoObservacoes, 2000}});
             user.Type(dialogo.MemoObservacoes, "Entregar na doca 5.");
             user.Screenshot(dialogo);
             user.Click(dialogo.B_Grava);

@@ -2,6 +2,7 @@
 
 #include "frame/U_TALVO.h"
 
+#include "testing/Columns.h"
 #include "testing/GridTexts.h"
 #include "testing/Teclado.h"
 
@@ -512,4 +513,13 @@ TEST_F(RetornoPagamentos, TwoSessionsDoNotPayOneModalityTwice)
         EXPECT_EQ(TraduzMensagemErro(QString::fromUtf8(erro.what())),
                   "Pagamento recusado: esta modalidade de pagamento do título já foi paga.");
     }
+}
+
+// The file's name is kept with what was processed: the box takes no more than that column holds.
+TEST_F(RetornoPagamentos, TheFilesNameTakesNoMoreThanItsColumnHolds)
+{
+    Open<TF_RetornoPagamentos>("Retorno de pagamentos", [&](TF_RetornoPagamentos& form) {
+        ExpectEachTakesWhatItsColumnHolds(user, {{form.Edit2, 500}});
+        user.Close(form);
+    });
 }

@@ -8,6 +8,7 @@
 #include "frame/U_TALVO.h"
 #include "frame/rotinas/Rotinas.h"
 #include "host/database/EmbeddedDatabase.h"
+#include "testing/Columns.h"
 #include "testing/Geometry.h"
 #include "testing/Pdf.h"
 #include "testing/Screen.h"
@@ -1142,4 +1143,17 @@ TEST_F(Editor, OfTwoEditorsOpenAtOnceOnlyTheFirstSavesTheNumberBothShowed)
     // The next step is in the list: the saved bill under the cursor.
     EXPECT_TRUE(lista.DBGrid1.Focused());
     EXPECT_EQ(lista.Q_Fretes["NUMERO_CTRC"].AsInteger(), 9);
+}
+
+// The commitments go to the titles the bill makes: each takes no more digits than the title's column holds.
+TEST_F(Liberacao, TheCommitmentsTakeNoMoreDigitsThanTheTitlesColumnsHold)
+{
+    auto& lista = Open(F_Fretes_CTRC);
+    user.PickRow(lista.DBGrid1, {"ID_FRETE_CTRC", 1});
+    user.ExpectModal<TF_Fretes_CTRC_Titulo>([&](TF_Fretes_CTRC_Titulo& titulo) {
+        ExpectEachTakesWhatItsColumnHolds(user, {{titulo.Edit5, 10}, {titulo.Edit4, 10}});
+        user.Click(titulo.B_Cancela);
+    });
+    user.Expect("Processo Cancelado!\nO frete não será impresso.");
+    user.Click(lista.B_LiberaEmissao);
 }

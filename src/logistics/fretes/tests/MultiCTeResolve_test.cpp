@@ -12,6 +12,7 @@
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "services/cargo/tests/Plataforma.h"
+#include "testing/Columns.h"
 #include "testing/SharedData.h"
 
 namespace {
@@ -648,4 +649,11 @@ TEST_F(MultiCTeImportacao, ACteOfLayout200IsBookedThroughTheOlderScreen)
                       cte.chave + "'"),
               QStringList{"CTe|981|850|850"});
     EXPECT_TRUE(form.RichProgresso.Lines().contains("Nota Fiscal de Entrada importada com sucesso."));
+}
+
+// The platform gives the reason back, and the load list keeps it: it takes no more than that column holds.
+TEST_F(MultiCTeResolve, TheCancellationsReasonTakesNoMoreThanItsColumnHolds)
+{
+    auto& dialogo = Open(F_MultiCTeMotivoCancelamento);
+    ExpectEachTakesWhatItsColumnHolds(user, {{dialogo.edtMotivo, 500}});
 }

@@ -97,7 +97,7 @@ public:
     /// Shows the older screens' order list in place of the order grid.
     void MostraListaOrdens();
     TGroupBox gbContratoDespesas{this, "Contrato Despesas", {.visible = false}};
-    TEdit edtContrato{this, {.align = Align::Right, .chars = 10}};
+    TEdit edtContrato{this, {.align = Align::Right, .chars = 10, .column = "TALVO_MAT.NOTA_ENTRADA.ID_CONTRATO"}};
     TSpeedButton btnContrato{this, Icon::Search};
     TLabel txtContrato{this};
     TEdit edtParcela{this, {.chars = 10, .enabled = false}};

@@ -54,7 +54,8 @@ TPatrimonioItem::TPatrimonioItem(TF_Nota_Entrada_Detalhe_Item_Novo& editor)
       lbValorOriginal{&editor, "Valor Original CIAP"},
       dbeValorOriginalCiap{&editor, "VALOR_ORIGINAL_CIAP_BEM", {.chars = 14, .format = "###,###,##0.00"}},
       lbValorParcela{&editor, "Valor Parcela", {.visible = false}},
-      edtValorParcela{&editor, {.chars = 14, .decimals = 4, .visible = false}},
+      edtValorParcela{
+          &editor, {.chars = 14, .column = "TALVO_MAT.ITEM_ENTRADA_BEM_CIAP.VALOR", .decimals = 4, .visible = false}},
       bGerarParcelas{&editor, "Gerar Parcelas", Icon::Refresh, {.shortcut = "F9", .visible = false}},
       pgcPatrimonio{&editor},
       tsSeriePlaca{&editor, "Série e Placa (Registro)"},

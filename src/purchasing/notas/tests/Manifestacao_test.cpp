@@ -1,5 +1,6 @@
 #include "purchasing/notas/U_Notas_Destinadas_Mde.h"
 
+#include "testing/Columns.h"
 #include "testing/Screen.h"
 
 #include <QRegularExpression>
@@ -93,4 +94,13 @@ TEST_F(Manifestacao, TheDialogOffersTheEventsOfTheSelectionAndSendsTheirJustific
     EXPECT_EQ(dialogo->TipoEvento(), "1");
     EXPECT_EQ(dialogo->Justificativa(), "mercadoria não recebida");
     user.Screenshot(*dialogo);
+}
+
+// The justification is kept in the event's history: it takes no more than that column holds.
+TEST_F(Manifestacao, TheJustificationTakesNoMoreThanItsColumnHolds)
+{
+    auto dialogo = F_Notas_Destinadas_Mde.Scoped();
+    dialogo->Prepara(AvaliaSelecao({CTe("5701")}));
+    dialogo->Show();
+    ExpectEachTakesWhatItsColumnHolds(user, {{dialogo->Memo2, 1000}});
 }

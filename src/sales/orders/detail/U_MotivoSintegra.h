@@ -13,7 +13,7 @@ public:
     /// The reason was confirmed.
     bool ok = false;
 
-    TMemo Memo1{this, {.chars = 60, .lines = 6}};
+    TMemo Memo1{this, {.chars = 60, .column = "TALVO_FIN.OCORRENCIA_CLIENTE.HISTORICO", .lines = 6}};
     TSpeedButton SpeedButton1{this, "&Cancelar", Icon::Cancel, {.hint = "Cancelar"}};
 };
 

@@ -41,7 +41,8 @@ public:
 
     // The reason.
     TPanel Pagina6{this};
-    TNumEdit CurrencyEdit1{this, {.chars = 8, .format = "0"}};
+    TNumEdit CurrencyEdit1{this,
+                           {.chars = 8, .column = "TALVO_VEN.DEVOLUCAO_PEDIDO.CODIGO_MOTIVO_DEVOLUCAO", .format = "0"}};
     TSpeedButton SpeedButton17{this, Icon::Search, {.hint = "Pesquisa motivos"}};
     TLabel Label16{this, "-", {.stretch = true}};
     TSpeedButton SpeedButton21{this, Icon::Edit, {.hint = "Cadastro de motivos", .shortcut = "F4"}};

@@ -6,6 +6,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/IniFile.h"
 #include "platform/net/Json.h"
+#include "testing/Columns.h"
 #include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
 
@@ -227,6 +228,15 @@ TEST_F(BoletoComplementar, WithTheUnifiedChartTheAccountIsCheckedInTheCompanysLe
             EXPECT_EQ(tela.lblContaContabil.Caption().left(7), "Receita") << caso.codigo;
             EXPECT_EQ(tela.edtContaContabil.Focused(), !caso.mensagem.isEmpty()) << caso.codigo;
         }
+        user.Click(tela.B_Sair);
+    });
+}
+
+// The new title's number takes no more than the title's column holds.
+TEST_F(BoletoComplementar, TheNewTitlesNumberTakesNoMoreThanItsColumnHolds)
+{
+    Abre(3, "C", [&](Complementar& tela) {
+        ExpectEachTakesWhatItsColumnHolds(user, {{tela.edtTitulo, 30}});
         user.Click(tela.B_Sair);
     });
 }

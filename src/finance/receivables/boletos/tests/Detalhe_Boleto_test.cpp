@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Event.h"
+#include "testing/Columns.h"
 #include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
 
@@ -156,4 +157,11 @@ TEST_F(DetalheBoleto, AMissingJustificationTakesTheFocusFromTheBaseDate)
     user.Press(Qt::Key_V, Qt::AltModifier);
     EXPECT_TRUE(form.mmJustificativa.Focused());
     EXPECT_EQ(form.edtDataBase.Date().Days(), dataBase);
+}
+
+// The justification is stored with the boleto: it takes no more than its column holds.
+TEST_F(DetalheBoleto, TheJustificationTakesNoMoreThanItsColumnHolds)
+{
+    auto& form = Abre(3);
+    ExpectEachTakesWhatItsColumnHolds(user, {{form.mmJustificativa, 2000}});
 }

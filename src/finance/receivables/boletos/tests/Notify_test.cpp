@@ -1,4 +1,5 @@
 #include "finance/receivables/boletos/U_Notify.h"
+#include "testing/Columns.h"
 
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
@@ -160,4 +161,11 @@ TEST_F(Notify, RefusesToSendWithoutARecipientOrWithABadAddress)
     user.Click(dialogo.btnEnviar);
     EXPECT_TRUE(Fila().isEmpty());
     EXPECT_FALSE(dialogo.Visible());
+}
+
+// The subject and the message are queued as typed: each takes no more than its column holds.
+TEST_F(Notify, TheSubjectAndTheMessageTakeNoMoreThanTheirColumnsHold)
+{
+    auto& dialogo = Abre();
+    ExpectEachTakesWhatItsColumnHolds(user, {{dialogo.edtAssunto, 500}, {dialogo.meMensagens, 4000}});
 }

@@ -1,5 +1,6 @@
 #include "finance/receivables/settlement/tests/Recebimento.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
+#include "testing/Columns.h"
 
 TEST_F(Recebimento, ThreeTitlesSettledByBankAreOneMovementOfTheirNetsAndThreeReceipts)
 {
@@ -581,4 +582,17 @@ TEST_F(Recebimento, InReturnModeLeavingTheDetailDialogAsksNothing)
 
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER = 3"), 0);
     EXPECT_EQ(SqlRows("SELECT DESCONTO1 FROM work_recebimento"), QStringList{"0"});
+}
+
+// The movement's document and history are written as typed: each takes no more than its column holds.
+TEST_F(Recebimento, TheMovementsBoxesTakeNoMoreThanTheirColumnsHold)
+{
+    Lista({3});
+    user.TypeAndLeave(tela.Edit3, "1");
+    user.ExpectModal<Banco>([&](Banco& banco) {
+        ExpectEachTakesWhatItsColumnHolds(user, {{banco.Edit7, 10}, {banco.Edit5, 10}});
+        user.Close(banco);
+    });
+    user.Click(tela.b_baixar);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'R'"), 0);
 }

@@ -2,6 +2,7 @@
 
 #include "frame/dialogs/U_PesquisaGlobal.h"
 #include "purchasing/notas/importacao/Vinculos.sql.h"
+#include "testing/Columns.h"
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
 #include "testing/Teclado.h"
@@ -239,6 +240,8 @@ TEST_F(Vinculos, AnExpenseContractAndItsInstalmentAreChosenFromTheSuppliers)
     user.Press(tela.edtContrato, Qt::Key_F3);
     EXPECT_EQ(tela.txtContrato.Caption(), QString("MANUTENÇÃO DAS CÂMARAS FRIAS"));
     EXPECT_TRUE(tela.edtContrato.Focused());
+    // The contract is written into the note: the box takes no more digits than that column holds.
+    ExpectEachTakesWhatItsColumnHolds(user, {{tela.edtContrato, 10}});
 
     ExpectLookup(7501);
     user.Click(tela.btnContrato);

@@ -270,3 +270,26 @@ TEST_F(Patrimonio, AStoredTransferKeepsItsInstalmentsWhenOpenedAgain)
         false);
     EXPECT_EQ(DoItem("NUMERO_PARCELA_CIAP_BEM").AsInteger(), 10);
 }
+
+// The instalment's value is written into each instalment of the credit: one of more whole digits than the column
+// holds is refused in the field's words when the user leaves it, and one that fits is taken with its decimals.
+TEST_F(Patrimonio, AnInstalmentValueTooLargeForItsColumnIsRefusedInWords)
+{
+    Operacao("T");
+    NovoItem([&](Item& item) {
+        TPatrimonioItem& p = item.Patrimonio;
+        Digita(item);
+        user.OpenTab(item.TabSheet1);
+        user.Check(p.cbGerarCIAP);
+
+        user.Expect(
+            "O valor informado é maior do que o campo \"VALOR\" comporta: no máximo 11 dígitos antes da vírgula.");
+        user.TypeAndLeave(p.edtValorParcela, "123.456.789.012,5");
+        EXPECT_TRUE(p.edtValorParcela.Focused());
+        user.TypeAndLeave(p.edtValorParcela, "-12.345.678.901,1234");
+        EXPECT_EQ(p.edtValorParcela.Value(), -12345678901.1234);
+        AceitaLocalizacao();
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+}

@@ -1,5 +1,6 @@
 #include "sales/orders/detail/U_MotivoSintegra.h"
 #include "sales/orders/testing/PedidoTest.h"
+#include "testing/Columns.h"
 
 namespace {
 
@@ -205,4 +206,21 @@ TEST_F(Fechamento, EnablingNeedsTheRight)
     user.Expect("Usuário sem permissão para Habilitar o Pedido");
     user.Click(form.btnHabilitaPedido);
     EXPECT_EQ(Gravado(1, "SITUACAO_SINTEGRA"), "N");
+}
+
+// The reason is recorded as the customer's occurrence: it takes no more than that column holds.
+TEST_F(Fechamento, TheReasonForEnablingTakesNoMoreThanItsColumnHolds)
+{
+    SemConsultaSefaz();
+    auto& form = AbrePedido(1);
+    ExpectLogin("GERENTE", "gerente");
+    user.ExpectModal<TF_MotivoSintegra>([&](TF_MotivoSintegra& motivo) {
+        ExpectEachTakesWhatItsColumnHolds(user, {{motivo.Memo1, 2000}});
+        user.Type(motivo.Memo1, QString(2001, 'x'));
+        user.Click(motivo.B_Sair);
+    });
+    user.Click(form.btnHabilitaPedido);
+    EXPECT_EQ(SelectValue("SELECT LENGTH(HISTORICO) FROM TALVO_FIN.OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = 104 AND "
+                          "TIPO_CONSULTA = 'O'"),
+              2000);
 }

@@ -92,7 +92,7 @@ public:
     TTabSheet TabObservacoes{this, "Observações"};
     TDBMemo DBMemo1{this, "OBSERVACAO_NOTA", {.lines = 3}};
     TDBMemo DBMemo2{this, "OBSERVACAO", {.lines = 3}};
-    TMemo Memo1{this, {.lines = 3}};
+    TMemo Memo1{this, {.column = "TALVO_VEN.ROMANEIO.OBSERVACOES", .lines = 3}};
     TTabSheet TabSheet3{this, "Descontos"};
     TDBSpinEdit AdrockDBSpinEdit1{this, "DESCONTO_PROMOCIONAL", {.decimals = 2}};
     TDBSpinEdit AdrockDBSpinEdit2{this, "DESCONTO_ESPECIAL", {.decimals = 2}};

@@ -3,6 +3,7 @@
 #include "sales/returns/assistente/pedido/U_DevolucaoDigitacaoPedido.h"
 #include "sales/returns/assistente/tests/Passos.h"
 
+#include "testing/Columns.h"
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
 #include "testing/Teclado.h"
@@ -636,4 +637,15 @@ TEST_F(RegiaoDoUsuario, ARegionOutsideTheUsersIsClearedWithoutAWordForAUserWitho
     user.TypeAndLeave(tela.DBEdit7, "1");
     EXPECT_EQ(tela.MainTable["REGIAO_VENDA"].Value(),
               SelectValue("SELECT NOME FROM TALVO_FIN.REGIAO_VENDA WHERE SEQUENCIAL_REGIAO_VENDA = 1"));
+}
+
+// The observation goes to the new load list: it takes no more than the load list's column holds.
+TEST_F(Refaturamento, TheObservationTakesNoMoreThanTheLoadListsColumnHolds)
+{
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        Cabecalho(tela);
+        ExpectEachTakesWhatItsColumnHolds(user, {{tela.Memo1, 2000}});
+        Abandona(tela);
+    });
+    user.Click(assistente->b_Pedido);
 }

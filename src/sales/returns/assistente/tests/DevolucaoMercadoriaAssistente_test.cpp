@@ -6,6 +6,7 @@
 #include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente.h"
 #include "sales/returns/reasons/U_MotivoDevolucao.h"
 
+#include "testing/Columns.h"
 #include "testing/Screen.h"
 
 namespace {
@@ -454,4 +455,11 @@ TEST_F(Assistente, TheOrderUpdateReturnsNoMoreThanTheLineSoldLessWhatWasReturned
     EXPECT_EQ(SelectValue("SELECT QUANTIDADE_DEVOLVIDA FROM TALVO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2 "
                           "AND SEQUENCIAL_PRODUTO = 2"),
               10);
+}
+
+// The reason's code is stored with the return: it takes no more digits than its column holds.
+TEST_F(Assistente, TheReasonTakesNoMoreDigitsThanItsColumnHolds)
+{
+    auto& assistente = Mostra();
+    ExpectEachTakesWhatItsColumnHolds(user, {{assistente.CurrencyEdit1, 10}});
 }
