@@ -174,6 +174,33 @@ TEST_F(Distribuicao, ARowStoresItsLedgerAccountAndMayExceedTheBalance)
               3);
 }
 
+TEST_F(Distribuicao, ABudgetItemWithoutItsOwnAccountTakesTheOneThatItsLinkToTheCostObjectBooksTo)
+{
+    // Here the chart's numbers are not the budget items': the database books the freight of the administration to
+    // the ledger account 42010.
+    SqlScript(R"(
+UPDATE TALVO_GER.EMPENHO SET CODIGO_CONTA_CONTABIL = NULL WHERE CODIGO_EMPENHO = 4201;
+UPDATE TALVO_FIS.CONTA_CONTABIL SET CONTA = 42010 WHERE CODIGO_CONTA_CONTABIL = 3;
+CREATE OR REPLACE FUNCTION TALVO_FIN.PROCURA_CONTA_EMPENHO(P_EMPENHO NUMBER, P_EMPRESA NUMBER, P_OBJETO NUMBER)
+    RETURN NUMBER IS
+BEGIN
+    RETURN P_EMPENHO * 10;
+END;
+/
+)");
+    NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Custo_Novo>([&](TF_Nota_Entrada_Detalhe_Custo_Novo& linha) {
+            Digita(linha, "4201", "3");
+            EXPECT_EQ(linha.DBEdit3.Text(), "42010");
+            EXPECT_EQ(linha.DBText3.Text(), "Fretes");
+            EXPECT_EQ(linha.MainTable["CODIGO_CONTA_CONTABIL"].AsInteger(), 3);
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            user.Close(linha);
+        });
+        user.Click(editor.Distribuicao.b_AdicionaCusto);
+    });
+}
+
 TEST_F(Distribuicao, TheLookupsOfTheLineCanBeSearched)
 {
     NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
