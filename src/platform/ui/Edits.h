@@ -284,6 +284,7 @@ private:
     const int maxLength;
     ColumnLimit column;
     const bool upperCase;
+    const bool wantTabs;
     bool modified = false;
 };
 

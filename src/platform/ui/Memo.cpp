@@ -12,7 +12,8 @@ TMemo::TMemo(TForm* form, const ControlOptions& options)
     : TFieldControl(form, NewBox<QPlainTextEdit>(options), options),
       maxLength(options.maxLength),
       column(options.column),
-      upperCase(options.upperCase)
+      upperCase(options.upperCase),
+      wantTabs(options.wantTabs)
 {
     ShowReadOnly();
     QObject::connect(Editor(), &QPlainTextEdit::textChanged, [this] {
@@ -137,7 +138,7 @@ void TMemo::Load(const TField* field)
 
 bool TMemo::WantsKey(const KeyEvent& key) const
 {
-    return key.key == Qt::Key_Return && !ReadOnly();
+    return (key.key == Qt::Key_Return || (wantTabs && key.Is(Qt::Key_Tab))) && !ReadOnly();
 }
 
 void TMemo::ShowReadOnly()

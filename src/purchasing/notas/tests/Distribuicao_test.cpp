@@ -503,16 +503,23 @@ TEST_F(HistoricoEquipamento, OnlyAnAssetChargedOnTheNoteIsRecorded)
                 user.Click(linha.b_equipamento);
                 EXPECT_EQ(linha.DBText5.Text(), "CAVALO VOLVO FH 460 FRI4A21");
                 user.Type(linha.DBMemo1, "Troca do turbo e revisão do sistema de arrefecimento do motor");
+                // Tab is typed into the observation; Shift+Tab leaves it.
+                user.Type("\tGarantia");
+                EXPECT_TRUE(linha.DBMemo1.Focused());
                 user.Screenshot(linha, "HistoricoEquipamento_linha");
+                user.Press(Qt::Key_Tab, Qt::ShiftModifier);
+                EXPECT_FALSE(linha.DBMemo1.Focused());
                 user.Click(linha.B_Grava);
             });
         user.Click(editor.Historico.b_AdicionaHistorico);
         EXPECT_EQ(ColumnTexts(editor.Historico.view_HistoricoEquip, "CODIGO_BEM"), QStringList{"7301"});
         user.Screenshot(editor, "HistoricoEquipamento_aba");
     });
-    EXPECT_EQ(SelectValue("SELECT ID_BEM FROM TALVO_MAT.HISTORICO_NOTA_EQUIPAMENTO WHERE SEQUENCIAL_NOTA_ENTRADA = 101")
-                  .AsInteger(),
-              7301);
+    const auto historico = CriaQuery(
+        "SELECT ID_BEM, OBSERVACOES FROM TALVO_MAT.HISTORICO_NOTA_EQUIPAMENTO WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    EXPECT_EQ(historico["ID_BEM"].AsInteger(), 7301);
+    EXPECT_EQ(historico["OBSERVACOES"].AsString(),
+              "Troca do turbo e revisão do sistema de arrefecimento do motor\tGarantia");
 }
 
 } // namespace
