@@ -40,9 +40,12 @@ void TMemo::SetAlignment(Align align)
 void TMemo::SetScrollBars(ScrollBars bars)
 {
     scrollBars = bars;
-    Editor()->setVerticalScrollBarPolicy(bars == ScrollBars::None       ? Qt::ScrollBarAlwaysOff
-                                         : bars == ScrollBars::Vertical ? Qt::ScrollBarAlwaysOn
-                                                                        : Qt::ScrollBarAsNeeded);
+    const bool both = bars == ScrollBars::Both;
+    Editor()->setVerticalScrollBarPolicy(bars == ScrollBars::None               ? Qt::ScrollBarAlwaysOff
+                                         : bars == ScrollBars::Vertical || both ? Qt::ScrollBarAlwaysOn
+                                                                                : Qt::ScrollBarAsNeeded);
+    Editor()->setHorizontalScrollBarPolicy(both ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    Editor()->setLineWrapMode(both ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
 }
 
 QString TMemo::Text() const

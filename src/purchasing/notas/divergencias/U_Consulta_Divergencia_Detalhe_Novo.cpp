@@ -13,17 +13,30 @@ TF_Consulta_Divergencia_Detalhe_Novo::TF_Consulta_Divergencia_Detalhe_Novo() : T
     const Color valor = Rgb(196, 255, 255);
     grdDivergencias.SetColumns({
         {"TIPO", "Tipo", Col::Width{6}, Col::Center},
-        {"OCORRENCIA", "Ocorrência", Col::Width{64}, Col::CenteredTitle},
+        {"OCORRENCIA", "Ocorrência", Col::Width{64}, Col::CenteredTitle, Col::Button},
         {"VALOR_A", "Valor A", Col::Width{12}, Col::CenteredTitle, valor},
         {"VALOR_B", "Valor B", Col::Width{12}, Col::CenteredTitle, valor},
     });
     grdDivergencias.SetTitleColor(Rgb(255, 255, 204));
     // The selected row is drawn white on dark blue by the grid itself.
     grdDivergencias.OnDrawCell = [](GridCell& cell) { cell.color = cell["TIPO"] == "O" ? Color::Red : Color::Black; };
+    // A text longer than its cell is read in full in the memo that the cell drops.
+    grdDivergencias["OCORRENCIA"].OnButtonClick = [this] {
+        TF_Consulta_Divergencia_Ocorrencia ocorrencia(Q_Compra);
+        ocorrencia.ShowModal();
+    };
 }
 
 void TF_Consulta_Divergencia_Detalhe_Novo::FormShow()
 {
     TF_Single_Form::FormShow();
     grdDivergencias.SetFocus();
+}
+
+TF_Consulta_Divergencia_Ocorrencia::TF_Consulta_Divergencia_Ocorrencia(TDataSet& divergencias)
+    : TF_Single_Form("Ocorrência"),
+      memoOcorrencia(this, {divergencias, "OCORRENCIA"}, {.chars = 64, .lines = 10, .readOnly = true})
+{
+    memoOcorrencia.SetScrollBars(TMemo::ScrollBars::Both);
+    SetBody(memoOcorrencia);
 }

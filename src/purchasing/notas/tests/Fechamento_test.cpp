@@ -599,6 +599,26 @@ TEST_F(Fechamento, TheDivergencesShowTheirValuesAsComparedUnderYellowTitles)
         EXPECT_EQ(TitleFill(lista.grdDivergencias, coluna), Rgb(255, 255, 204)) << coluna;
 }
 
+TEST_F(Fechamento, ADivergenceLongerThanItsCellIsReadInFullInTheMemoThatTheCellDrops)
+{
+    const QString texto = "Quantidade divergente do item 902 - COXÃO MOLE RESFRIADO: a nota fatura 1.250,0000 KG e o "
+                          "pedido de compra 2024/118 entregou 1.180,5000 KG na portaria em duas cargas";
+    ExecSQL("INSERT INTO TALVO_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, SEQUENCIAL_NOTA_ENTRADA, "
+            "TIPO, DESCRICAO, VALOR_NOTA, VALOR_COMPRA) VALUES (9001, 103, 'A', :TEXTO, 1250, 1180.5)",
+            {{"TEXTO", texto}});
+    auto& lista = Open(F_Consulta_Divergencia_Detalhe_Novo);
+    lista.Q_Compra.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", 103}});
+    user.ExpectModal<TF_Consulta_Divergencia_Ocorrencia>([&](TF_Consulta_Divergencia_Ocorrencia& ocorrencia) {
+        EXPECT_EQ(ocorrencia.memoOcorrencia.Text(), texto);
+        EXPECT_TRUE(ocorrencia.memoOcorrencia.ReadOnly());
+        EXPECT_EQ(ocorrencia.memoOcorrencia.GetScrollBars(), TMemo::ScrollBars::Both);
+        user.Screenshot(ocorrencia, "Divergencia_ocorrencia");
+        user.Press(Qt::Key_Escape);
+    });
+    user.ClickCellButton(lista.grdDivergencias, {"OCORRENCIA", texto}, "OCORRENCIA");
+    EXPECT_EQ(lista.Q_Compra["OCORRENCIA"].AsString(), texto);
+}
+
 // The user reads the divergence chosen in the grid while typing in the header: it stays white on dark blue, a
 // mandatory one too, and the others keep their red or black.
 TEST_F(Fechamento, TheChosenDivergenceStaysWhiteOnDarkBlueWhileTheUserWorksElsewhere)
