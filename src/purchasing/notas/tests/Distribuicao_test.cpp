@@ -448,6 +448,25 @@ TEST_F(Distribuicao, TheApportionmentTableSplitsWhatIsLeft)
               Currency(15999.98));
 }
 
+TEST_F(Distribuicao, AFreightCategoryChosenOnANewNoteOffersTheApportionmentTable)
+{
+    Open(F_Nota_Entrada_Novo);
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        EXPECT_FALSE(editor.Distribuicao.pnDistribuicaoFinanceiraTopo.Visible());
+        user.TypeAndLeave(editor.Cabecalho.DBEdit28, "3");
+        // As the financial tab lays the distribution out once the note is saved.
+        editor.AbreDistribuicao(true);
+        EXPECT_TRUE(editor.Distribuicao.pnDistribuicaoFinanceiraTopo.Visible());
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+    user.Click(F_Nota_Entrada_Novo->B_Novo);
+    // The next note opened in the same editor is laid out by the chart alone.
+    NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        EXPECT_FALSE(editor.Distribuicao.pnDistribuicaoFinanceiraTopo.Visible());
+    });
+}
+
 TEST_F(Distribuicao, ATitleTakesTheAccountOfTheRequestBehindTheDeliveredOrder)
 {
     ExecSQL(
