@@ -670,6 +670,9 @@ TEST_F(NotasEntrada, DivergencesSentForAnalysisLockTheNoteUntilTheSendingIsUndon
         EXPECT_FALSE(editor.Abas.TabSheetCusto.Enabled());
         EXPECT_TRUE(editor.Abas.TabSheetItens.Enabled());
         EXPECT_EQ(editor.b_conferir_nota.Caption(), "&Fechar Nota");
+        // Every group of the note is locked with it, the financial rule and the physical reception too.
+        EXPECT_FALSE(editor.Direito.GRB_RegraFinanceira.Enabled());
+        EXPECT_FALSE(editor.Conferencia.gbRecepcaoFisica.Enabled());
 
         // Once the console resolved a divergence, the sending stays.
         Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, SEQUENCIAL_NOTA_ENTRADA, TIPO, "
@@ -684,6 +687,7 @@ TEST_F(NotasEntrada, DivergencesSentForAnalysisLockTheNoteUntilTheSendingIsUndon
         user.Click(editor.Abas.b_EnviarAnalise);
         EXPECT_EQ(Gravado(102, "SITUACAO"), "D");
         EXPECT_TRUE(editor.B_Grava.Enabled());
+        EXPECT_TRUE(editor.Direito.GRB_RegraFinanceira.Enabled());
         user.Expect("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", Answer::Yes);
         user.Close(editor);
     });
