@@ -592,8 +592,13 @@ TEST_F(NotasEntrada, TheTotalIsWorkedFromItsParts)
             user.TypeAndLeave(editor.Totais.DBEdit29, FormatFloat("0.00", caso.servico));
             EXPECT_NEAR(nota["VALOR_TOTAL"].AsFloat(), caso.total, 0.001);
         }
-        // Without products the accessory expenses leave the total as it stands.
+        // Leaving the freight works the total out again, also without products; the accessory expenses then leave it
+        // as it stands.
         user.TypeAndLeave(editor.Totais.DBEdit7, FormatFloat("0.00", 0));
+        ASSERT_TRUE(editor.Totais.DBEdit6.Focused());
+        EXPECT_NEAR(nota["VALOR_TOTAL"].AsFloat(), 2540.70, 0.001);
+        user.Focus(editor.Totais.DBEdit9);
+        EXPECT_NEAR(nota["VALOR_TOTAL"].AsFloat(), 40.20, 0.001);
         const double total = nota["VALOR_TOTAL"].AsFloat();
         user.TypeAndLeave(editor.Totais.DBEdit9, FormatFloat("0.00", 7));
         EXPECT_NEAR(nota["VALOR_TOTAL"].AsFloat(), total, 0.001);
