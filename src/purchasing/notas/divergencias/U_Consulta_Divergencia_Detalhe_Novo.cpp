@@ -2,6 +2,8 @@
 
 #include "purchasing/notas/divergencias/U_Consulta_Divergencia_Detalhe_Novo.sql.h"
 
+#include "frame/dialogs/U_Texto.h"
+
 #include "platform/ui/Layout.h"
 
 TF_Consulta_Divergencia_Detalhe_Novo::TF_Consulta_Divergencia_Detalhe_Novo() : TF_Single_Form("Detalhes Divergências")
@@ -22,8 +24,7 @@ TF_Consulta_Divergencia_Detalhe_Novo::TF_Consulta_Divergencia_Detalhe_Novo() : T
     grdDivergencias.OnDrawCell = [](GridCell& cell) { cell.color = cell["TIPO"] == "O" ? Color::Red : Color::Black; };
     // A text longer than its cell is read in full in the memo that the cell drops.
     grdDivergencias["OCORRENCIA"].OnButtonClick = [this] {
-        TF_Consulta_Divergencia_Ocorrencia ocorrencia(Q_Compra);
-        ocorrencia.ShowModal();
+        MostraTexto("Ocorrência", Q_Compra["OCORRENCIA"].AsString());
     };
 }
 
@@ -31,12 +32,4 @@ void TF_Consulta_Divergencia_Detalhe_Novo::FormShow()
 {
     TF_Single_Form::FormShow();
     grdDivergencias.SetFocus();
-}
-
-TF_Consulta_Divergencia_Ocorrencia::TF_Consulta_Divergencia_Ocorrencia(TDataSet& divergencias)
-    : TF_Single_Form("Ocorrência"),
-      memoOcorrencia(this, {divergencias, "OCORRENCIA"}, {.chars = 64, .lines = 10, .readOnly = true})
-{
-    memoOcorrencia.SetScrollBars(TMemo::ScrollBars::Both);
-    SetBody(memoOcorrencia);
 }

@@ -16,12 +16,4 @@ public:
     TDBGrid grdDivergencias{this, Q_Compra, {.lines = 12}};
 };
 
-/// The whole text of the current divergence, dropped from its cell: read only, and scrolled both ways.
-class TF_Consulta_Divergencia_Ocorrencia : public TF_Single_Form {
-public:
-    explicit TF_Consulta_Divergencia_Ocorrencia(TDataSet& divergencias);
-
-    TDBMemo memoOcorrencia;
-};
-
 inline FormVar<TF_Consulta_Divergencia_Detalhe_Novo> F_Consulta_Divergencia_Detalhe_Novo;

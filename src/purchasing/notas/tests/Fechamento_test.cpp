@@ -1,3 +1,4 @@
+#include "frame/dialogs/U_Texto.h"
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/divergencias/U_Consulta_Divergencia_Baixar.h"
@@ -608,10 +609,11 @@ TEST_F(Fechamento, ADivergenceLongerThanItsCellIsReadInFullInTheMemoThatTheCellD
             {{"TEXTO", texto}});
     auto& lista = Open(F_Consulta_Divergencia_Detalhe_Novo);
     lista.Q_Compra.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", 103}});
-    user.ExpectModal<TF_Consulta_Divergencia_Ocorrencia>([&](TF_Consulta_Divergencia_Ocorrencia& ocorrencia) {
-        EXPECT_EQ(ocorrencia.memoOcorrencia.Text(), texto);
-        EXPECT_TRUE(ocorrencia.memoOcorrencia.ReadOnly());
-        EXPECT_EQ(ocorrencia.memoOcorrencia.GetScrollBars(), TMemo::ScrollBars::Both);
+    user.ExpectModal<TF_Texto>([&](TF_Texto& ocorrencia) {
+        EXPECT_EQ(ocorrencia.Caption(), "Ocorrência");
+        EXPECT_EQ(ocorrencia.Memo1.Text(), texto);
+        EXPECT_TRUE(ocorrencia.Memo1.ReadOnly());
+        EXPECT_EQ(ocorrencia.Memo1.GetScrollBars(), TMemo::ScrollBars::Both);
         user.Screenshot(ocorrencia, "Divergencia_ocorrencia");
         user.Press(Qt::Key_Escape);
     });
