@@ -6,6 +6,8 @@ TF_Texto::TF_Texto()
 {
     // Nothing is changed here, so there is nothing to cancel.
     B_Cancela.SetVisible(false);
+    // A long line is read sideways, not broken where the window happens to end.
+    Memo1.SetScrollBars(TMemo::ScrollBars::Both);
     SetBody(Memo1);
 }
 

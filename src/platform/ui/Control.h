@@ -60,7 +60,8 @@ struct ControlOptions {
     bool upperCase = false;
     const char* values = nullptr; ///< what a bound check box stores, as in "S;N"; "1;0" without it
     bool visible = true;
-    bool wrap = false; ///< a label of several lines
+    bool wantTabs = false; ///< a memo takes Tab as a character; Shift+Tab still leaves it
+    bool wrap = false;     ///< a label of several lines
 };
 
 /// A key going down or up. Both Enter keys are Qt::Key_Return.

@@ -258,8 +258,9 @@ public:
     /// How the lines sit between the memo's sides.
     void SetAlignment(Align align);
     Align Alignment() const { return alignment; }
-    /// Without a setting the vertical bar shows while the text does not fit.
-    enum class ScrollBars { Automatic, None, Vertical };
+    /// Without a setting the vertical bar shows while the text does not fit. With both, lines are not wrapped: a long
+    /// one is scrolled to.
+    enum class ScrollBars { Automatic, None, Vertical, Both };
     void SetScrollBars(ScrollBars bars);
     ScrollBars GetScrollBars() const { return scrollBars; }
 
@@ -284,6 +285,7 @@ private:
     const int maxLength;
     ColumnLimit column;
     const bool upperCase;
+    const bool wantTabs;
     bool modified = false;
 };
 

@@ -12,7 +12,8 @@ TMemo::TMemo(TForm* form, const ControlOptions& options)
     : TFieldControl(form, NewBox<QPlainTextEdit>(options), options),
       maxLength(options.maxLength),
       column(options.column),
-      upperCase(options.upperCase)
+      upperCase(options.upperCase),
+      wantTabs(options.wantTabs)
 {
     ShowReadOnly();
     QObject::connect(Editor(), &QPlainTextEdit::textChanged, [this] {
@@ -39,9 +40,12 @@ void TMemo::SetAlignment(Align align)
 void TMemo::SetScrollBars(ScrollBars bars)
 {
     scrollBars = bars;
-    Editor()->setVerticalScrollBarPolicy(bars == ScrollBars::None       ? Qt::ScrollBarAlwaysOff
-                                         : bars == ScrollBars::Vertical ? Qt::ScrollBarAlwaysOn
-                                                                        : Qt::ScrollBarAsNeeded);
+    const bool both = bars == ScrollBars::Both;
+    Editor()->setVerticalScrollBarPolicy(bars == ScrollBars::None               ? Qt::ScrollBarAlwaysOff
+                                         : bars == ScrollBars::Vertical || both ? Qt::ScrollBarAlwaysOn
+                                                                                : Qt::ScrollBarAsNeeded);
+    Editor()->setHorizontalScrollBarPolicy(both ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    Editor()->setLineWrapMode(both ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
 }
 
 QString TMemo::Text() const
@@ -137,7 +141,7 @@ void TMemo::Load(const TField* field)
 
 bool TMemo::WantsKey(const KeyEvent& key) const
 {
-    return key.key == Qt::Key_Return && !ReadOnly();
+    return (key.key == Qt::Key_Return || (wantTabs && key.Is(Qt::Key_Tab))) && !ReadOnly();
 }
 
 void TMemo::ShowReadOnly()

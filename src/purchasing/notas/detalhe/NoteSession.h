@@ -54,6 +54,8 @@ struct NoteSession {
 
     qint64 GERAR_ITEM_ENTRADA = 0;
     qint64 plano_contas_unificado = 0;
+    /// A freight category chosen on the open screen offers the apportionment table over the distribution.
+    bool tabelaRateioPorFrete = false;
     qint64 utiliza_workflow = 0;
     QString V_Ressarcimento_Automatico = "N";
 

@@ -1,5 +1,5 @@
--- The ledger accounts of an account code: its own account, else those the company books it to under the cost
--- object, and the account of the same number.
+-- The ledger accounts of an account code: its own account, else the one that its link to the company and the cost
+-- object books to (as the database finds it), and the account of the same number.
 -- name: Q_ConsultaConta
 SELECT /*PRG# 7093*/ C.CONTA, C.CODIGO_CONTA_CONTABIL, C.DESCRICAO
   FROM TALVO_GER.EMPENHO E, TALVO_FIS.CONTA_CONTABIL C
@@ -14,7 +14,7 @@ SELECT C.CONTA, C.CODIGO_CONTA_CONTABIL, C.DESCRICAO
    AND EC.CODIGO_EMPENHO = E.CODIGO_EMPENHO
    AND EC.CODIGO_EMPRESA = :CODIGO_EMPRESA
    AND EC.CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO
-   AND C.CONTA = EC.CODIGO_EMPENHO
+   AND C.CONTA = TALVO_FIN.PROCURA_CONTA_EMPENHO(EC.CODIGO_EMPENHO, EC.CODIGO_EMPRESA, EC.CODIGO_OBJETO_CUSTO)
    AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA
 UNION
 SELECT C.CONTA, C.CODIGO_CONTA_CONTABIL, C.DESCRICAO

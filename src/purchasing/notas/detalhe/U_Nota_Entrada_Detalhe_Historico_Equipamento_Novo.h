@@ -15,7 +15,7 @@ public:
     TDBEdit DBEdit4{this, "CODIGO_BEM", {.chars = 10}};
     TSpeedButton b_equipamento{this, Icon::Search, {.hint = "Pesquisar (F3)"}};
     TDBText DBText5{this, "DESCRICAO", {.stretch = true}};
-    TDBMemo DBMemo1{this, "OBSERVACOES", {.lines = 4, .maxLength = 512}};
+    TDBMemo DBMemo1{this, "OBSERVACOES", {.lines = 4, .maxLength = 512, .wantTabs = true}};
 
 private:
     void Arrange();

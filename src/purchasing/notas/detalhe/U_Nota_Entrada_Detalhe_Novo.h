@@ -222,9 +222,9 @@ struct TAbasView {
     TPageControl PageControl1{form};
     TTabSheet TabSheetItens{form, "I&tens"};
     TPanel pnlBotoesItens{form};
-    TSpeedButton b_add_item{form, Icon::Add, {.hint = "Adicionar Item"}};
-    TSpeedButton b_modifica_item{form, Icon::Edit, {.hint = "Modificar Item"}};
-    TSpeedButton b_exclui_item{form, Icon::Remove, {.hint = "Excluir Item"}};
+    TSpeedButton b_add_item{form, Icon::Add, {.hint = "Adiciona registro "}};
+    TSpeedButton b_modifica_item{form, Icon::Edit, {.hint = "Modifica registro "}};
+    TSpeedButton b_exclui_item{form, Icon::Remove, {.hint = "Exclui registro "}};
     TToolButton b_MarcarTodos{form, "", Icon::Ok, {.hint = "Selecionar Todos"}};
     TToolButton b_DesmarcarTodos{form, "", Icon::Cancel, {.hint = "Desmarcar Todos"}};
     TSpeedButton b_Historico_OC{form, Icon::History, {.hint = "Histórico OC", .shortcut = "F7", .visible = false}};

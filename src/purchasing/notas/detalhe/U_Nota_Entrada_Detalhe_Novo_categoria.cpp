@@ -31,6 +31,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit()
 {
     TQuery& nota = *MainTable;
     const Variant categoria = nota["SEQUENCIAL_CATEGORIA_ENTRADA"].Value();
+    if (!Sessao.V_Carrega_CPF_CNPJ)
+        Sessao.tabelaRateioPorFrete = false;
     // 1-2
     Q_Parametros.Reopen({{"CODIGO_EMPRESA", nota["CODIGO_EMPRESA"]}});
     Q_ModalidadeFrete.Reopen({{"VERSAO_XML_NFE", Q_Parametros["VERSAO_XML_NFE"]}});
@@ -111,10 +113,11 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit()
         Direito.pnlRecepcao.SetVisible(c["SOLICITA_NUMERO_RECEPCAO"].AsInteger() == 1);
         Sessao.Estoque = c["ESTOQUE"].AsInteger();
         Abas.TabSheetFrete.SetTabVisible(false);
-        // A freight note names its destination state. The apportionment table's strip over the distribution is not
-        // opened for it here: the strip stands in for the items' own distribution, so it is shown only in the unified
-        // chart with the items tab hidden, when the financial tab opens.
+        // A freight note names its destination state, and a freight category chosen on the open screen offers the
+        // apportionment table over the distribution. When the screen opens, the chart alone decides the table.
         const bool frete = c["FRETE"].AsInteger() == 1;
+        if (frete && Sessao.V_Carrega_CPF_CNPJ)
+            Sessao.tabelaRateioPorFrete = true;
         Cabecalho.lbUFDestino.SetVisible(frete);
         Cabecalho.cbUFDestino.SetVisible(frete);
         if (frete) {

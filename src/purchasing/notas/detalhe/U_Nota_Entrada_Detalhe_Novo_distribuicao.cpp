@@ -110,8 +110,8 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreDistribuicao(bool cobre)
 {
     Abas.GrCusto.SetVisible(cobre);
     // The apportionment table stands in for the items' own distribution in the unified chart.
-    Distribuicao.pnDistribuicaoFinanceiraTopo.SetVisible(Sessao.plano_contas_unificado == 1 &&
-                                                         !Abas.TabSheetItens.TabVisible());
+    Distribuicao.pnDistribuicaoFinanceiraTopo.SetVisible(
+        (Sessao.plano_contas_unificado == 1 && !Abas.TabSheetItens.TabVisible()) || Sessao.tabelaRateioPorFrete);
     TDBGrid& grade = Distribuicao.view_DistribuicaoCusto;
     const bool unificado = Sessao.plano_contas_unificado == 1;
     grade["DESCRICAO_EMPENHO"].SetCaption(unificado ? "Conta Contábil" : "Empenho");

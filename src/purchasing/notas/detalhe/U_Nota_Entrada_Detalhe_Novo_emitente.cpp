@@ -149,14 +149,14 @@ void TF_Nota_Entrada_Detalhe_Novo::buscaCliente(bool peloCnpj)
 void TF_Nota_Entrada_Detalhe_Novo::EmitenteExit(bool peloCnpj)
 {
     TQuery& nota = *MainTable;
+    // Also after a refusal: the supplier searched for is spent either way.
     Finally depois{[this, &nota] {
         Sessao.vCGCFornecedorold = nota["CODIGO_FORNECEDOR"].AsString();
+        Sessao.codigo_fornecedor_pesquisa_lupa = 0;
         AlternaCamposTransparentes();
     }};
-    if (!nota.Editing()) {
-        Sessao.codigo_fornecedor_pesquisa_lupa = 0;
+    if (!nota.Editing())
         return;
-    }
     const bool cliente = !ModoFornecedor();
     if (peloCnpj && Trim(Cabecalho.DBEdtCNPJPessoa.Text()).isEmpty())
         nota[Cabecalho.DBEdit1.DataField()].Clear();
@@ -174,7 +174,6 @@ void TF_Nota_Entrada_Detalhe_Novo::EmitenteExit(bool peloCnpj)
     sugereTransportadoraEmitente();
     Sessao.v_codigo_cliente_old = nota["CODIGO_CLIENTE"].Value();
     Sessao.v_codigo_fornecedor_old = nota["CODIGO_FORNECEDOR"].Value();
-    Sessao.codigo_fornecedor_pesquisa_lupa = 0;
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick()

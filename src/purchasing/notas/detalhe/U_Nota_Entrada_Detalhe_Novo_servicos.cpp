@@ -58,9 +58,7 @@ void TF_Nota_Entrada_Detalhe_Novo::HabilitaEdicaoNota(bool habilita)
     for (TTabSheet* aba : Abas.pgcConferencia.Pages())
         if (aba != &Abas.tbsDivergenciaCompra)
             aba->SetEnabled(habilita);
-    for (TControl* grupo : std::initializer_list<TControl*>{
-             &Direito.grbContratoDespesas, &Direito.gbCartaFrete, &Direito.GroupBox6, &Direito.groupOrdemCompraAnimais,
-             &Direito.GroupBox1, &Direito.gbOrdemAbastecimento, &Abas.GrIcmsIpi, &Abas.GrCusto, &Abas.GrTitulo})
+    for (TGroupBox* grupo : ComponentsOf<TGroupBox>())
         grupo->SetEnabled(habilita);
     if (habilita && MainTable["ORIGEM"].AsString() == "R")
         TravaPorOrigem();

@@ -56,7 +56,8 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaTotais()
             Valor_Total();
         RecalculaImpostoItens();
     };
-    for (TControl* valor : std::initializer_list<TControl*>{&Totais.DBEdit26, &Totais.DBEdit27, &Totais.DBEdit29})
+    for (TControl* valor :
+         std::initializer_list<TControl*>{&Totais.DBEdit6, &Totais.DBEdit26, &Totais.DBEdit27, &Totais.DBEdit29})
         valor->OnExit = [this] {
             if (MainTable->Editing())
                 Valor_Total();

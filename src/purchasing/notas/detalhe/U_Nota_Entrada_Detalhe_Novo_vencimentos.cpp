@@ -23,6 +23,7 @@ bool EspeciePermitida(const Variant& especie)
 /// Opens the payable-title screen's list on one title, or on none, as the note's due dates drive it.
 void AbreListaTitulos(TF_Titulo_Pagar& titulos, const Variant& chave)
 {
+    titulos.SQL_INICIAL_Filtro = titulos.Q_TituloPagar.SQL();
     titulos.Q_Empresa.Reopen();
     titulos.Q_TituloPagar.Close();
     titulos.Q_TituloPagar.SetParams({{"CHAVE", chave},

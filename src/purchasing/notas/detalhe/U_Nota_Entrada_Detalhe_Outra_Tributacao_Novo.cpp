@@ -1,5 +1,6 @@
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 
+#include "platform/core/Errors.h"
 #include "platform/ui/Layout.h"
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.sql.h"
@@ -63,8 +64,14 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::FormShow()
     TQuery& linha = *MainTable;
     FirstTabField = &DBEdit4;
     TF_DetailGrid2::FormShow();
-    if (linha["CODIGO_TIPO_IMPOSTO"].AsInteger() > 0)
-        DBEdit4Exit();
+    // A stored line whose type its note's category no longer allows is still shown as its note's state has it: the
+    // warning stops only the type's own step.
+    if (linha["CODIGO_TIPO_IMPOSTO"].AsInteger() > 0) {
+        try {
+            DBEdit4Exit();
+        } catch (const EAbort&) {
+        }
+    }
     if (Fechada()) {
         for (TMenuItem* item : {&Novo1, &Grava1})
             item->SetEnabled(false);

@@ -174,6 +174,33 @@ TEST_F(Distribuicao, ARowStoresItsLedgerAccountAndMayExceedTheBalance)
               3);
 }
 
+TEST_F(Distribuicao, ABudgetItemWithoutItsOwnAccountTakesTheOneThatItsLinkToTheCostObjectBooksTo)
+{
+    // Here the chart's numbers are not the budget items': the database books the freight of the administration to
+    // the ledger account 42010.
+    SqlScript(R"(
+UPDATE TALVO_GER.EMPENHO SET CODIGO_CONTA_CONTABIL = NULL WHERE CODIGO_EMPENHO = 4201;
+UPDATE TALVO_FIS.CONTA_CONTABIL SET CONTA = 42010 WHERE CODIGO_CONTA_CONTABIL = 3;
+CREATE OR REPLACE FUNCTION TALVO_FIN.PROCURA_CONTA_EMPENHO(P_EMPENHO NUMBER, P_EMPRESA NUMBER, P_OBJETO NUMBER)
+    RETURN NUMBER IS
+BEGIN
+    RETURN P_EMPENHO * 10;
+END;
+/
+)");
+    NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Custo_Novo>([&](TF_Nota_Entrada_Detalhe_Custo_Novo& linha) {
+            Digita(linha, "4201", "3");
+            EXPECT_EQ(linha.DBEdit3.Text(), "42010");
+            EXPECT_EQ(linha.DBText3.Text(), "Fretes");
+            EXPECT_EQ(linha.MainTable["CODIGO_CONTA_CONTABIL"].AsInteger(), 3);
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            user.Close(linha);
+        });
+        user.Click(editor.Distribuicao.b_AdicionaCusto);
+    });
+}
+
 TEST_F(Distribuicao, TheLookupsOfTheLineCanBeSearched)
 {
     NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
@@ -421,6 +448,25 @@ TEST_F(Distribuicao, TheApportionmentTableSplitsWhatIsLeft)
               Currency(15999.98));
 }
 
+TEST_F(Distribuicao, AFreightCategoryChosenOnANewNoteOffersTheApportionmentTable)
+{
+    Open(F_Nota_Entrada_Novo);
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        EXPECT_FALSE(editor.Distribuicao.pnDistribuicaoFinanceiraTopo.Visible());
+        user.TypeAndLeave(editor.Cabecalho.DBEdit28, "3");
+        // As the financial tab lays the distribution out once the note is saved.
+        editor.AbreDistribuicao(true);
+        EXPECT_TRUE(editor.Distribuicao.pnDistribuicaoFinanceiraTopo.Visible());
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+    user.Click(F_Nota_Entrada_Novo->B_Novo);
+    // The next note opened in the same editor is laid out by the chart alone.
+    NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        EXPECT_FALSE(editor.Distribuicao.pnDistribuicaoFinanceiraTopo.Visible());
+    });
+}
+
 TEST_F(Distribuicao, ATitleTakesTheAccountOfTheRequestBehindTheDeliveredOrder)
 {
     ExecSQL(
@@ -476,16 +522,23 @@ TEST_F(HistoricoEquipamento, OnlyAnAssetChargedOnTheNoteIsRecorded)
                 user.Click(linha.b_equipamento);
                 EXPECT_EQ(linha.DBText5.Text(), "CAVALO VOLVO FH 460 FRI4A21");
                 user.Type(linha.DBMemo1, "Troca do turbo e revisão do sistema de arrefecimento do motor");
+                // Tab is typed into the observation; Shift+Tab leaves it.
+                user.Type("\tGarantia");
+                EXPECT_TRUE(linha.DBMemo1.Focused());
                 user.Screenshot(linha, "HistoricoEquipamento_linha");
+                user.Press(Qt::Key_Tab, Qt::ShiftModifier);
+                EXPECT_FALSE(linha.DBMemo1.Focused());
                 user.Click(linha.B_Grava);
             });
         user.Click(editor.Historico.b_AdicionaHistorico);
         EXPECT_EQ(ColumnTexts(editor.Historico.view_HistoricoEquip, "CODIGO_BEM"), QStringList{"7301"});
         user.Screenshot(editor, "HistoricoEquipamento_aba");
     });
-    EXPECT_EQ(SelectValue("SELECT ID_BEM FROM TALVO_MAT.HISTORICO_NOTA_EQUIPAMENTO WHERE SEQUENCIAL_NOTA_ENTRADA = 101")
-                  .AsInteger(),
-              7301);
+    const auto historico = CriaQuery(
+        "SELECT ID_BEM, OBSERVACOES FROM TALVO_MAT.HISTORICO_NOTA_EQUIPAMENTO WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    EXPECT_EQ(historico["ID_BEM"].AsInteger(), 7301);
+    EXPECT_EQ(historico["OBSERVACOES"].AsString(),
+              "Troca do turbo e revisão do sistema de arrefecimento do motor\tGarantia");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "frame/dialogs/U_Texto.h"
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/divergencias/U_Consulta_Divergencia_Baixar.h"
@@ -597,6 +598,27 @@ TEST_F(Fechamento, TheDivergencesShowTheirValuesAsComparedUnderYellowTitles)
     EXPECT_EQ(CellOf(lista.grdDivergencias, preco, "VALOR_B").text, "1,2349");
     for (const QString& coluna : {"TIPO", "OCORRENCIA", "VALOR_A", "VALOR_B"})
         EXPECT_EQ(TitleFill(lista.grdDivergencias, coluna), Rgb(255, 255, 204)) << coluna;
+}
+
+TEST_F(Fechamento, ADivergenceLongerThanItsCellIsReadInFullInTheMemoThatTheCellDrops)
+{
+    const QString texto = "Quantidade divergente do item 902 - COXÃO MOLE RESFRIADO: a nota fatura 1.250,0000 KG e o "
+                          "pedido de compra 2024/118 entregou 1.180,5000 KG na portaria em duas cargas";
+    ExecSQL("INSERT INTO TALVO_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, SEQUENCIAL_NOTA_ENTRADA, "
+            "TIPO, DESCRICAO, VALOR_NOTA, VALOR_COMPRA) VALUES (9001, 103, 'A', :TEXTO, 1250, 1180.5)",
+            {{"TEXTO", texto}});
+    auto& lista = Open(F_Consulta_Divergencia_Detalhe_Novo);
+    lista.Q_Compra.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", 103}});
+    user.ExpectModal<TF_Texto>([&](TF_Texto& ocorrencia) {
+        EXPECT_EQ(ocorrencia.Caption(), "Ocorrência");
+        EXPECT_EQ(ocorrencia.Memo1.Text(), texto);
+        EXPECT_TRUE(ocorrencia.Memo1.ReadOnly());
+        EXPECT_EQ(ocorrencia.Memo1.GetScrollBars(), TMemo::ScrollBars::Both);
+        user.Screenshot(ocorrencia, "Divergencia_ocorrencia");
+        user.Press(Qt::Key_Escape);
+    });
+    user.ClickCellButton(lista.grdDivergencias, {"OCORRENCIA", texto}, "OCORRENCIA");
+    EXPECT_EQ(lista.Q_Compra["OCORRENCIA"].AsString(), texto);
 }
 
 // The user reads the divergence chosen in the grid while typing in the header: it stays white on dark blue, a

@@ -154,6 +154,28 @@ TEST_F(Impostos, TheOtherTaxDialogRefusesWhatTheTaxTypeDoesNotAllow)
     });
 }
 
+TEST_F(Impostos, AStoredLineOfATypeThatTheCategoryNoLongerAllowsIsStillShownForChanging)
+{
+    // Type 43 is restricted to other categories; the line was typed before that.
+    ExecSQL("INSERT INTO TALVO_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+            " CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO,"
+            " LIBERADO_IMPOSTO_CREDITADO, ORIGEM) VALUES (9901, 101, 43, 1, 50, 2, 0, 0, 'M')");
+    NaAba([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.Expect("Atenção! Este tipo de imposto não é permitido para esta operação de entrada! Verifique o "
+                    "cadastro de Tipo Imposto!");
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo>(
+            [&](TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo& dialogo) {
+                // The type of a stored line stays; the value is worked out from its rate and base.
+                EXPECT_FALSE(dialogo.DBEdit4.Enabled());
+                EXPECT_TRUE(dialogo.DBEdit1.Focused());
+                EXPECT_DOUBLE_EQ(dialogo.MainTable["IMPOSTO_CREDITADO"].AsFloat(), 1);
+                user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+                user.Close(dialogo);
+            });
+        user.Click(editor.Impostos.b_modifica_tributacao);
+    });
+}
+
 TEST_F(Impostos, AManualIcmsLineIsAnExemptOrOtherBaseWithItsObservation)
 {
     NaAba([&](TF_Nota_Entrada_Detalhe_Novo& editor) {

@@ -592,8 +592,13 @@ TEST_F(NotasEntrada, TheTotalIsWorkedFromItsParts)
             user.TypeAndLeave(editor.Totais.DBEdit29, FormatFloat("0.00", caso.servico));
             EXPECT_NEAR(nota["VALOR_TOTAL"].AsFloat(), caso.total, 0.001);
         }
-        // Without products the accessory expenses leave the total as it stands.
+        // Leaving the freight works the total out again, also without products; the accessory expenses then leave it
+        // as it stands.
         user.TypeAndLeave(editor.Totais.DBEdit7, FormatFloat("0.00", 0));
+        ASSERT_TRUE(editor.Totais.DBEdit6.Focused());
+        EXPECT_NEAR(nota["VALOR_TOTAL"].AsFloat(), 2540.70, 0.001);
+        user.Focus(editor.Totais.DBEdit9);
+        EXPECT_NEAR(nota["VALOR_TOTAL"].AsFloat(), 40.20, 0.001);
         const double total = nota["VALOR_TOTAL"].AsFloat();
         user.TypeAndLeave(editor.Totais.DBEdit9, FormatFloat("0.00", 7));
         EXPECT_NEAR(nota["VALOR_TOTAL"].AsFloat(), total, 0.001);
@@ -670,6 +675,9 @@ TEST_F(NotasEntrada, DivergencesSentForAnalysisLockTheNoteUntilTheSendingIsUndon
         EXPECT_FALSE(editor.Abas.TabSheetCusto.Enabled());
         EXPECT_TRUE(editor.Abas.TabSheetItens.Enabled());
         EXPECT_EQ(editor.b_conferir_nota.Caption(), "&Fechar Nota");
+        // Every group of the note is locked with it, the financial rule and the physical reception too.
+        EXPECT_FALSE(editor.Direito.GRB_RegraFinanceira.Enabled());
+        EXPECT_FALSE(editor.Conferencia.gbRecepcaoFisica.Enabled());
 
         // Once the console resolved a divergence, the sending stays.
         Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, SEQUENCIAL_NOTA_ENTRADA, TIPO, "
@@ -684,6 +692,7 @@ TEST_F(NotasEntrada, DivergencesSentForAnalysisLockTheNoteUntilTheSendingIsUndon
         user.Click(editor.Abas.b_EnviarAnalise);
         EXPECT_EQ(Gravado(102, "SITUACAO"), "D");
         EXPECT_TRUE(editor.B_Grava.Enabled());
+        EXPECT_TRUE(editor.Direito.GRB_RegraFinanceira.Enabled());
         user.Expect("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", Answer::Yes);
         user.Close(editor);
     });

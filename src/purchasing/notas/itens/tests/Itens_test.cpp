@@ -494,6 +494,9 @@ TEST_F(ItensDaNota, AnItemWhoseDeleteFailsKeepsItsAdditionsAssetsAndInstalments)
     };
     NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
         user.OpenTab(editor.Abas.TabSheetItens);
+        EXPECT_EQ(editor.Abas.b_add_item.ShownHint() + "|" + editor.Abas.b_modifica_item.ShownHint() + "|" +
+                      editor.Abas.b_exclui_item.ShownHint(),
+                  "Adiciona registro |Modifica registro |Exclui registro ");
         user.ClickCell(editor.Abas.view_ItensEntrada, {"SEQUENCIAL_ITEM_ENTRADA", 1031}, "SELECIONADO");
         user.Expect("Deseja excluir todos os registros selecionados?", Answer::Yes);
         user.ExpectError("Item em uso");
