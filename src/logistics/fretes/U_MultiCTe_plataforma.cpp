@@ -119,7 +119,7 @@ void TF_MultiCTe::JulgaRetorno(const cargas::Retorno& retorno, bool aceito, cons
                                const QString& chave, const QString& identificador)
 {
     const int codigo = retorno.Get_CodigoMensagem();
-    const QString texto = retorno.Get_Mensagem();
+    const QString texto = retorno ? retorno.Get_Mensagem() : "A plataforma respondeu sem o resultado da operação.";
     const QString mensagem =
         QString::number(codigo) + " - " + (aceito && texto.isEmpty() ? "Integração realizada com sucesso!" : texto);
     GravaLogIntegracao(operacao, chave, aceito, mensagem, identificador);

@@ -123,7 +123,8 @@ void TF_MultiCTe::BuscaCTesPorCarga(const Variant& protocolo)
     const auto resposta = cte.BuscarCTesPorCarga(int(protocolo.AsInteger()), PDFeXML, 0, Q_NotasFiscais.RecordCount());
     const cargas::Retorno retorno(resposta.get());
     const int codigo = retorno.Get_CodigoMensagem();
-    const bool aceito = codigo >= 0 && codigo <= 299;
+    // A reply without its result says nothing, and its code reads as 0: no success.
+    const bool aceito = resposta && codigo >= 0 && codigo <= 299;
     // The documents stay out of the log, which keeps a single blank for them.
     if (aceito)
         FXMLResponse.clear();
@@ -161,7 +162,7 @@ void TF_MultiCTe::BuscaMDFesPorCarga(const Variant& protocolo)
         mdfe.BuscarMDFesPorCarga(int(protocolo.AsInteger()), ApenasPDF, 0, Q_NotasFiscais.RecordCount());
     const cargas::Retorno retorno(resposta.get());
     const int codigo = retorno.Get_CodigoMensagem();
-    const bool aceito = codigo >= 0 && codigo <= 299;
+    const bool aceito = resposta && codigo >= 0 && codigo <= 299;
     if (aceito)
         FXMLResponse.clear();
     JulgaRetornoDaCarga(retorno, aceito, "BuscarMDFesPorCarga", protocolo,

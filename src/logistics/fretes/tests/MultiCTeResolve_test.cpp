@@ -433,6 +433,25 @@ TEST_F(MultiCTeResolve, AnUploadAnsweredWith500GivesItsTokenUnloggedAndAnEmptyPa
                            "BuscarMDFesPorCarga|0"}));
 }
 
+// A retrieval answered without its result says nothing: no success is told and nothing is written.
+TEST_F(MultiCTeResolve, ARetrievalAnsweredWithoutItsResultIsNoSuccess)
+{
+    auto& form = Enviada();
+    PlataformaFreteLocal::Documento cte = PlataformaFreteLocal::CTe(901, 1);
+    cte.protocolosPedido = {ProtocoloPedido(0)};
+    plataforma.EmiteCTe(Protocolo(), cte);
+    plataforma.Peer().On("", PlataformaFreteLocal::CaminhoCTe, [](const PeerRequest&) {
+        return PeerReply{"<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                         "<BuscarCTesPorCargaResponse xmlns=\"http://tempuri.org/\"/></s:Body></s:Envelope>",
+                         200, "text/xml; charset=utf-8"};
+    });
+    user.Click(form.btnResolveNFe);
+    const QString log = form.RichProgresso.Text();
+    EXPECT_TRUE(log.contains("A plataforma respondeu sem o resultado da operação.")) << log;
+    EXPECT_FALSE(log.contains("Busca de CTEs por Carga realizada com sucesso!")) << log;
+    EXPECT_EQ(SqlRows("SELECT COUNT(CTE_NUMERO) FROM TALVO_VEN.ITEM_MULTICTE"), QStringList{"0"});
+}
+
 // The upload's token is the proof that the platform keeps the invoice's XML: a token that is empty or shows nothing,
 // under a success or a 500, integrates nothing and says why.
 TEST_F(MultiCTeResolve, AnUploadWhoseTokenShowsNothingIntegratesNothing)
