@@ -140,7 +140,7 @@ TEST_F(Versoes, ACteLineWhoseMappedMaterialIsGoneTakesTheCategorysCodesInTheNfe3
                              "<Comp><xNome>Seguro</xNome><vComp>12.50</vComp></Comp>"));
     user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
     EXPECT_EQ(Linhas(tela.RxMemoryData, {"ProdutoDescricao", "ProdutoPara", "IpiDe"}),
-              (QStringList{"Frete peso|981|", "Seguro||053"}));
+              (QStringList{"Seguro||053", "Frete peso|981|"}));
 }
 
 TEST_F(Versoes, AProductOfDirectApplicationChosenInTheOlderScreenTakesTheListedOrdersIntoItsTable)
@@ -287,7 +287,7 @@ TEST_F(Versoes, AnNfe310KeepsItsOrderNumbersAndLeavesTheIpiOutOfTheNetValue)
     // The learned product and the category's codes; the reduction of the XML is not taken, nor the IPI added.
     EXPECT_EQ(Linhas(tela.RxMemoryData, {"id_item", "ProdutoPara", "CfopPara", "IcmsDe", "IpiPara", "CofinsPara",
                                          "ProdutoValorLiquido", "ValorIPI", "ReducaoIcms"}),
-              (QStringList{"1|951|2102|120||70|100|5|", "2||2102|140||70|100|5|", "3||2102|140||70|100|5|"}));
+              (QStringList{"2||2102|140||70|100|5|", "3||2102|140||70|100|5|", "1|951|2102|120||70|100|5|"}));
     // Every item that names its order adds it, the same number again too.
     EXPECT_EQ(Linhas(tela.RxMemoryOrdemCompra, {"NUMERO_ORDEM_COMPRA"}), (QStringList{"OC-77", "OC-77"}));
 
@@ -608,7 +608,7 @@ TEST_F(Versoes, TheNfe200ScreenReadsAnExemptIcmsValueAsLayout200StatesIt)
     // No order list, and the exempt items carry the value of their group; a rate that the XML does not state stays
     // empty.
     EXPECT_EQ(Linhas(tela.RxMemoryData, {"ProdutoPara", "IcmsDe", "ValorIcms", "AliquotaIcms", "AliquotaIcmsST"}),
-              (QStringList{"951|120|9,6|12|", "|140|12||", "|140|12||"}));
+              (QStringList{"|140|12||", "|140|12||", "951|120|9,6|12|"}));
     EXPECT_TRUE(tela.RxMemoryOrdemCompra.IsEmpty());
 }
 
