@@ -340,6 +340,9 @@ public:
 
 private:
     void RecusaGravacao(const QString& texto, const ComoRecusa& como) override;
+    /// This screen splits a direct-application item's cost by the listed orders when it saves: it has no group to type
+    /// shares in, whatever line is current.
+    void MostraDistribuicao(bool) override {}
     /// One work row for each product: codes, units and warehouse of its first line.
     void AgrupaLinhasV1(const std::vector<Linha>& linhas);
     /// The items with this screen's taxes; true when one is of direct application.

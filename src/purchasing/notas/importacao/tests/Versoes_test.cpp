@@ -765,6 +765,24 @@ TEST_F(Versoes, TheNfe200ScreenSplitsADirectApplicationItemByItsOrdersCostObject
         (QStringList{"1|4201|84,38", "2|4201|28,12"}));
 }
 
+TEST_F(Versoes, TheNfe200ScreenOffersNoSharesToTypeOnADirectApplicationLine)
+{
+    // Its split comes from the orders when it saves: no line, picked or given its product again, shows the group.
+    Sql("UPDATE TALVO_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL IN (981, 982)");
+    ComLista();
+    auto& tela = Tela104(user);
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+    ASSERT_EQ(tela.RxMemoryData.RecordCount(), 2);
+    for (int item : {1, 0}) {
+        user.PickRow(tela.cxGrid1, {"id_item", item});
+        ASSERT_EQ(tela.RxMemoryData["AplicacaoDireta"].AsInteger(), 1);
+        EXPECT_FALSE(tela.GBDistribuicao.Visible());
+    }
+    ExpectLookup(982);
+    user.ClickCellButton(tela.cxGrid1, {"id_item", 1}, "ProdutoPara");
+    EXPECT_FALSE(tela.GBDistribuicao.Visible());
+}
+
 TEST_F(Versoes, TheOlderScreensRefuseAnUnknownTitleSupplierInABoxOfTheTitles)
 {
     // Without the carrier's plan the CT-e's titles stay the user's to change.
