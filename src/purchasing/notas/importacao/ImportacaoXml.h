@@ -78,12 +78,6 @@ inline constexpr CampoParaObrigatorio CamposParaObrigatorios[] = {
     {"CofinsPara", "Existe campo Para do Pis/Cofins que deve ser informado.", "Informação"},
 };
 
-/// The refusal of a line that lacks that mapped code: its text, then the item of the document that lacks it.
-inline QString FaltaNoItem(const CampoParaObrigatorio& campo, const Variant& item, const Variant& descricao)
-{
-    return QString(campo.texto) + "\rItem " + item.AsString() + " - " + descricao.AsString().trimmed() + ".";
-}
-
 /// Values of a fiscal XML: a decimal point, and an empty text for 0.
 double NumeroXml(const QString& texto);
 /// "2019-03-07T10:20:00-03:00" as "07/03/2019"; an absent date gives "//".

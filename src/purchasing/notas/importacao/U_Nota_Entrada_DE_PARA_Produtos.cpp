@@ -86,9 +86,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick()
     for (const CampoParaObrigatorio& o : CamposParaObrigatorios)
         for (TDataSet& linha : RxMemoryData)
             if (linha[o.campo].AsString().isEmpty()) {
-                const Variant item = linha["id_item"].Value(), descricao = linha["ProdutoDescricao"].Value();
-                MostraFalta(item, o);
-                Refuse(FaltaNoItem(o, item, descricao), Msg::Information, o.titulo);
+                MostraFalta(linha["id_item"].Value(), o);
+                Refuse(o.texto, Msg::Information, o.titulo);
             }
 
     // The titles must make the lines' gross values, exactly.

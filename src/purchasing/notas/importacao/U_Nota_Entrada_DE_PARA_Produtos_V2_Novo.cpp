@@ -81,7 +81,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::VerificaLinhas(const std::vector<
         for (const CampoParaObrigatorio& o : CamposParaObrigatorios)
             if (l[o.campo].AsString().isEmpty()) {
                 MostraFalta(l["id_item"], o);
-                Refuse(numero + FaltaNoItem(o, l["id_item"], l["ProdutoDescricao"]), Msg::Information, o.titulo);
+                Refuse(numero + o.texto, Msg::Information, o.titulo);
             }
         RxMemoryData.Locate({{"id_item", l["id_item"]}});
         validaCFOPOperacao(l["CfopPara"]);

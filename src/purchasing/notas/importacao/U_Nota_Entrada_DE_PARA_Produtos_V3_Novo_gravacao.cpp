@@ -178,7 +178,7 @@ Variant TF_ImportacaoXml::GravaNota()
             for (const CampoParaObrigatorio& o : CamposParaObrigatorios)
                 if (l[o.campo].AsString().isEmpty()) {
                     MostraFalta(l["id_item"], o);
-                    Refuse(FaltaNoItem(o, l["id_item"], l["ProdutoDescricao"]), Msg::Information, ".:: Informação ::.");
+                    Refuse(o.texto, Msg::Information, ".:: Informação ::.");
                 }
             RxMemoryData.Locate({{"id_item", l["id_item"]}});
             validaCFOPOperacao(l["CfopPara"]);

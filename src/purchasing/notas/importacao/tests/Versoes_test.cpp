@@ -368,6 +368,7 @@ TEST_F(Versoes, TheNfe310ScreenChecksTheLinesCodesBeforeItSharesTheirCostsFromTh
     user.Expect("1702 - Existe campo Para do produto que deve ser informado.");
     user.ExpectError("Importação não realizada!");
     user.Click(tela.B_Grava);
+    EXPECT_EQ(user.Dialogs().back().text, "1702 - Existe campo Para do produto que deve ser informado.");
     tela.RxMDistribuicaoCusto.SetFiltered(false);
     EXPECT_TRUE(tela.RxMDistribuicaoCusto.IsEmpty());
 }
@@ -529,6 +530,13 @@ TEST_F(Versoes, TheNfe200ScreensCodeChecksNameNoDocumentAndItsCfopProposesTheIpi
     EXPECT_EQ(std::pair(ipi.text, ipi.title), std::pair(QString("IPI inválido."), QString("IPI")));
     EXPECT_EQ(user.Dialogs().at(user.Dialogs().size() - 2).title, "CFOP");
     linha.Cancel();
+
+    // A line without a mapped code is refused by the code's own text, with the grid on it.
+    user.TypeInCell(tela.cxGrid1, {"id_item", 1}, "CofinsPara", "");
+    user.Expect("Existe campo Para do Pis/Cofins que deve ser informado.");
+    user.Click(tela.B_Grava);
+    EXPECT_EQ(user.Dialogs().back().text, "Existe campo Para do Pis/Cofins que deve ser informado.");
+    EXPECT_EQ(tela.RxMemoryData["id_item"].AsInteger(), 1);
 }
 
 TEST_F(Versoes, TheNfe200ScreenOffersTheCfopsOfTheCarriersStateAndKeepsTheLinesRatesWhateverTheirSituation)
