@@ -316,6 +316,8 @@ void ImportacaoXml::HabilitaDesabilitaImpostoEntradaAutomatico(const Variant& da
 
 bool ImportacaoXml::CarregaDadosNotaFiscal()
 {
+    // Before anything is read from it: a forged, unauthorised, cancelled or already booked document would otherwise be
+    // mapped, and its advances offered, for a note that may never be saved.
     VerificaDocumento();
     NumeroTitulo = 1;
     const bool recente = Perfil.layout == PerfilImportacao::Layout::NFe400;

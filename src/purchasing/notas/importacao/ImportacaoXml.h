@@ -176,8 +176,10 @@ public:
     /// the authority's protocol of its own key and signature, that the protocol does not authorise, whose protocol has
     /// no number of digits or a receipt before its issue or after now, signed with a certificate out of force at its
     /// issue, that differs from the summary of the distribution's row `IdDistribuicao`, cancelled in the same file,
-    /// already booked, or, while the company issues in production, one of homologation or addressed to another. Loading
-    /// and the save run it; the roads that check before they show the screen run it too.
+    /// already booked, or, while the company issues in production, one of homologation or addressed to another. Booked,
+    /// such a document would credit the taxes and schedule the payables of a note that does not stand before the tax
+    /// authority, or of one already in the books. Loading and the save run it; the roads that check before they show
+    /// the screen run it too.
     void VerificaDocumento() const;
 
     /// Resets the tables and reads everything but the item lines from the bound document. False when the issuer is

@@ -77,7 +77,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick()
     geraCustoMedio = false;
     VerificaDatasECategoria();
     VerificaMapeamento();
-    // What is booked is the document as it stands now, as the newest screen checks it.
+    // What is booked is the document as it stands now, as the newest screen checks it: the authority may have
+    // cancelled it, or another import booked it, since it was loaded.
     VerificaDocumento();
     if (RxMemoryData.Editing())
         RxMemoryData.Post();

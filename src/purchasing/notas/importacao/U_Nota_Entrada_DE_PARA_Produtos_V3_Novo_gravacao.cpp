@@ -165,7 +165,8 @@ void TF_ImportacaoXml::B_GravaClick()
 
 Variant TF_ImportacaoXml::GravaNota()
 {
-    // What is booked is the document as it stands now, checked again within the save's transaction.
+    // What is booked is the document as it stands now, checked again within the save's transaction: the authority may
+    // have cancelled it, or another import booked it, since it was loaded.
     VerificaDocumento();
     for (TDataSet* tabela : std::initializer_list<TDataSet*>{&RxMemoryData, &RxMDistribuicaoCusto})
         if (tabela->Editing())
