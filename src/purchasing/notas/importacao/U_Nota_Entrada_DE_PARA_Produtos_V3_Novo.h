@@ -216,6 +216,8 @@ protected:
     void VerificaDatasECategoria(const QString& numero = {});
     /// Refuses a document whose mapping run stopped short of its last item.
     void VerificaMapeamento();
+    /// What a failed save raises to whoever pressed "&Importar" or drives the screen.
+    QString ErroAoImportar(const QString& texto) const;
     /// Writes the note inside the transaction and gives its key.
     Variant GravaNota();
     void GravaCabecalho(const Variant& chave, const Variant& cliente);

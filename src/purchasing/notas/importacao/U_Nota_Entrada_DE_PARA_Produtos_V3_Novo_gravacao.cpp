@@ -158,9 +158,14 @@ void TF_ImportacaoXml::B_GravaClick()
     } catch (const Exception& e) {
         if (banco.InTransaction())
             banco.Rollback();
-        Raise("Erro ao importar nota " + NumeroNota + " - " + e.Message());
+        Raise(ErroAoImportar(e.Message()));
     }
     FechaImportacao(nota);
+}
+
+QString TF_ImportacaoXml::ErroAoImportar(const QString& texto) const
+{
+    return "Erro ao importar nota " + NumeroNota + " - " + texto;
 }
 
 Variant TF_ImportacaoXml::GravaNota()
@@ -821,13 +826,13 @@ void TF_ImportacaoXml::FechaImportacao(const Variant& nota)
         // Importing again would write the note a second time.
         B_Grava.SetEnabled(false);
         if (Estado.ImportacaoSemTela)
-            Raise("Multi CTe importado com inconsistências");
+            Raise(ErroAoImportar(e.Message()));
         Refuse("Documento " + NumeroNota + " - Importado com inconsistências!\r\n" + e.Message(), Msg::Warning,
                "Atenção");
     }
     if (inconsistente) {
         if (Estado.ImportacaoSemTela)
-            Raise("Multi CTe importado com inconsistências");
+            Raise(ErroAoImportar("Multi CTe importado com inconsistências"));
         MessageDlg("Documento " + NumeroNota + " - Importado com inconsistências!" +
                        (inconsistente->isEmpty() ? QString() : "\r\n" + *inconsistente),
                    Msg::Warning, Answers::Ok, "Atenção");
