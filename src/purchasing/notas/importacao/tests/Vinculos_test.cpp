@@ -271,3 +271,24 @@ TEST_F(Vinculos, AnExpenseContractAndItsInstalmentAreChosenFromTheSuppliers)
     EXPECT_EQ(tela.SeqTituloPagar, 0);
     EXPECT_EQ(tela.NumeroTituloContrato, "");
 }
+
+TEST_F(Vinculos, TheIssuersOpenBulletinsAreLookedUpUnderTheProgramsTag)
+{
+    // The issuer is also a customer of the company.
+    Sql("INSERT INTO TALVO_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, CGC, CGC_MATRIZ) "
+        "SELECT 7405, F.ID_ENTIDADE, F.RAZAO_SOCIAL, F.CGC, F.CGC FROM TALVO_MAT.FORNECEDOR F "
+        "WHERE F.CODIGO_FORNECEDOR = 405 AND NOT EXISTS (SELECT 1 FROM TALVO_FIN.CLIENTE C "
+        "WHERE C.ID_ENTIDADE = F.ID_ENTIDADE)");
+    auto& tela = Nota41("2");
+    ASSERT_TRUE(tela.gbBoletimOcorrencia.Visible());
+    bool aberta = false;
+    user.ExpectModal<TF_Pesquisa>([&](TF_Pesquisa& pesquisa) {
+        aberta = true;
+        EXPECT_TRUE(pesquisa.Query.SQL().contains("SELECT /*PRG #1754*/ B.ID_BOLETIM_OCORRENCIA_DEV"))
+            << pesquisa.Query.SQL();
+        user.Close(pesquisa);
+    });
+    user.Click(tela.btnAdicionaBO);
+    EXPECT_TRUE(aberta);
+    EXPECT_TRUE(tela.RxMemoryBO.IsEmpty());
+}
