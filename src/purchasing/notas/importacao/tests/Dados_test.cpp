@@ -99,6 +99,7 @@ TEST_F(Dados, AnNfeComesByItsKeyFromTheDocumentServer)
     // The server let the account in by its basic authentication and the company's headers.
     ASSERT_EQ(Downloads(), 1);
     const PeerRequest pedido = servidor->Requisicoes().back();
+    EXPECT_EQ(pedido.version, "HTTP/1.0");
     EXPECT_EQ(pedido.headers.Value("grupo"), "JATOBA");
     EXPECT_EQ(pedido.headers.Value("cnpj"), cnpj);
     EXPECT_EQ(pedido.query, QString("ChaveNota=") + Chave1687 + "&encode=true&grupo=JATOBA&cnpj=" + cnpj);
