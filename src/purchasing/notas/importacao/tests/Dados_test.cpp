@@ -348,6 +348,14 @@ TEST_F(Dados, ACteFoundInAFolderByItsKeyMovesToTheBackupOnlyWhenItIsAnotherFolde
         EXPECT_EQ(dialogo.edt_ChaveAcesso.Text(), pasta);
         EXPECT_EQ(dialogo.edtCaminhoBackup.Text(), backup);
         EXPECT_FALSE(dialogo.b_arquivo.Visible());
+        // The kind chosen again names the document, whatever its source; the source names the folder again.
+        user.Pick(dialogo.RGPTIPO, "NFe");
+        user.Pick(dialogo.RGPTIPO, "CTe");
+        EXPECT_EQ(dialogo.lblComando.Caption(), "Arquivo XML");
+        EXPECT_FALSE(dialogo.b_arquivo.Visible());
+        user.Pick(dialogo.RGTipoImportacao, "Arquivo");
+        user.Pick(dialogo.RGTipoImportacao, "Pasta");
+        EXPECT_EQ(dialogo.lblComando.Caption(), "Caminho");
         // F3 in either path opens its folder chooser.
         for (TEdit* caminho : {&dialogo.edt_ChaveAcesso, &dialogo.edtCaminhoBackup}) {
             user.ExpectFile(caminho == &dialogo.edtCaminhoBackup ? backup : pasta);
