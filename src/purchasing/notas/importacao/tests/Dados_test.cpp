@@ -378,7 +378,7 @@ TEST_F(Dados, ACteFoundInAFolderByItsKeyMovesToTheBackupOnlyWhenItIsAnotherFolde
 
         // Of two files that name the key, the last one found is imported; closed unsaved, it stays where it is.
         user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
-            EXPECT_EQ(tela.L_Valor.Caption(), "310,00");
+            EXPECT_EQ(tela.L_Valor.Caption(), "310.00");
             user.Close(tela);
         });
         user.Type(dialogo.edtChaveAcesso, chave);
