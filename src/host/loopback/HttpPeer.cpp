@@ -27,7 +27,8 @@ PeerRequest Received(const httplib::Request& native)
                         QString::fromStdString(native.path),
                         QString::fromStdString(native.target).section('?', 1),
                         {},
-                        QByteArray::fromStdString(native.body)};
+                        QByteArray::fromStdString(native.body),
+                        QString::fromStdString(native.version)};
     for (const auto& [name, value] : native.headers)
         request.headers.emplace_back(QString::fromStdString(name), QString::fromStdString(value));
     return request;

@@ -12,6 +12,7 @@ struct PeerRequest {
     QString query; ///< as it was sent, without the "?"
     HttpHeaders headers;
     QByteArray body;
+    QString version; ///< "HTTP/1.1"
 
     QString Text() const { return QString::fromUtf8(body); }
 };

@@ -68,7 +68,7 @@ void HttpClient::SetBearerToken(const QString& token)
 HttpResponse HttpClient::Send(const QString& verb, const QString& url, const QByteArray& body) const
 {
     Transfer transfer(url, "http,https", *this);
-    transfer.Set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
+    transfer.Set(CURLOPT_HTTP_VERSION, Http10 ? long{CURL_HTTP_VERSION_1_0} : long{CURL_HTTP_VERSION_1_1});
     transfer.Set(CURLOPT_ACCEPT_ENCODING, "");
     transfer.SetText(CURLOPT_CUSTOMREQUEST, verb);
     if (verb == "HEAD") {

@@ -68,6 +68,8 @@ struct Connection {
 class HttpClient : public Connection {
 public:
     HttpHeaders Headers;
+    /// For a peer that is spoken to in HTTP/1.0 rather than 1.1.
+    bool Http10 = false;
 
     void SetBasicAuthentication(const QString& user, const QString& password);
     void SetBearerToken(const QString& token);

@@ -150,7 +150,7 @@ select f.nome "Nome", f.codigo_funcionario "Código"
 
 -- The pending value of a contract is that of its open titles that no other note pays.
 -- name: PesquisaContrato
-SELECT C.ID_CONTRATO "Contrato", C.DESCRICAO "Descrição", TC.TIPO "Tipo", TC.DESCRICAO "Descrição Tipo",
+SELECT C.ID_CONTRATO "Contrato", C.DESCRICAO "Descrição", C.ID_TIPO_CONTRATO "Tipo", TC.DESCRICAO "Descrição Tipo",
        TO_CHAR(P.PENDENTE, 'FM999G999G990D90') "Valor Pendente"
   FROM TALVO_FIN.CONTRATO C, TALVO_FIN.TIPO_CONTRATO TC,
        (SELECT T.ID_CONTRATO, SUM(T.VALOR) PENDENTE

@@ -233,6 +233,9 @@ ImportacaoXml::ImportacaoXml(const PerfilImportacao& perfil, EstadoImportacao& e
          {&RxMemoryData, &RxMemoryDataAux, &RxMTitulos, &RxMemoryDocRelacionados, &RxMDistribuicaoCusto,
           &RxMDistribuicaoCustoAux, &RxMemoryOrdemCompra, &RxMemoryBO, &RxMemoryOcAnimais})
         tabela->Open();
+    // The grid keeps the lines by the company's product, so that a product typed on a line takes the line to its place;
+    // the lines of one product stay in the document's order, which the save learns them in.
+    RxMemoryData.SetIndex({{"ProdutoPara"}, {"id_item"}});
     RxMemoryData["ProdutoPara"].OnValidate = [this](TField& campo) { ProdutoParaValidate(campo); };
     RxMemoryData["ProdutoPara"].OnChange = [this](TField&) { rxmDataProdutoChange(); };
     RxMemoryData["UnidadeMaterial"].OnValidate = [this](TField& campo) { UnidadeMaterialValidate(campo); };
@@ -313,6 +316,8 @@ void ImportacaoXml::HabilitaDesabilitaImpostoEntradaAutomatico(const Variant& da
 
 bool ImportacaoXml::CarregaDadosNotaFiscal()
 {
+    // Before anything is read from it: a forged, unauthorised, cancelled or already booked document would otherwise be
+    // mapped, and its advances offered, for a note that may never be saved.
     VerificaDocumento();
     NumeroTitulo = 1;
     const bool recente = Perfil.layout == PerfilImportacao::Layout::NFe400;

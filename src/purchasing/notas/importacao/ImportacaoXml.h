@@ -78,12 +78,6 @@ inline constexpr CampoParaObrigatorio CamposParaObrigatorios[] = {
     {"CofinsPara", "Existe campo Para do Pis/Cofins que deve ser informado.", "Informação"},
 };
 
-/// The refusal of a line that lacks that mapped code: its text, then the item of the document that lacks it.
-inline QString FaltaNoItem(const CampoParaObrigatorio& campo, const Variant& item, const Variant& descricao)
-{
-    return QString(campo.texto) + "\rItem " + item.AsString() + " - " + descricao.AsString().trimmed() + ".";
-}
-
 /// Values of a fiscal XML: a decimal point, and an empty text for 0.
 double NumeroXml(const QString& texto);
 /// "2019-03-07T10:20:00-03:00" as "07/03/2019"; an absent date gives "//".
@@ -182,8 +176,10 @@ public:
     /// the authority's protocol of its own key and signature, that the protocol does not authorise, whose protocol has
     /// no number of digits or a receipt before its issue or after now, signed with a certificate out of force at its
     /// issue, that differs from the summary of the distribution's row `IdDistribuicao`, cancelled in the same file,
-    /// already booked, or, while the company issues in production, one of homologation or addressed to another. Loading
-    /// and the save run it; the roads that check before they show the screen run it too.
+    /// already booked, or, while the company issues in production, one of homologation or addressed to another. Booked,
+    /// such a document would credit the taxes and schedule the payables of a note that does not stand before the tax
+    /// authority, or of one already in the books. Loading and the save run it; the roads that check before they show
+    /// the screen run it too.
     void VerificaDocumento() const;
 
     /// Resets the tables and reads everything but the item lines from the bound document. False when the issuer is

@@ -25,6 +25,8 @@ ServidorXmlImportacao::ServidorXmlImportacao(const Variant& empresa)
     grupo = parametros["XML_GRUPO"].AsString();
     usuario = parametros["XML_USUARIO"].AsString();
     cnpj = parametros["CNPJ"].AsString();
+    // The e-document server is spoken to in HTTP/1.0.
+    http.Http10 = true;
     http.Headers.clear();
     http.Headers.Set("encode", "true");
     http.Headers.Set("cnpj", cnpj);

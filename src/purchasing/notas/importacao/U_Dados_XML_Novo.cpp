@@ -142,8 +142,6 @@ void TF_Dados_XML_Novo::RGPTIPOClick()
         lblComando.SetCaption("Arquivo XML");
         RGTipoImportacao.SetEnabled(true);
         MostraPasta(Pasta());
-        if (Pasta())
-            lblComando.SetCaption("Caminho");
     } else {
         lblComando.SetCaption("Chave de Acesso");
         MostraPasta(false);

@@ -77,7 +77,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick()
     geraCustoMedio = false;
     VerificaDatasECategoria();
     VerificaMapeamento();
-    // What is booked is the document as it stands now, as the newest screen checks it.
+    // What is booked is the document as it stands now, as the newest screen checks it: the authority may have
+    // cancelled it, or another import booked it, since it was loaded.
     VerificaDocumento();
     if (RxMemoryData.Editing())
         RxMemoryData.Post();
@@ -86,9 +87,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick()
     for (const CampoParaObrigatorio& o : CamposParaObrigatorios)
         for (TDataSet& linha : RxMemoryData)
             if (linha[o.campo].AsString().isEmpty()) {
-                const Variant item = linha["id_item"].Value(), descricao = linha["ProdutoDescricao"].Value();
-                MostraFalta(item, o);
-                Refuse(FaltaNoItem(o, item, descricao), Msg::Information, o.titulo);
+                MostraFalta(linha["id_item"].Value(), o);
+                Refuse(o.texto, Msg::Information, o.titulo);
             }
 
     // The titles must make the lines' gross values, exactly.

@@ -81,7 +81,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::VerificaLinhas(const std::vector<
         for (const CampoParaObrigatorio& o : CamposParaObrigatorios)
             if (l[o.campo].AsString().isEmpty()) {
                 MostraFalta(l["id_item"], o);
-                Refuse(numero + FaltaNoItem(o, l["id_item"], l["ProdutoDescricao"]), Msg::Information, o.titulo);
+                Refuse(numero + o.texto, Msg::Information, o.titulo);
             }
         RxMemoryData.Locate({{"id_item", l["id_item"]}});
         validaCFOPOperacao(l["CfopPara"]);
@@ -127,7 +127,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick()
     geraCustoMedio = false;
     VerificaDatasECategoria(NumeroNota + " - ");
     VerificaMapeamento();
-    // What is booked is the document as it stands now, as the newest screen checks it.
+    // What is booked is the document as it stands now, as the newest screen checks it: the authority may have
+    // cancelled it, or another import booked it, since it was loaded.
     VerificaDocumento();
     TDatabase& banco = DefaultDatabase();
     if (!banco.InTransaction())

@@ -193,8 +193,8 @@ bool TF_ImportacaoXml::CarregaDadosNotaFiscal()
     if (!Recente())
         MostraListaOrdens();
     L_Documento.SetCaption(NumeroNota);
-    // The XML writes its total with a point; the user reads it as every grid of the screen shows money.
-    L_Valor.SetCaption(FormatFloat("#,##0.00", NumeroXml(ValorTotal)));
+    // The total as the document writes it.
+    L_Valor.SetCaption(ValorTotal);
     sbInserirTitulo.SetEnabled(cte);
     sbExcluirTitulo.SetEnabled(cte);
     MostraPreenchimento();

@@ -216,6 +216,8 @@ protected:
     void VerificaDatasECategoria(const QString& numero = {});
     /// Refuses a document whose mapping run stopped short of its last item.
     void VerificaMapeamento();
+    /// What a failed save raises to whoever pressed "&Importar" or drives the screen.
+    QString ErroAoImportar(const QString& texto) const;
     /// Writes the note inside the transaction and gives its key.
     Variant GravaNota();
     void GravaCabecalho(const Variant& chave, const Variant& cliente);
@@ -340,6 +342,9 @@ public:
 
 private:
     void RecusaGravacao(const QString& texto, const ComoRecusa& como) override;
+    /// This screen splits a direct-application item's cost by the listed orders when it saves: it has no group to type
+    /// shares in, whatever line is current.
+    void MostraDistribuicao(bool) override {}
     /// One work row for each product: codes, units and warehouse of its first line.
     void AgrupaLinhasV1(const std::vector<Linha>& linhas);
     /// The items with this screen's taxes; true when one is of direct application.

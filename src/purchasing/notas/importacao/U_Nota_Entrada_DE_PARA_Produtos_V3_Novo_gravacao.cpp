@@ -158,14 +158,20 @@ void TF_ImportacaoXml::B_GravaClick()
     } catch (const Exception& e) {
         if (banco.InTransaction())
             banco.Rollback();
-        Raise("Erro ao importar nota " + NumeroNota + " - " + e.Message());
+        Raise(ErroAoImportar(e.Message()));
     }
     FechaImportacao(nota);
 }
 
+QString TF_ImportacaoXml::ErroAoImportar(const QString& texto) const
+{
+    return "Erro ao importar nota " + NumeroNota + " - " + texto;
+}
+
 Variant TF_ImportacaoXml::GravaNota()
 {
-    // What is booked is the document as it stands now, checked again within the save's transaction.
+    // What is booked is the document as it stands now, checked again within the save's transaction: the authority may
+    // have cancelled it, or another import booked it, since it was loaded.
     VerificaDocumento();
     for (TDataSet* tabela : std::initializer_list<TDataSet*>{&RxMemoryData, &RxMDistribuicaoCusto})
         if (tabela->Editing())
@@ -178,7 +184,7 @@ Variant TF_ImportacaoXml::GravaNota()
             for (const CampoParaObrigatorio& o : CamposParaObrigatorios)
                 if (l[o.campo].AsString().isEmpty()) {
                     MostraFalta(l["id_item"], o);
-                    Refuse(FaltaNoItem(o, l["id_item"], l["ProdutoDescricao"]), Msg::Information, ".:: Informação ::.");
+                    Refuse(o.texto, Msg::Information, ".:: Informação ::.");
                 }
             RxMemoryData.Locate({{"id_item", l["id_item"]}});
             validaCFOPOperacao(l["CfopPara"]);
@@ -820,13 +826,13 @@ void TF_ImportacaoXml::FechaImportacao(const Variant& nota)
         // Importing again would write the note a second time.
         B_Grava.SetEnabled(false);
         if (Estado.ImportacaoSemTela)
-            Raise("Multi CTe importado com inconsistências");
+            Raise(ErroAoImportar(e.Message()));
         Refuse("Documento " + NumeroNota + " - Importado com inconsistências!\r\n" + e.Message(), Msg::Warning,
                "Atenção");
     }
     if (inconsistente) {
         if (Estado.ImportacaoSemTela)
-            Raise("Multi CTe importado com inconsistências");
+            Raise(ErroAoImportar("Multi CTe importado com inconsistências"));
         MessageDlg("Documento " + NumeroNota + " - Importado com inconsistências!" +
                        (inconsistente->isEmpty() ? QString() : "\r\n" + *inconsistente),
                    Msg::Warning, Answers::Ok, "Atenção");

@@ -21,6 +21,9 @@ public:
         ReportBand& cabecalho = PageHeader(32.0);
         logo = &cabecalho.Image({1.1, 1.6, 42.9, 14.8});
         logo->PictureFit = ImageFit::Stretch;
+        // Set at the layout's tops, each text would print across the line drawn under it (a 10-point text is 4.2 mm
+        // high, the title's line is 2.1 mm below its top): the texts end above their lines instead, and "Empresa:"
+        // is given the width that its bold letters need.
         cabecalho.Label({63.3, 9.6, 133.3, 0}, "RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA")
             .Size(10)
             .Bold()

@@ -8,6 +8,7 @@ using sql = U_Nota_Entrada_Detalhe_Item_RegrasImposto_sql;
 TF_Nota_Entrada_Detalhe_Item_RegrasImposto::TF_Nota_Entrada_Detalhe_Item_RegrasImposto()
     : TF_Single_Form5("Regras de Impostos de Entrada")
 {
+    B_Sair.SetHint("Fechar a janela");
     Q_ICMS.SetSQL(sql::Q_ICMS);
     Q_IPI.SetSQL(sql::Q_IPI);
     Q_PISCOFINS.SetSQL(sql::Q_PISCOFINS);

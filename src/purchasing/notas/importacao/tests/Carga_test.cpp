@@ -67,7 +67,7 @@ TEST_F(Carga, AnNfeShowsItsHeaderItsIssuerAndItsInstalmentsAsTitles)
     EXPECT_EQ(tela.Caption(), "Importação de XML CTe 3.00 e NFe 4.00");
     EXPECT_EQ(EstadoImportacaoV3.TipoDocumento, "NFe");
     EXPECT_EQ(tela.L_Documento.Caption(), "1687");
-    EXPECT_EQ(tela.L_Valor.Caption(), "5.780,00");
+    EXPECT_EQ(tela.L_Valor.Caption(), "5780.00");
     EXPECT_EQ(tela.L_Remetente.Caption(), "Teste Produtos Médicos Ltda - ME");
     EXPECT_EQ(tela.codFornec, 404);
     EXPECT_EQ(tela.UF, "PE");
@@ -161,7 +161,7 @@ TEST_F(Carga, ACteNamesItsNotesAndBillsItsInvoice)
     EXPECT_EQ(EstadoImportacaoV3.TipoDocumento, "CTe");
     EXPECT_EQ(tela.ChaveAcessoNFe, "35251226541839000120570010000077811000077812");
     EXPECT_EQ(tela.Especie, "57");
-    EXPECT_EQ(tela.L_Valor.Caption(), "1.480,00");
+    EXPECT_EQ(tela.L_Valor.Caption(), "1480.00");
     EXPECT_EQ(tela.codFornec, 301);
     EXPECT_EQ(tela.UFIni + tela.UFFim, "SPSP");
     EXPECT_EQ(Titulos(tela.RxMTitulos), (QStringList{"7781|20/12/2025|1480|1|0|"}));

@@ -99,6 +99,7 @@ TEST_F(Dados, AnNfeComesByItsKeyFromTheDocumentServer)
     // The server let the account in by its basic authentication and the company's headers.
     ASSERT_EQ(Downloads(), 1);
     const PeerRequest pedido = servidor->Requisicoes().back();
+    EXPECT_EQ(pedido.version, "HTTP/1.0");
     EXPECT_EQ(pedido.headers.Value("grupo"), "JATOBA");
     EXPECT_EQ(pedido.headers.Value("cnpj"), cnpj);
     EXPECT_EQ(pedido.query, QString("ChaveNota=") + Chave1687 + "&encode=true&grupo=JATOBA&cnpj=" + cnpj);
@@ -347,6 +348,14 @@ TEST_F(Dados, ACteFoundInAFolderByItsKeyMovesToTheBackupOnlyWhenItIsAnotherFolde
         EXPECT_EQ(dialogo.edt_ChaveAcesso.Text(), pasta);
         EXPECT_EQ(dialogo.edtCaminhoBackup.Text(), backup);
         EXPECT_FALSE(dialogo.b_arquivo.Visible());
+        // The kind chosen again names the document, whatever its source; the source names the folder again.
+        user.Pick(dialogo.RGPTIPO, "NFe");
+        user.Pick(dialogo.RGPTIPO, "CTe");
+        EXPECT_EQ(dialogo.lblComando.Caption(), "Arquivo XML");
+        EXPECT_FALSE(dialogo.b_arquivo.Visible());
+        user.Pick(dialogo.RGTipoImportacao, "Arquivo");
+        user.Pick(dialogo.RGTipoImportacao, "Pasta");
+        EXPECT_EQ(dialogo.lblComando.Caption(), "Caminho");
         // F3 in either path opens its folder chooser.
         for (TEdit* caminho : {&dialogo.edt_ChaveAcesso, &dialogo.edtCaminhoBackup}) {
             user.ExpectFile(caminho == &dialogo.edtCaminhoBackup ? backup : pasta);
@@ -369,7 +378,7 @@ TEST_F(Dados, ACteFoundInAFolderByItsKeyMovesToTheBackupOnlyWhenItIsAnotherFolde
 
         // Of two files that name the key, the last one found is imported; closed unsaved, it stays where it is.
         user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
-            EXPECT_EQ(tela.L_Valor.Caption(), "310,00");
+            EXPECT_EQ(tela.L_Valor.Caption(), "310.00");
             user.Close(tela);
         });
         user.Type(dialogo.edtChaveAcesso, chave);

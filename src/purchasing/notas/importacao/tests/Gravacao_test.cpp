@@ -210,14 +210,13 @@ TEST_F(Gravacao, TheTitlesMustMakeTheNotesTotal)
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 1687").AsInteger(), 0);
 }
 
-// A line left without one of its mapped codes is named by its item, and the grid is put on the code to type.
-TEST_F(Gravacao, ALineWithoutAMappedCodeIsNamedByItsItem)
+// A line left without one of its mapped codes is refused by the code's own text, with the grid on the code to type.
+TEST_F(Gravacao, ALineWithoutAMappedCodeIsRefusedWithTheGridOnIt)
 {
     auto& tela = Carregada();
     user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
     user.TypeInCell(tela.cxGrid1, {"id_item", 3}, "ProdutoPara", "951");
-    user.Expect(
-        "Existe campo Para do produto que deve ser informado.\rItem 2 - ESPAÇADOR TEMPORARIO DE ACRILICO PARA QU.");
+    user.Expect("Existe campo Para do produto que deve ser informado.");
     user.ExpectError("Erro ao importar nota 1687 - ");
     user.Click(tela.B_Grava);
     EXPECT_EQ(tela.RxMemoryData["id_item"].AsInteger(), 2);
@@ -225,11 +224,11 @@ TEST_F(Gravacao, ALineWithoutAMappedCodeIsNamedByItsItem)
 
     user.TypeInCell(tela.cxGrid1, {"id_item", 2}, "ProdutoPara", "952");
     user.TypeInCell(tela.cxGrid1, {"id_item", 3}, "CofinsPara", "");
-    user.Expect(
-        "Existe campo Para do Pis/Cofins que deve ser informado.\rItem 3 - CIMENTO ACRÍLICO G 40G - APLICAÇÃO MANUA.");
+    user.Expect("Existe campo Para do Pis/Cofins que deve ser informado.");
     user.ExpectError("Erro ao importar nota 1687 - ");
     user.Click(tela.B_Grava);
     EXPECT_EQ(tela.cxGrid1.FocusedColumn()->FieldName(), "CofinsPara");
+    EXPECT_EQ(user.Dialogs().back().text, "Existe campo Para do Pis/Cofins que deve ser informado.");
     EXPECT_EQ(Linhas("TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 1687"), 0);
 }
 

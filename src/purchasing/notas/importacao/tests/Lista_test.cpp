@@ -94,7 +94,7 @@ TEST_F(ImportacaoLista, AMarkedNfeOpensTheImportScreenWithItsStoredXml)
     Marca(1687);
     user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([this](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
         EXPECT_EQ(tela.L_Documento.Caption(), "1687");
-        EXPECT_EQ(tela.L_Valor.Caption(), "5.780,00");
+        EXPECT_EQ(tela.L_Valor.Caption(), "5780.00");
         EXPECT_EQ(tela.codigo_fornecedor, 404);
         EXPECT_EQ(tela.nChaveAcesso, Chave1687);
         EXPECT_EQ(tela.UfEmpresa, "SP");

@@ -47,14 +47,15 @@ TEST_F(Mapeamento, TheCategoryBuildsOneLineForEachItemWithWhatEarlierImportsLear
 
     EXPECT_EQ(tela.lblCategoria.Caption(), "Compra de matéria-prima e insumos");
     EXPECT_FALSE(tela.lbPreenchimento.Visible());
-    EXPECT_EQ(Coluna(tela, "ProdutoDe"), (QStringList{"880945", "880930", "880200"}));
-    EXPECT_EQ(Coluna(tela, "id_item"), (QStringList{"1", "2", "3"}));
-    // Only the first code was learned by an earlier import.
-    EXPECT_EQ(Coluna(tela, "ProdutoPara"), (QStringList{"951", "", ""}));
+    // Only the first code was learned by an earlier import; the grid shows the lines by their mapped product, those
+    // still to map first, each product's in the document's order.
+    EXPECT_EQ(Coluna(tela, "id_item"), (QStringList{"2", "3", "1"}));
+    EXPECT_EQ(Coluna(tela, "ProdutoDe"), (QStringList{"880930", "880200", "880945"}));
+    EXPECT_EQ(Coluna(tela, "ProdutoPara"), (QStringList{"", "", "951"}));
     EXPECT_EQ(Coluna(tela, "DescricaoProdutoPara"),
-              (QStringList{"Espaçador temporário de acrílico para quadril", "", ""}));
-    EXPECT_EQ(Coluna(tela, "CodigoAlmoxarifado"), (QStringList{"1", "", ""}));
-    EXPECT_EQ(Coluna(tela, "QuantidadeConvertida"), (QStringList{"1", "", ""}));
+              (QStringList{"", "", "Espaçador temporário de acrílico para quadril"}));
+    EXPECT_EQ(Coluna(tela, "CodigoAlmoxarifado"), (QStringList{"", "", "1"}));
+    EXPECT_EQ(Coluna(tela, "QuantidadeConvertida"), (QStringList{"", "", "1"}));
     // The category's code mappings give the entry codes; the supplier's stay beside them.
     EXPECT_EQ(Coluna(tela, "CfopDe"), (QStringList{"6102", "6102", "6102"}));
     EXPECT_EQ(Coluna(tela, "CfopPara"), (QStringList{"2102", "2102", "2102"}));
@@ -62,13 +63,20 @@ TEST_F(Mapeamento, TheCategoryBuildsOneLineForEachItemWithWhatEarlierImportsLear
     EXPECT_EQ(Coluna(tela, "IcmsPara"), (QStringList{"040", "040", "040"}));
     EXPECT_EQ(Coluna(tela, "IpiDe"), (QStringList{"51", "51", "51"}));
     EXPECT_EQ(Coluna(tela, "IpiPara"), (QStringList{"049", "049", "049"}));
-    EXPECT_EQ(Coluna(tela, "CofinsDe"), (QStringList{"07", "07", "06"}));
+    EXPECT_EQ(Coluna(tela, "CofinsDe"), (QStringList{"07", "06", "07"}));
     // Item 3 gives no credit by another situation, which the category has not learned yet.
-    EXPECT_EQ(Coluna(tela, "CofinsPara"), (QStringList{"70", "70", ""}));
-    EXPECT_EQ(Coluna(tela, "ProdutoValorLiquido"), (QStringList{"2490", "2490", "800"}));
+    EXPECT_EQ(Coluna(tela, "CofinsPara"), (QStringList{"70", "", "70"}));
+    EXPECT_EQ(Coluna(tela, "ProdutoValorLiquido"), (QStringList{"2490", "800", "2490"}));
     EXPECT_EQ(FooterText(tela.cxGrid1, "ProdutoValorLiquido"), "5.780,00");
     EXPECT_TRUE(tela.MapeamentoCompleto);
     user.Screenshot(tela);
+
+    // A product typed on a line takes the line to its place, and keeps it current.
+    user.TypeInCell(tela.cxGrid1, {"id_item", 2}, "ProdutoPara", "952");
+    EXPECT_EQ(tela.RxMemoryData["id_item"].AsInteger(), 2);
+    EXPECT_EQ(Coluna(tela, "id_item"), (QStringList{"3", "1", "2"}));
+    user.TypeInCell(tela.cxGrid1, {"id_item", 3}, "ProdutoPara", "951");
+    EXPECT_EQ(Coluna(tela, "id_item"), (QStringList{"1", "3", "2"}));
 
     // Another category changes its settings, not the lines.
     Sql("DELETE FROM TALVO_MAT.DEPARA_NATUREZA_OPERACAO");
@@ -92,7 +100,7 @@ TEST_F(Mapeamento, TheXmlValuesOfATaxedItemComeWithItsCodes)
     auto& tela = Tela("nfe-41-items.xml");
     Confirma(tela, "1");
     ASSERT_EQ(tela.RxMemoryData.RecordCount(), 41);
-    tela.RxMemoryData.First();
+    tela.RxMemoryData.Locate({{"id_item", 1}});
     // Item 1: ICMS70 with its own reduction and substitution.
     const QString xml = Amostra("nfe-41-items.xml");
     EXPECT_EQ(tela.RxMemoryData["IcmsDe"].AsString().right(2), "70");
@@ -102,7 +110,7 @@ TEST_F(Mapeamento, TheXmlValuesOfATaxedItemComeWithItsCodes)
     EXPECT_TRUE(xml.contains("<pRedBC>"));
     EXPECT_GT(tela.RxMemoryData["ReducaoIcms"].AsFloat(), 0);
     // Item 2, ICMS20 after item 1: its own reduction, not the first's.
-    tela.RxMemoryData.Next();
+    tela.RxMemoryData.Locate({{"id_item", 2}});
     EXPECT_EQ(tela.RxMemoryData["IcmsDe"].AsString().right(2), "20");
 }
 

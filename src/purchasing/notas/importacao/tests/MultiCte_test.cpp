@@ -220,6 +220,36 @@ TEST_F(MultiCte, TheNotesThatTheCteCarriedAreRecordedByTheirKeys)
         QStringList{"I|" + chave});
 }
 
+// Saved but not closed, an unattended CT-e is reported as the save reports its failures, with its number.
+TEST_F(MultiCte, ACteThatDoesNotCloseIsReportedWithItsNumberAndStaysSaved)
+{
+    Sql(R"(CREATE TRIGGER TALVO_MAT.PERIODO_FECHADO BEFORE UPDATE OF SITUACAO ON TALVO_MAT.NOTA_ENTRADA FOR EACH ROW
+           BEGIN
+               IF :NEW.SITUACAO = 'F' THEN RAISE_APPLICATION_ERROR(-20001, 'Período fechado.'); END IF;
+           END;)");
+    auto& lista = Lista(CTe("3.00"));
+    user.Click(lista.btnImportarMultiCTE);
+    EXPECT_EQ(Erro(), "Erro ao importar nota 7793 - Multi CTe importado com inconsistências");
+    EXPECT_EQ(Notas(), 1);
+    EXPECT_EQ(
+        Scalar("SELECT SITUACAO FROM TALVO_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '" + Chave7793 + "'").AsString(),
+        "A");
+}
+
+// Anything else that fails after the commit is reported by its own text, after the number.
+TEST_F(MultiCte, ACteWhoseXmlIsNotStoredIsReportedWithItsNumberAndStaysSaved)
+{
+    Sql(R"(CREATE TRIGGER TALVO_MAT.SEM_ESPACO BEFORE UPDATE OF ARQUIVO_XML ON TALVO_MAT.NOTA_ENTRADA FOR EACH ROW
+           BEGIN
+               RAISE_APPLICATION_ERROR(-20002, 'Sem espaço para o XML.');
+           END;)");
+    auto& lista = Lista(CTe("3.00"));
+    user.Click(lista.btnImportarMultiCTE);
+    EXPECT_TRUE(Erro().startsWith("Erro ao importar nota 7793 - ")) << Erro();
+    EXPECT_TRUE(Erro().contains("Sem espaço para o XML.")) << Erro();
+    EXPECT_EQ(Notas(), 1);
+}
+
 TEST_F(MultiCte, WhatTheNewestScreenRefusesIsWrittenIntoTheRowWithoutABox)
 {
     // The CT-e carries a supplier's NF-e that was never entered.

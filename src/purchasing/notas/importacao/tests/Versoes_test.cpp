@@ -140,7 +140,7 @@ TEST_F(Versoes, ACteLineWhoseMappedMaterialIsGoneTakesTheCategorysCodesInTheNfe3
                              "<Comp><xNome>Seguro</xNome><vComp>12.50</vComp></Comp>"));
     user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
     EXPECT_EQ(Linhas(tela.RxMemoryData, {"ProdutoDescricao", "ProdutoPara", "IpiDe"}),
-              (QStringList{"Frete peso|981|", "Seguro||053"}));
+              (QStringList{"Seguro||053", "Frete peso|981|"}));
 }
 
 TEST_F(Versoes, AProductOfDirectApplicationChosenInTheOlderScreenTakesTheListedOrdersIntoItsTable)
@@ -287,7 +287,7 @@ TEST_F(Versoes, AnNfe310KeepsItsOrderNumbersAndLeavesTheIpiOutOfTheNetValue)
     // The learned product and the category's codes; the reduction of the XML is not taken, nor the IPI added.
     EXPECT_EQ(Linhas(tela.RxMemoryData, {"id_item", "ProdutoPara", "CfopPara", "IcmsDe", "IpiPara", "CofinsPara",
                                          "ProdutoValorLiquido", "ValorIPI", "ReducaoIcms"}),
-              (QStringList{"1|951|2102|120||70|100|5|", "2||2102|140||70|100|5|", "3||2102|140||70|100|5|"}));
+              (QStringList{"2||2102|140||70|100|5|", "3||2102|140||70|100|5|", "1|951|2102|120||70|100|5|"}));
     // Every item that names its order adds it, the same number again too.
     EXPECT_EQ(Linhas(tela.RxMemoryOrdemCompra, {"NUMERO_ORDEM_COMPRA"}), (QStringList{"OC-77", "OC-77"}));
 
@@ -368,6 +368,7 @@ TEST_F(Versoes, TheNfe310ScreenChecksTheLinesCodesBeforeItSharesTheirCostsFromTh
     user.Expect("1702 - Existe campo Para do produto que deve ser informado.");
     user.ExpectError("Importação não realizada!");
     user.Click(tela.B_Grava);
+    EXPECT_EQ(user.Dialogs().back().text, "1702 - Existe campo Para do produto que deve ser informado.");
     tela.RxMDistribuicaoCusto.SetFiltered(false);
     EXPECT_TRUE(tela.RxMDistribuicaoCusto.IsEmpty());
 }
@@ -529,6 +530,13 @@ TEST_F(Versoes, TheNfe200ScreensCodeChecksNameNoDocumentAndItsCfopProposesTheIpi
     EXPECT_EQ(std::pair(ipi.text, ipi.title), std::pair(QString("IPI inválido."), QString("IPI")));
     EXPECT_EQ(user.Dialogs().at(user.Dialogs().size() - 2).title, "CFOP");
     linha.Cancel();
+
+    // A line without a mapped code is refused by the code's own text, with the grid on it.
+    user.TypeInCell(tela.cxGrid1, {"id_item", 1}, "CofinsPara", "");
+    user.Expect("Existe campo Para do Pis/Cofins que deve ser informado.");
+    user.Click(tela.B_Grava);
+    EXPECT_EQ(user.Dialogs().back().text, "Existe campo Para do Pis/Cofins que deve ser informado.");
+    EXPECT_EQ(tela.RxMemoryData["id_item"].AsInteger(), 1);
 }
 
 TEST_F(Versoes, TheNfe200ScreenOffersTheCfopsOfTheCarriersStateAndKeepsTheLinesRatesWhateverTheirSituation)
@@ -608,7 +616,7 @@ TEST_F(Versoes, TheNfe200ScreenReadsAnExemptIcmsValueAsLayout200StatesIt)
     // No order list, and the exempt items carry the value of their group; a rate that the XML does not state stays
     // empty.
     EXPECT_EQ(Linhas(tela.RxMemoryData, {"ProdutoPara", "IcmsDe", "ValorIcms", "AliquotaIcms", "AliquotaIcmsST"}),
-              (QStringList{"951|120|9,6|12|", "|140|12||", "|140|12||"}));
+              (QStringList{"|140|12||", "|140|12||", "951|120|9,6|12|"}));
     EXPECT_TRUE(tela.RxMemoryOrdemCompra.IsEmpty());
 }
 
@@ -763,6 +771,24 @@ TEST_F(Versoes, TheNfe200ScreenSplitsADirectApplicationItemByItsOrdersCostObject
                 "TALVO_MAT.NOTA_ENTRADA N WHERE O.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND "
                 "N.NOTA_ENTRADA = 904 ORDER BY 1"),
         (QStringList{"1|4201|84,38", "2|4201|28,12"}));
+}
+
+TEST_F(Versoes, TheNfe200ScreenOffersNoSharesToTypeOnADirectApplicationLine)
+{
+    // Its split comes from the orders when it saves: no line, picked or given its product again, shows the group.
+    Sql("UPDATE TALVO_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL IN (981, 982)");
+    ComLista();
+    auto& tela = Tela104(user);
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+    ASSERT_EQ(tela.RxMemoryData.RecordCount(), 2);
+    for (int item : {1, 0}) {
+        user.PickRow(tela.cxGrid1, {"id_item", item});
+        ASSERT_EQ(tela.RxMemoryData["AplicacaoDireta"].AsInteger(), 1);
+        EXPECT_FALSE(tela.GBDistribuicao.Visible());
+    }
+    ExpectLookup(982);
+    user.ClickCellButton(tela.cxGrid1, {"id_item", 1}, "ProdutoPara");
+    EXPECT_FALSE(tela.GBDistribuicao.Visible());
 }
 
 TEST_F(Versoes, TheOlderScreensRefuseAnUnknownTitleSupplierInABoxOfTheTitles)

@@ -223,8 +223,8 @@ TEST_F(Vinculos, TheSaveRefusesACategoryWhoseDocumentIsMissing)
 
 TEST_F(Vinculos, AnExpenseContractAndItsInstalmentAreChosenFromTheSuppliers)
 {
-    Sql("INSERT INTO TALVO_FIN.CONTRATO (ID_CONTRATO, CODIGO_EMPRESA, CODIGO_FORNECEDOR, DESCRICAO) "
-        "VALUES (7501, 1, 405, 'Manutenção das câmaras frias')");
+    Sql("INSERT INTO TALVO_FIN.CONTRATO (ID_CONTRATO, CODIGO_EMPRESA, CODIGO_FORNECEDOR, DESCRICAO, ID_TIPO_CONTRATO) "
+        "VALUES (7501, 1, 405, 'Manutenção das câmaras frias', 1)");
     Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, ORIGEM, NUMERO_TITULO, "
         "CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, ID_CONTRATO) VALUES (7601, 1, 'T', 'CT7501-1', 405, "
         "TRUNC(SYSDATE), TRUNC(SYSDATE) + 10, 1250.5, 7501)");
@@ -235,8 +235,13 @@ TEST_F(Vinculos, AnExpenseContractAndItsInstalmentAreChosenFromTheSuppliers)
     Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, ORIGEM, NUMERO_TITULO, "
         "CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, ID_CONTRATO) VALUES (7602, 1, 'T', 'CT7501-1', 405, "
         "TRUNC(SYSDATE), TRUNC(SYSDATE) + 40, 999, 7501)");
-    // F3 in the contract opens its look-up, once, and Enter in it takes the row; the button offers the same.
-    user.ExpectModal<TF_Pesquisa>([&](TF_Pesquisa&) { user.Type("\n"); });
+    // F3 in the contract opens its look-up, once, and Enter in it takes the row; the button offers the same. The
+    // contract's type is shown by its number, beside its description.
+    user.ExpectModal<TF_Pesquisa>([&](TF_Pesquisa& pesquisa) {
+        EXPECT_EQ(pesquisa.Query["Tipo"].AsString(), "1");
+        EXPECT_EQ(pesquisa.Query["Descrição Tipo"].AsString(), "Fornecimento");
+        user.Type("\n");
+    });
     user.Press(tela.edtContrato, Qt::Key_F3);
     EXPECT_EQ(tela.txtContrato.Caption(), QString("MANUTENÇÃO DAS CÂMARAS FRIAS"));
     EXPECT_TRUE(tela.edtContrato.Focused());
@@ -270,4 +275,25 @@ TEST_F(Vinculos, AnExpenseContractAndItsInstalmentAreChosenFromTheSuppliers)
     EXPECT_EQ(tela.txtValor.Caption(), "");
     EXPECT_EQ(tela.SeqTituloPagar, 0);
     EXPECT_EQ(tela.NumeroTituloContrato, "");
+}
+
+TEST_F(Vinculos, TheIssuersOpenBulletinsAreLookedUpUnderTheProgramsTag)
+{
+    // The issuer is also a customer of the company.
+    Sql("INSERT INTO TALVO_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, CGC, CGC_MATRIZ) "
+        "SELECT 7405, F.ID_ENTIDADE, F.RAZAO_SOCIAL, F.CGC, F.CGC FROM TALVO_MAT.FORNECEDOR F "
+        "WHERE F.CODIGO_FORNECEDOR = 405 AND NOT EXISTS (SELECT 1 FROM TALVO_FIN.CLIENTE C "
+        "WHERE C.ID_ENTIDADE = F.ID_ENTIDADE)");
+    auto& tela = Nota41("2");
+    ASSERT_TRUE(tela.gbBoletimOcorrencia.Visible());
+    bool aberta = false;
+    user.ExpectModal<TF_Pesquisa>([&](TF_Pesquisa& pesquisa) {
+        aberta = true;
+        EXPECT_TRUE(pesquisa.Query.SQL().contains("SELECT /*PRG #1754*/ B.ID_BOLETIM_OCORRENCIA_DEV"))
+            << pesquisa.Query.SQL();
+        user.Close(pesquisa);
+    });
+    user.Click(tela.btnAdicionaBO);
+    EXPECT_TRUE(aberta);
+    EXPECT_TRUE(tela.RxMemoryBO.IsEmpty());
 }

@@ -1,4 +1,5 @@
 // The entry-tax rules as the items look them up: the switch and its start date, and the rule of the best level.
+#include "purchasing/notas/regras/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "purchasing/notas/regras/U_RegraImpostoEntrada.h"
 
 #include "testing/Screen.h"
@@ -83,4 +84,30 @@ TEST_F(Regras, TheIpiAndPisCofinsRulesByClassificationAndSupplier)
     EXPECT_DOUBLE_EQ(pis[10].AsFloat(), 7.6);
     EXPECT_EQ(BuscaRegraPisCofinsEntrada(1, 6, 0, 5401, Regras::Hoje())[8].AsString(), "70");
     EXPECT_EQ(BuscaRegraPisCofinsEntrada(2, 1, 0, 5401, Regras::Hoje()), TRetornaRegra{0});
+}
+
+TEST_F(Regras, TheViewerShowsEachRuleOnceForAnEntityOfTwoSupplierRecords)
+{
+    // The IPI rule 2 is the meat packer's own; its PIS/COFINS rule is made so too, and it gets a second record.
+    Sql("UPDATE TALVO_FIS.PARAMETRO_IMP_ENT_PISCOFINS SET ID_ENTIDADE = 5401 WHERE ID_PARAMETRO_IMP_ENT_PISCOFINS = 1");
+    const QString primeiro =
+        SelectValue("SELECT CGC FROM TALVO_MAT.FORNECEDOR WHERE ID_ENTIDADE = 5401 ORDER BY CODIGO_FORNECEDOR")
+            .AsString();
+    ASSERT_FALSE(primeiro.isEmpty());
+    Sql("INSERT INTO TALVO_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE) "
+        "VALUES (99401, 'Segundo cadastro', '11222333000181', 'SP', 5401)");
+    const auto campos = [](TDataSet& regra) {
+        QStringList texto;
+        for (TDataSet& linha : regra)
+            if (IsOneOf(linha["CAMPO"].AsString(), {"Código Regra", "Fornecedor", "CNPJ"}))
+                texto << linha["VALOR"].AsString();
+        return texto;
+    };
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>([&](TF_Nota_Entrada_Detalhe_Item_RegrasImposto& v) {
+        EXPECT_EQ(v.B_Sair.Hint(), "Fechar a janela");
+        EXPECT_EQ(campos(v.Q_IPI), (QStringList{"2", "5401", primeiro}));
+        EXPECT_EQ(campos(v.Q_PISCOFINS), (QStringList{"1", "5401", primeiro}));
+        user.Close(v);
+    });
+    F_Nota_Entrada_Detalhe_Item_RegrasImposto.Create().ChamaTela(0, 2, 1);
 }
