@@ -16,7 +16,6 @@ TF_LiberacaoPreco::TF_LiberacaoPreco() : TF_EntryGrid5("Liberação de Preço", 
     MainTable.UpdateObject = {sql::IncluiLiberacao, sql::AlteraLiberacao, sql::ExcluiLiberacao};
     MainTable.AfterInsert = {this, &TF_LiberacaoPreco::MainTableAfterInsert};
     MainTable.BeforePost = {this, &TF_LiberacaoPreco::MainTableBeforePost};
-    MainTable.BeforeDelete = {this, &TF_LiberacaoPreco::MainTableBeforeDelete};
     Q_Empresa.SetSQL(sql::Q_Empresa);
     Q_Empresa.Open();
     Q_Parametros.SetSQL(sql::Q_Parametros);
@@ -129,18 +128,6 @@ void TF_LiberacaoPreco::MainTableBeforePost()
     if (MainTable["VARIACAO_UNIDADE_VENDIDA"].AsInteger() == 1 && MainTable["PESO_MINIMO_LIBERACAO"].AsFloat() <= 0)
         Refuse("A Tabela de Preço informada exige que seja informado a Quantidade Prevista. Por favor verifique.",
                Msg::Error);
-}
-
-void TF_LiberacaoPreco::B_ExcluiClick()
-{
-    if (!MainTable.IsEmpty())
-        MainTableBeforeDelete();
-    TF_EntryGrid5::B_ExcluiClick();
-}
-
-void TF_LiberacaoPreco::MainTableBeforeDelete()
-{
-    ExigeFaixaParaDesfazer(MainTable["PRECO_ANTERIOR"].AsFloat(), MainTable["PRECO_LIBERADO"].AsFloat());
 }
 
 void TF_LiberacaoPreco::SpeedButton1Click()
