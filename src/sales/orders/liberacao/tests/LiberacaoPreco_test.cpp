@@ -217,6 +217,30 @@ TEST_F(LiberacaoPreco, TheBandsAreJudgedAgainstThePriceAsRecomputed)
     EXPECT_EQ(lista.MainTable["PRECO_ANTERIOR"].Value(), 62.9);
 }
 
+// The bands judge the release before its table is looked at: a discount beyond them on a table that does not exist is
+// refused for the bands.
+TEST_F(LiberacaoPreco, TheBandsAreJudgedBeforeTheTable)
+{
+    LoginAs("VENDAS");
+    auto& lista = Lista();
+    OpenNew(F_LiberacaoPrecoDetalhe, lista.MainTable);
+    for (const auto& [campo, valor] : NamedValues{{"CODIGO_CLIENTE", 104},
+                                                  {"CODIGO_REPRESENTANTE", 201},
+                                                  {"NUMERO_TABELA", "77"},
+                                                  {"SEQUENCIAL_TABELA_PRECO", 1},
+                                                  {"SEQUENCIAL_PRODUTO", 1},
+                                                  {"PRECO_ANTERIOR", 62.9},
+                                                  {"PRECO_LIBERADO", 50}})
+        lista.MainTable[campo] = valor;
+
+    user.Expect("Usuário não tem permissão de liberação de preço de 20,51%");
+    EXPECT_ERROR(lista.MainTable.Post(), "");
+    user.Verify();
+    lista.MainTable["PRECO_LIBERADO"] = 62;
+    user.Expect("Tabela de Preço não existente ou não permitida para a empresa selecionada! ");
+    EXPECT_ERROR(lista.MainTable.Post(), "");
+}
+
 TEST_F(LiberacaoPreco, TheReleasedPriceWarnsAtOnceButTheSaveDecides)
 {
     LoginAs("VENDAS");
