@@ -444,6 +444,21 @@ TEST_F(LiberacaoPreco, TheMostSpecificAgreementIsShown)
     EXPECT_EQ(detalhe.lblVlrValorTabela.Caption(), "59,7600"); // 62,90 less 5 %, to the cent
 }
 
+// Customers 102 and 103 are branches of 101. An agreement marked for the network holds by the same four keys as any
+// other: the head office's is not shown for a branch.
+TEST_F(LiberacaoPreco, ANetworkAgreementHoldsByTheSameKeysAsAnyOther)
+{
+    Sql("INSERT INTO TALVO_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_CLIENTE, DESCONTO_INSTRUCAO, "
+        "INCLUIR_REDE) VALUES (3, 101, 7, 1)");
+    for (const auto& [cliente, mostra] : {std::pair{"101", true}, std::pair{"102", false}}) {
+        SCOPED_TRACE(cliente);
+        auto& detalhe = Digita("60", cliente);
+        EXPECT_EQ(detalhe.gbAcordoComercial.Visible(), mostra);
+        detalhe.MainTable->Cancel();
+        detalhe.Close();
+    }
+}
+
 // GERENTE's release of picanha at 60,00 (4,61 % off 62,90) lies beyond VENDAS's band of 3 %, and AGENTE has no band:
 // a deletion asks its question and judges no band, whoever deletes.
 TEST_F(LiberacaoPreco, AReleaseIsDeletedAfterTheQuestionWhateverTheUsersBands)
