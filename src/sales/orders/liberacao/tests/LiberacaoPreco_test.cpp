@@ -198,47 +198,45 @@ TEST_F(LiberacaoPreco, APostIsRefusedForEachMissingOrWrongValue)
     }
 }
 
-TEST_F(LiberacaoPreco, TheBandsAreJudgedAgainstThePriceAsRecomputed)
+// VENDAS's band is 3 % of picanha's 62,90. The bands judge the release before its table is looked at, so a table that
+// does not exist is refused for the bands; without its previous price a release looks like no discount until the
+// table's price, read at the post, makes it one.
+TEST_F(LiberacaoPreco, TheBandsAreJudgedFirstAndAgainstThePriceAsRecomputed)
 {
-    // Without its previous price the release looks like no discount; the table's price makes it one of 20 %.
+    const QString alemDaFaixa = "Usuário não tem permissão de liberação de preço de 20,51%";
+    struct Caso {
+        const char* caso;
+        NamedValues valores;
+        QString recusa;
+    };
+    const Caso casos[] = {
+        {"beyond the band, no such table",
+         {{"NUMERO_TABELA", "77"}, {"PRECO_ANTERIOR", 62.9}, {"PRECO_LIBERADO", 50}},
+         alemDaFaixa},
+        {"beyond the band, no previous price", {{"NUMERO_TABELA", "100"}, {"PRECO_LIBERADO", 50}}, alemDaFaixa},
+        {"within the band, no such table",
+         {{"NUMERO_TABELA", "77"}, {"PRECO_ANTERIOR", 62.9}, {"PRECO_LIBERADO", 62}},
+         "Tabela de Preço não existente ou não permitida para a empresa selecionada! "},
+    };
     LoginAs("VENDAS");
     auto& lista = Lista();
-    OpenNew(F_LiberacaoPrecoDetalhe, lista.MainTable);
-    for (const auto& [campo, valor] : NamedValues{{"CODIGO_CLIENTE", 104},
-                                                  {"CODIGO_REPRESENTANTE", 201},
-                                                  {"NUMERO_TABELA", "100"},
-                                                  {"SEQUENCIAL_TABELA_PRECO", 1},
-                                                  {"SEQUENCIAL_PRODUTO", 1},
-                                                  {"PRECO_LIBERADO", 50}})
-        lista.MainTable[campo] = valor;
-
-    user.Expect("Usuário não tem permissão de liberação de preço de 20,51%");
-    EXPECT_ERROR(lista.MainTable.Post(), "");
-    EXPECT_EQ(lista.MainTable["PRECO_ANTERIOR"].Value(), 62.9);
-}
-
-// The bands judge the release before its table is looked at: a discount beyond them on a table that does not exist is
-// refused for the bands.
-TEST_F(LiberacaoPreco, TheBandsAreJudgedBeforeTheTable)
-{
-    LoginAs("VENDAS");
-    auto& lista = Lista();
-    OpenNew(F_LiberacaoPrecoDetalhe, lista.MainTable);
-    for (const auto& [campo, valor] : NamedValues{{"CODIGO_CLIENTE", 104},
-                                                  {"CODIGO_REPRESENTANTE", 201},
-                                                  {"NUMERO_TABELA", "77"},
-                                                  {"SEQUENCIAL_TABELA_PRECO", 1},
-                                                  {"SEQUENCIAL_PRODUTO", 1},
-                                                  {"PRECO_ANTERIOR", 62.9},
-                                                  {"PRECO_LIBERADO", 50}})
-        lista.MainTable[campo] = valor;
-
-    user.Expect("Usuário não tem permissão de liberação de preço de 20,51%");
-    EXPECT_ERROR(lista.MainTable.Post(), "");
-    user.Verify();
-    lista.MainTable["PRECO_LIBERADO"] = 62;
-    user.Expect("Tabela de Preço não existente ou não permitida para a empresa selecionada! ");
-    EXPECT_ERROR(lista.MainTable.Post(), "");
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        OpenNew(F_LiberacaoPrecoDetalhe, lista.MainTable);
+        for (const auto& [campo, valor] : NamedValues{{"CODIGO_CLIENTE", 104},
+                                                      {"CODIGO_REPRESENTANTE", 201},
+                                                      {"SEQUENCIAL_TABELA_PRECO", 1},
+                                                      {"SEQUENCIAL_PRODUTO", 1}})
+            lista.MainTable[campo] = valor;
+        for (const auto& [campo, valor] : caso.valores)
+            lista.MainTable[campo] = valor;
+        user.Expect(caso.recusa);
+        EXPECT_ERROR(lista.MainTable.Post(), "");
+        EXPECT_EQ(lista.MainTable["PRECO_ANTERIOR"].Value(), 62.9);
+        user.Verify();
+        lista.MainTable.Cancel();
+        F_LiberacaoPrecoDetalhe->Close();
+    }
 }
 
 TEST_F(LiberacaoPreco, TheReleasedPriceWarnsAtOnceButTheSaveDecides)
