@@ -170,8 +170,7 @@ void Nota(RawText& texto, TQuery& notas, TComponent& dono, bool naExecucao)
     if (!naExecucao)
         transacao.emplace();
     const double numero =
-        numera ? ProximaNotaDaEmpresa(notas["CODIGO_EMPRESA"].Value(), notas["SEQUENCIAL_NOTA_SAIDA"].Value())
-               : notas["NOTA_SAIDA"].AsFloat();
+        numera ? ProximaNotaDaEmpresa(notas["CODIGO_EMPRESA"].Value()) : notas["NOTA_SAIDA"].AsFloat();
 
     TQuery corpo(&dono);
     corpo.SetSQL(sql::Corpo);

@@ -618,11 +618,11 @@ void PortaDoFaturamento(TF_Nota_Faturada& form, const QString& etiqueta)
 
 // ---- The run
 
-double ProximaNotaDaEmpresa(const Variant& empresa, const Variant& nota, const QString& etiqueta)
+double ProximaNotaDaEmpresa(const Variant& empresa, const QString& etiqueta)
 {
     // A company without a row has no number to give, and nothing may be printed under a made-up one.
     ExecSQL(Etiquetada(sql::TravaSequencia, etiqueta));
-    Variant proxima = SelectValue(Etiquetada(sql::ProximaNota, etiqueta), {{"EMPRESA", empresa}, {"NOTA", nota}});
+    Variant proxima = SelectValue(Etiquetada(sql::ProximaNota, etiqueta), {{"EMPRESA", empresa}});
     if (proxima.IsNull())
         Raise("Não há sequência de notas fiscais cadastrada para a empresa " + empresa.AsString() + "!");
     return proxima.AsFloat();
@@ -713,10 +713,7 @@ void AbreTrabalho(TRDprint& rd, const Edicao& edicao)
 
 double ProximaNota(const Impressao& impressao)
 {
-    // A return is numbered in the company's sequence too, but is no invoice whose own number could count.
-    const TField* nota = impressao.origem.notas.FindField("SEQUENCIAL_NOTA_SAIDA");
-    return ProximaNotaDaEmpresa(impressao.N("CODIGO_EMPRESA").Value(), nota ? nota->Value() : Variant(),
-                                impressao.edicao.etiquetaNumero);
+    return ProximaNotaDaEmpresa(impressao.N("CODIGO_EMPRESA").Value(), impressao.edicao.etiquetaNumero);
 }
 
 double PulaZero(double numero)

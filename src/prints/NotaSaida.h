@@ -322,10 +322,9 @@ struct Origem {
     TComponent* dono = nullptr;
 };
 
-/// The next number of the company's sequence past those that its invoices other than `nota` carry, read under the
-/// exclusive lock, which holds until the open transaction ends; both statements carry `etiqueta` when given. A company
-/// without a sequence is an error that names it.
-double ProximaNotaDaEmpresa(const Variant& empresa, const Variant& nota, const QString& etiqueta = {});
+/// The next number of the company's sequence, read under the exclusive lock, which holds until the open transaction
+/// ends; both statements carry `etiqueta` when given. A company without a sequence is an error that names it.
+double ProximaNotaDaEmpresa(const Variant& empresa, const QString& etiqueta = {});
 
 /// The run of one edition over the marked invoices. Entry for every edition's routine.
 void Imprime(TF_Nota_Faturada& form, const Edicao& edicao);

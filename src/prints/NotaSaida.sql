@@ -4,8 +4,7 @@ BEGIN
 END;
 
 -- name: ProximaNota
--- The number after the company's sequence, past those that its other invoices already carry.
-SELECT TALVO_MAT.NUMERO_NOTA_LIVRE(:EMPRESA, MAX(SEQUENCIA_NOTA) + 1, :NOTA) PROXIMA_NOTA
+SELECT MAX(SEQUENCIA_NOTA) + 1 PROXIMA_NOTA
   FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA
  WHERE CODIGO_EMPRESA = :EMPRESA
 

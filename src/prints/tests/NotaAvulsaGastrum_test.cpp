@@ -275,12 +275,13 @@ TEST_F(AvulsaGastrum, CorvinChangesFormWhenTheServiceAreaIsFull)
     Sql("DELETE FROM TALVO_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 911");
     ComServicos(6);
     Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 3 WHERE SEQUENCIAL_NOTA_SAIDA = 911");
+    // The plant's invoice 912 carries the number after the sample's sequence, typed; the sequence has moved on to it.
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 311 WHERE CODIGO_EMPRESA = 3");
     ImprimeDespachada({911});
     ASSERT_EQ(prints.Job().Pages.size(), 2u);
     EXPECT_EQ(Pagina(0).At(37, 2), "SERVICO 5");
     EXPECT_EQ(Pagina(0).At(21, 28), "A TRANSPORTAR....    50,00");
     EXPECT_EQ(Pagina(0).At(35, 82), "*****");
-    // The sequence's next number, 311, is the one that the company's invoice 912 carries already.
     EXPECT_EQ(Pagina(0).At(62, 5), "312");
     EXPECT_EQ(Pagina(1).At(1, 86), "000312");
     EXPECT_EQ(Pagina(1).At(21, 1), "DE TRANSPORTE ..... 50,00");

@@ -18,21 +18,16 @@ namespace {
 struct Concorrencia : ScreenTest {
     Concorrencia() { PreparaRomaneio(*this); }
 
-    /// The `quantos` numbers after company 1's sequence that no invoice of the company carries yet: the sample's typed
-    /// NF-e already has one of them.
-    QStringList Livres(int quantos)
+    /// The `quantos` numbers that follow company 1's sequence, one after the other.
+    QStringList Seguintes(int quantos)
     {
-        QStringList livres;
-        for (qint64 n =
-                 SelectValue("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")
-                     .AsInteger() +
-                 1;
-             livres.size() < quantos; ++n)
-            if (SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = 1 AND NOTA_SAIDA = :N",
-                            {{"N", n}})
-                    .AsInteger() == 0)
-                livres << QString::number(n);
-        return livres;
+        const qint64 sequencia =
+            SelectValue("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")
+                .AsInteger();
+        QStringList seguintes;
+        for (qint64 n = sequencia + 1; seguintes.size() < quantos; ++n)
+            seguintes << QString::number(n);
+        return seguintes;
     }
 };
 
@@ -108,7 +103,7 @@ void Espera(pid_t primeiro, pid_t segundo)
 
 } // namespace
 
-TEST_F(Concorrencia, TwoProcessesPrintingStandaloneInvoicesNeverTakeOneNumberTwiceNorSkipAFreeOne)
+TEST_F(Concorrencia, TwoProcessesPrintingStandaloneInvoicesNeverTakeOneNumberTwiceNorSkipOne)
 {
     Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 0");
     std::vector<qint64> notas;
@@ -118,8 +113,7 @@ TEST_F(Concorrencia, TwoProcessesPrintingStandaloneInvoicesNeverTakeOneNumberTwi
             "SEQUENCIAL_CATEGORIA_PEDIDO, DATA_EMISSAO) VALUES (" +
             QString::number(950 + k) + ", 'M', 'F', 1, 104, 1, TRUNC(SYSDATE))");
     }
-    const QStringList esperados = Livres(10);
-    ASSERT_FALSE(esperados.contains("1530")); // the sample's typed NF-e carries it
+    const QStringList esperados = Seguintes(10);
     Espera(ImprimeDaTelaEmOutroProcesso<TF_Nota_Avulsa>(DatabaseFile(), notas, 0, ImprimeNotaAvulsaTiller),
            ImprimeDaTelaEmOutroProcesso<TF_Nota_Avulsa>(DatabaseFile(), notas, 1, ImprimeNotaAvulsaTiller));
     QStringList numeros;
@@ -129,7 +123,7 @@ TEST_F(Concorrencia, TwoProcessesPrintingStandaloneInvoicesNeverTakeOneNumberTwi
     EXPECT_EQ(numeros, esperados);
 }
 
-TEST_F(Concorrencia, TwoProcessesNeverTakeOneNumberTwiceNorSkipAFreeOne)
+TEST_F(Concorrencia, TwoProcessesNeverTakeOneNumberTwiceNorSkipOne)
 {
     for (int k = 0; k < 10; ++k) {
         const QString pedido = QString::number(100 + k);
@@ -150,7 +144,7 @@ TEST_F(Concorrencia, TwoProcessesNeverTakeOneNumberTwiceNorSkipAFreeOne)
          SelectColumn("SELECT SEQUENCIAL_NOTA_SAIDA " + faturadas + "ORDER BY SEQUENCIAL_NOTA_SAIDA"))
         notas.push_back(nota.AsInteger());
     ASSERT_EQ(notas.size(), 13u);
-    const QStringList esperados = Livres(13);
+    const QStringList esperados = Seguintes(13);
 
     Espera(ImprimeEmOutroProcesso(DatabaseFile(), notas, 0), ImprimeEmOutroProcesso(DatabaseFile(), notas, 1));
 

@@ -51,6 +51,23 @@ TEST_F(Faturamento, AnUnknownLayoutIsReportedAndPrintsNothing)
     EXPECT_TRUE(prints.Outputs.empty());
 }
 
+// The number is the one after the company's sequence, whatever numbers the company's invoices of another species
+// carry: the sample's typed NF-e carries 1530.
+TEST_F(Faturamento, AnInvoiceTakesTheNumberAfterTheCompanysSequence)
+{
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 1529 WHERE CODIGO_EMPRESA = 1");
+    NotasFaturadas([&](TF_Nota_Faturada& notas) {
+        prints.Confirm();
+        user.PickRows(notas.DBGrid1, {{"NUMERO_PEDIDO", 7}});
+        user.Click(notas.b_imprime_nota);
+    });
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_EQ(prints.Outputs[0].Job.Pages.at(0).At(4, 128), "001530");
+    EXPECT_EQ(Rows("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 7"), (QStringList{"1530"}));
+    EXPECT_EQ(Rows("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"),
+              (QStringList{"1530"}));
+}
+
 // A title keyed by hand for the customer, day and species of an invoice's titles, under the number that the invoice
 // is to take, would make them meet on its recording after the paper was printed. The print refuses first, naming
 // that title, and prints and writes nothing: the invoice keeps its number for when the title is renumbered.

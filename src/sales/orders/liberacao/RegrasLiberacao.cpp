@@ -65,14 +65,6 @@ TConsultaEmpresa NaEmpresa(const QString& sql, NamedValues valores, const Varian
     return {HabilitaTrechoSQL(sql, {"EMPRESA"}, descentralizada), std::move(valores)};
 }
 
-void ExigeFaixaParaDesfazer(double anterior, double liberado, bool agrupadas)
-{
-    if (anterior <= liberado)
-        return;
-    if (const TFaixaLiberacao faixa = AvaliaFaixaLiberacao(anterior, liberado, agrupadas); !faixa.aceita)
-        Refuse(faixa.recusa);
-}
-
 QString PrecoLiberadoNaoPositivo(const QString& produto)
 {
     return "O Preço Liberado do produto " + produto + " deve ser maior que zero. Por favor, verifique!";

@@ -28,9 +28,6 @@ struct TFaixaLiberacao {
 /// The bands one by one, each its own range; or `agrupadas`, one range for each kind of band, of which the last
 /// decides. Only for a released price under the previous one.
 TFaixaLiberacao AvaliaFaixaLiberacao(double anterior, double liberado, bool agrupadas = false);
-/// A release below the previous price is undone only by a user whose bands cover it, or who may go beyond them, as
-/// it is made: the refusal of the band check, and abort.
-void ExigeFaixaParaDesfazer(double anterior, double liberado, bool agrupadas = false);
 /// Whether the user may release a price that no band of theirs covers.
 bool PermiteForaDaFaixa();
 

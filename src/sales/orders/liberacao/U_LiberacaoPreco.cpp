@@ -16,7 +16,6 @@ TF_LiberacaoPreco::TF_LiberacaoPreco() : TF_EntryGrid5("Liberação de Preço", 
     MainTable.UpdateObject = {sql::IncluiLiberacao, sql::AlteraLiberacao, sql::ExcluiLiberacao};
     MainTable.AfterInsert = {this, &TF_LiberacaoPreco::MainTableAfterInsert};
     MainTable.BeforePost = {this, &TF_LiberacaoPreco::MainTableBeforePost};
-    MainTable.BeforeDelete = {this, &TF_LiberacaoPreco::MainTableBeforeDelete};
     Q_Empresa.SetSQL(sql::Q_Empresa);
     Q_Empresa.Open();
     Q_Parametros.SetSQL(sql::Q_Parametros);
@@ -89,6 +88,20 @@ void TF_LiberacaoPreco::MainTableBeforePost()
     if (MainTable["PRECO_LIBERADO"].AsFloat() <= 0)
         Refuse(PrecoLiberadoNaoPositivo(MainTable["CODIGO_PRODUTO"].AsString()), detalhe.DBEdit4, Msg::Error);
 
+    // The bands judge the previous price shown, before the table is checked.
+    const auto faixas = [this] {
+        MainTable["LIBERADO_PRECO_FORA_ALCADA"] = 0;
+        const double anterior = MainTable["PRECO_ANTERIOR"].AsFloat(), liberado = MainTable["PRECO_LIBERADO"].AsFloat();
+        if (anterior <= liberado)
+            return;
+        const TFaixaLiberacao faixa = AvaliaFaixaLiberacao(anterior, liberado);
+        if (!faixa.aceita)
+            Refuse(faixa.recusa);
+        MainTable["USUARIO_LIBERACAO"] = UsuarioBanco();
+        MainTable["LIBERADO_PRECO_FORA_ALCADA"] = faixa.foraAlcada ? 1 : 0;
+    };
+    faixas();
+
     const auto consulta = NaEmpresa(sql::TabelaDaLiberacao, {{"NUMERO_TABELA", MainTable["NUMERO_TABELA"].AsString()}},
                                     MainTable["CODIGO_EMPRESA"].Value(), TabelaPrecoDescentralizada());
     if (!Existe(consulta.sql, consulta.valores))
@@ -103,20 +116,14 @@ void TF_LiberacaoPreco::MainTableBeforePost()
         if (const auto preco = PrecoAnteriorTabela(MainTable["SEQUENCIAL_TABELA_PRECO"].Value(),
                                                    MainTable["SEQUENCIAL_PRODUTO"].Value(),
                                                    MainTable["SEQUENCIAL_CONDICAO_PAGAMENTO"].Value(), unidade)) {
+            const bool mudouPreco = MainTable["PRECO_ANTERIOR"].AsFloat() != preco->PRECO;
             MainTable["PRECO_ANTERIOR"] = preco->PRECO;
             MainTable["PRECO_CUSTO_ANTERIOR"] = preco->PRECO_CUSTO;
+            // A release is stored against the previous price just read: one that the bands judged against a price
+            // gone stale, typed before the product or table changed, is judged again against the stored one.
+            if (mudouPreco)
+                faixas();
         }
-    }
-
-    // The bands are judged against the previous price as just recomputed, never against a stale or empty one.
-    MainTable["LIBERADO_PRECO_FORA_ALCADA"] = 0;
-    const double anterior = MainTable["PRECO_ANTERIOR"].AsFloat(), liberado = MainTable["PRECO_LIBERADO"].AsFloat();
-    if (anterior > liberado) {
-        const TFaixaLiberacao faixa = AvaliaFaixaLiberacao(anterior, liberado);
-        if (!faixa.aceita)
-            Refuse(faixa.recusa);
-        MainTable["USUARIO_LIBERACAO"] = UsuarioBanco();
-        MainTable["LIBERADO_PRECO_FORA_ALCADA"] = faixa.foraAlcada ? 1 : 0;
     }
 
     if (Existe(sql::TabelaUnica, {{"SEQUENCIAL_TABELA_PRECO", MainTable["SEQUENCIAL_TABELA_PRECO"].Value()}}))
@@ -129,18 +136,6 @@ void TF_LiberacaoPreco::MainTableBeforePost()
     if (MainTable["VARIACAO_UNIDADE_VENDIDA"].AsInteger() == 1 && MainTable["PESO_MINIMO_LIBERACAO"].AsFloat() <= 0)
         Refuse("A Tabela de Preço informada exige que seja informado a Quantidade Prevista. Por favor verifique.",
                Msg::Error);
-}
-
-void TF_LiberacaoPreco::B_ExcluiClick()
-{
-    if (!MainTable.IsEmpty())
-        MainTableBeforeDelete();
-    TF_EntryGrid5::B_ExcluiClick();
-}
-
-void TF_LiberacaoPreco::MainTableBeforeDelete()
-{
-    ExigeFaixaParaDesfazer(MainTable["PRECO_ANTERIOR"].AsFloat(), MainTable["PRECO_LIBERADO"].AsFloat());
 }
 
 void TF_LiberacaoPreco::SpeedButton1Click()

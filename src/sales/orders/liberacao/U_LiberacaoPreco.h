@@ -11,8 +11,6 @@ public:
     void FormShow() override;
     void B_LocalizaClick() override;
     void MainTableAfterOpen() override;
-    /// A release that the user may not undo is refused before the deletion is asked.
-    void B_ExcluiClick() override;
 
     TQuery Q_Empresa{this};
     TQuery Q_Parametros{this};
@@ -29,8 +27,6 @@ private:
     void Arrange();
     void MainTableAfterInsert();
     void MainTableBeforePost();
-    /// A release is undone only by a user whose bands cover it, or who may go beyond them, as it is made.
-    void MainTableBeforeDelete();
     void SpeedButton1Click();
 };
 

@@ -69,12 +69,12 @@ SELECT desconto_fixo, desconto_acrescido
           FROM talvo_ven.condicao_desconto d
          WHERE nvl(d.incluir_rede, 0) = 1
            AND decode(d.codigo_empresa,                 NULL,nvl(:p_codigo_empresa,0),        d.codigo_empresa)         = nvl(:p_codigo_empresa,0)
+           AND decode(d.codigo_cliente,                 NULL,nvl(:p_codigo_cliente,0),        d.codigo_cliente)         = nvl(:p_codigo_cliente,0)
            AND decode(d.codigo_representante,           NULL,nvl(:p_codigo_representante,0),  d.codigo_representante)   = nvl(:p_codigo_representante,0)
            AND decode(d.sequencial_condicao_pagamento,  NULL,nvl(:p_condicao_pagamento,0),    d.sequencial_condicao_pagamento) = nvl(:p_condicao_pagamento,0)
            AND EXISTS (SELECT 1
                          FROM talvo_fin.cliente matriz, talvo_fin.cliente filial
-                        WHERE matriz.codigo_cliente = d.codigo_cliente
-                          AND filial.cgc_matriz = matriz.cgc
+                        WHERE filial.cgc_matriz = matriz.cgc
                           AND filial.codigo_cliente = nvl(:p_codigo_cliente,0))
         ) a
          ORDER BY NVL(a.codigo_empresa, 0) DESC, NVL(a.codigo_cliente, 0) DESC, NVL(a.codigo_representante, 0) DESC,

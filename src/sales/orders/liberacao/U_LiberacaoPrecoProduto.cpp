@@ -170,11 +170,7 @@ void TF_LiberacaoPrecoProduto::NumEdit2Exit()
         Refuse("Atenção! O cliente informado não está parametrizado em nenhum Representante. Por favor, verifique!",
                Msg::Error);
     NumEdit1.SetText(representantes.front().AsString());
-    // An inactive agent stops the agent's exit alone: the table is still proposed.
-    try {
-        NumEdit1Exit();
-    } catch (const EAbort&) {
-    }
+    NumEdit1Exit();
 
     NumEdit3.SetText(SelectValue(sql::PrimeiraTabelaDoRepresentante,
                                  {{"CODIGO_EMPRESA", dblEmpresa.KeyValue()}, {"REPRESENTANTE", v_codigo_representante}})
@@ -376,9 +372,6 @@ void TF_LiberacaoPrecoProduto::B_AdicionaClick()
 
 void TF_LiberacaoPrecoProduto::B_ExcluiClick()
 {
-    // Undoing a release below the table's price takes the bands that making it takes, as on the list.
-    if (!Q_Produtos.Inserting())
-        ExigeFaixaParaDesfazer(Q_Produtos["PRECO_ANTERIOR"].AsFloat(), Q_Produtos["PRECO_LIBERADO"].AsFloat(), true);
     if (!Confirm("Deseja excluir registro?"))
         return;
     if (Q_Produtos.Inserting())

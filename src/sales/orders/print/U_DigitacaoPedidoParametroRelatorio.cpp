@@ -135,7 +135,9 @@ void TF_DigitacaoPedidoParametroRelatorio::ImprimeRelatorio(Layout layout)
     ReportGroup& pedido = report.Group("NUMERO_PEDIDO");
     pedido.NewPage = RadioGroup2.ItemIndex() == 1;
     vQtdePedidos = 1;
-    ReportBand& cabecalho = pedido.Header(layout == Distribuicao ? 23 : 36);
+    // Model B stands its four heads one under the other, which takes the lines below them further down.
+    const double abaixo = layout == ModeloB ? 8 : 0;
+    ReportBand& cabecalho = pedido.Header(layout == Distribuicao ? 23 : 36 + abaixo);
     cabecalho.Line(0, 0.5, largura, 0.5);
     if (layout == Distribuicao) {
         cabecalho.Text({0, 2}, "Número Pedido: {NUMERO_PEDIDO}").Bold();
@@ -146,32 +148,33 @@ void TF_DigitacaoPedidoParametroRelatorio::ImprimeRelatorio(Layout layout)
     } else {
         const bool b = layout == ModeloB;
         if (b) {
-            // Model B stands its four heads two by two, each on a line of its own.
             cabecalho.Text({0, 2}, "Número Pedido: {NUMERO_PEDIDO}").Bold();
             cabecalho.Text({0, 6}, "Romaneio: {SEQUENCIAL_ROMANEIO}").Bold();
-            cabecalho.Text({100, 2}, "Ordem Entrega: {ORDEM_CARREGAMENTO}").Bold();
-            cabecalho.Text({100, 6}, "Situação: {SITUACAO_PED}").Bold();
+            cabecalho.Text({0, 10}, "Ordem Entrega: {ORDEM_CARREGAMENTO}").Bold();
+            cabecalho.Text({0, 14}, "Situação: {SITUACAO_PED}").Bold();
         } else {
             cabecalho
                 .Text({0, 2}, "Número Pedido: {NUMERO_PEDIDO}    Romaneio: {SEQUENCIAL_ROMANEIO}    Ordem de "
                               "Entrega: {ORDEM_CARREGAMENTO}    Situação: {SITUACAO_PED}")
                 .Bold();
         }
-        cabecalho.Text({0, 11}, "Empresa: {RAZAO_SOCIAL_EMPRESA}    CNPJ: {CNPJ_EMPRESA:99.999.999/9999-99;0;_}");
-        cabecalho.Text({0, 15}, "Agente: {RAZAO_SOCIAL_REPRESENTANTE}");
-        cabecalho.Text({0, 19}, b ? "Emissão: {DATA_EMISSAO}    Data Entrega: {DATA_ENTREGA}"
-                                  : "Data Emissão: {DATA_EMISSAO}    Data Entrega: {DATA_ENTREGA}");
+        cabecalho.Text({0, 11 + abaixo},
+                       "Empresa: {RAZAO_SOCIAL_EMPRESA}    CNPJ: {CNPJ_EMPRESA:99.999.999/9999-99;0;_}");
+        cabecalho.Text({0, 15 + abaixo}, "Agente: {RAZAO_SOCIAL_REPRESENTANTE}");
+        cabecalho.Text({0, 19 + abaixo}, b ? "Emissão: {DATA_EMISSAO}    Data Entrega: {DATA_ENTREGA}"
+                                           : "Data Emissão: {DATA_EMISSAO}    Data Entrega: {DATA_ENTREGA}");
         // A customer may be a person: the CNPJ mask would scramble a CPF, so each number takes its own mask.
-        cabecalho.Label({0, 23, largura, 0}, [this] {
+        cabecalho.Label({0, 23 + abaixo, largura, 0}, [this] {
             return "Cliente: " + Q_Pedidos["NOME_CLIENTE"].AsString() +
                    "    CNPJ: " + FormataCpfCnpj(Q_Pedidos["CGC_CLIENTE"].AsString());
         });
-        cabecalho.Text({0, 27}, "Endereço: {ENDERECO_CLIENTE}    Cidade: {CLIENTE_CIDADE}    UF: {CLIENTE_UF}    "
-                                "CEP: {CLIENTE_CEP}");
-        cabecalho.Text({0, 31}, QString("Categoria: {DESCRICAO_CATEGORIA}    ") +
-                                    (b ? "Tabela de Preço: " : "Tabela Preço: ") +
-                                    "{DESCRICAO_TABELA_PRECO}    Condição Pgto: {DESCRICAO_CONDICAO_PAGAMENTO}    "
-                                    "Espécie Pgto: {DESCRICAO_ESPECIE_COBRANCA}");
+        cabecalho.Text({0, 27 + abaixo},
+                       "Endereço: {ENDERECO_CLIENTE}    Cidade: {CLIENTE_CIDADE}    UF: {CLIENTE_UF}    "
+                       "CEP: {CLIENTE_CEP}");
+        cabecalho.Text({0, 31 + abaixo},
+                       QString("Categoria: {DESCRICAO_CATEGORIA}    ") + (b ? "Tabela de Preço: " : "Tabela Preço: ") +
+                           "{DESCRICAO_TABELA_PRECO}    Condição Pgto: {DESCRICAO_CONDICAO_PAGAMENTO}    "
+                           "Espécie Pgto: {DESCRICAO_ESPECIE_COBRANCA}");
     }
 
     ReportSection& itens = report.SubReport(Q_ItemPedido);

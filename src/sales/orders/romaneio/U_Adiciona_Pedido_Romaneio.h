@@ -56,8 +56,8 @@ public:
     TButton b_Sobe{this, "", Icon::Up, {.enabled = false, .hint = "Carregar antes"}};
     TButton b_Desce{this, "", Icon::Down, {.enabled = false, .hint = "Carregar depois"}};
     TLabel Label4{this, "0"};
-    // An empty list weighs nothing, written as the filled one is: with the Brazilian decimal comma.
-    static constexpr const char* PesoVazio = "0,000";
+    // The caption of a screen without a load list, as it stands; a list's weight is formatted when it is counted.
+    static constexpr const char* PesoVazio = "0.000";
     TLabel Label5{this, PesoVazio};
 
     TSpeedButton b_enviar{

@@ -198,23 +198,45 @@ TEST_F(LiberacaoPreco, APostIsRefusedForEachMissingOrWrongValue)
     }
 }
 
-TEST_F(LiberacaoPreco, TheBandsAreJudgedAgainstThePriceAsRecomputed)
+// VENDAS's band is 3 % of picanha's 62,90. The bands judge the release before its table is looked at, so a table that
+// does not exist is refused for the bands; without its previous price a release looks like no discount until the
+// table's price, read at the post, makes it one.
+TEST_F(LiberacaoPreco, TheBandsAreJudgedFirstAndAgainstThePriceAsRecomputed)
 {
-    // Without its previous price the release looks like no discount; the table's price makes it one of 20 %.
+    const QString alemDaFaixa = "Usuário não tem permissão de liberação de preço de 20,51%";
+    struct Caso {
+        const char* caso;
+        NamedValues valores;
+        QString recusa;
+    };
+    const Caso casos[] = {
+        {"beyond the band, no such table",
+         {{"NUMERO_TABELA", "77"}, {"PRECO_ANTERIOR", 62.9}, {"PRECO_LIBERADO", 50}},
+         alemDaFaixa},
+        {"beyond the band, no previous price", {{"NUMERO_TABELA", "100"}, {"PRECO_LIBERADO", 50}}, alemDaFaixa},
+        {"within the band, no such table",
+         {{"NUMERO_TABELA", "77"}, {"PRECO_ANTERIOR", 62.9}, {"PRECO_LIBERADO", 62}},
+         "Tabela de Preço não existente ou não permitida para a empresa selecionada! "},
+    };
     LoginAs("VENDAS");
     auto& lista = Lista();
-    OpenNew(F_LiberacaoPrecoDetalhe, lista.MainTable);
-    for (const auto& [campo, valor] : NamedValues{{"CODIGO_CLIENTE", 104},
-                                                  {"CODIGO_REPRESENTANTE", 201},
-                                                  {"NUMERO_TABELA", "100"},
-                                                  {"SEQUENCIAL_TABELA_PRECO", 1},
-                                                  {"SEQUENCIAL_PRODUTO", 1},
-                                                  {"PRECO_LIBERADO", 50}})
-        lista.MainTable[campo] = valor;
-
-    user.Expect("Usuário não tem permissão de liberação de preço de 20,51%");
-    EXPECT_ERROR(lista.MainTable.Post(), "");
-    EXPECT_EQ(lista.MainTable["PRECO_ANTERIOR"].Value(), 62.9);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        OpenNew(F_LiberacaoPrecoDetalhe, lista.MainTable);
+        for (const auto& [campo, valor] : NamedValues{{"CODIGO_CLIENTE", 104},
+                                                      {"CODIGO_REPRESENTANTE", 201},
+                                                      {"SEQUENCIAL_TABELA_PRECO", 1},
+                                                      {"SEQUENCIAL_PRODUTO", 1}})
+            lista.MainTable[campo] = valor;
+        for (const auto& [campo, valor] : caso.valores)
+            lista.MainTable[campo] = valor;
+        user.Expect(caso.recusa);
+        EXPECT_ERROR(lista.MainTable.Post(), "");
+        EXPECT_EQ(lista.MainTable["PRECO_ANTERIOR"].Value(), 62.9);
+        user.Verify();
+        lista.MainTable.Cancel();
+        F_LiberacaoPrecoDetalhe->Close();
+    }
 }
 
 TEST_F(LiberacaoPreco, TheReleasedPriceWarnsAtOnceButTheSaveDecides)
@@ -314,7 +336,8 @@ TEST_F(LiberacaoPreco, AWorksheetRowLeftWithoutAReleasedPriceIsTakenAndStoresNot
     EXPECT_EQ(ColumnTexts(planilha.DTVProduto, "CODIGO_PRODUTO"), (QStringList{"1001", "2001"}));
 }
 
-TEST_F(LiberacaoPreco, TheWorksheetTellsOfTheCustomersInactiveAgentAndStillProposesATable)
+// The agent's refusal ends the customer's exit: no table is proposed for a customer whose agent is inactive.
+TEST_F(LiberacaoPreco, TheWorksheetRefusesTheCustomersInactiveAgentAndProposesNoTable)
 {
     LoginAs("GERENTE");
     Sql("UPDATE TALVO_VEN.ENTIDADE SET ATIVA = 0 WHERE CODIGO_ENTIDADE = 201");
@@ -323,9 +346,9 @@ TEST_F(LiberacaoPreco, TheWorksheetTellsOfTheCustomersInactiveAgentAndStillPropo
     user.Expect("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
     user.TypeAndLeave(planilha.NumEdit2, "104");
     user.Verify();
-    // Without an agent there is no agent's table: the customer's own is taken, and the grid stays closed.
-    EXPECT_EQ(planilha.NumEdit3.Text(), "300");
-    EXPECT_EQ(planilha.Label6.Caption(), "Atacado por Prazo");
+    EXPECT_EQ(planilha.NumEdit1.Text(), "201");
+    EXPECT_EQ(planilha.NumEdit3.Text(), "");
+    EXPECT_EQ(planilha.Label6.Caption(), "");
     EXPECT_FALSE(planilha.DTVProduto.Enabled());
 }
 
@@ -419,22 +442,27 @@ TEST_F(LiberacaoPreco, TheMostSpecificAgreementIsShown)
     EXPECT_EQ(detalhe.lblVlrValorTabela.Caption(), "59,7600"); // 62,90 less 5 %, to the cent
 }
 
-// GERENTE's release of picanha at 60,00 (4,61 % off 62,90) lies beyond VENDAS's band of 3 %: VENDAS may not undo it
-// from the list, nor from the worksheet; those whose bands cover it, or who may go beyond them, may.
-TEST_F(LiberacaoPreco, AReleaseIsDeletedOnlyByAUserWhoseBandsCoverIt)
+// Customers 102 and 103 are branches of 101. An agreement marked for the network holds by the same four keys as any
+// other: the head office's is not shown for a branch.
+TEST_F(LiberacaoPreco, ANetworkAgreementHoldsByTheSameKeysAsAnyOther)
 {
-    struct Caso {
-        const char* usuario;
-        const char* recusa;
-    };
-    const Caso casos[] = {
-        {"VENDAS", "Usuário não tem permissão de liberação de preço de 4,61%"},
-        {"AGENTE", "Usuário não tem permissão para liberação de preço."},
-        {"GERENTE", nullptr},
-        {"ADMIN", nullptr},
-    };
-    for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.usuario);
+    Sql("INSERT INTO TALVO_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_CLIENTE, DESCONTO_INSTRUCAO, "
+        "INCLUIR_REDE) VALUES (3, 101, 7, 1)");
+    for (const auto& [cliente, mostra] : {std::pair{"101", true}, std::pair{"102", false}}) {
+        SCOPED_TRACE(cliente);
+        auto& detalhe = Digita("60", cliente);
+        EXPECT_EQ(detalhe.gbAcordoComercial.Visible(), mostra);
+        detalhe.MainTable->Cancel();
+        detalhe.Close();
+    }
+}
+
+// GERENTE's release of picanha at 60,00 (4,61 % off 62,90) lies beyond VENDAS's band of 3 %, and AGENTE has no band:
+// a deletion asks its question and judges no band, whoever deletes.
+TEST_F(LiberacaoPreco, AReleaseIsDeletedAfterTheQuestionWhateverTheUsersBands)
+{
+    for (const char* usuario : {"VENDAS", "AGENTE", "GERENTE"}) {
+        SCOPED_TRACE(usuario);
         Sql("DELETE FROM TALVO_VEN.LIBERACAO_PRECO WHERE ID_LIBERACAO_PRECO <> 1");
         if (Scalar("SELECT COUNT(*) FROM TALVO_VEN.LIBERACAO_PRECO").AsInteger() == 0)
             Sql("INSERT INTO TALVO_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
@@ -443,17 +471,15 @@ TEST_F(LiberacaoPreco, AReleaseIsDeletedOnlyByAUserWhoseBandsCoverIt)
                 "PRECO_CUSTO_LIBERADO, ALTERA_PRECO_CUSTO, VENDA_LIBERADA, LIBERADO_PRECO_FORA_ALCADA, REDE, USUARIO) "
                 "SELECT 1, 1, 104, 201, 1, 1, 62.9, 60, TRUNC(SYSDATE, 'MM'), LAST_DAY(TRUNC(SYSDATE)), 0, 0, 50.32, "
                 "0, 0, 0, 0, 0, 'GERENTE' FROM DUAL");
-        LoginAs(caso.usuario);
+        LoginAs(usuario);
         auto& lista = Lista();
         ASSERT_TRUE(lista.MainTable.Locate({{"ID_LIBERACAO_PRECO", 1}}));
-        // A user who may not undo the release is refused before being asked.
-        if (caso.recusa)
-            user.Expect(caso.recusa);
-        else
-            user.Expect("Deseja excluir registro?", Answer::Yes);
+        user.Expect("Deseja excluir registro?", Answer::No);
         user.Click(lista.B_Exclui);
-        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_VEN.LIBERACAO_PRECO WHERE ID_LIBERACAO_PRECO = 1").AsInteger(),
-                  caso.recusa ? 1 : 0);
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_VEN.LIBERACAO_PRECO WHERE ID_LIBERACAO_PRECO = 1").AsInteger(), 1);
+        user.Expect("Deseja excluir registro?", Answer::Yes);
+        user.Click(lista.B_Exclui);
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_VEN.LIBERACAO_PRECO WHERE ID_LIBERACAO_PRECO = 1").AsInteger(), 0);
         user.Close(lista);
     }
 }

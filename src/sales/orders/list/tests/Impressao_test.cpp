@@ -334,12 +334,19 @@ TEST_F(Impressao, PrintModelBIsAlwaysOneOrderAPageWithItsTaxes)
     const QString texto = prints.Last().Text();
     EXPECT_CONTAINS(texto, "Total Item");
     EXPECT_CONTAINS(texto, "Usuário: VENDAS");
-    // The four heads of the order stand two by two, one under the other, each whole.
+    // The four heads of the order stand one under the other, each whole, and the company's line below the last.
     const PdfReader pdf(prints.Document());
-    for (const char* cabeca : {"Número Pedido: 2", "Romaneio:", "Ordem Entrega: 0", "Situação: Aprovado"})
+    const char* cabecas[] = {"Número Pedido: 2", "Romaneio:", "Ordem Entrega: 0", "Situação: Aprovado", "Empresa:"};
+    for (const char* cabeca : cabecas)
         EXPECT_CONTAINS(pdf.Text(), cabeca);
-    EXPECT_NEAR(pdf.Find("Romaneio:").X, pdf.Find("Número").X, 0.5);
-    EXPECT_GT(pdf.Find("Romaneio:").Y, pdf.Find("Número").Bottom());
+    for (std::size_t k = 1; k < std::size(cabecas); ++k) {
+        SCOPED_TRACE(cabecas[k]);
+        const auto acima = pdf.Find(QString(cabecas[k - 1]).section(' ', 0, 0));
+        const auto abaixo = pdf.Find(QString(cabecas[k]).section(' ', 0, 0));
+        EXPECT_NEAR(abaixo.X, acima.X, 0.5);
+        EXPECT_GT(abaixo.Y, acima.Bottom());
+    }
+    pdf.SavePictures("PedidoModeloB");
 }
 
 TEST_F(Impressao, AProductWithoutAnIcmsRuleIsFlaggedUnderTheOrder)

@@ -90,7 +90,7 @@ TEST_F(Romaneio, FromTheOrderListOrdersGoOnAListInLoadingOrderAndAreHandedOver)
     user.ExpectModal<TF_AdicionaPedidoRomaneioCarregamento>([&](TF_AdicionaPedidoRomaneioCarregamento& tela) {
         // The loading-order screen lists every order of the period that is not cancelled, whatever was handed over.
         EXPECT_EQ(ColumnTexts(tela.DBGrid1, "NUMERO_PEDIDO"), (QStringList{"1", "2", "3", "4", "6"}));
-        EXPECT_EQ(tela.Label5.Caption(), "0,000");
+        EXPECT_EQ(tela.Label5.Caption(), "0.000");
         user.Expect("Deseja gerar um novo romaneio? ", Answer::Yes);
         user.PickRows(tela.DBGrid1, {{"SEQUENCIAL_PEDIDO", 2}, {"SEQUENCIAL_PEDIDO", 6}});
         user.Click(tela.b_Adiciona);
@@ -198,7 +198,7 @@ TEST_F(Romaneio, AListMadeHereIsNumberedAfterEachAddAndDeletedWithItsLastOrder)
     user.Click(tela.b_Remove_Todos);
     EXPECT_TRUE(Lista("SEQUENCIAL_ROMANEIO").IsNull());
     EXPECT_EQ(tela.Label4.Caption(), "0");
-    EXPECT_EQ(tela.Label5.Caption(), "0,000");
+    EXPECT_EQ(tela.Label5.Caption(), "0.000");
     EXPECT_EQ(tela.GroupBox2.Caption(), "Romaneio");
     EXPECT_TRUE(tela.B_Sair.Enabled());
 }

@@ -219,6 +219,29 @@ TEST_F(Refaturamento, TheAgentTypedAfterTheRegionStaysAndEscInTheCustomerGoesBac
     user.Click(assistente->b_Pedido);
 }
 
+// The sample's companies organise orders by region: the customer look-up offers the customers of the order's agent
+// in the order's region, and so none while no agent is typed.
+TEST_F(Refaturamento, ByRegionTheCustomerLookupOffersOnlyTheAgentsCustomers)
+{
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        user.TypeAndLeave(tela.DBEdit7, "1");
+        ASSERT_TRUE(tela.MainTable["CODIGO_REPRESENTANTE"].IsNull());
+        ExpectLookupAmong({}, Variant());
+        user.Click(tela.b_Cliente);
+
+        Sql("DELETE FROM TALVO_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 201 AND CODIGO_CLIENTE <> 104");
+        // The look-up left the focus on the customer, which the order took from the returned one.
+        user.Expect("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?", Answer::Yes);
+        user.TypeAndLeave(tela.DBEdit1, "201");
+        ExpectLookupAmong({104}, 104);
+        user.Expect("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?", Answer::Yes);
+        user.Click(tela.b_Cliente);
+        EXPECT_EQ(tela.MainTable["CODIGO_ENTIDADE_CLIENTE"].AsInteger(), 104);
+        Abandona(tela);
+    });
+    user.Click(assistente->b_Pedido);
+}
+
 // Agent 201 may use every category, 1 by default; customer 104 is given 3 and 1.
 TEST_F(Refaturamento, TheCategoryLookupListsTheAgentsOrTheCustomersOrBothInTheFiltersOrder)
 {
