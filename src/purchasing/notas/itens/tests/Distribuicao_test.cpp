@@ -119,6 +119,7 @@ TEST_F(Distribuicao, ANoteOfOriginRShowsTheDistributionButItCannotBeChanged)
             // The item's own code and values are closed with it.
             EXPECT_FALSE(item.pnlCodigo.Enabled());
             EXPECT_FALSE(item.pnlValores.Enabled());
+            user.Screenshot(item, "item_nota_origem_r");
             item.MainTable->Cancel();
             user.Close(item);
         });

@@ -127,6 +127,7 @@ TEST_F(LiberacaoPreco, AnUnknownProductCodeLeavesTheReleaseWithoutAProduct)
     user.Verify();
     EXPECT_TRUE(detalhe.DBText2.Caption().isEmpty());
     EXPECT_TRUE(detalhe.MainTable["SEQUENCIAL_PRODUTO"].IsNull());
+    user.Screenshot(detalhe, "liberacao_produto_desconhecido");
 
     // The release made from it is refused for the product it lacks.
     user.Expect("Não foi informado o produto. Por favor, verifique!");
