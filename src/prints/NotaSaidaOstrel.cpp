@@ -198,6 +198,8 @@ Edicao Ostrel(const Forma& f)
         {f.natureza, 12, Nota("DESCRICAO_NATUREZA_OPERACAO", Primeiros(40))},
         {f.natureza, 58, OperacaoComPonto},
         {f.cliente, 12, Nota("NOME_CLIENTE")},
+        // The digits of the number in the CNPJ or CPF mask, so that one stored short of a zero or with its marks
+        // still prints whole.
         {f.cliente, 110, DocumentoCliente("00.000.000/0000-00")},
         {f.cliente, 149, Nota("DATA_EMISSAO")},
         {f.endereco, 12, Nota("ENDERECO_CLIENTE")},

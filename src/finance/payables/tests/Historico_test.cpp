@@ -1,6 +1,7 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 
+#include "finance/payables/tests/Amostra.h"
 #include "testing/GridTexts.h"
 #include "testing/Pdf.h"
 #include "testing/PrintCapture.h"
@@ -15,15 +16,8 @@ struct Historico : ScreenTest {
 
     Historico()
     {
-        Sql("INSERT INTO TALVO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, CODIGO_EMPRESA, "
-            "SEQUENCIAL_CONTA_CORRENTE, CODIGO_ESPECIE_MOVIMENTO, DATA, DOCUMENTO, VALOR, USUARIO, DATA_CRIACAO) "
-            "SELECT 801, 1, 1, 'DEB', TRUNC(SYSDATE) - 6, '5501', 500, 'FINANCEIRO', TRUNC(SYSDATE) - 6 FROM DUAL "
-            "UNION ALL SELECT 802, 1, 1, 'CRE', TRUNC(SYSDATE) - 5, '5502', 500, 'GERENTE', TRUNC(SYSDATE) - 5 FROM DUAL");
-        Sql("INSERT INTO TALVO_FIN.ESTORNO_PAGAMENTO (ID_ESTORNO_PAGAMENTO, DATA, USUARIO, DATA_CRIACAO, "
-            "SEQUENCIAL_MOVIMENTO_BANCARIO) VALUES (1, TRUNC(SYSDATE) - 5, 'GERENTE', TRUNC(SYSDATE) - 5, 802)");
-        Sql("INSERT INTO TALVO_FIN.ESTORNO_PAGAMENTO_TITULO (ID_ESTORNO_PAGAMENTO_TITULO, ID_ESTORNO_PAGAMENTO, "
-            "SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_MOVIMENTO_BANCARIO, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO) "
-            "VALUES (1, 1, 61, 801, 1, 500, 500)");
+        for (const QString& sql : PagamentoEstornado(61))
+            Sql(sql);
     }
 
     TF_Titulo_Pagar_Detalhe& Altera(int chave)

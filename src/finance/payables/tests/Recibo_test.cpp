@@ -1,6 +1,7 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_DataPagamento.h"
 
+#include "finance/payables/tests/Amostra.h"
 #include "platform/print/PrintImage.h"
 #include "testing/Pdf.h"
 #include "testing/PrintCapture.h"
@@ -145,6 +146,17 @@ TEST_F(Recibo, TheFullLayoutListsHowEachPayeeWasPaidAndDoesNotDischargeAnOpenTit
     EXPECT_EQ(PdfReader(prints.Document()).PageCount(), 2);                      // a page for each payee
     EXPECT_EQ(texto.count("2ª Via"), 2);
     PdfReader(prints.Document()).SavePictures("recibo_pagar_f");
+}
+
+// A reversed payment was given back: its two lines (as it was paid, and the reversal) cancel in what was paid.
+TEST_F(Recibo, AReversedPaymentIsListedTwiceAndAddsNothingToWhatWasPaid)
+{
+    for (const QString& sql : PagamentoEstornado(2))
+        Sql(sql);
+    const QString texto = Imprime("LAYOUT_F");
+    for (const char* esperado : {"a importância líquida de R$ 650,00 (seiscentos e cinquenta reais)",
+                                 "Documento: (DEB) 5501", "Documento: (CRE) 5502", "Valor : 500,00", "Valor : -500,00"})
+        EXPECT_TRUE(texto.contains(esperado)) << esperado << "\n" << texto.toStdString();
 }
 
 // A trace of the database names the program of the receipts' and the list's own statements.

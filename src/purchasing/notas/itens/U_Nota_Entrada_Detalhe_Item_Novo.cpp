@@ -280,9 +280,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     // 23, 25: the lots, of which a note that came back from a customer changes only the validity
     TSLoteValidade.SetVisible(UsaLotes() && Nota["SITUACAO"].AsString() != "O");
     Lotes.Abre();
-    // A note of origin "R" changes only its lots' validity: its distribution is looked at, not changed.
-    Lotes.ConfiguraOrigem(Nota["ORIGEM"].AsString() == "R");
-    Distribuicao.TabSheet2.SetEnabled(Nota["ORIGEM"].AsString() != "R");
+    // A note of origin "R" changes only its lots' validity: its item's code and values and its distribution are
+    // looked at, not changed.
+    const bool devolucao = Nota["ORIGEM"].AsString() == "R";
+    Lotes.ConfiguraOrigem(devolucao);
+    for (TPanel* painel : {&pnlCodigo, &pnlValores})
+        painel->SetEnabled(!devolucao);
+    Distribuicao.TabSheet2.SetEnabled(!devolucao);
     Distribuicao.Abre();
     // 22: the distribution tab, of a category that distributes each item or of an item applied directly
     MostraAbaDistribuicao();

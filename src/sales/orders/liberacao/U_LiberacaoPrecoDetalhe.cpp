@@ -259,11 +259,12 @@ void TF_LiberacaoPrecoDetalhe::DBEdit2Exit()
         MainTable["SEQUENCIAL_PRODUTO"].Clear();
         MainTable["PRODUTO"].Clear();
     } else {
+        // A code that names no product leaves the release without one, not with the product typed before it.
         const Variant produto = BuscaCampo("TALVO_VEN.PRODUTO", "SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", codigo);
-        if (produto.IsNull())
-            Refuse("Produto não cadastrado!", DBEdit2);
         MainTable["SEQUENCIAL_PRODUTO"] = produto;
         MainTable["PRODUTO"] = BuscaCampo("TALVO_VEN.PRODUTO", "DESCRICAO", "SEQUENCIAL_PRODUTO", produto);
+        if (produto.IsNull())
+            Refuse("Produto não cadastrado!", DBEdit2);
     }
     AdrockDBDateTimeEdit1Exit();
     qryAcordoComercial.Active()

@@ -115,6 +115,11 @@ TEST_F(Distribuicao, ANoteOfOriginRShowsTheDistributionButItCannotBeChanged)
             EXPECT_TRUE(item.Distribuicao.TabSheet2.TabVisible());
             EXPECT_FALSE(item.Distribuicao.TabSheet2.Enabled());
             EXPECT_FALSE(item.Lotes.b_AdicionaLote.Enabled());
+            EXPECT_TRUE(item.Lotes.b_ModificaLote.Enabled());
+            // The item's own code and values are closed with it.
+            EXPECT_FALSE(item.pnlCodigo.Enabled());
+            EXPECT_FALSE(item.pnlValores.Enabled());
+            user.Screenshot(item, "item_nota_origem_r");
             item.MainTable->Cancel();
             user.Close(item);
         });

@@ -115,6 +115,27 @@ TEST_F(LiberacaoPreco, AnEntityOfAnotherKindLeavesTheReleaseWithoutAgentOrCustom
     }
 }
 
+// A product code that names no product, typed over a valid one, is told and leaves no product behind: neither the
+// earlier product's name beside the code typed nor its key in the release.
+TEST_F(LiberacaoPreco, AnUnknownProductCodeLeavesTheReleaseWithoutAProduct)
+{
+    LoginAs("GERENTE");
+    auto& detalhe = Digita("60");
+    ASSERT_FALSE(detalhe.DBText2.Caption().isEmpty());
+    user.Expect("Produto não cadastrado!");
+    user.TypeAndLeave(detalhe.DBEdit2, "9999");
+    user.Verify();
+    EXPECT_TRUE(detalhe.DBText2.Caption().isEmpty());
+    EXPECT_TRUE(detalhe.MainTable["SEQUENCIAL_PRODUTO"].IsNull());
+    user.Screenshot(detalhe, "liberacao_produto_desconhecido");
+
+    // The release made from it is refused for the product it lacks.
+    user.Expect("Não foi informado o produto. Por favor, verifique!");
+    EXPECT_ERROR(detalhe.MainTable->Post(), "");
+    user.Verify();
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.LIBERACAO_PRECO"), 1);
+}
+
 TEST_F(LiberacaoPreco, TheUsersBandsDecide)
 {
     Sql("INSERT INTO TALVO_VEN.FAIXA_LIBERACAO_PRECO VALUES (9, 'Por quilo', 4, 5, 'V')");
