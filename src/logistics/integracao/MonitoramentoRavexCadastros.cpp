@@ -357,7 +357,7 @@ const PassoRest BuscaCidade = Passo({
     .progressoAposVerificacao = true,
 });
 
-/// The order's weight is that of all its products.
+/// The order's weight is that of all its products; its first product's alone would give the provider a lighter order.
 QString PesoPedido(const TMonitoramentoViagens& c)
 {
     double total = 0;

@@ -7,19 +7,25 @@
 
 namespace {
 
-std::optional<char16_t> HexUnit(QStringView digits)
+/// Digits alone: no sign and no blank, which the number parser would let by.
+bool SoHex(QStringView digits)
 {
-    bool ok = false;
-    const uint code = digits.toUInt(&ok, 16);
-    if (!ok || digits.size() != 4 || digits.startsWith('+') || digits.startsWith('-'))
-        return std::nullopt;
-    return static_cast<char16_t>(code);
+    return std::ranges::all_of(digits, [](QChar c) { return c.unicode() < 0x80 && isxdigit(c.toLatin1()) != 0; });
 }
 
-/// The digits of an escape that the text ends before its fourth one.
-bool EscapeCortado(QStringView resto)
+std::optional<char16_t> HexUnit(QStringView digits)
 {
-    return resto.size() < 4 && std::ranges::all_of(resto, [](QChar c) { return isxdigit(c.toLatin1()) != 0; });
+    if (digits.size() != 4 || !SoHex(digits))
+        return std::nullopt;
+    return static_cast<char16_t>(digits.toUInt(nullptr, 16));
+}
+
+/// The character of two hexadecimal digits; any other pair fails as the number parser does.
+char16_t HexPair(QStringView pair)
+{
+    if (!SoHex(pair))
+        throw EConvertError("'" + pair.toString() + "' não é um valor hexadecimal válido.");
+    return static_cast<char16_t>(pair.toUInt(nullptr, 16));
 }
 
 /// Those that a JSON string cannot hold as they are.
@@ -41,13 +47,8 @@ QString TFMXUtils::StringToHex(const QString& S)
 QString TFMXUtils::HexToString(const QString& H)
 {
     QString text;
-    for (qsizetype at = 0; at + 1 < H.size(); at += 2) {
-        bool ok = false;
-        const uint code = H.mid(at, 2).toUInt(&ok, 16);
-        if (!ok)
-            throw EConvertError("'" + H.mid(at, 2) + "' não é um valor hexadecimal válido.");
-        text += QChar(static_cast<char16_t>(code));
-    }
+    for (qsizetype at = 0; at + 1 < H.size(); at += 2)
+        text += QChar(HexPair(QStringView(H).mid(at, 2)));
     return text.mid(1, 100);
 }
 
@@ -63,9 +64,14 @@ QString TFMXUtils::ReplaceHexToString(const QString& H)
             continue;
         }
         const auto unit = H[at + 1] == 'u' ? HexUnit(QStringView(H).mid(at + 2, 4)) : std::nullopt;
-        // An escape cut short by the end of the text decodes to nothing.
-        if (!unit && H[at + 1] == 'u' && EscapeCortado(QStringView(H).mid(at + 2)))
+        if (!unit && H[at + 1] == 'u') {
+            // Digits that are not hexadecimal fail, whole pair by whole pair; an escape that the end of the text
+            // cuts short decodes to nothing.
+            const QStringView digitos = QStringView(H).mid(at + 2, 4);
+            for (qsizetype par = 0; par + 1 < digitos.size(); par += 2)
+                HexPair(digitos.mid(par, 2));
             break;
+        }
         if (!unit || MustStayEscaped(*unit)) {
             // Any other escape, an escaped backslash among them, is copied whole so that its second character is not
             // read as the start of another.

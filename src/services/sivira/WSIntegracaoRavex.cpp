@@ -95,20 +95,13 @@ constexpr wire::ElementDef NotaFiscal_[] = {
     {"NumeroPedido", "int", N},
 };
 constexpr wire::ElementDef Item_[] = {
-    {"Sequencia", "int", P},
-    {"Codigo", "string", O},
-    {"Descricao", "string", O},
-    {"Unidade", "string", O},
-    {"Quantidade", "decimal", P},
-    {"ValorUnitario", "decimal", P},
-    {"PesoUnitario", "decimal", P},
-    {"PesoTotalBruto", "decimal", P},
-    {"PesoTotalLiquido", "decimal", P},
-    {"PesoLiquidoUnitario", "decimal", P},
-    {"CubagemUnitaria", "decimal", P},
-    {"Lote", "string", O},
-    {"ValidoAte", "dateTime", N},
-    {"FabricadoEm", "dateTime", N},
+    {"Sequencia", "unsignedByte", P},   {"Codigo", "string", O},
+    {"Descricao", "string", O},         {"Unidade", "string", O},
+    {"Quantidade", "decimal", P},       {"ValorUnitario", "decimal", P},
+    {"PesoUnitario", "decimal", P},     {"PesoTotalBruto", "decimal", P},
+    {"PesoTotalLiquido", "decimal", P}, {"PesoLiquidoUnitario", "decimal", P},
+    {"CubagemUnitaria", "decimal", P},  {"Lote", "string", O},
+    {"ValidoAte", "dateTime", N},       {"FabricadoEm", "dateTime", N},
     {"DiasValidade", "int", P},
 };
 constexpr wire::ElementDef Retorno_[] = {

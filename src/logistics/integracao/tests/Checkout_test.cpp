@@ -96,6 +96,18 @@ TEST_F(Checkout, ALongDescriptionIsCutWithTheCommasBetweenItsLinesAndThenLosesTh
     EXPECT_EQ(descricao.size(), 512 - 512 / (linha + 1));
 }
 
+TEST_F(Checkout, AnUnshippedLineIsValuedByTheWeightUnitOfItsProduct)
+{
+    // Picanha counted in boxes but weighed in kilograms: the boxes are valued by their average weight.
+    Sql("UPDATE TALVO_VEN.PRODUTO SET CODIGO_UNIDADE_MEDIDA = 'CX', CODIGO_UNIDADE_PESO = 'KG' "
+        "WHERE SEQUENCIAL_PRODUTO = 1");
+    peer.On("POST", "/api/links", PeerReply{R"({"id":"lnk-1","shortUrl":"https://pag.example/lnk-1","price":1})", 201});
+    ASSERT_EQ(checkout.CriarLinkPagamento("1", retorno), "OK");
+
+    const QString descricao = Json::Parse(peer.Requests().front().Text())["description"].AsString();
+    EXPECT_TRUE(descricao.section('|', 0, 0).endsWith("R$6.290,00")) << descricao;
+}
+
 TEST_F(Checkout, ALapsedTokenIsRenewedAndReachesNoLog)
 {
     Sql("UPDATE TALVO_MAT.INTEGRACAO_API SET VALIDADE_TOKEN = NULL");

@@ -25,14 +25,18 @@ TEST(FMXUtils, ResolvesEscapesFromAllFourDigitsAndKeepsTheJsonValid)
     }
 }
 
-// An escape that the text ends before its four digits decodes to nothing; an escaped backslash before a "u" starts
-// none, and digits that are not hexadecimal make none.
-TEST(FMXUtils, AnEscapeCutShortByTheEndOfTheTextGoes)
+// An escape that the text ends before its four digits decodes to nothing, and an escaped backslash before a "u" starts
+// none; a pair of digits that is not hexadecimal fails, even in an escape cut short.
+TEST(FMXUtils, AnEscapeCutShortByTheEndOfTheTextGoesAndOneThatIsNotHexFails)
 {
     for (const auto& [texto, resolvido] :
          {std::pair{R"(fim \u00)", "fim "}, std::pair{R"(fim \u)", "fim "}, std::pair{R"(fim \u00e)", "fim "},
-          std::pair{R"(fim \\u00)", R"(fim \\u00)"}, std::pair{R"(fim \u00zz)", R"(fim \u00zz)"}})
+          std::pair{R"(fim \uz)", "fim "}, std::pair{R"(fim \\u00)", R"(fim \\u00)"}})
         EXPECT_EQ(TFMXUtils::ReplaceHexToString(texto), resolvido) << texto;
+    for (const auto& [texto, par] :
+         {std::pair{R"(fim \uZZ12 e)", "'ZZ'"}, std::pair{R"(fim \u00zz e)", "'zz'"}, std::pair{R"(c:\users)", "'se'"},
+          std::pair{R"(fim \u0+)", "'0+'"}, std::pair{R"(fim \u 0e7)", "' 0'"}})
+        EXPECT_ERROR(TFMXUtils::ReplaceHexToString(texto), QString(par) + " não é um valor hexadecimal válido.");
 }
 
 TEST(FMXUtils, ConvertsHexAndText)

@@ -106,6 +106,10 @@ TEST_F(Registro, EachRefusalReachesTheUserAndLeavesTheTitleAsItWas)
         {{" \r\n", 502}, "", "O BoletoWeb não informou o motivo (resposta 502 sem conteúdo)."},
         {{.fault = PeerReply::Fault::Silence}, "", "Tempo esgotado"},
         {{"{\"_dados\": {"}, "", "não pôde ser lido"},
+        // An escape whose digits are not hexadecimal fails as they do.
+        {{R"({"_dados": {"_sucesso": [], "_falha": [{"_erro": "\uZZ12"}]}})"},
+         "",
+         "'ZZ' não é um valor hexadecimal válido."},
     };
     for (const Caso& caso : casos) {
         WriteSetting("BoletoWeb", "TempoLimite", caso.resposta.fault == PeerReply::Fault::Silence ? "300" : "10000");
