@@ -89,7 +89,14 @@ RespostaBoletoWeb EnviaBoletoWeb(const HttpClient& http, const QString& verb, co
 
 QString CorpoDoErro(const EHttpError& erro)
 {
-    return TFMXUtils::ReplaceHexToString(erro.response.Text());
+    // The service's own words for its refusal: a page that holds a "\u" that is no escape (a Windows path) is shown as
+    // it came, so that the reason is not lost behind the decoder's.
+    const QString corpo = erro.response.Text();
+    try {
+        return TFMXUtils::ReplaceHexToString(corpo);
+    } catch (const EConvertError&) {
+        return corpo;
+    }
 }
 
 QString MotivoDoErro(const EHttpError& erro)

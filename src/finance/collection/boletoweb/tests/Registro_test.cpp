@@ -104,6 +104,8 @@ TEST_F(Registro, EachRefusalReachesTheUserAndLeavesTheTitleAsItWas)
          "Boleto com título nosso número 00000003 não foi incluído. O BoletoWeb não informou o motivo (resposta 304 "
          "sem conteúdo)."},
         {{" \r\n", 502}, "", "O BoletoWeb não informou o motivo (resposta 502 sem conteúdo)."},
+        // A refusal whose page holds a "\u" that is no escape is told in the service's own words.
+        {{R"(Falha ao gravar em C:\usr\tmp)", 500}, "", R"(Falha ao gravar em C:\usr\tmp)"},
         {{.fault = PeerReply::Fault::Silence}, "", "Tempo esgotado"},
         {{"{\"_dados\": {"}, "", "não pôde ser lido"},
         // An escape whose digits are not hexadecimal fails as they do.
