@@ -160,12 +160,13 @@ Variant TF_ImportacaoXml::EscolheOrdemCompra()
 {
     const TDateTime entrada = edt_Data.Date();
     // The order is known by its year and number, as every line of the text list holds it; its document number is
-    // the buyer's own and need not be that text.
+    // the buyer's own and need not be that text. The whole text is taken, not the shown column, which is cut to 12
+    // characters: a longer number would be read back as another order, or none.
     return Pesquisar({.Sql = sql::PesquisaOrdemCompra,
                       .Values = {{"FORNECEDOR", CNPJEmitente},
                                  {"DATA_EMISSAO", entrada.IsEmpty() ? Variant() : Variant(entrada)},
                                  {"CODIGO_EMPRESA", CodigoEmpresa}},
-                      .ResultField = 1,
+                      .ResultField = 11,
                       .Style = pgSingle});
 }
 

@@ -105,6 +105,20 @@ TEST_F(Vinculos, AnOrderOfTheIssuerIsLinkedListedAndLeftWithTheCategory)
     EXPECT_EQ(tela.ordemCompraDireta, 0);
 }
 
+// The look-up shows the first 12 characters of the year/number, but the order is read by the whole of it.
+TEST_F(Vinculos, AnOrderWhoseNumberOutrunsTheShownColumnIsStillLinked)
+{
+    for (const char* tabela : {"ORDEM_COMPRA", "ITEM_COMPRA"})
+        Sql(QString("UPDATE TALVO_MAT.%1 SET NUMERO_ORDEM_COMPRA = 12345678 "
+                    "WHERE ANO_ORDEM_COMPRA = 2026 AND NUMERO_ORDEM_COMPRA = 1544")
+                .arg(tabela));
+    auto& tela = Nota41();
+    ExpectLookupAmong({"2026/12345678"}, "2026/12345678");
+    user.Click(tela.b_add_ordem);
+    EXPECT_EQ(ColumnTexts(tela.grdOrdemCompra, "NUMERO_ORDEM_COMPRA"), QStringList{"12345678"});
+    EXPECT_EQ(tela.Memo_OrdemCompra.Lines(), QStringList{"2026/12345678"});
+}
+
 // The add and remove buttons beside the linked documents' lists are reached by Tab and pressed by Space.
 // An order in another currency is offered at its index's value on the entry date; without a value it counts as 1.
 TEST_F(Vinculos, AnOrderInAnotherCurrencyIsValuedAtItsIndexOnTheEntryDate)
