@@ -262,7 +262,7 @@ void TF_ImportacaoXml::btnContratoClick()
         Refuse("É necessário informar o fornecedor!");
     }
     const Variant contrato = Pesquisar({.Sql = referencias::PesquisaContrato,
-                                        .Values = {{"CODIGO_FORNECEDOR", codFornec}, {"SEQUENCIAL_NOTA_ENTRADA", 0}},
+                                        .Values = {{"CODIGO_FORNECEDOR", codFornec}},
                                         .ResultField = 1,
                                         .Operador = "Iniciado"});
     if (contrato.IsNull())
@@ -282,8 +282,7 @@ void TF_ImportacaoXml::edtContratoExit()
         LimpaContrato();
         Refuse("É necessário informar o fornecedor!");
     }
-    txtContrato.SetCaption(
-        SelectValue(editor::ContratoPendente, {{"ID_CONTRATO", contrato}, {"SEQUENCIAL_NOTA_ENTRADA", 0}}).AsString());
+    txtContrato.SetCaption(SelectValue(sql::ContratoPendente, {{"ID_CONTRATO", contrato}}).AsString());
     if (edtParcela.CanFocus())
         edtParcela.SetFocus();
 }

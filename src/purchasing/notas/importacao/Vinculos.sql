@@ -132,3 +132,15 @@ BEGIN
         TALVO_MAT.PKG_NOTA_ENTRADA.AtualizaOrdemCompra(:SEQUENCIAL_NOTA_ENTRADA);
     END IF;
 END;
+
+-- The description of a contract that has a pending value, as the contract look-up reckons it, of any supplier.
+-- name: ContratoPendente
+SELECT SUBSTR(UPPER(TRIM(C.DESCRICAO)), 1, 250) DESCRICAO
+  FROM TALVO_FIN.CONTRATO C
+ WHERE C.ID_CONTRATO = :ID_CONTRATO
+   AND (SELECT SUM(T.VALOR) FROM TALVO_FIN.TITULO_PAGAR T
+         WHERE T.ID_CONTRATO = C.ID_CONTRATO
+           AND T.DATA_BAIXA IS NULL
+           AND NOT EXISTS (SELECT 1 FROM TALVO_MAT.NOTA_ENTRADA N
+                            WHERE N.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR
+                              AND N.SEQUENCIAL_NOTA_ENTRADA <> NVL(T.SEQUENCIAL_NOTA_ENTRADA, 0))) > 0

@@ -235,6 +235,32 @@ TEST_F(Vinculos, TheSaveRefusesACategoryWhoseDocumentIsMissing)
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA"), notas);
 }
 
+// A contract's pending value leaves out the titles that another note holds, not one held by the note it belongs to.
+TEST_F(Vinculos, AContractsTitleHeldByItsOwnNoteIsStillPending)
+{
+    Sql("INSERT INTO TALVO_FIN.CONTRATO (ID_CONTRATO, CODIGO_EMPRESA, CODIGO_FORNECEDOR, DESCRICAO, ID_TIPO_CONTRATO) "
+        "VALUES (7501, 1, 405, 'Manutenção das câmaras frias', 1)");
+    // 7601 belongs to note 101, which holds it; 7602 belongs to note 101 too, but note 103 holds it.
+    Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, ORIGEM, NUMERO_TITULO, "
+        "CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, ID_CONTRATO, SEQUENCIAL_NOTA_ENTRADA) "
+        "SELECT 7601, 1, 'T', 'CT7501-1', 405, TRUNC(SYSDATE), TRUNC(SYSDATE) + 10, 1250.5, 7501, 101 FROM DUAL "
+        "UNION ALL SELECT 7602, 1, 'T', 'CT7501-2', 405, TRUNC(SYSDATE), TRUNC(SYSDATE) + 40, 999, 7501, 101 FROM DUAL");
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET SEQUENCIAL_TITULO_PAGAR = 7601 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET SEQUENCIAL_TITULO_PAGAR = 7602 WHERE SEQUENCIAL_NOTA_ENTRADA = 103");
+    // Both titles are also offered as advances, when the note is loaded.
+    user.Expect("Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos para "
+                "adicionar na Nota Entrada?",
+                Answer::No);
+    auto& tela = Nota41("5");
+    user.ExpectModal<TF_Pesquisa>([&](TF_Pesquisa& pesquisa) {
+        EXPECT_EQ(pesquisa.Query["Contrato"].AsInteger(), 7501);
+        EXPECT_EQ(pesquisa.Query["Valor Pendente"].AsString(), "1.250,50");
+        user.Type("\n");
+    });
+    user.Click(tela.btnContrato);
+    EXPECT_EQ(tela.txtContrato.Caption(), QString("MANUTENÇÃO DAS CÂMARAS FRIAS"));
+}
+
 TEST_F(Vinculos, AnExpenseContractAndItsInstalmentAreChosenFromTheSuppliers)
 {
     Sql("INSERT INTO TALVO_FIN.CONTRATO (ID_CONTRATO, CODIGO_EMPRESA, CODIGO_FORNECEDOR, DESCRICAO, ID_TIPO_CONTRATO) "
