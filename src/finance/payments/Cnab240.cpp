@@ -8,7 +8,9 @@ void EscreveLotes(Remessa& r, const Arquivo240& arquivo)
     TQuery& pagamento = r.Pagamento();
     TQuery& lotes = r.Envio().Q_Lote;
     TQuery& itens = r.Arquivo();
-    // The items of the whole payment are still open: what they add up to, before the batches take their share.
+    // The items of the whole payment are still open: what they add up to, before the batches take their share. The
+    // file check compares it with what the details carry, so that an item that fell in no batch, or whose modality
+    // wrote no record, stops the file instead of being marked as sent while the bank never sees it.
     senha.ValorTotalPagar = itens.IsEmpty() ? Currency(0) : itens["VALOR_TOTAL"].AsCurrency();
     senha.SomaValoresPagamento = 0;
     // Both counts start from 0 here rather than from what the confirmation form holds, so that a form that counted an

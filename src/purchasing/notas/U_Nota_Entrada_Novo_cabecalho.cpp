@@ -321,7 +321,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost()
                    nota["SERIE_COMPLEMENTO"].AsString() + ")",
                Msg::Warning, ".:: Advertência ::.");
     // 12
-    if (sessao.validar_emissao_compra &&
+    if (ValidaEmissaoCompra(nota["SEQUENCIAL_CATEGORIA_ENTRADA"]) &&
         Existe(sql::OrdemEmitidaDepois,
                {{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}, {"DATA_EMISSAO", nota["DATA_EMISSAO"]}}))
         Refuse("ATENÇÃO: Há orden(s) de compra(s) com a emissão maior que a emissão da nota !", Msg::Error);

@@ -75,6 +75,25 @@ TEST_F(TituloPagar, ANewTitleIsStoredWithItsDefaultsAndListedAsOpen)
     EXPECT_EQ(CellOf(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 61}, "VALOR").color, Color::Red); // ten days late
 }
 
+// A title of a customer is the customer's in every payee column: one without a tax number does not take the
+// supplier's, which the modality screen would then offer as the payee's.
+TEST_F(TituloPagar, ACustomersTitleWithoutATaxNumberShowsNoneOfTheSuppliers)
+{
+    const Variant cliente = Scalar("SELECT MIN(CODIGO_CLIENTE) FROM TALVO_FIN.CLIENTE");
+    Sql("UPDATE TALVO_FIN.CLIENTE SET CGC = NULL WHERE CODIGO_CLIENTE = :C", {{"C", cliente}});
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET CODIGO_CLIENTE = :C WHERE SEQUENCIAL_TITULO_PAGAR = 61", {{"C", cliente}});
+    ASSERT_FALSE(
+        Scalar("SELECT CODIGO_FORNECEDOR FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 61").IsNull());
+    user.Check(lista.CheckBox3);
+    user.Click(lista.B_Pesquisa);
+    user.PickRow(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 61});
+    EXPECT_EQ(lista.MainTable["CODIGO_CLIENTE_FORNECEDOR"].AsString(), cliente.AsString());
+    EXPECT_EQ(
+        lista.MainTable["RAZAO_SOCIAL_FORNECEDOR"].AsString(),
+        Scalar("SELECT RAZAO_SOCIAL FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C", {{"C", cliente}}).AsString());
+    EXPECT_EQ(lista.MainTable["CGC_FORNECEDOR"].AsString(), "");
+}
+
 // The list's columns, in their order; the amounts are in each title's own currency and are not added up.
 // Each list that a user or another screen opens makes one editor and its dialogs, and takes them all when it goes.
 TEST_F(TituloPagar, AListThatGoesTakesItsEditorAndTheirDialogsWithIt)

@@ -32,8 +32,6 @@ struct NoteSession {
     bool valida_ordem_compra_animais = false;
     /// The purchase-order box's add and delete act; an imported note has them detached.
     bool acoesOrdemCompra = true;
-    /// The category checks that no delivered purchase order was issued after the note.
-    bool validar_emissao_compra = false;
     qint64 vNFE_Produtor_Rural = 0;
     qint64 vNF_Frete = 0;
     qint64 quebraPeso = 0;

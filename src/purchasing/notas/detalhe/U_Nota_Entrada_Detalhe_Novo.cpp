@@ -125,7 +125,13 @@ void TF_Nota_Entrada_Detalhe_Novo::LeFlagsCategoria()
     Sessao.exige_ordem_abastecimento = categoria["EXIGE_ORDEM_ABASTECIMENTO"].AsInteger();
     Sessao.contrato_despesa = categoria["CONTRATO_DESPESA"].AsInteger();
     Sessao.vRealizaApontamentoRetornoNotaRemessa = categoria["REALIZAR_APONTAMENTO_RET_REM"].AsInteger();
-    Sessao.validar_emissao_compra = categoria["VALIDAR_EMISSAO_ORDEM_COMPRA"].AsInteger() == 1;
+}
+
+bool ValidaEmissaoCompra(const Variant& categoria)
+{
+    return BuscaCampo("TALVO_MAT.CATEGORIA_NOTA_ENTRADA", "VALIDAR_EMISSAO_ORDEM_COMPRA",
+                      "SEQUENCIAL_CATEGORIA_ENTRADA", categoria)
+               .AsInteger() == 1;
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::FormShow()

@@ -415,6 +415,10 @@ struct TTotaisView {
     TDBMemo memoInformacoesFisco{form, "INFORMACOES_ADICIONAIS_FISCO", {.lines = 2}};
 };
 
+/// The category checks that no delivered purchase order was issued after the note. Read at each check, from the
+/// category the note holds then: the user may change it in an open editor, and the list saves headers without one.
+bool ValidaEmissaoCompra(const Variant& categoria);
+
 class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
 public:
     TF_Nota_Entrada_Detalhe_Novo();

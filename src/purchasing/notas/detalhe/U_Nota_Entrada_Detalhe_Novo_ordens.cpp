@@ -54,8 +54,8 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaOrdens()
         // Shown in the grid at once, as a reopened list would show them; they are not written.
         for (const char* campo : {"DATA_EMISSAO", "VALOR_TOTAL"})
             linha[campo] = ordem[campo].Value();
-        if (Sessao.validar_emissao_compra && !ordem["DATA_EMISSAO"].IsNull() && !nota["DATA_EMISSAO"].IsNull() &&
-            ordem["DATA_EMISSAO"].AsDateTime() > nota["DATA_EMISSAO"].AsDateTime())
+        if (ValidaEmissaoCompra(nota["SEQUENCIAL_CATEGORIA_ENTRADA"]) && !ordem["DATA_EMISSAO"].IsNull() &&
+            !nota["DATA_EMISSAO"].IsNull() && ordem["DATA_EMISSAO"].AsDateTime() > nota["DATA_EMISSAO"].AsDateTime())
             Refuse("A emissão da ordem compra (" + ordem["DATA_EMISSAO"].DisplayText() +
                        ") não pode ser maior que a emissão da nota (" + nota["DATA_EMISSAO"].DisplayText() + ") !",
                    Msg::Error);

@@ -148,7 +148,8 @@ select f.nome "Nome", f.codigo_funcionario "Código"
    and f.nome like :wordsearch
  order by f.nome
 
--- The pending value of a contract is that of its open titles that no other note pays.
+-- The pending value of a contract is that of its open titles that no other note pays: a title that its own note
+-- holds is still pending.
 -- name: PesquisaContrato
 SELECT C.ID_CONTRATO "Contrato", C.DESCRICAO "Descrição", C.ID_TIPO_CONTRATO "Tipo", TC.DESCRICAO "Descrição Tipo",
        TO_CHAR(P.PENDENTE, 'FM999G999G990D90') "Valor Pendente"
@@ -158,7 +159,7 @@ SELECT C.ID_CONTRATO "Contrato", C.DESCRICAO "Descrição", C.ID_TIPO_CONTRATO "
          WHERE T.DATA_BAIXA IS NULL
            AND NOT EXISTS (SELECT 1 FROM TALVO_MAT.NOTA_ENTRADA N
                             WHERE N.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR
-                              AND N.SEQUENCIAL_NOTA_ENTRADA <> NVL(:SEQUENCIAL_NOTA_ENTRADA, 0))
+                              AND N.SEQUENCIAL_NOTA_ENTRADA <> NVL(T.SEQUENCIAL_NOTA_ENTRADA, 0))
          GROUP BY T.ID_CONTRATO) P
  WHERE TC.ID_TIPO_CONTRATO(+) = C.ID_TIPO_CONTRATO
    AND P.ID_CONTRATO = C.ID_CONTRATO

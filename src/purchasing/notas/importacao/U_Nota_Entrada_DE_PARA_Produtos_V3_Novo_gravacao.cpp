@@ -65,6 +65,8 @@ void TF_ImportacaoXml::VerificaDatasECategoria(const QString& numero)
     if (edt_DataEmi.Date().IsEmpty() || std::floor(edt_DataEmi.Date().Days()) > Today().Days())
         para("Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.",
              edt_DataEmi);
+    // Refused here as the note's closing refuses it (Datas.h): saved, such a note would be written in full and then
+    // never close, its entry booked before its issue.
     if (EntradaAntesDaEmissao(edt_Data.Date(), edt_DataEmi.Date()))
         para(EntradaAntesDaEmissaoTexto, edt_Data);
     if (edt_CategoriaEntrada.Value() == 0)

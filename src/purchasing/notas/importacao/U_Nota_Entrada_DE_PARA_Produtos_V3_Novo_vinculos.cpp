@@ -160,12 +160,13 @@ Variant TF_ImportacaoXml::EscolheOrdemCompra()
 {
     const TDateTime entrada = edt_Data.Date();
     // The order is known by its year and number, as every line of the text list holds it; its document number is
-    // the buyer's own and need not be that text.
+    // the buyer's own and need not be that text. The whole text is taken, not the shown column, which is cut to 12
+    // characters: a longer number would be read back as another order, or none.
     return Pesquisar({.Sql = sql::PesquisaOrdemCompra,
                       .Values = {{"FORNECEDOR", CNPJEmitente},
                                  {"DATA_EMISSAO", entrada.IsEmpty() ? Variant() : Variant(entrada)},
                                  {"CODIGO_EMPRESA", CodigoEmpresa}},
-                      .ResultField = 1,
+                      .ResultField = 11,
                       .Style = pgSingle});
 }
 
@@ -261,7 +262,7 @@ void TF_ImportacaoXml::btnContratoClick()
         Refuse("É necessário informar o fornecedor!");
     }
     const Variant contrato = Pesquisar({.Sql = referencias::PesquisaContrato,
-                                        .Values = {{"CODIGO_FORNECEDOR", codFornec}, {"SEQUENCIAL_NOTA_ENTRADA", 0}},
+                                        .Values = {{"CODIGO_FORNECEDOR", codFornec}},
                                         .ResultField = 1,
                                         .Operador = "Iniciado"});
     if (contrato.IsNull())
@@ -281,8 +282,7 @@ void TF_ImportacaoXml::edtContratoExit()
         LimpaContrato();
         Refuse("É necessário informar o fornecedor!");
     }
-    txtContrato.SetCaption(
-        SelectValue(editor::ContratoPendente, {{"ID_CONTRATO", contrato}, {"SEQUENCIAL_NOTA_ENTRADA", 0}}).AsString());
+    txtContrato.SetCaption(SelectValue(sql::ContratoPendente, {{"ID_CONTRATO", contrato}}).AsString());
     if (edtParcela.CanFocus())
         edtParcela.SetFocus();
 }

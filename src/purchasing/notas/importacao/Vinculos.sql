@@ -1,6 +1,7 @@
 -- The open, sent and approved orders of the company with items still to receive, of the issuer's suppliers: those
 -- of its tax id, of its head office and of the head office's other branches. The values are in the order's index
--- of the entry date.
+-- of the entry date. The first column shows the year/number cut to 12 characters; ORDEM, which the look-up does not
+-- show, is the whole text that the order is read by.
 -- name: PesquisaOrdemCompra
 SELECT SUBSTR(O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA, 1, 12) "Ordem Compra", O.NUMERO_ORDEM "Documento",
        O.DATA_EMISSAO "Data",
@@ -12,7 +13,8 @@ SELECT SUBSTR(O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA, 1, 12) "Ordem 
        TO_CHAR(SUM((I.QUANTIDADE - NVL(I.QUANTIDADE_RECEBIDA, 0)) * I.VALOR_UNITARIO)
                    * NVL(NULLIF(TALVO_FIN.VALOR_INDICE(O.CODIGO_INDICE, :DATA_EMISSAO), 0), 1),
                '999G999G999G999D99') "Vr.Pendente",
-       X.DESCRICAO "Índice", TO_CHAR(O.VALOR_TOTAL, '999G999G999G999D99') "Valor Índice"
+       X.DESCRICAO "Índice", TO_CHAR(O.VALOR_TOTAL, '999G999G999G999D99') "Valor Índice",
+       O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA ORDEM
   FROM TALVO_MAT.ORDEM_COMPRA O, TALVO_MAT.ITEM_COMPRA I, TALVO_FIN.INDICE X
  WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA
    AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
@@ -130,3 +132,15 @@ BEGIN
         TALVO_MAT.PKG_NOTA_ENTRADA.AtualizaOrdemCompra(:SEQUENCIAL_NOTA_ENTRADA);
     END IF;
 END;
+
+-- The description of a contract that has a pending value, as the contract look-up reckons it, of any supplier.
+-- name: ContratoPendente
+SELECT SUBSTR(UPPER(TRIM(C.DESCRICAO)), 1, 250) DESCRICAO
+  FROM TALVO_FIN.CONTRATO C
+ WHERE C.ID_CONTRATO = :ID_CONTRATO
+   AND (SELECT SUM(T.VALOR) FROM TALVO_FIN.TITULO_PAGAR T
+         WHERE T.ID_CONTRATO = C.ID_CONTRATO
+           AND T.DATA_BAIXA IS NULL
+           AND NOT EXISTS (SELECT 1 FROM TALVO_MAT.NOTA_ENTRADA N
+                            WHERE N.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR
+                              AND N.SEQUENCIAL_NOTA_ENTRADA <> NVL(T.SEQUENCIAL_NOTA_ENTRADA, 0))) > 0

@@ -309,6 +309,37 @@ TEST_F(ImportacaoLista, ANoteThatDoesNotCloseSaysWhyItStaysOpen)
     EXPECT_EQ(SelectValue("SELECT SITUACAO FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 1687").AsString(), "A");
 }
 
+// The check that no order was issued after the note is that of the imported note's category, though the editor
+// that closes the note was never shown for it.
+TEST_F(ImportacaoLista, ANoteOfAnOrderIssuedAfterItStaysOpenWhereItsCategoryChecks)
+{
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET VALIDAR_EMISSAO_ORDEM_COMPRA = 1 "
+        "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+    // Issued to the supplier of NF-e 1687 the day after it.
+    Sql("INSERT INTO TALVO_MAT.ORDEM_COMPRA (SEQUENCIAL_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
+        "CODIGO_EMPRESA, CODIGO_FORNECEDOR, DATA_EMISSAO, NUMERO_ORDEM, VALOR_TOTAL, ENVIADA, APROVADO) VALUES (7801, "
+        "2026, 1601, 1, 404, :E + 1, 91601, 400, 1, 'S')",
+        {{"E", EmissaoDaAmostra()}});
+    Sql("INSERT INTO TALVO_MAT.ITEM_COMPRA (SEQUENCIAL_ITEM_COMPRA, ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, "
+        "NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, APROVADO, VALOR_TOTAL) "
+        "VALUES (7811, 7811, 2026, 1601, 952, 4, 0, 100, 1, 400)");
+    Marca(1687);
+    user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([this](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
+        Mapeia(tela);
+        ExpectLookup("2026/1601");
+        user.Click(tela.b_add_ordem);
+        // Refused by the closing save, and again by the save that puts the note back as it was.
+        for (int vez = 0; vez < 2; ++vez)
+            user.Expect("ATENÇÃO: Há orden(s) de compra(s) com a emissão maior que a emissão da nota !");
+        user.Expect("Documento 1687 - Importado com inconsistências!");
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>(
+            [this](TF_Nota_Entrada_Detalhe_Novo& editor) { user.Close(editor); });
+        user.Click(tela.B_Grava);
+    });
+    Gera();
+    EXPECT_EQ(SelectValue("SELECT SITUACAO FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 1687").AsString(), "A");
+}
+
 TEST_F(ImportacaoLista, TheImportedNoteOpensInTheEditorWithItsXml)
 {
     Marca(1687);

@@ -105,6 +105,20 @@ TEST_F(Vinculos, AnOrderOfTheIssuerIsLinkedListedAndLeftWithTheCategory)
     EXPECT_EQ(tela.ordemCompraDireta, 0);
 }
 
+// The look-up shows the first 12 characters of the year/number, but the order is read by the whole of it.
+TEST_F(Vinculos, AnOrderWhoseNumberOutrunsTheShownColumnIsStillLinked)
+{
+    for (const char* tabela : {"ORDEM_COMPRA", "ITEM_COMPRA"})
+        Sql(QString("UPDATE TALVO_MAT.%1 SET NUMERO_ORDEM_COMPRA = 12345678 "
+                    "WHERE ANO_ORDEM_COMPRA = 2026 AND NUMERO_ORDEM_COMPRA = 1544")
+                .arg(tabela));
+    auto& tela = Nota41();
+    ExpectLookupAmong({"2026/12345678"}, "2026/12345678");
+    user.Click(tela.b_add_ordem);
+    EXPECT_EQ(ColumnTexts(tela.grdOrdemCompra, "NUMERO_ORDEM_COMPRA"), QStringList{"12345678"});
+    EXPECT_EQ(tela.Memo_OrdemCompra.Lines(), QStringList{"2026/12345678"});
+}
+
 // The add and remove buttons beside the linked documents' lists are reached by Tab and pressed by Space.
 // An order in another currency is offered at its index's value on the entry date; without a value it counts as 1.
 TEST_F(Vinculos, AnOrderInAnotherCurrencyIsValuedAtItsIndexOnTheEntryDate)
@@ -219,6 +233,32 @@ TEST_F(Vinculos, TheSaveRefusesACategoryWhoseDocumentIsMissing)
         user.Click(tela.B_Grava);
     }
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA"), notas);
+}
+
+// A contract's pending value leaves out the titles that another note holds, not one held by the note it belongs to.
+TEST_F(Vinculos, AContractsTitleHeldByItsOwnNoteIsStillPending)
+{
+    Sql("INSERT INTO TALVO_FIN.CONTRATO (ID_CONTRATO, CODIGO_EMPRESA, CODIGO_FORNECEDOR, DESCRICAO, ID_TIPO_CONTRATO) "
+        "VALUES (7501, 1, 405, 'Manutenção das câmaras frias', 1)");
+    // 7601 belongs to note 101, which holds it; 7602 belongs to note 101 too, but note 103 holds it.
+    Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, ORIGEM, NUMERO_TITULO, "
+        "CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, ID_CONTRATO, SEQUENCIAL_NOTA_ENTRADA) "
+        "SELECT 7601, 1, 'T', 'CT7501-1', 405, TRUNC(SYSDATE), TRUNC(SYSDATE) + 10, 1250.5, 7501, 101 FROM DUAL "
+        "UNION ALL SELECT 7602, 1, 'T', 'CT7501-2', 405, TRUNC(SYSDATE), TRUNC(SYSDATE) + 40, 999, 7501, 101 FROM DUAL");
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET SEQUENCIAL_TITULO_PAGAR = 7601 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET SEQUENCIAL_TITULO_PAGAR = 7602 WHERE SEQUENCIAL_NOTA_ENTRADA = 103");
+    // Both titles are also offered as advances, when the note is loaded.
+    user.Expect("Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos para "
+                "adicionar na Nota Entrada?",
+                Answer::No);
+    auto& tela = Nota41("5");
+    user.ExpectModal<TF_Pesquisa>([&](TF_Pesquisa& pesquisa) {
+        EXPECT_EQ(pesquisa.Query["Contrato"].AsInteger(), 7501);
+        EXPECT_EQ(pesquisa.Query["Valor Pendente"].AsString(), "1.250,50");
+        user.Type("\n");
+    });
+    user.Click(tela.btnContrato);
+    EXPECT_EQ(tela.txtContrato.Caption(), QString("MANUTENÇÃO DAS CÂMARAS FRIAS"));
 }
 
 TEST_F(Vinculos, AnExpenseContractAndItsInstalmentAreChosenFromTheSuppliers)
