@@ -134,6 +134,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow()
         especie_pagamento_cliente =
             Existe(sql::EspeciePermitidaCliente, DoPedido({"CODIGO_CLIENTE", "SEQUENCIAL_CONDICAO_PAGAMENTO"})) ? 1 : 0;
 
+    // The box follows the order shown, also when it has no date: a tick left from the order before "&Novo" would
+    // have the save judge the deadline of a delivery date that nobody typed.
     CheckBox1.SetChecked(!MainTable["DATA_ENTREGA"].IsNull());
     HabilitaDataEntrega();
     btnHabilitaPedido.SetEnabled(MainTable["SITUACAO_SINTEGRA"].AsString() == "N");

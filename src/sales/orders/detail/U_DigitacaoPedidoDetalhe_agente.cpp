@@ -166,9 +166,11 @@ void TF_DigitacaoPedidoDetalhe::HabilitaRepresentanteCliente()
 {
     if (!MainTable->Inserting())
         return HabilitaAgenteCliente(false);
-    HabilitaAgenteCliente(true);
-    b_representante.SetEnabled(!(vFiltro_digitacao_pedido == "E" && vRepresentanteDigitando) ||
-                               IsOneOf(vTipoRepresentante, {"S", "G"}));
+    // A representative who may not hand the order to another agent can neither pick nor type one.
+    LiberaCampo(DBEdit1, b_representante,
+                !(vFiltro_digitacao_pedido == "E" && vRepresentanteDigitando) ||
+                    IsOneOf(vTipoRepresentante, {"S", "G"}));
+    LiberaCampo(DBEdit4, B_Cliente, true);
 }
 
 void TF_DigitacaoPedidoDetalhe::DBEdit9Exit()

@@ -194,6 +194,16 @@ void TF_DigitacaoPedidoDetalhe::TravaAgenteCliente()
 
 // ---- Deleting a line
 
+namespace {
+/// Whether the header holds a change besides the running total, which its statement does not write.
+bool AlteradoAlemDoTotal(const TDataSet& cabecalho)
+{
+    return std::ranges::any_of(cabecalho.Fields(), [](const TField* campo) {
+        return campo->FieldName() != "VALOR_TOTAL" && campo->Value() != campo->OldValue();
+    });
+}
+} // namespace
+
 void TF_DigitacaoPedidoDetalhe::B_ExcluiClick()
 {
     if (Q_Item_Pedido.IsEmpty()) {
@@ -221,8 +231,13 @@ void TF_DigitacaoPedidoDetalhe::B_ExcluiClick()
                 MainTable["VALOR_TOTAL"] = total;
             throw;
         }
-        // The running total that the deletion lowered counts as saved, as the header's own changes were.
+        // The running total that the deletion lowered counts as saved, as the header's own changes were. Those went
+        // through every check of the header before the deletion; the total alone is stored without them, since the
+        // line is already gone and a lower total is no reason to ask or refuse anything.
         if (MainTable->Editing() && RegistroAlterado(*MainTable)) {
+            const bool soTotal = !MainTable->Inserting() && !AlteradoAlemDoTotal(*MainTable);
+            Lista.validarGravacaoPedido = !soTotal;
+            Finally valida{[this] { Lista.validarGravacaoPedido = true; }};
             Grava();
             MainTable->Edit();
         }
@@ -241,10 +256,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeDelete()
     // The header is saved as the deletion begins, so that what is left to save here is mostly this running total,
     // which the header's statement does not write. Saving the header commits the deletion's transaction there and
     // then, and a line that the database then refuses to delete would lose its export links and stores all the same.
-    const bool outrasMudancas = std::ranges::any_of(MainTable->Fields(), [](const TField* campo) {
-        return campo->FieldName() != "VALOR_TOTAL" && campo->Value() != campo->OldValue();
-    });
-    if (editando && (MainTable->Inserting() || outrasMudancas)) {
+    if (editando && (MainTable->Inserting() || AlteradoAlemDoTotal(*MainTable))) {
         Grava();
         MainTable->Edit();
     }

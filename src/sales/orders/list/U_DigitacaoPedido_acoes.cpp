@@ -28,7 +28,7 @@ void TF_DigitacaoPedido::LigaAcoes()
             ExportaGridExcel(grd_Pedido);
     };
     b_Expandir.OnClick = [this] { grd_Pedido.ExpandAll(); };
-    b_Retrair.OnClick = [this] { grd_Pedido.Expand(false); };
+    b_Retrair.OnClick = [this] { grd_Pedido.CollapseAll(); };
     grd_Pedido["SELECIONA"].OnChange = [this] { vSelecao = true; };
     grd_Pedido.OnRowChanged = {this, &TF_DigitacaoPedido::AtualizaBotoesPedido};
     // A double click opens the order even while "Altera" is disabled, as for an order under contract.
@@ -128,7 +128,7 @@ void TF_DigitacaoPedido::B_PrintClick()
     MainTable.DisableControls();
     Finally enable{[this] { MainTable.EnableControls(); }};
     LimpaClausulaIn(2);
-    grd_Pedido.Expand(false);
+    grd_Pedido.CollapseAll();
 
     auto dialogo = F_DigitacaoPedidoParametroRelatorio.Scoped();
     if (QuantidadeSelecionados() > 0) {

@@ -416,6 +416,8 @@ TEST_F(Cabecalho, AnAgentTypesHisOwnOrders)
         EXPECT_EQ(form.MainTable["CODIGO_REPRESENTANTE"], 202);
         EXPECT_EQ(form.MainTable["CODIGO_EQUIPE_VENDA"].AsString(), "20");
         EXPECT_EQ(form.b_representante.Enabled(), trocaAgente);
+        EXPECT_EQ(form.DBEdit1.Enabled(), trocaAgente);
+        EXPECT_TRUE(form.DBEdit4.Enabled());
         Descarta();
     }
 }

@@ -64,6 +64,24 @@ TEST_F(ItemPedido, DeletingALineTakesItsExportLinksAndStoresAndLowersTheTotal)
     EXPECT_EQ(ListaCom(1).MainTable["VALOR_TOTAL"].AsFloat(), total - 2976);
 }
 
+// Deleting a line of an order over its customer's credit lowers it: nothing refuses the lower total once the line is
+// gone, and the lines are read again.
+TEST_F(ItemPedido, DeletingALineOfAnOrderOverItsCreditStoresTheLowerTotal)
+{
+    Sql("UPDATE TALVO_FIN.CLIENTE SET LIMITE_CREDITO = 1 WHERE CODIGO_CLIENTE = "
+        "(SELECT CODIGO_CLIENTE FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1)");
+    auto& pedido = AbrePedido(1);
+    const double total = pedido.MainTable["VALOR_TOTAL"].AsFloat();
+    ASSERT_TRUE(pedido.Q_Item_Pedido.Locate({{"SEQUENCIAL_ITEM_PEDIDO", 2}}));
+    user.Expect("Deseja excluir registro?", Answer::Yes);
+    user.Click(pedido.B_Exclui);
+
+    EXPECT_TRUE(Linha(2, "SEQUENCIAL_PEDIDO").IsNull());
+    EXPECT_EQ(pedido.MainTable["VALOR_TOTAL"].AsFloat(), total - 2976);
+    EXPECT_EQ(pedido.Q_Item_Pedido.RecordCount(), 1);
+    EXPECT_FALSE(RegistroAlterado(*pedido.MainTable));
+}
+
 TEST_F(ItemPedido, ALineWhoseDeletionFailsStaysInTheTotalWithItsExportLinks)
 {
     Sql("INSERT INTO TALVO_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, SEQUENCIAL_ITEM_PEDIDO, "

@@ -5,6 +5,7 @@
 #include "sales/orders/list/U_DigitacaoPedido.h"
 #include "sales/orders/list/U_DigitacaoPedido_pesquisa.h"
 
+#include "platform/ui/grid/GridState.h"
 #include "testing/GridTexts.h"
 #include "testing/Peers.h"
 #include "testing/Screen.h"
@@ -40,6 +41,20 @@ TEST_F(Pedidos, OpensEmptyAndListsTodaysOrdersOnSearch)
     EXPECT_EQ(ColumnTexts(lista.grd_Pedido, "SITUACAO_PED").value(1), "Cancelado");
     EXPECT_EQ(FooterText(lista.grd_Pedido, "NUMERO_PEDIDO"), "6 Pedidos");
     user.Screenshot(lista);
+}
+
+// "Retrair Ítens" folds every unfolded order, not only the current one.
+TEST_F(Pedidos, ExpandAndCollapseActOnEveryOrder)
+{
+    Localiza();
+    const auto linhasDeItens = [&] {
+        return std::ranges::count_if(lista.grd_Pedido.State().rows.Lines(),
+                                     [](const GridLine& linha) { return linha.kind == GridLine::DetailRow; });
+    };
+    user.Click(lista.b_Expandir);
+    ASSERT_GT(linhasDeItens(), 1);
+    user.Click(lista.b_Retrair);
+    EXPECT_EQ(linhasDeItens(), 0);
 }
 
 // The buttons over the list are reached by Tab too: a keyboard user marks every order with Space.
