@@ -107,11 +107,10 @@ void Itens(Impressao& i)
         {0, 2, Item("CODIGO_PRODUTO")},
         {0, 8, Item("DESCRICAO_PRODUTO", Primeiros(39))},
         {0, 48, Item("CODIGO_SITUACAO_TRIBUTARIA")},
+        // The quantity lies over the unit from the same column, so that it ends in its box whatever the unit.
+        {0, 53, Item("CODIGO_UNIDADE_MEDIDA")},
         {0, 53,
-         [](const Impressao& i) {
-             return i.I("CODIGO_UNIDADE_MEDIDA").AsString() +
-                    AlinhaDireita(NumeroImpresso("##0.000#", i.I("QUANTIDADE").AsFloat()), 10);
-         }},
+         [](const Impressao& i) { return AlinhaDireita(NumeroImpresso("##0.000#", i.I("QUANTIDADE").AsFloat()), 10); }},
         {0, 65, Item("VALOR_UNITARIO", MascaraDireita(Moeda, 10))},
         {0, 79, Item("VALOR_TOTAL_PRODUTO", MascaraDireita(Moeda, 11))},
         {0, 94,
