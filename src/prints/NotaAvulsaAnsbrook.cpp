@@ -129,6 +129,7 @@ Edicao Ansbrook(const Forma& f)
         .geometria = f.geometria,
         .trabalho = Trabalho::PorExecucao,
         .confirmacao = f.confirmacao,
+        .leitura = Leitura::AntesDoDialogo,
         .sqlNotas = NotasAvulsas(true),
         .sqlItens = f.sqlProdutos,
         .numeracao = Numeracao::Armazenada,

@@ -279,6 +279,7 @@ Edicao Dunmere(const Forma& forma, Confirmacao confirmacao, const PosicoesCabeca
         .geometria = {66, 166, Seis, S20cpp, std::nullopt},
         .trabalho = Trabalho::PorExecucao,
         .confirmacao = confirmacao,
+        .leitura = Leitura::AntesDoDialogo,
         .sqlNotas = NotasAvulsas(true),
         .sqlItens = sql::Itens,
         .etiqueta = forma.etiqueta,

@@ -297,6 +297,7 @@ Edicao Base(const QString& etiqueta, const QString& endereco, Continuacao contin
         .geometria = {66, 166, std::nullopt, S12cpp, std::nullopt},
         .trabalho = Trabalho::PorExecucao,
         .confirmacao = Confirmacao::SetupObrigatorio,
+        .leitura = Leitura::ComTrabalhoAberto,
         .sqlNotas = NotasAvulsasComInscricao(endereco),
         .sqlItens = sql::Itens,
         .etiqueta = etiqueta,

@@ -187,6 +187,7 @@ Edicao EdicaoMirbach()
         .geometria = {.previa = true, .doHost = true},
         .trabalho = Trabalho::PorExecucao,
         .confirmacao = Confirmacao::DialogoImpressao,
+        .leitura = Leitura::ComTrabalhoAberto,
         .sqlNotas = NotasAvulsas(true),
         .sqlItens = sql::Itens,
         .numeraCom = 1,

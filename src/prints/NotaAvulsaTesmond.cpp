@@ -228,6 +228,7 @@ Edicao EdicaoTesmond()
         .geometria = {88, 166, Oito, S12cpp, std::nullopt, true},
         .trabalho = Trabalho::PorExecucao,
         .confirmacao = Confirmacao::DialogoImpressao,
+        .leitura = Leitura::ComTrabalhoAberto,
         .sqlNotas = NotasAvulsas(true),
         .sqlItens = sql::Produtos,
         .numeracao = Numeracao::Armazenada,

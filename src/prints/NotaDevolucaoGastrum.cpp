@@ -247,7 +247,8 @@ const Edicao& Gastrum()
             },
             Situacao::DaDevolucao);
         e.colunaSituacao = "SITUACAO_NUMERACAO";
-        e.sqlItens.clear(); // opened by the items with the referenced invoices
+        e.sqlItens.clear();                   // opened by the items with the referenced invoices
+        e.leitura = Leitura::AntesDoTrabalho; // the returns are read before the set-up shows
         return e;
     }();
     return edicao;

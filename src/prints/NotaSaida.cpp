@@ -1044,6 +1044,8 @@ void Executa(Origem& origem, const Edicao& edicao, TRDprint& rd)
             if (RegistroAguardaSaida(edicao, rd))
                 execucao.emplace();
         }
+        if (origem.abre)
+            origem.abre();
         while (!notas.Eof()) {
             if (edicao.antesDaNota)
                 edicao.antesDaNota(*origem.navegador);
@@ -1133,19 +1135,27 @@ void Imprime(TComponent& dono, TRDprint& rd, const Edicao& edicao)
         layout(dono, rd);
         Abort();
     }
+    TQuery notas(&dono);
+    const auto abre = [&] {
+        notas.SetSQL(Etiquetada(edicao.sqlNotas, edicao.etiqueta));
+        if (edicao.parametrosNotas)
+            for (const auto& [nome, valor] : edicao.parametrosNotas(dono))
+                notas.Param(nome) = valor;
+        notas.Open();
+        notas.First();
+    };
+    if (edicao.leitura == Leitura::AntesDoDialogo)
+        abre();
     if (PedeDialogo(edicao) && !DialogoDoDono(dono).Execute())
         return;
 
-    TQuery notas(&dono);
-    notas.SetSQL(Etiquetada(edicao.sqlNotas, edicao.etiqueta));
-    if (edicao.parametrosNotas)
-        for (const auto& [nome, valor] : edicao.parametrosNotas(dono))
-            notas.Param(nome) = valor;
     TQuery itens(&dono);
     PreparaImpressora(rd, edicao.geometria);
-    notas.Open();
-    notas.First();
     Origem origem{notas, itens, nullptr, &dono};
+    if (edicao.leitura == Leitura::ComTrabalhoAberto)
+        origem.abre = abre;
+    else if (edicao.leitura == Leitura::AntesDoTrabalho)
+        abre();
     Executa(origem, edicao, rd);
 }
 

@@ -141,6 +141,14 @@ enum class Confirmacao {
     Nenhuma,
 };
 
+/// When a run of the export's owner reads its documents (and, for returns, the rural property), against what it asks
+/// the user: a database error there shows on the side of the dialogs that the form's procedure gives it.
+enum class Leitura {
+    AntesDoTrabalho,   ///< after the print dialog, before the job opens and its set-up shows
+    AntesDoDialogo,    ///< before any dialog
+    ComTrabalhoAberto, ///< once the job is open and its set-up answered: a cancelled set-up reads nothing
+};
+
 enum class Selecao {
     ClausulaIn, ///< sql_impressao with the invoices of key 0 of TALVO.CLAUSULA_IN
     ListaCampo, ///< the edition's statement with the form's clausula_in
@@ -246,6 +254,7 @@ struct Edicao {
     Geometria geometria;
     Trabalho trabalho = Trabalho::PorNota;
     Confirmacao confirmacao = Confirmacao::Setup;
+    Leitura leitura = Leitura::AntesDoTrabalho;
     Selecao selecao = Selecao::ClausulaIn;
     /// For Selecao::ListaCampo: the statement, which ends in its WHERE clause.
     QString sqlSelecao = {};
@@ -320,6 +329,8 @@ struct Origem {
     TQuery& itens;
     TF_Nota_Faturada* navegador = nullptr;
     TComponent* dono = nullptr;
+    /// Opens `notas` once the run's job is open, for an edition that reads its documents only then.
+    std::function<void()> abre = {};
 };
 
 /// The next number of the company's sequence, read under the exclusive lock, which holds until the open transaction

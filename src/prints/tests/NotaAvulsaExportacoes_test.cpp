@@ -3,6 +3,7 @@
 #include "prints/tests/NotaAvulsa.h"
 
 #include "testing/Pdf.h"
+#include "testing/Rastro.h"
 
 TEST_F(NotaAvulsa, EveryLayoutPrintsTheSampleInvoicesAndRecordsThem)
 {
@@ -134,4 +135,45 @@ TEST_F(NotaAvulsa, APreviewThatRecordsItsInvoicesCanPrintThem)
         EXPECT_EQ(Nota(910, "SITUACAO").AsString(), "I");
         EXPECT_TRUE(prints.Last().CanPrint);
     }
+}
+
+// A layout reads the marked invoices on the side of its dialogs that its form's procedure gives: one that reads them
+// first shows a database error there before asking anything; one that reads them once its set-up is answered reads
+// nothing when the set-up is cancelled, and shows the error only after it.
+TEST_F(NotaAvulsa, ALayoutReadsTheInvoicesBeforeOrAfterItsDialogsAsItsFormDoes)
+{
+    const QString notas = "NOTA_SAIDA.ORIGEM = 'M'";
+    DefineClausulaIn(0, {910, 911});
+    struct Layout {
+        const char* nome;
+        nota_saida::LayoutAvulsa rotina;
+    };
+    for (const Layout& l :
+         {Layout{"Dunmere", ImprimeNotaAvulsaDunmere}, Layout{"DunmereCP", ImprimeNotaAvulsaDunmereCP},
+          Layout{"Ansbrook", ImprimeNotaAvulsaAnsbrook}, Layout{"Corvale", ImprimeNotaAvulsaCorvale}}) {
+        SCOPED_TRACE(l.nome);
+        Rastro rastro(DatabaseSession());
+        rastro.falha = notas;
+        EXPECT_THROW(l.rotina(tela, rd), EDatabaseError);
+        EXPECT_TRUE(prints.Questions.empty());
+    }
+
+    // Gastrum prints companies 3 and 7 on the Corvin and Marlow forms.
+    for (const int empresa : {1, 3, 7}) {
+        SCOPED_TRACE(empresa);
+        Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = " + QString::number(empresa) +
+            " WHERE SEQUENCIAL_NOTA_SAIDA IN (910, 911)");
+        prints.Questions.clear();
+        Rastro rastro(DatabaseSession());
+        prints.Cancel();
+        EXPECT_THROW(ImprimeNotaAvulsaGastrum(tela, rd), EAbort);
+        EXPECT_FALSE(std::ranges::any_of(rastro.textos, [&](const QString& t) { return t.contains(notas); }));
+
+        rastro.falha = notas;
+        prints.Confirm();
+        EXPECT_THROW(ImprimeNotaAvulsaGastrum(tela, rd), EDatabaseError);
+        EXPECT_EQ(prints.Questions.size(), 2u);
+        EXPECT_TRUE(prints.Outputs.empty());
+    }
+    EXPECT_EQ(Nota(910, "SITUACAO").AsString(), "F");
 }

@@ -3,6 +3,7 @@
 #include "prints/tests/NotaDevolucao.h"
 
 #include "testing/Pdf.h"
+#include "testing/Rastro.h"
 
 namespace {
 
@@ -104,6 +105,13 @@ TEST_F(DevolucaoGastrum, ACancelledSetUpEndsSilently)
     EXPECT_TRUE(prints.Outputs.empty());
     EXPECT_EQ(Devolucao(1), "A/");
     EXPECT_EQ(Sequencia(), 1520);
+
+    // The returns are read before the set-up shows: an error there comes first.
+    prints.Questions.clear();
+    Rastro rastro(DatabaseSession());
+    rastro.falha = "clausula_in";
+    EXPECT_THROW(ImprimeNotaDevolucaoGastrum(tela, rd), EDatabaseError);
+    EXPECT_TRUE(prints.Questions.empty());
 }
 
 TEST_F(DevolucaoGastrum, ALongReturnCarriesItsTotalOverPagesThatBreakOnlyWhenAnotherRowFollows)
