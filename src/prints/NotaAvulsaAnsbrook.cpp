@@ -130,7 +130,7 @@ Edicao Ansbrook(const Forma& f)
         .trabalho = Trabalho::PorExecucao,
         .confirmacao = f.confirmacao,
         .leitura = Leitura::AntesDoDialogo,
-        .sqlNotas = NotasAvulsas(true),
+        .sqlNotas = NotasAvulsas(true, Exterior::PelaOrigem),
         .sqlItens = f.sqlProdutos,
         .numeracao = Numeracao::Armazenada,
         .registro = Registro::Avulsa,

@@ -280,7 +280,7 @@ Edicao Dunmere(const Forma& forma, Confirmacao confirmacao, const PosicoesCabeca
         .trabalho = Trabalho::PorExecucao,
         .confirmacao = confirmacao,
         .leitura = Leitura::AntesDoDialogo,
-        .sqlNotas = NotasAvulsas(true),
+        .sqlNotas = NotasAvulsas(true, Exterior::PelaOrigem),
         .sqlItens = sql::Itens,
         .etiqueta = forma.etiqueta,
         .numeracao = Numeracao::Armazenada,

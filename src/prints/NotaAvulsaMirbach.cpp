@@ -188,7 +188,7 @@ Edicao EdicaoMirbach()
         .trabalho = Trabalho::PorExecucao,
         .confirmacao = Confirmacao::DialogoImpressao,
         .leitura = Leitura::ComTrabalhoAberto,
-        .sqlNotas = NotasAvulsas(true),
+        .sqlNotas = NotasAvulsas(true, Exterior::PelaOrigem),
         .sqlItens = sql::Itens,
         .numeraCom = 1,
         .etiqueta = Etiqueta,

@@ -229,7 +229,7 @@ Edicao EdicaoTesmond()
         .trabalho = Trabalho::PorExecucao,
         .confirmacao = Confirmacao::DialogoImpressao,
         .leitura = Leitura::ComTrabalhoAberto,
-        .sqlNotas = NotasAvulsas(true),
+        .sqlNotas = NotasAvulsas(true, Exterior::PelaOrigem),
         .sqlItens = sql::Produtos,
         .numeracao = Numeracao::Armazenada,
         .registro = Registro::Avulsa,

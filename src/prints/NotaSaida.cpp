@@ -140,17 +140,28 @@ Valor NaturezaComPonto()
     };
 }
 
-QString NotasAvulsas(bool enderecoDaPropriedade)
+namespace {
+
+QString NotasAvulsasCom(const QString& endereco, Exterior exterior)
 {
     QString notas = NotaSaida_sql::NotasAvulsas;
-    return notas.replace("/*ENDERECO*/", enderecoDaPropriedade ? NotaSaida_sql::EnderecoAvulsaPropriedade
-                                                               : NotaSaida_sql::EnderecoAvulsaDescricao);
+    return notas.replace("/*ENDERECO*/", endereco)
+        .replace("/*DOCUMENTO*/", exterior == Exterior::PelaOrigem ? NotaSaida_sql::DocumentoAvulsaPelaOrigem
+                                                                   : NotaSaida_sql::DocumentoAvulsaExterior);
+}
+
+} // namespace
+
+QString NotasAvulsas(bool enderecoDaPropriedade, Exterior exterior)
+{
+    return NotasAvulsasCom(enderecoDaPropriedade ? NotaSaida_sql::EnderecoAvulsaPropriedade
+                                                 : NotaSaida_sql::EnderecoAvulsaDescricao,
+                           exterior);
 }
 
 QString NotasAvulsasComInscricao(const QString& endereco)
 {
-    QString notas = NotaSaida_sql::NotasAvulsas;
-    return notas.replace("/*ENDERECO*/", endereco)
+    return NotasAvulsasCom(endereco, Exterior::PelaOrigem)
         .replace("TALVO_PEC.PROPRIEDADE_RURAL PROPRIEDADE_RURAL", "TALVO_AGR.PROPRIEDADE_RURAL PROPRIEDADE_RURAL")
         .replace("PROPRIEDADE_RURAL.INSCRICAO_PRODUTOR", "PROPRIEDADE_RURAL.INSCRICAO_ESTADUAL");
 }

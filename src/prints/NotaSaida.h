@@ -116,12 +116,18 @@ Bloco BlocoTransportadora(const PosicoesTransportadora& p, Valor documento = Not
 /// The same places voided with asterisks, on a form that the invoice leaves.
 Bloco TransportadoraAnulada(const PosicoesTransportadora& p);
 
+/// Which state tells that a standalone invoice's customer is abroad, and so has no tax number printed: the entity's or
+/// the customer's, either of them; or that of the record which the billing method reads the number from (the
+/// entity's under METODO_C, the customer's otherwise).
+enum class Exterior { Qualquer, PelaOrigem };
+
 /// The standalone invoices that the host marked, for the layouts of that screen: with the rural property's street and
 /// number where the invoice names a property (else the customer's street and district), or with the property's
 /// description and district in place of the customer's.
-QString NotasAvulsas(bool enderecoDaPropriedade);
+QString NotasAvulsas(bool enderecoDaPropriedade, Exterior exterior = Exterior::Qualquer);
 /// The same with the layout's own address columns (a fragment that gives ENDERECO_CLIENTE and BAIRRO_CLIENTE), read
-/// from the agribusiness register of rural properties, whose state registration stands in place of the producer's.
+/// from the agribusiness register of rural properties, whose state registration stands in place of the producer's;
+/// the tax number as its source tells.
 QString NotasAvulsasComInscricao(const QString& endereco);
 /// The carrier's two lines of the Lowmoor form (name, freight, plate, tax number; address, city, state, registration),
 /// the same for its invoiced and its standalone invoices, followed by the edition's own volume line.
