@@ -302,6 +302,8 @@ Edicao Base(const QString& etiqueta, const QString& endereco, Continuacao contin
         .sqlItens = sql::Itens,
         .etiqueta = etiqueta,
         .numeracao = Numeracao::SequenciaPulaZero,
+        .etiquetaNumero = etiqueta,
+        .etiquetaTrava = QString(),
         .registro = Registro::Avulsa,
         .marcacao = {.numero = true, .uf = true, .soNumerada = true, .impressaDepois = true},
         .registraAntes = true,

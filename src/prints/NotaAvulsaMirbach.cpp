@@ -194,6 +194,7 @@ Edicao EdicaoMirbach()
         .etiqueta = Etiqueta,
         .numeracao = Numeracao::Sequencia,
         .etiquetaNumero = Etiqueta,
+        .etiquetaTrava = QString(),
         .registro = Registro::Avulsa,
         .marcacao = {.numero = true},
         .continuacao = {.linhas = 14,

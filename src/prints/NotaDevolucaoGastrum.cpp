@@ -225,6 +225,8 @@ const Edicao& Gastrum()
                 .numeraCom = 0,
                 .etiqueta = Etiqueta,
                 .numeracao = Numeracao::SequenciaPulaZero,
+                .etiquetaNumero = Etiqueta,
+                .etiquetaTrava = QString(),
                 .marcacao = {.soNumerada = true},
                 .registraAntes = true,
                 .cabecalho = {{2, 75, Texto("XX")},

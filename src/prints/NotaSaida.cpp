@@ -629,10 +629,11 @@ void PortaDoFaturamento(TF_Nota_Faturada& form, const QString& etiqueta)
 
 // ---- The run
 
-double ProximaNotaDaEmpresa(const Variant& empresa, const QString& etiqueta)
+double ProximaNotaDaEmpresa(const Variant& empresa, const QString& etiqueta,
+                            const std::optional<QString>& etiquetaTrava)
 {
     // A company without a row has no number to give, and nothing may be printed under a made-up one.
-    ExecSQL(Etiquetada(sql::TravaSequencia, etiqueta));
+    ExecSQL(Etiquetada(sql::TravaSequencia, etiquetaTrava.value_or(etiqueta)));
     Variant proxima = SelectValue(Etiquetada(sql::ProximaNota, etiqueta), {{"EMPRESA", empresa}});
     if (proxima.IsNull())
         Raise("Não há sequência de notas fiscais cadastrada para a empresa " + empresa.AsString() + "!");
@@ -724,7 +725,8 @@ void AbreTrabalho(TRDprint& rd, const Edicao& edicao)
 
 double ProximaNota(const Impressao& impressao)
 {
-    return ProximaNotaDaEmpresa(impressao.N("CODIGO_EMPRESA").Value(), impressao.edicao.etiquetaNumero);
+    return ProximaNotaDaEmpresa(impressao.N("CODIGO_EMPRESA").Value(), impressao.edicao.etiquetaNumero,
+                                impressao.edicao.etiquetaTrava);
 }
 
 double PulaZero(double numero)

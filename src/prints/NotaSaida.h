@@ -289,6 +289,8 @@ struct Edicao {
     Numeracao numeracao = Numeracao::Sequencia;
     /// The tag of the lock and of the reading of the next number, for an edition whose statements carry one there.
     QString etiquetaNumero = {};
+    /// The lock's own tag, where it is not `etiquetaNumero` (empty: a lock without a tag).
+    std::optional<QString> etiquetaTrava = {};
     /// For Numeracao::Propria: the number of the invoice at hand.
     std::function<double(const Impressao&)> numeroProprio = {};
     Registro registro = Registro::AtualizaNotaC;
@@ -340,8 +342,10 @@ struct Origem {
 };
 
 /// The next number of the company's sequence, read under the exclusive lock, which holds until the open transaction
-/// ends; both statements carry `etiqueta` when given. A company without a sequence is an error that names it.
-double ProximaNotaDaEmpresa(const Variant& empresa, const QString& etiqueta = {});
+/// ends; both statements carry `etiqueta` when given, the lock `etiquetaTrava` instead when that is given. A company
+/// without a sequence is an error that names it.
+double ProximaNotaDaEmpresa(const Variant& empresa, const QString& etiqueta = {},
+                            const std::optional<QString>& etiquetaTrava = {});
 
 /// The run of one edition over the marked invoices. Entry for every edition's routine.
 void Imprime(TF_Nota_Faturada& form, const Edicao& edicao);

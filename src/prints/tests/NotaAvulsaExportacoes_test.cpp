@@ -177,3 +177,26 @@ TEST_F(NotaAvulsa, ALayoutReadsTheInvoicesBeforeOrAfterItsDialogsAsItsFormDoes)
     }
     EXPECT_EQ(Nota(910, "SITUACAO").AsString(), "F");
 }
+
+// The layouts that tag their reading of the next number send the lock before it without a tag.
+TEST_F(NotaAvulsa, TheReadingOfTheNextNumberCarriesTheLayoutsTagAndTheLockNone)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 1");
+    struct Layout {
+        const char* nome;
+        nota_saida::LayoutAvulsa rotina;
+        QString etiqueta;
+    };
+    for (const Layout& l : {Layout{"Gastrum", ImprimeNotaAvulsaGastrum, "/*PRG #6418*/"},
+                            Layout{"Mirbach", ImprimeNotaAvulsaMirbach, "/*PRG# 4453*/"}}) {
+        SCOPED_TRACE(l.nome);
+        Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'F' WHERE SEQUENCIAL_NOTA_SAIDA = 910");
+        Rastro rastro(DatabaseSession());
+        Imprime({910}, l.rotina);
+        const auto enviou = [&](const QString& inicio) {
+            return std::ranges::any_of(rastro.textos, [&](const QString& t) { return t.startsWith(inicio); });
+        };
+        EXPECT_TRUE(enviou("SELECT " + l.etiqueta + " MAX(SEQUENCIA_NOTA) + 1"));
+        EXPECT_TRUE(enviou("BEGIN\n    LOCK TABLE"));
+    }
+}

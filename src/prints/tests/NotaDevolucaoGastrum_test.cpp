@@ -26,7 +26,14 @@ struct DevolucaoGastrum : NotaDevolucao {
 
 TEST_F(DevolucaoGastrum, AReturnTakesTheNextNumberBeforeItsHeaderAndItsBatchesGetIt)
 {
+    Rastro rastro(DatabaseSession());
     Imprime({1}, ImprimeNotaDevolucaoGastrum);
+    // The reading of the number carries the edition's tag, the lock before it none.
+    const auto enviou = [&](const QString& inicio) {
+        return std::ranges::any_of(rastro.textos, [&](const QString& t) { return t.startsWith(inicio); });
+    };
+    EXPECT_TRUE(enviou("SELECT /*PRG #6470*/ MAX(SEQUENCIA_NOTA) + 1"));
+    EXPECT_TRUE(enviou("BEGIN\n    LOCK TABLE"));
     ASSERT_EQ(Paginas(), 1);
     const DotMatrixPage& p = Pagina();
     EXPECT_EQ(p.Lines, 66);
