@@ -285,7 +285,7 @@ Edicao Dunmere(const Forma& forma, Confirmacao confirmacao, const PosicoesCabeca
         .etiqueta = forma.etiqueta,
         .numeracao = Numeracao::Armazenada,
         .registro = Registro::Avulsa,
-        .marcacao = {.numero = false},
+        .marcacao = {.numero = false, .etiquetada = false},
         .continuacao = {.linhas = linhas,
                         .reinicio = reinicio,
                         .anulados = Anulados(totais, transportadora),

@@ -849,7 +849,7 @@ void Registra(Impressao& impressao)
         comuns.push_back({"GRAVA_SERIE", m.serieU ? 1 : 0});
         comuns.push_back({"GRAVA_SEQUENCIA", m.sequencia ? 1 : 0});
         comuns.push_back({"UF", impressao.N("UF_CLIENTE").AsString()});
-        ExecSQL(Etiquetada(sql::MarcaAvulsa, impressao.edicao.etiqueta), comuns);
+        ExecSQL(Etiquetada(sql::MarcaAvulsa, m.etiquetada ? impressao.edicao.etiqueta : QString()), comuns);
         break;
     }
     case Registro::Proprio:

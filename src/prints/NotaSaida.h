@@ -187,6 +187,8 @@ struct Marcacao {
     bool impressaDepois = false;
     /// The company's sequence is raised to the number.
     bool sequencia = true;
+    /// The marking carries the edition's tag; a layout that tags every statement but its marking leaves it bare.
+    bool etiquetada = true;
 };
 
 /// The statement with the tag after its first keyword, as a layout marks every statement it sends to the database.

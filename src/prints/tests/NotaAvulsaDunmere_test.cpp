@@ -3,6 +3,7 @@
 #include "prints/tests/NotaAvulsa.h"
 
 #include "testing/Pdf.h"
+#include "testing/Rastro.h"
 
 namespace {
 
@@ -274,4 +275,17 @@ TEST_F(AvulsaDunmere, TheTaxNumberIsLeftOutByTheStateOfTheRecordItComesFrom)
         ImprimeDunmere({910});
         EXPECT_EQ(Pagina().At(12, 104), c.documento);
     }
+}
+
+// The main form tags every statement of its own, but not the marking of a printed invoice.
+TEST_F(AvulsaDunmere, TheMarkingIsTheOnlyStatementOfTheFormWithoutItsTag)
+{
+    Rastro rastro(DatabaseSession());
+    ImprimeDunmere({910});
+    const auto enviou = [&](const QString& inicio) {
+        return std::ranges::any_of(rastro.textos, [&](const QString& t) { return t.startsWith(inicio); });
+    };
+    EXPECT_TRUE(enviou("SELECT /*PRG#6201*/ NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA"));
+    EXPECT_TRUE(enviou("BEGIN \n    UPDATE  TALVO_MAT.NOTA_SAIDA\n       SET SITUACAO = 'I'"));
+    EXPECT_EQ(Nota(910, "SITUACAO").AsString(), "I");
 }
