@@ -249,7 +249,7 @@ Edicao DaForma(const Forma& f)
         .geometria = {100, 165, Oito, S20cpp, std::nullopt},
         .trabalho = Trabalho::PorExecucao,
         .confirmacao = Confirmacao::SetupObrigatorio,
-        .sqlNotas = NotasAvulsas(true),
+        .sqlNotas = NotasAvulsas(true, Exterior::PelaOrigem),
         .sqlItens = Itens(),
         .despachoEmpresa = {{3, ImprimeNotaAvulsaPendry}},
         .numeracao = Numeracao::Armazenada,

@@ -181,6 +181,7 @@ const Edicao Base{
     .geometria = {66, 140, Seis, S17cpp, std::nullopt},
     .trabalho = Trabalho::PorExecucao,
     .confirmacao = Confirmacao::Nenhuma,
+    .leitura = Leitura::ComTrabalhoAberto,
     .sqlNotas = sql::Notas,
     .sqlItens = sql::Itens,
     .numeracao = Numeracao::Propria,

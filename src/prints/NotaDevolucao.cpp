@@ -61,6 +61,8 @@ Edicao Devolucoes(Edicao edicao, Situacao situacao)
         const QString etiqueta = edicao.etiqueta;
         edicao.parametrosNotas = [etiqueta](TComponent& dono) { return Propriedade(dono, etiqueta); };
     }
+    // The property and the returns are read once the job is open and its set-up answered.
+    edicao.leitura = Leitura::ComTrabalhoAberto;
     edicao.chaveItens = {"ID_DEVOLUCAO_CLIENTE", "ID_DEVOLUCAO_CLIENTE"};
     edicao.colunaNumero = "NOTA_ENTRADA";
     edicao.colunaSituacao = situacao == Situacao::DaDevolucao ? "SITUACAO_DEVOLUCAO" : "SITUACAO_MARCACAO";

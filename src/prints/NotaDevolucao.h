@@ -14,8 +14,8 @@ namespace nota_saida::devolucao {
 enum class Situacao { DaDevolucao, DaNotaEntrada };
 
 /// The edition's layout over the customer returns: their statements, the rural property that the owner chose, the
-/// entry note's number, one job for the run with the set-up after opening it, and the marking. What the edition sets
-/// of these stands.
+/// entry note's number, one job for the run with the set-up after opening it and the returns read after that, and the
+/// marking. What the edition sets of the statements stands.
 Edicao Devolucoes(Edicao edicao, Situacao situacao);
 
 /// The statement of a return's rows: its products and the discounts of its invoices, ordered by `ordem` (the

@@ -107,11 +107,10 @@ void Itens(Impressao& i)
         {0, 2, Item("CODIGO_PRODUTO")},
         {0, 8, Item("DESCRICAO_PRODUTO", Primeiros(39))},
         {0, 48, Item("CODIGO_SITUACAO_TRIBUTARIA")},
+        // The quantity lies over the unit from the same column, so that it ends in its box whatever the unit.
+        {0, 53, Item("CODIGO_UNIDADE_MEDIDA")},
         {0, 53,
-         [](const Impressao& i) {
-             return i.I("CODIGO_UNIDADE_MEDIDA").AsString() +
-                    AlinhaDireita(NumeroImpresso("##0.000#", i.I("QUANTIDADE").AsFloat()), 10);
-         }},
+         [](const Impressao& i) { return AlinhaDireita(NumeroImpresso("##0.000#", i.I("QUANTIDADE").AsFloat()), 10); }},
         {0, 65, Item("VALOR_UNITARIO", MascaraDireita(Moeda, 10))},
         {0, 79, Item("VALOR_TOTAL_PRODUTO", MascaraDireita(Moeda, 11))},
         {0, 94,
@@ -226,6 +225,8 @@ const Edicao& Gastrum()
                 .numeraCom = 0,
                 .etiqueta = Etiqueta,
                 .numeracao = Numeracao::SequenciaPulaZero,
+                .etiquetaNumero = Etiqueta,
+                .etiquetaTrava = QString(),
                 .marcacao = {.soNumerada = true},
                 .registraAntes = true,
                 .cabecalho = {{2, 75, Texto("XX")},
@@ -248,7 +249,8 @@ const Edicao& Gastrum()
             },
             Situacao::DaDevolucao);
         e.colunaSituacao = "SITUACAO_NUMERACAO";
-        e.sqlItens.clear(); // opened by the items with the referenced invoices
+        e.sqlItens.clear();                   // opened by the items with the referenced invoices
+        e.leitura = Leitura::AntesDoTrabalho; // the returns are read before the set-up shows
         return e;
     }();
     return edicao;

@@ -186,6 +186,7 @@ Edicao EdicaoOrlesca(Bloco produto)
         },
         Situacao::DaDevolucao);
     e.colunaSituacao = "SITUACAO_NUMERACAO";
+    e.leitura = Leitura::AntesDoTrabalho; // the returns are read before the job opens
     return e;
 }
 

@@ -140,17 +140,28 @@ Valor NaturezaComPonto()
     };
 }
 
-QString NotasAvulsas(bool enderecoDaPropriedade)
+namespace {
+
+QString NotasAvulsasCom(const QString& endereco, Exterior exterior)
 {
     QString notas = NotaSaida_sql::NotasAvulsas;
-    return notas.replace("/*ENDERECO*/", enderecoDaPropriedade ? NotaSaida_sql::EnderecoAvulsaPropriedade
-                                                               : NotaSaida_sql::EnderecoAvulsaDescricao);
+    return notas.replace("/*ENDERECO*/", endereco)
+        .replace("/*DOCUMENTO*/", exterior == Exterior::PelaOrigem ? NotaSaida_sql::DocumentoAvulsaPelaOrigem
+                                                                   : NotaSaida_sql::DocumentoAvulsaExterior);
+}
+
+} // namespace
+
+QString NotasAvulsas(bool enderecoDaPropriedade, Exterior exterior)
+{
+    return NotasAvulsasCom(enderecoDaPropriedade ? NotaSaida_sql::EnderecoAvulsaPropriedade
+                                                 : NotaSaida_sql::EnderecoAvulsaDescricao,
+                           exterior);
 }
 
 QString NotasAvulsasComInscricao(const QString& endereco)
 {
-    QString notas = NotaSaida_sql::NotasAvulsas;
-    return notas.replace("/*ENDERECO*/", endereco)
+    return NotasAvulsasCom(endereco, Exterior::PelaOrigem)
         .replace("TALVO_PEC.PROPRIEDADE_RURAL PROPRIEDADE_RURAL", "TALVO_AGR.PROPRIEDADE_RURAL PROPRIEDADE_RURAL")
         .replace("PROPRIEDADE_RURAL.INSCRICAO_PRODUTOR", "PROPRIEDADE_RURAL.INSCRICAO_ESTADUAL");
 }
@@ -618,10 +629,11 @@ void PortaDoFaturamento(TF_Nota_Faturada& form, const QString& etiqueta)
 
 // ---- The run
 
-double ProximaNotaDaEmpresa(const Variant& empresa, const QString& etiqueta)
+double ProximaNotaDaEmpresa(const Variant& empresa, const QString& etiqueta,
+                            const std::optional<QString>& etiquetaTrava)
 {
     // A company without a row has no number to give, and nothing may be printed under a made-up one.
-    ExecSQL(Etiquetada(sql::TravaSequencia, etiqueta));
+    ExecSQL(Etiquetada(sql::TravaSequencia, etiquetaTrava.value_or(etiqueta)));
     Variant proxima = SelectValue(Etiquetada(sql::ProximaNota, etiqueta), {{"EMPRESA", empresa}});
     if (proxima.IsNull())
         Raise("Não há sequência de notas fiscais cadastrada para a empresa " + empresa.AsString() + "!");
@@ -713,7 +725,8 @@ void AbreTrabalho(TRDprint& rd, const Edicao& edicao)
 
 double ProximaNota(const Impressao& impressao)
 {
-    return ProximaNotaDaEmpresa(impressao.N("CODIGO_EMPRESA").Value(), impressao.edicao.etiquetaNumero);
+    return ProximaNotaDaEmpresa(impressao.N("CODIGO_EMPRESA").Value(), impressao.edicao.etiquetaNumero,
+                                impressao.edicao.etiquetaTrava);
 }
 
 double PulaZero(double numero)
@@ -836,7 +849,7 @@ void Registra(Impressao& impressao)
         comuns.push_back({"GRAVA_SERIE", m.serieU ? 1 : 0});
         comuns.push_back({"GRAVA_SEQUENCIA", m.sequencia ? 1 : 0});
         comuns.push_back({"UF", impressao.N("UF_CLIENTE").AsString()});
-        ExecSQL(Etiquetada(sql::MarcaAvulsa, impressao.edicao.etiqueta), comuns);
+        ExecSQL(Etiquetada(sql::MarcaAvulsa, m.etiquetada ? impressao.edicao.etiqueta : QString()), comuns);
         break;
     }
     case Registro::Proprio:
@@ -1044,6 +1057,8 @@ void Executa(Origem& origem, const Edicao& edicao, TRDprint& rd)
             if (RegistroAguardaSaida(edicao, rd))
                 execucao.emplace();
         }
+        if (origem.abre)
+            origem.abre();
         while (!notas.Eof()) {
             if (edicao.antesDaNota)
                 edicao.antesDaNota(*origem.navegador);
@@ -1133,19 +1148,27 @@ void Imprime(TComponent& dono, TRDprint& rd, const Edicao& edicao)
         layout(dono, rd);
         Abort();
     }
+    TQuery notas(&dono);
+    const auto abre = [&] {
+        notas.SetSQL(Etiquetada(edicao.sqlNotas, edicao.etiqueta));
+        if (edicao.parametrosNotas)
+            for (const auto& [nome, valor] : edicao.parametrosNotas(dono))
+                notas.Param(nome) = valor;
+        notas.Open();
+        notas.First();
+    };
+    if (edicao.leitura == Leitura::AntesDoDialogo)
+        abre();
     if (PedeDialogo(edicao) && !DialogoDoDono(dono).Execute())
         return;
 
-    TQuery notas(&dono);
-    notas.SetSQL(Etiquetada(edicao.sqlNotas, edicao.etiqueta));
-    if (edicao.parametrosNotas)
-        for (const auto& [nome, valor] : edicao.parametrosNotas(dono))
-            notas.Param(nome) = valor;
     TQuery itens(&dono);
     PreparaImpressora(rd, edicao.geometria);
-    notas.Open();
-    notas.First();
     Origem origem{notas, itens, nullptr, &dono};
+    if (edicao.leitura == Leitura::ComTrabalhoAberto)
+        origem.abre = abre;
+    else if (edicao.leitura == Leitura::AntesDoTrabalho)
+        abre();
     Executa(origem, edicao, rd);
 }
 

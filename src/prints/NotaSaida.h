@@ -116,12 +116,18 @@ Bloco BlocoTransportadora(const PosicoesTransportadora& p, Valor documento = Not
 /// The same places voided with asterisks, on a form that the invoice leaves.
 Bloco TransportadoraAnulada(const PosicoesTransportadora& p);
 
+/// Which state tells that a standalone invoice's customer is abroad, and so has no tax number printed: the entity's or
+/// the customer's, either of them; or that of the record which the billing method reads the number from (the
+/// entity's under METODO_C, the customer's otherwise).
+enum class Exterior { Qualquer, PelaOrigem };
+
 /// The standalone invoices that the host marked, for the layouts of that screen: with the rural property's street and
 /// number where the invoice names a property (else the customer's street and district), or with the property's
 /// description and district in place of the customer's.
-QString NotasAvulsas(bool enderecoDaPropriedade);
+QString NotasAvulsas(bool enderecoDaPropriedade, Exterior exterior = Exterior::Qualquer);
 /// The same with the layout's own address columns (a fragment that gives ENDERECO_CLIENTE and BAIRRO_CLIENTE), read
-/// from the agribusiness register of rural properties, whose state registration stands in place of the producer's.
+/// from the agribusiness register of rural properties, whose state registration stands in place of the producer's;
+/// the tax number as its source tells.
 QString NotasAvulsasComInscricao(const QString& endereco);
 /// The carrier's two lines of the Lowmoor form (name, freight, plate, tax number; address, city, state, registration),
 /// the same for its invoiced and its standalone invoices, followed by the edition's own volume line.
@@ -139,6 +145,14 @@ enum class Confirmacao {
     DialogoESetup,      ///< the print dialog, then the set-up that ends the call silently when cancelled
     DialogoESetupLivre, ///< the print dialog, then the pack's set-up, whose answer is ignored
     Nenhuma,
+};
+
+/// When a run of the export's owner reads its documents (and, for returns, the rural property), against what it asks
+/// the user: a database error there shows on the side of the dialogs that the form's procedure gives it.
+enum class Leitura {
+    AntesDoTrabalho,   ///< after the print dialog, before the job opens and its set-up shows
+    AntesDoDialogo,    ///< before any dialog
+    ComTrabalhoAberto, ///< once the job is open and its set-up answered: a cancelled set-up reads nothing
 };
 
 enum class Selecao {
@@ -173,6 +187,8 @@ struct Marcacao {
     bool impressaDepois = false;
     /// The company's sequence is raised to the number.
     bool sequencia = true;
+    /// The marking carries the edition's tag; a layout that tags every statement but its marking leaves it bare.
+    bool etiquetada = true;
 };
 
 /// The statement with the tag after its first keyword, as a layout marks every statement it sends to the database.
@@ -246,6 +262,7 @@ struct Edicao {
     Geometria geometria;
     Trabalho trabalho = Trabalho::PorNota;
     Confirmacao confirmacao = Confirmacao::Setup;
+    Leitura leitura = Leitura::AntesDoTrabalho;
     Selecao selecao = Selecao::ClausulaIn;
     /// For Selecao::ListaCampo: the statement, which ends in its WHERE clause.
     QString sqlSelecao = {};
@@ -274,6 +291,8 @@ struct Edicao {
     Numeracao numeracao = Numeracao::Sequencia;
     /// The tag of the lock and of the reading of the next number, for an edition whose statements carry one there.
     QString etiquetaNumero = {};
+    /// The lock's own tag, where it is not `etiquetaNumero` (empty: a lock without a tag).
+    std::optional<QString> etiquetaTrava = {};
     /// For Numeracao::Propria: the number of the invoice at hand.
     std::function<double(const Impressao&)> numeroProprio = {};
     Registro registro = Registro::AtualizaNotaC;
@@ -320,11 +339,15 @@ struct Origem {
     TQuery& itens;
     TF_Nota_Faturada* navegador = nullptr;
     TComponent* dono = nullptr;
+    /// Opens `notas` once the run's job is open, for an edition that reads its documents only then.
+    std::function<void()> abre = {};
 };
 
 /// The next number of the company's sequence, read under the exclusive lock, which holds until the open transaction
-/// ends; both statements carry `etiqueta` when given. A company without a sequence is an error that names it.
-double ProximaNotaDaEmpresa(const Variant& empresa, const QString& etiqueta = {});
+/// ends; both statements carry `etiqueta` when given, the lock `etiquetaTrava` instead when that is given. A company
+/// without a sequence is an error that names it.
+double ProximaNotaDaEmpresa(const Variant& empresa, const QString& etiqueta = {},
+                            const std::optional<QString>& etiquetaTrava = {});
 
 /// The run of one edition over the marked invoices. Entry for every edition's routine.
 void Imprime(TF_Nota_Faturada& form, const Edicao& edicao);

@@ -18,6 +18,8 @@ public:
     std::unique_ptr<Statement> Prepare(const QString& sql) override
     {
         textos << sql;
+        if (!falha.isEmpty() && sql.contains(falha, Qt::CaseInsensitive))
+            throw EDatabaseError("ORA-00942: table or view does not exist", 942);
         return sessao.Prepare(sql);
     }
     void Begin() override { sessao.Begin(); }
@@ -32,6 +34,8 @@ public:
 
     /// The statements run, in their order.
     QStringList textos;
+    /// A statement that holds this text fails, as one whose table the database lacks.
+    QString falha;
 
 private:
     Session& sessao;

@@ -3,6 +3,7 @@
 #include "prints/tests/NotaAvulsa.h"
 
 #include "testing/Pdf.h"
+#include "testing/Rastro.h"
 
 namespace {
 
@@ -250,4 +251,41 @@ TEST_F(AvulsaDunmere, OnlyAnInvoiceWithoutACarrierNamesItselfAsCarrier)
     EXPECT_EQ(Pagina(0).At(44, 128), "26541839000120");
     EXPECT_EQ(Pagina(1).At(44, 2), "O PROPRIO");
     PdfReader(prints.Job().Document()).SavePictures("NotaAvulsaDunmereTransportadora");
+}
+
+// A customer counts as abroad, and prints no tax number, by the state of the record that the billing method reads the
+// number from: the entity's under METODO_C, the customer's otherwise. Without a number only the mask's separators
+// are left.
+TEST_F(AvulsaDunmere, TheTaxNumberIsLeftOutByTheStateOfTheRecordItComesFrom)
+{
+    struct Caso {
+        const char* metodo;
+        const char* ufCliente;
+        const char* ufEntidade;
+        const char* documento;
+    };
+    for (const Caso& c : {Caso{"METODO_C", "EX", "SP", "37.450.928/0001-88"}, Caso{"METODO_C", "SP", "EX", "../-"},
+                          Caso{"METODO_A", "SP", "EX", "37.450.928/0001-88"}, Caso{"METODO_A", "EX", "SP", "../-"}}) {
+        SCOPED_TRACE(QString("%1 %2 %3").arg(c.metodo, c.ufCliente, c.ufEntidade).toStdString());
+        Sql(QString("UPDATE TALVO.CONFIG_TALVO SET CALCULO_FATURAMENTO = '%1'").arg(c.metodo));
+        Sql(QString("UPDATE TALVO_FIN.CLIENTE SET UF = '%1' WHERE CODIGO_CLIENTE = 104").arg(c.ufCliente));
+        Sql(QString("UPDATE TALVO_VEN.ENTIDADE SET UF = '%1' WHERE ID_ENTIDADE = "
+                    "(SELECT ID_ENTIDADE FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 104)")
+                .arg(c.ufEntidade));
+        ImprimeDunmere({910});
+        EXPECT_EQ(Pagina().At(12, 104), c.documento);
+    }
+}
+
+// The main form tags every statement of its own, but not the marking of a printed invoice.
+TEST_F(AvulsaDunmere, TheMarkingIsTheOnlyStatementOfTheFormWithoutItsTag)
+{
+    Rastro rastro(DatabaseSession());
+    ImprimeDunmere({910});
+    const auto enviou = [&](const QString& inicio) {
+        return std::ranges::any_of(rastro.textos, [&](const QString& t) { return t.startsWith(inicio); });
+    };
+    EXPECT_TRUE(enviou("SELECT /*PRG#6201*/ NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA"));
+    EXPECT_TRUE(enviou("BEGIN \n    UPDATE  TALVO_MAT.NOTA_SAIDA\n       SET SITUACAO = 'I'"));
+    EXPECT_EQ(Nota(910, "SITUACAO").AsString(), "I");
 }

@@ -3,6 +3,7 @@
 #include "prints/tests/NotaAvulsa.h"
 
 #include "testing/Pdf.h"
+#include "testing/Rastro.h"
 
 TEST_F(NotaAvulsa, EveryLayoutPrintsTheSampleInvoicesAndRecordsThem)
 {
@@ -133,5 +134,69 @@ TEST_F(NotaAvulsa, APreviewThatRecordsItsInvoicesCanPrintThem)
         EXPECT_TRUE(prints.Last().Previewed);
         EXPECT_EQ(Nota(910, "SITUACAO").AsString(), "I");
         EXPECT_TRUE(prints.Last().CanPrint);
+    }
+}
+
+// A layout reads the marked invoices on the side of its dialogs that its form's procedure gives: one that reads them
+// first shows a database error there before asking anything; one that reads them once its set-up is answered reads
+// nothing when the set-up is cancelled, and shows the error only after it.
+TEST_F(NotaAvulsa, ALayoutReadsTheInvoicesBeforeOrAfterItsDialogsAsItsFormDoes)
+{
+    const QString notas = "NOTA_SAIDA.ORIGEM = 'M'";
+    DefineClausulaIn(0, {910, 911});
+    struct Layout {
+        const char* nome;
+        nota_saida::LayoutAvulsa rotina;
+    };
+    for (const Layout& l :
+         {Layout{"Dunmere", ImprimeNotaAvulsaDunmere}, Layout{"DunmereCP", ImprimeNotaAvulsaDunmereCP},
+          Layout{"Ansbrook", ImprimeNotaAvulsaAnsbrook}, Layout{"Corvale", ImprimeNotaAvulsaCorvale}}) {
+        SCOPED_TRACE(l.nome);
+        Rastro rastro(DatabaseSession());
+        rastro.falha = notas;
+        EXPECT_THROW(l.rotina(tela, rd), EDatabaseError);
+        EXPECT_TRUE(prints.Questions.empty());
+    }
+
+    // Gastrum prints companies 3 and 7 on the Corvin and Marlow forms.
+    for (const int empresa : {1, 3, 7}) {
+        SCOPED_TRACE(empresa);
+        Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = " + QString::number(empresa) +
+            " WHERE SEQUENCIAL_NOTA_SAIDA IN (910, 911)");
+        prints.Questions.clear();
+        Rastro rastro(DatabaseSession());
+        prints.Cancel();
+        EXPECT_THROW(ImprimeNotaAvulsaGastrum(tela, rd), EAbort);
+        EXPECT_FALSE(std::ranges::any_of(rastro.textos, [&](const QString& t) { return t.contains(notas); }));
+
+        rastro.falha = notas;
+        prints.Confirm();
+        EXPECT_THROW(ImprimeNotaAvulsaGastrum(tela, rd), EDatabaseError);
+        EXPECT_EQ(prints.Questions.size(), 2u);
+        EXPECT_TRUE(prints.Outputs.empty());
+    }
+    EXPECT_EQ(Nota(910, "SITUACAO").AsString(), "F");
+}
+
+// The layouts that tag their reading of the next number send the lock before it without a tag.
+TEST_F(NotaAvulsa, TheReadingOfTheNextNumberCarriesTheLayoutsTagAndTheLockNone)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 1");
+    struct Layout {
+        const char* nome;
+        nota_saida::LayoutAvulsa rotina;
+        QString etiqueta;
+    };
+    for (const Layout& l : {Layout{"Gastrum", ImprimeNotaAvulsaGastrum, "/*PRG #6418*/"},
+                            Layout{"Mirbach", ImprimeNotaAvulsaMirbach, "/*PRG# 4453*/"}}) {
+        SCOPED_TRACE(l.nome);
+        Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'F' WHERE SEQUENCIAL_NOTA_SAIDA = 910");
+        Rastro rastro(DatabaseSession());
+        Imprime({910}, l.rotina);
+        const auto enviou = [&](const QString& inicio) {
+            return std::ranges::any_of(rastro.textos, [&](const QString& t) { return t.startsWith(inicio); });
+        };
+        EXPECT_TRUE(enviou("SELECT " + l.etiqueta + " MAX(SEQUENCIA_NOTA) + 1"));
+        EXPECT_TRUE(enviou("BEGIN\n    LOCK TABLE"));
     }
 }

@@ -3,6 +3,7 @@
 #include "prints/tests/NotaDevolucao.h"
 
 #include "testing/Pdf.h"
+#include "testing/Rastro.h"
 
 namespace {
 
@@ -25,7 +26,14 @@ struct DevolucaoGastrum : NotaDevolucao {
 
 TEST_F(DevolucaoGastrum, AReturnTakesTheNextNumberBeforeItsHeaderAndItsBatchesGetIt)
 {
+    Rastro rastro(DatabaseSession());
     Imprime({1}, ImprimeNotaDevolucaoGastrum);
+    // The reading of the number carries the edition's tag, the lock before it none.
+    const auto enviou = [&](const QString& inicio) {
+        return std::ranges::any_of(rastro.textos, [&](const QString& t) { return t.startsWith(inicio); });
+    };
+    EXPECT_TRUE(enviou("SELECT /*PRG #6470*/ MAX(SEQUENCIA_NOTA) + 1"));
+    EXPECT_TRUE(enviou("BEGIN\n    LOCK TABLE"));
     ASSERT_EQ(Paginas(), 1);
     const DotMatrixPage& p = Pagina();
     EXPECT_EQ(p.Lines, 66);
@@ -39,7 +47,8 @@ TEST_F(DevolucaoGastrum, AReturnTakesTheNextNumberBeforeItsHeaderAndItsBatchesGe
     EXPECT_EQ(p.At(14, 64), "562477310119");
     EXPECT_EQ(p.At(22, 2), "1001");
     EXPECT_EQ(p.At(22, 8), "PICANHA RESFRIADA/Cortes Desossados");
-    EXPECT_EQ(p.At(22, 53), "KG     1,000");
+    // The unit and, over it from the same column, the quantity right-aligned in ten: it ends at 62.
+    EXPECT_EQ(p.LineText(22).mid(52, 10), "KG   1,000");
     EXPECT_EQ(p.At(22, 79), "      62,90");
     EXPECT_EQ(p.At(23, 8), "Lotes: L2612-041, L2612-057");
     EXPECT_EQ(p.FontAt(23, 8), TFonte(comp17));
@@ -66,6 +75,20 @@ TEST_F(DevolucaoGastrum, AReturnTakesTheNextNumberBeforeItsHeaderAndItsBatchesGe
     EXPECT_EQ(Documentos(), QStringList({"", ""}));
 }
 
+TEST_F(DevolucaoGastrum, ALongerUnitLeavesTheQuantityInItsBox)
+{
+    // The hamburger's box, the material's unit too, so that the product is still its own base product.
+    Sql("UPDATE TALVO_VEN.PRODUTO SET CODIGO_UNIDADE_MEDIDA = 'CXA' WHERE SEQUENCIAL_PRODUTO = 8");
+    Sql("UPDATE TALVO_MAT.MATERIAL SET CODIGO_UNIDADE_MEDIDA = 'CXA' WHERE CODIGO_MATERIAL = "
+        "(SELECT CODIGO_MATERIAL FROM TALVO_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 8)");
+    Sql("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM SET QUANTIDADE = 1234.5 WHERE ID_DEVOLUCAO_CLIENTE_ITEM = 112");
+    Imprime({1}, ImprimeNotaDevolucaoGastrum);
+    // The quantity still ends at 62, over the unit's last letter, and the unit value's box from 65 stays its own.
+    const QString linha = Pagina().LineText(24);
+    EXPECT_EQ(linha.mid(52, 10), "CX1234,500");
+    EXPECT_EQ(linha.mid(62, 12), "       78,00");
+}
+
 TEST_F(DevolucaoGastrum, TheCustomersOwnNoteAndAPrintedEntryNoteKeepTheirNumbers)
 {
     Imprime({6}, ImprimeNotaDevolucaoGastrum);
@@ -89,6 +112,13 @@ TEST_F(DevolucaoGastrum, ACancelledSetUpEndsSilently)
     EXPECT_TRUE(prints.Outputs.empty());
     EXPECT_EQ(Devolucao(1), "A/");
     EXPECT_EQ(Sequencia(), 1520);
+
+    // The returns are read before the set-up shows: an error there comes first.
+    prints.Questions.clear();
+    Rastro rastro(DatabaseSession());
+    rastro.falha = "clausula_in";
+    EXPECT_THROW(ImprimeNotaDevolucaoGastrum(tela, rd), EDatabaseError);
+    EXPECT_TRUE(prints.Questions.empty());
 }
 
 TEST_F(DevolucaoGastrum, ALongReturnCarriesItsTotalOverPagesThatBreakOnlyWhenAnotherRowFollows)

@@ -3,6 +3,7 @@
 #include "prints/tests/NotaDevolucao.h"
 
 #include "testing/Pdf.h"
+#include "testing/Rastro.h"
 
 namespace {
 
@@ -264,16 +265,39 @@ TEST_F(DevolucaoVespra, TheTuvellFormPlacesItsOwnBlocksAndCompanyFourGoesToQuarn
     EXPECT_EQ(Pagina().At(3, 120), "004115");
 }
 
-// The plants' forms and Lowmoor's ask the set-up window to go on: cancelled, nothing prints and nothing is marked.
-TEST_F(DevolucaoVespra, ACancelledSetUpOfTheFormsThatRequireItPrintsAndMarksNothing)
+// The plants' forms and Lowmoor's ask the set-up window to go on, before they read the farm and the returns:
+// cancelled, nothing is read, printed or marked; confirmed, an error in reading shows after it.
+TEST_F(DevolucaoVespra, ACancelledSetUpOfTheFormsThatRequireItReadsPrintsAndMarksNothing)
 {
+    tela.PropriedadeRural = 1;
+    const auto leu = [](const Rastro& rastro) {
+        return std::ranges::any_of(rastro.textos, [](const QString& t) {
+            return t.contains("clausula_in", Qt::CaseInsensitive) || t.contains("talvo_coop.propriedade_rural");
+        });
+    };
     for (nota_saida::LayoutAvulsa layout :
          {ImprimeNotaDevolucaoVespraQuarnby, ImprimeNotaDevolucaoVespraSelwyn, ImprimeNotaDevolucaoLowmoor}) {
         DefineClausulaIn(0, {1});
+        prints.Questions.clear();
+        Rastro rastro(DatabaseSession());
         prints.Cancel();
         EXPECT_THROW(layout(tela, rd), EAbort);
+        EXPECT_FALSE(leu(rastro));
         EXPECT_TRUE(prints.Outputs.empty());
         EXPECT_EQ(Devolucao(1), "A/");
         EXPECT_EQ(Sequencia(), 1520);
+
+        rastro.falha = "talvo_coop.propriedade_rural";
+        prints.Confirm();
+        EXPECT_THROW(layout(tela, rd), EDatabaseError);
+        EXPECT_EQ(prints.Questions.size(), 2u);
     }
+
+    // The main form, whose set-up goes on whatever its answer, reads after it too.
+    prints.Questions.clear();
+    Rastro rastro(DatabaseSession());
+    rastro.falha = "talvo_coop.propriedade_rural";
+    prints.Cancel();
+    EXPECT_THROW(Imprime({1}, ImprimeNotaDevolucaoVespra, {}, false), EDatabaseError);
+    EXPECT_EQ(prints.Questions.size(), 1u);
 }
