@@ -28,7 +28,7 @@ struct ImprimeDocumento : ScreenTest {
     ImprimeDocumento()
     {
         Sql("INSERT INTO TALVO.GRUPO_DOCUMENTO_PASTA (ID_GRUPO_DOCUMENTO_PASTA, ID_GRUPO_DOCUMENTO) VALUES (10, 20)");
-        Sql("INSERT INTO TALVO.GRUPO_DOCUMENTO_USUARIO (ID_GRUPO_DOCUMENTO, USUARIO) VALUES (20, 'ADM%')");
+        Sql("INSERT INTO TALVO.GRUPO_DOCUMENTO_USUARIO (ID_GRUPO_DOCUMENTO, USUARIO) VALUES (20, 'ADMIN')");
         Sql(QString("INSERT INTO TALVO.MODELO_DOCUMENTO (ID_MODELO_DOCUMENTO, DESCRICAO, TIPO, MODELO, "
                     "ID_GRUPO_DOCUMENTO_PASTA) VALUES (1, 'Etiquetas', 'R', '%1', 10)")
                 .arg(Modelo));
@@ -174,13 +174,20 @@ TEST_F(ImprimeDocumento, EachParameterLookUpOpensOnItsOwnColumnAndOperator)
 
 TEST_F(ImprimeDocumento, RefusesAModelThatTheUserIsNotGranted)
 {
-    // The stored member is the pattern: a login is never one.
-    Sql("UPDATE TALVO.GRUPO_DOCUMENTO_USUARIO SET USUARIO = 'OUTRO'");
-    user.Expect("Atenção! Documento não localizado. Por favor verifique.");
-    user.TypeAndLeave(form.edtDocumento, "1");
-    EXPECT_EQ(form.lblDocumento.Caption(), "<Nenhum>");
-    EXPECT_EQ(form.Parametro("TITULO"), nullptr);
-    EXPECT_TRUE(form.edtDocumento.Focused());
+    // Only a member of the login's own name lets it in: a stored pattern names nobody.
+    for (const char* membro : {"OUTRO", "%", "ADM%", "ADMI_", "admin"}) {
+        Sql("UPDATE TALVO.GRUPO_DOCUMENTO_USUARIO SET USUARIO = :U WHERE ID_GRUPO_DOCUMENTO = 20", {{"U", membro}});
+        user.Expect("Atenção! Documento não localizado. Por favor verifique.");
+        user.TypeAndLeave(form.edtDocumento, "1");
+        EXPECT_EQ(form.lblDocumento.Caption(), "<Nenhum>") << membro;
+        EXPECT_EQ(form.Parametro("TITULO"), nullptr) << membro;
+        EXPECT_TRUE(form.edtDocumento.Focused()) << membro;
+        user.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& lookup) {
+            EXPECT_FALSE(ColumnTexts(lookup.DBGrid1, "Código").contains("1")) << membro;
+            user.Close(lookup);
+        });
+        user.Click(form.btnDocumento);
+    }
 
     user.Expect("Informe um modelo antes !!!");
     form.edtDocumento.SetText("");
