@@ -89,6 +89,24 @@ TEST_F(ImprimeDocumento, BuildsTheVisibleParametersAndPreviewsEachMasterRowWithI
     EXPECT_EQ(form.Consulta("Linhas"), nullptr); // taken off at the end of the run
 }
 
+// A detail's marker that names a parameter takes what the user gave it, though its master has a column of that name.
+TEST_F(ImprimeDocumento, ADetailsMarkerNamedLikeAParameterTakesTheParametersValue)
+{
+    Sql("UPDATE TALVO.MODELO_DOCUMENTO_QUERY SET COMANDO_SQL = 'SELECT C.CARACTER CODIGO, ''Mestre'' TITULO, 1 DOBRO "
+        "FROM TALVO.CLAUSULA_IN C WHERE C.CHAVE = 3' WHERE ID_MODELO_DOCUMENTO_QUERY = 1");
+    Sql("UPDATE TALVO.MODELO_DOCUMENTO_QUERY SET COMANDO_SQL = 'SELECT :CODIGO || ''-'' || :TITULO ITEM FROM DUAL' "
+        "WHERE ID_MODELO_DOCUMENTO_QUERY = 2");
+    user.TypeAndLeave(form.edtDocumento, "1");
+    Controle<TMemo>("CODIGOS").SetText("A");
+    user.TypeAndLeave(Controle<TEdit>("TITULO"), "Lote");
+    user.Click(form.B_Visualiza);
+
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    const QString texto = prints.Last().Text();
+    EXPECT_TRUE(texto.contains("A Mestre 1")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("A-Lote")) << texto.toStdString();
+}
+
 TEST_F(ImprimeDocumento, OpensAtItsSizeWithTheParametersAtItsFootAndGrowsToShowThem)
 {
     const QRect janela = PlaceOnForm(form);
