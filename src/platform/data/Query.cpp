@@ -157,13 +157,21 @@ qint64 TQuery::ExecSQL(const NamedValues& values)
     return changed;
 }
 
-void TQuery::SetMaster(TDataSet* dataSet)
+void TQuery::SetMaster(TDataSet* dataSet, const QStringList& apart)
 {
+    apartFromMaster = apart;
     master = std::make_unique<DataLink>();
     master->Attach(dataSet);
     master->OnActiveChanged = master->OnDataSetChanged = master->OnScrolled = {this, &TQuery::FollowMaster};
     master->OnFieldChanged = {this, &TQuery::FollowMaster};
     FollowMaster();
+}
+
+const TField* TQuery::FromMaster(const QString& param) const
+{
+    if (apartFromMaster.contains(param, Qt::CaseInsensitive))
+        return nullptr;
+    return master->DataSet()->FindField(param);
 }
 
 bool TQuery::TakeParamsFromMaster()
@@ -172,7 +180,7 @@ bool TQuery::TakeParamsFromMaster()
         return false;
     bool changed = false;
     for (Binding& param : params)
-        if (const TField* field = master->DataSet()->FindField(param.name))
+        if (const TField* field = FromMaster(param.name))
             changed |= std::exchange(param.value, field->Value()) != field->Value();
     return changed;
 }
@@ -190,7 +198,7 @@ void TQuery::InitNewRow()
     if (!master || !master->Active())
         return;
     for (const Binding& param : params)
-        if (TField* key = FindField(param.name); key && master->DataSet()->FindField(param.name))
+        if (TField* key = FindField(param.name); key && FromMaster(param.name))
             *key = param.value;
 }
 

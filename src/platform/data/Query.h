@@ -50,7 +50,8 @@ public:
     qint64 ExecSQL(const NamedValues& values = {});
 
     /// Follows the master's current row, which gives the parameters of the same names; a new row inherits them.
-    void SetMaster(TDataSet* master);
+    /// Those named in `apart` keep the values given to the query itself.
+    void SetMaster(TDataSet* master, const QStringList& apart = {});
 
     /// With cached updates, posted and deleted rows wait until ApplyUpdates() writes them through UpdateObject.
     /// Without, they are written at once.
@@ -87,6 +88,8 @@ private:
     Statement& Prepared();
     void Disconnect();
     bool TakeParamsFromMaster();
+    /// The master's field that gives a parameter its value, or null.
+    const TField* FromMaster(const QString& param) const;
     void FollowMaster();
     void Write(const Row& before, const Row& after);
     Binding RowBinding(const QString& name, const Row& before, const Row& after);
@@ -101,6 +104,7 @@ private:
     std::unique_ptr<Statement> statement;
     QString preparedText;
     std::unique_ptr<DataLink> master;
+    QStringList apartFromMaster;
     std::unique_ptr<UpdateCache> cache;
 };
 

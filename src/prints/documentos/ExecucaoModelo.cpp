@@ -31,6 +31,10 @@ FieldType TipoBind(const QString& tipo)
 
 void ConsultasModelo::Cria(TComponent* owner, int modelo, const QString& prefixo, bool parametros, Report* relatorio)
 {
+    QStringList nomesParametros;
+    if (parametros)
+        for (TDataSet& parametro : CriaQuery(sql::ParametrosModelo, {{"ID_MODELO_DOCUMENTO", modelo}}))
+            nomesParametros << parametro["NOME"].AsString();
     for (TDataSet& linha : CriaQuery(sql::ConsultasModelo, {{"ID_MODELO_DOCUMENTO", modelo}})) {
         auto& consulta = *consultas.emplace_back(std::make_unique<Consulta>());
         consulta.nome = linha["NOME"].AsString();
@@ -38,10 +42,11 @@ void ConsultasModelo::Cria(TComponent* owner, int modelo, const QString& prefixo
         consulta.query = std::make_unique<TQuery>(owner);
         consulta.query->Name = prefixo + consulta.nome;
         consulta.query->SetSQL(linha["COMANDO_SQL"].AsString());
-        // A detail follows its master's current row, which gives it the parameters of the master's column names.
+        // A detail follows its master's current row, which gives it the parameters of the master's column names. A
+        // marker that names one of the model's parameters takes that parameter's value, whatever the master holds.
         if (!consulta.master)
             if (TQuery* master = Busca(linha["NOME_MASTER"].AsString()))
-                consulta.query->SetMaster(master);
+                consulta.query->SetMaster(master, nomesParametros);
 
         if (parametros)
             for (TDataSet& parametro : CriaQuery(sql::ParametrosModelo, {{"ID_MODELO_DOCUMENTO", modelo}})) {

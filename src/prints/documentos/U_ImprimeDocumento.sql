@@ -1,11 +1,11 @@
--- The models that the user may print: the stored group member is the pattern, the login is matched against it.
+-- The models that the user may print: those of a folder whose group names the login as a member. The stored name is
+-- compared as it stands, so that a "%" or "_" in it lets in no login but one of that very name.
 -- name: ModelosPermitidos
 SELECT MODELO.ID_MODELO_DOCUMENTO "Código", MODELO.DESCRICAO "Descrição"
   FROM TALVO.MODELO_DOCUMENTO MODELO, TALVO.GRUPO_DOCUMENTO_PASTA PASTA, TALVO.GRUPO_DOCUMENTO_USUARIO GRUPO
  WHERE MODELO.ID_GRUPO_DOCUMENTO_PASTA = PASTA.ID_GRUPO_DOCUMENTO_PASTA
    AND PASTA.ID_GRUPO_DOCUMENTO = GRUPO.ID_GRUPO_DOCUMENTO
-   -- A member's name may be a pattern that grants several users, so the user is matched against it.
-   AND TRIM(USER) LIKE GRUPO.USUARIO
+   AND GRUPO.USUARIO = TRIM(USER)
    AND UPPER(MODELO.DESCRICAO) LIKE UPPER(:WORDSEARCH)
  GROUP BY MODELO.ID_MODELO_DOCUMENTO, MODELO.DESCRICAO
  ORDER BY MODELO.ID_MODELO_DOCUMENTO
@@ -15,8 +15,7 @@ SELECT MAX(MODELO.DESCRICAO) DESCRICAO
   FROM TALVO.MODELO_DOCUMENTO MODELO, TALVO.GRUPO_DOCUMENTO_PASTA PASTA, TALVO.GRUPO_DOCUMENTO_USUARIO GRUPO
  WHERE MODELO.ID_GRUPO_DOCUMENTO_PASTA = PASTA.ID_GRUPO_DOCUMENTO_PASTA
    AND PASTA.ID_GRUPO_DOCUMENTO = GRUPO.ID_GRUPO_DOCUMENTO
-   -- A member's name may be a pattern that grants several users, so the user is matched against it.
-   AND TRIM(USER) LIKE GRUPO.USUARIO
+   AND GRUPO.USUARIO = TRIM(USER)
    AND MODELO.ID_MODELO_DOCUMENTO = :ID_MODELO_DOCUMENTO
 HAVING COUNT(*) > 0
 

@@ -59,6 +59,53 @@ TEST_F(BoletoLaser, GivesEachTitleItsOurNumberAndPrintsItsBoletoWhoseBarsCarryIt
     EXPECT_EQ(Titulo(titulos[0].AsInteger(), "SITUACAO").AsString(), "A");
 }
 
+// A title that follows a price index is charged in reais at the rate of the base date typed on the screen.
+TEST_F(BoletoLaser, ATitleThatFollowsAnIndexPrintsItsValueAtTheTypedBaseDate)
+{
+    const auto titulos = Titulos(7);
+    Sql("UPDATE TALVO_VEN.TABELA_PRECO SET CODIGO_INDICE = 2 WHERE SEQUENCIAL_TABELA_PRECO = (SELECT "
+        "SEQUENCIAL_TABELA_PRECO FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 7)");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET CODIGO_INDICE = 2, VALOR = 100 WHERE SEQUENCIAL_TITULO_RECEBER = " +
+        titulos[0].AsString());
+    const double segundo = Titulo(titulos[1].AsInteger(), "VALOR").AsFloat();
+    Laser("1", [&](TF_Nota_Faturada_Detalhe_Impressao& tela) {
+        ASSERT_TRUE(tela.AdrockDateTimeEdit1.Enabled());
+        user.TypeAndLeave(tela.AdrockDateTimeEdit1, DateToStr(Today() - 1));
+    });
+    ASSERT_EQ(prints.Outputs.size(), 2u);
+    QStringList valores;
+    for (const PrintCapture::Output& saida : prints.Outputs)
+        valores << PdfReader(saida.Document).Barcodes().value(0).mid(9, 10);
+    valores.sort();
+    // The dollar stood at 5.4107 yesterday; the title in reais keeps its own value.
+    QStringList esperados{Valor(100 * 5.4107), Valor(segundo)};
+    esperados.sort();
+    EXPECT_EQ(valores, esperados);
+}
+
+// The screen lists an invoice by its order's titles; a title related to the order alone prints with the invoice, and
+// one of a Sicoob account carries its own parcel in the bar code's last digits.
+TEST_F(BoletoLaser, ATitleRelatedThroughTheOrderAlonePrintsWithItsOwnParcel)
+{
+    const qint64 titulo = Titulos(8)[0].AsInteger();
+    Sql("UPDATE TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER SET SEQUENCIAL_NOTA_SAIDA = NULL WHERE SEQUENCIAL_PEDIDO = 8");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO = '8-2' WHERE SEQUENCIAL_TITULO_RECEBER = " +
+        QString::number(titulo));
+    Laser("237");
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_FALSE(Titulo(titulo, "NUMERO_TITULO_BANCO").IsNull());
+
+    Sql("UPDATE TALVO_FIN.BANCO SET SEQUENCIAL_CONTA_CORRENTE = 2, TIPO_NUMERACAO_BOLETO = 'C' WHERE CODIGO_BANCO = 756");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET CODIGO_BANCO = 756, NUMERO_TITULO_BANCO = NULL "
+        "WHERE SEQUENCIAL_TITULO_RECEBER = " +
+        QString::number(titulo));
+    Laser("756");
+    ASSERT_EQ(prints.Outputs.size(), 2u);
+    const QString barras = PdfReader(prints.Outputs[1].Document).Barcodes().value(0);
+    EXPECT_TRUE(barras.startsWith("7569")) << barras.toStdString();
+    EXPECT_TRUE(barras.endsWith("002")) << barras.toStdString();
+}
+
 TEST_F(BoletoLaser, TheInvoicesTitlesStandCentredOverTheirColumnsWhateverTheCells)
 {
     auto& notas = Notas();

@@ -52,7 +52,8 @@ void TF_eDocImpressaoBoleto::Falha(const QString& texto) const
 
 TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto()
     : sql_boleto_laser(ComColunasBeneficiario(sql::sql_boleto_laser)),
-      sql_boleto_avulso(HabilitaTrechoSQL(HabilitaTrechoSQL(sql_boleto_laser, {"LASER"}, false), {"AVULSA"}, true))
+      sql_boleto_avulso(
+          HabilitaTrechoSQL(HabilitaTrechoSQL(sql_boleto_laser, {"LASER", "GERACAO"}, false), {"AVULSA"}, true))
 {
     Metodo_Faturamento = SelectValue(sql::ConfiguracaoFaturamento).AsString();
     Calculo_Mora = LeConfiguracao("calculo_mora").AsString();
@@ -221,7 +222,12 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(const OpcoesImpressaoDireta& 
     parametros.push_back({"OPCAO_VALOR", 0});
     // The print screens with a selection of their own read no console.
     const bool avulsa = opcoes.filtro.isEmpty() && Console().existe && Console().paginaNFe;
-    auto selecao = CriaQuery(Selecao(avulsa, true, " ORDER BY t.nota_saida ", opcoes.filtro), parametros);
+    QString texto = Selecao(avulsa, true, " ORDER BY t.nota_saida ", opcoes.filtro);
+    // The invoice print screen's titles are those of the invoices' orders, as its list shows them, each at its value
+    // in reais on the screen's base date.
+    if (opcoes.regras == RegrasBoleto::Laser)
+        texto = HabilitaTrechoSQL(HabilitaTrechoSQL(texto, {"GERACAO"}, false), {"PEDIDO", "INDICE"}, true);
+    auto selecao = CriaQuery(texto, parametros);
     if (selecao.IsEmpty())
         Falha(opcoes.semBoletos);
     documentosDaEmpresa = opcoes.documentosDaEmpresa;

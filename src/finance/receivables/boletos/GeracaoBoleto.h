@@ -68,7 +68,8 @@ public:
     /// Previews the duplicates of the invoices of key list 8, two copies to a page; false when they have none.
     bool ImprimeDuplicatas();
     /// The direct print: the boletos of the invoices of key list 9 shown or printed one by one, at face value,
-    /// without storing, merging or sending anything.
+    /// without storing, merging or sending anything. The invoice print screen's rules charge an indexed title at its
+    /// base date instead.
     void B_ImpressaoLaserClick(const OpcoesImpressaoDireta& opcoes = {});
 
     // Stored boletos

@@ -1,5 +1,8 @@
 -- name: sql_boleto_laser
 -- The sections LASER are the common selection's; the standalone-invoice variant switches them off and AVULSA on.
+-- The sections GERACAO are the boleto run's own. The laser print of the invoice print screen switches them off and
+-- switches on PEDIDO, which reaches the invoice through the title's order, and INDICE, which charges the title's value
+-- in reais at the base date.
 -- The settings that make the approval key of the boleto come as stored: an empty one is an empty field of the key.
 SELECT T.*,
        CASE WHEN T.DIAS_PROTESTO > 0 THEN TO_CHAR(T.DATA_VENCIMENTO + T.DIAS_PROTESTO, 'DD/MM/RRRR') END DATA_PROTESTO,
@@ -20,7 +23,9 @@ SELECT T.*,
                CASE WHEN :OPCAO_VALOR = 2 THEN :DATA_BASE
                     WHEN EC.IMPRESSAO_VENCIMENTO_FAT = 'O' THEN TR.DATA_VENCIMENTO_ORIGINAL
                     ELSE TR.DATA_VENCIMENTO END DATA_VENCIMENTO,
-               NVL(CASE WHEN :OPCAO_VALOR = 0 THEN TR.VALOR
+               NVL(CASE WHEN :OPCAO_VALOR = 0
+                        THEN TR.VALOR /*INDICE(R) * CASE WHEN NVL(TR.CODIGO_INDICE, 1) = 1 THEN 1
+                                                        ELSE TALVO_FIN.VALOR_INDICE(TR.CODIGO_INDICE, ::DATA_BASE) END INDICE(R)*/
                         WHEN :OPCAO_VALOR = 1
                              THEN TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(
                                       TR.SEQUENCIAL_TITULO_RECEBER,
@@ -84,8 +89,8 @@ SELECT T.*,
                                         WHERE IB.CODIGO_INSTRUCAO_COBRANCA = IC.CODIGO_INSTRUCAO_COBRANCA
                                           AND IB.CODIGO_BANCO = TR.CODIGO_BANCO
                                           AND IB.NAO_ENVIAR = 1) /*LASER(F)*/), 0) DESCONTO_ABATIMENTO,
-               /*LASER(I)*/ CASE WHEN TR.CODIGO_BANCO = 756 THEN '001' ELSE /*LASER(F)*/
-               TALVO_FIN.PARCELA(TR.SEQUENCIAL_TITULO_RECEBER) /*LASER(I)*/ END /*LASER(F)*/ PARCELA,
+               /*GERACAO(I)*/ CASE WHEN TR.CODIGO_BANCO = 756 THEN '001' ELSE /*GERACAO(F)*/
+               TALVO_FIN.PARCELA(TR.SEQUENCIAL_TITULO_RECEBER) /*GERACAO(I)*/ END /*GERACAO(F)*/ PARCELA,
                CASE B.NUMERO_DOCUMENTO_BOLETO
                     WHEN 'P' THEN (SELECT TO_CHAR(MIN(P2.NUMERO_PEDIDO))
                                      FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R2, TALVO_VEN.PEDIDO P2
@@ -110,9 +115,13 @@ SELECT T.*,
                /*AVULSA(R) , TALVO_FIN.PARAMETROS_COBRANCA PC AVULSA(R)*/
          WHERE TR.CODIGO_CLIENTE = C.CODIGO_CLIENTE
            AND TR.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER /*LASER(I)*/ (+) /*LASER(F)*/
-           AND R.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA /*LASER(I)*/ (+)
-           AND R.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO(+) /*LASER(F)*/
-           /*AVULSA(R) AND NS.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO(+) AVULSA(R)*/
+           /*GERACAO(I)*/ AND R.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA(+)
+           AND R.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO(+) /*GERACAO(F)*/
+           /*AVULSA(R) AND R.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
+           AND NS.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO(+) AVULSA(R)*/
+           /*PEDIDO(R) AND R.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO
+           AND NS.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO
+           AND NS.SEQUENCIAL_NOTA_SAIDA = NVL(R.SEQUENCIAL_NOTA_SAIDA, NS.SEQUENCIAL_NOTA_SAIDA) PEDIDO(R)*/
            AND TR.ID_ESPECIE_COBRANCA = EC.ID_ESPECIE_COBRANCA
            AND EC.TIPO = 'CO'
            AND TR.CODIGO_EMPRESA = E.CODIGO_EMPRESA

@@ -28,7 +28,7 @@ struct ImprimeDocumento : ScreenTest {
     ImprimeDocumento()
     {
         Sql("INSERT INTO TALVO.GRUPO_DOCUMENTO_PASTA (ID_GRUPO_DOCUMENTO_PASTA, ID_GRUPO_DOCUMENTO) VALUES (10, 20)");
-        Sql("INSERT INTO TALVO.GRUPO_DOCUMENTO_USUARIO (ID_GRUPO_DOCUMENTO, USUARIO) VALUES (20, 'ADM%')");
+        Sql("INSERT INTO TALVO.GRUPO_DOCUMENTO_USUARIO (ID_GRUPO_DOCUMENTO, USUARIO) VALUES (20, 'ADMIN')");
         Sql(QString("INSERT INTO TALVO.MODELO_DOCUMENTO (ID_MODELO_DOCUMENTO, DESCRICAO, TIPO, MODELO, "
                     "ID_GRUPO_DOCUMENTO_PASTA) VALUES (1, 'Etiquetas', 'R', '%1', 10)")
                 .arg(Modelo));
@@ -87,6 +87,24 @@ TEST_F(ImprimeDocumento, BuildsTheVisibleParametersAndPreviewsEachMasterRowWithI
     EXPECT_TRUE(texto.contains("C-item"));
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO.CLAUSULA_IN WHERE CHAVE = 3").AsInteger(), 3);
     EXPECT_EQ(form.Consulta("Linhas"), nullptr); // taken off at the end of the run
+}
+
+// A detail's marker that names a parameter takes what the user gave it, though its master has a column of that name.
+TEST_F(ImprimeDocumento, ADetailsMarkerNamedLikeAParameterTakesTheParametersValue)
+{
+    Sql("UPDATE TALVO.MODELO_DOCUMENTO_QUERY SET COMANDO_SQL = 'SELECT C.CARACTER CODIGO, ''Mestre'' TITULO, 1 DOBRO "
+        "FROM TALVO.CLAUSULA_IN C WHERE C.CHAVE = 3' WHERE ID_MODELO_DOCUMENTO_QUERY = 1");
+    Sql("UPDATE TALVO.MODELO_DOCUMENTO_QUERY SET COMANDO_SQL = 'SELECT :CODIGO || ''-'' || :TITULO ITEM FROM DUAL' "
+        "WHERE ID_MODELO_DOCUMENTO_QUERY = 2");
+    user.TypeAndLeave(form.edtDocumento, "1");
+    Controle<TMemo>("CODIGOS").SetText("A");
+    user.TypeAndLeave(Controle<TEdit>("TITULO"), "Lote");
+    user.Click(form.B_Visualiza);
+
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    const QString texto = prints.Last().Text();
+    EXPECT_TRUE(texto.contains("A Mestre 1")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("A-Lote")) << texto.toStdString();
 }
 
 TEST_F(ImprimeDocumento, OpensAtItsSizeWithTheParametersAtItsFootAndGrowsToShowThem)
@@ -174,13 +192,20 @@ TEST_F(ImprimeDocumento, EachParameterLookUpOpensOnItsOwnColumnAndOperator)
 
 TEST_F(ImprimeDocumento, RefusesAModelThatTheUserIsNotGranted)
 {
-    // The stored member is the pattern: a login is never one.
-    Sql("UPDATE TALVO.GRUPO_DOCUMENTO_USUARIO SET USUARIO = 'OUTRO'");
-    user.Expect("Atenção! Documento não localizado. Por favor verifique.");
-    user.TypeAndLeave(form.edtDocumento, "1");
-    EXPECT_EQ(form.lblDocumento.Caption(), "<Nenhum>");
-    EXPECT_EQ(form.Parametro("TITULO"), nullptr);
-    EXPECT_TRUE(form.edtDocumento.Focused());
+    // Only a member of the login's own name lets it in: a stored pattern names nobody.
+    for (const char* membro : {"OUTRO", "%", "ADM%", "ADMI_", "admin"}) {
+        Sql("UPDATE TALVO.GRUPO_DOCUMENTO_USUARIO SET USUARIO = :U WHERE ID_GRUPO_DOCUMENTO = 20", {{"U", membro}});
+        user.Expect("Atenção! Documento não localizado. Por favor verifique.");
+        user.TypeAndLeave(form.edtDocumento, "1");
+        EXPECT_EQ(form.lblDocumento.Caption(), "<Nenhum>") << membro;
+        EXPECT_EQ(form.Parametro("TITULO"), nullptr) << membro;
+        EXPECT_TRUE(form.edtDocumento.Focused()) << membro;
+        user.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& lookup) {
+            EXPECT_FALSE(ColumnTexts(lookup.DBGrid1, "Código").contains("1")) << membro;
+            user.Close(lookup);
+        });
+        user.Click(form.btnDocumento);
+    }
 
     user.Expect("Informe um modelo antes !!!");
     form.edtDocumento.SetText("");
