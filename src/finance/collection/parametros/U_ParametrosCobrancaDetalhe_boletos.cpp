@@ -32,12 +32,15 @@ const ParametroHomologacao ParametrosHomologacao[] = {
     {"QT_TITULOS_HOMOLOG", "Por Favor, informe a Quantidade de Títulos na aba de Parametros Gerais."},
 };
 
-// A configuration table without the column is one of before that method: it counts as empty.
+// A configuration table without the column (ORA-00904) is one of before that method: it counts as empty. Any other
+// failure of the read reaches the user.
 QString Configuracao(const QString& coluna)
 {
     try {
         return LeConfiguracao(coluna).AsString().toUpper();
-    } catch (const EDatabaseError&) {
+    } catch (const EDatabaseError& erro) {
+        if (erro.Code() != 904)
+            throw;
         return {};
     }
 }
