@@ -119,6 +119,8 @@ void TF_Nota_Entrada_Detalhe_Novo::configuraConexaoEdoc()
     Sessao.ServerURL = host.startsWith("http") ? host + ":" + porta : "http://" + host + ":" + porta;
     // A protected password is revealed for the server; it is never shown.
     const QString senha = Q_ParametrosEDoc["XML_SENHA"].AsString();
+    // The e-document server is spoken to in HTTP/1.0.
+    IdHTTP1.Http10 = true;
     IdHTTP1.Headers = {{"Cookie", "DivavadUDUDar=cnpj=" + Q_ParametrosEDoc["CNPJ"].AsString() +
                                       "&grupo=" + Q_ParametrosEDoc["XML_GRUPO"].AsString() +
                                       "&usuario=" + Q_ParametrosEDoc["XML_USUARIO"].AsString() +

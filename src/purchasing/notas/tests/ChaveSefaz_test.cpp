@@ -143,6 +143,8 @@ TEST_F(ChaveSefaz, ATypedKeyIsSynchronisedAndFoundAuthorisedAndTheCheckButtonSyn
     // The password travelled in the server's cookie.
     EXPECT_EQ(servidor->Requisicoes().front().headers.Value("Cookie"),
               "DivavadUDUDar=cnpj=" + cnpj + "&grupo=VALE&usuario=compras&senha=xml-vale;");
+    for (const PeerRequest& pedido : servidor->Requisicoes())
+        EXPECT_EQ(pedido.version, "HTTP/1.0") << pedido.path.toStdString();
 }
 
 TEST_F(ChaveSefaz, LeavingTheModelOrTheCompanyChecksTheTypedKeyAgain)
