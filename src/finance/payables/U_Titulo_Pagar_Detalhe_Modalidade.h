@@ -354,7 +354,7 @@ private:
     TQuery& Titulo() const;
     void DBEdit2Exit();
     /// The sub-page of the Bradesco PAGFOR and HSBC pages, which follow the payment form by their own tables.
-    void MostraFormaPagFor();
+    void MostraFormaPagFor(bool escolhida = false);
     /// `escolhida`: the user picked it, and the form's defaults apply.
     void MostraFormaHSBC(bool escolhida);
     void AplicaForma(PaginaBanco& pagina);

@@ -47,7 +47,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaForma(PaginaBanco& pagina)
         return;
     }
     if (banco == 237 && !*pagina.banco.leiaute) {
-        MostraFormaPagFor();
+        MostraFormaPagFor(true);
         return;
     }
     if (banco == 1)

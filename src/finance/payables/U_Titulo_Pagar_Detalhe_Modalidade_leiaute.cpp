@@ -233,7 +233,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ServicoPixPadrao(const QString& forma, 
         linha["FINALIDADE_DOC"] = padrao;
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaPagFor()
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaPagFor(bool escolhida)
 {
     PaginaBanco& pagina = Pagina(237);
     TQuery& linha = MainTable;
@@ -242,8 +242,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaPagFor()
     if (!forma)
         return;
     pagina.Paginas.SetVisible(true);
-    if (forma->papel == Papel::LIQ) {
-        // Another party's boleto is offered beside the DDA page; neither that page nor the current one changes.
+    if (forma->papel == Papel::LIQ && !escolhida) {
+        // Shown anew, another party's boleto is offered beside the DDA page; neither that page nor the current one
+        // changes. Picked, it is the one page offered, as every other form's.
         for (Papel outra : {Papel::CC, Papel::DOC, Papel::CHQ})
             pagina.SubPagina(outra)->SetTabVisible(false);
         pagina.LIQ.SetTabVisible(true);

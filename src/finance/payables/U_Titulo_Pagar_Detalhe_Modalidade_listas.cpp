@@ -119,8 +119,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CamaraCompensacaoClick(PaginaBanco& pag
     const bool pix = banrisul && pagina.Camara.ItemIndex() == 2;
     if (banrisul && pagina.Camara.Enabled())
         pagina.HabilitaPix(pix);
+    // The key is kept for any form that is part of the PIX form's code "45" (no form is part of it by being empty);
+    // PIX as the clearing house takes that very form.
     const QString forma = MainTable["MODALIDADE_PAGAMENTO"].AsString();
-    if (Editando() && forma != "45")
+    if (Editando() && (forma.isEmpty() || !QStringLiteral("45").contains(forma)))
         Esvazia(MainTable, {{"CHAVE_PIX", "TIPO_CHAVE"}});
     if (pix && forma != "45")
         Refuse("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"",

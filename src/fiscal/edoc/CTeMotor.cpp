@@ -45,9 +45,8 @@ TRetornoManager CTeMotor::enviarLoteCTe(TQuery& selecao)
         if (lido.chaveAcesso.isEmpty())
             lido.chaveAcesso = cte.chave_acesso;
         try {
-            // The engine posts every CT-e to the authority, whatever the mode: its answer carries no contingency
-            // registration of its own to recognise, and is read as it stands, under the CT-e's emission form.
-            TRetornoManager resultado = completarRetornoManager(lido, cte.id_cte);
+            // Read under the CT-e's emission form: a contingency registered in that mode stays in processing.
+            TRetornoManager resultado = interpretarRetornoNFe(cte.id_cte, lido, cte.descricaoFormaEmissao);
             resultado.descricaoFormaEmissao = cte.descricaoFormaEmissao;
             resultado.numero_documento = numero;
             const QString arquivo = nativo.kitCTe.DiretorioXmlTomadorServico() + cte.chave_acesso + "-cte.xml";

@@ -1133,12 +1133,47 @@ TEST_F(Modalidade, EachBankWithListsLaysItsPagesOutByTheForm)
     user.Click(detalhe.SpeedButton1);
 }
 
+// Picked on Bradesco PAGFOR's page, another party's boleto is the one sub-page offered and the one in front, even
+// after the DDA page was.
+TEST_F(Modalidade, PagforsBoletoFormLeavesOnlyItsPageInFront)
+{
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        user.TypeAndLeave(tela.DBEdit2, "237");
+        PaginaBanco& pagfor = tela.Pagina(237);
+        user.Pick(pagfor.Forma, "Rastreamento de Titulo (DDA)");
+        EXPECT_EQ(Oferecidas(tela), "TabBradesco TabDDA");
+        user.Pick(pagfor.Forma, "Título de Terceiro (Boleto Bancário)");
+        EXPECT_EQ(Oferecidas(tela), "TabBradesco TabSheet_terceiro");
+        EXPECT_EQ(pagfor.Paginas.ActivePage(), &pagfor.LIQ);
+        user.Screenshot(tela, "TF_Titulo_Pagar_Detalhe_Modalidade_pagfor_terceiro");
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton1);
+}
+
 TEST_F(Modalidade, BanrisulClearsThroughPixOnlyForItsPixForm)
 {
     auto& detalhe = Altera();
     user.ExpectModal<Tela>([&](Tela& tela) {
         user.TypeAndLeave(tela.DBEdit2, "41");
         PaginaBanco& banrisul = tela.Pagina(41);
+        // A form that is part of the PIX form's code "45" keeps its key; PIX is still the PIX form's alone.
+        TQuery& linha = tela.MainTable;
+        const Variant forma = linha["MODALIDADE_PAGAMENTO"];
+        linha["MODALIDADE_PAGAMENTO"] = "5";
+        linha["CHAVE_PIX"] = "pagar@guapuruvu.com.br";
+        user.Pick(banrisul.Camara, "DOC");
+        EXPECT_EQ(linha["CHAVE_PIX"].AsString(), "pagar@guapuruvu.com.br");
+        linha["MODALIDADE_PAGAMENTO"] = "4";
+        user.Pick(banrisul.Camara, "TED");
+        EXPECT_EQ(linha["CHAVE_PIX"].AsString(), "pagar@guapuruvu.com.br");
+        linha["MODALIDADE_PAGAMENTO"] = "01";
+        user.Pick(banrisul.Camara, "DOC");
+        EXPECT_TRUE(linha["CHAVE_PIX"].IsNull());
+        linha["MODALIDADE_PAGAMENTO"] = forma;
+
         user.Expect("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"");
         user.Pick(banrisul.Camara, "PIX");
         EXPECT_EQ(tela.MainTable["CODIGO_COMPENSACAO"].AsString(), "009");

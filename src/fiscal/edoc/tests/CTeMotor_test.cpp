@@ -101,6 +101,25 @@ TEST_F(CTeMotorTeste, TheEngineSendsTheSignedCTeAndItsAuthorisationIsStored)
     EXPECT_LT(texto.indexOf("XTEXTO_90=FRI4A21"), texto.indexOf("XTEXTO_90=FRG2B34"));
 }
 
+// Sent in EPEC, a CT-e that the authority answers as a registered contingency stays in processing with the mode's
+// reason, as a note does.
+TEST_F(CTeMotorTeste, ACTeRegisteredInEpecStaysInProcessing)
+{
+    sefaz.Julgar = [](const QString&) { return CteLocal::Status{"124", "EPEC 124 recebido pelo Sistema de Eventos"}; };
+    TF_eDoc_Nativo& console = Console();
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        user.Expect("Deseja realmente mudar o Modo de Transmissão?", Answer::Yes);
+        user.Expect("Modo de Emissão alterado com sucesso para Contingência EPEC\rInforme o Motivo da Contingência.");
+        user.Pick(tela.comboModo, "EPEC");
+        user.Click(tela.btnEnvia);
+        const QString log = tela.RichProgresso.Text();
+        EXPECT_TRUE(log.contains("NFe emitida em Contingência EPEC")) << log.toStdString();
+        user.Close(tela);
+    });
+    console.gerenciarViagem();
+    EXPECT_EQ(Coluna("SITUACAO"), "P");
+}
+
 TEST_F(CTeMotorTeste, AResolveAppliesWhatTheAuthorityHoldsAndAModeChangeReachesTheEngine)
 {
     TF_eDoc_Nativo& console = Console();

@@ -60,17 +60,19 @@ void TF_DigitacaoPedidoDetalheProduto::edtI_CamanhaFIFOExit()
     if (campanha.AsInteger() != 0) {
         const Variant descricao = BuscaCampo("TALVO_VEN.CAMPANHA_FIFO", "DESCRICAO", "ID_CAMPANHA_FIFO", campanha);
         if (descricao.IsNull()) {
-            if (!edtI_CamanhaFIFO.CanFocus())
-                return;
-            linha["DESCRICAO_CAMPANHA"].Clear();
-            Refuse("Não foi localizado Campanha. Por favor verifique.", edtI_CamanhaFIFO);
+            // Where nobody can correct the key, nothing is said; the stock box still follows the line.
+            if (edtI_CamanhaFIFO.CanFocus()) {
+                linha["DESCRICAO_CAMPANHA"].Clear();
+                Refuse("Não foi localizado Campanha. Por favor verifique.", edtI_CamanhaFIFO);
+            }
+        } else {
+            if (!CampanhaValidaProduto(linha["CODIGO_PRODUTO"].AsString()))
+                Refuse("Data de vigência da campanha " + campanha.AsString() +
+                           " está fora da data de emissão deste pedido!",
+                       edtI_CamanhaFIFO);
+            linha["DESCRICAO_CAMPANHA"] = descricao;
+            BuscaPreco();
         }
-        if (!CampanhaValidaProduto(linha["CODIGO_PRODUTO"].AsString()))
-            Refuse("Data de vigência da campanha " + campanha.AsString() +
-                       " está fora da data de emissão deste pedido!",
-                   edtI_CamanhaFIFO);
-        linha["DESCRICAO_CAMPANHA"] = descricao;
-        BuscaPreco();
     } else
         linha["DESCRICAO_CAMPANHA"] = "";
     if (!linha["CODIGO_PRODUTO"].IsNull() && !sequencial_produto.IsNull())

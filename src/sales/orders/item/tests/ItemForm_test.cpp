@@ -147,6 +147,23 @@ TEST_F(ItemPedido, ACampaignIsOfferedToItsAgentAndPricesTheLine)
     EXPECT_FALSE(linha.PnlItemPedidoCampanhaFIFO.Visible());
 }
 
+// The exit of a campaign field that nobody can correct any more (its panel closed under it) says nothing of an
+// unknown key, and still reopens the sales quota for the line's product and campaign.
+TEST_F(ItemPedido, AnUnknownCampaignThatCannotBeCorrectedStillReopensTheQuota)
+{
+    auto& pedido = AbrePedido(1);
+    auto& item = NovaLinha(pedido);
+    user.TypeAndLeave(item.Codigo_Produto, "1004");
+    ASSERT_TRUE(item.edtI_CamanhaFIFO.Focused());
+    item.MainTable["ID_CAMPANHA_FIFO"] = 7;
+    item.PnlItemPedidoCampanhaFIFO.SetVisible(false);
+    item.Q_Disponibilidade.Close();
+    item.edtI_CamanhaFIFO.OnExit();
+    EXPECT_TRUE(item.Q_Disponibilidade.Active());
+    EXPECT_TRUE(item.MainTable["DESCRICAO_CAMPANHA"].IsNull());
+    Abandona(item.B_Sair);
+}
+
 // A stored campaign line keeps its campaign; the next line typed after it may still take one.
 TEST_F(ItemPedido, TheLineAfterACampaignLineMayTakeACampaign)
 {
