@@ -665,8 +665,9 @@ void OperacoesMDFe::cancelarMDFe(int id)
     Transaction transacao;
     console.exibirLog("Carregando dados Cancelamento...");
     console.exibirLog("Recebendo Retorno...");
-    // The justification goes in one line; the server's fields are each URL-encoded, so that an "&", "=", "+" or "%"
-    // of the user's text, or the "+" of a time zone, cannot change the fields that the server reads.
+    // The justification goes in one line: the authority's justification admits no line break. The server's fields
+    // are each URL-encoded, so that an "&", "=", "+" or "%" of the user's text, or the "+" of a time zone, cannot
+    // change the fields that the server reads.
     const QString justificativa = TextoEmUmaLinha(DadosCancelamentoNFe.justificativa);
     if (nativo) {
         TRetornoManager evento;
