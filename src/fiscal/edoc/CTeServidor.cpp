@@ -150,7 +150,7 @@ void CTeServidor::setarFormaEmissaoCTe(TCTe& cte)
            {"DATA", FormatDateTime("dd/mm/yyyy hh:nn:ss", DataHoraServidor())},
            {"JUSTIFICATIVA", console.motivoContingencia()},
            {"ID", cte.id_cte}},
-          "Problemas ao setar a forma de Emissão do CTe!\r");
+          "Problemas ao setar a forma de Emissão do CTe! ");
 }
 
 void CTeServidor::prepararCTe(TCTe& cte)

@@ -473,11 +473,13 @@ void OperacoesMDFe::resolverMDFe(TQuery& selecao)
 
 void OperacoesMDFe::resolverDocumentoMDFe(int id, const QString& chave, TRetornoManager& retorno)
 {
-    // The server's word for a manifest that it still has to send: read as a letter, a rejection is a "D".
-    static const QStringList reenviaveis = {"P", "", "REGISTRADA", "ENVIADA", "D"};
+    // The server's word for a manifest that it still has to send: read as a letter, a rejection is a "D". The
+    // engine's consult is read as the authority's code, whose rejection is a final answer to be mended and sent again.
+    static const QStringList reenviaveisNoServidor = {"P", "", "REGISTRADA", "ENVIADA", "D"};
+    static const QStringList reenviaveisNoMotor = {"P", "", "REGISTRADA", "ENVIADA", "REJEITADA"};
     if (!consultarParaResolver(
-            console, MDFeNoServidor, reenviaveis, Qt::CaseInsensitive, [&] { return consultarMDFe(chave, id); },
-            retorno))
+            console, MDFeNoServidor, nativo ? reenviaveisNoMotor : reenviaveisNoServidor, Qt::CaseInsensitive,
+            [&] { return consultarMDFe(chave, id); }, retorno))
         return;
     // The engine has nothing to resolve: what the authority knows is the result.
     if (nativo)
@@ -663,8 +665,9 @@ void OperacoesMDFe::cancelarMDFe(int id)
     Transaction transacao;
     console.exibirLog("Carregando dados Cancelamento...");
     console.exibirLog("Recebendo Retorno...");
-    // The justification goes in one line; the server's fields are each URL-encoded, so that an "&", "=", "+" or "%"
-    // of the user's text, or the "+" of a time zone, cannot change the fields that the server reads.
+    // The justification goes in one line: the authority's justification admits no line break. The server's fields
+    // are each URL-encoded, so that an "&", "=", "+" or "%" of the user's text, or the "+" of a time zone, cannot
+    // change the fields that the server reads.
     const QString justificativa = TextoEmUmaLinha(DadosCancelamentoNFe.justificativa);
     if (nativo) {
         TRetornoManager evento;

@@ -120,6 +120,26 @@ TEST_F(CTeMotorTeste, ACTeRegisteredInEpecStaysInProcessing)
     EXPECT_EQ(Coluna("SITUACAO"), "P");
 }
 
+// The database's refusal of the emission form is told on the line of the console's own words, after a blank.
+TEST_F(CTeMotorTeste, AnEmissionFormTheDatabaseRefusesIsToldAfterTheConsolesWords)
+{
+    Sql(R"(CREATE TRIGGER TALVO_FIS.FORMA_BLOQUEADA BEFORE UPDATE OF FORMA_EMISSAO ON TALVO_FIS.CTE FOR EACH ROW
+           BEGIN
+               RAISE_APPLICATION_ERROR(-20001, 'Forma de emissão bloqueada.');
+           END;)");
+    TF_eDoc_Nativo& console = Console();
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        user.Click(tela.btnEnvia);
+        log = tela.RichProgresso.Text();
+        user.Close(tela);
+    });
+    console.gerenciarViagem();
+    const QRegularExpression linha("^Problemas ao setar a forma de Emissão do CTe! \\S.*Forma de emissão bloqueada\\.",
+                                   QRegularExpression::MultilineOption);
+    EXPECT_TRUE(log.contains(linha)) << log.toStdString();
+    EXPECT_EQ(Coluna("SITUACAO"), "D");
+}
+
 TEST_F(CTeMotorTeste, AResolveAppliesWhatTheAuthorityHoldsAndAModeChangeReachesTheEngine)
 {
     TF_eDoc_Nativo& console = Console();

@@ -177,6 +177,22 @@ TEST_F(MDFeLocal, EachManifestGoesOnItsOwnAndIsMailedThenOneIsClosedAndTheOtherC
               QStringList{"pdCarga devolvida pelo cliente"});
 }
 
+// A resolve asks the engine what the authority holds and applies it: the manifest that it authorised is authorised, and
+// the one that it does not know is a final answer, back to typing to be mended, with nothing left to resolve.
+TEST_F(MDFeLocal, AResolveAppliesWhatTheAuthorityHoldsAndItsRefusalIsAFinalAnswer)
+{
+    Autorizado71();
+    Sql("UPDATE TALVO_FIS.MDFE SET SITUACAO_MDFE = 'P' WHERE ID_MDFE IN (71, 72)");
+    DefineClausulaIn(16, {71, 72});
+    log.clear();
+    NaAba([&](TF_eDoc_Nativo& tela) { user.Click(tela.btnResolve); });
+    EXPECT_EQ(Situacoes(), (QStringList{"71 A", "72 D"})) << log.toStdString();
+    EXPECT_EQ(log.count("Consultando MDFe ..."), 2) << log.toStdString();
+    EXPECT_FALSE(log.contains("Resolvendo MDFe...")) << log.toStdString();
+    EXPECT_TRUE(log.contains(QRegularExpression("MDFe: 0*78 : Resultado: 217  Rejeição: MDF-e não consta")))
+        << log.toStdString();
+}
+
 // A cancellation's registration cancels the manifest only under its key, with its protocol, at a time up to now: any
 // other records nothing of a cancellation and says why; the manifest waits in processing, as after any refused
 // cancellation, for a resolve to read what the authority holds.
