@@ -34,6 +34,24 @@ CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_NOTA_ENTRADA AS
         TOLERANCIA NUMBER,
         DIFERENCA_AJUSTE_MANUAL NUMBER);
     TYPE T_DIVERGENCIAS_NOTA IS TABLE OF T_DIVERGENCIA_NOTA;
+    TYPE T_COMPONENTE_NOTA IS RECORD (
+        CODIGO_MATERIAL_PAI NUMBER,
+        CODIGO_MATERIAL NUMBER,
+        DESCRICAO_MATERIAL VARCHAR2(100),
+        CODIGO_UNIDADE_MEDIDA VARCHAR2(3),
+        QTDE_NOTA NUMBER,
+        PESO_NOTA NUMBER,
+        QTDE_RECEPCAO NUMBER,
+        PESO_RECEPCAO NUMBER,
+        QTDE_REFATURAMENTO NUMBER,
+        PESO_REFATURAMENTO NUMBER,
+        QTDE_NF_DEVOLUCAO NUMBER,
+        PESO_NF_DEVOLUCAO NUMBER,
+        QTDE_NF_COMPLEMENTO NUMBER,
+        PESO_NF_COMPLEMENTO NUMBER,
+        AJUSTE_ENTRADA NUMBER,
+        AJUSTE_SAIDA NUMBER);
+    TYPE T_COMPONENTES_NOTA IS TABLE OF T_COMPONENTE_NOTA;
 
     PROCEDURE REGISTRA(P_NOTA NUMBER, P_ITEM NUMBER, P_TIPO VARCHAR2, P_DESCRICAO VARCHAR2, P_VALOR_A NUMBER,
                        P_VALOR_B NUMBER) IS
@@ -141,6 +159,75 @@ CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_NOTA_ENTRADA AS
                 V.DIFERENCA_AJUSTE_MANUAL := 0;
             END IF;
             PIPE ROW (V);
+        END LOOP;
+    END;
+
+    -- The same comparison under each material of the note: a sales product made of others shows its components, as
+    -- much of each as its composition gives for what the note holds, against what the reception counted and weighed of
+    -- that component; any other material is its own only component, with its own figures.
+    FUNCTION PPL_DIVERGENCIA_NOTA_COMPONENTES(P_SEQUENCIAL_NOTA NUMBER) RETURN T_COMPONENTES_NOTA PIPELINED IS
+        V T_COMPONENTE_NOTA;
+        V_RECEPCAO NUMBER;
+        V_COMPOSTO BOOLEAN;
+    BEGIN
+        SELECT MAX(ID_RECEPCAO_PRODUTO) INTO V_RECEPCAO
+          FROM TALVO_MAT.NOTA_ENTRADA
+         WHERE SEQUENCIAL_NOTA_ENTRADA = P_SEQUENCIAL_NOTA;
+        FOR R IN (SELECT * FROM TABLE(TALVO_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(P_SEQUENCIAL_NOTA))) LOOP
+            V_COMPOSTO := FALSE;
+            V.CODIGO_MATERIAL_PAI := R.CODIGO_MATERIAL;
+            V.QTDE_REFATURAMENTO := 0;
+            V.PESO_REFATURAMENTO := 0;
+            V.QTDE_NF_DEVOLUCAO := 0;
+            V.PESO_NF_DEVOLUCAO := 0;
+            V.QTDE_NF_COMPLEMENTO := 0;
+            V.PESO_NF_COMPLEMENTO := 0;
+            V.AJUSTE_ENTRADA := 0;
+            V.AJUSTE_SAIDA := 0;
+            FOR C IN (SELECT PC.SEQUENCIAL_PRODUTO, PC.CODIGO_MATERIAL, M.NOME,
+                             NVL(M.CODIGO_UNIDADE_MEDIDA, PC.CODIGO_UNIDADE_MEDIDA) UNIDADE,
+                             NVL(C.QUANTIDADE, 0) QUANTIDADE
+                        FROM TALVO_VEN.PRODUTO P, TALVO_VEN.COMPOSICAO C, TALVO_VEN.PRODUTO PC, TALVO_MAT.MATERIAL M
+                       WHERE P.CODIGO_MATERIAL = R.CODIGO_MATERIAL
+                         AND C.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO
+                         AND PC.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO_COMPONENTE
+                         AND M.CODIGO_MATERIAL(+) = PC.CODIGO_MATERIAL
+                       ORDER BY PC.CODIGO_MATERIAL) LOOP
+                V_COMPOSTO := TRUE;
+                V.CODIGO_MATERIAL := C.CODIGO_MATERIAL;
+                V.DESCRICAO_MATERIAL := C.NOME;
+                V.CODIGO_UNIDADE_MEDIDA := C.UNIDADE;
+                V.QTDE_NOTA := R.QTDE_NOTA * C.QUANTIDADE;
+                -- A component kept by the kilogram weighs what it counts, as a material of the note does.
+                IF C.UNIDADE = 'KG' THEN
+                    V.PESO_NOTA := V.QTDE_NOTA;
+                ELSE
+                    V.PESO_NOTA := NULL;
+                END IF;
+                SELECT NVL(SUM(IR.QUANTIDADE), 0), NVL(SUM(IR.PESO), 0) INTO V.QTDE_RECEPCAO, V.PESO_RECEPCAO
+                  FROM TALVO_VEN.ITEM_RECEPCAO_PRODUTO IR
+                 WHERE IR.ID_RECEPCAO_PRODUTO = V_RECEPCAO
+                   AND IR.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO;
+                PIPE ROW (V);
+            END LOOP;
+            IF NOT V_COMPOSTO THEN
+                V.CODIGO_MATERIAL := R.CODIGO_MATERIAL;
+                V.DESCRICAO_MATERIAL := R.DESCRICAO_MATERIAL;
+                V.CODIGO_UNIDADE_MEDIDA := R.CODIGO_UNIDADE_MEDIDA;
+                V.QTDE_NOTA := R.QTDE_NOTA;
+                V.PESO_NOTA := R.PESO_NOTA;
+                V.QTDE_RECEPCAO := R.QTDE_RECEPCAO;
+                V.PESO_RECEPCAO := R.PESO_RECEPCAO;
+                V.QTDE_REFATURAMENTO := R.QTDE_REFATURAMENTO;
+                V.PESO_REFATURAMENTO := R.PESO_REFATURAMENTO;
+                V.QTDE_NF_DEVOLUCAO := R.QTDE_NF_DEVOLUCAO;
+                V.PESO_NF_DEVOLUCAO := R.PESO_NF_DEVOLUCAO;
+                V.QTDE_NF_COMPLEMENTO := R.QTDE_NF_COMPLEMENTO;
+                V.PESO_NF_COMPLEMENTO := R.PESO_NF_COMPLEMENTO;
+                V.AJUSTE_ENTRADA := R.AJUSTE_ENTRADA;
+                V.AJUSTE_SAIDA := R.AJUSTE_SAIDA;
+                PIPE ROW (V);
+            END IF;
         END LOOP;
     END;
 END;
