@@ -10,6 +10,7 @@
 -- occurrence stays as it is, and the same divergence is not recorded a second time beside it.
 CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_NOTA_ENTRADA AS
     TYPE T_DIVERGENCIA_NOTA IS RECORD (
+        CODIGO_MATERIAL_PAI NUMBER,
         CODIGO_MATERIAL NUMBER,
         DESCRICAO_MATERIAL VARCHAR2(100),
         CODIGO_UNIDADE_MEDIDA VARCHAR2(3),
@@ -34,24 +35,6 @@ CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_NOTA_ENTRADA AS
         TOLERANCIA NUMBER,
         DIFERENCA_AJUSTE_MANUAL NUMBER);
     TYPE T_DIVERGENCIAS_NOTA IS TABLE OF T_DIVERGENCIA_NOTA;
-    TYPE T_COMPONENTE_NOTA IS RECORD (
-        CODIGO_MATERIAL_PAI NUMBER,
-        CODIGO_MATERIAL NUMBER,
-        DESCRICAO_MATERIAL VARCHAR2(100),
-        CODIGO_UNIDADE_MEDIDA VARCHAR2(3),
-        QTDE_NOTA NUMBER,
-        PESO_NOTA NUMBER,
-        QTDE_RECEPCAO NUMBER,
-        PESO_RECEPCAO NUMBER,
-        QTDE_REFATURAMENTO NUMBER,
-        PESO_REFATURAMENTO NUMBER,
-        QTDE_NF_DEVOLUCAO NUMBER,
-        PESO_NF_DEVOLUCAO NUMBER,
-        QTDE_NF_COMPLEMENTO NUMBER,
-        PESO_NF_COMPLEMENTO NUMBER,
-        AJUSTE_ENTRADA NUMBER,
-        AJUSTE_SAIDA NUMBER);
-    TYPE T_COMPONENTES_NOTA IS TABLE OF T_COMPONENTE_NOTA;
 
     PROCEDURE REGISTRA(P_NOTA NUMBER, P_ITEM NUMBER, P_TIPO VARCHAR2, P_DESCRICAO VARCHAR2, P_VALOR_A NUMBER,
                        P_VALOR_B NUMBER) IS
@@ -125,6 +108,7 @@ CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_NOTA_ENTRADA AS
                      AND M.CODIGO_MATERIAL(+) = I.CODIGO_MATERIAL
                    GROUP BY I.CODIGO_MATERIAL
                    ORDER BY I.CODIGO_MATERIAL) LOOP
+            V.CODIGO_MATERIAL_PAI := R.CODIGO_MATERIAL;
             V.CODIGO_MATERIAL := R.CODIGO_MATERIAL;
             V.DESCRICAO_MATERIAL := R.DESCRICAO_MATERIAL;
             V.CODIGO_UNIDADE_MEDIDA := R.UNIDADE;
@@ -162,28 +146,27 @@ CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_NOTA_ENTRADA AS
         END LOOP;
     END;
 
-    -- The same comparison under each material of the note: a sales product made of others shows its components, as
-    -- much of each as its composition gives for what the note holds, against what the reception counted and weighed of
-    -- that component; any other material is its own only component, with its own figures.
-    FUNCTION PPL_DIVERGENCIA_NOTA_COMPONENTES(P_SEQUENCIAL_NOTA NUMBER) RETURN T_COMPONENTES_NOTA PIPELINED IS
-        V T_COMPONENTE_NOTA;
+    -- The same comparison under each material of the note (CODIGO_MATERIAL_PAI): a sales product made of others shows
+    -- its components, as much of each as its composition gives for what the note holds, against what the reception
+    -- counted and weighed of that component; any other material is its own only component.
+    FUNCTION PPL_DIVERGENCIA_NOTA_COMPONENTES(P_SEQUENCIAL_NOTA NUMBER) RETURN T_DIVERGENCIAS_NOTA PIPELINED IS
+        V T_DIVERGENCIA_NOTA;
         V_RECEPCAO NUMBER;
         V_COMPOSTO BOOLEAN;
     BEGIN
         SELECT MAX(ID_RECEPCAO_PRODUTO) INTO V_RECEPCAO
           FROM TALVO_MAT.NOTA_ENTRADA
          WHERE SEQUENCIAL_NOTA_ENTRADA = P_SEQUENCIAL_NOTA;
+        V.QTDE_REFATURAMENTO := 0;
+        V.PESO_REFATURAMENTO := 0;
+        V.QTDE_NF_DEVOLUCAO := 0;
+        V.PESO_NF_DEVOLUCAO := 0;
+        V.QTDE_NF_COMPLEMENTO := 0;
+        V.PESO_NF_COMPLEMENTO := 0;
+        V.AJUSTE_ENTRADA := 0;
+        V.AJUSTE_SAIDA := 0;
         FOR R IN (SELECT * FROM TABLE(TALVO_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(P_SEQUENCIAL_NOTA))) LOOP
             V_COMPOSTO := FALSE;
-            V.CODIGO_MATERIAL_PAI := R.CODIGO_MATERIAL;
-            V.QTDE_REFATURAMENTO := 0;
-            V.PESO_REFATURAMENTO := 0;
-            V.QTDE_NF_DEVOLUCAO := 0;
-            V.PESO_NF_DEVOLUCAO := 0;
-            V.QTDE_NF_COMPLEMENTO := 0;
-            V.PESO_NF_COMPLEMENTO := 0;
-            V.AJUSTE_ENTRADA := 0;
-            V.AJUSTE_SAIDA := 0;
             FOR C IN (SELECT PC.SEQUENCIAL_PRODUTO, PC.CODIGO_MATERIAL, M.NOME,
                              NVL(M.CODIGO_UNIDADE_MEDIDA, PC.CODIGO_UNIDADE_MEDIDA) UNIDADE,
                              NVL(C.QUANTIDADE, 0) QUANTIDADE
@@ -194,6 +177,7 @@ CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_NOTA_ENTRADA AS
                          AND M.CODIGO_MATERIAL(+) = PC.CODIGO_MATERIAL
                        ORDER BY PC.CODIGO_MATERIAL) LOOP
                 V_COMPOSTO := TRUE;
+                V.CODIGO_MATERIAL_PAI := R.CODIGO_MATERIAL;
                 V.CODIGO_MATERIAL := C.CODIGO_MATERIAL;
                 V.DESCRICAO_MATERIAL := C.NOME;
                 V.CODIGO_UNIDADE_MEDIDA := C.UNIDADE;
@@ -211,22 +195,7 @@ CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_NOTA_ENTRADA AS
                 PIPE ROW (V);
             END LOOP;
             IF NOT V_COMPOSTO THEN
-                V.CODIGO_MATERIAL := R.CODIGO_MATERIAL;
-                V.DESCRICAO_MATERIAL := R.DESCRICAO_MATERIAL;
-                V.CODIGO_UNIDADE_MEDIDA := R.CODIGO_UNIDADE_MEDIDA;
-                V.QTDE_NOTA := R.QTDE_NOTA;
-                V.PESO_NOTA := R.PESO_NOTA;
-                V.QTDE_RECEPCAO := R.QTDE_RECEPCAO;
-                V.PESO_RECEPCAO := R.PESO_RECEPCAO;
-                V.QTDE_REFATURAMENTO := R.QTDE_REFATURAMENTO;
-                V.PESO_REFATURAMENTO := R.PESO_REFATURAMENTO;
-                V.QTDE_NF_DEVOLUCAO := R.QTDE_NF_DEVOLUCAO;
-                V.PESO_NF_DEVOLUCAO := R.PESO_NF_DEVOLUCAO;
-                V.QTDE_NF_COMPLEMENTO := R.QTDE_NF_COMPLEMENTO;
-                V.PESO_NF_COMPLEMENTO := R.PESO_NF_COMPLEMENTO;
-                V.AJUSTE_ENTRADA := R.AJUSTE_ENTRADA;
-                V.AJUSTE_SAIDA := R.AJUSTE_SAIDA;
-                PIPE ROW (V);
+                PIPE ROW (R);
             END IF;
         END LOOP;
     END;
