@@ -90,9 +90,26 @@ CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_NOTA_ENTRADA AS
         END LOOP;
     END;
 
+    -- Re-invoicing, returns, complements, outgoing notes and adjustments are not recorded here and read 0.
+    PROCEDURE NAO_REGISTRADOS(V IN OUT T_DIVERGENCIA_NOTA) IS
+    BEGIN
+        V.QTDE_REFATURAMENTO := 0;
+        V.PESO_REFATURAMENTO := 0;
+        V.QTDE_NF_DEVOLUCAO := 0;
+        V.PESO_NF_DEVOLUCAO := 0;
+        V.QTDE_NF_COMPLEMENTO := 0;
+        V.PESO_NF_COMPLEMENTO := 0;
+        V.QUANTIDADE_SAIDA := 0;
+        V.PESO_SAIDA := 0;
+        V.AJUSTE_ENTRADA := 0;
+        V.AJUSTE_SAIDA := 0;
+        V.AJUSTE_ENTRADA_PC := 0;
+        V.AJUSTE_SAIDA_PC := 0;
+    END;
+
     -- One row per material of the note: what the note says against what the company's physical reception of the
     -- note weighed and counted. A loss beyond the company's tolerance (a percentage of the note's weight) needs a
-    -- manual adjustment. Re-invoicing, returns, complements and adjustments are not recorded here and read 0.
+    -- manual adjustment.
     FUNCTION PPL_DIVERGENCIA_NOTA(P_SEQUENCIAL_NOTA_ENTRADA NUMBER) RETURN T_DIVERGENCIAS_NOTA PIPELINED IS
         V T_DIVERGENCIA_NOTA;
     BEGIN
@@ -122,18 +139,7 @@ CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_NOTA_ENTRADA AS
             SELECT NVL(MAX(LIMITE_QUEBRA_PESO), 0) INTO V.TOLERANCIA
               FROM TALVO_VEN.PARAMETROS
              WHERE CODIGO_EMPRESA = R.CODIGO_EMPRESA;
-            V.QTDE_REFATURAMENTO := 0;
-            V.PESO_REFATURAMENTO := 0;
-            V.QTDE_NF_DEVOLUCAO := 0;
-            V.PESO_NF_DEVOLUCAO := 0;
-            V.QTDE_NF_COMPLEMENTO := 0;
-            V.PESO_NF_COMPLEMENTO := 0;
-            V.QUANTIDADE_SAIDA := 0;
-            V.PESO_SAIDA := 0;
-            V.AJUSTE_ENTRADA := 0;
-            V.AJUSTE_SAIDA := 0;
-            V.AJUSTE_ENTRADA_PC := 0;
-            V.AJUSTE_SAIDA_PC := 0;
+            NAO_REGISTRADOS(V);
             V.DIFERENCA_QTDE := V.QTDE_RECEPCAO - V.QTDE_NOTA;
             V.DIFERENCA_PESO := V.PESO_RECEPCAO - V.PESO_NOTA;
             IF R.ID_RECEPCAO_PRODUTO IS NOT NULL AND V.DIFERENCA_PESO < 0
@@ -157,14 +163,7 @@ CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_NOTA_ENTRADA AS
         SELECT MAX(ID_RECEPCAO_PRODUTO) INTO V_RECEPCAO
           FROM TALVO_MAT.NOTA_ENTRADA
          WHERE SEQUENCIAL_NOTA_ENTRADA = P_SEQUENCIAL_NOTA;
-        V.QTDE_REFATURAMENTO := 0;
-        V.PESO_REFATURAMENTO := 0;
-        V.QTDE_NF_DEVOLUCAO := 0;
-        V.PESO_NF_DEVOLUCAO := 0;
-        V.QTDE_NF_COMPLEMENTO := 0;
-        V.PESO_NF_COMPLEMENTO := 0;
-        V.AJUSTE_ENTRADA := 0;
-        V.AJUSTE_SAIDA := 0;
+        NAO_REGISTRADOS(V);
         FOR R IN (SELECT * FROM TABLE(TALVO_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(P_SEQUENCIAL_NOTA))) LOOP
             V_COMPOSTO := FALSE;
             FOR C IN (SELECT PC.SEQUENCIAL_PRODUTO, PC.CODIGO_MATERIAL, M.NOME,
