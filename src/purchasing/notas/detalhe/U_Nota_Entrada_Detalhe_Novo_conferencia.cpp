@@ -168,7 +168,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreDivergenciasRecepcao()
 {
     const Variant chave = MainTable["SEQUENCIAL_NOTA_ENTRADA"].Value();
     Q_DivergenciaRecepcaoFisica.Reopen({{"P_SEQUENCIAL_NOTA_ENTRADA", chave}});
-    Q_DivergenciaRecepcaoFisicaDet.Reopen({{"P_SEQUENCIAL_NOTA_ENTRADA", chave}});
+    Q_DivergenciaRecepcaoFisicaDet.Reopen({{"P_SEQUENCIAL_NOTA", chave}});
     Conferencia.view_RecepcaoFisica.ExpandAll();
 }
 

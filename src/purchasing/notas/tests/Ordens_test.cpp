@@ -299,3 +299,28 @@ TEST_F(Ordens, TheReceptionUnfoldsComponentsOnlyForANoteOfComposedProducts)
         EXPECT_TRUE(recepcao.DetailVisible());
     });
 }
+
+TEST_F(Ordens, AComposedProductListsItsComponentsUnderItAgainstWhatTheReceptionCounted)
+{
+    // The Traseiro (product 5) is cut into Picanha and Acém; the scale counted 1,5 kg of the Picanha in 2 pieces.
+    ExecSQL("INSERT INTO TALVO_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_COMPONENTE, QUANTIDADE)"
+            " SELECT 5, 1, 0.2 FROM DUAL UNION ALL SELECT 5, 4, 0.3 FROM DUAL");
+    ExecSQL("UPDATE TALVO_MAT.NOTA_ENTRADA SET ID_RECEPCAO_PRODUTO = 11 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    ExecSQL(
+        "UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET POSSUI_RECEPCAO_FISICA = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+    ExecSQL("INSERT INTO TALVO_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, "
+            "SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, QUANTIDADE, PESO) VALUES (1, 11, 1, 1, 2, 1.5)");
+    ComOrdem([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        TDBGrid& recepcao = editor.Conferencia.view_RecepcaoFisica;
+        user.OpenTab(editor.Abas.TabSheetConferencia);
+        ASSERT_TRUE(editor.Conferencia.gbRecepcaoFisica.Visible());
+        // The Contrafilé, made of nothing, is its own component; the Traseiro's 10 kg give 2 kg and 3 kg.
+        EXPECT_EQ(DetailTexts(recepcao, "CODIGO_MATERIAL"), (QStringList{"902", "901", "904"}));
+        EXPECT_EQ(DetailTexts(recepcao, "DESCRICAO_MATERIAL"),
+                  (QStringList{"Contrafilé Resfriado", "Picanha Resfriada", "Acém Congelado"}));
+        EXPECT_EQ(DetailTexts(recepcao, "QTDE_NOTA"), (QStringList{"40,00", "2,00", "3,00"}));
+        EXPECT_EQ(DetailTexts(recepcao, "PESO_NOTA").mid(1), (QStringList{"2,000", "3,000"}));
+        EXPECT_EQ(DetailTexts(recepcao, "QTDE_RECEPCAO").mid(1), (QStringList{"2,00", "0,00"}));
+        EXPECT_EQ(DetailTexts(recepcao, "PESO_RECEPCAO").mid(1), (QStringList{"1,500", "0,000"}));
+    });
+}

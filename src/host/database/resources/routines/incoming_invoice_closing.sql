@@ -10,6 +10,7 @@
 -- occurrence stays as it is, and the same divergence is not recorded a second time beside it.
 CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_NOTA_ENTRADA AS
     TYPE T_DIVERGENCIA_NOTA IS RECORD (
+        CODIGO_MATERIAL_PAI NUMBER,
         CODIGO_MATERIAL NUMBER,
         DESCRICAO_MATERIAL VARCHAR2(100),
         CODIGO_UNIDADE_MEDIDA VARCHAR2(3),
@@ -89,9 +90,26 @@ CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_NOTA_ENTRADA AS
         END LOOP;
     END;
 
+    -- Re-invoicing, returns, complements, outgoing notes and adjustments are not recorded here and read 0.
+    PROCEDURE NAO_REGISTRADOS(V IN OUT T_DIVERGENCIA_NOTA) IS
+    BEGIN
+        V.QTDE_REFATURAMENTO := 0;
+        V.PESO_REFATURAMENTO := 0;
+        V.QTDE_NF_DEVOLUCAO := 0;
+        V.PESO_NF_DEVOLUCAO := 0;
+        V.QTDE_NF_COMPLEMENTO := 0;
+        V.PESO_NF_COMPLEMENTO := 0;
+        V.QUANTIDADE_SAIDA := 0;
+        V.PESO_SAIDA := 0;
+        V.AJUSTE_ENTRADA := 0;
+        V.AJUSTE_SAIDA := 0;
+        V.AJUSTE_ENTRADA_PC := 0;
+        V.AJUSTE_SAIDA_PC := 0;
+    END;
+
     -- One row per material of the note: what the note says against what the company's physical reception of the
     -- note weighed and counted. A loss beyond the company's tolerance (a percentage of the note's weight) needs a
-    -- manual adjustment. Re-invoicing, returns, complements and adjustments are not recorded here and read 0.
+    -- manual adjustment.
     FUNCTION PPL_DIVERGENCIA_NOTA(P_SEQUENCIAL_NOTA_ENTRADA NUMBER) RETURN T_DIVERGENCIAS_NOTA PIPELINED IS
         V T_DIVERGENCIA_NOTA;
     BEGIN
@@ -107,6 +125,7 @@ CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_NOTA_ENTRADA AS
                      AND M.CODIGO_MATERIAL(+) = I.CODIGO_MATERIAL
                    GROUP BY I.CODIGO_MATERIAL
                    ORDER BY I.CODIGO_MATERIAL) LOOP
+            V.CODIGO_MATERIAL_PAI := R.CODIGO_MATERIAL;
             V.CODIGO_MATERIAL := R.CODIGO_MATERIAL;
             V.DESCRICAO_MATERIAL := R.DESCRICAO_MATERIAL;
             V.CODIGO_UNIDADE_MEDIDA := R.UNIDADE;
@@ -120,18 +139,7 @@ CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_NOTA_ENTRADA AS
             SELECT NVL(MAX(LIMITE_QUEBRA_PESO), 0) INTO V.TOLERANCIA
               FROM TALVO_VEN.PARAMETROS
              WHERE CODIGO_EMPRESA = R.CODIGO_EMPRESA;
-            V.QTDE_REFATURAMENTO := 0;
-            V.PESO_REFATURAMENTO := 0;
-            V.QTDE_NF_DEVOLUCAO := 0;
-            V.PESO_NF_DEVOLUCAO := 0;
-            V.QTDE_NF_COMPLEMENTO := 0;
-            V.PESO_NF_COMPLEMENTO := 0;
-            V.QUANTIDADE_SAIDA := 0;
-            V.PESO_SAIDA := 0;
-            V.AJUSTE_ENTRADA := 0;
-            V.AJUSTE_SAIDA := 0;
-            V.AJUSTE_ENTRADA_PC := 0;
-            V.AJUSTE_SAIDA_PC := 0;
+            NAO_REGISTRADOS(V);
             V.DIFERENCA_QTDE := V.QTDE_RECEPCAO - V.QTDE_NOTA;
             V.DIFERENCA_PESO := V.PESO_RECEPCAO - V.PESO_NOTA;
             IF R.ID_RECEPCAO_PRODUTO IS NOT NULL AND V.DIFERENCA_PESO < 0
@@ -141,6 +149,53 @@ CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_NOTA_ENTRADA AS
                 V.DIFERENCA_AJUSTE_MANUAL := 0;
             END IF;
             PIPE ROW (V);
+        END LOOP;
+    END;
+
+    -- The same comparison under each material of the note (CODIGO_MATERIAL_PAI): a sales product made of others shows
+    -- its components, as much of each as its composition gives for what the note holds, against what the reception
+    -- counted and weighed of that component; any other material is its own only component.
+    FUNCTION PPL_DIVERGENCIA_NOTA_COMPONENTES(P_SEQUENCIAL_NOTA NUMBER) RETURN T_DIVERGENCIAS_NOTA PIPELINED IS
+        V T_DIVERGENCIA_NOTA;
+        V_RECEPCAO NUMBER;
+        V_COMPOSTO BOOLEAN;
+    BEGIN
+        SELECT MAX(ID_RECEPCAO_PRODUTO) INTO V_RECEPCAO
+          FROM TALVO_MAT.NOTA_ENTRADA
+         WHERE SEQUENCIAL_NOTA_ENTRADA = P_SEQUENCIAL_NOTA;
+        NAO_REGISTRADOS(V);
+        FOR R IN (SELECT * FROM TABLE(TALVO_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(P_SEQUENCIAL_NOTA))) LOOP
+            V_COMPOSTO := FALSE;
+            FOR C IN (SELECT PC.SEQUENCIAL_PRODUTO, PC.CODIGO_MATERIAL, M.NOME,
+                             NVL(M.CODIGO_UNIDADE_MEDIDA, PC.CODIGO_UNIDADE_MEDIDA) UNIDADE,
+                             NVL(C.QUANTIDADE, 0) QUANTIDADE
+                        FROM TALVO_VEN.PRODUTO P, TALVO_VEN.COMPOSICAO C, TALVO_VEN.PRODUTO PC, TALVO_MAT.MATERIAL M
+                       WHERE P.CODIGO_MATERIAL = R.CODIGO_MATERIAL
+                         AND C.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO
+                         AND PC.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO_COMPONENTE
+                         AND M.CODIGO_MATERIAL(+) = PC.CODIGO_MATERIAL
+                       ORDER BY PC.CODIGO_MATERIAL) LOOP
+                V_COMPOSTO := TRUE;
+                V.CODIGO_MATERIAL_PAI := R.CODIGO_MATERIAL;
+                V.CODIGO_MATERIAL := C.CODIGO_MATERIAL;
+                V.DESCRICAO_MATERIAL := C.NOME;
+                V.CODIGO_UNIDADE_MEDIDA := C.UNIDADE;
+                V.QTDE_NOTA := R.QTDE_NOTA * C.QUANTIDADE;
+                -- A component kept by the kilogram weighs what it counts, as a material of the note does.
+                IF C.UNIDADE = 'KG' THEN
+                    V.PESO_NOTA := V.QTDE_NOTA;
+                ELSE
+                    V.PESO_NOTA := NULL;
+                END IF;
+                SELECT NVL(SUM(IR.QUANTIDADE), 0), NVL(SUM(IR.PESO), 0) INTO V.QTDE_RECEPCAO, V.PESO_RECEPCAO
+                  FROM TALVO_VEN.ITEM_RECEPCAO_PRODUTO IR
+                 WHERE IR.ID_RECEPCAO_PRODUTO = V_RECEPCAO
+                   AND IR.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO;
+                PIPE ROW (V);
+            END LOOP;
+            IF NOT V_COMPOSTO THEN
+                PIPE ROW (R);
+            END IF;
         END LOOP;
     END;
 END;
