@@ -374,7 +374,7 @@ struct TConferenciaView {
 
     TDBGrid view_Conferencia{form, q.compra, {.lines = 3}};
     TGroupBox gbRecepcaoFisica{form, "Detalhes da Recepção Física", {.visible = false}};
-    TDBGrid grd_RecepcaoFisica{form, q.recepcao, {.lines = 3}};
+    TDBGrid grd_RecepcaoFisica{form, q.recepcao, {.lines = 2}};
     TDBGrid& view_RecepcaoFisica = grd_RecepcaoFisica;
     TDBGrid view_RecepcaoFisicaDet{form, q.recepcaoDet};
     TPanel Panel36{form};

@@ -119,11 +119,13 @@ void TF_Nota_Entrada_Detalhe_Novo::Arrange()
              Tabs{a.pgcConferencia,
                   Page{a.tbsDivergenciaNota,
                        Row{Grow{f.view_Conferencia}, Grow{Group{f.gbRecepcaoFisica, f.grd_RecepcaoFisica}}},
-                       Panel{f.Panel36, Row{"Data da Baixa", f.txtDataBaixa, "Usuário", f.txtUsuarioBaixa,
-                                            "Justificativa", f.txtJustificativaBaixa}},
-                       Panel{f.pnlWorkflow, Row{"Data", f.txtDataWorkflow, "Usuário", f.txtUsuarioWorkflow, "Situação",
-                                                f.txtSituacaoWorkflow, "Justificativa", f.txtJustificativaWorkflow}},
-                       Row{b_baixar, b_reabrir, Stretch}},
+                       // The write-off or the workflow (one of the two shows) beside the buttons that act on it.
+                       Row{Grow{Panel{f.Panel36, Row{"Data da Baixa", f.txtDataBaixa, "Usuário", f.txtUsuarioBaixa,
+                                                     "Justificativa", f.txtJustificativaBaixa}}},
+                           Grow{Panel{f.pnlWorkflow,
+                                      Row{"Data", f.txtDataWorkflow, "Usuário", f.txtUsuarioWorkflow, "Situação",
+                                          f.txtSituacaoWorkflow, "Justificativa", f.txtJustificativaWorkflow}}},
+                           b_baixar, b_reabrir}},
                   Page{a.tbsDivergenciaCompra, f.grdDivergenciaCompra, Row{a.b_EnviarAnalise, Stretch}},
                   Page{a.tbsDivergenciaResolvida, f.view_ItensOcorrencias}}},
     };

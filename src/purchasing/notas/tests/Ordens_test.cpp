@@ -322,5 +322,6 @@ TEST_F(Ordens, AComposedProductListsItsComponentsUnderItAgainstWhatTheReceptionC
         EXPECT_EQ(DetailTexts(recepcao, "PESO_NOTA").mid(1), (QStringList{"2,000", "3,000"}));
         EXPECT_EQ(DetailTexts(recepcao, "QTDE_RECEPCAO").mid(1), (QStringList{"2,00", "0,00"}));
         EXPECT_EQ(DetailTexts(recepcao, "PESO_RECEPCAO").mid(1), (QStringList{"1,500", "0,000"}));
+        user.Screenshot(editor, "TF_Nota_Entrada_Detalhe_Novo_recepcao_fisica");
     });
 }
