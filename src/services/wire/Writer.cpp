@@ -263,8 +263,16 @@ QByteArray ScalarText(const Type& type, const Value& value)
         return type.names[position].toUtf8();
     }
     case Kind::AnyType:
-        // No caller sets one; how its type would travel is not agreed with any peer.
-        Unavailable("envio de valores de tipo livre");
+        // The schema fixes only the element: its text is the value, in the text form of the value's own kind.
+        if (value.IsNumber())
+            return QByteArray::number(value.AsInteger());
+        if (value.IsFlag())
+            return value.AsBoolean() ? "true" : "false";
+        if (value.IsDouble())
+            return QByteArray::number(value.AsDouble(), 'g', 15);
+        if (value.IsText())
+            return value.AsString().toUtf8();
+        break;
     case Kind::Contract:
     case Kind::List:
         break;

@@ -244,6 +244,8 @@ struct TKitConvertFactory::Writer {
         QString value = field.AsString();
         bool cdata = false;
         if (document.Engine().CData) {
+            // A CDATA section holds its text as it stands: quotes turned into entities there would be read back as
+            // the entities' own characters, so only a typed value has them replaced.
             cdata = value.startsWith("<![CDATA[") && value.endsWith("]]>");
             if (cdata)
                 value = value.mid(9).chopped(3);

@@ -26,8 +26,7 @@ Registro RegistroDoTitulo(qint64 recebimentoFatura, qint64 movimento)
 
 void TF_Recebimento_Titulo::SpeedButton1Click()
 {
-    if (DateEdit3.Date().IsEmpty() || DateEdit4.Date().IsEmpty())
-        return;
+    // A period left open at one end is consulted as it stands; the list never keeps the lines of the one before.
     Q_Baixa.Reopen({{"EMPRESA", DBLookupComboBox3.KeyValue().AsInteger()},
                     {"LOCAL", EmpresaLocal()},
                     {"DATA_INICIAL", DateEdit3.Date()},

@@ -105,9 +105,8 @@ void TF_Titulo_Receber_Novo::b_BoletoClick()
                     InsereInconsistencia("Não é permitido gerar boleto de títulos liquidados!", titulo.chave);
                 else
                     BoletosDosTitulos.Reimprime(*this, titulo.chave, titulo.empresa);
-            } catch (const EAbort&) {
-                throw;
             } catch (const Exception& e) {
+                // A silent abort too: it ends this title's reprint, not the batch.
                 InsereInconsistencia(e.Message(), titulo.chave);
             }
         }

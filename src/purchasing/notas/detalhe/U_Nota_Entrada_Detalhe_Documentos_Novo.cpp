@@ -1,5 +1,6 @@
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Documentos_Novo.h"
 
+#include "frame/Controles.h"
 #include "platform/ui/Layout.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
@@ -97,6 +98,19 @@ void TDocumentosRelacionados::AtualizaAba()
         a.checkRateioManual.SetEnabled(false);
     }
     AjustaColunas();
+}
+
+void TDocumentosRelacionados::HabilitaPelaSituacao(const QString& situacao)
+{
+    TAbasView& a = editor.Abas;
+    const bool aberta = !IsOneOf(situacao, {"F", "C"});
+    HabilitaControles(a.tsDocumentosRelacionados, aberta);
+    if (!aberta)
+        return;
+    // The kind is chosen while the note relates nothing yet.
+    const bool livre = !q_DocumentosRelacionados.Active() || q_DocumentosRelacionados.IsEmpty();
+    a.dbcomboTipo.SetEnabled(livre);
+    a.checkRateioManual.SetEnabled(livre && editor.MainTable["TIPO_DOCUMENTOS_RELACIONADOS"].AsString() == "NE");
 }
 
 void TDocumentosRelacionados::AjustaColunas()

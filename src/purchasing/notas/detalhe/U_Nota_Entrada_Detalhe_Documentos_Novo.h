@@ -20,6 +20,8 @@ public:
     Layout Arranjo();
     /// The tab became current: parameters, the locks and the columns that the type shows.
     void AtualizaAba();
+    /// A closed or cancelled note's documents are only looked at; another's tab opens as its documents allow.
+    void HabilitaPelaSituacao(const QString& situacao);
 
     void b_addDocumentosRelacionadosClick();
     void B_modificaRefClick();

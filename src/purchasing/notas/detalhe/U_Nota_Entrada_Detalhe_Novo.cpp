@@ -397,6 +397,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
 
     // 5-6
     LiberaAbaRelacionados();
+    Relacionados.HabilitaPelaSituacao(situacao);
     Cabecalho.pnTopoEsquerdo.SetEnabled(status);
     for (TControl* botao :
          std::initializer_list<TControl*>{&Relacionados.b_addDocumentosRelacionados, &Relacionados.B_modificaRef,

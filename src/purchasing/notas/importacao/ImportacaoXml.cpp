@@ -74,8 +74,9 @@ namespace {
 
 using FT = FieldType;
 
-/// The columns of an item line; the work table of the save has all of them but two.
-std::vector<ColumnInfo> ColunasItem(bool grupo)
+/// The columns of an item line; the work table of the save has all of them but two. The older screens hold a shorter
+/// material name.
+std::vector<ColumnInfo> ColunasItem(bool grupo, bool antiga)
 {
     std::vector<ColumnInfo> colunas{
         {"ProdutoDe", FT::String, 20},
@@ -113,7 +114,7 @@ std::vector<ColumnInfo> ColunasItem(bool grupo)
         {"ValorFrete", FT::Float},
         {"DespesasAcessorias", FT::Float},
         {"UnidadeMedida", FT::String, 20},
-        {"DescricaoProdutoPara", FT::String, grupo ? 40 : 60},
+        {"DescricaoProdutoPara", FT::String, grupo || antiga ? 40 : 60},
         {"UnidadeMaterial", FT::String, 20},
         {"FatorConversao", FT::Float},
         {"QuantidadeConvertida", FT::Float},
@@ -180,8 +181,8 @@ void DescontaAdiantamentos(std::vector<Variant>& valores, double adiantamentos)
 ImportacaoXml::ImportacaoXml(const PerfilImportacao& perfil, EstadoImportacao& estado)
     : Perfil(perfil),
       Estado(estado),
-      RxMemoryData(nullptr, ColunasItem(false)),
-      RxMemoryDataAux(nullptr, ColunasItem(true)),
+      RxMemoryData(nullptr, ColunasItem(false, perfil.layout != PerfilImportacao::Layout::NFe400)),
+      RxMemoryDataAux(nullptr, ColunasItem(true, false)),
       RxMTitulos(nullptr, {{"Fornecedor", FT::Float},
                            {"RazaoSocial", FT::String, 100},
                            {"NumeroDuplicata", FT::String, 7},
@@ -282,6 +283,8 @@ void ImportacaoXml::ExecutaWS(const QString& tipo)
         CNPJDestinatario = infNFe.Get_dest().Get_CNPJ();
         if (CNPJDestinatario.isEmpty())
             CNPJDestinatario = infNFe.Get_dest().Get_CPF();
+        // A note issued under a CPF (a farmer's) names its issuer there, in every generation: without it the issuer
+        // would be a supplier that does not exist.
         CNPJEmitente = infNFe.Get_emit().Get_CNPJ();
         if (CNPJEmitente.isEmpty())
             CNPJEmitente = infNFe.Get_emit().Get_CPF();

@@ -5,6 +5,7 @@
 
 #include "platform/core/Currency.h"
 #include "platform/core/Text.h"
+#include "platform/ui/Application.h"
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/importacao/U_Dados_XML_Novo.h"
@@ -182,8 +183,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick()
         // The XML goes with the note, inside its transaction.
         gravaXMLNota(nota);
         atualizaDadosCustoMedioUnitario(nota);
-        if (!ImportacaoAutomatica)
+        if (!ImportacaoAutomatica) {
             pnlGerandoNota.SetVisible(true);
+            // Painted before the close holds the screen.
+            Application::ProcessMessages();
+        }
         banco.Commit();
     } catch (const Exception& e) {
         pnlGerandoNota.SetVisible(false);

@@ -4,6 +4,7 @@
 
 #include "platform/core/Currency.h"
 #include "platform/core/Format.h"
+#include "platform/ui/Application.h"
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/Datas.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
@@ -802,8 +803,11 @@ void TF_ImportacaoXml::FechaImportacao(const Variant& nota)
     std::optional<QString> inconsistente;
     try {
         if (F_Nota_Entrada_Novo) {
-            if (!Estado.ImportacaoSemTela)
+            if (!Estado.ImportacaoSemTela) {
                 pnlGerandoNota.SetVisible(true);
+                // Painted before the close holds the screen.
+                Application::ProcessMessages();
+            }
             const auto esconde = qScopeGuard([this] { pnlGerandoNota.SetVisible(false); });
             TF_Nota_Entrada_Detalhe_Novo& editor = *F_Nota_Entrada_Detalhe_Novo;
             editor.Sessao.SequenceNotaEntradaImportacao = nota;

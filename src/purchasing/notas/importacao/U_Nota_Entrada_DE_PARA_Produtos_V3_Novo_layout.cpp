@@ -32,7 +32,7 @@ void TF_ImportacaoXml::Arrange()
         Group{grpDocReferenciados, grdDocReferenciados,
               Row{Panel{pnlDocRefNaoEncontrado, lbDocRefNaoEncontrado},
                   Panel{pnlDocRefNaoEncontradoSaida, lbDocRefNaoEncontradoSaida}, Stretch}},
-        Panel{pnlGerandoNota, lbGerandoNota},
+        Row{Stretch, Panel{pnlGerandoNota, lbGerandoNota}, Stretch},
     });
 
     const char* const moeda = "###,###,###,##0.00";

@@ -341,6 +341,32 @@ TEST_F(Relacionados, ACteOfTheCarrierIsRelatedAndAnImportLeftoverCannotBeChanged
     });
 }
 
+TEST_F(Relacionados, AnImportLeftoverShowsTheDocumentItsXmlNamed)
+{
+    // As the import leaves them: a producer invoice of the CT-e's paper notes that no reception holds, and an NF-e
+    // key that the company's notes do not hold.
+    ExecSQL(
+        "INSERT INTO TALVO_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, TIPO,"
+        " MODELO, SERIE, NUMERO_DOCUMENTO, DATA_EMISSAO) VALUES (9903, 8610, 'I', 'NFP', '2', '4410', '03/11/2026')");
+    ExecSQL("INSERT INTO TALVO_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, TIPO,"
+            " CHAVE_ACESSO) VALUES (9904, 8610, 'I', '35251244068371000180550010000044101000044104')");
+    NaAba(8610, &TAbasView::tsDocumentosRelacionados, [&](Editor& editor) {
+        TQuery& q = editor.Relacionados.q_DocumentosRelacionados;
+        QStringList linhas;
+        for (q.First(); !q.Eof(); q.Next())
+            linhas << QStringList{q["DESCRICAO_FORNECEDOR"].AsString(),
+                                  q["ESPECIE"].AsString(),
+                                  q["SERIE"].AsString(),
+                                  q["NUMERO_DOCUMENTO"].AsString(),
+                                  q["DATA_EMISSAO"].AsString(),
+                                  q["CHAVE_ACESSO"].AsString()}
+                          .join('|');
+        EXPECT_EQ(linhas, (QStringList{"NFP não encontrada|NFP|2|4410|03/11/2026|",
+                                       "nfe não encontrada|||||35251244068371000180550010000044101000044104"}));
+        EXPECT_EQ(ColumnTexts(editor.Relacionados.view_DocRelacionados, "NUMERO_DOCUMENTO"), (QStringList{"4410", ""}));
+    });
+}
+
 TEST_F(Relacionados, AProducerInvoiceOfACattleReceptionBringsItsFreight)
 {
     ExecSQL(
@@ -378,6 +404,26 @@ TEST_F(Relacionados, TheViewStateLocksTheTabsButtons)
         editor.ativaDesativaTela(true);
         EXPECT_TRUE(r.b_addDocumentosRelacionados.Enabled());
     });
+}
+
+TEST_F(Relacionados, AClosedOrCancelledNoteWithoutDocumentsKeepsItsKindAndApportionment)
+{
+    for (const char* situacao : {"F", "C"}) {
+        SCOPED_TRACE(situacao);
+        if (!F_Nota_Entrada_Novo)
+            Open(F_Nota_Entrada_Novo);
+        user.Check(F_Nota_Entrada_Novo->CkbFechadas);
+        user.Check(F_Nota_Entrada_Novo->CkbCanceladas);
+        ExecSQL(QString("UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO = '%1', TIPO_DOCUMENTOS_RELACIONADOS = 'NE'"
+                        " WHERE SEQUENCIAL_NOTA_ENTRADA = 8610")
+                    .arg(situacao));
+        NaAba(8610, &TAbasView::tsDocumentosRelacionados, [&](Editor& editor) {
+            EXPECT_TRUE(editor.Relacionados.q_DocumentosRelacionados.IsEmpty());
+            EXPECT_FALSE(editor.Abas.dbcomboTipo.Enabled());
+            EXPECT_FALSE(editor.Abas.checkRateioManual.Enabled());
+            EXPECT_FALSE(editor.Relacionados.b_addDocumentosRelacionados.Enabled());
+        });
+    }
 }
 
 TEST_F(Relacionados, ACategoryWithoutManualTypingKeepsTheTabLockedOnceTheNoteIsOpen)

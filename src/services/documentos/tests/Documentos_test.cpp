@@ -285,6 +285,27 @@ TEST_F(Documentos, EveryOperationIsPostedWithItsActionAndElementAndItsReplyRead)
     EXPECT_EQ(operacoes, 34 + 42 + 11);
 }
 
+// A customer's cities are values of any simple type: each is an "anyType" item whose text is the value.
+TEST(TabelasDocumentos, ACustomersCitiesTravelAsAnyTypeItems)
+{
+    RegisterICTe();
+    const wire::Type& cliente = wire::Registry::Instance().Get("ObjetosDeValor.Cliente");
+    wire::Object expedidor(cliente);
+    expedidor.Append("Cidades", QString("São José & Cia"));
+    expedidor.Append("Cidades", qint64{3509502});
+    const wire::Value valor(expedidor.Clone());
+    const QString escrito =
+        QString::fromUtf8(wire::WriteElement(*wire::Registry::Instance().FindService("ICTe"), cliente, valor.Clone()));
+    EXPECT_CONTAINS(escrito, "anyType>São José &amp; Cia</");
+    EXPECT_CONTAINS(escrito, "anyType>3509502</");
+    const wire::Value lido = wire::ReadElement(cliente, escrito.toUtf8());
+    ASSERT_TRUE(lido.AsObject());
+    const wire::List& cidades = lido.AsObject()->Items("Cidades");
+    ASSERT_EQ(cidades.size(), 2u);
+    EXPECT_EQ(cidades[0].AsString(), "São José & Cia");
+    EXPECT_EQ(cidades[1].AsString(), "3509502");
+}
+
 TEST(TabelasDocumentos, EveryTypeResolvesAndEveryContractTravelsWhole)
 {
     RegisterINFe();

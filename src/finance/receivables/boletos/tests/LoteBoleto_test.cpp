@@ -254,6 +254,39 @@ TEST_F(LoteBoleto, ABaseDateRefusedForOneTitleIsItsInconsistencyAndTheBatchGoesO
     EXPECT_EQ(Boletos(3), 1) << "the title after the refused one still gets its boleto";
 }
 
+// A reprint that ends in a silent abort (here the printer refuses the job) is that title's inconsistency; the titles
+// after it are still reprinted.
+TEST_F(LoteBoleto, AReprintAbortedForOneTitleIsItsInconsistencyAndTheBatchGoesOn)
+{
+    Vencimento("TRUNC(SYSDATE) + 5", "1, 2");
+    auto& lista = Lista();
+    Marca(lista, {1, 2, 3});
+    user.Expect("Confirma a geração dos boletos dos Títulos selecionados?", Answer::Yes);
+    EscolheNoDialogo();
+    user.Click(lista.b_Boleto);
+    ASSERT_EQ(Boletos(1) + Boletos(2) + Boletos(3), 3);
+
+    struct Recusa : RecordingDesktop {
+        void PrintFile(const QString& arquivo, const QString& impressora) override
+        {
+            if (++pedidosDeImpressao == 2)
+                Abort();
+            RecordingDesktop::PrintFile(arquivo, impressora);
+        }
+        int pedidosDeImpressao = 0;
+    } recusa;
+    const Temporarily<Desktop*> impressora{Desktop::Current, &recusa};
+    Marca(lista, {1, 2, 3});
+    user.Expect("Confirma a geração dos boletos dos Títulos selecionados?", Answer::Yes);
+    user.ExpectModal<TF_Titulo_Receber_Novo_Detalhe_Boleto>([this](auto& dialogo) { user.Click(dialogo.B_Imprime); });
+    ExpectNaoGerados({{2, "Operação cancelada"}});
+    user.Click(lista.b_Boleto);
+
+    EXPECT_EQ(recusa.pedidosDeImpressao, 3) << "the third title is reprinted after the second one's abort";
+    EXPECT_EQ(Inconsistencias(2), Values{"Operação cancelada"});
+    EXPECT_EQ(Inconsistencias(3), Values{});
+}
+
 // The outside component prints its title itself and ends the run silently: the batch still reaches the next title.
 TEST_F(LoteBoleto, GoesOnAfterATitlePrintedByTheOutsideComponent)
 {

@@ -165,6 +165,18 @@ TEST_F(Recebimento, ThePeriodsCountAndTotalShowTheSettlementsAndZeroWithoutAny)
     EXPECT_EQ(tela.T_Valor_Total.Caption(), "0,00");
     EXPECT_FALSE(tela.b_cancelar.Enabled());
     EXPECT_FALSE(tela.b_modifica.Enabled());
+
+    // A period left without its start runs from the first day: none up to 2001, and the list shows none instead of
+    // keeping the lines consulted before.
+    ConsultaLiquidadosDeHoje(tela);
+    ASSERT_EQ(tela.Q_Baixa.RecordCount(), 1);
+    user.TypeAndLeave(tela.DateEdit3, "");
+    user.TypeAndLeave(tela.DateEdit4, "31/01/2001");
+    user.Click(tela.SpeedButton1);
+    EXPECT_TRUE(tela.Q_Baixa.IsEmpty());
+    EXPECT_EQ(tela.T_Quantidade.Caption(), "0");
+    EXPECT_FALSE(tela.b_cancelar.Enabled());
+    EXPECT_FALSE(tela.b_modifica.Enabled());
 }
 
 TEST_F(Recebimento, WithoutTheRightToCancelNeitherCancelButtonIsEnabled)

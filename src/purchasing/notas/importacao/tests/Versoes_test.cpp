@@ -277,6 +277,17 @@ QString NFe310()
 
 } // namespace
 
+TEST_F(Versoes, TheOlderScreenHoldsTheMappedMaterialsNameInFortyCharacters)
+{
+    const QString nome = "ESPACADOR PLASTICO PARA VERGALHAO DE 10 MM COM TRAVA";
+    Sql("UPDATE TALVO_MAT.MATERIAL SET NOME = '" + nome + "' WHERE CODIGO_MATERIAL = 951");
+    auto& tela = MostraNFe310();
+    user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
+    ASSERT_TRUE(tela.RxMemoryData.Locate({{"id_item", 1}}));
+    EXPECT_EQ(tela.RxMemoryData["DescricaoProdutoPara"].AsString(), nome.left(40));
+}
+
 TEST_F(Versoes, AnNfe310KeepsItsOrderNumbersAndLeavesTheIpiOutOfTheNetValue)
 {
     auto& tela = MostraNFe310();
