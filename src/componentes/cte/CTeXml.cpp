@@ -138,6 +138,22 @@ QString TKitCTeXmlUtils::LimparEspacosTag(const QString& xml, const QString& tag
     return QString(xml).replace(lido, limpo, Qt::CaseInsensitive);
 }
 
+QString TKitCTeXmlUtils::UnindentXml(const QString& aXml)
+{
+    QStringList linhas = aXml.split(QRegularExpression("\r\n|\r|\n"));
+    for (QString& linha : linhas) {
+        linha = linha.trimmed();
+        if (!linha.isEmpty() && !linha.startsWith('<'))
+            linha.prepend(' ');
+    }
+    return linhas.join("\r\n");
+}
+
+QString TKitCTeXmlUtils::CompressXML(const QString& aXml)
+{
+    return UnindentXml(aXml).remove('\n').remove('\r').remove('\t');
+}
+
 QString TKitCTeXmlUtils::Cte_EnveloparSoap(const QString& aXML, const QString& aTemplate, const QString& aCodigoUF,
                                            TVersaoManualCTe aVersaoManual)
 {

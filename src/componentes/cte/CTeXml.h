@@ -37,6 +37,10 @@ struct TKitCTeXmlUtils {
     /// The template filled and cleaned: before 4.00 its header names the state and the version of the data.
     static QString Cte_EnveloparSoap(const QString& aXML, const QString& aTemplate, const QString& aCodigoUF,
                                      TVersaoManualCTe aVersaoManual);
+    /// Line by line, trimmed; a line of text that does not open a tag keeps one blank in front; joined with CR LF.
+    static QString UnindentXml(const QString& aXml);
+    /// `UnindentXml`, then no line feed, carriage return or tab: a text that ran over lines stays in one.
+    static QString CompressXML(const QString& aXml);
     /// Where the data of a CT-e begins: its element bears attributes, which the elements of a complemented or
     /// annulled CT-e, whose names begin alike, do not.
     static constexpr const char* InicioCTe = "<infCte ";
