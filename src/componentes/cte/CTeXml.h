@@ -49,6 +49,10 @@ struct TKitCTeXmlUtils {
     /// The CT-e of that place, from 0: its infCte, with its protocol when `bolAprovada`; empty past the last.
     static QString GetCT(int Index, const QString& aLote, bool bolAprovada);
     static int GetNumEventosCte(const QString& aLote);
+    /// The first element of a SOAP envelope's body; the text itself when it holds none or is no XML. Never raises.
+    static QString Cte_DesenveloparSOAP(const QString& aXML);
+    /// The text of the first node that the XPath selects in a well-formed text: `aValor` is cleared first.
+    static bool XmlSelect(const QString& aXml, const QString& aComando, QString& aValor);
     static QString GetChave(const QString& aXML, const QString& aPathLogErro);
     static QString GetProtocolo(const QString& aXML, const QString& aPathLogErro);
     static QString GetRecibo(const QString& aXML, const QString& aPathLogErro);
