@@ -80,7 +80,7 @@ QString TKitCTeXmlTomadorServico::ObterCteAssinada(const QString& chave) const
     const QString assinado = fXmlLog.AchaCTeAssinadaLogEnvio(chave, LogEnvio, VersaoManual);
     if (assinado.isEmpty())
         throw EKitCTeXmlTomadorServico(NaoEncontrada(chave, LogEnvio), DiretorioLogErro);
-    return assinado;
+    return TKitCTeXmlUtils::Cte_DesenveloparSOAP(assinado);
 }
 
 QString TKitCTeXmlTomadorServico::ObterProtocolo(const QString& chave) const

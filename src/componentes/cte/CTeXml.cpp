@@ -138,6 +138,22 @@ QString TKitCTeXmlUtils::LimparEspacosTag(const QString& xml, const QString& tag
     return QString(xml).replace(lido, limpo, Qt::CaseInsensitive);
 }
 
+QString TKitCTeXmlUtils::UnindentXml(const QString& aXml)
+{
+    QStringList linhas = aXml.split(QRegularExpression("\r\n|\r|\n"));
+    for (QString& linha : linhas) {
+        linha = linha.trimmed();
+        if (!linha.isEmpty() && !linha.startsWith('<'))
+            linha.prepend(' ');
+    }
+    return linhas.join("\r\n");
+}
+
+QString TKitCTeXmlUtils::CompressXML(const QString& aXml)
+{
+    return UnindentXml(aXml).remove('\n').remove('\r').remove('\t');
+}
+
 QString TKitCTeXmlUtils::Cte_EnveloparSoap(const QString& aXML, const QString& aTemplate, const QString& aCodigoUF,
                                            TVersaoManualCTe aVersaoManual)
 {
@@ -175,6 +191,28 @@ int TKitCTeXmlUtils::GetNumEventosCte(const QString& aLote)
                : 0;
 }
 
+QString TKitCTeXmlUtils::Cte_DesenveloparSOAP(const QString& aXML)
+{
+    try {
+        const QString soap = QString("xmlns:soap=\"%1\"").arg(TKitGovUtils::GetXMLNamespace(aXML));
+        return TKitGovUtils::XPathSelectSingleNode(aXML, "./soap:Envelope/soap:Body/*", false, soap).value_or(aXML);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        return aXML;
+    }
+}
+
+bool TKitCTeXmlUtils::XmlSelect(const QString& aXml, const QString& aComando, QString& aValor)
+{
+    aValor.clear();
+    if (!TKitGovUtils::IsValidXml(aXml))
+        return false;
+    const std::optional<QString> valor = TKitGovUtils::XPathSelectSingleNode(aXml, aComando, true);
+    aValor = valor.value_or(QString());
+    return valor.has_value();
+}
+
 QString TKitCTeXmlUtils::GetChave(const QString& aXML, const QString& aPathLogErro)
 {
     return NaRespostaOuEscapado(
@@ -191,8 +229,11 @@ QString TKitCTeXmlUtils::GetProtocolo(const QString& aXML, const QString& aPathL
 
 QString TKitCTeXmlUtils::GetRecibo(const QString& aXML, const QString& aPathLogErro)
 {
-    return NaRespostaOuEscapado(aXML, aPathLogErro,
-                                [](const QString& xml) { return Selecionar(xml, "//*[local-name()=\"nRec\"]", true); });
+    return NaRespostaOuEscapado(aXML, aPathLogErro, [](const QString& xml) {
+        QString recibo;
+        XmlSelect(xml, "//*[local-name()=\"nRec\"]", recibo);
+        return recibo;
+    });
 }
 
 QString TKitCTeXMLLogs::LerLog(const QString& log) const

@@ -37,6 +37,10 @@ struct TKitCTeXmlUtils {
     /// The template filled and cleaned: before 4.00 its header names the state and the version of the data.
     static QString Cte_EnveloparSoap(const QString& aXML, const QString& aTemplate, const QString& aCodigoUF,
                                      TVersaoManualCTe aVersaoManual);
+    /// Line by line, trimmed; a line of text that does not open a tag keeps one blank in front; joined with CR LF.
+    static QString UnindentXml(const QString& aXml);
+    /// `UnindentXml`, then no line feed, carriage return or tab: a text that ran over lines stays in one.
+    static QString CompressXML(const QString& aXml);
     /// Where the data of a CT-e begins: its element bears attributes, which the elements of a complemented or
     /// annulled CT-e, whose names begin alike, do not.
     static constexpr const char* InicioCTe = "<infCte ";
@@ -45,6 +49,10 @@ struct TKitCTeXmlUtils {
     /// The CT-e of that place, from 0: its infCte, with its protocol when `bolAprovada`; empty past the last.
     static QString GetCT(int Index, const QString& aLote, bool bolAprovada);
     static int GetNumEventosCte(const QString& aLote);
+    /// The first element of a SOAP envelope's body; the text itself when it holds none or is no XML. Never raises.
+    static QString Cte_DesenveloparSOAP(const QString& aXML);
+    /// The text of the first node that the XPath selects in a well-formed text: `aValor` is cleared first.
+    static bool XmlSelect(const QString& aXml, const QString& aComando, QString& aValor);
     static QString GetChave(const QString& aXML, const QString& aPathLogErro);
     static QString GetProtocolo(const QString& aXML, const QString& aPathLogErro);
     static QString GetRecibo(const QString& aXML, const QString& aPathLogErro);

@@ -70,7 +70,7 @@ QString TKitCTeEventos::CarregarTemplate(const QString& nome, bool compactado) c
     const QString chave =
         nome.startsWith("..") ? VersaoManualStr() + nome.mid(2) : VersaoManualStr() + '\\' + Local() + '\\' + nome;
     const QString texto = LoadTemplate(chave);
-    return compactado ? TKitGovUtils::CompressXml(texto) : texto;
+    return compactado ? TKitCTeXmlUtils::CompressXML(texto) : texto;
 }
 
 void TKitCTeEventos::ChecarChave(const QString& aChave, const char* mensagem) const
@@ -134,7 +134,7 @@ QString TKitCTeEventos::AssinarXmlEvento(const QString& aInfEvento, const QStrin
     } catch (const Exception& erro) {
         throw EKitCTeSignatureException(erro.Message(), DiretorioLogErro());
     }
-    return TKitGovUtils::CompressXml(LimparXmlAssinado(assinado));
+    return TKitCTeXmlUtils::CompressXML(LimparXmlAssinado(assinado));
 }
 
 void TKitCTeEventos::VerificarAssinatura(const QString& aXml) const

@@ -10,8 +10,11 @@ class TKitEventos : public TKitCustomCTe {
 public:
     using TKitCustomCTe::TKitCustomCTe;
 
-    TDateTime DataHoraEvento;
-    int SeqEvento = 0;
+    /// The event's date-time and sequence that an owner may keep here; no operation of the kit reads them.
+    virtual TDateTime GetDataHoraEvento() const { return FDataHoraEvento; }
+    virtual void SetDataHoraEvento(TDateTime aDataHoraEvento) { FDataHoraEvento = aDataHoraEvento; }
+    virtual int GetSeqEvento() const { return FSeqEvento; }
+    virtual void SetSeqEvento(int aSeqEvento) { FSeqEvento = aSeqEvento; }
 
     /// "ID" + type + key + the sequence padded with zeros: to 3 digits in 4.00, to 2 before it.
     virtual QString GerarIdEvento(const QString& aChaveCTe, const QString& aTpEvento, const QString& aSeqEvento) const;
@@ -24,6 +27,10 @@ public:
 
 protected:
     void PreencherLocais() override;
+
+private:
+    TDateTime FDataHoraEvento;
+    int FSeqEvento = 0;
 };
 
 /// Text routines of the event requests and replies.

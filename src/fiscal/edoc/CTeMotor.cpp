@@ -166,7 +166,7 @@ void CTeMotor::alterarModoCTe(const QString& descricao)
         const cte::TModoOperacao atual = nativo.kitCTe.ModoOperacao();
         if (atual == cte::moNormal)
             nativo.ComboBoxMotivoContingencia.SetItemIndex(-1);
-        nativo.GroupMotivoContingencia.SetVisible(atual != cte::moNormal && atual != cte::moFSDA);
+        nativo.GroupBoxMotivoContingencia.SetVisible(atual != cte::moNormal && atual != cte::moFSDA);
         if (atual != cte::moNormal)
             Inform("Modo de Emissão alterado com sucesso para Contingência " + descricao +
                    "\rInforme o Motivo da Contingência.");

@@ -468,7 +468,7 @@ void CTeServidor::validarStatusCTe(QString texto)
     static const QStringList modos = {"NORMAL", "FSDA", "SVCRS", "SVCSP"};
     if (const qsizetype item = modos.indexOf(modo.trimmed().toUpper()); item >= 0)
         console.comboModo.SetItemIndex(static_cast<int>(item));
-    console.GroupMotivoContingencia.SetVisible(console.comboModo.ItemIndex() == 1);
+    console.GroupBoxMotivoContingencia.SetVisible(console.comboModo.ItemIndex() == 1);
     corta("SCAN=", 4);
     console.lblScan.SetCaption(antes("NORMAL="));
     corta("NORMAL=", 4);
@@ -487,10 +487,10 @@ void CTeServidor::alterarModoCTe(const QString& descricao)
         if (console.comboModo.ItemIndex() != 1)
             consultarStatusCTe();
         if (descricao.toUpper() != "FS-DA") {
-            console.GroupMotivoContingencia.SetVisible(false);
+            console.GroupBoxMotivoContingencia.SetVisible(false);
             Inform("Modo de Emissão alterado com sucesso para " + descricao);
         } else {
-            console.GroupMotivoContingencia.SetVisible(true);
+            console.GroupBoxMotivoContingencia.SetVisible(true);
             Inform("Modo de Emissão alterado com sucesso para Contingência " + descricao +
                    "\rInforme o Motivo da Contingência.");
         }

@@ -80,7 +80,7 @@ void OperacoesMDFe::prepararAbaMDFe()
     } catch (const std::exception& erro) {
         console.exibirLog(Texto(erro), Color::Red);
     }
-    console.GroupMotivoContingencia.SetVisible(kit.ModoOperacao != mdfe::moNormal);
+    console.GroupBoxMotivoContingencia.SetVisible(kit.ModoOperacao != mdfe::moNormal);
     console.lblAmbiente.SetCaption(kit.Ambiente == akProducao ? "Produção" : "Homologação");
 }
 
@@ -535,7 +535,7 @@ void OperacoesMDFe::lerStatusMDFe(QString retorno)
     resto = apos("MODOATUAL=");
     const QString modo = (resto.left(10).toUpper().contains("NORMAL") ? resto.left(6) : resto.left(12)).trimmed();
     console.comboModo.SetItemIndex(modo == "Normal" ? 0 : 1);
-    console.GroupMotivoContingencia.SetVisible(console.comboModo.ItemIndex() == 1);
+    console.GroupBoxMotivoContingencia.SetVisible(console.comboModo.ItemIndex() == 1);
     resto = apos("NORMAL=").mid(4);
     const qsizetype fim = resto.indexOf("[Estatística]");
     console.lblSefaz.SetCaption(limpa(fim < 0 ? resto : resto.left(fim)));
@@ -553,7 +553,7 @@ void OperacoesMDFe::alterarModoMDFe(const QString& modo)
                 kit.ModoOperacao = mdfe::moContingencia;
             }
             const bool contingencia = kit.ModoOperacao != mdfe::moNormal;
-            console.GroupMotivoContingencia.SetVisible(contingencia);
+            console.GroupBoxMotivoContingencia.SetVisible(contingencia);
             Inform(contingencia ? "Modo de Emissão alterado com sucesso para Contingência " + modo + "\r" +
                                       "Informe o Motivo da Contingência."
                                 : QString("Modo de Emissão alterado com sucesso para Normal"));
@@ -573,10 +573,10 @@ void OperacoesMDFe::alterarModoMDFe(const QString& modo)
         console.servidor.validaException(retorno);
         console.validarModo(retorno);
         if (modo.compare("NORMAL", Qt::CaseInsensitive) != 0) {
-            console.GroupMotivoContingencia.SetVisible(true);
+            console.GroupBoxMotivoContingencia.SetVisible(true);
             Inform("Modo de Emissão alterado com sucesso para Contingência \rInforme o Motivo da Contingência.");
         } else {
-            console.GroupMotivoContingencia.SetVisible(false);
+            console.GroupBoxMotivoContingencia.SetVisible(false);
             Inform("Modo de Emissão alterado com sucesso para Normal");
         }
     } catch (const EAbort&) {

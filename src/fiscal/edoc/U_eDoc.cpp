@@ -186,7 +186,7 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     Q_NFe.AfterOpen = [this] { Q_NFe["VALOR"].DisplayFormat = "#,0.00"; };
     Q_NotasDestinadas.AfterOpen = [this] { Q_NotasDestinadas["VALOR_TOTAL"].DisplayFormat = "#,0.00"; };
 
-    GroupMotivoContingencia.SetVisible(false);
+    GroupBoxMotivoContingencia.SetVisible(false);
     pnlAlerta.SetVisible(false);
     btnEncerra.SetVisible(false);
     btnInserirCondutor.SetVisible(false);
@@ -727,13 +727,13 @@ void TF_eDoc::comboModoChange()
         estrada->AlterarModo(forma.descricao);
         modoAnterior = escolhido;
         if (forma.descricao.toUpper() != "NORMAL") {
-            GroupMotivoContingencia.SetVisible(true);
+            GroupBoxMotivoContingencia.SetVisible(true);
             Inform("Modo de Emissão alterado com sucesso para Contingência " + forma.descricao +
                    "\rInforme o Motivo da Contingência.");
         } else {
             // Back in the normal mode no reason stands: the next contingency asks for its own.
             ComboBoxMotivoContingencia.SetItemIndex(-1);
-            GroupMotivoContingencia.SetVisible(false);
+            GroupBoxMotivoContingencia.SetVisible(false);
             Inform("Modo de Emissão alterado com sucesso para " + forma.descricao);
         }
     } catch (const EAbort&) {

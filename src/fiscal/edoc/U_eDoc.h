@@ -594,7 +594,7 @@ public:
     TLabel lblScan{this, ""};
     TComboBox comboModo{this, {}, {.chars = 18}};
     TButton btnAtualiza{this, "Atualiza", Icon::Refresh, {.hint = "Consulta e Atualiza Status Serviço"}};
-    TGroupBox GroupMotivoContingencia{this, "Motivo Contingência"};
+    TGroupBox GroupBoxMotivoContingencia{this, "Motivo Contingência"};
     TComboBox ComboBoxMotivoContingencia{this, {}, {.chars = 40}};
     /// The user prints through the document server, on the printer chosen among the company's.
     TCheckBox CheckUtilizaImpressaoEdoc{this, "Utilizar Gerenciador eDoc"};

@@ -136,7 +136,7 @@ void TF_eDoc::atualizarModoOperacao()
             comboModo.SetItemIndex(indice);
             modoAnterior = indice;
         }
-        GroupMotivoContingencia.SetVisible(comboModo.ItemIndex() != 0);
+        GroupBoxMotivoContingencia.SetVisible(comboModo.ItemIndex() != 0);
         exibirMensagemFalhaComunicacao(false, {});
     } catch (const EAbort&) {
         throw;

@@ -168,7 +168,7 @@ void TF_eDoc::Arrange()
                       {"Situação SEFAZ", lblSefaz},
                       {Label22, lblScan},
                   },
-                  Group{GroupMotivoContingencia, ComboBoxMotivoContingencia},
+                  Group{GroupBoxMotivoContingencia, ComboBoxMotivoContingencia},
                   Group{GroupImpressao, Column{CheckUtilizaImpressaoEdoc, ComboBoxImpressoras}}},
         },
     });

@@ -82,7 +82,7 @@ void TF_eDoc::configurarModoNFSe()
     comboModo.SetItems(QStringList{"Normal"});
     comboModo.SetItemIndex(0);
     modoAnterior = 0;
-    GroupMotivoContingencia.SetVisible(false);
+    GroupBoxMotivoContingencia.SetVisible(false);
 }
 
 bool TF_eDoc::abaNFSeAtiva() const
@@ -119,7 +119,7 @@ void TF_eDoc::prepararStatusNFSe()
     lblAmbiente.SetCaption("Produção");
     comboModo.SetItemIndex(0);
     comboModo.SetEnabled(false);
-    GroupMotivoContingencia.SetVisible(false);
+    GroupBoxMotivoContingencia.SetVisible(false);
     lblSefaz.SetCaption("-");
     lblScan.SetCaption("-");
     TimerAtualizaStatus.SetEnabled(false);

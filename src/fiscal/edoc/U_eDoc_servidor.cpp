@@ -262,7 +262,7 @@ private:
         console.lblSefaz.SetCaption(ValorStatus(texto, "NORMAL=", "[Estatística]"));
         if (const int indice = IndiceDoModo(modo); indice >= 0)
             console.comboModo.SetItemIndex(indice);
-        console.GroupMotivoContingencia.SetVisible(console.comboModo.ItemIndex() != 0);
+        console.GroupBoxMotivoContingencia.SetVisible(console.comboModo.ItemIndex() != 0);
         return modo;
     }
 };

@@ -194,7 +194,7 @@ QString TF_eDoc::retornaModoCTe()
     lblAmbiente.SetCaption(letra == "2" ? "Homologação" : "Produção");
     comboModo.SetItemIndex(1);
     modoAnterior = 1;
-    GroupMotivoContingencia.SetVisible(true);
+    GroupBoxMotivoContingencia.SetVisible(true);
     return "CONTINGENCIA";
 }
 
@@ -309,7 +309,7 @@ void TF_eDoc_Nativo::abrindoAbaCTe()
 {
     if (kitCTe.Configurado())
         static_cast<CTeMotor&>(CTe()).verificarStatusCTe();
-    GroupMotivoContingencia.SetVisible(kitCTe.ModoOperacao() != cte::moNormal);
+    GroupBoxMotivoContingencia.SetVisible(kitCTe.ModoOperacao() != cte::moNormal);
     lblAmbiente.SetCaption(kitCTe.Ambiente == akProducao ? "Produção" : "Homologação");
 }
 
@@ -318,13 +318,13 @@ void TF_eDoc_Nativo::modosDaAba(AbaEdoc aba)
     comboModo.SetItemIndex(0);
     switch (aba) {
     case AbaEdoc::CTe:
-        GroupMotivoContingencia.SetVisible(kitCTe.ModoOperacao() != cte::moNormal);
+        GroupBoxMotivoContingencia.SetVisible(kitCTe.ModoOperacao() != cte::moNormal);
         break;
     case AbaEdoc::MDFe:
         OperacoesMDFe(*this).prepararAbaMDFe();
         break;
     default:
-        GroupMotivoContingencia.SetVisible(kitNFe.ModoOperacao != moNormal);
+        GroupBoxMotivoContingencia.SetVisible(kitNFe.ModoOperacao != moNormal);
         break;
     }
 }

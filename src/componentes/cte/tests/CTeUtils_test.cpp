@@ -232,6 +232,29 @@ TEST(CTeUtils, CleansRequestsWrapsThemAndCutsTheCTeOfABatch)
               "<e><h><cUF>35</cUF><v>3.00</v></h><b><x/></b></e>");
     EXPECT_EQ(TKitCTeXmlUtils::Cte_EnveloparSoap("<x/>", "<e><b>%s</b></e>", "35", vm400), "<e><b><x/></b></e>");
 
+    // Unwrapping takes the body's first element, and leaves any other text as it came.
+    const QString envelope = "<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>"
+                             "<retCTe xmlns=\"http://www.portalfiscal.inf.br/cte\"><nRec>351000000000001</nRec>"
+                             "</retCTe></soap:Body></soap:Envelope>";
+    EXPECT_EQ(TKitCTeXmlUtils::Cte_DesenveloparSOAP(envelope),
+              "<retCTe xmlns=\"http://www.portalfiscal.inf.br/cte\"><nRec>351000000000001</nRec></retCTe>");
+    for (const QString outro : {"<retCTe><nRec>1</nRec></retCTe>", "não é XML", ""})
+        EXPECT_EQ(TKitCTeXmlUtils::Cte_DesenveloparSOAP(outro), outro);
+    QString valor = "antigo";
+    EXPECT_TRUE(TKitCTeXmlUtils::XmlSelect(envelope, "//*[local-name()=\"nRec\"]", valor));
+    EXPECT_EQ(valor, "351000000000001");
+    valor = "antigo";
+    EXPECT_FALSE(TKitCTeXmlUtils::XmlSelect("<a>", "//*", valor));
+    EXPECT_EQ(valor, "");
+    EXPECT_FALSE(TKitCTeXmlUtils::XmlSelect(envelope, "//*[local-name()=\"chCTe\"]", valor));
+
+    // A text that runs over lines is folded into one, its pieces a blank apart; tabs go.
+    EXPECT_EQ(TKitCTeXmlUtils::UnindentXml("  <xObs>\r\n\tCarga   \n  refrigerada</xObs>\n"),
+              "<xObs>\r\n Carga\r\n refrigerada</xObs>\r\n");
+    EXPECT_EQ(TKitCTeXmlUtils::CompressXML("<detEvento>\r\n  <xJust>Carga\r\n\t  refrigerada\tem trânsito</xJust>\r\n"
+                                           "</detEvento>"),
+              "<detEvento><xJust>Carga refrigeradaem trânsito</xJust></detEvento>");
+
     const QString lote = "<enviCTe><CTe><infCte Id=\"CTe1\"><infCTeNorm/></infCte><protCTe>1</protCTe></CTe></enviCTe>";
     EXPECT_EQ(TKitCTeXmlUtils::GetNumCTs(lote), 1);
     EXPECT_EQ(TKitCTeXmlUtils::GetCT(0, lote, false), "<infCte Id=\"CTe1\"><infCTeNorm/></infCte>");

@@ -351,6 +351,11 @@ TEST(EventosCTe, IdsDatesMasksStatesAndSignatureBlanks)
     EXPECT_EQ(eventos.GerarIdEvento(Chave, "110110", "1"), "ID110110" + Chave + "01");
     EXPECT_EQ(eventos.GerarIdEvento(Chave, "110110", "12"), "ID110110" + Chave + "12");
     EXPECT_EQ(eventos.GerarIdEvento(Chave, "110110", ""), "ID110110" + Chave + "0"); // one zero, not two
+    // What an owner keeps of its event comes back as it was given.
+    eventos.SetDataHoraEvento(EncodeDate(2020, 5, 1));
+    eventos.SetSeqEvento(2);
+    EXPECT_EQ(eventos.GetDataHoraEvento(), EncodeDate(2020, 5, 1));
+    EXPECT_EQ(eventos.GetSeqEvento(), 2);
 
     EXPECT_EQ(TKitEventosXMLUtils::FormataDataHoraEventoV300(" 2020-05-01T10:00:00-03:00 ", {}),
               "2020-05-01T10:00:00-03:00");

@@ -155,7 +155,7 @@ TEST_F(CTeMotorTeste, AResolveAppliesWhatTheAuthorityHoldsAndAModeChangeReachesT
         user.Expect("Modo de Emissão alterado com sucesso para Contingência SVC-RS\rInforme o Motivo da Contingência.");
         tela.CTe().alterarModoCTe("SVC-RS");
         EXPECT_EQ(console.kitCTe.ModoOperacao(), cte::moSVCRS);
-        EXPECT_TRUE(tela.GroupMotivoContingencia.Visible());
+        EXPECT_TRUE(tela.GroupBoxMotivoContingencia.Visible());
         user.Expect("Modo de Emissão alterado com sucesso para Normal");
         tela.CTe().alterarModoCTe("Normal");
         EXPECT_EQ(console.kitCTe.ModoOperacao(), cte::moNormal);

@@ -297,10 +297,10 @@ TEST_F(CTeServidorTeste, TheStatusSetsTheModeAndAModeChangeReachesTheServer)
         EXPECT_EQ(tela.comboModo.ItemIndex(), 3);
         EXPECT_EQ(tela.lblAmbiente.Caption(), "Homologação");
         EXPECT_EQ(tela.lblSefaz.Caption(), "Em operação");
-        EXPECT_FALSE(tela.GroupMotivoContingencia.Visible());
+        EXPECT_FALSE(tela.GroupBoxMotivoContingencia.Visible());
         operacoes.validarStatusCTe("AMBIENTE=2|MODOATUAL=FSDA|SCAN=|NORMAL=|[Estatística]");
         EXPECT_EQ(tela.comboModo.ItemIndex(), 1);
-        EXPECT_TRUE(tela.GroupMotivoContingencia.Visible());
+        EXPECT_TRUE(tela.GroupBoxMotivoContingencia.Visible());
 
         user.Expect("Modo de Emissão alterado com sucesso para SVC-RS");
         operacoes.alterarModoCTe("SVC-RS");

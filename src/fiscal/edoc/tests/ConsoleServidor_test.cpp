@@ -102,7 +102,7 @@ TEST_F(ConsoleServidor, OpensInTheServersModeAndWarnsOfTheCertificatesExpiryWith
     IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
     user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
         EXPECT_EQ(tela.comboModo.Text(), "FS-DA");
-        EXPECT_TRUE(tela.GroupMotivoContingencia.Visible());
+        EXPECT_TRUE(tela.GroupBoxMotivoContingencia.Visible());
         EXPECT_FALSE(tela.pnlStatusComunicacaoManager.Visible());
 
         EXPECT_TRUE(tela.pnlVerificaCertificado.Visible());

@@ -305,7 +305,7 @@ TEST_F(Console, TheModeIsKnownByItsCaption)
         user.Pick(tela.comboModo, "SVC-AN");
         EXPECT_EQ(tela.kitNFe.ModoOperacao, moSVCAN);
         EXPECT_EQ(tela.formaEmissaoAtual().codigo, 6);
-        EXPECT_TRUE(tela.GroupMotivoContingencia.Visible());
+        EXPECT_TRUE(tela.GroupBoxMotivoContingencia.Visible());
         user.Screenshot(tela, "TF_eDoc_Nativo_modo_svc");
 
         // The list follows the engine's state, even where the company forbids FS-DA, which it does not offer.

@@ -534,7 +534,7 @@ TEST_F(MDFeServidor, InContingencyTheSendWantsItsReasonTheResolveIsRefusedAndThe
         user.Expect("Deseja realmente mudar o Modo de Transmissão?", Answer::Yes);
         user.Expect("Modo de Emissão alterado com sucesso para Contingência \rInforme o Motivo da Contingência.");
         user.Pick(tela.comboModo, "Contingência");
-        EXPECT_TRUE(tela.GroupMotivoContingencia.Visible());
+        EXPECT_TRUE(tela.GroupBoxMotivoContingencia.Visible());
         EXPECT_EQ(tela.formaEmissaoMDFe().codigo, 2);
         tela.ComboBoxMotivoContingencia.SetItemIndex(-1);
         user.Expect("Atenção! Informe o motivo da Contingência para prosseguir! ");

@@ -500,7 +500,7 @@ TEST_F(NFSe, AtualizaOnTheServiceInvoicesAsksNoStatusAndLeavesOnlyTheNormalModeI
         user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
             EXPECT_EQ(tela.comboModo.Items().size(), 1u);
             EXPECT_EQ(tela.comboModo.Text(), "Normal");
-            EXPECT_FALSE(tela.GroupMotivoContingencia.Visible());
+            EXPECT_FALSE(tela.GroupBoxMotivoContingencia.Visible());
             const int pedidos = static_cast<int>(servicos.servidor->Requisicoes().size());
             // As the status timer leaves it.
             tela.btnAtualiza.SetEnabled(true);
@@ -510,7 +510,7 @@ TEST_F(NFSe, AtualizaOnTheServiceInvoicesAsksNoStatusAndLeavesOnlyTheNormalModeI
             EXPECT_EQ(tela.lblAmbiente.Caption(), "Produção");
             EXPECT_EQ(tela.comboModo.Text(), "Normal");
             EXPECT_FALSE(tela.comboModo.Enabled());
-            EXPECT_FALSE(tela.GroupMotivoContingencia.Visible());
+            EXPECT_FALSE(tela.GroupBoxMotivoContingencia.Visible());
             EXPECT_FALSE(tela.btnAtualiza.Enabled());
             EXPECT_FALSE(tela.TimerAtualizaStatus.Enabled());
             EXPECT_EQ(static_cast<int>(servicos.servidor->Requisicoes().size()), pedidos);

@@ -205,6 +205,25 @@ TEST_F(Tx2MDFe, TheTechnicalNotesBringThePixTheVoucherTypeAndTheContract)
               "TPVALEPED_RODO_212=01|salvardisp");
 }
 
+TEST_F(Tx2MDFe, ThePaymentsResponsibleIsWrittenWithItsDocumentAsStored)
+{
+    // The kind of the entity chooses the field; the document goes as the register holds it.
+    const struct {
+        const char* tipo;
+        const char* documento;
+        const char* linha;
+    } casos[] = {{"F", "123.456.789-09", "CPF_186=123.456.789-09"},
+                 {"J", "26.541.839/0001-20", "CNPJ_187=26.541.839/0001-20"},
+                 {"E", "AR-30-71234567-9", "IDESTRANGEIRO_188=AR-30-71234567-9"}};
+    for (const auto& caso : casos) {
+        Sql(QString("UPDATE TALVO_VEN.ENTIDADE SET TIPO_ENTIDADE = '%1', CPF_CNPJ = '%2' WHERE ID_ENTIDADE = 5301")
+                .arg(caso.tipo, caso.documento));
+        const QStringList texto = Texto();
+        const QStringList pagamento = texto.mid(texto.indexOf("incluirinfPag"), 4);
+        EXPECT_EQ(pagamento.mid(1, 2), (QStringList{"XNOME_185=Transportes Rota Fria Ltda", caso.linha})) << caso.tipo;
+    }
+}
+
 TEST_F(Tx2MDFe, ABareManifestHasItsHeaderItsPlacesAndTheRoadOnly)
 {
     for (const char* tabela :
