@@ -184,7 +184,8 @@ INSERT INTO TALVO_VEN.SAFETRACE_PEDIDO (ID_SAFETRACE_PEDIDO, SEQUENCIAL_PEDIDO, 
                                         USUARIO_GERACAO, SITUACAO, ENVIADO_MANUAL)
 VALUES (:ID_SAFETRACE_PEDIDO, :SEQUENCIAL_PEDIDO, :XML_REMESSA, :DATA, :USUARIO, 'E', 0)
 
--- The order's stored messages, of the load list, for a customer that takes part by itself or through its head office.
+-- The order's stored messages, of the load list, for a customer that takes part by itself or through its head office:
+-- the customers of the orders query, so that an order built for a head office's store is sent, not marked sent unsent.
 -- name: MensagensPedido
 SELECT SP.XML_REMESSA
   FROM TALVO_VEN.SAFETRACE_PEDIDO SP, TALVO_VEN.PEDIDO P, TALVO_FIN.CLIENTE C
