@@ -421,9 +421,9 @@ Valor TransporteRodoviario()
     };
 }
 
-bool Comestivel(Form& form)
+bool Comestivel(Form& form, const QString& etiqueta)
 {
-    return form.VerificaProdutoComestivelNaoComestivel() == 1;
+    return form.VerificaProdutoComestivelNaoComestivel(etiqueta) == 1;
 }
 
 Form& FormDe(FormVar<Form>& variavel)

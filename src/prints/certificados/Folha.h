@@ -201,8 +201,9 @@ bool ImprimeDados(Folha& f);
 QString Peso(double valor, int largura = 15);
 QString Quantidade(double valor, int largura = 10, const QString& mascara = ",0.00");
 
-/// The edibility of the current invoice's products, found by its key; none ends the print with a message.
-bool Comestivel(Form& form);
+/// The edibility of the current invoice's products, found by its key, asked with the layout's program tag if it has
+/// one; none ends the print with a message.
+bool Comestivel(Form& form, const QString& etiqueta = {});
 
 /// The form that the export's argument holds.
 Form& FormDe(FormVar<Form>& variavel);

@@ -29,8 +29,9 @@ public:
     void VerificaDiversos();
     /// Every carriage return and line feed becomes a blank; nothing else changes.
     static QString RemoveChar(const QString& texto);
-    /// 1 when the note's products are edible, 0 when not; a note without products aborts with a message.
-    int VerificaProdutoComestivelNaoComestivel();
+    /// 1 when the note's products are edible, 0 when not; a note without products aborts with a message. The
+    /// statement carries the program tag of the layout that asks, or none.
+    int VerificaProdutoComestivelNaoComestivel(const QString& etiqueta = "/*PRG#8939*/");
 
     // The lower blocks of the sheets, which the layouts call once a sheet after the product lines.
     void ImprimeTotaisCertificadoSanitario();
