@@ -78,6 +78,7 @@ TEST_F(BoletoImpressao, PrintsEachTitleOfTheTypedBankOnItsFormNumberedFromTheFir
     });
 
     const DotMatrixJob& job = prints.Job();
+    EXPECT_EQ(job.Title, "Gerado por RDprint");
     ASSERT_EQ(job.Pages.size(), 2u);
     EXPECT_EQ(job.Pages[0].At(8, 2), "1.500");
     EXPECT_EQ(job.Pages[1].At(8, 2), "1.501");

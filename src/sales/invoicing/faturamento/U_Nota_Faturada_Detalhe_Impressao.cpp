@@ -48,7 +48,6 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao() : TFilt
 
     RDprint.UsaGerenciadorImpr = true;
     RDprint.PortaComunicacao = "LPT1";
-    RDprint.TitulodoRelatorio = "Boletos"; // names the job, and the file that its preview proposes
     RDprint.OpcoesPreview.Preview = false;
 
     Arrange();
