@@ -49,6 +49,9 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao() : TFilt
     RDprint.UsaGerenciadorImpr = true;
     RDprint.PortaComunicacao = "LPT1";
     RDprint.OpcoesPreview.Preview = false;
+    // The component's design captions, handed to the bank's entry point with it; its report title is its own default.
+    RDprint.OpcoesPreview.CaptionPreview = "Rdprint Preview";
+    RDprint.CaptionSetup = "Rdprint Setup";
 
     Arrange();
     B_OK.SetVisible(false);
