@@ -191,7 +191,7 @@ Valor ConsignatarioInicial();
 Valor DestinoInicial();
 /// `EdtSif` as typed, or the row's SIF when it is blank, after "SIF - ".
 Valor SifDigitado();
-/// The means of transport, or "ROD: " and the plate when there is none.
+/// The means of transport, or "ROD: " and the plate when that field is empty.
 Valor TransporteOuPlaca();
 /// "RODOVIARIO", the means and the plate, as the company prints its own data or not.
 Valor TransporteRodoviario();

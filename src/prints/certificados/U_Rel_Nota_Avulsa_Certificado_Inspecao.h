@@ -57,7 +57,8 @@ public:
     TEdit edtEstabelecimentoOrigem{this, {.chars = 40, .upperCase = true}};
     TEdit edMeioTransporte{this, {.chars = 40, .upperCase = true}};
     TEdit edPlaca{this, {.chars = 10, .upperCase = true}};
-    TMemo Memo1{this, {.lines = 6, .stretch = true}};
+    /// In a face of fixed width, so that the typed lines are seen as the layouts cut them.
+    TMemo Memo1{this, {.font = "Courier New", .lines = 6, .stretch = true}};
     TLabel LblSIF{this, "SIF"};
     TEdit EdtSif{this, {.chars = 10}};
     /// The page as the form is designed; what a layout's set-up leaves out is this, not what a print before set.
