@@ -30,7 +30,7 @@ TF_Relatorio_Default::TF_Relatorio_Default(const QString& titulo, PaperSize pape
       Cabecalho(PageHeader(18)),
       Rodape(PageFooter(6)),
       QRImage1(Cabecalho.Image({0, 0, 40, 14}, LogotipoEmpresa())),
-      QRLabel1(Cabecalho.Label({}, titulo).Size(14).Right()),
+      QRLabel1(Cabecalho.Label({}, titulo).Face(Typeface::Tahoma).Size(14).Right()),
       regua(Cabecalho.Line(0, 15.5, 1, 15.5)),
       reguaRodape(Rodape.Line(0, 1, 1, 1)),
       pagina(Rodape.Text({0, 2, 1, 0}, "Emissão: {now():dd/mm/yyyy hh:nn}     Página: {page}").Right())

@@ -106,10 +106,10 @@ const Peca Nota = [](const TF_Nota_Faturada& f) {
 const Peca Valor = [](const TF_Nota_Faturada& f) {
     return FormatFloat("###,###,##0.00", f.Q_Impressao_Duplicata["VALOR"].AsFloat());
 };
-// Accented letters become capitals too ("TRÊS"): the file's code page has each of their capitals.
-const Peca Texto1 = [](const TF_Nota_Faturada& f) { return AnsiUpperCase(f.texto1); };
-const Peca Texto2 = [](const TF_Nota_Faturada& f) { return AnsiUpperCase(f.texto2); };
-const Peca Texto3 = [](const TF_Nota_Faturada& f) { return AnsiUpperCase(f.texto3); };
+// Only a to z become capitals; accented letters stay as they are ("TRêS").
+const Peca Texto1 = [](const TF_Nota_Faturada& f) { return UpperCase(f.texto1); };
+const Peca Texto2 = [](const TF_Nota_Faturada& f) { return UpperCase(f.texto2); };
+const Peca Texto3 = [](const TF_Nota_Faturada& f) { return UpperCase(f.texto3); };
 
 Peca Cortado(const char* nome, int n)
 {
@@ -245,12 +245,11 @@ void ImprimeArquivo(TF_Nota_Faturada& f, const EdicaoArquivo& edicao)
         marcas->Commit();
 }
 
-// The printer-component editions. Their capitals take the accented letters too ("MARÇO", "TRÊS"), as the text-file
-// editions' do: a word half in capitals would read as a misprint on the form.
+// The printer-component editions. As in the text-file editions, only a to z become capitals ("MARçO").
 
 QString DataExtensa(TDateTime data)
 {
-    return FormatDateTime("dd", data) + " DE " + AnsiUpperCase(MesExtenso(data.Month())) + " DE " +
+    return FormatDateTime("dd", data) + " DE " + UpperCase(MesExtenso(data.Month())) + " DE " +
            FormatDateTime("yyyy", data);
 }
 
@@ -263,7 +262,7 @@ QString Vencimento(const TDataSet& row)
 
 QString Palavras(const QString& pedaco)
 {
-    return AnsiUpperCase(RemoveCaracteresEspeciais(pedaco));
+    return UpperCase(RemoveCaracteresEspeciais(pedaco));
 }
 
 /// The rural property's value when it has one, else the customer's.
@@ -308,7 +307,7 @@ void DuplicataOrlesca(TF_Nota_Faturada& f, const TDataSet& propriedade)
     const QString acordo = Existe(sql::AcordoComercial, {{"TITULO", titulo}}) ? "REF. ACORDO COMERCIAL" : "";
 
     p.Imp(7, 56, DataExtensa(emissao));
-    p.Imp(9, 7, AnsiUpperCase(MesExtenso(emissao.Month())));
+    p.Imp(9, 7, UpperCase(MesExtenso(emissao.Month())));
     p.Imp(9, 22, FormatDateTime("yyyy", emissao));
     p.ImpF(11, 29, row["NUMERO_TITULO"].AsString(), comp17);
     p.Imp(11, 38, "R$");

@@ -8,16 +8,14 @@
 
 #include "prints/NotaAvulsaGastrum.sql.h"
 
+#include "platform/core/IniFile.h"
+
 namespace nota_saida::avulsa {
 namespace {
 
 using sql = NotaAvulsaGastrum_sql;
 
 const QString Etiqueta = "/*PRG #6418*/";
-
-/// Where empty packaging goes back, for the packaging declaration of products under batch and expiry control.
-const QString PontoDevolucao = "Rodovia Raposo Tavares, Km 561, Distrito Industrial, Presidente Prudente - SP. "
-                               "Agendar: (18) 3221-4400";
 
 bool PaginaSeguinte(const Impressao& i)
 {
@@ -314,10 +312,7 @@ Edicao Base(const QString& etiqueta, const QString& endereco, Continuacao contin
 /// The packaging declaration, cut into six pieces of 60 and one of 40, each on a paper line of its own.
 QString Declaracao()
 {
-    const QString texto = "Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) para "
-                          "suportar os riscos de carregamento, transporte, descarga e transbordo conf. Legislação em "
-                          "vigor.Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:" +
-                          PontoDevolucao;
+    const QString texto = DeclaracaoEmbalagemGastrum();
     QStringList pedacos;
     for (int k = 0; k < 6; ++k)
         pedacos << Pedaco(texto, k, 60);
@@ -574,4 +569,14 @@ void ImprimeNotaAvulsaMarlow(TComponent& AOwner, TRDprint& RDprint)
 {
     static const nota_saida::Edicao edicao = nota_saida::avulsa::EdicaoMarlow();
     nota_saida::Imprime(AOwner, RDprint, edicao);
+}
+
+QString DeclaracaoEmbalagemGastrum()
+{
+    return "Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) para suportar "
+           "os riscos de carregamento, transporte, descarga e transbordo conf. Legislação em vigor."
+           "Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:" +
+           Setting("NotasDevolucao", "DevolucaoEmbalagemGastrum",
+                   "Rodovia Raposo Tavares, Km 561, Distrito Industrial, Presidente Prudente - SP. "
+                   "Agendar: (18) 3221-4400");
 }

@@ -26,12 +26,7 @@ QString Registro()
 /// The declaration of the packages, in six pieces of 60 characters and one of 40, a line each from line 53.
 QStringList Declaracao()
 {
-    const QString texto =
-        "Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) para suportar "
-        "os riscos de carregamento, transporte, descarga e transbordo conf. Legislação em vigor."
-        "Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:" +
-        Setting("NotasDevolucao", "DevolucaoEmbalagemGastrum",
-                "RUA DAS INDUSTRIAS 1200 - DISTRITO INDUSTRIAL - AGENDAR PELO FONE (18) 3221-4000");
+    const QString texto = DeclaracaoEmbalagemGastrum();
     QStringList linhas;
     for (int k = 0; k < 7; ++k)
         linhas << texto.mid(k * 60, k < 6 ? 60 : 40);

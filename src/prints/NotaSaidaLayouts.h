@@ -63,6 +63,9 @@ void ImprimeNotaAvulsaGastrum(TComponent& AOwner, TRDprint& RDprint);
 /// The Gastrum edition's forms of plants 3 and 7, which it hands their selections.
 void ImprimeNotaAvulsaCorvin(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaAvulsaMarlow(TComponent& AOwner, TRDprint& RDprint);
+/// The Gastrum edition's declaration of how its batch-controlled products are packed, uncut, ending in the place
+/// where empty packages go back: one setting, which its standalone and return invoices both print.
+QString DeclaracaoEmbalagemGastrum();
 
 // The return invoices of the customer returns that the host lists under key 0 of TALVO.CLAUSULA_IN, with the host's
 // returns screen as the owner.

@@ -96,6 +96,23 @@ QList<MmRect> PdfReader::FindAll(const QString& word, int page) const
     return places;
 }
 
+QString PdfReader::FontOf(const QString& words, int page) const
+{
+    const QString xml = Run("pdftohtml", OnPage(page, {"-xml", "-i", "-stdout", "-enc", "UTF-8", "FILE"}), content);
+    QHash<QString, QString> faces;
+    for (const QRegularExpressionMatch& spec :
+         QRegularExpression(R"re(<fontspec id="(\d+)"[^>]* family="([^"]*)")re").globalMatch(xml))
+        faces.insert(spec.captured(1), spec.captured(2));
+    for (const QRegularExpressionMatch& line :
+         QRegularExpression(R"re(<text [^>]*font="(\d+)"[^>]*>(.*)</text>)re").globalMatch(xml)) {
+        QString text = line.captured(2);
+        text.remove(QRegularExpression("<[^>]*>"));
+        if (text.contains(words.toHtmlEscaped()))
+            return faces.value(line.captured(1)).section('+', -1);
+    }
+    Raise("Not in the PDF: " + words);
+}
+
 QStringList PdfReader::Barcodes(int page) const
 {
     return ScanBarcodes(

@@ -20,6 +20,9 @@ public:
     MmRect Find(const QString& word, int page = 1) const;
     /// Every place where the word stands, in the order the page is read.
     QList<MmRect> FindAll(const QString& word, int page = 1) const;
+    /// The face of the first line of text that holds the words, as the PDF names it (without a subset's prefix). A
+    /// missing text raises an error.
+    QString FontOf(const QString& words, int page = 1) const;
     /// What a scanner reads from the page's bar and QR codes, sorted.
     QStringList Barcodes(int page = 1) const;
 

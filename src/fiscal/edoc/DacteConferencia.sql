@@ -63,8 +63,8 @@ SELECT D.ID_CTE_DOCUMENTO,
  WHERE D.ID_CTE = :ID_CTE
  ORDER BY D.ID_CTE_DOCUMENTO
 
--- The service components of a CT-e, and its tariff: the components' total by the quantity of the cargo that the DACTE
--- shows (its first cargo line), in tonnes when it is weighed in kilograms; nothing without a unit or a quantity.
+-- The service components of a CT-e, and its tariff: for each of the units 01 (kilograms, taken in tonnes) and 02
+-- (tonnes) in the cargo, the components' total by that unit's quantity, added up; a unit without quantity gives 0.
 -- name: Q_ServicoDacte
 SELECT M.NOME, S.VALOR, 1 ORDEM
   FROM TALVO_FIS.CTE_SERVICO_COMPONENTE S, TALVO_FIS.CTE_COMPONENTE_TRANSPORTE T, TALVO_MAT.MATERIAL M
@@ -73,16 +73,16 @@ SELECT M.NOME, S.VALOR, 1 ORDEM
    AND M.CODIGO_MATERIAL(+) = T.CODIGO_MATERIAL
 UNION ALL
 SELECT 'TARIFA',
-       NVL((SELECT CASE WHEN K.CODIGO_UNIDADE_MEDIDA IS NULL OR NVL(K.QUANTIDADE, 0) = 0 THEN 0
-                        ELSE (SELECT NVL(SUM(S.VALOR), 0) FROM TALVO_FIS.CTE_SERVICO_COMPONENTE S
-                               WHERE S.ID_CTE = :ID_CTE)
-                             / DECODE(K.CODIGO_UNIDADE_MEDIDA, '01', K.QUANTIDADE / 1000, K.QUANTIDADE)
-                   END
-              FROM TALVO_FIS.CTE_CARGA K
-             WHERE K.ID_CTE_CARGA = (SELECT MIN(X.ID_CTE_CARGA) FROM TALVO_FIS.CTE_CARGA X WHERE X.ID_CTE = :ID_CTE)),
-           0),
+       NVL(SUM(CASE WHEN CA.QUANTIDADE = 0 THEN 0
+                    ELSE (SELECT NVL(SUM(S.VALOR), 0) FROM TALVO_FIS.CTE_SERVICO_COMPONENTE S WHERE S.ID_CTE = :ID_CTE)
+                         / DECODE(CA.CODIGO_UNIDADE_MEDIDA, '01', CA.QUANTIDADE / 1000, CA.QUANTIDADE)
+               END), 0),
        2
-  FROM DUAL
+  FROM (SELECT CODIGO_UNIDADE_MEDIDA, NVL(SUM(QUANTIDADE), 0) QUANTIDADE
+          FROM TALVO_FIS.CTE_CARGA
+         WHERE ID_CTE = :ID_CTE
+           AND CODIGO_UNIDADE_MEDIDA IN ('01', '02')
+         GROUP BY CODIGO_UNIDADE_MEDIDA) CA
  ORDER BY 3, 1
 
 -- The vehicles of a CT-e: a trailer for wheel type 00, else the traction unit.

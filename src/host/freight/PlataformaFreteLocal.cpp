@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
@@ -18,6 +19,9 @@
 namespace {
 
 constexpr const char* Acao = "http://tempuri.org/ICargas/";
+constexpr const char* Soap11 = "http://schemas.xmlsoap.org/soap/envelope/";
+constexpr const char* Soap12 = "http://www.w3.org/2003/05/soap-envelope";
+constexpr const char* TipoSoap12 = "application/soap+xml; charset=utf-8; action=";
 constexpr const char* NsCTe = "http://schemas.datacontract.org/2004/07/Zuzarez.ObjetosDeValor.WebService.CTe";
 constexpr const char* NsMDFe = "http://schemas.datacontract.org/2004/07/Zuzarez.ObjetosDeValor.WebService.MDFe";
 constexpr const char* Retorno = "http://schemas.datacontract.org/2004/07/ZUR.WebService";
@@ -176,10 +180,27 @@ NotaLida LeNota(const QByteArray& bytes)
 
 PlataformaFreteLocal::PlataformaFreteLocal()
 {
-    peer.On("", CaminhoCargas, [this](const PeerRequest& pedido) { return Atende(pedido); });
-    peer.On("", CaminhoNFe, [this](const PeerRequest& pedido) { return AtendeNFe(pedido); });
-    peer.On("", CaminhoCTe, [this](const PeerRequest& pedido) { return AtendeCTe(pedido); });
-    peer.On("", CaminhoMDFe, [this](const PeerRequest& pedido) { return AtendeMDFe(pedido); });
+    peer.On("", CaminhoCargas, [this](const PeerRequest& pedido) { return NaVersaoDoPedido(pedido, Atende(pedido)); });
+    peer.On("", CaminhoNFe, [this](const PeerRequest& pedido) { return NaVersaoDoPedido(pedido, AtendeNFe(pedido)); });
+    peer.On("", CaminhoCTe, [this](const PeerRequest& pedido) { return NaVersaoDoPedido(pedido, AtendeCTe(pedido)); });
+    peer.On("", CaminhoMDFe,
+            [this](const PeerRequest& pedido) { return NaVersaoDoPedido(pedido, AtendeMDFe(pedido)); });
+}
+
+PeerReply PlataformaFreteLocal::NaVersaoDoPedido(const PeerRequest& pedido, PeerReply resposta)
+{
+    if (!pedido.headers.Value("Content-Type").startsWith(TipoSoap12) || !resposta.contentType.startsWith("text/xml"))
+        return resposta;
+    QString texto = QString::fromUtf8(resposta.body);
+    texto.replace(Soap11, Soap12);
+    static const QRegularExpression falha(R"(<faultcode>s:Client</faultcode><faultstring ([^>]*)>(.*)</faultstring>)");
+    texto.replace(falha, R"(<s:Code><s:Value>s:Sender</s:Value></s:Code><s:Reason><s:Text \1>\2</s:Text></s:Reason>)");
+    static const QRegularExpression subcodigo(R"(<faultcode>(.*)</faultcode><faultstring ([^>]*)>(.*)</faultstring>)");
+    texto.replace(subcodigo, R"(<s:Code><s:Value>s:Sender</s:Value><s:Subcode><s:Value>\1</s:Value></s:Subcode>)"
+                             R"(</s:Code><s:Reason><s:Text \2>\3</s:Text></s:Reason>)");
+    resposta.body = texto.toUtf8();
+    resposta.contentType = "application/soap+xml; charset=utf-8";
+    return resposta;
 }
 
 PlataformaFreteLocal::~PlataformaFreteLocal() = default;
@@ -331,14 +352,18 @@ std::variant<XmlNode, PeerReply> PlataformaFreteLocal::Operacao(const PeerReques
 {
     if (pedido.verb != "POST")
         return PeerReply{"Method not allowed", 405, "text/plain"};
-    if (pedido.headers.Value("Content-Type") != "text/xml; charset=utf-8")
-        return PeerReply{"Cannot process the message because the content type was not the expected type 'text/xml; "
-                         "charset=utf-8'.",
+    // SOAP 1.1 names its action in a header of its own; SOAP 1.2 as a parameter of the content type.
+    const QString tipo = pedido.headers.Value("Content-Type");
+    const bool soap12 = tipo.startsWith(TipoSoap12);
+    if (tipo != "text/xml; charset=utf-8" && !soap12)
+        return PeerReply{"Cannot process the message because the content type '" + tipo.toUtf8() +
+                             "' was not the expected type 'application/soap+xml; charset=utf-8'.",
                          415, "text/plain"};
+    const QString acao = soap12 ? tipo.mid(QString(TipoSoap12).size()) : pedido.headers.Value("SOAPAction");
 
     documento = XmlDocument::TryParse(pedido.Text());
     const XmlNode operacao = documento ? documento->Root().Child("Body").Children().front() : XmlNode();
-    if (!operacao)
+    if (!operacao || documento->Root().NamespaceUri() != (soap12 ? Soap12 : Soap11))
         return Falha("A mensagem não é um envelope SOAP.");
     {
         const std::scoped_lock lock(mutex);
@@ -351,10 +376,9 @@ std::variant<XmlNode, PeerReply> PlataformaFreteLocal::Operacao(const PeerReques
                 return Falha("Token de acesso inválido.", "a:InvalidSecurity");
         }
     }
-    if (pedido.headers.Value("SOAPAction") != "\"http://tempuri.org/" + interface + '/' + operacao.LocalName() + '"' ||
+    if (acao != "\"http://tempuri.org/" + interface + '/' + operacao.LocalName() + '"' ||
         operacao.NamespaceUri() != "http://tempuri.org/")
-        return Falha("A ação '" + pedido.headers.Value("SOAPAction") + "' não corresponde a nenhuma operação.",
-                     "a:ActionNotSupported");
+        return Falha("A ação '" + acao + "' não corresponde a nenhuma operação.", "a:ActionNotSupported");
     return operacao;
 }
 

@@ -1,5 +1,5 @@
 // The freight platform's cargo, NF-e, CT-e and MDF-e services on this machine, over HTTPS, for tests and for the sample
-// company. It takes only requests that are well formed as the platform's are (POST, SOAP 1.1 in UTF-8, the action of
+// company. It takes only requests that are well formed as the platform's are (POST, SOAP 1.2 or 1.1, the action of
 // the operation in the body) and answers them as the platform does: loads get protocols, and can be followed and
 // cancelled; uploaded invoices get tokens and join a load; the CT-e and MDF-e issued for a load can be fetched. As the
 // platform does, it issues an order's CT-e once that order's invoices have joined the load, naming their access keys,
@@ -206,6 +206,8 @@ public:
     /// A hand-written description of the service, for clients in WSDL mode.
     PeerReply Descricao() const;
 
+    /// The reply in the SOAP version of the request: of 1.2, as the screen's transport speaks it, or of 1.1.
+    static PeerReply NaVersaoDoPedido(const PeerRequest& pedido, PeerReply resposta);
     /// A SOAP 1.1 fault, with status 500.
     static PeerReply Falha(const QString& texto, const QString& codigo = "s:Client");
     /// A reply of `operacao` whose result element holds `conteudo`, in the envelope's namespace.

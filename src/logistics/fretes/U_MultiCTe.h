@@ -67,7 +67,8 @@ public:
 
     /// The address of a platform service of the company's API, given its file ("Cargas.svc").
     QString URLServico(const QString& arquivoServico) const;
-    /// A transport for one call: the API's token in the header, and each request and reply kept as sent and received.
+    /// A transport of SOAP 1.2 for one call: the API's token in the header, and each request and reply kept as sent and
+    /// received.
     std::shared_ptr<wire::Client> CriaHTTPRIO();
     /// Writes the call's row of the integration log; a failure to write it is shown and goes no further.
     void GravaLogIntegracao(const QString& operacao, const QString& chave, bool concluida, const QString& mensagem,

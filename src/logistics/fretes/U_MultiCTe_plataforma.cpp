@@ -62,6 +62,7 @@ void TF_MultiCTe::httpRioAfterExecute(const QString&, const QString& resposta)
 std::shared_ptr<wire::Client> TF_MultiCTe::CriaHTTPRIO()
 {
     auto cliente = std::make_shared<wire::Client>();
+    cliente->Soap12 = true;
     cliente->BeforeSend = [this](const QString& operacao, QString& pedido) { httpRioBeforeExecute(operacao, pedido); };
     cliente->AfterReceive = [this](const QString& operacao, const QString& resposta) {
         httpRioAfterExecute(operacao, resposta);

@@ -30,7 +30,8 @@ SELECT F.NOME MOTORISTA_NOME, E.CPF_CNPJ CPF_CNPJ_MOTO, CASE WHEN E.TIPO_ENTIDAD
  WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA
    AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
 
--- The cargo of one stop: the accounting value of its own orders' invoices, each invoice once.
+-- The cargo of one stop: the accounting value of its own orders' invoices, each invoice once. The whole load list's
+-- value counted once for each of the stop's orders would declare at every stop more cargo than the truck carries.
 -- name: Q_ValorParadaApisul
 SELECT NVL(SUM(V.VALOR_TOTAL_CONTABIL), 0) VALOR
   FROM TALVO_VEN.V_RELACAO_FATURAMENTO V

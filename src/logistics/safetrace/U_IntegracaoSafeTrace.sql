@@ -6,9 +6,7 @@ SELECT NVL(INTEGRA_SAFE_TRACE, 0) INTEGRA_SAFE_TRACE, URL_SAFE_TRACE, USUARIO_SA
 
 -- The load list's orders of a company that reports, whose customer, or a customer of the same head office, takes part.
 -- name: Q_PedidosSafeTrace
-SELECT P.NUMERO_PEDIDO, P.SEQUENCIAL_PEDIDO, PA.DESTINATARIO_SAFE_TRACE, E.SIF,
-       (SELECT COUNT(*) FROM TALVO_VEN.PEDIDO P2
-         WHERE P2.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO) QTDE_REG
+SELECT P.NUMERO_PEDIDO, P.SEQUENCIAL_PEDIDO, PA.DESTINATARIO_SAFE_TRACE, E.SIF, COUNT(*) OVER () QTDE_REG
   FROM TALVO_VEN.PEDIDO P, TALVO_FIN.CLIENTE C, TALVO_VEN.PARAMETROS PA, TALVO_FIS.EMPRESA E
  WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
    AND (P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO OR :SEQUENCIAL_PEDIDO = 0)
@@ -186,7 +184,8 @@ INSERT INTO TALVO_VEN.SAFETRACE_PEDIDO (ID_SAFETRACE_PEDIDO, SEQUENCIAL_PEDIDO, 
                                         USUARIO_GERACAO, SITUACAO, ENVIADO_MANUAL)
 VALUES (:ID_SAFETRACE_PEDIDO, :SEQUENCIAL_PEDIDO, :XML_REMESSA, :DATA, :USUARIO, 'E', 0)
 
--- The order's stored messages, of the load list, for a customer that takes part by itself or through its head office.
+-- The order's stored messages, of the load list, for a customer that takes part by itself or through its head office:
+-- the customers of the orders query, so that an order built for a head office's store is sent, not marked sent unsent.
 -- name: MensagensPedido
 SELECT SP.XML_REMESSA
   FROM TALVO_VEN.SAFETRACE_PEDIDO SP, TALVO_VEN.PEDIDO P, TALVO_FIN.CLIENTE C

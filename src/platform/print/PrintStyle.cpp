@@ -49,8 +49,11 @@ double MillimetresPerEm(const PrintStyle& style)
 
 QFont PaintFont(const PrintStyle& style)
 {
-    static const QStringList families[] = {
-        {"Liberation Sans", "Arial"}, {"Liberation Serif", "Times New Roman"}, {"Liberation Mono", "Courier New"}};
+    static const QStringList families[] = {{"Liberation Sans", "Arial"},
+                                           {"Liberation Serif", "Times New Roman"},
+                                           {"Liberation Mono", "Courier New"},
+                                           // No free face has Tahoma's metrics; the nearest in look stands in for it.
+                                           {"Tahoma", "DejaVu Sans"}};
 
     QFont font(families[static_cast<int>(style.Face)]);
     font.setPixelSize(std::max(1, qRound(style.Size * PaintUnitsPerInch / 72)));

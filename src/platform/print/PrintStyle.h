@@ -40,7 +40,9 @@ enum class Ink : int {
     Red = 0xC00000,
 };
 
-enum class Typeface { Sans, Serif, Mono };
+/// Sans, Serif and Mono have the metrics of Arial, Times New Roman and Courier New; Tahoma is itself where it is
+/// installed.
+enum class Typeface { Sans, Serif, Mono, Tahoma };
 enum class TextAlign { Left, Center, Right, Justify };
 enum class TextAnchor { Top, Middle, Bottom };
 

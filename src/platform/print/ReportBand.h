@@ -41,6 +41,7 @@ public:
     ReportItem& Italic() { return Set(Style.Italic, true); }
     ReportItem& Underline() { return Set(Style.Underline, true); }
     ReportItem& Color(Ink ink) { return Set(Style.Color, ink); }
+    ReportItem& Face(Typeface face) { return Set(Style.Face, face); }
     ReportItem& Center() { return Set(Style.Align, TextAlign::Center); }
     ReportItem& Right() { return Set(Style.Align, TextAlign::Right); }
     ReportItem& Middle() { return Set(Style.Anchor, TextAnchor::Middle); }

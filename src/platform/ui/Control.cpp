@@ -24,9 +24,11 @@ void SetUp(QWidget& widget, const ControlOptions& options)
     widget.setEnabled(options.enabled);
     if (options.stretch)
         widget.setSizePolicy(QSizePolicy::Expanding, widget.sizePolicy().verticalPolicy());
-    if (options.bold || options.fontSize) {
+    if (options.bold || options.font || options.fontSize) {
         QFont font = widget.font();
         font.setBold(options.bold);
+        if (options.font)
+            font.setFamily(options.font);
         if (options.fontSize)
             font.setPointSize(options.fontSize);
         widget.setFont(font);
@@ -190,6 +192,11 @@ void TControl::SetBold(bool bold)
     QFont font = widget->font();
     font.setBold(bold);
     widget->setFont(font);
+}
+
+QString TControl::FontName() const
+{
+    return widget->font().family();
 }
 
 int TControl::FontSize() const

@@ -43,6 +43,7 @@ struct ControlOptions {
     int decimals = -1;     ///< of a number
     bool editable = false; ///< a combo box that also takes typed text
     bool enabled = true;
+    const char* font = nullptr; ///< the face, as "Courier New"; without it, the application's
     Color fontColor = Color::Default;
     int fontSize = 0;             ///< in points; 9 is normal
     const char* format = nullptr; ///< of a number or a date
@@ -108,6 +109,8 @@ public:
     void SetColor(Color value);
     void SetFontColor(Color value);
     void SetBold(bool bold);
+    /// The face as it was asked for, as "Courier New".
+    QString FontName() const;
     /// In points; 9 is normal.
     int FontSize() const;
     void SetFontSize(int points);

@@ -148,14 +148,14 @@ void ImprimeCertificadoSanitarioVespraTuvell(FormCertificado& variavel)
 void ImprimeCertificadoSanitarioVespraTamsin(FormCertificado& variavel)
 {
     Form& form = FormDe(variavel);
-    Comestivel(form);
+    Comestivel(form, "/*PRG#8276*/");
     ImprimeReservado(form, {16, 18, ItemVespraComestivel, VespraComestivel}, ReservadasVespra(8));
 }
 
 void ImprimeCertificadoSanitarioPirrel(FormCertificado& variavel)
 {
     Form& form = FormDe(variavel);
-    if (Comestivel(form)) {
+    if (Comestivel(form, "/*PRG#8156*/")) {
         const Lugares pirrel{{35, 34},  {35, 64},  {35, 84}, {35, 107}, {35, 126}, {37, 41},  {37, 110},
                              {39, 41},  {39, 110}, {41, 53}, {41, 110}, {43, 40},  {43, 110}, {45, 53},
                              {45, 110}, {47, 103}, {49, 57}, {49, 96},  {49, 112}, {49, 146}};

@@ -101,7 +101,7 @@ Lugares Gansel(bool guia)
 void ImprimeCertificadoSanitarioGansel(FormCertificado& variavel)
 {
     Form& form = FormDe(variavel);
-    Comestivel(form);
+    Comestivel(form, "/*PRG#8938*/");
     Edicao e{false, 14, 16, {5, 76, 97, 110}, 132, 5, Gansel(false), 33};
     e.registroGansel = true;
     Imprime(form, e);
@@ -110,7 +110,7 @@ void ImprimeCertificadoSanitarioGansel(FormCertificado& variavel)
 void ImprimeGuiaTransitoGansel(FormCertificado& variavel)
 {
     Form& form = FormDe(variavel);
-    Comestivel(form);
+    Comestivel(form, "/*PRG#8939*/");
     Edicao e{true, 14, 16, {5, 76, 97, 110}, 132, 5, Gansel(true)};
     e.registroGansel = true;
     Imprime(form, e);
@@ -119,7 +119,7 @@ void ImprimeGuiaTransitoGansel(FormCertificado& variavel)
 void ImprimeCertificadoSanitarioZVQBeef(FormCertificado& variavel)
 {
     Form& form = FormDe(variavel);
-    Comestivel(form);
+    Comestivel(form, "/*PRG#8938*/");
     const Lugares l{{24, 20}, {24, 54}, {24, 78}, {24, 95}, {24, 111}, {26, 25}, {26, 93},
                     {27, 24}, {27, 94}, {28, 28}, {28, 93}, {29, 25},  {29, 92}, {30, 29},
                     {30, 93}, {31, 61}, {},       {33, 95}, {33, 105}, {33, 134}};
@@ -146,7 +146,7 @@ void ImprimeGuiaTransitoZVQBeef(FormCertificado& variavel)
 void ImprimeCertificadoSanitarioXKWAlimentos(FormCertificado& variavel)
 {
     Form& form = FormDe(variavel);
-    Comestivel(form);
+    Comestivel(form, "/*PRG#8990*/");
     const Lugares l{{24, 25}, {24, 55}, {24, 75}, {24, 95}, {24, 120}, {26, 25}, {26, 87},
                     {27, 23}, {27, 89}, {28, 32}, {28, 88}, {29, 25},  {29, 84}, {30, 32},
                     {30, 87}, {31, 64}, {},       {34, 87}, {34, 95},  {34, 132}};

@@ -3,7 +3,6 @@
 #include "frame/U_TALVO.h"
 #include "frame/rotinas/Rotinas.h"
 #include "platform/core/Format.h"
-#include "platform/core/Text.h"
 
 namespace certificados {
 
@@ -392,7 +391,8 @@ Valor TransporteOuPlaca()
 {
     return [](Folha& f) {
         const QString meio = f.form.edMeioTransporte.Text();
-        return IsBlank(meio) ? "ROD: " + f.form.edPlaca.Text() : meio;
+        // Only an empty field gives way to the plate: blanks typed there are printed as they stand.
+        return meio.isEmpty() ? "ROD: " + f.form.edPlaca.Text() : meio;
     };
 }
 
@@ -421,9 +421,9 @@ Valor TransporteRodoviario()
     };
 }
 
-bool Comestivel(Form& form)
+bool Comestivel(Form& form, const QString& etiqueta)
 {
-    return form.VerificaProdutoComestivelNaoComestivel() == 1;
+    return form.VerificaProdutoComestivelNaoComestivel(etiqueta) == 1;
 }
 
 Form& FormDe(FormVar<Form>& variavel)

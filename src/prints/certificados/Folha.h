@@ -191,7 +191,7 @@ Valor ConsignatarioInicial();
 Valor DestinoInicial();
 /// `EdtSif` as typed, or the row's SIF when it is blank, after "SIF - ".
 Valor SifDigitado();
-/// The means of transport, or "ROD: " and the plate when there is none.
+/// The means of transport, or "ROD: " and the plate when that field is empty.
 Valor TransporteOuPlaca();
 /// "RODOVIARIO", the means and the plate, as the company prints its own data or not.
 Valor TransporteRodoviario();
@@ -201,8 +201,9 @@ bool ImprimeDados(Folha& f);
 QString Peso(double valor, int largura = 15);
 QString Quantidade(double valor, int largura = 10, const QString& mascara = ",0.00");
 
-/// The edibility of the current invoice's products, found by its key; none ends the print with a message.
-bool Comestivel(Form& form);
+/// The edibility of the current invoice's products, found by its key, asked with the layout's program tag if it has
+/// one; none ends the print with a message.
+bool Comestivel(Form& form, const QString& etiqueta = {});
 
 /// The form that the export's argument holds.
 Form& FormDe(FormVar<Form>& variavel);

@@ -4,7 +4,6 @@
 #include "prints/certificados/Folha.h"
 
 #include "frame/U_TALVO.h"
-#include "platform/core/Text.h"
 
 using namespace certificados;
 using sql = Certificados_sql;
@@ -53,7 +52,8 @@ void ImprimeGuiaTransitoTiller(FormCertificado& variavel)
         {32, 35,
          [](Folha& f) {
              const QString origem = f.Coluna("ESTABELECIMENTO_ORIGEM");
-             return IsBlank(origem) ? "S.I.F " + f.Coluna("SIF") : origem;
+             // An origin of blanks is printed as it stands; only an empty one names the inspection.
+             return origem.isEmpty() ? "S.I.F " + f.Coluna("SIF") : origem;
          }},
         {32, 86, [&embarcador](Folha&) { return embarcador; }},
         {34, 33, Edit(&Form::edMeioTransporte)},

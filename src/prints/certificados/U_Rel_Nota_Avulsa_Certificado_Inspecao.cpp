@@ -245,10 +245,12 @@ QString TF_Rel_Nota_Avulsa_Certificado_Inspecao::RemoveChar(const QString& texto
     return limpo;
 }
 
-int TF_Rel_Nota_Avulsa_Certificado_Inspecao::VerificaProdutoComestivelNaoComestivel()
+int TF_Rel_Nota_Avulsa_Certificado_Inspecao::VerificaProdutoComestivelNaoComestivel(const QString& etiqueta)
 {
+    const QString consulta =
+        QString(sql::ProdutoComestivel).replace("/*ETIQUETA*/ ", etiqueta.isEmpty() ? QString() : etiqueta + ' ');
     // The note is found by its key: its fiscal number alone may be another company's or series'.
-    auto produtos = CriaQuery(sql::ProdutoComestivel, {{"SEQUENCIAL_NOTA_SAIDA", Documento.SequencialNota.AsFloat()}});
+    auto produtos = CriaQuery(consulta, {{"SEQUENCIAL_NOTA_SAIDA", Documento.SequencialNota.AsFloat()}});
     if (produtos.IsEmpty()) {
         ShowError("Não há produtos para imprimir!");
         Abort();

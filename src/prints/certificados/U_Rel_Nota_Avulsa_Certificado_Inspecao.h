@@ -29,8 +29,9 @@ public:
     void VerificaDiversos();
     /// Every carriage return and line feed becomes a blank; nothing else changes.
     static QString RemoveChar(const QString& texto);
-    /// 1 when the note's products are edible, 0 when not; a note without products aborts with a message.
-    int VerificaProdutoComestivelNaoComestivel();
+    /// 1 when the note's products are edible, 0 when not; a note without products aborts with a message. The
+    /// statement carries the program tag of the layout that asks, or none.
+    int VerificaProdutoComestivelNaoComestivel(const QString& etiqueta = "/*PRG#8939*/");
 
     // The lower blocks of the sheets, which the layouts call once a sheet after the product lines.
     void ImprimeTotaisCertificadoSanitario();
@@ -56,7 +57,8 @@ public:
     TEdit edtEstabelecimentoOrigem{this, {.chars = 40, .upperCase = true}};
     TEdit edMeioTransporte{this, {.chars = 40, .upperCase = true}};
     TEdit edPlaca{this, {.chars = 10, .upperCase = true}};
-    TMemo Memo1{this, {.lines = 6, .stretch = true}};
+    /// In a face of fixed width, so that the typed lines are seen as the layouts cut them.
+    TMemo Memo1{this, {.font = "Courier New", .lines = 6, .stretch = true}};
     TLabel LblSIF{this, "SIF"};
     TEdit EdtSif{this, {.chars = 10}};
     /// The page as the form is designed; what a layout's set-up leaves out is this, not what a print before set.

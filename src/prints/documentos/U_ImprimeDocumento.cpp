@@ -288,36 +288,16 @@ void TF_ImprimeDocumento::PreparaRelatorio(int modelo)
     AtribuiParametros("R", modelo);
 }
 
-bool TF_ImprimeDocumento::SemRegistros()
-{
-    bool temMaster = false;
-    for (const auto& consulta : consultas.consultas) {
-        if (!consulta->master)
-            continue;
-        temMaster = true;
-        if (!consulta->query->Active())
-            consulta->query->Open();
-        if (!consulta->query->IsEmpty())
-            return false;
-    }
-    // A model without data statements prints its fixed text, which is its whole content.
-    if (!temMaster)
-        return false;
-    MessageDlg(SemRegistrosModelo, Msg::Warning, Answers::Ok, Advertencia);
-    return true;
-}
-
 void TF_ImprimeDocumento::VisualizaRelatorio(int modelo)
 {
     PreparaRelatorio(modelo);
-    if (!SemRegistros())
-        CurrentReport->Preview();
+    CurrentReport->Preview();
 }
 
 void TF_ImprimeDocumento::ImprimeRelatorio(int modelo)
 {
     PreparaRelatorio(modelo);
-    if (!SemRegistros() && PrintDialog1.Execute())
+    if (PrintDialog1.Execute())
         CurrentReport->Print(PrintDialog1);
 }
 
@@ -326,6 +306,11 @@ void TF_ImprimeDocumento::VisualizaDocumentoOffice(TControl* sender, int modelo)
     if (FaltaSoftware(DetectaSoftware()))
         return;
     const bool preparado = AbreModeloOpenOffice(sender, modelo);
+    // Master statements without rows give no copy: the preview would open nothing and call the process concluded.
+    if (preparado && DocOpenOffice.isEmpty()) {
+        MessageDlg(SemRegistrosModelo, Msg::Warning, Answers::Ok, Advertencia);
+        return;
+    }
     // A model or copy that failed has had its own message: the process is said concluded only when it was, lest a
     // failure read as a success.
     if (AbreCopias(DocOpenOffice) && preparado)
@@ -347,10 +332,6 @@ bool TF_ImprimeDocumento::AbreModeloOpenOffice(TControl*, int modelo)
         RemoveConsultasModelo(modelo);
         CriaConsultasModelo("D", modelo);
         AtribuiParametros("D", modelo);
-        // Master statements without rows would make no copy at all: the user is told so, rather than shown nothing
-        // and told that the process concluded.
-        if (SemRegistros())
-            return false;
         const QString arquivo = ArquivoModelo(DiretorioTemp, Q_Reports["NOME_ARQUIVO"].AsString());
         WriteFile(arquivo, Q_Reports["MODELO"].AsBytes());
         MesclaDocumento(arquivo, modelo);

@@ -66,9 +66,6 @@ private:
     void VisualizaRelatorio(int modelo);
     void ImprimeRelatorio(int modelo);
     void PreparaRelatorio(int modelo);
-    /// True, after telling the user, when the model has data statements and none of them gives a row: the run would
-    /// give a blank page or no copy at all.
-    bool SemRegistros();
     void VisualizaDocumentoOffice(TControl* sender, int modelo);
     void ImprimeDocumentoOffice(TControl* sender, int modelo);
     /// Writes the model to the temporary folder and merges its copies; false, after saying why, when it cannot.

@@ -12,20 +12,9 @@ using sql = U_Rel_Nota_Entrada_Unica_sql;
 namespace {
 
 constexpr char Moeda[] = "###,##0.00";
-/// The boxes of the invoice's heading reach this far from the band's left edge: a little more than there is between
-/// the margins.
+/// The heading's boxes reach this far, 5 mm past the right margin; the band's frame closes on their right edge, lest
+/// its side run through the invoice's total and the average costs.
 constexpr double LarguraDesenhada = 151.6 + 43.4;
-
-/// Narrows what lies on the band in proportion, so that what was drawn `LarguraDesenhada` wide fits `largura`; the
-/// texts keep their size.
-void Estreita(ReportBand& banda, double largura)
-{
-    const double escala = std::min(1.0, largura / LarguraDesenhada);
-    for (ReportItem& item : banda.Items) {
-        item.Box.X *= escala;
-        item.Box.Width *= escala;
-    }
-}
 
 } // namespace
 
@@ -33,7 +22,7 @@ TF_Relatorio_Nota_Entrada_Unica::TF_Relatorio_Nota_Entrada_Unica(TDataSet& nota)
     : TF_Relatorio_Default("Nota de Entrada"),
       Query1(sql::Query1),
       Q_Item_Entrada(sql::Q_Item_Entrada),
-      TituloRelatorio(Cabecalho.Label({}, "Nota de Entrada").Size(14).Right()),
+      TituloRelatorio(Cabecalho.Label({}, "Nota de Entrada").Face(Typeface::Tahoma).Size(14).Right()),
       nota(nota)
 {
     SetMargins({10, 5, 10, 10});
@@ -78,15 +67,11 @@ TF_Relatorio_Nota_Entrada_Unica::TF_Relatorio_Nota_Entrada_Unica(TDataSet& nota)
     corpo.Label({134.9, 16.9, 12.7, 0}, "Unid.").Size(10);
     corpo.Label({149.5, 16.9, 23.5, 0}, "Total").Size(10).Right();
     corpo.Label({175.2, 12.7, 19.1, 10}, "C.Médio (R$)").Size(10).Right().Wrap();
-    // As drawn, the last box and the average cost would stand 5 mm past the right margin, across the band's frame and
-    // off the page's printable area; the heading and the materials narrow alike, so that each value stays under its
-    // caption.
-    Estreita(corpo, Width());
-    // Alone on its line, near the left edge: it keeps the width that its spaced letters need.
     corpo.Label({2.1, 12.7, 27.5, 0}, "M A T E R I A I S").Size(10).Bold();
     corpo.Line(0, 0, 0, 25.4);
-    corpo.Line(Width(), 0, Width(), 25.4);
-    corpo.Line(0, 25.4, Width(), 25.4);
+    const double direita = std::max(Width(), LarguraDesenhada);
+    corpo.Line(direita, 0, direita, 25.4);
+    corpo.Line(0, 25.4, direita, 25.4);
 
     ReportSection& materiais = SubReport(Q_Item_Entrada);
     materiais.SkipWhenEmpty = true;
@@ -99,7 +84,6 @@ TF_Relatorio_Nota_Entrada_Unica::TF_Relatorio_Nota_Entrada_Unica(TDataSet& nota)
     item.Field({134.7, 0, 13.2, 0}, "UNIDADE_ENTRADA");
     item.Field({149.5, 0, 23.5, 0}, "VALOR_TOTAL", Moeda).Right();
     item.Field({174.9, 0, 19.3, 0}, "CUSTO_MEDIO", Moeda).Right();
-    Estreita(item, Width());
     // A short gap after the materials.
     SubReport(Query1).Detail(1.6);
 }

@@ -78,6 +78,10 @@ TEST_F(BoletoImpressao, PrintsEachTitleOfTheTypedBankOnItsFormNumberedFromTheFir
     });
 
     const DotMatrixJob& job = prints.Job();
+    // The printer component's design settings, as the bank's entry point receives them.
+    EXPECT_EQ(job.Title, "Gerado por RDprint");
+    ASSERT_EQ(prints.Questions.size(), 1u);
+    EXPECT_EQ(prints.Questions[0].Caption, "Rdprint Setup");
     ASSERT_EQ(job.Pages.size(), 2u);
     EXPECT_EQ(job.Pages[0].At(8, 2), "1.500");
     EXPECT_EQ(job.Pages[1].At(8, 2), "1.501");

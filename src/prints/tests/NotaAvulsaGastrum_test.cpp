@@ -2,6 +2,7 @@
 // the customer's state, the product's observation under each item, and the items carried over further forms.
 #include "prints/tests/NotaAvulsa.h"
 
+#include "platform/core/IniFile.h"
 #include "testing/Pdf.h"
 
 namespace {
@@ -181,6 +182,14 @@ TEST_F(AvulsaGastrum, TheProductsObservationGoesUnderItsItemAndBatchControlTakes
     EXPECT_EQ(p.LineText(55).trimmed(), "do(s) e acondicionado(s) para suportar os riscos de carregam");
     EXPECT_EQ(p.LineText(58).trimmed().left(37), "DEVOLUCAO DE EMBALAGEM VAZIA:Rodovia ");
     EXPECT_FALSE(p.Contains("ENTREGAR"));
+
+    // The place is the edition's setting, the same that its return invoices declare.
+    WriteSetting("NotasDevolucao", "DevolucaoEmbalagemGastrum",
+                 "AV. DO CURTUME 45 - BAIRRO NOVO - AGENDAR (18) 3999-0001");
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'F'");
+    ImprimeGastrum({911});
+    EXPECT_EQ(Pagina().LineText(58).trimmed(), "DEVOLUCAO DE EMBALAGEM VAZIA:AV. DO CURTUME 45 - BAIRRO NOV");
+    EXPECT_EQ(Pagina().LineText(59).trimmed(), "O - AGENDAR (18) 3999-0001");
 }
 
 TEST_F(AvulsaGastrum, PlantSevenPrintsTheMarlowFormWithItsNumberStoredButNotPrinted)

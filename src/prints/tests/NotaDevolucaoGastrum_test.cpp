@@ -59,7 +59,7 @@ TEST_F(DevolucaoGastrum, AReturnTakesTheNextNumberBeforeItsHeaderAndItsBatchesGe
     EXPECT_EQ(p.At(44, 50), "0,00");
     EXPECT_EQ(p.At(47, 60), "FRI4A21");
     EXPECT_TRUE(p.At(53, 2).startsWith("Declaramos que o(s) produto(s)"));
-    EXPECT_TRUE(p.At(58, 2).contains("AGENDAR"));
+    EXPECT_TRUE(p.At(58, 2).contains("Presidente Prudente - SP. Agendar"));
     EXPECT_EQ(p.At(61, 5), "001521");
     PdfReader(prints.Job().Document()).SavePictures("NotaDevolucaoGastrum");
 

@@ -127,7 +127,7 @@ Value Client::Invoke(const wire::Service& service, const Operation& operation, s
     }
 
     const QString encoding = service.def->encoding;
-    QByteArray request = WriteRequest({service, operation, args, Headers, bodyNamespace});
+    QByteArray request = WriteRequest({service, operation, args, Headers, bodyNamespace, Soap12});
     if (BeforeSend) {
         QString text = IsUtf8(encoding) ? QString::fromUtf8(request) : QString::fromLatin1(request);
         BeforeSend(operation.name, text);
@@ -136,7 +136,10 @@ Value Client::Invoke(const wire::Service& service, const Operation& operation, s
 
     HttpClient http;
     static_cast<Connection&>(http) = *this;
-    http.Headers = {{"Content-Type", "text/xml; charset=" + encoding}, {"SOAPAction", '"' + action + '"'}};
+    if (Soap12)
+        http.Headers = {{"Content-Type", "application/soap+xml; charset=" + encoding + "; action=\"" + action + '"'}};
+    else
+        http.Headers = {{"Content-Type", "text/xml; charset=" + encoding}, {"SOAPAction", '"' + action + '"'}};
     HttpResponse response;
     try {
         response = http.Send("POST", url, request);

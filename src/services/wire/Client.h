@@ -112,6 +112,10 @@ public:
     QString Service;
     QString Port;
 
+    /// Whether requests are of SOAP 1.2: an envelope of its namespace, posted as "application/soap+xml" with the
+    /// action as a parameter of that content type. Otherwise of SOAP 1.1, as "text/xml" with a SOAPAction header.
+    bool Soap12 = false;
+
     std::vector<Header> Headers;
     /// Called with the operation and the complete request, which it may change, before the request is posted.
     std::function<void(const QString& operation, QString& request)> BeforeSend;

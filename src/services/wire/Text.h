@@ -12,6 +12,8 @@ struct Request {
     const std::vector<Header>& headers;
     /// Of the operation element; the service's target namespace when empty.
     QString bodyNamespace = {};
+    /// Whether the envelope is of SOAP 1.2 rather than 1.1.
+    bool soap12 = false;
 };
 
 /// The envelope of a call, in the service's encoding.

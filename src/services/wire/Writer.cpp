@@ -9,9 +9,10 @@ namespace wire {
 
 namespace {
 
-constexpr const char* EnvelopeOpen = "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-                                     "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
-                                     "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
+constexpr const char* Soap11Envelope = "http://schemas.xmlsoap.org/soap/envelope/";
+constexpr const char* Soap12Envelope = "http://www.w3.org/2003/05/soap-envelope";
+constexpr const char* SchemaPrefixes = "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+                                       "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
 constexpr const char* SoapEncoding = "http://schemas.xmlsoap.org/soap/encoding/";
 constexpr int Base64Line = 76;
 
@@ -314,12 +315,16 @@ QByteArray WriteRequest(const Request& request)
     const QByteArray bodyNs =
         request.bodyNamespace.isEmpty() ? request.service.targetNamespace : request.bodyNamespace.toUtf8();
     const bool encoded = def.style == Style::RpcEncoded;
+    // SOAP 1.2 places no encoding style on the body, where the encoded requests here carry theirs.
+    if (encoded && request.soap12)
+        throw Exception(operation.name + ": a request of SOAP 1.2 is written in document style only");
 
     Writer writer(request.service);
     QByteArray& out = writer.out;
     out.reserve(4096);
     out += "<?xml version=\"1.0\" encoding=\"" + QByteArray(def.encoding) + "\"?>";
-    out += EnvelopeOpen;
+    out += QByteArray("<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"") + (request.soap12 ? Soap12Envelope : Soap11Envelope) +
+           "\" " + SchemaPrefixes;
     if (encoded)
         out += QByteArray(" xmlns:SOAP-ENC=\"") + SoapEncoding + '"';
     out += '>';

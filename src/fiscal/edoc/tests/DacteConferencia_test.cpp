@@ -20,41 +20,23 @@ struct DacteConferencia : ScreenTest {
 
 } // namespace
 
-// The tariff is the services' total (1.250,00) by the cargo that the DACTE shows, its first line: in tonnes when it is
-// weighed in kilograms, as it stands in any other unit; the CT-e's further measures do not count.
-TEST_F(DacteConferencia, TheTariffDividesTheServicesByTheQuantityOfTheCargoShown)
+TEST_F(DacteConferencia, TheTariffAddsTheServicesOverTheQuantityOfEachUnitOfWeight)
 {
+    // 279,65 + 20,35 kg are 0,3 t and give 4.166,67; 2 t give 625,00; a volume in cubic metres counts for nothing.
     Sql("INSERT INTO TALVO_FIS.CTE_CARGA (ID_CTE_CARGA, ID_CTE, CODIGO_UNIDADE_MEDIDA, TIPO_MEDIDA, QUANTIDADE) "
-        "SELECT 2112, 211, '03', 'UNIDADES', 40 FROM DUAL UNION ALL "
-        "SELECT 2113, 211, '02', 'PESO BRUTO', 2 FROM DUAL");
-    const auto tarifa = [this] {
-        servicos.Reopen({{"ID_CTE", 211}});
-        servicos.Last();
-        EXPECT_EQ(servicos["NOME"].AsString(), "TARIFA");
-        return servicos["VALOR"].AsFloat();
-    };
-    struct Caso {
-        const char* unidade;
-        const char* quantidade;
-        double tarifa;
-    } casos[] = {
-        {"'01'", "279.65", 1250 / 0.27965},
-        {"'03'", "40", 31.25},
-        {"'02'", "2.5", 500},
-        {"'01'", "0", 0},
-        {"'01'", "NULL", 0},
-        {"NULL", "40", 0},
-    };
-    for (const Caso& caso : casos) {
-        Sql(QString(
-                "UPDATE TALVO_FIS.CTE_CARGA SET CODIGO_UNIDADE_MEDIDA = %1, QUANTIDADE = %2 WHERE ID_CTE_CARGA = 2111")
-                .arg(caso.unidade, caso.quantidade));
-        EXPECT_NEAR(tarifa(), caso.tarifa, 0.005) << caso.unidade << " " << caso.quantidade;
-    }
+        "SELECT 2112, 211, '01', 'PESO BRUTO', 20.35 FROM DUAL UNION ALL "
+        "SELECT 2113, 211, '02', 'PESO BRUTO', 2 FROM DUAL UNION ALL "
+        "SELECT 2114, 211, '00', 'VOLUME', 3 FROM DUAL");
+    servicos.Reopen({{"ID_CTE", 211}});
+    servicos.Last();
+    EXPECT_EQ(servicos["NOME"].AsString(), "TARIFA");
+    EXPECT_NEAR(servicos["VALOR"].AsFloat(), 4791.67, 0.005);
 
-    // A CT-e without cargo has no tariff.
-    Sql("DELETE FROM TALVO_FIS.CTE_CARGA WHERE ID_CTE = 211");
-    EXPECT_EQ(tarifa(), 0);
+    // A unit whose quantities add up to nothing gives nothing.
+    Sql("UPDATE TALVO_FIS.CTE_CARGA SET QUANTIDADE = 0 WHERE ID_CTE = 211 AND CODIGO_UNIDADE_MEDIDA = '01'");
+    servicos.Reopen({{"ID_CTE", 211}});
+    servicos.Last();
+    EXPECT_NEAR(servicos["VALOR"].AsFloat(), 625, 0.005);
 }
 
 TEST_F(DacteConferencia, EachCteShowsItsDocumentsAndItsServicesWithTheTariff)

@@ -12,6 +12,12 @@
 
 inline constexpr const char* Token = "5f1c9e07-3b8a-4d62-9a41-7c2e8b0d6f13";
 
+/// The operation that a request of SOAP 1.2 names in the action of its content type.
+inline QString OperacaoDoPedido(const PeerRequest& pedido)
+{
+    return pedido.headers.Value("Content-Type").section("action=", 1).section('/', -1).chopped(1);
+}
+
 /// Load list 60 of company 1, by carrier 301, with the sample company's API of the platform at the loopback one.
 struct MultiCTe : ScreenTest {
     MultiCTe()

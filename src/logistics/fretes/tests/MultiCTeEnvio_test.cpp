@@ -44,7 +44,7 @@ struct MultiCTeEnvio : MultiCTe {
     {
         std::vector<PeerRequest> pedidos;
         for (const PeerRequest& pedido : plataforma.Peer().Requests())
-            if (pedido.headers.Value("SOAPAction").endsWith('/' + operacao + '"'))
+            if (OperacaoDoPedido(pedido) == operacao)
                 pedidos.push_back(pedido);
         return pedidos;
     }
@@ -138,7 +138,7 @@ QString EsperadoNota5120()
         E("TipoCargaEmbarcador", WC, E("CodigoIntegracao", EC, "2") + E("Descricao", EC, "CONGELADO")) +
         E("TipoOperacao", WC, E("CodigoIntegracao", EC, "VENDA") + E("Descricao", EC, "Venda de mercadoria")) +
         E("TipoPagamento", WC, "Pago") + E("TipoTomador", WC, "Remetente") + transportadora + tracao;
-    return "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+    return "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://www.w3.org/2003/05/soap-envelope\" "
            "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
            "<SOAP-ENV:Header>" +
            E("Token", "Token", Token) + "</SOAP-ENV:Header><SOAP-ENV:Body>" +

@@ -54,7 +54,7 @@ struct MultiCTeResolve : MultiCTe {
     {
         QStringList chamadas;
         for (const PeerRequest& pedido : plataforma.Peer().Requests())
-            chamadas << pedido.headers.Value("SOAPAction").section('/', -1).chopped(1);
+            chamadas << OperacaoDoPedido(pedido);
         return chamadas;
     }
     /// Answers the reason dialog with this text, or leaves it by "Sair".

@@ -95,8 +95,13 @@ TEST_F(MultiCTe, EveryCallCarriesTheTokenInItsHeaderAndTheLogNeverKeepsIt)
     cargas::CargaIntegracao(*carga).Add_Produtos().Set_CodigoProduto("1001");
     cargas::CargaIntegracao(*carga).Add_Motoristas().Set_CPF("52998224725");
     GetICargas(false, form.URLServico("Cargas.svc"), form.CriaHTTPRIO()).AdicionarCarga(*carga);
-    const QString enviado = plataforma.Peer().Requests().back().Text();
-    EXPECT_EQ(plataforma.Peer().Requests().back().path, PlataformaFreteLocal::CaminhoCargas);
+    const PeerRequest pedido = plataforma.Peer().Requests().back();
+    const QString enviado = pedido.Text();
+    EXPECT_EQ(pedido.path, PlataformaFreteLocal::CaminhoCargas);
+    // Of SOAP 1.2: its envelope, and the action in the content type.
+    EXPECT_EQ(pedido.headers.Value("Content-Type"),
+              "application/soap+xml; charset=utf-8; action=\"http://tempuri.org/ICargas/AdicionarCarga\"");
+    EXPECT_TRUE(enviado.contains("<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://www.w3.org/2003/05/soap-envelope\""));
     EXPECT_TRUE(enviado.contains(QString("<SOAP-ENV:Header><Token xmlns=\"Token\">") + Token + "</Token>"));
     EXPECT_TRUE(enviado.contains("<Produto xmlns=\"http://schemas.datacontract.org/2004/07/"
                                  "Zuzarez.ObjetosDeValor.Embarcador.Pedido\">"));

@@ -1,5 +1,7 @@
 #include "logistics/safetrace/U_IntegracaoSafeTrace.h"
 
+#include "logistics/safetrace/U_IntegracaoSafeTrace.sql.h"
+
 #include "host/database/EmbeddedDatabase.h"
 #include "host/leitorcarnes/LeitorCarnesLocal.h"
 #include "testing/Paths.h"
@@ -342,4 +344,16 @@ TEST(PesoSafeTrace, HasThreeDecimalsRoundedAsTheDatabaseRoundsAndCommasBetweenTh
     };
     for (auto [peso, texto] : casos)
         EXPECT_EQ(safetrace::PesoSafeTrace(peso), texto) << peso;
+}
+
+TEST_F(SafeTrace, TheOrdersOfALoadListCountOnlyThoseThatTakePart)
+{
+    // An order of a company that does not report rides on the same load list.
+    Sql("INSERT INTO TALVO_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+        "SEQUENCIAL_ROMANEIO) VALUES (8713, 48713, 2, 104, 8701)");
+    std::vector<std::pair<QString, int>> pedidos;
+    for (TDataSet& p : CriaQuery(U_IntegracaoSafeTrace_sql::Q_PedidosSafeTrace,
+                                 {{"SEQUENCIAL_ROMANEIO", 8701}, {"SEQUENCIAL_PEDIDO", 0}}))
+        pedidos.emplace_back(p["NUMERO_PEDIDO"].AsString(), p["QTDE_REG"].AsInteger());
+    EXPECT_EQ(pedidos, (std::vector<std::pair<QString, int>>{{"48711", 2}, {"48712", 2}}));
 }

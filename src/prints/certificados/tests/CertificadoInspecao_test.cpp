@@ -105,7 +105,11 @@ TEST_F(CertificadoInspecao, TheFormTakesTheCompanysDefaultsAndPrintsTheConfigure
     EXPECT_EQ(form.edGrau1.Text(), "-12");
     EXPECT_EQ(form.edVias.Value(), 2);
     EXPECT_FALSE(form.EdtSif.Visible());
+    // The observations are typed in a face of fixed width, as the layouts cut them.
+    EXPECT_EQ(form.Memo1.FontName(), "Courier New");
+    user.Type(form.Memo1, "IIIIIIIIII\r\nWWWWWWWWWW");
     user.Screenshot(form);
+    form.Memo1.Clear();
 
     user.Expect("Informe o tipo de Documento para imprimir!");
     user.Click(form.B_Visualiza);

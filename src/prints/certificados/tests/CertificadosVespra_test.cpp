@@ -71,15 +71,28 @@ TEST_F(Reservadas, AnObservationOfMoreThanEightLinesGoesOnInEightLinesOnEachFurt
     EXPECT_EQ(paginas[1].At(36, 80), "          0,000");
 }
 
-TEST_F(Reservadas, AMeansOfTransportOfBlanksGivesWayToTheRoadAndThePlate)
+TEST_F(Reservadas, OnlyAnEmptyMeansOfTransportGivesWayToTheRoadAndThePlate)
 {
-    preparo = [](Form& form) {
-        form.edMeioTransporte.SetText("   ");
-        form.edPlaca.SetText("ABC1D23");
+    struct Caso {
+        const char* exportacao;
+        int linha, coluna;
     };
-    auto paginas = Imprime("ex_impressao_certificado_sanitario_vespra");
-    ASSERT_EQ(paginas.size(), 1u);
-    EXPECT_EQ(paginas[0].At(43, 36), "ROD: ABC1D23");
+    // A certificate and a guide of the Vespra plants and the Dellow guide, all on the edible invoice.
+    for (const Caso& caso :
+         {Caso{"ex_impressao_certificado_sanitario_vespra", 43, 36}, Caso{"ex_impressao_guia_transito_vespra", 44, 37},
+          Caso{"ex_impressao_guia_transito_dellow", 42, 25}}) {
+        for (const QString meio : {"", "   "}) {
+            preparo = [meio](Form& form) {
+                form.edMeioTransporte.SetText(meio);
+                form.edPlaca.SetText("ABC1D23");
+            };
+            auto paginas = Imprime(caso.exportacao);
+            ASSERT_FALSE(paginas.empty()) << caso.exportacao;
+            EXPECT_EQ(paginas[0].At(caso.linha, caso.coluna), meio.isEmpty() ? "ROD: ABC1D23" : meio)
+                << caso.exportacao << " [" << meio.toStdString() << "]";
+            Fecha();
+        }
+    }
 }
 
 TEST_F(Reservadas, AnInvoiceOfNoFoodPrintsTheSmallerArea)

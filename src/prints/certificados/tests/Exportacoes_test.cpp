@@ -3,6 +3,7 @@
 #include "prints/certificados/tests/Folha.h"
 
 #include "testing/Pdf.h"
+#include "testing/Rastro.h"
 
 namespace {
 
@@ -86,6 +87,31 @@ TEST_F(Exportacoes, TheFirstItemAndTheInvoiceNumberStandWhereEachFormHasThem)
     EXPECT_EQ(tiller.At(12, 5), "PICANHA RESFRIADA");
     EXPECT_EQ(tiller.At(12, 76), "        240,000");
     EXPECT_EQ(tiller.At(27, 18), "4461");
+}
+
+TEST_F(Exportacoes, TheEdibilityCheckCarriesTheProgramTagOfTheLayoutThatAsks)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"ex_ImpressaoCertificadoSanitarioVespraTamsin", "SELECT /*PRG#8276*/ DISTINCT"},
+        {"ex_impressao_certificado_sanitario_pirrel", "SELECT /*PRG#8156*/ DISTINCT"},
+        {"ex_impressao_certificado_sanitario_gansel", "SELECT /*PRG#8938*/ DISTINCT"},
+        {"ex_impressao_guia_transito_gansel", "SELECT /*PRG#8939*/ DISTINCT"},
+        {"ex_impressao_certificado_sanitario_avulso_zvqbeef", "SELECT /*PRG#8938*/ DISTINCT"},
+        {"ex_impressao_certificado_sanitario_xkw_alimentos", "SELECT /*PRG#8990*/ DISTINCT"},
+        {"ex_impressao_certificado_sanitario_vespra", "SELECT DISTINCT"},
+        {"ex_impressao_guia_transito_dellow", "SELECT DISTINCT"},
+        {"ex_impressao_certificado_sanitario_carrow", "SELECT DISTINCT"},
+    };
+    for (const auto& [nome, inicio] : casos) {
+        Rastro rastro(DatabaseSession());
+        Imprime(nome);
+        QStringList checagens;
+        for (const QString& texto : rastro.textos)
+            if (texto.contains("NVL(PROD.COMESTIVEL,0) COMESTIVEL"))
+                checagens << texto.section(" NVL(", 0, 0);
+        EXPECT_EQ(checagens, QStringList{inicio}) << nome;
+        Fecha();
+    }
 }
 
 } // namespace

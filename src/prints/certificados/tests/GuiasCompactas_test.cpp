@@ -70,12 +70,20 @@ TEST_F(Compactas, TheTillerGuideOrdersByProductAndKeepsItsObservationBlockAtTheF
     EXPECT_EQ(paginas[1].At(26, 5), RepeteCaractere('X', 126));
 }
 
-TEST_F(Compactas, TheTillerGuideNamesTheInspectionWhenTheOriginHoldsOnlyBlanks)
+TEST_F(Compactas, TheTillerGuideNamesTheInspectionOnlyWhenTheOriginIsEmpty)
 {
-    Sql("UPDATE TALVO_FIS.EMPRESA SET ESTABELECIMENTO_ORIGEM = '   '");
-    auto paginas = Imprime("ex_impressao_guia_transito_tiller");
-    ASSERT_FALSE(paginas.empty());
-    EXPECT_EQ(paginas[0].At(32, 35), "S.I.F 9871");
+    struct Caso {
+        const char* origem;
+        QString impresso;
+    };
+    for (const Caso& caso : {Caso{nullptr, "S.I.F 9871"}, Caso{"", "S.I.F 9871"}, Caso{"   ", "   "}}) {
+        Sql("UPDATE TALVO_FIS.EMPRESA SET ESTABELECIMENTO_ORIGEM = :O",
+            {{"O", caso.origem ? Variant(QString(caso.origem)) : Variant(), FieldType::String}});
+        auto paginas = Imprime("ex_impressao_guia_transito_tiller");
+        ASSERT_FALSE(paginas.empty());
+        EXPECT_EQ(paginas[0].At(32, 35), caso.impresso) << "[" << (caso.origem ? caso.origem : "null") << "]";
+        Fecha();
+    }
 }
 
 TEST_F(Compactas, NorthamsLongSheetHoldsAllRowsAndItsFiller)

@@ -124,14 +124,19 @@ TEST_F(ImprimeDocumento, OpensAtItsSizeWithTheParametersAtItsFootAndGrowsToShowT
     }
 }
 
-TEST_F(ImprimeDocumento, AnEmptyListIsToldAndNeitherPreviewsNorPrintsABlankPage)
+TEST_F(ImprimeDocumento, AReportOfAnEmptyListIsPreviewedAndPrintedAsTheEngineMakesIt)
 {
     user.TypeAndLeave(form.edtDocumento, "1");
-    user.Expect("Nenhum registro encontrado para os parâmetros informados.");
     user.Click(form.B_Visualiza);
-    user.Expect("Nenhum registro encontrado para os parâmetros informados.");
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_TRUE(prints.Last().Previewed);
+    EXPECT_FALSE(prints.Last().Text().contains("Lote"));
+
+    prints.Confirm();
     user.Click(form.B_Imprime);
-    EXPECT_TRUE(prints.Outputs.empty());
+    ASSERT_EQ(prints.Outputs.size(), 2u);
+    EXPECT_FALSE(prints.Last().Previewed);
+    EXPECT_FALSE(prints.Last().Text().contains("-item"));
     EXPECT_EQ(form.Consulta("Linhas"), nullptr);
 }
 
@@ -425,5 +430,9 @@ TEST_F(ImprimeDocumento, TheSampleOfficeModelGivesACopyForEachLoadList)
     mesa.abertos.clear();
     user.Expect("Nenhum registro encontrado para os parâmetros informados.");
     semTela.VisualizaDocumentoSemTela(20, {{"SEQUENCIAL_ROMANEIO", ""}});
+    EXPECT_TRUE(mesa.abertos.isEmpty());
+    // Its print asks for no printer and prints nothing.
+    semTela.ImprimeDocumentoSemTela(20, {{"SEQUENCIAL_ROMANEIO", ""}});
+    EXPECT_TRUE(mesa.impressos.isEmpty());
     EXPECT_TRUE(mesa.abertos.isEmpty());
 }

@@ -7,6 +7,7 @@
 #include "platform/core/Format.h"
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "testing/Paths.h"
+#include "testing/Pdf.h"
 #include "testing/PrintCapture.h"
 #include "testing/Screen.h"
 
@@ -93,9 +94,27 @@ TEST_F(ImpressoesNotaEntrada, TheSummaryNeedsAnExistingDestinationAndListsTheMat
          {QString("Nota de Entrada"), QString("M A T E R I A I S"), QString("C.Médio"), QString("00902"),
           QString("100,00"), QString("3.180,00"), FormatFloat("###,##0.00", custo)})
         EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString() << "\n" << texto.toStdString();
-    // The heading's boxes are drawn a little wider than the page: they are narrowed to its margins, columns and all.
-    EXPECT_EQ(ForaDasMargens(prints.Last().Document, 10), QStringList());
+    // Captions and columns stand where the form draws them, measured from the left margin of 10 mm: the last box and
+    // the average cost reach 195 mm, past the right margin.
+    const PdfReader pdf(prints.Last().Document);
+    struct Lugar {
+        const char* texto;
+        double esquerda, direita;
+    };
+    for (const Lugar& lugar : {Lugar{"Número", 2.4, 0}, Lugar{"Material", 15.3, 0}, Lugar{"Unid.", 134.9, 0},
+                               Lugar{"C.Médio", 0, 175.2 + 19.1}, Lugar{"00902", 0, 14.3}}) {
+        const MmRect onde = pdf.Find(lugar.texto);
+        if (lugar.esquerda > 0)
+            EXPECT_NEAR(onde.X, 10 + lugar.esquerda, 0.3) << lugar.texto;
+        else
+            EXPECT_NEAR(onde.Right(), 10 + lugar.direita, 0.3) << lugar.texto;
+    }
+    // The title in Tahoma, or the face that stands in for it where it is not installed; the rest in Arial's metrics.
+    const QString titulo = pdf.FontOf("Nota de Entrada");
+    EXPECT_TRUE(titulo.contains("Tahoma") || titulo.contains("DejaVuSans")) << titulo.toStdString();
+    EXPECT_TRUE(pdf.FontOf("M A T E R I A I S").contains("LiberationSans"));
     prints.Last().Document.SavePdf(Pdf("Rel_Nota_Entrada_Unica"));
+    pdf.SavePictures("Rel_Nota_Entrada_Unica");
 }
 
 TEST_F(ImpressoesNotaEntrada, ThePrintDialogKeepsWhatTheBillingMethodAsksAndSavesIt)
@@ -211,7 +230,11 @@ TEST_F(ImpressoesNotaEntrada, TheReceiptListsTheOrdersTheirBuyersAndAuthorisersA
     for (const char* esperado : {"Recibo Materiais", "O.C.:", "40/2025; 71/2026;", "GERENTE;", "VENDAS;", "ADMIN"})
         EXPECT_TRUE(texto.contains(esperado)) << esperado << "\n" << texto.toStdString();
     EXPECT_EQ(ForaDasMargens(prints.Last().Document, 10), QStringList());
+    const PdfReader recibo(prints.Last().Document);
+    const QString titulo = recibo.FontOf("Recibo Materiais");
+    EXPECT_TRUE(titulo.contains("Tahoma") || titulo.contains("DejaVuSans")) << titulo.toStdString();
     prints.Last().Document.SavePdf(Pdf("Relatorio_Recibo_Nota"));
+    recibo.SavePictures("Relatorio_Recibo_Nota");
 
     Sql("INSERT INTO TALVO_MAT.USUARIO_ALCADA_ESPECIAL (SEQUENCIAL_ALCADA_ESPECIAL, CODIGO_USUARIO) VALUES (7, 'ADMIN')");
     ConfirmaSenha("admin");

@@ -48,8 +48,10 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao() : TFilt
 
     RDprint.UsaGerenciadorImpr = true;
     RDprint.PortaComunicacao = "LPT1";
-    RDprint.TitulodoRelatorio = "Boletos"; // names the job, and the file that its preview proposes
     RDprint.OpcoesPreview.Preview = false;
+    // The component's design captions, handed to the bank's entry point with it; its report title is its own default.
+    RDprint.OpcoesPreview.CaptionPreview = "Rdprint Preview";
+    RDprint.CaptionSetup = "Rdprint Setup";
 
     Arrange();
     B_OK.SetVisible(false);
