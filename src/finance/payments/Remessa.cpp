@@ -13,7 +13,18 @@
 
 using sql = Remessa_sql;
 
-Remessa::Remessa(TEnvio& envio, TSenha& senha) : Senha(senha), envio(envio) {}
+namespace {
+
+/// 1 switches the check on; an empty setting checks nothing, as a 0 does.
+bool ValidaDocumentos()
+{
+    const Variant valor = LeConfiguracao("VALIDAR_CNPJ_CPF");
+    return !valor.IsNull() && valor.AsInteger() == 1;
+}
+
+} // namespace
+
+Remessa::Remessa(TEnvio& envio, TSenha& senha) : Senha(senha), validaDocumentos(ValidaDocumentos()), envio(envio) {}
 
 QString Remessa::Sql(const SqlText& texto) const
 {
@@ -43,19 +54,9 @@ void Remessa::VerificaLiquidado(TDataSet& item) const
                               alem["SEQUENCIAL_TITULO_PAGAR"].Value(), alem["CODIGO_FORNECEDOR"].Value());
 }
 
-namespace {
-
-/// An empty setting checks nothing, as a 0 does.
-bool ValidaDocumentos()
-{
-    return LeConfiguracao("VALIDAR_CNPJ_CPF").AsString().trimmed() == "1";
-}
-
-} // namespace
-
 void Remessa::VerificaDocumento(TDataSet& item) const
 {
-    if (!ValidaDocumentos())
+    if (!validaDocumentos)
         return;
     const QString numero = item["CGC_FORNECEDOR"].AsString();
     const bool pessoa =
@@ -254,7 +255,7 @@ void GeraRemessa(TEnvio& envio, TSenha& senha, const Leiaute& leiaute)
     {
         // The setting that checks the supplier's document also lets the records check every CPF and CNPJ they write;
         // without it, the numbers go as they are stored, the first digits that fit.
-        const UncheckedInscriptions comoGuardados(!ValidaDocumentos());
+        const UncheckedInscriptions comoGuardados(!remessa.validaDocumentos);
         leiaute.Escreve(remessa);
     }
     const Envio registro{pagamento["SEQUENCIAL_PAGAMENTO"].Value(), pagamento["SEQUENCIAL_CONTA_CORRENTE"].Value(),
