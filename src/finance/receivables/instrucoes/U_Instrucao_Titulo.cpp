@@ -162,6 +162,16 @@ void TF_Instrucao_Titulo::LeInstrucao(TQuery& instrucao)
                Msg::Information);
 }
 
+void TF_Instrucao_Titulo::LimpaEspecieConta()
+{
+    for (TEdit* edit : {&Edit_Especie, &EdtEmpresaLocal, &EdtContaCorrente})
+        edit->Clear();
+    for (TLabel* rotulo : {&Lb_Especie, &Lb_EmpresaLocal, &Lb_Conta, &Lb_Banco, &Lb_Agencia})
+        rotulo->SetCaption({});
+    contaCorrenteSelecionada.limpaDados();
+    pnlContaCorrente.SetVisible(false);
+}
+
 void TF_Instrucao_Titulo::Edit_InstrucaoExit()
 {
     Lb_Instrucao.SetCaption("< Nenhum >");
@@ -178,14 +188,7 @@ void TF_Instrucao_Titulo::Edit_InstrucaoExit()
     }
     Edit_Especie.SetEnabled(false);
     b_especie.SetEnabled(false);
-    for (TEdit* edit : {&Edit_Especie, &EdtEmpresaLocal, &EdtContaCorrente})
-        edit->Clear();
-    for (TLabel* rotulo : {&Lb_EmpresaLocal, &Lb_Conta, &Lb_Banco, &Lb_Agencia})
-        rotulo->SetCaption({});
-    // Cleared, the species says that none is chosen, as when the screen opens.
-    Lb_Especie.SetCaption("< Nenhum >");
-    contaCorrenteSelecionada.limpaDados();
-    pnlContaCorrente.SetVisible(false);
+    LimpaEspecieConta();
     if (ComboBox1.Enabled())
         ComboBox1.SetFocus();
 }
@@ -554,14 +557,7 @@ void TF_Instrucao_Titulo::Limpa()
         Edit_Instrucao.Clear();
         Lb_Instrucao.SetCaption("< Nenhum >");
     }
-    for (TEdit* edit : {&Edit_Especie, &EdtEmpresaLocal, &EdtContaCorrente})
-        edit->Clear();
-    for (TLabel* rotulo : {&Lb_EmpresaLocal, &Lb_Conta, &Lb_Banco, &Lb_Agencia})
-        rotulo->SetCaption({});
-    // Cleared, the species says that none is chosen, as when the screen opens.
-    Lb_Especie.SetCaption("< Nenhum >");
-    contaCorrenteSelecionada.limpaDados();
-    pnlContaCorrente.SetVisible(false);
+    LimpaEspecieConta();
     if (devolucao) {
         // The titles just instructed leave the list.
         Q_Titulo.AddSQL(sql::SemInstruidos);

@@ -125,6 +125,8 @@ private:
     void b_confirmarClick();
     void ConfirmaEntradas();
     void Limpa();
+    /// The species, the local company and the account, edits and labels, and the account panel hidden.
+    void LimpaEspecieConta();
     void AtualizaTotal();
 
     QString sql_anterior_titulo, sql_apos_pesquisa, sql_apos_pesquisa2;

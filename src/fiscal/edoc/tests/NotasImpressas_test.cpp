@@ -376,6 +376,19 @@ TEST_F(PreferenciaImpressao, TheUsersChoiceAmongTheCompanysPrintersIsSavedOnClos
     EXPECT_EQ(Preferencia(), "0|");
 }
 
+TEST_F(PreferenciaImpressao, AUserWhoIsNoEmployeeLeavesNoPreferenceBehind)
+{
+    // The preference is read back by the user's employee record: one kept without it would be nobody's.
+    Sql("UPDATE TALVO_RH.FUNCIONARIO SET USERNAME = 'OUTRO' WHERE UPPER(USERNAME) = :U",
+        {{"U", UsuarioBanco().toUpper()}});
+    const int antes = Scalar("SELECT COUNT(*) FROM TALVO.USUARIO_PREFERENCIAS").AsInteger();
+    Console([&](TF_eDoc& tela) {
+        user.Check(tela.CheckUtilizaImpressaoEdoc, true);
+        user.Pick(tela.ComboBoxImpressoras, "HP2");
+    });
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO.USUARIO_PREFERENCIAS").AsInteger(), antes);
+}
+
 TEST_F(PreferenciaImpressao, TheLocalConsoleHasNoPrinterChoice)
 {
     Sql("UPDATE TALVO_NFE.PARAMETROS SET MENSAGEIRO = 'C' WHERE CODIGO_EMPRESA = 1");

@@ -41,7 +41,7 @@ TEST_F(Instrucoes, AnInstructionGivenToOneTitleIsWrittenOnConfirmWithItsCompleme
     user.TypeAndLeave(tela.Edit_Instrucao, "15");
     EXPECT_EQ(tela.Lb_Instrucao.Caption(), "Observação de Cobrança");
     EXPECT_FALSE(tela.Edit_Especie.Enabled());
-    EXPECT_EQ(tela.Lb_Especie.Caption(), "< Nenhum >");
+    EXPECT_EQ(tela.Lb_Especie.Caption(), "");
     Pesquisa(tela, "Numero", "4931");
     ASSERT_EQ(Listados(tela), std::vector<Variant>{3});
 
@@ -64,7 +64,7 @@ TEST_F(Instrucoes, AnInstructionGivenToOneTitleIsWrittenOnConfirmWithItsCompleme
                           "NVL(TO_CHAR(SEQ_CONTA_CORRENTE), '-'), TRUNC(DATA) - TRUNC(SYSDATE), USUARIO - UID"),
               QStringList{"15|3|Cliente pede boleto novo|Ligou em 12/03|-|0|0"});
     EXPECT_EQ(tela.Lb_Instrucao.Caption(), "< Nenhum >");
-    EXPECT_EQ(tela.Lb_Especie.Caption(), "< Nenhum >");
+    EXPECT_EQ(tela.Lb_Especie.Caption(), "");
     EXPECT_FALSE(tela.b_confirmar.Enabled());
 }
 
@@ -140,7 +140,7 @@ TEST_F(Instrucoes, AChangeOfSpeciesNeedsAnAccountOfTheSpeciesBankAndRecomputesTh
 
     EXPECT_EQ(Instrucoes_("SEQUENCIAL_TITULO_RECEBER, COMPLEMENTO, OBSERVACAO, SEQ_CONTA_CORRENTE"),
               QStringList{"4|1|.|1"});
-    EXPECT_EQ(tela.Lb_Especie.Caption(), "< Nenhum >");
+    EXPECT_EQ(tela.Lb_Especie.Caption(), "");
     // Title 4 is Bradesco's: the rates of the new species apply to its value.
     EXPECT_EQ(SqlRows("SELECT MORA_DIARIA, MULTA FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 4"),
               QStringList{"42,3159|2"});

@@ -325,6 +325,18 @@ TEST_F(Versoes, AnNfe310KeepsItsOrderNumbersAndLeavesTheIpiOutOfTheNetValue)
     EXPECT_TRUE(tela.Memo_OrdemCompra.Lines().isEmpty());
 }
 
+TEST_F(Versoes, TheOlderScreenTakesTheLearnedProductOfAnySupplierRecordOfTheIssuersTaxId)
+{
+    // The issuer is on a second supplier record, and the earlier import learned its code under that one.
+    Sql("INSERT INTO TALVO_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, CGC) "
+        "SELECT 4049, ID_ENTIDADE, RAZAO_SOCIAL, CGC FROM TALVO_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 404");
+    Sql("UPDATE TALVO_MAT.MATERIAL_FORNECEDOR SET CODIGO_FORNECEDOR = 4049 WHERE CODIGO_MATERIAL_FORNECEDOR = '880945'");
+    auto& tela = MostraNFe310();
+    user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
+    EXPECT_EQ(Linhas(tela.RxMemoryData, {"id_item", "ProdutoPara"}), (QStringList{"2|", "3|", "1|951"}));
+}
+
 TEST_F(Versoes, TheOlderScreenShowsEachOfItsFourRatesWithTwoDecimals)
 {
     auto& tela = MostraNFe310();
