@@ -41,8 +41,31 @@ QString CentsOf(Currency amount, int width)
     return Digits(IntToStr(cents.Units() / (Currency::Scale / 100)), width);
 }
 
+namespace {
+int uncheckedScopes = 0;
+} // namespace
+
+UncheckedInscriptions::UncheckedInscriptions(bool active) : active(active)
+{
+    if (active)
+        ++uncheckedScopes;
+}
+
+UncheckedInscriptions::~UncheckedInscriptions()
+{
+    if (active)
+        --uncheckedScopes;
+}
+
 QString InscriptionNumber(const QString& text, Inscription kind, int width)
 {
+    if (uncheckedScopes > 0) {
+        QString digits;
+        for (QChar c : text)
+            if (c >= '0' && c <= '9')
+                digits += c;
+        return PadLeft(digits.left(width), width, '0');
+    }
     const QString shown = text.trimmed();
     const QString what = kind == Inscription::Cpf    ? "um CPF (11 dígitos)"
                          : kind == Inscription::Cnpj ? "um CNPJ (14 dígitos)"

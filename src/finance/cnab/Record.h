@@ -47,6 +47,19 @@ enum class Inscription { Cpf, Cnpj, Either };
 /// out, and so are the zeros in front that a wider form adds. Anything else, more digits than the kind has, and check
 /// digits that do not match are refused: the bank would read another person's number, or none.
 QString InscriptionNumber(const QString& text, Inscription kind, int width);
+/// While one stands, InscriptionNumber checks nothing and gives the number's digits, the first `width` of them, zeros
+/// in front: a company that has switched off the document check of its files sends the numbers as its records hold
+/// them. Scopes nest.
+class UncheckedInscriptions {
+public:
+    explicit UncheckedInscriptions(bool active = true);
+    ~UncheckedInscriptions();
+    UncheckedInscriptions(const UncheckedInscriptions&) = delete;
+    UncheckedInscriptions& operator=(const UncheckedInscriptions&) = delete;
+
+private:
+    bool active;
+};
 /// The fill rule of a column that holds a CPF or a CNPJ.
 QString CpfCnpj(const Variant& value, int width);
 /// The same for a column that a blank value leaves at zeros: a party that a record may name or not.

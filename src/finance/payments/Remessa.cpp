@@ -1,5 +1,6 @@
 #include "finance/payments/Remessa.h"
 
+#include "finance/cnab/Record.h"
 #include "finance/payments/Programa.h"
 #include "finance/payments/Remessa.sql.h"
 #include "frame/Consultas.h"
@@ -12,7 +13,18 @@
 
 using sql = Remessa_sql;
 
-Remessa::Remessa(TEnvio& envio, TSenha& senha) : Senha(senha), envio(envio) {}
+namespace {
+
+/// 1 switches the check on; an empty setting checks nothing, as a 0 does.
+bool ValidaDocumentos()
+{
+    const Variant valor = LeConfiguracao("VALIDAR_CNPJ_CPF");
+    return !valor.IsNull() && valor.AsInteger() == 1;
+}
+
+} // namespace
+
+Remessa::Remessa(TEnvio& envio, TSenha& senha) : Senha(senha), validaDocumentos(ValidaDocumentos()), envio(envio) {}
 
 QString Remessa::Sql(const SqlText& texto) const
 {
@@ -44,8 +56,7 @@ void Remessa::VerificaLiquidado(TDataSet& item) const
 
 void Remessa::VerificaDocumento(TDataSet& item) const
 {
-    // An empty setting checks nothing, as a 0 does.
-    if (LeConfiguracao("VALIDAR_CNPJ_CPF").AsString().trimmed() != "1")
+    if (!validaDocumentos)
         return;
     const QString numero = item["CGC_FORNECEDOR"].AsString();
     const bool pessoa =
@@ -241,7 +252,12 @@ void GeraRemessa(TEnvio& envio, TSenha& senha, const Leiaute& leiaute)
     // check keeps its name, unrecorded, for the user to see what is wrong.
     remessa.ErroRemessa = 0;
     itens.First();
-    leiaute.Escreve(remessa);
+    {
+        // The setting that checks the supplier's document also lets the records check every CPF and CNPJ they write;
+        // without it, the numbers go as they are stored, the first digits that fit.
+        const UncheckedInscriptions comoGuardados(!remessa.validaDocumentos);
+        leiaute.Escreve(remessa);
+    }
     const Envio registro{pagamento["SEQUENCIAL_PAGAMENTO"].Value(), pagamento["SEQUENCIAL_CONTA_CORRENTE"].Value(),
                          remessa.NomeArquivo, pagamento["NUMERO_PAGAMENTO"].AsString(), remessa.Programa};
     WriteFileAndRecord(

@@ -88,6 +88,9 @@ public:
     qint64 QtdeTitulosGerados = 0;
     /// 1 once the check of the written file found a fault.
     int ErroRemessa = 0;
+    /// The company's setting, read once for the run: the supplier's document is checked, and so is every CPF and CNPJ
+    /// that the records write.
+    const bool validaDocumentos;
     /// The file as it is created: the folder as stored, the name in upper case.
     QString ArquivoRemessa;
     /// Where the written file stands while it is checked and recorded: beside ArquivoRemessa, under another name.

@@ -1,7 +1,7 @@
--- The models that the user may print: those of a folder whose group names the login as a member. The stored name is
--- compared as it stands, so that a "%" or "_" in it lets in no login but one of that very name.
+-- The models that the user may print: those of a folder whose group names the login as a member. The login is
+-- compared as it stands: taken as a pattern, the "_" that many logins hold would let them in on other members' rows.
 -- name: ModelosPermitidos
-SELECT MODELO.ID_MODELO_DOCUMENTO "Código", MODELO.DESCRICAO "Descrição"
+SELECT /*PRG #7730*/ MODELO.ID_MODELO_DOCUMENTO "Código", MODELO.DESCRICAO "Descrição"
   FROM TALVO.MODELO_DOCUMENTO MODELO, TALVO.GRUPO_DOCUMENTO_PASTA PASTA, TALVO.GRUPO_DOCUMENTO_USUARIO GRUPO
  WHERE MODELO.ID_GRUPO_DOCUMENTO_PASTA = PASTA.ID_GRUPO_DOCUMENTO_PASTA
    AND PASTA.ID_GRUPO_DOCUMENTO = GRUPO.ID_GRUPO_DOCUMENTO
@@ -11,7 +11,7 @@ SELECT MODELO.ID_MODELO_DOCUMENTO "Código", MODELO.DESCRICAO "Descrição"
  ORDER BY MODELO.ID_MODELO_DOCUMENTO
 
 -- name: DescricaoModeloPermitido
-SELECT MAX(MODELO.DESCRICAO) DESCRICAO
+SELECT /*PRG #7730*/ MAX(MODELO.DESCRICAO) DESCRICAO
   FROM TALVO.MODELO_DOCUMENTO MODELO, TALVO.GRUPO_DOCUMENTO_PASTA PASTA, TALVO.GRUPO_DOCUMENTO_USUARIO GRUPO
  WHERE MODELO.ID_GRUPO_DOCUMENTO_PASTA = PASTA.ID_GRUPO_DOCUMENTO_PASTA
    AND PASTA.ID_GRUPO_DOCUMENTO = GRUPO.ID_GRUPO_DOCUMENTO

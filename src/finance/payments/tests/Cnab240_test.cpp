@@ -358,6 +358,25 @@ TEST_F(Santander, WritesTheCreditWithTheItemsOwnNumber)
     EXPECT_EQ(Situacao(), "E");
 }
 
+// A payee of its own with no document: a company that checks no documents sends zeros, one that checks them gets no
+// file, and the record that could not be written is named.
+TEST_F(Santander, APayeeWithoutDocumentIsSentOnlyWhenDocumentsAreNotChecked)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET RAZAO_SOCIAL_FAVORECIDO = 'RECEITA FEDERAL', "
+        "TIPO_PESSOA_FAVORECIDO = 'J', CNPJ_CPF_FAVORECIDO = NULL");
+    Sql("UPDATE TALVO.CONFIG_TALVO SET VALIDAR_CNPJ_CPF = 0");
+    const QStringList linhas = GeraSantander();
+    ASSERT_EQ(linhas.size(), 6);
+    EXPECT_EQ(Colunas(linhas[3], 14, 32), "B   2" + QString(14, '0'));
+
+    Sql("UPDATE TALVO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL WHERE SEQUENCIAL_PAGAMENTO = 2");
+    Sql("UPDATE TALVO.CONFIG_TALVO SET VALIDAR_CNPJ_CPF = 1");
+    DeleteFile(ChangeFileExt(caminho, ".TXT"));
+    PreparaEnvio(envio, senha);
+    EXPECT_ERROR(GeraPagamentoEletronicoSantander(F_Enviar_Pagamento_Banco, senha), "nas colunas 19 a 32");
+    EXPECT_EQ(Situacao(), "A");
+}
+
 // A check digit may be the letter X: the header writes it in capitals, and a missing one as a zero.
 TEST_F(Santander, TheAccountsCheckDigitXIsWrittenAsItIs)
 {

@@ -1116,42 +1116,65 @@ RC_GTEST_FIXTURE_PROP(Envio, ANumericFieldRefusesAnythingButDigits, ())
     RC_FAIL("the file was written with " + valor.toStdString());
 }
 
-// Each writer's CPF and CNPJ are those of a person or a company: 11 or 14 digits whose check digits hold, written with
-// zeros in front; a fifteenth significant digit, a letter or wrong check digits stop the file.
-TEST_F(Envio, APayeesDocumentIsACpfOrACnpj)
+// While the send checks documents, each writer's CPF and CNPJ are those of a person or a company: 11 or 14 digits
+// whose check digits hold, written with zeros in front; a fifteenth significant digit, a letter or wrong check digits
+// stop the file. A company that has switched the check off sends the digits as they are stored, the first that fit.
+TEST_F(Envio, APayeesDocumentIsCheckedOnlyWhenTheSendChecksDocuments)
 {
     struct Caso {
         const char* documento;
-        const char* escrito; // empty when refused
+        const char* comVerificacao; // empty when refused
+        const char* semVerificacao;
     };
     const Caso casos[] = {
-        {"529.982.247-25", "00052998224725"},
-        {"57.913.026/0001-48", "57913026000148"},
-        {"000052998224725", "00052998224725"},
-        {"052998224725000", ""},
-        {"529.982.247-2X", ""},
-        {"52998224726", ""},
-        {"", ""},
+        {"529.982.247-25", "00052998224725", "00052998224725"},
+        {"57.913.026/0001-48", "57913026000148", "57913026000148"},
+        {"000052998224725", "00052998224725", "00005299822472"},
+        {"052998224725000", "", "05299822472500"},
+        {"529.982.247-2X", "", "00005299822472"},
+        {"52998224726", "", "00052998224726"},
+        {"", "", "00000000000000"},
     };
-    // The writer holds its layout whether or not the send checks the supplier's document.
-    Sql("UPDATE TALVO.CONFIG_TALVO SET VALIDAR_CNPJ_CPF = 0");
-    for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.documento);
-        Sql("UPDATE TALVO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL WHERE SEQUENCIAL_PAGAMENTO = 5");
-        Sql("UPDATE TALVO_MAT.FORNECEDOR SET CGC = :D WHERE CODIGO_FORNECEDOR = 401", {{"D", caso.documento}});
-        for (const QString& arquivo : ListFiles(pasta))
-            DeleteFile(pasta + arquivo);
-        Prepara(5);
-        if (QString(caso.escrito).isEmpty()) {
-            EXPECT_ERROR(GeraPagamentoEletronicoSafra(F_Enviar_Pagamento_Banco, senha), "nas colunas 63 a 76");
-            EXPECT_EQ(Situacao(5), "A|");
-            continue;
-        }
-        const QString caminho = pasta + Nome() + ".REM";
-        user.Expect("Arquivo " + caminho + " gerado !");
-        GeraPagamentoEletronicoSafra(F_Enviar_Pagamento_Banco, senha);
-        EXPECT_EQ(Linhas(caminho).value(1).mid(62, 14), caso.escrito);
-    }
+    struct Escrita {
+        const char* banco;
+        Escritor escreve;
+        int pagamento, linha, de;
+    };
+    const Escrita escritas[] = {
+        {"Safra", GeraPagamentoEletronicoSafra, 5, 1, 63},
+        {"Citibank", GeraPagamentoEletronicoCitiBank, 43, 0, 49},
+    };
+    // The payee is the modality's own, so that the supplier's document check lets every case reach the records.
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET RAZAO_SOCIAL_FAVORECIDO = 'FAVORECIDO', "
+        "TIPO_PESSOA_FAVORECIDO = 'F'");
+    for (const Escrita& escrita : escritas)
+        for (const int verifica : {1, 0})
+            for (const Caso& caso : casos) {
+                const QString escrito = verifica ? caso.comVerificacao : caso.semVerificacao;
+                SCOPED_TRACE(QString("%1, VALIDAR_CNPJ_CPF %2, \"%3\"")
+                                 .arg(escrita.banco)
+                                 .arg(verifica)
+                                 .arg(caso.documento)
+                                 .toStdString());
+                Sql(QString("UPDATE TALVO.CONFIG_TALVO SET VALIDAR_CNPJ_CPF = %1").arg(verifica));
+                // Each send takes the day's first name again.
+                Sql("UPDATE TALVO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL "
+                    "WHERE SEQUENCIAL_PAGAMENTO IN (5, 43)");
+                Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET CNPJ_CPF_FAVORECIDO = :D", {{"D", caso.documento}});
+                for (const QString& arquivo : ListFiles(pasta))
+                    DeleteFile(pasta + arquivo);
+                Prepara(escrita.pagamento);
+                if (escrito.isEmpty()) {
+                    EXPECT_ERROR(escrita.escreve(F_Enviar_Pagamento_Banco, senha),
+                                 QString("nas colunas %1 a %2").arg(escrita.de).arg(escrita.de + 13));
+                    EXPECT_EQ(Situacao(escrita.pagamento), "A|");
+                    continue;
+                }
+                const QString caminho = pasta + Nome() + ".REM";
+                user.Expect("Arquivo " + caminho + " gerado !");
+                escrita.escreve(F_Enviar_Pagamento_Banco, senha);
+                EXPECT_EQ(Linhas(caminho).value(escrita.linha).mid(escrita.de - 1, 14), escrito);
+            }
 }
 
 // However late a title and whatever its charges, fine and interest, what a file pays for it is never less than its face
