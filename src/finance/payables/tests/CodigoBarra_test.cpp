@@ -476,3 +476,26 @@ TEST_F(CodigoBarra, F5ClearsTheCodeAndF6TheTypedLineOfThePageInFront)
     user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
     user.Click(detalhe.SpeedButton1);
 }
+
+TEST_F(CodigoBarra, F3OpensTheTypeLookUpOnEveryPageButSicoobs)
+{
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        user.TypeAndLeave(tela.DBEdit2, "756");
+        PaginaBanco& sicoob = tela.Pagina(756);
+        user.Pick(sicoob.FormaLista, "Pagamento de Títulos de Outros Bancos");
+        user.TypeAndLeave(sicoob.ContaLIQ.Banco, "341");
+        // Any look-up would be a dialog that the test does not expect.
+        user.Press(sicoob.TipoCodBar, Qt::Key_F3);
+        int abertas = 0;
+        user.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& pesquisa) {
+            ++abertas;
+            user.Close(pesquisa);
+        });
+        user.Click(sicoob.psqTipoCodBar);
+        EXPECT_EQ(abertas, 1);
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton1);
+}
