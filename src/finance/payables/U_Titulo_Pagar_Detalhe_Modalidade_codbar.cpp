@@ -112,6 +112,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCodigosBarra(PaginaBanco& pagina)
         else
             MontaGradeCamposBoleto();
     };
+    pagina.CampoBoleto.OnExit = [this] { SetaValorCampoBoleto(false); };
     pagina.TipoCodBar.OnExit = [this, &pagina] { SaiTipoCodBar(pagina); };
     pagina.psqTipoCodBar.OnClick = [this, &pagina] { PesquisaTipoCodBar(pagina); };
     // F3 in the type edit opens the look-up on every page but Sicoob's, whose edit takes no keys of its own.
