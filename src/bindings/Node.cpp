@@ -83,7 +83,9 @@ TXMLNode TXMLNode::SignatureChild() const
         if (child.NamespaceUri().compare(binding->signatureNamespace, Qt::CaseInsensitive) == 0)
             return Relative(child);
     RequireAutoCreate(tag);
-    return Relative(dom.Insert(tag, binding->signatureNamespace));
+    const XmlNode created = dom.Insert(tag, binding->signatureNamespace);
+    Indent(created);
+    return Relative(created);
 }
 
 QString TXMLNode::Attribute(const XmlName& name) const
@@ -111,6 +113,7 @@ TXMLNode TXMLNode::Relative(XmlNode node) const
     relative.dom = std::move(node);
     relative.binding = binding;
     relative.autoCreate = autoCreate;
+    relative.indent = indent;
     return relative;
 }
 
@@ -124,9 +127,25 @@ XmlNode TXMLNode::Match(XmlNode node, const XmlName& tag) const
 XmlNode TXMLNode::Create(const XmlName& tag, const XmlNode& before) const
 {
     const QString prefix = dom.Prefix();
-    if (prefix.isEmpty())
-        return dom.Insert(tag, dom.NamespaceUri(), before);
-    return dom.Insert(prefix + ':' + QString::fromUtf8(tag.Utf8()).section(':', -1), dom.NamespaceUri(), before);
+    const XmlNode created = prefix.isEmpty() ? dom.Insert(tag, dom.NamespaceUri(), before)
+                                             : dom.Insert(prefix + ':' + QString::fromUtf8(tag.Utf8()).section(':', -1),
+                                                          dom.NamespaceUri(), before);
+    Indent(created);
+    return created;
+}
+
+void TXMLNode::Indent(const XmlNode& created) const
+{
+    if (indent.isEmpty())
+        return;
+    int depth = 0;
+    for (XmlNode above = dom; above && above.Kind() == XmlKind::Element; above = above.Parent())
+        ++depth;
+    // A line of its own at its depth; what follows it starts a line too, a sibling at the same depth, the parent's
+    // closing tag at the parent's.
+    dom.InsertText("\n" + indent.repeated(depth), created);
+    const XmlNode next = created.NextNode();
+    dom.InsertText("\n" + indent.repeated(next ? depth : depth - 1), next);
 }
 
 void TXMLNode::RequireAutoCreate(const XmlName& name) const
