@@ -18,6 +18,17 @@ XmlNode TextHolder(const XmlNode& node)
     return only;
 }
 
+/// An element without child nodes that is read or written as text gets an empty text node, so that it holds its text
+/// as any other does.
+void HoldsText(const XmlNode& element)
+{
+    if (element.Kind() != XmlKind::Element || element.FirstNode())
+        return;
+    // The tree keeps no text node made empty, but one emptied stays.
+    element.InsertText(" ");
+    element.FirstNode().SetText({});
+}
+
 } // namespace
 
 QString TXMLNode::NodeName() const
@@ -66,12 +77,17 @@ TXMLNode TXMLNode::Child(const XmlName& tag) const
 
 QString TXMLNode::ChildText(const XmlName& tag) const
 {
-    return Child(tag).Text();
+    const TXMLNode child = Child(tag);
+    HoldsText(child.dom);
+    return child.Text();
 }
 
 void TXMLNode::SetChildText(const XmlName& tag, const QString& text) const
 {
-    Child(tag).SetText(text);
+    const TXMLNode child = Child(tag);
+    if (text.isEmpty())
+        HoldsText(child.dom);
+    child.SetText(text);
 }
 
 TXMLNode TXMLNode::SignatureChild() const

@@ -52,6 +52,16 @@ TEST(BindingNode, TextPassesUnchangedAndMustStandAlone)
     EXPECT_EQ(emit.Get_IE(), "ISENTO");
     EXPECT_EQ(emit.Get_CNPJ(), "");
     EXPECT_EQ(Names(emit), "CNPJ xNome xFant IE IM CRT CPF");
+
+    // An element read or written empty holds an empty text node, once.
+    const auto ide = InfNFe("<ide><natOp/><indPag/></ide>").Get_ide();
+    EXPECT_EQ(ide.Get_natOp() + ide.Get_natOp(), "");
+    ide.Set_indPag("");
+    for (const char* tag : {"natOp", "indPag"}) {
+        const TXMLNode element = ide.ChildNodes().FindNode(tag);
+        EXPECT_EQ(element.ChildNodes().Count(), 1) << tag;
+        EXPECT_TRUE(element.DOMNode().Xml().endsWith(QString("\"></%1>").arg(tag))) << tag;
+    }
 }
 
 TEST(BindingNode, ReadingAddsWhatIsAbsentOnceButTheLoadedTextStays)
