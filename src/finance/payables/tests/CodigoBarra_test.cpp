@@ -134,10 +134,15 @@ TEST_F(CodigoBarra, TheBarCodeIsCutOnEnterAndAWrongDigitKeepsTheUserInTheEdit)
 
         // A value corrected in the grid goes into its column.
         user.TypeInCell(itau.GradeBoleto, {"NOME_CAMPO", "FATOR_VENCIMENTO"}, "VALOR_CAMPO", "4321");
+        // So does one typed into the edit under the grid, as soon as the edit is left.
+        user.PickRow(itau.GradeBoleto, {"NOME_CAMPO", "CAMPO_LIVRE"});
+        EXPECT_EQ(itau.CampoBoleto.Text(), "1091234567800123456789000");
+        user.TypeAndLeave(itau.CampoBoleto, "1091234567800123456789001");
+        EXPECT_EQ(tela.MainTable["CAMPO_LIVRE"].AsString(), "1091234567800123456789001");
         user.Click(tela.B_Grava);
     });
     user.Click(detalhe.SpeedButton1);
-    EXPECT_EQ(Pecas(), "341|9|8|4321|1000|1091234567800123456789000|501");
+    EXPECT_EQ(Pecas(), "341|9|8|4321|1000|1091234567800123456789001|501");
 
     // A typed line with a wrong field digit.
     user.ExpectModal<Tela>([&](Tela& tela) {
@@ -498,22 +503,4 @@ TEST_F(CodigoBarra, F3OpensTheTypeLookUpOnEveryPageButSicoobs)
     });
     user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
     user.Click(detalhe.SpeedButton1);
-}
-
-TEST_F(CodigoBarra, TheEditUnderTheGridCorrectsTheCurrentFieldWhenItIsLeft)
-{
-    auto& detalhe = Altera();
-    user.ExpectModal<Tela>([&](Tela& tela) {
-        PaginaBanco& itau = NovaItau(tela, "PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ");
-        user.Type(itau.CodigoBoleto, Barra);
-        user.Press(Qt::Key_Return);
-        user.PickRow(itau.GradeBoleto, {"NOME_CAMPO", "FATOR_VENCIMENTO"});
-        EXPECT_EQ(itau.CampoBoleto.Text(), tela.MainTable["FATOR_VENCIMENTO"].AsString());
-        user.TypeAndLeave(itau.CampoBoleto, "4321");
-        EXPECT_EQ(tela.MainTable["FATOR_VENCIMENTO"].AsString(), "4321");
-        user.Screenshot(tela, "TF_Titulo_Pagar_Detalhe_Modalidade_boleto");
-        user.Click(tela.B_Grava);
-    });
-    user.Click(detalhe.SpeedButton1);
-    EXPECT_EQ(Pecas(), "341|9|8|4321|1000|1091234567800123456789000|501");
 }
