@@ -53,7 +53,10 @@ QString TXMLNode::Text() const
 void TXMLNode::SetText(const QString& text) const
 {
     const XmlNode holder = TextHolder(dom);
-    (holder ? holder : dom).SetText(text);
+    if (!holder && text.isEmpty())
+        HoldsText(dom);
+    else
+        (holder ? holder : dom).SetText(text);
 }
 
 Variant TXMLNode::NodeValue() const
@@ -84,10 +87,7 @@ QString TXMLNode::ChildText(const XmlName& tag) const
 
 void TXMLNode::SetChildText(const XmlName& tag, const QString& text) const
 {
-    const TXMLNode child = Child(tag);
-    if (text.isEmpty())
-        HoldsText(child.dom);
-    child.SetText(text);
+    Child(tag).SetText(text);
 }
 
 TXMLNode TXMLNode::SignatureChild() const

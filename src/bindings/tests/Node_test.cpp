@@ -62,6 +62,8 @@ TEST(BindingNode, TextPassesUnchangedAndMustStandAlone)
         EXPECT_EQ(element.ChildNodes().Count(), 1) << tag;
         EXPECT_TRUE(element.DOMNode().Xml().endsWith(QString("\"></%1>").arg(tag))) << tag;
     }
+    const TXMLNode code = InfNFe("<det><prod/></det>").Get_det()[0].Get_prod().Get_NVE().Add("");
+    EXPECT_EQ(code.ChildNodes().Count(), 1);
 }
 
 TEST(BindingNode, ReadingAddsWhatIsAbsentOnceButTheLoadedTextStays)
