@@ -47,6 +47,7 @@ TXMLNode TXMLDocument::DocumentElement()
     TXMLNode root;
     root.dom = tree->Root();
     root.autoCreate = NodeAutoCreate;
+    root.indent = NodeAutoIndent ? NodeIndentStr : QString();
     return root;
 }
 

@@ -32,6 +32,11 @@ public:
 
     /// When off, asking for an absent child or attribute is an error. It holds for the nodes that are taken afterwards.
     bool NodeAutoCreate = true;
+    /// When on, an element that a read or an append creates stands on a line of its own, indented by NodeIndentStr
+    /// once for each level of its depth, and its parent's closing tag after it at the parent's depth. It holds for the
+    /// nodes that are taken afterwards. The import screens indent with a tab.
+    bool NodeAutoIndent = true;
+    QString NodeIndentStr = "\t";
 
 private:
     QString text;

@@ -18,6 +18,17 @@ XmlNode TextHolder(const XmlNode& node)
     return only;
 }
 
+/// An element without child nodes that is read or written as text gets an empty text node, so that it holds its text
+/// as any other does.
+void HoldsText(const XmlNode& element)
+{
+    if (element.Kind() != XmlKind::Element || element.FirstNode())
+        return;
+    // The tree keeps no text node made empty, but one emptied stays.
+    element.InsertText(" ");
+    element.FirstNode().SetText({});
+}
+
 } // namespace
 
 QString TXMLNode::NodeName() const
@@ -42,7 +53,10 @@ QString TXMLNode::Text() const
 void TXMLNode::SetText(const QString& text) const
 {
     const XmlNode holder = TextHolder(dom);
-    (holder ? holder : dom).SetText(text);
+    if (!holder && text.isEmpty())
+        HoldsText(dom);
+    else
+        (holder ? holder : dom).SetText(text);
 }
 
 Variant TXMLNode::NodeValue() const
@@ -66,7 +80,9 @@ TXMLNode TXMLNode::Child(const XmlName& tag) const
 
 QString TXMLNode::ChildText(const XmlName& tag) const
 {
-    return Child(tag).Text();
+    const TXMLNode child = Child(tag);
+    HoldsText(child.dom);
+    return child.Text();
 }
 
 void TXMLNode::SetChildText(const XmlName& tag, const QString& text) const
@@ -83,7 +99,9 @@ TXMLNode TXMLNode::SignatureChild() const
         if (child.NamespaceUri().compare(binding->signatureNamespace, Qt::CaseInsensitive) == 0)
             return Relative(child);
     RequireAutoCreate(tag);
-    return Relative(dom.Insert(tag, binding->signatureNamespace));
+    const XmlNode created = dom.Insert(tag, binding->signatureNamespace);
+    Indent(created);
+    return Relative(created);
 }
 
 QString TXMLNode::Attribute(const XmlName& name) const
@@ -111,6 +129,7 @@ TXMLNode TXMLNode::Relative(XmlNode node) const
     relative.dom = std::move(node);
     relative.binding = binding;
     relative.autoCreate = autoCreate;
+    relative.indent = indent;
     return relative;
 }
 
@@ -124,9 +143,25 @@ XmlNode TXMLNode::Match(XmlNode node, const XmlName& tag) const
 XmlNode TXMLNode::Create(const XmlName& tag, const XmlNode& before) const
 {
     const QString prefix = dom.Prefix();
-    if (prefix.isEmpty())
-        return dom.Insert(tag, dom.NamespaceUri(), before);
-    return dom.Insert(prefix + ':' + QString::fromUtf8(tag.Utf8()).section(':', -1), dom.NamespaceUri(), before);
+    const XmlNode created = prefix.isEmpty() ? dom.Insert(tag, dom.NamespaceUri(), before)
+                                             : dom.Insert(prefix + ':' + QString::fromUtf8(tag.Utf8()).section(':', -1),
+                                                          dom.NamespaceUri(), before);
+    Indent(created);
+    return created;
+}
+
+void TXMLNode::Indent(const XmlNode& created) const
+{
+    if (indent.isEmpty())
+        return;
+    int depth = 0;
+    for (XmlNode above = dom; above && above.Kind() == XmlKind::Element; above = above.Parent())
+        ++depth;
+    // A line of its own at its depth; what follows it starts a line too, a sibling at the same depth, the parent's
+    // closing tag at the parent's.
+    dom.InsertText("\n" + indent.repeated(depth), created);
+    const XmlNode next = created.NextNode();
+    dom.InsertText("\n" + indent.repeated(next ? depth : depth - 1), next);
 }
 
 void TXMLNode::RequireAutoCreate(const XmlName& name) const

@@ -80,11 +80,15 @@ private:
     XmlNode Match(XmlNode node, const XmlName& tag) const;
     XmlNode Find(const XmlName& tag) const { return Match(dom.Child(tag), tag); }
     XmlNode Create(const XmlName& tag, const XmlNode& before = {}) const;
+    /// Puts the line breaks and indentation of its depth around an element that was just created.
+    void Indent(const XmlNode& created) const;
     void RequireAutoCreate(const XmlName& name) const;
 
     XmlNode dom;
     const XmlBinding* binding = nullptr;
     bool autoCreate = true;
+    /// The document's indentation string, repeated by depth around each created element; none when empty.
+    QString indent;
 };
 
 /// All the child nodes of an element.

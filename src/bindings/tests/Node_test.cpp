@@ -13,11 +13,13 @@ QString NFe(const QString& content)
     return R"(<nfeProc xmlns="http://www.portalfiscal.inf.br/nfe"><NFe>)" + content + "</NFe></nfeProc>";
 }
 
-/// The document object is gone when this returns: the node alone keeps the tree.
+/// The document object is gone when this returns: the node alone keeps the tree. Created nodes are not indented, so
+/// that the names of the child nodes show what a test made.
 template <auto Getter = procNFe_v310::GetnfeProc>
 auto InfNFe(const QString& content)
 {
     TXMLDocument document(NFe("<infNFe>" + content + "</infNFe>"));
+    document.NodeAutoIndent = false;
     return Getter(document).Get_NFe().Get_infNFe();
 }
 
@@ -50,6 +52,18 @@ TEST(BindingNode, TextPassesUnchangedAndMustStandAlone)
     EXPECT_EQ(emit.Get_IE(), "ISENTO");
     EXPECT_EQ(emit.Get_CNPJ(), "");
     EXPECT_EQ(Names(emit), "CNPJ xNome xFant IE IM CRT CPF");
+
+    // An element read or written empty holds an empty text node, once.
+    const auto ide = InfNFe("<ide><natOp/><indPag/></ide>").Get_ide();
+    EXPECT_EQ(ide.Get_natOp() + ide.Get_natOp(), "");
+    ide.Set_indPag("");
+    for (const char* tag : {"natOp", "indPag"}) {
+        const TXMLNode element = ide.ChildNodes().FindNode(tag);
+        EXPECT_EQ(element.ChildNodes().Count(), 1) << tag;
+        EXPECT_TRUE(element.DOMNode().Xml().endsWith(QString("\"></%1>").arg(tag))) << tag;
+    }
+    const TXMLNode code = InfNFe("<det><prod/></det>").Get_det()[0].Get_prod().Get_NVE().Add("");
+    EXPECT_EQ(code.ChildNodes().Count(), 1);
 }
 
 TEST(BindingNode, ReadingAddsWhatIsAbsentOnceButTheLoadedTextStays)
@@ -63,7 +77,10 @@ TEST(BindingNode, ReadingAddsWhatIsAbsentOnceButTheLoadedTextStays)
     EXPECT_TRUE(dest.ChildValue("CPF").IsNull());
     EXPECT_EQ(dest.Get_CNPJ() + dest.Get_CNPJ() + infNFe.Get_Id(), "");
 
-    EXPECT_EQ(Names(dest), "cnpj CNPJ CNPJ");
+    // The new element stands on a line of its own, as the import's documents indent what they create.
+    EXPECT_EQ(Names(dest), "cnpj CNPJ #text CNPJ #text");
+    EXPECT_EQ(dest.ChildNodes()[2].DOMNode().Text(), "\n\t\t\t\t");
+    EXPECT_EQ(dest.ChildNodes()[4].DOMNode().Text(), "\n\t\t\t");
     EXPECT_TRUE(infNFe.DOMNode().AttributeNode("Id"));
     EXPECT_EQ(procNFe_v310::GetnfeProc(document).Get_NFe().Get_infNFe(), infNFe);
     EXPECT_EQ(document.XML(), text);
@@ -180,7 +197,7 @@ TEST(BindingSignature, TheCTeFindsOnlyOneInTheNamespaceOfItsParent)
 
     const auto cte = cteProc.Get_CTe();
     EXPECT_EQ(cte.Get_Signature().Get_SignatureValue().Text(), "");
-    EXPECT_EQ(Names(cte), "infCte #text Signature Signature");
+    EXPECT_EQ(Names(cte), "infCte #text Signature #text Signature #text");
 
     const auto protocol = cteProc.Get_protCTe();
     const auto signature = protocol.Get_Signature();
@@ -226,11 +243,21 @@ TEST(BindingDocument, EveryLayoutBindsItsOwnRootWhateverItsVersionAndPrefix)
 
 TEST(BindingDocument, AnEmptyOneGetsItsRootAndNewTextReplacesIt)
 {
+    // What is created is indented by its depth, one tab a level, unless the document says otherwise.
+    for (const bool indenta : {true, false}) {
+        TXMLDocument document;
+        document.NodeAutoIndent = indenta;
+        const auto cteProc = procCTe_v200::GetcteProc(document);
+        cteProc.Get_CTe().Get_infCte().Set_Id("CTe1");
+        EXPECT_EQ(
+            cteProc.DOMNode().Xml(),
+            indenta
+                ? "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\">\n\t<CTe>\n\t\t<infCte Id=\"CTe1\"/>"
+                  "\n\t</CTe>\n</cteProc>"
+                : R"(<cteProc xmlns="http://www.portalfiscal.inf.br/cte"><CTe><infCte Id="CTe1"/></CTe></cteProc>)");
+    }
+
     TXMLDocument document;
-    const auto cteProc = procCTe_v200::GetcteProc(document);
-    cteProc.Get_CTe().Get_infCte().Set_Id("CTe1");
-    EXPECT_EQ(cteProc.DOMNode().Xml(),
-              R"(<cteProc xmlns="http://www.portalfiscal.inf.br/cte"><CTe><infCte Id="CTe1"/></CTe></cteProc>)");
 
     document.SetXML(NFe("\n<infNFe></ide>"));
     EXPECT_ERROR(procNFe_v400::GetnfeProc(document), "\r\nLine: 2\r\n<nfeProc xmlns=\"http://www.portalfiscal.");

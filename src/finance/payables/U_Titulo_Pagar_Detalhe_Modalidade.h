@@ -132,6 +132,8 @@ public:
     TSpeedButton psqTipoCodBar;
     TLabel lblTipoCodBar;
     TDBGrid GradeBoleto;
+    /// The value of the grid's current field, written into its column of the row when the edit is left.
+    TDBEdit CampoBoleto;
     TDBDateEdit Vencimento, Pagamento;
     TDBCurrencyEdit ValorDocumento;
     // Bills and taxes with a bar code, typed whole or block by block.

@@ -112,9 +112,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCodigosBarra(PaginaBanco& pagina)
         else
             MontaGradeCamposBoleto();
     };
+    pagina.CampoBoleto.OnExit = [this] { SetaValorCampoBoleto(false); };
     pagina.TipoCodBar.OnExit = [this, &pagina] { SaiTipoCodBar(pagina); };
     pagina.psqTipoCodBar.OnClick = [this, &pagina] { PesquisaTipoCodBar(pagina); };
-    pagina.TipoCodBar.SetLookupButton(pagina.psqTipoCodBar);
+    // F3 in the type edit opens the look-up on every page but Sicoob's, whose edit takes no keys of its own.
+    if (pagina.banco.banco != 756)
+        pagina.TipoCodBar.SetLookupButton(pagina.psqTipoCodBar);
 
     pagina.TipoLayoutContas.OnClick = [this, &pagina] {
         HabilitaCamposCtaTriComCodigoBarra(pagina.TipoLayoutContas.ItemIndex() == 0 ? "B" : "L");

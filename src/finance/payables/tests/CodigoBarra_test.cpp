@@ -134,10 +134,15 @@ TEST_F(CodigoBarra, TheBarCodeIsCutOnEnterAndAWrongDigitKeepsTheUserInTheEdit)
 
         // A value corrected in the grid goes into its column.
         user.TypeInCell(itau.GradeBoleto, {"NOME_CAMPO", "FATOR_VENCIMENTO"}, "VALOR_CAMPO", "4321");
+        // So does one typed into the edit under the grid, as soon as the edit is left.
+        user.PickRow(itau.GradeBoleto, {"NOME_CAMPO", "CAMPO_LIVRE"});
+        EXPECT_EQ(itau.CampoBoleto.Text(), "1091234567800123456789000");
+        user.TypeAndLeave(itau.CampoBoleto, "1091234567800123456789001");
+        EXPECT_EQ(tela.MainTable["CAMPO_LIVRE"].AsString(), "1091234567800123456789001");
         user.Click(tela.B_Grava);
     });
     user.Click(detalhe.SpeedButton1);
-    EXPECT_EQ(Pecas(), "341|9|8|4321|1000|1091234567800123456789000|501");
+    EXPECT_EQ(Pecas(), "341|9|8|4321|1000|1091234567800123456789001|501");
 
     // A typed line with a wrong field digit.
     user.ExpectModal<Tela>([&](Tela& tela) {
@@ -471,6 +476,29 @@ TEST_F(CodigoBarra, F5ClearsTheCodeAndF6TheTypedLineOfThePageInFront)
         EXPECT_TRUE(linha["CODIGO_BARRA_BOLETO"].IsNull());
         EXPECT_TRUE(bradesco.CodigoBarraContas.Focused());
         EXPECT_EQ(bradesco.LimpaLinhaContas.ShownHint(), "Limpa a linha digitável (F6)");
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton1);
+}
+
+TEST_F(CodigoBarra, F3OpensTheTypeLookUpOnEveryPageButSicoobs)
+{
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        user.TypeAndLeave(tela.DBEdit2, "756");
+        PaginaBanco& sicoob = tela.Pagina(756);
+        user.Pick(sicoob.FormaLista, "Pagamento de Títulos de Outros Bancos");
+        user.TypeAndLeave(sicoob.ContaLIQ.Banco, "341");
+        // Any look-up would be a dialog that the test does not expect.
+        user.Press(sicoob.TipoCodBar, Qt::Key_F3);
+        int abertas = 0;
+        user.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& pesquisa) {
+            ++abertas;
+            user.Close(pesquisa);
+        });
+        user.Click(sicoob.psqTipoCodBar);
+        EXPECT_EQ(abertas, 1);
         user.Close(tela);
     });
     user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);

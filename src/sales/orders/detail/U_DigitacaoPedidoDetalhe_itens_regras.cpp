@@ -80,7 +80,8 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost()
             item->validaTabelaPrecoItem();
     }
 
-    // 2. The average is read back as a number.
+    // 2. The average is read back as a number. Numbers are shown with the decimal comma whatever the language, so only
+    // the thousands points go.
     if (item) {
         QString media = item->lbMedia.Caption();
         item->lbMedia.SetCaption(media.remove('.'));

@@ -325,6 +325,9 @@ TEST_F(Pedidos, OnlyAClosedOrderOffTheLoadListsMoves)
     Seleciona(2);
     user.ExpectModal<TF_DigitacaoPedidoMover>([&](TF_DigitacaoPedidoMover& mover) {
         EXPECT_EQ(mover.txtPedido.Caption(), "2");
+        // The code in the format "09", its sign's place kept blank.
+        EXPECT_EQ(mover.ComboEmpresa.Text(), "( 02) Frigorífico Vale do Jatobá Ltda - Filial MS");
+        EXPECT_EQ(mover.txtEmpresa.Caption(), "1 - ( 01) Frigorífico Vale do Jatobá Ltda");
         user.Screenshot(mover);
         user.Expect("O Pedido 2 será cancelado na Empresa 1 e será movido para a Empresa 2. Confirma a operação?",
                     Answer::Yes);
