@@ -926,6 +926,8 @@ TEST_F(TituloDetalhe, ANewTitleTakesTheRatesThatItsSummaryShows)
         user.TypeAndLeave(detalhe.E_Valor, "1.000,00");
         EXPECT_EQ(detalhe.T_CotacaoHoje.Text(), caso.cotacaoHoje);
         EXPECT_EQ(detalhe.T_Cambio.Text(), caso.cambio);
+        detalhe.PageControl1.SetActivePage(detalhe.TabRecebimento);
+        user.Screenshot(detalhe, QString("TF_Titulo_Receber_Novo_Detalhe_moeda_") + caso.moeda);
         lista.MainTable.Cancel();
         detalhe.Close();
     }
