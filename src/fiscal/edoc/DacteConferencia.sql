@@ -66,7 +66,7 @@ SELECT D.ID_CTE_DOCUMENTO,
 -- The service components of a CT-e, and its tariff: for each of the units 01 (kilograms, taken in tonnes) and 02
 -- (tonnes) in the cargo, the components' total by that unit's quantity, added up; a unit without quantity gives 0.
 -- name: Q_ServicoDacte
-SELECT M.NOME, S.VALOR, 1 ORDEM
+SELECT M.NOME, S.VALOR, '01' UNIDADE, 0 TARIFA, 1 ORDEM
   FROM TALVO_FIS.CTE_SERVICO_COMPONENTE S, TALVO_FIS.CTE_COMPONENTE_TRANSPORTE T, TALVO_MAT.MATERIAL M
  WHERE S.ID_CTE = :ID_CTE
    AND T.ID_CTE_COMPONENTE_TRANSPORTE = S.ID_CTE_COMPONENTE_TRANSPORTE
@@ -77,13 +77,13 @@ SELECT 'TARIFA',
                     ELSE (SELECT NVL(SUM(S.VALOR), 0) FROM TALVO_FIS.CTE_SERVICO_COMPONENTE S WHERE S.ID_CTE = :ID_CTE)
                          / DECODE(CA.CODIGO_UNIDADE_MEDIDA, '01', CA.QUANTIDADE / 1000, CA.QUANTIDADE)
                END), 0),
-       2
+       '01', 0, 2
   FROM (SELECT CODIGO_UNIDADE_MEDIDA, NVL(SUM(QUANTIDADE), 0) QUANTIDADE
           FROM TALVO_FIS.CTE_CARGA
          WHERE ID_CTE = :ID_CTE
            AND CODIGO_UNIDADE_MEDIDA IN ('01', '02')
          GROUP BY CODIGO_UNIDADE_MEDIDA) CA
- ORDER BY 3, 1
+ ORDER BY 5, 1
 
 -- The vehicles of a CT-e: a trailer for wheel type 00, else the traction unit.
 -- name: Q_DacteTransportador

@@ -466,18 +466,22 @@ bool TMonitoramentoViagens::EnviaViagemRavex(qint64 AIdAPI)
     if (vErro)
         return false;
 
-    // Each NF-e once, in the list's order: a failed one ends the walk, an item that fails the whole send. The list is
-    // not read again after each NF-e sent, which would walk the NF-e already sent a second time, telling each one as
-    // already integrated and checking its items again.
+    // A sent NF-e has the trip's NF-e read again, and the walk resumes at the list's second row: the NF-e already
+    // handled there are told as integrated and their pending items checked again. It ends when every NF-e has its
+    // id, or at the first that fails.
     Mostra("Enviando Notas Fiscais", CorLog::Progresso);
-    for (TDataSet& nota : NotasFiscais(*this)) {
+    auto notas = NotasFiscais(*this);
+    for (int linha = 0; linha < notas.RecordCount(); ++linha) {
+        notas.SetRecNo(linha + 1);
         const QString documento =
-            "Nota Fiscal Documento: " + nota["NUMERO"].AsString() + " Série: " + nota["SERIE"].AsString();
-        vSequencialNota = nota["ID_NOTA_FISCAL"].AsFloat();
-        if (nota["ID_MONITORAMENTO_NOTA"].IsNull()) {
+            "Nota Fiscal Documento: " + notas["NUMERO"].AsString() + " Série: " + notas["SERIE"].AsString();
+        vSequencialNota = notas["ID_NOTA_FISCAL"].AsFloat();
+        if (notas["ID_MONITORAMENTO_NOTA"].IsNull()) {
             Mostra(documento, CorLog::Progresso);
             if (!enviarNotasFiscais(AIdAPI, "enviarNotasFiscais"))
                 return false;
+            notas.Reopen(DoRomaneio(*this));
+            linha = 0;
             continue;
         }
         Mostra(documento + " já está integrado com Ravex", CorLog::Aviso);

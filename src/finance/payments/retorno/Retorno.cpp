@@ -236,6 +236,8 @@ std::optional<ItemRetorno> LeituraRetorno::Item(const Variant& sequencial) const
 {
     if (sequencial.IsNull())
         return {};
+    // A database failure stops the run: passed over as an item not found, a paid title would lose its write-off
+    // while the table looked complete.
     const auto item = CriaQuery(ComPrograma(sql::Item, programa), {{"SEQUENCIAL", sequencial}});
     if (item.IsEmpty())
         return {};

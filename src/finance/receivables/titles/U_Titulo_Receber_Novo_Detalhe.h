@@ -289,6 +289,8 @@ private:
     void MoedaSaiu();
     /// Whether the title is in a currency other than the national one.
     bool MoedaEstrangeira() const;
+    /// The summary's foreign row, today's rate and the title's currency symbol, for a foreign currency only.
+    void MostraMoeda();
     void OrigemMudou();
     void LigaListas();
     void LigaInformacoes();

@@ -292,3 +292,12 @@ SELECT MAX(I.DATA_CRIACAO)
 -- The rate of the title's index on a date; 1 when it has none.
 -- name: TaxaDoIndice
 SELECT NVL(NULLIF(TALVO_FIN.VALOR_INDICE(:INDICE, :DATA), 0), 1) FROM DUAL
+
+-- A new title's rate of today (yesterday's when today has none) and its exchange rate: the one fixed at
+-- invoicing for an invoiced title, else the rate of the emission date.
+-- name: CotacoesDoTitulo
+SELECT DECODE(TALVO_FIN.VALOR_INDICE(:INDICE, :HOJE), 0, TALVO_FIN.VALOR_INDICE(:INDICE, TRUNC(SYSDATE - 1)),
+              TALVO_FIN.VALOR_INDICE(:INDICE, :HOJE)) COTACAO_HOJE,
+       CASE WHEN :ORIGEM = 'F' AND :CAMBIO_FATURAMENTO IS NOT NULL THEN :CAMBIO_FATURAMENTO
+            ELSE TALVO_FIN.VALOR_INDICE(:INDICE, :EMISSAO) END VALOR_CAMBIO
+  FROM DUAL

@@ -36,9 +36,13 @@ void TF_Titulo_Receber_Novo_Detalhe::LigaCampos()
     Local.Liga(palavra(sql::PesquisaEmpresas), sql::NomeEmpresa);
     Local.OnExit = {this, &TF_Titulo_Receber_Novo_Detalhe::LocalSaiu};
     Empresa.Liga(palavra(sql::PesquisaEmpresas), sql::NomeEmpresa);
+    ObjetoCusto.SetVisible(false); // until a company that asks for it is chosen
     Empresa.OnExit = [this] {
         Q_Parametro.Reopen({{"EMPRESA", MainTable["CODIGO_EMPRESA"].Value()}});
-        ObjetoCusto.SetVisible(Q_Parametro["OBRIGATORIO_OBJETO_CUSTO"].AsInteger() == 1);
+        // A company that asks for the cost object brings it into view; one that does not leaves it as it is,
+        // so that a cost object the title already has stays in sight.
+        if (Q_Parametro["OBRIGATORIO_OBJETO_CUSTO"].AsInteger() == 1)
+            ObjetoCusto.SetVisible(true);
     };
     Especie.Liga({.Sql = sql::PesquisaEspecies, .ResultField = 2}, sql::DescricaoEspecie);
     Cliente.Liga(palavra(sql::PesquisaClientes), sql::NomeCliente);
@@ -328,14 +332,20 @@ void TF_Titulo_Receber_Novo_Detalhe::ValorSaiu()
         }
         MainTable["VALOR_CONVERTIDO"] = valor * taxa;
         MainTable["VALOR_ATUALIZADO"] = valor * taxa;
-        MainTable["VALOR_CAMBIO"] = taxa;
-        MainTable["COTACAO_HOJE"] = taxa;
+        // The two rates are those that the summary shows for a saved title: today's (or yesterday's when today
+        // has none) and that of the emission date, or the one fixed at invoicing.
+        auto cotacoes =
+            CriaQuery(sql::CotacoesDoTitulo, {{"INDICE", MainTable["CODIGO_INDICE"].Value()},
+                                              {"HOJE", DataHoraServidor().DateOnly()},
+                                              {"EMISSAO", MainTable["DATA_EMISSAO"].Value()},
+                                              {"ORIGEM", MainTable["ORIGEM"].Value()},
+                                              {"CAMBIO_FATURAMENTO", MainTable["VALOR_CAMBIO_FATURAMENTO"].Value()}});
+        MainTable["VALOR_CAMBIO"] = cotacoes["VALOR_CAMBIO"].Value();
+        MainTable["COTACAO_HOJE"] = cotacoes["COTACAO_HOJE"].Value();
+        AbreResumo();
     }
-    const bool estrangeira = MoedaEstrangeira();
-    for (TControl* painel : std::initializer_list<TControl*>{&pnlCotacaoDia, &pnlResumoEstrangeiro, &T_CotacaoHoje})
-        painel->SetVisible(estrangeira);
-    if (estrangeira)
-        L_MoedaTitulo.SetCaption(MainTable["CIFRA"].AsString());
+    pnlCotacaoDia.SetVisible(MoedaEstrangeira());
+    MostraMoeda();
     if (!MainTable->Editing() || R_Origem.Value() != "D")
         return;
     // The two settings apply the percentage in opposite cases.
@@ -443,6 +453,16 @@ bool TF_Titulo_Receber_Novo_Detalhe::MoedaEstrangeira() const
     return !indice.IsNull() && indice.AsInteger() != LeConfiguracao("MOEDA_NACIONAL").AsInteger();
 }
 
+void TF_Titulo_Receber_Novo_Detalhe::MostraMoeda()
+{
+    const bool estrangeira = MoedaEstrangeira();
+    pnlResumoEstrangeiro.SetVisible(estrangeira);
+    T_CotacaoHoje.SetVisible(estrangeira);
+    if (estrangeira)
+        L_MoedaTitulo.SetCaption(
+            BuscaCampo("TALVO_FIN.INDICE", "CIFRA", "CODIGO_INDICE", MainTable["CODIGO_INDICE"].Value()).AsString());
+}
+
 void TF_Titulo_Receber_Novo_Detalhe::MoedaSaiu()
 {
     if (MainTable->Editing()) {
@@ -451,6 +471,7 @@ void TF_Titulo_Receber_Novo_Detalhe::MoedaSaiu()
             MainTable["COTACAO_DIA"] = SelectValue(sql::CotacaoDia, {{"INDICE", MainTable["CODIGO_INDICE"].Value()}});
         pnlCotacaoDia.SetVisible(estrangeira);
     }
+    MostraMoeda();
     const QString formato = MainTable["VALOR"].DisplayFormat;
     for (const char* campo :
          {"MULTA", "VALOR_ATUALIZADO", "VALOR_CONVERTIDO", "VALOR_ABERTO", "DESPESAS", "ABATIMENTO"})

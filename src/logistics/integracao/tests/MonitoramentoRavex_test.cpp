@@ -292,6 +292,11 @@ TEST_F(Ravex, EachAuthorisedNfeIsSentWithItsItemsOnceAndTheCteOnlyWhenThereIsOne
     const QStringList linhas = console.memoRetorno.Lines();
     EXPECT_TRUE(linhas.contains("Item Nota Fiscal: 831 já está integrado com Ravex"));
     EXPECT_EQ(linhas.last(), "Notas Fiscal Concluída") << linhas.join("\n").toStdString();
+    // Each NF-e sent has the list read again, and the walk resumes at its second row: the second NF-e, sent
+    // meanwhile, is passed again as integrated and its items checked; the first is not passed again.
+    EXPECT_EQ(linhas.count("Nota Fiscal Documento: 1523 Série: 1 já está integrado com Ravex"), 1);
+    EXPECT_EQ(linhas.count("Verificando Itens Pendentes de Nota Fiscal Integrada"), 1);
+    EXPECT_FALSE(linhas.contains("Nota Fiscal Documento: 1521 Série: 1 já está integrado com Ravex"));
 
     // A second send has nothing left to post.
     const size_t segunda = peer.Requests().size();

@@ -83,7 +83,7 @@ TF_Dados_XML_Novo::TF_Dados_XML_Novo() : TF_Single_Form("Dados XML")
     edt_ChaveAcesso.OnExit = [this] { edt_ChaveAcessoExit(edt_ChaveAcesso); };
     edtChaveAcesso.OnExit = [this] { edt_ChaveAcessoExit(edtChaveAcesso); };
     edtCaminhoBackup.OnExit = [this] { edtCaminhoBackupExit(); };
-    // F3 in the path chooses what the source asks for: the file, or with "Pasta" the folder (MostraPasta).
+    // F3 in either key field chooses the file; with "Pasta" the file button is hidden and F3 does nothing there.
     edt_ChaveAcesso.SetLookupButton(b_arquivo);
     edtChaveAcesso.OnKeyDown = [this](KeyEvent& key) {
         if (key.Is(Qt::Key_F3) && b_arquivo.Visible()) {
@@ -127,7 +127,6 @@ void TF_Dados_XML_Novo::MostraPasta(bool pasta)
                                           &btnCaminhoBackup, &btnImportacaoPasta})
         controle->SetVisible(pasta);
     b_arquivo.SetVisible(!pasta);
-    edt_ChaveAcesso.SetLookupButton(pasta ? btnImportacaoPasta : b_arquivo);
     if (pasta) {
         edt_ChaveAcesso.SetText(carregarRegistro("caminho"));
         edtCaminhoBackup.SetText(carregarRegistro("caminhoBackup"));
@@ -261,10 +260,10 @@ QString TF_Dados_XML_Novo::LeNFe(const QString& chave)
     xml.remove('|');
     if (!xml.toUpper().contains("EXCEPTION"))
         return xml;
-    // Told once, in its warning: the import stops there.
+    // The warning's instructions come first; the import then fails with the same text.
     if (xml.toUpper().contains("EKITMANNFEHANDLENOTFOUNDEXCEPTION")) {
         Warn(NotaNaoEncontrada());
-        Abort();
+        Raise(NotaNaoEncontrada());
     }
     Raise(MensagemDoServidor(xml, servidor->delimitador));
 }

@@ -904,6 +904,44 @@ TEST_F(TituloDetalhe, ANewTitlesValueShowsConvertedAtTodaysRate)
     EXPECT_TRUE(detalhe.pnlResumoEstrangeiro.Visible());
 }
 
+TEST_F(TituloDetalhe, ANewTitleTakesTheRatesThatItsSummaryShows)
+{
+    // Currency 2 has a rate today and yesterday, currency 3 only yesterday: today's rate falls back to
+    // yesterday's, and the exchange rate is that of the emission date.
+    struct Caso {
+        const char* moeda;
+        QString cotacaoHoje;
+        QString cambio;
+    };
+    Sql("INSERT INTO TALVO_FIS.PARAMETRO_CONTABIL (NOME, VALOR_N) VALUES ('p$dias_emissao_titulo_avulso', 5)");
+    for (const Caso& caso : {Caso{"2", "5,4321", "5,4107"}, Caso{"3", "5,9835", "5,9835"}}) {
+        SCOPED_TRACE(caso.moeda);
+        auto& detalhe = OpenNew(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+        user.TypeAndLeave(detalhe.E_DataEmissao, DateToStr(Today() - 1));
+        user.TypeAndLeave(detalhe.Moeda.Edit, caso.moeda);
+        // Leaving the currency already shows the title's symbol on the summary's foreign row.
+        EXPECT_TRUE(detalhe.pnlResumoEstrangeiro.Visible());
+        EXPECT_EQ(detalhe.L_MoedaTitulo.Caption(),
+                  Scalar("SELECT CIFRA FROM TALVO_FIN.INDICE WHERE CODIGO_INDICE = " + QString(caso.moeda)).AsString());
+        user.TypeAndLeave(detalhe.E_Valor, "1.000,00");
+        EXPECT_EQ(detalhe.T_CotacaoHoje.Text(), caso.cotacaoHoje);
+        EXPECT_EQ(detalhe.T_Cambio.Text(), caso.cambio);
+        detalhe.PageControl1.SetActivePage(detalhe.TabRecebimento);
+        user.Screenshot(detalhe, QString("TF_Titulo_Receber_Novo_Detalhe_moeda_") + caso.moeda);
+        lista.MainTable.Cancel();
+        detalhe.Close();
+    }
+}
+
+TEST_F(TituloDetalhe, ACompanyWithoutTheCostObjectObligationLeavesItInSightOnceShown)
+{
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET OBRIGATORIO_OBJETO_CUSTO = DECODE(CODIGO_EMPRESA, 1, 1, 0)");
+    auto& detalhe = NovoTitulo("5401-01", "100,00");
+    ASSERT_TRUE(detalhe.ObjetoCusto.Edit.Visible());
+    user.TypeAndLeave(detalhe.Empresa.Edit, "2");
+    EXPECT_TRUE(detalhe.ObjetoCusto.Edit.Visible());
+}
+
 namespace {
 
 /// The branch, company 2, does not approve the titles that it types by hand.

@@ -120,14 +120,23 @@ TEST_F(Dados, WhatTheServerDoesNotHoldOrIsNoKeyIsRefused)
         }
         EXPECT_EQ(Downloads(), 0);
 
-        // A key that the server does not hold is told once, in its warning.
-        user.Expect("Nota Fiscal não encontrada! \nPor favor, verifique estes passos:\n\n1) Integridade do XML");
+        // A key that the server does not hold is told in a warning with its instructions, and the import then
+        // fails with the same text.
+        const QString naoEncontrada =
+            "Nota Fiscal não encontrada! \nPor favor, verifique estes passos:\n\n1) Integridade do XML";
+        user.Expect(naoEncontrada);
+        user.Expect(naoEncontrada);
         const size_t antes = user.Dialogs().size();
         user.Type(dialogo.edt_ChaveAcesso, "35251226541839000120550010000099991000099996");
         user.Click(dialogo.B_Importa);
-        ASSERT_EQ(user.Dialogs().size(), antes + 1);
-        EXPECT_EQ(user.Dialogs().back().kind, Msg::Warning);
-        EXPECT_TRUE(user.Dialogs().back().text.endsWith("5) Tente novamente."));
+        ASSERT_EQ(user.Dialogs().size(), antes + 2);
+        const DialogRequest& aviso = user.Dialogs()[antes];
+        const DialogRequest& erro = user.Dialogs()[antes + 1];
+        EXPECT_EQ(aviso.kind, Msg::Warning);
+        EXPECT_TRUE(aviso.text.endsWith("5) Tente novamente."));
+        EXPECT_EQ(erro.kind, Msg::Error);
+        EXPECT_EQ(erro.title, "Erro ao importar XML");
+        EXPECT_EQ(erro.text, aviso.text);
 
         user.Expect("É necessário informar uma chave de acesso! Por favor Verifique!");
         user.Type(dialogo.edt_ChaveAcesso, "  ");
@@ -356,12 +365,12 @@ TEST_F(Dados, ACteFoundInAFolderByItsKeyMovesToTheBackupOnlyWhenItIsAnotherFolde
         user.Pick(dialogo.RGTipoImportacao, "Arquivo");
         user.Pick(dialogo.RGTipoImportacao, "Pasta");
         EXPECT_EQ(dialogo.lblComando.Caption(), "Caminho");
-        // F3 in either path opens its folder chooser.
-        for (TEdit* caminho : {&dialogo.edt_ChaveAcesso, &dialogo.edtCaminhoBackup}) {
-            user.ExpectFile(caminho == &dialogo.edtCaminhoBackup ? backup : pasta);
-            user.Press(*caminho, Qt::Key_F3);
-            EXPECT_TRUE(caminho->Focused());
-        }
+        // F3 in the folder's field is the hidden file button's, and does nothing; in the backup's it opens its
+        // folder chooser.
+        user.Press(dialogo.edt_ChaveAcesso, Qt::Key_F3);
+        user.ExpectFile(backup);
+        user.Press(dialogo.edtCaminhoBackup, Qt::Key_F3);
+        EXPECT_TRUE(dialogo.edtCaminhoBackup.Focused());
         EXPECT_EQ(dialogo.edt_ChaveAcesso.Text(), pasta);
         EXPECT_EQ(dialogo.edtCaminhoBackup.Text(), backup);
 
