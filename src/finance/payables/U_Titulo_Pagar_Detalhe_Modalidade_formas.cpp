@@ -61,7 +61,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaForma(PaginaBanco& pagina)
 }
 
 // The bank's file tells a person from a company by this type, so a payee that the row already carries with a CNPJ
-// (the title's supplier, say) does not turn into a person when the form is chosen.
+// (the title's supplier, say) does not turn into a person when the form is chosen: typed "F", the row's CNPJ would
+// be refused on saving as an invalid CPF ("CPF do Favorecido inválido !") or sent to the bank as a person's document.
 void TF_Titulo_Pagar_Detalhe_Modalidade::PessoaPorPadrao()
 {
     TQuery& linha = MainTable;

@@ -444,6 +444,8 @@ void TF_ParametrosCobrancaDetalhe::B_ProcessarRetornoClick()
         }
         Application::ProcessMessages();
     }
+    // Read again, each row shows the situation that its booking stored ("OK" once processed) beside the values the
+    // service gave; the values worked out for the booking are in the movement and the receipt, not in the row.
     Q_ProcessaRetorno.Reopen();
 
     try {

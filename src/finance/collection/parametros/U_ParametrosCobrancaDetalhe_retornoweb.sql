@@ -201,6 +201,8 @@ BEGIN
                 RAISE_APPLICATION_ERROR(-20001, 'O título do nosso número ' || :NOSSO_NUMERO || ' não existe.');
             END IF;
             SELECT TALVO_FIN.SQ_MOVIMENTO_BANCARIO.NEXTVAL INTO V_MOVIMENTO FROM DUAL;
+            -- The movement's document holds 10 characters and a title's number up to 30: cut as the complement and
+            -- the observation are, or a longer number would refuse the row's payment at every processing.
             INSERT INTO TALVO_FIN.MOVIMENTO_BANCARIO
                    (SEQUENCIAL_MOVIMENTO_BANCARIO, ORIGEM, CODIGO_HISTORICO, VALOR, SEQUENCIAL_CONTA_CORRENTE, DATA,
                     DOCUMENTO, CODIGO_ESPECIE_MOVIMENTO, CODIGO_EMPRESA)

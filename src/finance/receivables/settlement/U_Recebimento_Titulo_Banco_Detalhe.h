@@ -11,7 +11,8 @@ public:
     void FormShow() override;
     void B_GravaClick() override;
     /// Every way to save, the button and "Yes" on closing, sums the additions and discounts and refuses an amount
-    /// without its account first.
+    /// without its account first: saved by the base alone, the row would keep the totals of before the change, and
+    /// an addition or discount would be booked to no account.
     void Grava() override;
     void B_SairClick() override;
     /// In return mode nothing is asked: the opener drops what was not saved.

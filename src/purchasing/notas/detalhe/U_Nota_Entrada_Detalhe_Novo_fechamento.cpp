@@ -36,7 +36,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick()
     // 1: a save made during the checks sends nothing.
     Sessao.Tipo_Operacao = Sessao.EnviaWebHooks = "N";
     const Variant chave = ChaveNota();
-    // Before the authority is told anything: a note does not close on dates out of order.
+    // Before the authority is told anything: a note does not close on dates out of order. Closed, an entry dated
+    // before the issue would book stock, taxes and payables on a day when the document did not yet exist (Datas.h).
     if (Fechando(b_conferir_nota) &&
         EntradaAntesDaEmissao(nota["DATA_ENTRADA"].AsDateTime(), nota["DATA_EMISSAO"].AsDateTime()))
         Refuse(EntradaAntesDaEmissaoTexto, Msg::Error);

@@ -637,7 +637,8 @@ void TF_DigitacaoPedidoDetalheProduto::GravaLinha(const std::function<void()>& g
 void TF_DigitacaoPedidoDetalheProduto::B_SairClick()
 {
     // Leaving discards the line's pending updates, before any check of a field can refuse them again; what the user
-    // typed is asked about first, as on every editor.
+    // typed is asked about first, as on every editor. Esc leaves too, so dropped without a word, a line typed in full
+    // (a refused one among them, which the user may mend) would be lost on a slip of the key.
     if (TemAlteracoes())
         switch (PerguntaSeGrava()) {
         case Answer::Yes:

@@ -259,6 +259,24 @@ TEST_F(RetornoWeb, TheReturnWhoseRowsAreProcessedTakesTheInstructionsAndTheMark)
     EXPECT_EQ(SqlRows("SELECT SITUACAO FROM TALVO_FIN.ARQUIVO_RETORNO"), QStringList{"O"});
 }
 
+// A title's number may be longer than the bank movement's document: the payment is booked all the same, and the grid
+// then shows the row as processed.
+TEST_F(RetornoWeb, ALongTitleNumberIsBookedWithTheMovementsDocumentCutAndTheRowShowsProcessed)
+{
+    Retorno(5, "SYSDATE");
+    Linha(1, 5, 3, "7480");
+    Sql("UPDATE TALVO_FIN.ARQUIVO_RETORNO SET NUMERO_TITULO = '000123456/01-A' WHERE ID_ARQUIVO_RETORNO = 1");
+    Detalhe([&](::Detalhe& detalhe) {
+        user.OpenTab(detalhe.TBS_HomologProcessarRetorno);
+        EXPECT_EQ(detalhe.Q_ProcessaRetorno["DESC_SITUACAO"].AsString(), "");
+        Processa(detalhe, "Processamento concluído!\rForam processadas 1 linhas.");
+        EXPECT_EQ(detalhe.Q_ProcessaRetorno["DESC_SITUACAO"].AsString(), "OK");
+    });
+    EXPECT_EQ(SqlRows("SELECT DOCUMENTO, VALOR FROM TALVO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'R'"),
+              QStringList{"000123456/|7480"});
+    EXPECT_EQ(Recebimentos(), QStringList{"3|7480|7480|0|0"});
+}
+
 TEST_F(RetornoWeb, AComplementThatIsNoDateStopsTheProcessingWithoutASummary)
 {
     Retorno(5, "SYSDATE");
