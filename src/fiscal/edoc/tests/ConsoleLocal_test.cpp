@@ -480,6 +480,45 @@ TEST_F(ConsoleLocal, ANoteRegisteredInEpecIsTransmittedOnceMoreAtOnceAndNoMore)
     EXPECT_EQ(Notas("F.SITUACAO || F.FORMA_EMISSAO"), (QStringList{"P4", "P4"})) << log;
 }
 
+// Notes issued in EPEC whose signed text is stored are sent again as one batch by a caller of the console, and each
+// takes the authority's answer; one that the batch does not hold keeps its state.
+TEST_F(ConsoleLocal, TheStoredEpecNotesSentAsOneBatchTakeTheirAuthorisation)
+{
+    // Both notes signed and sent, and held in processing; what an EPEC issue stores is each signed note alone.
+    servicos.sefaz->Julgar = [](const QString&) { return SefazLocal::Status{"105", "Lote em processamento"}; };
+    Envia();
+    QString enviado;
+    for (const PeerRequest& pedido : servicos.sefaz->Peer().Requests())
+        enviado += QString::fromUtf8(pedido.body);
+    for (const QString& linha : Notas("F.ID_NOTA_FISCAL || ' ' || F.CHAVE_ACESSO")) {
+        const QRegularExpressionMatch nota = QRegularExpression("<NFe[^>]*>(?:(?!</NFe>)[\\s\\S])*Id=\"NFe" +
+                                                                linha.section(' ', 1) + "\"[\\s\\S]*?</NFe>")
+                                                 .match(enviado);
+        ASSERT_TRUE(nota.hasMatch()) << linha.toStdString();
+        Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET ARQUIVO_NFE = :X WHERE ID_NOTA_FISCAL = " + linha.section(' ', 0, 0),
+            {{"X", nota.captured()}});
+    }
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET FORMA_EMISSAO = 4, NUMERO_RECIBO = NULL, CONTINGENCIA_DATA = SYSDATE, "
+        "CONTINGENCIA_JUSTIFICATIVA = 'Falha de comunicação com a SEFAZ autorizadora' WHERE CODIGO_EMPRESA = 1");
+    ASSERT_EQ(Notas("F.SITUACAO"), (QStringList{"P", "P"})) << log;
+
+    servicos.sefaz->Julgar = [](const QString&) { return SefazLocal::Status{"100", "Autorizado o uso da NF-e"}; };
+    const int recepcoes = Pedidos("NfeRecepcao4");
+    log.clear();
+    Console([&](TF_eDoc_Nativo& tela) {
+        // Only the first note is handed over, from its first row.
+        TQuery notas{"SELECT F.ARQUIVO_NFE, F.CHAVE_ACESSO, F.ID_NOTA_FISCAL FROM TALVO_NFE.NOTA_FISCAL F, "
+                     "TALVO_MAT.NOTA_SAIDA N WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO = 1 "
+                     "ORDER BY N.SEQUENCIAL_PEDIDO FETCH FIRST 1 ROWS ONLY"};
+        notas.Open();
+        tela.enviar_nfeEpec_completo(notas);
+    });
+    EXPECT_EQ(Pedidos("NfeRecepcao4"), recepcoes + 1) << log;
+    EXPECT_TRUE(log.contains("Processando retorno...")) << log;
+    EXPECT_EQ(Notas("F.SITUACAO"), (QStringList{"A", "P"})) << log;
+    EXPECT_EQ(Notas("NVL2(F.NUMERO_RECIBO, 'recibo', '-')").front(), "recibo") << log;
+}
+
 namespace {
 
 /// The credit service's calls, in order, as "PROCEDURE number".
