@@ -574,7 +574,7 @@ public:
     TButton BtnCancelaIntegral{this, "Integral", Icon::Cancel, {.changes = true, .hint = "Cancela a nota impressa"}};
     TButton BtnCancelaFormulario{
         this, "Formulário", Icon::Undo, {.changes = true, .hint = "Cancela o formulário impresso"}};
-    TButton btnComprovantePy{this, "Comprovantes", Icon::Print};
+    TButton btnComprovantePy{this, "Comprovante", Icon::Print};
     TButton btnDocumentosPy{this, "Documentos", Icon::List};
     TGroupBox GroupOperacoes{this, "Operações"};
     TGroupBox LblDanfeDacte{this, "DANFE"};
