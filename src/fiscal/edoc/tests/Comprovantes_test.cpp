@@ -48,7 +48,7 @@ struct Comprovantes : ScreenTest {
                 user.ClickCell(tela.GridRomaneio, {"NUMERO_DOCUMENTO", numero}, "SEL");
             if (escolha)
                 user.ExpectModal<TF_eDoc_Impressao_Comprovantes>(escolha);
-            user.Click(tela.btnComprovantes);
+            user.Click(tela.btnComprovante);
             user.Close(tela);
         });
         ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarRomaneio();
