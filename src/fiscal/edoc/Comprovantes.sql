@@ -162,8 +162,8 @@ SELECT T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR
 
 -- name: Q_ComprovanteTotal
 -- fragment: its lines (I) are those of ItensComprovante, put in where the console opens it.
--- The amount of the receipt is grouped by "." with "," for the cents, and keeps its zero below one real ("R$ 0,50",
--- not "R$ ,50") and its figures above a million.
+-- The amount of the receipt is grouped by "." with "," for the cents; like its mask it shows units only when they are
+-- significant ("R$ ,50"), and it keeps its figures above a million.
 SELECT /*9038*/ COUNT(*) ITENS, SUM(I.QUANTIDADE_VOLUMES) QUANTIDADE_VOLUMES, SUM(I.PESO) PESO,
        SUM(I.TOTAL_ITEM) VALOR_TOTAL, MAX(C.RAZAO_SOCIAL) CLIENTE_NOME, MAX(TALVO.FORMATA_CNPJ(C.CGC)) CLIENTE_CNPJ,
        MAX(F.ESPECIE || ' ' || F.NUMERO_DOCUMENTO) DOCUMENTO, MAX(N.DATA_EMISSAO) DATA_EMISSAO,
