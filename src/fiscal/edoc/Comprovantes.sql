@@ -57,11 +57,20 @@ SELECT (SELECT MAX(GE.DESCRICAO)
 -- Where the company shows composition parents, a composed product is shown by the products of its order batches,
 -- their weights and quantities summed, at the composed product's price, each with its weight's share of the line's ICMS
 -- ST. A standalone note's lines bear no ST of their own.
+-- A line sold by the kilo counts the boxes of its order batches (one, when it has none) and weighs its quantity in
+-- kilos, which the line keeps as its net weight beside its pieces; a line sold by another unit counts its quantity and
+-- weighs its batches.
 SELECT S.SEQUENCIAL_NOTA_SAIDA, S.SEQUENCIAL_ITEM_NOTA_SAIDA ITEM, 0 PARTE, 'A' ORIGEM, PR.CODIGO_PRODUTO,
        NVL(PR.DESCRICAO_FATURAMENTO, PR.DESCRICAO) DESCRICAO, S.CODIGO_UNIDADE_MEDIDA UNIDADE_MEDIDA,
-       S.QUANTIDADE QUANTIDADE_VOLUMES, S.PESO_LIQUIDO PESO, S.VALOR_UNITARIO, NVL(S.VALOR_ICMS_ST, 0) VALOR_ICMS_ST
-  FROM TALVO_MAT.ITEM_NOTA_SAIDA S, TALVO_VEN.PRODUTO PR
+       DECODE(S.CODIGO_UNIDADE_MEDIDA, 'KG', NVL(L.QUANTIDADE, 1), S.QUANTIDADE) QUANTIDADE_VOLUMES,
+       DECODE(S.CODIGO_UNIDADE_MEDIDA, 'KG', S.PESO_LIQUIDO, L.PESO) PESO, S.VALOR_UNITARIO,
+       NVL(S.VALOR_ICMS_ST, 0) VALOR_ICMS_ST
+  FROM TALVO_MAT.ITEM_NOTA_SAIDA S, TALVO_VEN.PRODUTO PR,
+       (SELECT SEQUENCIAL_ITEM_PEDIDO, SUM(QUANTIDADE) QUANTIDADE, SUM(PESO) PESO
+          FROM TALVO_VEN.ITEM_PEDIDO_LOTE
+         GROUP BY SEQUENCIAL_ITEM_PEDIDO) L
  WHERE PR.SEQUENCIAL_PRODUTO(+) = S.SEQUENCIAL_PRODUTO
+   AND L.SEQUENCIAL_ITEM_PEDIDO(+) = S.SEQUENCIAL_ITEM_PEDIDO
    AND S.SEQUENCIAL_ITEM_NOTA_SAIDA NOT IN (/*PARTES*/)
 UNION ALL
 SELECT S.SEQUENCIAL_NOTA_SAIDA, S.SEQUENCIAL_ITEM_NOTA_SAIDA ITEM, L.SEQUENCIAL_PRODUTO PARTE, 'A' ORIGEM,
@@ -153,8 +162,8 @@ SELECT T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR
 
 -- name: Q_ComprovanteTotal
 -- fragment: its lines (I) are those of ItensComprovante, put in where the console opens it.
--- The amount of the receipt is grouped by "." with "," for the cents, and keeps its zero below one real ("R$ 0,50",
--- not "R$ ,50") and its figures above a million.
+-- The amount of the receipt is grouped by "." with "," for the cents; like its mask it shows units only when they are
+-- significant ("R$ ,50"), and it keeps its figures above a million.
 SELECT /*9038*/ COUNT(*) ITENS, SUM(I.QUANTIDADE_VOLUMES) QUANTIDADE_VOLUMES, SUM(I.PESO) PESO,
        SUM(I.TOTAL_ITEM) VALOR_TOTAL, MAX(C.RAZAO_SOCIAL) CLIENTE_NOME, MAX(TALVO.FORMATA_CNPJ(C.CGC)) CLIENTE_CNPJ,
        MAX(F.ESPECIE || ' ' || F.NUMERO_DOCUMENTO) DOCUMENTO, MAX(N.DATA_EMISSAO) DATA_EMISSAO,

@@ -214,6 +214,7 @@ SELECT DECODE(V.VERSAO_MODAL, '3.00', V.VERSAO_MODAL, '4.00', V.VERSAO_MODAL, '2
        CASE WHEN V.TIPO_CTE IN (0, 3) AND V.VERSAO_MODAL NOT IN ('3.00', '4.00')
             THEN TO_CHAR(V.MRODO_LOTACAO) END lota_307,
        CASE WHEN V.VERSAO_MODAL NOT IN ('3.00', '4.00') THEN V.REGISTRO_CIOT END CIOT_1001,
+       -- Tax ids go as their digits, the only form the document's CPF and CNPJ take, however they were typed.
        V.MRODO_MOTORISTA_NOME xNome_354, TALVO.SO_NUMERO(V.MRODO_CPF) cpf_355,
        CASE WHEN V.VERSAO_MODAL NOT IN ('3.00', '4.00') THEN V.CHAVE_ACESSO_COMPLEMENTO END chave_467,
        -- The interstate difference of rate, only where the destination has a rate of its own.
@@ -244,6 +245,7 @@ SELECT DECODE(V.VERSAO_MODAL, '3.00', V.VERSAO_MODAL, '4.00', V.VERSAO_MODAL, '2
 -- name: Q_TagsCTeInfNFe
 -- The notes that the CT-e carries: an NF-e by its key alone, a paper note with its values and, in layout 2.00, its
 -- own pick-up place. Neither for a complement or an annulment nor for a subcontracted or redispatched service.
+-- A paper note's six values are required of its group, so an empty one goes as zero rather than missing.
 SELECT DECODE(D.MODELO, 55, NULL, LPAD(TO_CHAR(D.MODELO), 2, '0')) mod_605,
        DECODE(D.MODELO, 55, NULL, D.SERIE) serie_132, DECODE(D.MODELO, 55, NULL, TO_CHAR(D.NUMERO)) nDoc_133,
        DECODE(D.MODELO, 55, NULL, TO_CHAR(D.DATA_EMISSAO, 'YYYY-MM-DD')) dEmi_134,

@@ -190,7 +190,7 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     pnlAlerta.SetVisible(false);
     btnEncerra.SetVisible(false);
     btnInserirCondutor.SetVisible(false);
-    btnExportarExcel.SetVisible(false);
+    btnExportaRomaneioExcel.SetVisible(false);
 
     btnEnvia.OnClick = [this] {
         if (FSemControle)
@@ -238,7 +238,7 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     btnExportaXml.OnClick = [this] { Opera([this] { exportarXmlFacade(); }); };
     btnImprime.OnClick = [this] { Opera([this] { imprimeFacade(); }); };
     btnPreview.OnClick = [this] { Opera([this] { previewFacade(); }); };
-    for (TButton* botao : {&btnComprovantes, &btnComprovantePy})
+    for (TButton* botao : {&btnComprovante, &btnComprovantePy})
         botao->OnClick = [this] { Opera([this] { btnComprovanteClick(); }); };
     btnContingencia.OnClick = [this] { btnContingenciaClick(); };
     btnTermoCompromisso.OnClick = [this] { btnTermoCompromissoClick(*this); };
@@ -264,10 +264,7 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     btnSelecionarTodos.OnClick = [this] { btnSelecionarTodosClick(); };
     btnDesmarcarTodos.OnClick = [this] { Marca([](int) { return 0; }, true); };
     btnInverterSelecao.OnClick = [this] { Marca([](int marca) { return 1 - marca; }, false); };
-    btnExportarExcel.OnClick = [this] {
-        if (Q_Romaneio.Active() && !Q_Romaneio.IsEmpty())
-            ExportaGridExcel(GridRomaneio);
-    };
+    btnExportaRomaneioExcel.OnClick = [this] { btnExportaRomaneioExcelClick(); };
     comboModo.OnChange = [this] { comboModoChange(); };
     CheckUtilizaImpressaoEdoc.OnClick = [this] { CheckUtilizaImpressaoEdocClick(); };
     ComboBoxImpressoras.OnCloseUp = [this] { ComboBoxImpressorasCloseUp(); };
@@ -394,9 +391,9 @@ void TF_eDoc::PreparaConexao()
 TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal)
 {
     MostraSomente(TabSheetNFe);
-    btnExportarExcel.SetVisible(false);
+    btnExportaRomaneioExcel.SetVisible(false);
     Panel4.SetVisible(false);
-    btnComprovantes.SetVisible(true);
+    btnComprovante.SetVisible(true);
     Q_NFe.Reopen({{"ID_NOTA_FISCAL", id_nota_fiscal}, {"CODIGO_PAIS", LeConfiguracao("CODIGO_PAIS_EMPRESA")}});
     if (vIdentificador == Recebidos)
         Q_NotasDestinadas.Reopen({{"ID_NOTA_FISCAL", id_nota_fiscal}});
@@ -438,10 +435,10 @@ void TF_eDoc::gerenciarRomaneio()
         v_id_viagem_romaneio = v_sequencial_romaneio_viagem = v_sequencial_romaneio_selecionado = Variant();
     });
     MostraSomente(TabSheetRomaneio);
-    btnExportarExcel.SetVisible(true);
+    btnExportaRomaneioExcel.SetVisible(true);
     btnDesfazer.SetVisible(true);
     btnObservacoes.SetVisible(true);
-    btnComprovantes.SetVisible(true);
+    btnComprovante.SetVisible(true);
     Q_Romaneio.Reopen();
     Panel4.SetVisible(true);
     // An empty load list shows nothing and opens no company's parameters.
@@ -507,7 +504,7 @@ void TF_eDoc::habilitarBotoes(bool habilitar, bool manterExtras)
     for (TControl* botao : {&btnEnvia, &btnResolve, &btnCancela, &btnImprime, &btnPreview, &btnReenviaEmail,
                             &btnExportaXml, &btnInutiliza, &btnEncerra, &btnAtualiza})
         botao->SetEnabled(habilitar);
-    for (TControl* extra : {&btnObservacoes, &btnDocumentos, &btnTermoCompromisso, &btnComprovantes})
+    for (TControl* extra : {&btnObservacoes, &btnDocumentos, &btnTermoCompromisso, &btnComprovante})
         extra->SetEnabled(habilitar || manterExtras);
 }
 
@@ -792,6 +789,13 @@ void TF_eDoc::btnContingenciaClick()
     F_eDocContingenciaEPEC.Scoped(*this)->ShowModal();
     // What was authorised leaves the count.
     TrataIndicadoresContingencia(formaEmissaoAtual());
+}
+
+/// The load lists' grid as a spreadsheet, when it lists any.
+void TF_eDoc::btnExportaRomaneioExcelClick()
+{
+    if (Q_Romaneio.Active() && !Q_Romaneio.IsEmpty())
+        ExportaGridExcel(GridRomaneio);
 }
 
 void TF_eDoc::btnSelecionarTodosClick()

@@ -226,9 +226,9 @@ public:
     void btnComprovanteClick();
     /// The receipts of the selection in blocks of so many item lines, on the screen or on the printer.
     void imprimeComprovante(int linhas, bool Visualiza);
-    void imprimeRelacaoCanhotos(bool Visualiza);
+    void imprimirRelacaoCanhotos(bool Visualiza);
     /// Whether the note's order category issues documents without fiscal value.
-    int geraDocSemValidadeFiscal(int id_nota_fiscal);
+    int categoriaSemValorFiscal(int id_nota_fiscal);
     /// After a send, the pallet voucher of the selection's first note, when its order left pallets.
     void visualizarValePallet(TDataSet& selecao);
     /// The server's printer that the user chose, empty for the server's default; the local console has no choice.
@@ -555,7 +555,7 @@ public:
     TButton btnInutiliza{this, "Inutiliza", Icon::Delete, {.changes = true}};
     TButton btnDocumentos{this, "Documentos", Icon::List};
     TButton btnCertificados{this, "Certificados", Icon::Approve};
-    TButton btnComprovantes{this, "Comprovantes", Icon::Print};
+    TButton btnComprovante{this, "Comprovantes", Icon::Print};
     TButton btnEncerra{this, "Encerra", Icon::Approve, {.changes = true}};
     /// Offered on the MDF-e tab, and hidden whenever the tab is set up.
     TButton btnInserirCondutor{this, "Inserir Condutor", Icon::Add, {.changes = true}};
@@ -574,7 +574,7 @@ public:
     TButton BtnCancelaIntegral{this, "Integral", Icon::Cancel, {.changes = true, .hint = "Cancela a nota impressa"}};
     TButton BtnCancelaFormulario{
         this, "Formulário", Icon::Undo, {.changes = true, .hint = "Cancela o formulário impresso"}};
-    TButton btnComprovantePy{this, "Comprovantes", Icon::Print};
+    TButton btnComprovantePy{this, "Comprovante", Icon::Print};
     TButton btnDocumentosPy{this, "Documentos", Icon::List};
     TGroupBox GroupOperacoes{this, "Operações"};
     TGroupBox LblDanfeDacte{this, "DANFE"};
@@ -604,7 +604,7 @@ public:
     TButton btnSelecionarTodos{this, "Selecionar Todos", Icon::Approve};
     TButton btnDesmarcarTodos{this, "Desmarcar Todos", Icon::Cancel};
     TButton btnInverterSelecao{this, "Inverter Seleção", Icon::Refresh};
-    TButton btnExportarExcel{this, "Exportar para Excel", Icon::Export};
+    TSpeedButton btnExportaRomaneioExcel{this, Icon::Export, {.hint = "Exportar para Excel"}};
     TPanel pnlAlerta{this};
     TPanel pnlDocumentosPendentes{this, {.color = Color::Red, .stretch = true}};
     TLabel lblTextoDocumentosPendentes{
@@ -712,6 +712,7 @@ private:
     /// The CT-e or MDF-e tab's operations that come with their engines and server actions.
     void SomenteNFe(const QString& operacao) const;
     void btnSelecionarTodosClick();
+    void btnExportaRomaneioExcelClick();
     void comboModoChange();
     void TrataIndicadoresContingencia(const TFormaEmissao& forma);
     /// Runs the stand-by timer every configured number of minutes while the company keeps the EPEC control on;

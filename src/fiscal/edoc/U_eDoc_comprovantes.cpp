@@ -21,7 +21,7 @@ void TF_eDoc::btnComprovanteClick()
     for (TDataSet& nota : selecao) {
         const QString situacao = nota["SITUACAO"].AsString();
         if (situacao != "A" && situacao != "C" && nota["FORMA_EMISSAO"].AsInteger() == 1 &&
-            geraDocSemValidadeFiscal(static_cast<int>(nota["ID_NOTA_FISCAL"].AsInteger())) == 0)
+            categoriaSemValorFiscal(static_cast<int>(nota["ID_NOTA_FISCAL"].AsInteger())) == 0)
             recusados << nota["NUMERO_DOCUMENTO"].AsString();
     }
     // The reports print from the whole selection, so with a refused note nothing is printed: the warning names the
@@ -39,10 +39,10 @@ void TF_eDoc::btnComprovanteClick()
     if (dialogo->cbxComprovanteEntrega.Checked())
         imprimeComprovante(13, dialogo->vVisualiza);
     if (dialogo->cbxRelacaoCanhotos.Checked())
-        imprimeRelacaoCanhotos(dialogo->vVisualiza);
+        imprimirRelacaoCanhotos(dialogo->vVisualiza);
 }
 
-int TF_eDoc::geraDocSemValidadeFiscal(int id_nota_fiscal)
+int TF_eDoc::categoriaSemValorFiscal(int id_nota_fiscal)
 {
     return static_cast<int>(
         SelectValue(csql::GeraDocSemValidadeFiscal, {{"ID_NOTA_FISCAL", id_nota_fiscal}}).AsInteger());
@@ -62,7 +62,7 @@ void TF_eDoc::imprimeComprovante(int linhas, bool Visualiza)
         relatorio->Print();
 }
 
-void TF_eDoc::imprimeRelacaoCanhotos(bool Visualiza)
+void TF_eDoc::imprimirRelacaoCanhotos(bool Visualiza)
 {
     LimpaClausulaIn(13);
     for (TDataSet& nota : Q_NFeSelecionada)

@@ -147,7 +147,7 @@ void TF_eDoc::Arrange()
                       {"Chave de Acesso", T_DFeChave},
                       {"Situação", T_DFeSituacao, "Modo", T_DFeModo},
                   }}},
-        Panel{Panel4, Row{btnSelecionarTodos, btnDesmarcarTodos, btnInverterSelecao, btnExportarExcel, Stretch}},
+        Panel{Panel4, Row{btnSelecionarTodos, btnDesmarcarTodos, btnInverterSelecao, btnExportaRomaneioExcel, Stretch}},
         Row{
             Column{
                 Panel{Pnl_Impressao,
@@ -155,7 +155,7 @@ void TF_eDoc::Arrange()
                                                    btnComprovantePy, btnDocumentosPy}}},
                 Group{GroupOperacoes,
                       Row{btnEnvia, btnResolve, btnCancela, btnInutiliza, btnEncerra, btnInserirCondutor, btnDesfazer}},
-                Group{LblDanfeDacte, Row{btnImprime, btnPreview, btnComprovantes}},
+                Group{LblDanfeDacte, Row{btnImprime, btnPreview, btnComprovante}},
                 Group{GroupExtras, Row{btnReenviaEmail, btnExportaXml, btnDocumentos, btnCertificados, btnMonitoramento,
                                        btnTermoCompromisso, btnObservacoes}},
             },

@@ -55,8 +55,8 @@ void gerarTx2EmailNFSe(TNFe& nota)
 void TF_eDoc::gerenciarNFSe(int id_nota_fiscal)
 {
     MostraSomente(TabSheetNFSe);
-    btnExportarExcel.SetVisible(false);
-    btnComprovantes.SetVisible(false);
+    btnExportaRomaneioExcel.SetVisible(false);
+    btnComprovante.SetVisible(false);
     Panel4.SetVisible(true);
     Q_NFSe.Reopen({{"CHAVE", id_nota_fiscal}});
     if (Q_NFSe.IsEmpty()) {

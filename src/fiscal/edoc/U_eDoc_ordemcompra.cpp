@@ -42,8 +42,8 @@ void TF_eDoc::gerenciarOrdemCompra(int id_ordem_compra)
     });
     MostraSomente(TabSheetOrdemCompra);
     // The term of commitment is a load list's, the certificates an NF-e's of its own.
-    for (TControl* oculto :
-         std::initializer_list<TControl*>{&btnExportarExcel, &btnComprovantes, &btnTermoCompromisso, &btnCertificados})
+    for (TControl* oculto : std::initializer_list<TControl*>{&btnExportaRomaneioExcel, &btnComprovante,
+                                                             &btnTermoCompromisso, &btnCertificados})
         oculto->SetVisible(false);
     Q_OrdemCompra.SetSQL(sql::Q_OrdemCompra);
     Q_OrdemCompra.Reopen({{"ID_ORDEM_COMPRA_GADO", id_ordem_compra}});

@@ -65,7 +65,7 @@ void TF_eDoc::MostraDocumentoRecebido()
     MostraSomente(TabSheetDFe);
     comboModo.SetEnabled(false);
     for (TControl* oculto : std::initializer_list<TControl*>{
-             &GroupOperacoes, &GroupCancelamento, &GroupBoxEdoc, &pnlVerificaCertificado, &btnComprovantes,
+             &GroupOperacoes, &GroupCancelamento, &GroupBoxEdoc, &pnlVerificaCertificado, &btnComprovante,
              &btnDocumentos, &btnTermoCompromisso, &btnCertificados, &btnReenviaEmail, &btnMonitoramento})
         oculto->SetVisible(false);
     ArrangeRecebido();

@@ -20,7 +20,7 @@ constexpr auto Raiz = "/DivavadUDUDar/";
 bool TF_eDoc::MostraTransporte(TTabSheet& aba, TQuery& documentos, const QString& aviso)
 {
     MostraSomente(aba);
-    btnExportarExcel.SetVisible(false);
+    btnExportaRomaneioExcel.SetVisible(false);
     btnMonitoramento.SetVisible(false);
     Panel4.SetVisible(true);
     documentos.Reopen();
@@ -44,7 +44,7 @@ void TF_eDoc::gerenciarViagem()
 
 void TF_eDoc::MostraCTe(TTabSheet& aba, TQuery& documentos, const QString& aviso)
 {
-    for (TControl* oculto : std::initializer_list<TControl*>{&btnCertificados, &btnTermoCompromisso, &btnComprovantes})
+    for (TControl* oculto : std::initializer_list<TControl*>{&btnCertificados, &btnTermoCompromisso, &btnComprovante})
         oculto->SetVisible(false);
     btnDocumentos.SetVisible(true);
     LblDanfeDacte.SetCaption("DACTE");
@@ -64,12 +64,12 @@ void TF_eDoc::gerenciarMDFe()
     for (TControl* visivel :
          std::initializer_list<TControl*>{&btnEncerra, &btnPreview, &btnExportaXml, &btnObservacoes})
         visivel->SetVisible(true);
-    for (TControl* oculto : std::initializer_list<TControl*>{&btnComprovantes, &btnInutiliza, &btnDocumentos,
+    for (TControl* oculto : std::initializer_list<TControl*>{&btnComprovante, &btnInutiliza, &btnDocumentos,
                                                              &btnTermoCompromisso, &btnCertificados})
         oculto->SetVisible(false);
     LblDanfeDacte.SetCaption("DAMDFE");
     // The manifest is previewed first: "Preview" opens the print group, "Imprime" follows it.
-    LblDanfeDacte.SetContent(Row{btnPreview, btnImprime, btnComprovantes});
+    LblDanfeDacte.SetContent(Row{btnPreview, btnImprime, btnComprovante});
     if (!MostraTransporte(TabSheetMDFe, Q_MDFe, "Nenhum documento eletrônico (Próprio) a ser gerenciado"))
         return;
     configurarParametrosEdoc(Q_MDFe["EMITENTE_CNPJ"]);
@@ -252,13 +252,13 @@ void TF_eDoc::ajustarBotoesAba()
         if (!Q_Viagem.Active() || Q_Viagem.IsEmpty())
             return;
         mostra({&btnDocumentos, &btnPreview, &btnExportaXml, &btnInutiliza},
-               {&btnComprovantes, &btnTermoCompromisso, &btnEncerra, &btnCertificados});
+               {&btnComprovante, &btnTermoCompromisso, &btnEncerra, &btnCertificados});
         LblDanfeDacte.SetCaption("DACTE");
         configurarParametrosEdoc(Q_Viagem["CNPJ"]);
         carregarModosCTe();
         modosDaAba(AbaEdoc::CTe);
     } else if (TabSheetRomaneio.IsCurrent()) {
-        mostra({&btnComprovantes, &btnDocumentos, &btnTermoCompromisso, &btnPreview, &btnExportaXml, &btnInutiliza},
+        mostra({&btnComprovante, &btnDocumentos, &btnTermoCompromisso, &btnPreview, &btnExportaXml, &btnInutiliza},
                {&btnEncerra, &btnCertificados});
         // The load list's documents are its NF-e: their print is the DANFE, not a manifest's DAMDFE.
         LblDanfeDacte.SetCaption("DANFE");
@@ -273,7 +273,7 @@ void TF_eDoc::ajustarBotoesAba()
         if (!Q_MDFe.Active())
             return;
         Q_MDFe.Reopen();
-        mostra({&btnEncerra, &btnExportaXml}, {&btnInserirCondutor, &btnComprovantes, &btnDocumentos,
+        mostra({&btnEncerra, &btnExportaXml}, {&btnInserirCondutor, &btnComprovante, &btnDocumentos,
                                                &btnTermoCompromisso, &btnPreview, &btnInutiliza, &btnCertificados});
         LblDanfeDacte.SetCaption("DAMDFE");
         if (Q_MDFe.IsEmpty())

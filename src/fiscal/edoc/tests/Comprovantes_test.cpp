@@ -9,6 +9,7 @@
 #include "testing/PrintCapture.h"
 #include "testing/Screen.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace {
@@ -47,7 +48,7 @@ struct Comprovantes : ScreenTest {
                 user.ClickCell(tela.GridRomaneio, {"NUMERO_DOCUMENTO", numero}, "SEL");
             if (escolha)
                 user.ExpectModal<TF_eDoc_Impressao_Comprovantes>(escolha);
-            user.Click(tela.btnComprovantes);
+            user.Click(tela.btnComprovante);
             user.Close(tela);
         });
         ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarRomaneio();
@@ -280,6 +281,51 @@ SELECT 9313, 4, 1, 30.5, 20, 2 FROM DUAL;
         return -1;
     };
     EXPECT_EQ(itens(partes), itens(proprio) + 1) << texto;
+}
+
+TEST_F(Comprovantes, AKiloLineCountsTheBoxesOfItsBatchesAndAnotherLineWeighsThem)
+{
+    // Order 7's picanha, sold by the kilo, went in nine boxes where the note counts eight pieces; its traseiro is sold
+    // by the piece, its two batches weighing 118,1 kg where the note says 118,25. Order 8's dianteiro, by the kilo, has
+    // no batches.
+    SqlScript(R"(
+UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
+   SET SEQUENCIAL_ITEM_PEDIDO = DECODE(SEQUENCIAL_PRODUTO, 1, 20, 21)
+ WHERE SEQUENCIAL_NOTA_SAIDA = (SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 7);
+UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
+   SET CODIGO_UNIDADE_MEDIDA = 'PC', QUANTIDADE = 2
+ WHERE SEQUENCIAL_ITEM_PEDIDO = 21;
+INSERT INTO TALVO_VEN.ITEM_PEDIDO_LOTE
+       (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, PESO, SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE)
+SELECT 9321, NULL, 1, 100.1, 20, 5 FROM DUAL UNION ALL
+SELECT 9322, NULL, 1, 61.3, 20, 4 FROM DUAL UNION ALL
+SELECT 9323, NULL, 1, 59.1, 21, 1 FROM DUAL UNION ALL
+SELECT 9324, NULL, 1, 59, 21, 1 FROM DUAL;
+)");
+    const QString quilos = QLocale(QLocale::Portuguese, QLocale::Brazil)
+                               .toString(Scalar("SELECT PESO_LIQUIDO FROM TALVO_MAT.ITEM_NOTA_SAIDA "
+                                                "WHERE SEQUENCIAL_ITEM_PEDIDO = 20")
+                                             .AsFloat(),
+                                         'f', 3);
+    Comprovante({1521, 1522}, SoComprovante());
+    const PrintDocument& documento = prints.Document();
+    documento.SavePdf(KeptPath("prints/Comprovante_volumes.pdf"));
+    ASSERT_EQ(documento.PageCount(), 2);
+    // A line reads code, description, unit, volumes, weight, unit price, ST and total.
+    const auto linha = [&](int pagina, int produto) {
+        const QStringList textos = documento.Pages[pagina].Texts();
+        const QString codigo = Scalar("SELECT CODIGO_PRODUTO FROM TALVO_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = " +
+                                      QString::number(produto))
+                                   .AsString();
+        const qsizetype i = textos.indexOf(codigo);
+        return i < 0 ? QStringList() : textos.mid(i, 8);
+    };
+    const int pagina7 = documento.Pages[0].Texts().join(' ').contains("1521") ? 0 : 1;
+    EXPECT_EQ(linha(pagina7, 1).mid(2, 3), QStringList({"KG", "9", quilos})) << linha(pagina7, 1).join('|');
+    EXPECT_EQ(linha(pagina7, 5).mid(2, 3), QStringList({"PC", "2", "118,100"})) << linha(pagina7, 5).join('|');
+    EXPECT_EQ(linha(pagina7, 5).value(7), "49,60");
+    EXPECT_EQ(linha(1 - pagina7, 6).mid(2, 2), QStringList({"KG", "1"})) << linha(1 - pagina7, 6).join('|');
+    EXPECT_TRUE(documento.Pages[pagina7].Texts().contains("11")) << documento.Pages[pagina7].Texts().join('|');
 }
 
 namespace {

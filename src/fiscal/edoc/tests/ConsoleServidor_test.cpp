@@ -157,7 +157,7 @@ TEST_F(ConsoleServidor, AnExpiredCertificateOrAnUnreachableServerTakesThePlaceOf
         EXPECT_FALSE(tela.GroupBoxProgresso.Visible());
         EXPECT_FALSE(tela.GroupBoxEdoc.Visible());
         EXPECT_FALSE(tela.btnEnvia.Enabled());
-        EXPECT_TRUE(tela.btnComprovantes.Enabled());
+        EXPECT_TRUE(tela.btnComprovante.Enabled());
         user.Screenshot(tela, "TF_eDoc_falha");
 
         // The words in any case; the panel shows them as they were written.

@@ -274,7 +274,8 @@ TEST_F(Console, TheLoadListsNotesAreTickedAndEachRowIsChangedOnce)
         const QString planilha = TestPath("romaneio.xlsx");
         user.ExpectFile(planilha);
         user.Expect("Exportação do grid concluída.");
-        user.Click(tela.btnExportarExcel);
+        EXPECT_EQ(tela.btnExportaRomaneioExcel.Hint(), QString("Exportar para Excel"));
+        user.Click(tela.btnExportaRomaneioExcel);
         EXPECT_TRUE(FileExists(planilha));
         user.Close(tela);
     });

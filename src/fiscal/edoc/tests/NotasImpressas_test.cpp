@@ -410,6 +410,8 @@ TEST_F(NotasImpressas, TheConsoleOfPaperInvoicesAsksNoDocumentServerOrEngineAndS
         DefineClausulaIn(14, {1});
         user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
             EXPECT_TRUE(tela.Pnl_Impressao.Visible());
+            // The print panel's receipts button, beside the action panel's "Comprovantes".
+            EXPECT_EQ(tela.btnComprovantePy.Caption(), QString("Comprovante"));
             for (const TControl* oculto : std::initializer_list<const TControl*>{
                      &tela.GroupOperacoes, &tela.GroupBoxEdoc, &tela.pnlVerificaCertificado,
                      &tela.pnlStatusComunicacaoManager, &tela.btnReenviaEmail, &tela.btnExportaXml,

@@ -94,7 +94,7 @@ TEST_F(Transporte, TheCteTabTicksWhatIsToBeSentAndTheButtonsFindEachRowByItsId)
         EXPECT_FALSE(tela.TabSheetNFe.TabVisible());
         EXPECT_TRUE(tela.abaCTeAtiva());
         EXPECT_EQ(tela.LblDanfeDacte.Caption(), "DACTE");
-        EXPECT_FALSE(tela.btnComprovantes.Visible());
+        EXPECT_FALSE(tela.btnComprovante.Visible());
         EXPECT_EQ(Valores(tela.GridCTe, "ID_CTE"), (QStringList{"801", "802", "803", "804"}));
         EXPECT_EQ(Marcados(tela.GridCTe, "ID_CTE"), (QStringList{"801", "802"}));
         EXPECT_EQ(ColumnTexts(tela.GridCTe, "DESCRICAO_SITUACAO"),

@@ -62,12 +62,12 @@ TEST_F(ViagemRomaneio, TheTripTabShowsTheCTeOfTheLoadListsOrdersWithTheirEndorse
         EXPECT_EQ(ColumnTexts(tela.GridViagem, "NUMERO_AVERBACAO"), (QStringList{"0600109281", ""}));
         EXPECT_EQ(ColumnTexts(tela.GridViagem, "SITUACAO_AVERBACAO"), (QStringList{"Aut", ""}));
         EXPECT_EQ(tela.LblDanfeDacte.Caption(), "DACTE");
-        EXPECT_FALSE(tela.btnComprovantes.Visible());
+        EXPECT_FALSE(tela.btnComprovante.Visible());
         user.Screenshot(tela, "TF_eDoc_viagem_romaneio");
         // Back on the load list, its own buttons.
         user.OpenTab(tela.TabSheetRomaneio);
         EXPECT_EQ(tela.LblDanfeDacte.Caption(), "DANFE");
-        EXPECT_TRUE(tela.btnComprovantes.Visible());
+        EXPECT_TRUE(tela.btnComprovante.Visible());
     });
 }
 
