@@ -39,11 +39,14 @@ struct IdeBase : TXMLNode {
 
 // Parties and places
 
-struct TXMLTEndereco : TXMLNode {
+struct Endereco : TXMLNode {
     XML_TEXT(xLgr, nro, xCpl, xBairro, cMun, xMun, UF, CEP, cPais, xPais, fone);
 };
 
-using TXMLTEnderEmi = TXMLTEndereco;
+/// The layout's two address types, a party's and the issuer's: the same tags in the same order, and still two types,
+/// neither of which stands for the other.
+struct TXMLTEndereco : Endereco {};
+struct TXMLTEnderEmi : Endereco {};
 
 /// Where the goods are picked up or delivered.
 struct TXMLTLocal : TXMLNode {

@@ -61,6 +61,9 @@ TEST_P(Layout, NFe200)
     EXPECT_EQ(imposto.Get_IPI().Get_IPINT().Get_CST(), "52");
     EXPECT_EQ(infNFe.Get_infAdic().Get_procRef()[1].Get_nProc(), "2");
     EXPECT_EQ(nfeProc.Get_protNFe().Get_infProt().Get_nProt(), "");
+    // The issuer's address and a party's bind the same tags, yet neither is the other.
+    static_assert(!std::is_convertible_v<decltype(infNFe.Get_emit().Get_enderEmit()), nfe_groups::TXMLTEndereco>);
+    static_assert(!std::is_convertible_v<decltype(infNFe.Get_dest().Get_enderDest()), nfe_groups::TXMLTEnderEmi>);
 
     QStringList instalments;
     for (const auto& dup : infNFe.Get_cobr().Every<procNFe_v200::TXMLDup>("dup"))

@@ -73,13 +73,15 @@ public:
     /// Writes the call's row of the integration log; a failure to write it is shown and goes no further.
     void GravaLogIntegracao(const QString& operacao, const QString& chave, bool concluida, const QString& mensagem,
                             const QString& identificador);
-    /// Logs the reply as done when `aceito`, else as pending, and then raises its code and message.
+    /// Logs the reply as done when `aceito`, else as pending, and then raises its code and message. An accepted reply
+    /// whose content cannot be written, for the reason `recusa`, is a failure too: logged as pending with that reason,
+    /// which it raises.
     void JulgaRetorno(const cargas::Retorno& retorno, bool aceito, const QString& operacao, const QString& chave,
-                      const QString& identificador);
+                      const QString& identificador, const QString& recusa = {});
     /// The same for a call about the load as a whole, logged under the load list with the load's protocol; an
     /// accepted one shows `sucesso` in green, and a blank line.
     void JulgaRetornoDaCarga(const cargas::Retorno& retorno, bool aceito, const QString& operacao,
-                             const Variant& protocolo, const QString& sucesso);
+                             const Variant& protocolo, const QString& sucesso, const QString& recusa = {});
     /// The load list's number, as the platform and the log write it.
     QString Romaneio() const;
     /// A line of the progress log: bold unless black.

@@ -33,5 +33,5 @@ void TF_MultiCTeMotivoCancelamento::B_ConfirmarClick()
 
 void TF_MultiCTeMotivoCancelamento::B_SairClick()
 {
-    SetModalResult(ModalResult::Cancel);
+    SetModalResult(ModalResult::Close);
 }

@@ -46,23 +46,22 @@ void TF_MultiCTe::ConsultaCancelamentoCarga(const Variant& protocolo)
     const auto resposta = cargas.ConsultarDetalhesCancelamentoDaCarga(int(protocolo.AsInteger()));
     const cargas::Retorno retorno(resposta.get());
     const int codigo = retorno.Get_CodigoMensagem();
-    JulgaRetornoDaCarga(retorno, codigo >= 200 && codigo <= 299, "ConsultarDetalhesCancelamentoDaCarga", protocolo,
-                        "Consulta do Cancelamento de Carga realizada com sucesso!");
-
     const auto cancelamento = retorno.Objeto<cargas::CargaCancelamento>();
     const QString situacao = cancelamento.Get_SituacaoCancelamento();
-    // A decided cancellation is dated by a moment that reads and is not still to come; any date given must stand.
+    // A decided cancellation is dated by a moment that reads and is not still to come; any date given must stand. A
+    // date ahead of this machine's clock would order the load's history wrongly and read as a cancellation not yet
+    // made, so such an answer is a failed query: logged as pending, shown, and asked again by the next "Resolve".
     const QString dataInformada = cancelamento.Get_DataCancelamento();
     const Variant data = MomentoDaPlataforma(dataInformada, false);
     const bool decidido = situacao == "Cancelada" || situacao == "CancelamentoRejeitado";
-    if ((decidido || !dataInformada.trimmed().isEmpty()) &&
-        (data.IsNull() || data.AsDateTime() > Now() + 5.0 / (24 * 60))) {
-        exibirLog("O cancelamento da carga não foi gravado: sua data (\"" + dataInformada +
-                      "\") não é um momento até agora. Consulte o cancelamento de novo depois de conferir com a "
-                      "plataforma.",
-                  Color::Red);
-        return;
-    }
+    const bool dataRecusada = (decidido || !dataInformada.trimmed().isEmpty()) &&
+                              (data.IsNull() || data.AsDateTime() > Now() + 5.0 / (24 * 60));
+    JulgaRetornoDaCarga(retorno, codigo >= 200 && codigo <= 299, "ConsultarDetalhesCancelamentoDaCarga", protocolo,
+                        "Consulta do Cancelamento de Carga realizada com sucesso!",
+                        dataRecusada ? "O cancelamento da carga não foi gravado: sua data (\"" + dataInformada +
+                                           "\") não é um momento até agora. Consulte o cancelamento de novo depois de "
+                                           "conferir com a plataforma."
+                                     : QString());
     Q_RomaneioMultiCTe.Reopen({{"SEQUENCIAL_ROMANEIO", SequencialRomaneio}});
     Q_RomaneioMultiCTe.Edit();
     Q_RomaneioMultiCTe["DATA_CANCELAMENTO"] = data;

@@ -117,10 +117,14 @@ void TF_MultiCTe::GravaLogIntegracao(const QString& operacao, const QString& cha
 }
 
 void TF_MultiCTe::JulgaRetorno(const cargas::Retorno& retorno, bool aceito, const QString& operacao,
-                               const QString& chave, const QString& identificador)
+                               const QString& chave, const QString& identificador, const QString& recusa)
 {
     const int codigo = retorno.Get_CodigoMensagem();
     const QString texto = retorno ? retorno.Get_Mensagem() : "A plataforma respondeu sem o resultado da operação.";
+    if (aceito && !recusa.isEmpty()) {
+        GravaLogIntegracao(operacao, chave, false, QString::number(codigo) + " - " + recusa, identificador);
+        Raise(recusa);
+    }
     const QString mensagem =
         QString::number(codigo) + " - " + (aceito && texto.isEmpty() ? "Integração realizada com sucesso!" : texto);
     GravaLogIntegracao(operacao, chave, aceito, mensagem, identificador);
@@ -134,10 +138,11 @@ QString TF_MultiCTe::Romaneio() const
 }
 
 void TF_MultiCTe::JulgaRetornoDaCarga(const cargas::Retorno& retorno, bool aceito, const QString& operacao,
-                                      const Variant& protocolo, const QString& sucesso)
+                                      const Variant& protocolo, const QString& sucesso, const QString& recusa)
 {
     JulgaRetorno(retorno, aceito, operacao, Romaneio(),
-                 operacao + ": Romaneio(" + Romaneio() + ") Protocolo Integracao (" + protocolo.AsString() + ")");
+                 operacao + ": Romaneio(" + Romaneio() + ") Protocolo Integracao (" + protocolo.AsString() + ")",
+                 recusa);
     exibirLog(sucesso, Color::Green);
     exibirLog(" ");
 }

@@ -3,7 +3,8 @@
 
 #include "platform/ui/Control.h"
 
-enum class ModalResult { None, Ok, Cancel, Yes, No };
+/// How a modal form ended; `Close` is a form left by its own exit, which some callers tell from a cancel.
+enum class ModalResult { None, Ok, Cancel, Yes, No, Close };
 
 class TCustomButton : public TControl {
 public:

@@ -12,18 +12,21 @@ TF_Login_ParametrosCobranca::TF_Login_ParametrosCobranca() : TF_Login_Cobranca("
 
 void TF_Login_ParametrosCobranca::B_OKClick()
 {
+    // Any error of the login or of the role's look-up is ignored: a refused login is told by the connection that it
+    // left closed, and a role that cannot be read admits no one and leaves the dialog open.
     try {
         Conecta();
-    } catch (const EDatabaseError&) {
+        if (VerificaRoleUsuario("TALVO_ADMIN", EDT_User.Text().trimmed()))
+            SetModalResult(ModalResult::Ok);
+        else {
+            ShowError("Você não possui permissões para realizar essa operação.");
+            SetModalResult(ModalResult::Cancel);
+        }
+        Close();
+    } catch (const std::exception&) {
+    }
+    if (!Database_Login.Connected())
         Refuse("Senha e usuário não combinam !", EDT_PW, Msg::Error);
-    }
-    if (VerificaRoleUsuario("TALVO_ADMIN", EDT_User.Text().trimmed()))
-        SetModalResult(ModalResult::Ok);
-    else {
-        ShowError("Você não possui permissões para realizar essa operação.");
-        SetModalResult(ModalResult::Cancel);
-    }
-    Close();
 }
 
 bool TF_Login_ParametrosCobranca::VerificaRoleUsuario(const QString& role, const QString& usuario)

@@ -245,6 +245,20 @@ TEST_F(Documentos, SettledTitlesAreToldAndTheVouchersAndMissingStubsFollow)
     EXPECT_EQ(prints.Outputs[1].Document.Pages[0].Texts().count("12"), 4);
 }
 
+// The voucher follows the order's pallet control as it stands: a count of none is still the order's count.
+TEST_F(Documentos, AnOrderWhosePalletControlCountsNoneStillHasItsVoucher)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET DATA_BAIXA = SYSDATE");
+    Sql("INSERT INTO TALVO_VEN.CONTROLE_PALLET (ID_CONTROLE_PALLET, SEQUENCIAL_PEDIDO, QUANTIDADE_PALLET) "
+        "VALUES (1, 8, 0)");
+    user.Expect("Os Títulos a Receber estão baixados! Para reimprimir os boletos precisa ser feito direto no programa "
+                "de Títulos a Receber.");
+    Console({1521, 1522}, &TF_eDoc::btnDocumentos);
+    ASSERT_EQ(Previstos(), QStringList{"Vale Palete"}) << log.toStdString();
+    EXPECT_EQ(prints.Outputs[0].Document.Pages.size(), 1u);
+    EXPECT_GE(prints.Outputs[0].Document.Pages[0].Texts().count("0"), 4);
+}
+
 TEST_F(Documentos, TheReturnVoucherOfTheEntryNoteIsPreviewedFromItsNote)
 {
     // A customer returned goods of the note 1521 for credit; the entry note's NF-e is on the console's NF-e tab.

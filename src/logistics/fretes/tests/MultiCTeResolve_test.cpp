@@ -61,8 +61,11 @@ struct MultiCTeResolve : MultiCTe {
     void Motivo(const std::optional<QString>& texto)
     {
         user.ExpectModal<TF_MultiCTeMotivoCancelamento>([this, texto](TF_MultiCTeMotivoCancelamento& dialogo) {
-            if (!texto)
-                return user.Click(dialogo.B_Sair);
+            if (!texto) {
+                user.Click(dialogo.B_Sair);
+                EXPECT_EQ(dialogo.Result(), ModalResult::Close);
+                return;
+            }
             user.Type(dialogo.edtMotivo, *texto);
             user.Click(dialogo.B_Confirmar);
         });
@@ -378,13 +381,24 @@ TEST_F(MultiCTeResolve, ACancellationIsAskedForWithAReasonAndFollowedUntilThePla
 
     // While the platform has not decided, the resolve only asks again.
     plataforma.DecideCancelamento("CancelamentoRejeitado", "Documentos já emitidos.");
-    // A decision dated by a moment that does not read, or one still to come, is no decision: nothing is written.
+    // A decision dated by a moment that does not read, or one still to come, is no decision: nothing is written,
+    // and the query is a failure, shown and logged as pending, not a success.
+    const auto consulta = [this] {
+        return SqlRows("SELECT L.SITUACAO || '|' || L.RESOLVE_INTEGRACAO || '|' || L.MENSAGEM_RETORNO FROM "
+                       "TALVO_MAT.INTEGRACAO_LOG L, TALVO_MAT.INTEGRACAO_RECURSO R WHERE R.ID_INTEGRACAO_RECURSO = "
+                       "L.ID_INTEGRACAO_RECURSO AND R.NOME_RECURSO = 'ConsultarDetalhesCancelamentoDaCarga'");
+    };
     for (const QString& data : {QString(), QString("2099-01-01T10:00:00"), QString("31/02/2026"), QString("ontem")}) {
         SCOPED_TRACE(data.toStdString());
         plataforma.DataDoCancelamento(data);
         user.Click(form.btnResolveNFe);
-        EXPECT_CONTAINS(form.RichProgresso.Text(), "O cancelamento da carga não foi gravado: sua data (\"" + data +
-                                                       "\") não é um momento até agora.");
+        const QString recusa = "O cancelamento da carga não foi gravado: sua data (\"" + data +
+                               "\") não é um momento até agora. Consulte o cancelamento de novo depois de conferir "
+                               "com a plataforma.";
+        const QStringList linhas = form.RichProgresso.Lines();
+        EXPECT_EQ(linhas.mid(linhas.size() - 5), (QStringList{"Iniciando a Consulta do Cancelamento da Carga.", " ",
+                                                              "Erro ao resolver a Carga. (", recusa, ")"}));
+        EXPECT_EQ(consulta().last(), "Integração Pendente|1|200 - " + recusa);
         EXPECT_EQ(Scalar("SELECT SITUACAO_CANCELAMENTO FROM TALVO_VEN.ROMANEIO_MULTICTE").AsString(), "E");
     }
     plataforma.DataDoCancelamento(std::nullopt);
@@ -395,6 +409,9 @@ TEST_F(MultiCTeResolve, ACancellationIsAskedForWithAReasonAndFollowedUntilThePla
                      "TALVO_VEN.ROMANEIO_MULTICTE")
                   .AsString(),
               "R/Documentos já emitidos.");
+    // The query asked again and answered soundly closes its pending row.
+    EXPECT_EQ(consulta().last(), "Integração Concluída|0|200 - Integração realizada com sucesso!");
+    EXPECT_EQ(consulta().size(), 2);
 
     // Cancelled, the load is history: the list reads as never sent, and the next send is a new load.
     plataforma.DecideCancelamento("Cancelada");

@@ -487,6 +487,24 @@ TEST_F(ParametrosCobranca, LockingNeedsAnAdministratorsLoginAndRefusesAWrongPass
     EXPECT_EQ(lista.B_Bloqueio.Caption(), "Gravar e Bloquear");
 }
 
+// The role's look-up failing is ignored like a refused login, but the login stands: nothing is told, no one is
+// admitted, and the dialog waits.
+TEST_F(ParametrosCobranca, ARoleThatCannotBeLookedUpAdmitsNoOneAndKeepsTheDialogOpen)
+{
+    Administrador();
+    user.OpenTab(lista.TBS_ParametrosGerais);
+    Sql("DROP VIEW SYS.SYSAUTH$");
+    user.ExpectModal<Login>([this](Login& login) {
+        user.Type(login.EDT_PW, "admin");
+        user.Click(login.B_OK);
+        EXPECT_TRUE(login.Visible());
+        EXPECT_TRUE(login.Database_Login.Connected());
+        user.Click(login.B_Cancel);
+    });
+    user.Click(lista.B_Bloqueio);
+    EXPECT_EQ(Bloqueio(1), 0);
+}
+
 TEST_F(ParametrosCobranca, LocksTheCompanyChosenInTheSelector)
 {
     Administrador();
