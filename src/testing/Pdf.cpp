@@ -100,9 +100,9 @@ QString PdfReader::FontOf(const QString& words, int page) const
 {
     const QString xml = Run("pdftohtml", OnPage(page, {"-xml", "-i", "-stdout", "-enc", "UTF-8", "FILE"}), content);
     QHash<QString, QString> faces;
-    for (const QRegularExpressionMatch& spec :
+    for (const QRegularExpressionMatch& face :
          QRegularExpression(R"re(<fontspec id="(\d+)"[^>]* family="([^"]*)")re").globalMatch(xml))
-        faces.insert(spec.captured(1), spec.captured(2));
+        faces.insert(face.captured(1), face.captured(2));
     for (const QRegularExpressionMatch& line :
          QRegularExpression(R"re(<text [^>]*font="(\d+)"[^>]*>(.*)</text>)re").globalMatch(xml)) {
         QString text = line.captured(2);
